@@ -1,0 +1,10 @@
+// kolu: the game's program. Until the start-up is built it opens the window
+// with its two roots and runs the loop over an empty screen.
+#include "runtime/app/app.h"
+
+int main(int argc, char** argv) {
+    rt::app_options options = rt::app_options::from_args(argc, argv);
+    options.title = "kolu";
+    rt::app app(options);
+    return app.run();
+}
