@@ -1,0 +1,38 @@
+#include "runtime/render/texture_source.h"
+
+#include <atomic>
+
+namespace rt {
+
+namespace {
+std::atomic<std::uint64_t> next_id{1};
+}
+
+texture_source::texture_source(bitmap in_pixels) : pixels_(std::move(in_pixels)), id_(next_id++) {}
+
+texture_source::~texture_source() { release_handles(); }
+
+void texture_source::replace(bitmap in_pixels) {
+    pixels_ = std::move(in_pixels);
+    ++version_;
+    release_handles();
+}
+
+texture_source::backend_handle* texture_source::handle_for(std::uint64_t in_renderer_id) {
+    auto it = handles_.find(in_renderer_id);
+    return it == handles_.end() ? nullptr : &it->second;
+}
+
+void texture_source::set_handle(std::uint64_t in_renderer_id, backend_handle in_handle) {
+    auto* old = handle_for(in_renderer_id);
+    if (old && old->release && old->handle) old->release(old->handle);
+    handles_[in_renderer_id] = std::move(in_handle);
+}
+
+void texture_source::release_handles() {
+    for (auto& [id, h] : handles_)
+        if (h.release && h.handle) h.release(h.handle);
+    handles_.clear();
+}
+
+}  // namespace rt

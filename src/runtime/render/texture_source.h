@@ -1,0 +1,49 @@
+#pragma once
+// The pixels behind one or more textures (an atlas sheet, a picture, a text
+// rendering). Keeps its CPU copy so any renderer can upload it lazily and
+// the painter can make filtered copies; the renderer's own handles are
+// released with the source.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+#include "runtime/render/bitmap.h"
+
+namespace rt {
+
+class texture_source {
+public:
+    explicit texture_source(bitmap in_pixels);
+    ~texture_source();
+    texture_source(const texture_source&) = delete;
+    texture_source& operator=(const texture_source&) = delete;
+
+    int width() const { return pixels_.width(); }
+    int height() const { return pixels_.height(); }
+    const bitmap& pixels() const { return pixels_; }
+    // Replaces the pixels (a re-rendered text); uploaded copies are dropped.
+    void replace(bitmap in_pixels);
+    // A number unique to this source for the process's lifetime.
+    std::uint64_t id() const { return id_; }
+    // Bumped on replace(), so caches of derived copies can tell.
+    std::uint64_t version() const { return version_; }
+
+    // Backend handles keyed by renderer id (used by the renderers only).
+    struct backend_handle {
+        void* handle = nullptr;
+        std::uint64_t version = 0;
+        std::function<void(void*)> release;
+    };
+    backend_handle* handle_for(std::uint64_t in_renderer_id);
+    void set_handle(std::uint64_t in_renderer_id, backend_handle in_handle);
+    void release_handles();
+
+private:
+    bitmap pixels_;
+    std::uint64_t id_;
+    std::uint64_t version_ = 1;
+    std::unordered_map<std::uint64_t, backend_handle> handles_;
+};
+
+}  // namespace rt
