@@ -1,0 +1,34 @@
+#include "runtime/display/display_hooks.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace rt::display_hooks {
+
+namespace {
+struct entry {
+    std::shared_ptr<bool> alive;
+    std::function<void(const display_object*)> fn;
+};
+std::vector<entry>& entries() {
+    static std::vector<entry> list;
+    return list;
+}
+}  // namespace
+
+hook_handle on_disposed(std::function<void(const display_object*)> in_fn) {
+    auto alive = std::make_shared<bool>(true);
+    entries().push_back({alive, std::move(in_fn)});
+    return hook_handle(alive);
+}
+
+void notify_disposed(const display_object* in_node) {
+    auto snapshot = entries();
+    for (auto& e : snapshot)
+        if (*e.alive && e.fn) e.fn(in_node);
+    auto& v = entries();
+    v.erase(std::remove_if(v.begin(), v.end(), [](const entry& e) { return !*e.alive; }), v.end());
+}
+
+}  // namespace rt::display_hooks
