@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "runtime/codec/crc32.h"
+#include "runtime/codec/raw_inflate.h"
+
+namespace {
+
+// The one entry of data/sample.zip (made with `zip -X -9 -D`), found through
+// its local header the way the game's unpacker finds it.
+struct zip_entry {
+    std::uint16_t method = 0;
+    std::uint32_t crc = 0;
+    std::uint32_t size = 0;
+    std::vector<std::uint8_t> deflated;
+};
+
+std::uint32_t little_endian(const std::vector<std::uint8_t>& in_bytes, std::size_t in_at, int in_count) {
+    std::uint32_t value = 0;
+    for (int i = in_count - 1; i >= 0; --i) value = (value << 8) | in_bytes.at(in_at + i);
+    return value;
+}
+
+zip_entry read_sample_entry() {
+    std::ifstream file(KOLU_SOURCE_DIR "/tests/runtime/codec/data/sample.zip", std::ios::binary);
+    const std::vector<std::uint8_t> zip((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(0x04034B50u, little_endian(zip, 0, 4));
+    zip_entry entry;
+    entry.method = static_cast<std::uint16_t>(little_endian(zip, 8, 2));
+    entry.crc = little_endian(zip, 14, 4);
+    const std::uint32_t deflated_size = little_endian(zip, 18, 4);
+    entry.size = little_endian(zip, 22, 4);
+    const std::size_t data_at = 30 + little_endian(zip, 26, 2) + little_endian(zip, 28, 2);
+    entry.deflated.assign(zip.begin() + data_at, zip.begin() + data_at + deflated_size);
+    return entry;
+}
+
+// The text the fixture was made from.
+std::string sample_text() {
+    std::string text;
+    char line[64];
+    for (int i = 0; i < 120; ++i) {
+        std::snprintf(line, sizeof line, "line %03d: the runner jumps over tile %d\n", i, i * 7 % 13);
+        text += line;
+    }
+    return text;
+}
+
+TEST(raw_inflate, unpacks_an_entry_written_by_the_zip_tool) {
+    const zip_entry entry = read_sample_entry();
+    ASSERT_EQ(8, entry.method);  // deflate
+    const auto out = rt::raw_inflate(entry.deflated, entry.size);
+    ASSERT_TRUE(out.has_value());
+    EXPECT_EQ(sample_text(), std::string(out->begin(), out->end()));
+    EXPECT_EQ(entry.crc, rt::crc32_of(*out));
+}
+
+TEST(raw_inflate, fails_on_a_cut_or_damaged_stream) {
+    const zip_entry entry = read_sample_entry();
+    for (std::size_t keep : {std::size_t{0}, std::size_t{1}, entry.deflated.size() / 2, entry.deflated.size() - 1}) {
+        const std::vector<std::uint8_t> cut(entry.deflated.begin(), entry.deflated.begin() + keep);
+        EXPECT_FALSE(rt::raw_inflate(cut, entry.size).has_value()) << keep;
+    }
+    // Block type 3 does not exist.
+    EXPECT_FALSE(rt::raw_inflate(std::vector<std::uint8_t>{0xFF, 0xFF, 0xFF}, 1000).has_value());
+}
+
+TEST(raw_inflate, output_is_capped) {
+    const zip_entry entry = read_sample_entry();
+    EXPECT_TRUE(rt::raw_inflate(entry.deflated, entry.size).has_value());
+    EXPECT_FALSE(rt::raw_inflate(entry.deflated, entry.size - 1).has_value());
+    EXPECT_FALSE(rt::raw_inflate(entry.deflated, 0).has_value());
+}
+
+TEST(raw_inflate, ignores_bytes_after_the_end_of_the_stream) {
+    zip_entry entry = read_sample_entry();
+    entry.deflated.insert(entry.deflated.end(), {'P', 'K', 1, 2});
+    const auto out = rt::raw_inflate(entry.deflated, entry.size);
+    ASSERT_TRUE(out.has_value());
+    EXPECT_EQ(entry.size, out->size());
+}
+
+}  // namespace
