@@ -65,6 +65,8 @@ TEST_F(picture_encoder_test, jpeg_at_quality_100_comes_back_close_and_opaque) {
     ASSERT_EQ(16, back.height());
     expect_close(0xC03020FF, back.pixel(4, 8), 4);
     expect_close(0x20A0E0FF, back.pixel(27, 8), 4);
+    // The quality reaches the encoder.
+    EXPECT_LT(rt::picture_encoder::jpeg(picture, 10)->size(), bytes->size());
 }
 
 TEST_F(picture_encoder_test, files_are_written_whole_and_replace_what_was_there) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <zlib.h>
+
 #include "runtime/codec/crc32.h"
 #include "runtime/codec/raw_inflate.h"
 
@@ -75,6 +77,32 @@ TEST(raw_inflate, output_is_capped) {
     EXPECT_TRUE(rt::raw_inflate(entry.deflated, entry.size).has_value());
     EXPECT_FALSE(rt::raw_inflate(entry.deflated, entry.size - 1).has_value());
     EXPECT_FALSE(rt::raw_inflate(entry.deflated, 0).has_value());
+}
+
+// Raw deflate of in_plain made with zlib itself, for sizes beyond the fixture.
+std::vector<std::uint8_t> deflate_raw(const std::vector<std::uint8_t>& in_plain) {
+    z_stream stream{};
+    EXPECT_EQ(Z_OK, deflateInit2(&stream, 9, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY));
+    std::vector<std::uint8_t> out(deflateBound(&stream, in_plain.size()));
+    stream.next_in = const_cast<Bytef*>(in_plain.data());
+    stream.avail_in = static_cast<uInt>(in_plain.size());
+    stream.next_out = out.data();
+    stream.avail_out = static_cast<uInt>(out.size());
+    EXPECT_EQ(Z_STREAM_END, deflate(&stream, Z_FINISH));
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
+}
+
+TEST(raw_inflate, large_output_grows_up_to_exactly_the_cap) {
+    // Several times the first buffer, with an odd size so no growth step lands on it.
+    std::vector<std::uint8_t> plain(300001);
+    for (std::size_t i = 0; i < plain.size(); ++i) plain[i] = static_cast<std::uint8_t>((i * 31) ^ (i >> 7));
+    const auto deflated = deflate_raw(plain);
+    EXPECT_EQ(plain, rt::raw_inflate(deflated, plain.size()));
+    EXPECT_EQ(plain, rt::raw_inflate(deflated, plain.size() * 3));
+    EXPECT_FALSE(rt::raw_inflate(deflated, plain.size() - 1).has_value());
+    EXPECT_FALSE(rt::raw_inflate(deflated, 70000).has_value());
 }
 
 TEST(raw_inflate, ignores_bytes_after_the_end_of_the_stream) {
