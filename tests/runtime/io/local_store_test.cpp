@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "runtime/core/loop.h"
+#include "runtime/io/file_roots.h"
+#include "runtime/io/file_write.h"
+#include "runtime/io/local_store.h"
+#include "temp_dir.h"
+
+namespace {
+
+class local_store_test : public ::testing::Test {
+protected:
+    rt::loop& loop_ = rt::loop::reset(rt::clock::mode::stepped);
+    test_io::temp_dir dir_;
+
+    // A saved user_data record holding one level.
+    void save_level(int in_level) {
+        rt::local_store store("user_data", dir_.path());
+        store.load();
+        store.set("c_l", in_level);
+        ASSERT_TRUE(store.flush());
+    }
+
+    int stored_level() {
+        rt::local_store store("user_data", dir_.path());
+        EXPECT_TRUE(store.load());
+        return store.get("c_l").get<int>();
+    }
+};
+
+TEST_F(local_store_test, fields_survive_a_flush_and_a_new_launch_in_order) {
+    {
+        rt::local_store store("stage_data", dir_.path());
+        EXPECT_FALSE(store.load());
+        EXPECT_EQ(rt::store_state::missing, store.state());
+        store.set("e", "c2VjcmV0");
+        store.set("full_set_info", {{"z", 1}, {"a", {1, 2}}});
+        store.set("full_current_full_set_index", 4000000000u);
+        store.set("gone", true);
+        store.remove("gone");
+        ASSERT_TRUE(store.flush());
+    }
+    EXPECT_EQ(R"({"e":"c2VjcmV0","full_set_info":{"z":1,"a":[1,2]},"full_current_full_set_index":4000000000})",
+              test_io::read_text(dir_ / "stage_data.json"));
+
+    rt::local_store again("stage_data", dir_.path());
+    ASSERT_TRUE(again.load());
+    EXPECT_EQ(rt::store_state::loaded, again.state());
+    EXPECT_TRUE(again.has("e"));
+    EXPECT_FALSE(again.has("gone"));
+    EXPECT_TRUE(again.get("c_l").is_null());
+    EXPECT_EQ("c2VjcmV0", again.get("e"));
+    EXPECT_EQ(4000000000u, again.get("full_current_full_set_index").get<unsigned>());
+    EXPECT_EQ("z", again.get("full_set_info").begin().key());
+}
+
+TEST_F(local_store_test, corrupt_records_are_told_from_missing_ones_and_kept_aside) {
+    const std::string bad_records[] = {"", "{\"c_l\":", "[1,2]", "\"text\"", "{\"a\":1} trailing"};
+    for (const auto& bytes : bad_records) {
+        test_io::write_text(dir_ / "user_data.json", bytes);
+        rt::local_store store("user_data", dir_.path());
+        EXPECT_FALSE(store.load()) << bytes;
+        EXPECT_EQ(rt::store_state::corrupt, store.state()) << bytes;
+        EXPECT_TRUE(store.fields().empty());
+        EXPECT_EQ(bytes, test_io::read_text(dir_ / "user_data.bad"));
+
+        // The first save after it starts the record afresh; the bad bytes stay aside.
+        store.set("c_l", 1);
+        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(1, stored_level());
+        EXPECT_EQ(bytes, test_io::read_text(dir_ / "user_data.bad"));
+    }
+}
+
+TEST_F(local_store_test, an_unreadable_record_is_neither_missing_nor_corrupt) {
+    std::filesystem::create_directory(dir_ / "user_data.json");
+    rt::local_store store("user_data", dir_.path());
+    EXPECT_FALSE(store.load());
+    EXPECT_EQ(rt::store_state::unreadable, store.state());
+}
+
+TEST_F(local_store_test, a_write_killed_before_its_rename_keeps_the_old_record) {
+    save_level(7);
+    // What a kill between writing the temporary file and renaming it leaves.
+    test_io::write_text(rt::temporary_path_for(dir_ / "user_data.json"), "{\"c_l\":8,\"e\":\"tor");
+    EXPECT_EQ(7, stored_level());
+
+    // The next flush goes through the leftover and replaces the record.
+    save_level(9);
+    EXPECT_EQ(9, stored_level());
+    EXPECT_FALSE(std::filesystem::exists(rt::temporary_path_for(dir_ / "user_data.json")));
+}
+
+TEST_F(local_store_test, a_flush_that_cannot_write_fails_and_keeps_the_old_record) {
+    save_level(7);
+    std::filesystem::create_directory(rt::temporary_path_for(dir_ / "user_data.json"));
+    rt::local_store store("user_data", dir_.path());
+    ASSERT_TRUE(store.load());
+    store.set("c_l", 8);
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(8, store.get("c_l"));  // still held, so a later flush can save it
+    EXPECT_EQ(7, stored_level());
+}
+
+TEST_F(local_store_test, names_that_are_not_plain_file_names_open_nothing) {
+    std::filesystem::create_directory(dir_ / "inner");
+    for (const char* name : {"", ".", "..", "../user_data", "inner/user_data", "/tmp/user_data", "c:user_data"}) {
+        rt::local_store store(name, dir_ / "inner");
+        EXPECT_EQ(rt::store_state::invalid_name, store.state()) << name;
+        EXPECT_FALSE(store.load()) << name;
+        store.set("c_l", 1);
+        EXPECT_FALSE(store.flush()) << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir_ / "inner"));
+    EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(dir_.path()), {}));
+}
+
+TEST_F(local_store_test, the_disk_sync_waits_for_the_end_of_the_turn_once) {
+    rt::local_store user("user_data", dir_.path());
+    rt::local_store stage("stage_data", dir_.path());
+    loop_.begin_turn();
+    for (int i = 0; i < 12; ++i) {
+        user.set("c_l", i);
+        ASSERT_TRUE(user.flush());
+        stage.set("e_l", i);
+        ASSERT_TRUE(stage.flush());
+        EXPECT_TRUE(user.sync_pending());
+    }
+    EXPECT_EQ(11, stored_level());  // already on disk for any reader
+    loop_.end_turn();
+    EXPECT_FALSE(user.sync_pending());
+    EXPECT_FALSE(stage.sync_pending());
+
+    // A later turn's flush asks for a new sync.
+    loop_.begin_turn();
+    ASSERT_TRUE(user.flush());
+    EXPECT_TRUE(user.sync_pending());
+    loop_.end_turn();
+    EXPECT_FALSE(user.sync_pending());
+}
+
+TEST_F(local_store_test, the_default_directory_is_the_storage_root) {
+    rt::file_roots::current().set_storage_dir(dir_ / "storage");
+    rt::local_store store("heart_data");
+    store.set("b_s", 2);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(dir_ / "storage" / "heart_data.json", store.record_path());
+    EXPECT_TRUE(std::filesystem::exists(store.record_path()));
+}
+
+}  // namespace

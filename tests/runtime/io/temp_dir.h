@@ -1,0 +1,41 @@
+#pragma once
+// A fresh directory under the system temp folder, removed with everything
+// in it when the test ends.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace test_io {
+
+class temp_dir {
+public:
+    temp_dir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kolu-io-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~temp_dir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    temp_dir(const temp_dir&) = delete;
+    temp_dir& operator=(const temp_dir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(std::string_view in_name) const { return path_ / in_name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline void write_text(const std::filesystem::path& in_path, std::string_view in_text) {
+    std::ofstream(in_path, std::ios::binary).write(in_text.data(), static_cast<std::streamsize>(in_text.size()));
+}
+
+inline std::string read_text(const std::filesystem::path& in_path) {
+    std::ifstream in(in_path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace test_io
