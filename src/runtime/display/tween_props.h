@@ -1,0 +1,31 @@
+#pragma once
+// Typed tween properties of display nodes. Each holds the node weakly, so a
+// tween that outlives its node writes nothing.
+#include <memory>
+#include <string_view>
+
+#include "runtime/anim/juggler.h"
+#include "runtime/anim/tween_property.h"
+#include "runtime/display/display_object.h"
+
+namespace rt::props {
+
+tween_property x(const std::shared_ptr<display_object>& in_node);
+tween_property y(const std::shared_ptr<display_object>& in_node);
+tween_property scale_x(const std::shared_ptr<display_object>& in_node);
+tween_property scale_y(const std::shared_ptr<display_object>& in_node);
+tween_property alpha(const std::shared_ptr<display_object>& in_node);
+tween_property rotation(const std::shared_ptr<display_object>& in_node);
+tween_property width(const std::shared_ptr<display_object>& in_node);
+tween_property height(const std::shared_ptr<display_object>& in_node);
+
+}  // namespace rt::props
+
+namespace rt {
+
+// A fire-and-forget tween of a node on the main juggler (quadratic ease-out
+// unless a transition is named); killed with the node's other tweens.
+std::shared_ptr<tween> tween_node(const std::shared_ptr<display_object>& in_node, double in_seconds,
+                                  std::string_view in_transition = "");
+
+}  // namespace rt
