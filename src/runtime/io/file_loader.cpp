@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/core/loop.h"
+#include "runtime/io/join_path.h"
 
 namespace rt {
 
@@ -21,8 +22,11 @@ struct file_closer {
 // One file being read, polled once a turn as a loop service.
 class file_load_operation final : public load_operation {
 public:
-    file_load_operation(std::filesystem::path in_path, load_kind in_kind, load_callbacks in_callbacks)
+    // A non-empty in_refusal fails the load in its first turn instead of reading.
+    file_load_operation(std::filesystem::path in_path, load_kind in_kind, load_callbacks in_callbacks,
+                        std::string in_refusal = {})
         : path_(std::move(in_path)),
+          refusal_(std::move(in_refusal)),
           kind_(in_kind),
           callbacks_(std::make_shared<load_callbacks>(std::move(in_callbacks))),
           start_turn_(loop::current().turn()),
@@ -36,6 +40,10 @@ private:
     void poll() {
         // Started inside this turn's delivery: the answer still waits a turn.
         if (loop::current().turn() == start_turn_) return;
+        if (!refusal_.empty()) {
+            fail(std::move(refusal_));
+            return;
+        }
         if (!file_ && !open()) return;
         read_chunk();
     }
@@ -95,6 +103,7 @@ private:
     }
 
     std::filesystem::path path_;
+    std::string refusal_;
     load_kind kind_;
     std::shared_ptr<load_callbacks> callbacks_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
@@ -110,6 +119,15 @@ private:
 
 load_handle file_loader::load(const std::filesystem::path& in_path, load_kind in_kind, load_callbacks in_callbacks) {
     return load_handle(std::make_unique<file_load_operation>(in_path, in_kind, std::move(in_callbacks)));
+}
+
+load_handle file_loader::load(const std::filesystem::path& in_root, std::string_view in_relative, load_kind in_kind,
+                              load_callbacks in_callbacks) {
+    if (auto path = join_path(in_root, in_relative))
+        return load(*path, in_kind, std::move(in_callbacks));
+    return load_handle(std::make_unique<file_load_operation>(
+        std::filesystem::path(), in_kind, std::move(in_callbacks),
+        "file not found: refused name \"" + std::string(in_relative) + "\""));
 }
 
 }  // namespace rt

@@ -6,6 +6,7 @@
 // is cancelled or dropped first.
 #include <cstddef>
 #include <filesystem>
+#include <string_view>
 
 #include "runtime/io/load_handle.h"
 #include "runtime/io/load_result.h"
@@ -21,6 +22,10 @@ public:
     // given: names from outside are joined through join_path first.
     [[nodiscard]] static load_handle load(const std::filesystem::path& in_path, load_kind in_kind,
                                           load_callbacks in_callbacks);
+    // Starts reading a name from outside (a table, an answer) below a root.
+    // A name that join_path refuses is answered like a missing file.
+    [[nodiscard]] static load_handle load(const std::filesystem::path& in_root, std::string_view in_relative,
+                                          load_kind in_kind, load_callbacks in_callbacks);
 };
 
 }  // namespace rt

@@ -94,6 +94,22 @@ TEST_F(file_loader_test, a_missing_file_says_so) {
     EXPECT_NE(std::string::npos, r.results[0].error.find("not found")) << r.results[0].error;
 }
 
+TEST_F(file_loader_test, names_from_outside_load_below_their_root_or_fail_like_a_missing_file) {
+    ASSERT_TRUE(rt::write_file(dir_ / "cache/images/tile.txt", "tile"));
+    ASSERT_TRUE(rt::write_file(dir_ / "secret.txt", "secret"));
+    recorder inside, outside;
+    auto good = rt::file_loader::load(dir_ / "cache", "images/tile.txt", rt::load_kind::text, inside.callbacks());
+    auto bad = rt::file_loader::load(dir_ / "cache", "../secret.txt", rt::load_kind::text, outside.callbacks());
+    EXPECT_TRUE(outside.results.empty());  // even a refusal answers in a later turn
+    loop_.run_turn();
+    ASSERT_EQ(1u, inside.results.size());
+    EXPECT_EQ("tile", inside.results[0].text);
+    ASSERT_EQ(1u, outside.results.size());
+    EXPECT_FALSE(outside.results[0].ok);
+    EXPECT_TRUE(outside.results[0].text.empty());
+    EXPECT_NE(std::string::npos, outside.results[0].error.find("not found")) << outside.results[0].error;
+}
+
 TEST_F(file_loader_test, a_big_file_arrives_in_chunks_with_progress_over_several_turns) {
     const std::size_t size = 3 * rt::file_loader::CHUNK_BYTES + 123;
     std::vector<std::uint8_t> data(size);
