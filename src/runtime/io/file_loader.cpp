@@ -1,5 +1,6 @@
 #include "runtime/io/file_loader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -38,7 +39,7 @@ public:
 
 private:
     void poll() {
-        // Started inside this turn's delivery: the answer still waits a turn.
+        // Started during this turn: the answer waits for a later one.
         if (loop::current().turn() == start_turn_) return;
         if (!refusal_.empty()) {
             fail(std::move(refusal_));
