@@ -1,0 +1,136 @@
+#include "support/http_test_server.h"
+
+#include <httplib.h>
+
+namespace kolu_test {
+
+namespace {
+
+int hex_value(char in_c) {
+    if (in_c >= '0' && in_c <= '9') return in_c - '0';
+    if (in_c >= 'a' && in_c <= 'f') return in_c - 'a' + 10;
+    if (in_c >= 'A' && in_c <= 'F') return in_c - 'A' + 10;
+    return -1;
+}
+
+std::string percent_decode(const std::string& in_text) {
+    std::string out;
+    for (std::size_t i = 0; i < in_text.size(); ++i) {
+        char c = in_text[i];
+        if (c == '+') {
+            out += ' ';
+        } else if (c == '%' && i + 2 < in_text.size() && hex_value(in_text[i + 1]) >= 0 &&
+                   hex_value(in_text[i + 2]) >= 0) {
+            out += static_cast<char>(hex_value(in_text[i + 1]) * 16 + hex_value(in_text[i + 2]));
+            i += 2;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+http_test_server::http_test_server() : server_(std::make_unique<httplib::Server>()) {
+    auto handler = [this](const httplib::Request& in_request, httplib::Response& out_response) {
+        int status = 404;
+        std::string body;
+        std::string content_type;
+        serve(in_request.method, in_request.path, in_request.body, status, body, content_type);
+        out_response.status = status;
+        out_response.set_content(body, content_type.c_str());
+    };
+    server_->Get(".*", handler);
+    server_->Post(".*", handler);
+    // One request per connection: stop() then never waits for an idle
+    // keep-alive connection to time out.
+    server_->set_keep_alive_max_count(1);
+    port_ = server_->bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // stop() before the accept loop runs would leave the thread waiting for ever.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!server_->is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+}
+
+http_test_server::~http_test_server() { stop(); }
+
+std::string http_test_server::url(const std::string& in_path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + in_path;
+}
+
+void http_test_server::answer(const std::string& in_path, http_test_answer in_answer) {
+    std::lock_guard lock(mutex_);
+    answers_[in_path] = std::move(in_answer);
+}
+
+std::vector<http_test_received> http_test_server::received() const {
+    std::lock_guard lock(mutex_);
+    return received_;
+}
+
+std::size_t http_test_server::received_count() const {
+    std::lock_guard lock(mutex_);
+    return received_.size();
+}
+
+void http_test_server::stop() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    released_.notify_all();
+    server_->stop();
+    if (thread_.joinable()) thread_.join();
+}
+
+void http_test_server::serve(const std::string& in_method, const std::string& in_path, const std::string& in_body,
+                             int& out_status, std::string& out_body, std::string& out_content_type) {
+    std::unique_lock lock(mutex_);
+    received_.push_back({in_method, in_path, in_method == "POST" ? decode_form(in_body) : decltype(http_test_received::form){},
+                         in_body});
+    auto it = answers_.find(in_path);
+    if (it == answers_.end()) {
+        out_status = 404;
+        out_body = "not found";
+        out_content_type = "text/plain";
+        return;
+    }
+    http_test_answer scripted = it->second;
+    if (scripted.never)
+        released_.wait(lock, [this] { return stopping_; });
+    else if (scripted.delay.count() > 0)
+        released_.wait_for(lock, scripted.delay, [this] { return stopping_; });
+    out_status = scripted.status;
+    out_body = scripted.body;
+    out_content_type = scripted.content_type;
+}
+
+std::vector<std::pair<std::string, std::string>> http_test_server::decode_form(const std::string& in_body) {
+    std::vector<std::pair<std::string, std::string>> fields;
+    std::size_t start = 0;
+    while (start < in_body.size()) {
+        std::size_t end = in_body.find('&', start);
+        if (end == std::string::npos) end = in_body.size();
+        std::string pair = in_body.substr(start, end - start);
+        std::size_t eq = pair.find('=');
+        if (eq == std::string::npos)
+            fields.emplace_back(percent_decode(pair), "");
+        else
+            fields.emplace_back(percent_decode(pair.substr(0, eq)), percent_decode(pair.substr(eq + 1)));
+        start = end + 1;
+    }
+    return fields;
+}
+
+bool pump_until(rt::loop& in_loop, const std::function<bool()>& in_done, std::chrono::milliseconds in_bound) {
+    auto deadline = std::chrono::steady_clock::now() + in_bound;
+    while (!in_done()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        in_loop.run_turn();
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+}  // namespace kolu_test

@@ -1,0 +1,93 @@
+#pragma once
+// A real HTTP server on 127.0.0.1 at a free port, for tests that talk to the
+// network code over real sockets. It serves on its own thread, answers each
+// path as the test scripts it (status, body, a delay, or no answer at all)
+// and records every request it receives, form fields in the order sent.
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "runtime/core/loop.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace kolu_test {
+
+struct http_test_answer {
+    int status = 200;
+    std::string body;
+    std::string content_type = "text/plain";
+    // Wall time the server thread waits before answering.
+    std::chrono::milliseconds delay{0};
+    // Keep the request open until the server stops (a silent server).
+    bool never = false;
+
+    // A server that takes the request and never answers.
+    static http_test_answer silent() {
+        http_test_answer a;
+        a.never = true;
+        return a;
+    }
+};
+
+struct http_test_received {
+    std::string method;
+    std::string path;
+    std::vector<std::pair<std::string, std::string>> form;  // decoded, in body order
+    std::string body;                                      // raw
+};
+
+class http_test_server {
+public:
+    // Starts serving; unscripted paths answer 404.
+    http_test_server();
+    ~http_test_server();
+    http_test_server(const http_test_server&) = delete;
+    http_test_server& operator=(const http_test_server&) = delete;
+
+    int port() const { return port_; }
+    // "http://127.0.0.1:<port>" + in_path.
+    std::string url(const std::string& in_path) const;
+
+    // Scripts the answer for a path (replacing an earlier one).
+    void answer(const std::string& in_path, http_test_answer in_answer);
+    std::vector<http_test_received> received() const;
+    std::size_t received_count() const;
+
+    // Releases held requests and stops; the port is closed afterwards.
+    void stop();
+
+    // Decodes an application/x-www-form-urlencoded body, keeping the order.
+    static std::vector<std::pair<std::string, std::string>> decode_form(const std::string& in_body);
+
+private:
+    void serve(const std::string& in_method, const std::string& in_path, const std::string& in_body, int& out_status,
+               std::string& out_body, std::string& out_content_type);
+
+    std::unique_ptr<httplib::Server> server_;
+    std::thread thread_;
+    int port_ = 0;
+    mutable std::mutex mutex_;
+    std::condition_variable released_;
+    bool stopping_ = false;
+    std::map<std::string, http_test_answer> answers_;
+    std::vector<http_test_received> received_;
+};
+
+// Runs loop turns (without moving a stepped clock) until in_done is true or
+// in_bound of wall time has passed; true when in_done became true. For tests
+// over real sockets, where the answer's arrival is outside the loop's clock.
+bool pump_until(rt::loop& in_loop, const std::function<bool()>& in_done,
+                std::chrono::milliseconds in_bound = std::chrono::seconds(5));
+
+}  // namespace kolu_test
