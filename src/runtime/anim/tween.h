@@ -55,6 +55,8 @@ public:
 
     // Moves the tween forward; a tween can be advanced by hand before it is
     // given to a juggler (to start it as far along as the run it replaces).
+    // Whoever advances it keeps it alive through the call, as the juggler
+    // does, since its callbacks may drop every other owner.
     void advance_time(double in_seconds) override;
     bool is_done() const override;
 

@@ -140,6 +140,32 @@ TEST(juggler, a_target_may_be_disposed_inside_its_own_tweens_completion) {
     EXPECT_EQ(1.0, next->x);
 }
 
+// Something a tween's callback owns, whose destructor kills its tweens,
+// as a display node does when it is freed.
+struct node_with_tweens {
+    rt::juggler& juggler;
+    ~node_with_tweens() { juggler.remove_tweens(this); }
+};
+
+TEST(juggler, clearing_from_a_callback_and_destroying_the_juggler_are_safe) {
+    auto target = std::make_shared<box>();
+    int later_runs = 0;
+    {
+        rt::juggler j;
+        auto owned = std::make_shared<node_with_tweens>(node_with_tweens{j});
+        j.tween(owned.get(), owned, 0.1)->on_complete([&j] { j.clear(); });
+        j.tween(target.get(), target, 1.0)->on_update([&] { ++later_runs; });
+        j.tween(target.get(), target, 5.0)->on_update([keep = std::move(owned)] {});
+        j.advance_time(0.2);
+        EXPECT_EQ(0u, j.size());
+        EXPECT_EQ(0, later_runs);
+
+        auto again = std::make_shared<node_with_tweens>(node_with_tweens{j});
+        j.tween(again.get(), again, 5.0)->on_update([keep = std::move(again)] {});
+    }  // the juggler goes with a tween whose callback frees a node that calls back into it
+    SUCCEED();
+}
+
 TEST(juggler, fire_and_forget_tweens_ease_out_quadratically_unless_told) {
     rt::juggler j;
     auto target = std::make_shared<box>();
