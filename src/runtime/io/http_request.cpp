@@ -141,7 +141,8 @@ void http_request::finish(int in_curl_code) {
 void http_request::expire() {
     if (auto multi = multi_.lock()) multi->detach(easy_);
     in_flight_ = false;
-    deliver_later({http_error::timeout, 0, {}, "no answer within " + std::to_string(timeout_ms_) + " ms"});
+    auto whole_ms = std::to_string(static_cast<long long>(timeout_ms_));
+    deliver_later({http_error::timeout, 0, {}, "no answer within " + whole_ms + " ms"});
 }
 
 void http_request::drop_client() {
