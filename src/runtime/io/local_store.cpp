@@ -1,8 +1,12 @@
 #include "runtime/io/local_store.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <set>
 
 #include "runtime/io/file_roots.h"
 #include "runtime/io/file_write.h"
@@ -14,6 +18,35 @@ namespace {
 std::filesystem::path record_path_of(const std::string& in_name, const std::filesystem::path& in_directory) {
     if (!is_plain_file_name(in_name)) return {};
     return *join_path(in_directory, in_name + ".json");
+}
+
+// Every flush of a turn is made durable by one file-system sync at the end
+// of the turn, however many records were written: a burst of a dozen saves
+// in one frame costs one sync.
+struct turn_sync {
+    std::set<std::filesystem::path> directories;
+    hook_handle hook;
+
+    void add(const std::filesystem::path& in_directory) {
+        directories.insert(in_directory);
+        if (directories.size() == 1) hook = loop::current().add_end_of_turn([this] { run(); });
+    }
+    void run() {
+        auto dirs = std::move(directories);
+        directories.clear();
+        hook.remove();
+        for (auto& d : dirs) {
+            int fd = ::open(d.empty() ? "." : d.c_str(), O_RDONLY | O_DIRECTORY);
+            if (fd < 0) continue;
+            ::syncfs(fd);
+            ::close(fd);
+        }
+    }
+};
+
+turn_sync& pending_syncs() {
+    static turn_sync instance;
+    return instance;
 }
 
 enum class read_outcome { read, missing, failed };
@@ -38,7 +71,8 @@ local_store::local_store(std::string in_name, std::filesystem::path in_directory
 }
 
 local_store::~local_store() {
-    if (sync_pending_) sync_now();
+    // No end of turn may come any more (the program is closing).
+    if (sync_pending()) sync_now();
 }
 
 bool local_store::load() {
@@ -85,14 +119,18 @@ bool local_store::flush() {
     // Text that is not valid UTF-8 must not make the save fail or throw.
     auto text = fields_.dump(-1, ' ', false, value::error_handler_t::replace);
     if (!write_file(record_path_, text)) return false;
-    if (!sync_pending_) sync_hook_ = loop::current().add_end_of_turn([this] { sync_now(); });
+    pending_syncs().add(record_path_.parent_path());
     sync_pending_ = true;
+    sync_turn_ = loop::current().turn();
     return true;
+}
+
+bool local_store::sync_pending() const {
+    return sync_pending_ && sync_turn_ == loop::current().turn() && !pending_syncs().directories.empty();
 }
 
 void local_store::sync_now() {
     sync_pending_ = false;
-    sync_hook_.remove();
     sync_to_disk(record_path_);
 }
 

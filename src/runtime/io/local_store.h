@@ -52,7 +52,7 @@ public:
     // refused or the write failed; the old record is then untouched.
     bool flush();
     // True while a flushed record still waits for its end-of-turn sync.
-    bool sync_pending() const { return sync_pending_; }
+    bool sync_pending() const;
 
     const std::string& name() const { return name_; }
     // The record's file; empty when the name is refused.
@@ -66,7 +66,7 @@ private:
     store_state state_ = store_state::not_loaded;
     value fields_ = value::object();
     bool sync_pending_ = false;
-    hook_handle sync_hook_;
+    std::uint64_t sync_turn_ = 0;
 };
 
 }  // namespace rt
