@@ -1,6 +1,8 @@
 #include "support/http_test_server.h"
 
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 namespace kolu_test {
 
@@ -30,9 +32,32 @@ std::string percent_decode(const std::string& in_text) {
     return out;
 }
 
+// A TLS server with a certificate for 127.0.0.1 that signs itself.
+std::unique_ptr<httplib::Server> make_self_signed_server() {
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* certificate = X509_new();
+    X509_set_version(certificate, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificate), 0);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), 24 * 3600);
+    X509_NAME* name = X509_get_subject_name(certificate);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate, name);
+    X509_set_pubkey(certificate, key);
+    X509_sign(certificate, key, EVP_sha256());
+    // The server's TLS context keeps its own references.
+    auto server = std::make_unique<httplib::SSLServer>(certificate, key);
+    X509_free(certificate);
+    EVP_PKEY_free(key);
+    return server;
+}
+
 }  // namespace
 
-http_test_server::http_test_server() : server_(std::make_unique<httplib::Server>()) {
+http_test_server::http_test_server(transport in_transport)
+    : transport_(in_transport),
+      server_(in_transport == transport::tls ? make_self_signed_server() : std::make_unique<httplib::Server>()) {
     auto handler = [this](const httplib::Request& in_request, httplib::Response& out_response) {
         int status = 404;
         std::string body;
@@ -56,7 +81,8 @@ http_test_server::http_test_server() : server_(std::make_unique<httplib::Server>
 http_test_server::~http_test_server() { stop(); }
 
 std::string http_test_server::url(const std::string& in_path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + in_path;
+    std::string scheme = transport_ == transport::tls ? "https" : "http";
+    return scheme + "://127.0.0.1:" + std::to_string(port_) + in_path;
 }
 
 void http_test_server::answer(const std::string& in_path, http_test_answer in_answer) {

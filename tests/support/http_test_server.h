@@ -49,14 +49,18 @@ struct http_test_received {
 
 class http_test_server {
 public:
+    // tls serves https with a fresh self-signed certificate, which a
+    // verifying client must refuse.
+    enum class transport { plain, tls };
+
     // Starts serving; unscripted paths answer 404.
-    http_test_server();
+    explicit http_test_server(transport in_transport = transport::plain);
     ~http_test_server();
     http_test_server(const http_test_server&) = delete;
     http_test_server& operator=(const http_test_server&) = delete;
 
     int port() const { return port_; }
-    // "http://127.0.0.1:<port>" + in_path.
+    // "http://127.0.0.1:<port>" + in_path ("https://" for tls).
     std::string url(const std::string& in_path) const;
 
     // Scripts the answer for a path (replacing an earlier one).
@@ -74,6 +78,7 @@ private:
     void serve(const std::string& in_method, const std::string& in_path, const std::string& in_body, int& out_status,
                std::string& out_body, std::string& out_content_type);
 
+    transport transport_;
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     int port_ = 0;

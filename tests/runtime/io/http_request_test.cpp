@@ -127,6 +127,20 @@ TEST_F(http_request_test, failures_to_reach_a_server_are_reported_by_kind) {
     }
 }
 
+TEST_F(http_request_test, https_refuses_a_certificate_nobody_vouches_for) {
+    kolu_test::http_test_server untrusted(kolu_test::http_test_server::transport::tls);
+    untrusted.answer("/secret", {200, "should not be read"});
+    rt::http_request request(client_);
+    outcome got;
+    watch(request, got);
+    request.set_url(untrusted.url("/secret"));
+    request.send();
+    ASSERT_TRUE(pump_until_done(got));
+    EXPECT_EQ(got.last.error, rt::http_error::tls) << got.last.message;
+    EXPECT_TRUE(got.last.body.empty());
+    EXPECT_EQ(untrusted.received_count(), 0u);
+}
+
 TEST_F(http_request_test, post_sends_the_form_in_order_as_utf8_and_no_body_without_fields) {
     server_.answer("/handler/login.php", {200, "ok|1"});
     rt::http_request request(client_);
