@@ -59,12 +59,9 @@ http_test_server::http_test_server(transport in_transport)
     : transport_(in_transport),
       server_(in_transport == transport::tls ? make_self_signed_server() : std::make_unique<httplib::Server>()) {
     auto handler = [this](const httplib::Request& in_request, httplib::Response& out_response) {
-        int status = 404;
-        std::string body;
-        std::string content_type;
-        serve(in_request.method, in_request.path, in_request.body, status, body, content_type);
-        out_response.status = status;
-        out_response.set_content(body, content_type.c_str());
+        http_test_answer answer = serve(in_request.method, in_request.path, in_request.body);
+        out_response.status = answer.status;
+        out_response.set_content(answer.body, answer.content_type.c_str());
     };
     server_->Get(".*", handler);
     server_->Post(".*", handler);
@@ -110,26 +107,21 @@ void http_test_server::stop() {
     if (thread_.joinable()) thread_.join();
 }
 
-void http_test_server::serve(const std::string& in_method, const std::string& in_path, const std::string& in_body,
-                             int& out_status, std::string& out_body, std::string& out_content_type) {
+http_test_answer http_test_server::serve(const std::string& in_method, const std::string& in_path,
+                                         const std::string& in_body) {
     std::unique_lock lock(mutex_);
-    received_.push_back({in_method, in_path, in_method == "POST" ? decode_form(in_body) : decltype(http_test_received::form){},
-                         in_body});
+    http_test_received record{in_method, in_path, {}, in_body};
+    if (in_method == "POST") record.form = decode_form(in_body);
+    received_.push_back(std::move(record));
+
     auto it = answers_.find(in_path);
-    if (it == answers_.end()) {
-        out_status = 404;
-        out_body = "not found";
-        out_content_type = "text/plain";
-        return;
-    }
+    if (it == answers_.end()) return {404, "not found"};
     http_test_answer scripted = it->second;
     if (scripted.never)
         released_.wait(lock, [this] { return stopping_; });
     else if (scripted.delay.count() > 0)
         released_.wait_for(lock, scripted.delay, [this] { return stopping_; });
-    out_status = scripted.status;
-    out_body = scripted.body;
-    out_content_type = scripted.content_type;
+    return scripted;
 }
 
 std::vector<std::pair<std::string, std::string>> http_test_server::decode_form(const std::string& in_body) {

@@ -75,8 +75,8 @@ public:
     static std::vector<std::pair<std::string, std::string>> decode_form(const std::string& in_body);
 
 private:
-    void serve(const std::string& in_method, const std::string& in_path, const std::string& in_body, int& out_status,
-               std::string& out_body, std::string& out_content_type);
+    // Records a request and returns the answer for it, after any scripted wait.
+    http_test_answer serve(const std::string& in_method, const std::string& in_path, const std::string& in_body);
 
     transport transport_;
     std::unique_ptr<httplib::Server> server_;
