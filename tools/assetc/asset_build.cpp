@@ -1,0 +1,373 @@
+#include "asset_build.h"
+
+#include "atlas_builder.h"
+#include "embedded_source.h"
+#include "file_io.h"
+#include "sound/synth.h"
+#include "svg_picture.h"
+#include "zip_writer.h"
+
+#include "runtime/codec/aes_cipher.h"
+#include "runtime/codec/json_codec.h"
+#include "runtime/codec/picture_encoder.h"
+#include "runtime/text/font_pack.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace assetc {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
+constexpr int EMBEDDED_MAX_SIDE = 2048;
+constexpr int LOADING_JPEG_QUALITY = 90;
+
+// The two font packages beside the program and the Debian fonts they hold.
+struct font_source {
+    const char* pack;
+    const char* name;
+    const char* file;
+    std::uint32_t face_index;
+};
+constexpr font_source FONTS[] = {
+    {"font/nanum.pack", "nanumgothic", "NanumGothic.ttf", 0},
+    {"font/mingliu.pack", "mingliu", "wqy-microhei.ttc", 0},
+};
+
+std::span<const std::uint8_t> bytes_of(std::string_view in_text) {
+    return {reinterpret_cast<const std::uint8_t*>(in_text.data()), in_text.size()};
+}
+
+content_hash& add_file(content_hash& io_hash, const fs::path& in_file) {
+    std::optional<std::vector<std::uint8_t>> bytes = read_file(in_file);
+    io_hash.add(in_file.generic_string());
+    if (bytes) io_hash.add(*bytes);
+    return io_hash;
+}
+
+std::optional<fs::path> find_font(const fs::path& in_root, const std::string& in_file) {
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(in_root, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file() && it->path().filename() == in_file) return it->path();
+    return std::nullopt;
+}
+
+// A strict parse, so a broken table or setting fails the build instead of the game.
+bool parse_json(const fs::path& in_file, const std::string& in_text, rt::json_value& out_value,
+                std::string& out_error) {
+    rt::json_parse_result parsed = rt::json_codec::parse(in_text);
+    if (!parsed.ok()) {
+        out_error = in_file.string() + ": " + parsed.error;
+        return false;
+    }
+    out_value = std::move(parsed.value);
+    return true;
+}
+
+// An embedded picture from assets/embedded/<name>.<ext> as it is, or drawn
+// from <name>.svg and encoded; nothing when neither exists.
+bool embedded_picture(const fs::path& in_dir, const std::string& in_name, bool in_jpeg,
+                      std::vector<std::uint8_t>& out_bytes, std::string& out_error) {
+    const fs::path ready = in_dir / (in_name + (in_jpeg ? ".jpg" : ".png"));
+    const fs::path drawn = in_dir / (in_name + ".svg");
+    out_bytes.clear();
+    if (fs::exists(ready)) {
+        std::optional<std::vector<std::uint8_t>> bytes = read_file(ready);
+        if (!bytes) out_error = ready.string() + ": cannot be read";
+        if (bytes) out_bytes = std::move(*bytes);
+        return bytes.has_value();
+    }
+    if (!fs::exists(drawn)) return true;
+    rt::bitmap picture;
+    if (!render_svg_file(drawn, EMBEDDED_MAX_SIDE, picture, out_error)) return false;
+    std::optional<std::vector<std::uint8_t>> encoded =
+        in_jpeg ? rt::picture_encoder::jpeg(picture, LOADING_JPEG_QUALITY) : rt::picture_encoder::png(picture);
+    if (!encoded) {
+        out_error = drawn.string() + ": cannot be encoded";
+        return false;
+    }
+    out_bytes = std::move(*encoded);
+    return true;
+}
+}  // namespace
+
+asset_build::asset_build(build_options in_options)
+    : options_(std::move(in_options)), manifest_(options_.work_dir / "manifest.json") {
+    // A rebuilt compiler may draw or pack differently, so its own bytes are
+    // part of every step's inputs.
+    content_hash tool;
+    add_file(tool, "/proc/self/exe");
+    tool_digest_ = tool.hex();
+}
+
+bool asset_build::step(const std::string& in_step, content_hash in_inputs, std::vector<fs::path> in_outputs,
+                       bool in_staged, const maker& in_make, std::string& out_error) {
+    in_inputs.add(tool_digest_);
+    for (const fs::path& output : in_outputs) in_inputs.add(output.generic_string());
+    const std::string digest = in_inputs.hex();
+    if (in_staged) staged_.insert(staged_.end(), in_outputs.begin(), in_outputs.end());
+    if (manifest_.up_to_date(in_step, digest)) {
+        manifest_.keep(in_step);
+        return true;
+    }
+    if (!in_make(out_error)) return false;
+    manifest_.record(in_step, digest, std::move(in_outputs));
+    return true;
+}
+
+bool asset_build::run(std::string& out_error) {
+    staged_.clear();
+    const bool ok = read_settings(out_error) && build_settings(out_error) && build_tables(out_error) &&
+                    build_embedded(out_error) && build_atlases(out_error) &&
+                    build_copies("images", stage_dir() / "images", true, out_error) &&
+                    build_copies("particle", stage_dir() / "particle", true, out_error) &&
+                    build_sounds(out_error) && build_copies("packaged", options_.app_dir, false, out_error) &&
+                    build_fonts(out_error) && build_version(out_error) && build_archive(out_error);
+    std::string manifest_error;
+    // After a failure the steps not reached are still valid; only a complete
+    // build may decide that a step's files are no longer wanted.
+    if (!manifest_.finish(ok, manifest_error) && ok) {
+        out_error = manifest_error;
+        return false;
+    }
+    return ok;
+}
+
+bool asset_build::read_settings(std::string& out_error) {
+    std::optional<std::string> text = read_text_file(options_.settings_file);
+    if (!text) {
+        out_error = options_.settings_file.string() + ": cannot be read";
+        return false;
+    }
+    rt::json_value settings;
+    if (!parse_json(options_.settings_file, *text, settings, out_error)) return false;
+    if (!settings.is_object() || !settings.contains("crypto_key") || !settings["crypto_key"].is_string() ||
+        !settings.contains("crypto_iv") || !settings["crypto_iv"].is_string()) {
+        out_error = options_.settings_file.string() + ": needs the texts \"crypto_key\" and \"crypto_iv\"";
+        return false;
+    }
+    crypto_key_ = settings["crypto_key"].get<std::string>();
+    crypto_iv_ = settings["crypto_iv"].get<std::string>();
+    if (crypto_key_.size() != rt::aes_cipher::KEY_SIZE || crypto_iv_.size() != rt::aes_cipher::BLOCK_SIZE) {
+        out_error = options_.settings_file.string() + ": \"crypto_key\" and \"crypto_iv\" must be 16 bytes each";
+        return false;
+    }
+    settings_text_ = std::move(*text);
+    return true;
+}
+
+bool asset_build::build_settings(std::string& out_error) {
+    const fs::path target = options_.app_dir / "settings.json";
+    content_hash inputs;
+    inputs.add(settings_text_);
+    return step("settings", inputs, {target}, false,
+                [&](std::string& error) { return write_file(target, settings_text_, error); }, out_error);
+}
+
+bool asset_build::build_tables(std::string& out_error) {
+    const fs::path source_dir = options_.source_dir / "data";
+    const rt::aes_cipher cipher(crypto_key_, crypto_iv_);
+    for (const std::string& relative : list_files(source_dir)) {
+        const fs::path source = source_dir / relative;
+        if (source.extension() != ".json" || relative.find('/') != std::string::npos) continue;
+        const std::string name = source.stem().string();
+        const fs::path plain = stage_dir() / "data" / ("kolly_" + name + ".json");
+        const fs::path enciphered = stage_dir() / "data" / ("kolly_" + name + "_e.json");
+        content_hash inputs;
+        add_file(inputs, source).add(crypto_key_).add(crypto_iv_);
+        const bool ok = step("table/" + name, inputs, {plain, enciphered}, true, [&](std::string& error) {
+            std::optional<std::string> text = read_text_file(source);
+            rt::json_value table;
+            if (!text) error = source.string() + ": cannot be read";
+            if (!text || !parse_json(source, *text, table, error)) return false;
+            return write_file(plain, *text, error) && write_file(enciphered, cipher.encrypt(*text), error);
+        }, out_error);
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool asset_build::build_embedded(std::string& out_error) {
+    const fs::path lang = options_.source_dir / "lang" / "lang_chn.json";
+    const fs::path pictures = options_.source_dir / "embedded";
+    content_hash inputs;
+    add_file(inputs, lang).add(crypto_key_).add(crypto_iv_);
+    for (const char* file : {"bg_white.png", "bg_white.svg", "loading.jpg", "loading.svg"})
+        add_file(inputs, pictures / file);
+    return step("embedded", inputs, {options_.embedded_source}, false, [&](std::string& error) {
+        std::optional<std::string> text = read_text_file(lang);
+        if (!text) {
+            error = lang.string() + ": cannot be read";
+            return false;
+        }
+        // The source may or may not carry the mark; the plain blob always
+        // starts with exactly one, and the enciphered text never holds it.
+        std::string body = text->starts_with(UTF8_BOM) ? text->substr(UTF8_BOM.size()) : *text;
+        rt::json_value table;
+        if (!parse_json(lang, body, table, error)) return false;
+        if (!table.is_object()) {
+            error = lang.string() + ": must be an object of text id to text";
+            return false;
+        }
+        const std::string plain = std::string(UTF8_BOM) + body;
+        const std::string enciphered = rt::aes_cipher(crypto_key_, crypto_iv_).encrypt(body);
+
+        embedded_source source;
+        source.add("kolly_lang_chn", bytes_of(plain));
+        source.add("kolly_lang_chn_e", bytes_of(enciphered));
+        std::vector<std::uint8_t> picture;
+        if (!embedded_picture(pictures, "bg_white", false, picture, error)) return false;
+        if (!picture.empty()) source.add("bg_white", picture);
+        if (!embedded_picture(pictures, "loading", true, picture, error)) return false;
+        if (!picture.empty()) source.add("loading", picture);
+        return write_file_if_changed(options_.embedded_source, source.text(), error);
+    }, out_error);
+}
+
+bool asset_build::build_atlases(std::string& out_error) {
+    const fs::path art = options_.source_dir / "art";
+    std::error_code ec;
+    if (!fs::is_directory(art, ec)) return true;
+    std::vector<fs::path> dirs;
+    for (const fs::directory_entry& entry : fs::directory_iterator(art, ec))
+        if (entry.is_directory() && entry.path().filename().string()[0] != '.') dirs.push_back(entry.path());
+    std::sort(dirs.begin(), dirs.end());
+    for (const fs::path& dir : dirs) {
+        const std::string atlas = dir.filename().string();
+        const atlas_files files{stage_dir() / "images" / "atlas" / (atlas + ".xml"),
+                                stage_dir() / "images" / "atlas" / (atlas + ".png"),
+                                stage_dir() / "images" / "atf" / (atlas + ".atf")};
+        content_hash inputs;
+        for (const std::string& relative : list_files(dir)) add_file(inputs.add(relative), dir / relative);
+        const bool ok = step("atlas/" + atlas, inputs, {files.xml, files.png, files.atf}, true,
+                             [&](std::string& error) { return atlas_builder::build(atlas, dir, files, error); },
+                             out_error);
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool asset_build::build_copies(const std::string& in_from, const fs::path& in_to, bool in_staged,
+                               std::string& out_error) {
+    const fs::path source_dir = options_.source_dir / in_from;
+    for (const std::string& relative : list_files(source_dir)) {
+        const fs::path source = source_dir / relative;
+        const fs::path target = in_to / relative;
+        content_hash inputs;
+        add_file(inputs, source);
+        const bool ok = step("copy/" + in_from + "/" + relative, inputs, {target}, in_staged, [&](std::string& error) {
+            std::optional<std::vector<std::uint8_t>> bytes = read_file(source);
+            if (!bytes) error = source.string() + ": cannot be read";
+            return bytes && write_file(target, *bytes, error);
+        }, out_error);
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool asset_build::build_sounds(std::string& out_error) {
+    const fs::path source_dir = options_.source_dir / "sound";
+    for (const std::string& relative : list_files(source_dir)) {
+        const fs::path source = source_dir / relative;
+        if (source.extension() != ".json") continue;
+        const fs::path target = (stage_dir() / "sound" / relative).replace_extension(".mp3");
+        content_hash inputs;
+        add_file(inputs, source);
+        const bool ok = step("sound/" + relative, inputs, {target}, true, [&](std::string& error) {
+            std::optional<std::string> text = read_text_file(source);
+            if (!text) {
+                error = source.string() + ": cannot be read";
+                return false;
+            }
+            nlohmann::ordered_json recipe = nlohmann::ordered_json::parse(*text, nullptr, false);
+            if (recipe.is_discarded()) {
+                error = source.string() + ": not JSON";
+                return false;
+            }
+            std::error_code ec;
+            fs::create_directories(target.parent_path(), ec);
+            if (!build_sound(recipe, target.string(), error)) {
+                error = source.string() + ": " + error;
+                fs::remove(target, ec);
+                return false;
+            }
+            return true;
+        }, out_error);
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool asset_build::build_fonts(std::string& out_error) {
+    for (const font_source& font : FONTS) {
+        std::optional<fs::path> file = find_font(options_.font_root, font.file);
+        if (!file) {
+            out_error = std::string("font ") + font.file + " not found under " + options_.font_root.string() +
+                        " (scripts/install-deps installs it)";
+            return false;
+        }
+        const fs::path target = options_.app_dir / font.pack;
+        content_hash inputs;
+        add_file(inputs, *file).add(font.name).add(static_cast<std::uint64_t>(font.face_index));
+        const bool ok = step(font.pack, inputs, {target}, false, [&](std::string& error) {
+            std::optional<std::vector<std::uint8_t>> bytes = read_file(*file);
+            if (!bytes) {
+                error = file->string() + ": cannot be read";
+                return false;
+            }
+            const std::vector<std::uint8_t> pack = rt::font_pack::encode({{font.name, font.face_index, *bytes}});
+            if (pack.empty()) {
+                error = file->string() + ": cannot be packed";
+                return false;
+            }
+            return write_file(target, pack, error);
+        }, out_error);
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool asset_build::build_version(std::string& out_error) {
+    const fs::path source = options_.source_dir / "version.json";
+    const fs::path target = options_.app_dir / "version.json";
+    content_hash inputs;
+    add_file(inputs, source);
+    return step("version", inputs, {target}, false, [&](std::string& error) {
+        std::optional<std::string> text = read_text_file(source);
+        rt::json_value version;
+        if (!text) error = source.string() + ": cannot be read";
+        if (!text || !parse_json(source, *text, version, error)) return false;
+        if (!version.is_object() || !version.contains("version") || !version["version"].is_number_integer() ||
+            version["version"].get<long long>() < 0) {
+            error = source.string() + ": needs {\"version\": N} with a whole number N of 0 or more";
+            return false;
+        }
+        return write_file(target, "{\"version\":" + std::to_string(version["version"].get<long long>()) + "}", error);
+    }, out_error);
+}
+
+bool asset_build::build_archive(std::string& out_error) {
+    const fs::path target = options_.app_dir / "resource.zip";
+    std::vector<std::pair<std::string, fs::path>> entries;
+    for (const fs::path& file : staged_) entries.emplace_back(fs::relative(file, stage_dir()).generic_string(), file);
+    std::sort(entries.begin(), entries.end());
+    content_hash inputs;
+    for (const auto& [name, file] : entries) add_file(inputs.add(name), file);
+    return step("archive", inputs, {target}, false, [&](std::string& error) {
+        zip_writer zip;
+        for (const auto& [name, file] : entries) {
+            std::optional<std::vector<std::uint8_t>> bytes = read_file(file);
+            if (!bytes) {
+                error = file.string() + ": cannot be read";
+                return false;
+            }
+            if (!zip.add(name, *bytes, error)) return false;
+        }
+        return zip.write(target, error);
+    }, out_error);
+}
+
+}  // namespace assetc

@@ -1,0 +1,37 @@
+#pragma once
+// Writes resource.zip: every entry deflated, with its CRC-32 and both sizes
+// in the local header (no data descriptor, general purpose bit 3 off) and no
+// ZIP64, because the game's unpacker reads local headers only.
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace assetc {
+
+class zip_writer {
+public:
+    // Adds an entry; names use "/" and are stored as given.
+    bool add(const std::string& in_name, std::span<const std::uint8_t> in_bytes, std::string& out_error);
+    // Writes the archive (temporary file, then renamed over the target).
+    bool write(const std::filesystem::path& in_path, std::string& out_error) const;
+
+    // Entries and sizes must fit the classic format without ZIP64.
+    static constexpr std::size_t MAX_ENTRIES = 0xFFFF;
+    static constexpr std::uint64_t MAX_SIZE = 0xFFFFFFFEull;
+
+private:
+    struct entry {
+        std::string name;
+        std::uint32_t crc = 0;
+        std::uint32_t raw_size = 0;
+        std::uint32_t offset = 0;
+        std::vector<std::uint8_t> packed;
+    };
+
+    std::vector<entry> entries_;
+    std::uint64_t archive_size_ = 0;
+};
+
+}  // namespace assetc
