@@ -6,7 +6,10 @@ namespace rt {
 
 namespace {
 std::atomic<std::uint64_t> next_id{1};
-}
+std::atomic<std::uint64_t> next_handle_key{1};
+}  // namespace
+
+std::uint64_t texture_source::new_handle_key() { return next_handle_key++; }
 
 texture_source::texture_source(bitmap in_pixels) : pixels_(std::move(in_pixels)), id_(next_id++) {}
 
@@ -33,6 +36,14 @@ void texture_source::release_handles() {
     for (auto& [id, h] : handles_)
         if (h.release && h.handle) h.release(h.handle);
     handles_.clear();
+}
+
+void texture_source::drop_handle(std::uint64_t in_renderer_id) {
+    auto it = handles_.find(in_renderer_id);
+    if (it == handles_.end()) return;
+    backend_handle h = std::move(it->second);
+    handles_.erase(it);
+    if (h.release && h.handle) h.release(h.handle);
 }
 
 }  // namespace rt

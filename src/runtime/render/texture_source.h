@@ -29,7 +29,8 @@ public:
     // Bumped on replace(), so caches of derived copies can tell.
     std::uint64_t version() const { return version_; }
 
-    // Backend handles keyed by renderer id (used by the renderers only).
+    // Backend handles keyed by renderer id (used by the renderers and by
+    // caches of derived copies, which learn this way when the pixels go).
     struct backend_handle {
         void* handle = nullptr;
         std::uint64_t version = 0;
@@ -38,6 +39,10 @@ public:
     backend_handle* handle_for(std::uint64_t in_renderer_id);
     void set_handle(std::uint64_t in_renderer_id, backend_handle in_handle);
     void release_handles();
+    // Releases and forgets the handle of one key (an owner going away first).
+    void drop_handle(std::uint64_t in_renderer_id);
+    // A fresh key for handles_, unique for the process's lifetime.
+    static std::uint64_t new_handle_key();
 
 private:
     bitmap pixels_;
