@@ -1,0 +1,249 @@
+#include "style/style_library.h"
+#include "style/style_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+// A drawn texture as plain RGBA rows, placed inside a larger transparent
+// canvas so paint outside the texture's own cell would show.
+struct picture {
+    int width = 0, height = 0, margin = 0;
+    std::vector<uint32_t> argb;
+
+    uint32_t at(int in_x, int in_y) const { return argb[static_cast<size_t>(in_y * (width + 2 * margin) + in_x)]; }
+    // Alpha of texture pixel (x, y), 0..255.
+    int alpha(int in_x, int in_y) const { return at(in_x + margin, in_y + margin) >> 24; }
+};
+
+bool draw(const json& in_entry, int in_w, int in_h, picture& out, std::string& out_error, int in_margin = 4) {
+    out = picture{in_w, in_h, in_margin, {}};
+    const int full_w = in_w + 2 * in_margin, full_h = in_h + 2 * in_margin;
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, full_w, full_h), &cairo_surface_destroy);
+    cairo_t* cr = cairo_create(surface.get());
+    cairo_translate(cr, in_margin, in_margin);
+    bool drawn = assetc::draw_recipe(cr, in_entry, in_w, in_h, out_error);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface.get());
+    const unsigned char* data = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    for (int y = 0; y < full_h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        out.argb.insert(out.argb.end(), row, row + full_w);
+    }
+    return drawn;
+}
+
+picture must_draw(const json& in_entry, int in_w, int in_h) {
+    picture result;
+    std::string error;
+    EXPECT_TRUE(draw(in_entry, in_w, in_h, result, error)) << in_entry.dump() << ": " << error;
+    return result;
+}
+
+struct coverage {
+    int inside = 0, outside = 0;
+};
+
+coverage count_painted(const picture& in_picture) {
+    coverage result;
+    const int full_w = in_picture.width + 2 * in_picture.margin, full_h = in_picture.height + 2 * in_picture.margin;
+    for (int y = 0; y < full_h; ++y) {
+        for (int x = 0; x < full_w; ++x) {
+            if ((in_picture.at(x, y) >> 24) == 0) continue;
+            bool inside = x >= in_picture.margin && x < in_picture.margin + in_picture.width &&
+                          y >= in_picture.margin && y < in_picture.margin + in_picture.height;
+            (inside ? result.inside : result.outside)++;
+        }
+    }
+    return result;
+}
+
+struct drawing_case {
+    json entry;
+    int width, height;
+};
+
+std::vector<drawing_case> every_kind() {
+    std::vector<drawing_case> cases{
+        {{{"recipe", "panel"}}, 120, 80},
+        {{{"recipe", "panel"}, {"color", "#ffd66b"}, {"radius", 4}}, 60, 40},
+        {{{"recipe", "nine_slice"}, {"size", {59, 59}}, {"grid", {15, 15, 29, 29}}}, 59, 59},
+        {{{"recipe", "rect"}}, 8, 8},
+        {{{"recipe", "button"}, {"state", "up"}, {"text", "OK"}}, 120, 48},
+        {{{"recipe", "button"}, {"state", "down"}, {"color", "green"}}, 120, 48},
+        {{{"recipe", "tab"}, {"state", "on"}, {"text", "친구"}}, 90, 40},
+        {{{"recipe", "tab"}, {"state", "off"}}, 90, 40},
+        {{{"recipe", "check_box"}, {"state", "on"}}, 32, 32},
+        {{{"recipe", "check_box"}, {"state", "off"}}, 32, 32},
+        {{{"recipe", "badge"}, {"text", "12"}}, 30, 30},
+        {{{"recipe", "badge"}, {"text", "NEW"}}, 48, 24},
+        {{{"recipe", "star"}, {"state", "filled"}}, 40, 40},
+        {{{"recipe", "star"}, {"state", "empty"}}, 40, 40},
+        {{{"recipe", "gauge"}, {"part", "frame"}}, 200, 24},
+        {{{"recipe", "gauge"}, {"part", "fill"}, {"color", "green"}}, 200, 24},
+        {{{"recipe", "word"}, {"text", "시작"}}, 160, 60},
+        {{{"recipe", "word"}, {"text", "开始游戏"}}, 160, 60},
+    };
+    for (const char* glyph : {"heart", "coin", "gold", "ruby", "ticket", "star", "lock", "gear", "option", "close",
+                              "arrow_left", "arrow_right", "plus", "sound_on", "sound_off", "music_on", "music_off",
+                              "friend", "mail", "trophy", "gift", "shop", "card", "question"})
+        cases.push_back({{{"recipe", "icon"}, {"glyph", glyph}}, 40, 40});
+    for (const char* glyph : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "G", "x", "+", ",", "%", "/"})
+        cases.push_back({{{"recipe", "digit"}, {"char", glyph}}, 24, 32});
+    for (int kind = 1; kind <= 7; ++kind) {
+        for (const char* mood : {"normal", "happy", "sad", "angry", "surprised", "sleep"})
+            cases.push_back({{{"recipe", "creature"}, {"kind", kind}, {"mood", mood}}, 54, 54});
+    }
+    for (const char* kind : {"grass", "tree", "hill", "cloud", "sky", "road"})
+        cases.push_back({{{"recipe", "scenery"}, {"kind", kind}}, 64, 64});
+    return cases;
+}
+
+TEST(style_library, every_recipe_paints_a_good_share_of_its_cell_and_nothing_outside_it) {
+    for (const auto& c : every_kind()) {
+        SCOPED_TRACE(c.entry.dump());
+        coverage painted = count_painted(must_draw(c.entry, c.width, c.height));
+        EXPECT_EQ(painted.outside, 0);
+        // Even a thin glyph such as "," or "/" covers some of its cell.
+        EXPECT_GT(painted.inside, c.width * c.height / 25);
+    }
+}
+
+TEST(style_library, bad_entries_fail_with_a_reason_that_names_the_problem) {
+    struct bad_case {
+        json entry;
+        const char* named;
+    };
+    const std::vector<bad_case> cases{
+        {{{"recipe", "sparkle"}}, "sparkle"},
+        {{{"size", {8, 8}}}, "recipe"},
+        {{{"recipe", "icon"}, {"glyph", "banana"}}, "banana"},
+        {{{"recipe", "panel"}, {"color", "mauve-ish"}}, "color"},
+        {{{"recipe", "panel"}, {"color", "#12345"}}, "color"},
+        {{{"recipe", "button"}, {"state", "sideways"}}, "state"},
+        {{{"recipe", "nine_slice"}}, "grid"},
+        {{{"recipe", "nine_slice"}, {"grid", {1, 1, 50, 50}}}, "grid"},
+        {{{"recipe", "creature"}, {"kind", 8}}, "kind"},
+        {{{"recipe", "creature"}, {"kind", 2}, {"frame", 9}}, "frame"},
+        {{{"recipe", "digit"}, {"char", "Q"}}, "Q"},
+        {{{"recipe", "word"}}, "text"},
+        {{{"recipe", "scenery"}, {"kind", "volcano"}}, "volcano"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry.dump());
+        picture unused;
+        std::string error;
+        EXPECT_FALSE(draw(c.entry, 60, 60, unused, error));
+        EXPECT_NE(error.find(c.named), std::string::npos) << error;
+    }
+}
+
+TEST(style_library, nine_slice_corners_stay_the_same_at_any_size) {
+    const json frame{{"recipe", "nine_slice"}, {"size", {60, 60}}, {"grid", {15, 15, 30, 30}}, {"color", "paper"}};
+    picture small = must_draw(frame, 60, 60);
+    picture large = must_draw(frame, 173, 98);
+    const int edge = 15;
+    int compared = 0;
+    for (int y = 0; y < edge; ++y) {
+        for (int x = 0; x < edge; ++x) {
+            // Top left, top right, bottom left, bottom right.
+            EXPECT_EQ(small.alpha(x, y), large.alpha(x, y));
+            EXPECT_EQ(small.at(small.margin + 59 - x, small.margin + y), large.at(large.margin + 172 - x, large.margin + y));
+            EXPECT_EQ(small.at(small.margin + x, small.margin + 59 - y), large.at(large.margin + x, large.margin + 97 - y));
+            EXPECT_EQ(small.at(small.margin + 59 - x, small.margin + 59 - y),
+                      large.at(large.margin + 172 - x, large.margin + 97 - y));
+            compared += small.alpha(x, y) > 0;
+        }
+    }
+    EXPECT_GT(compared, edge * edge / 2);
+    // The border is inside the fixed edges: the stretched middle is plain fill.
+    EXPECT_EQ(small.at(small.margin + 30, small.margin + 30), large.at(large.margin + 90, large.margin + 50));
+}
+
+// Shape as an alpha mask and colour as the mean of the opaque pixels.
+struct creature_look {
+    std::vector<bool> mask;
+    double r = 0, g = 0, b = 0;
+};
+
+creature_look look_at(const picture& in_picture) {
+    creature_look look;
+    int count = 0;
+    for (int y = 0; y < in_picture.height; ++y) {
+        for (int x = 0; x < in_picture.width; ++x) {
+            uint32_t pixel = in_picture.at(x + in_picture.margin, y + in_picture.margin);
+            bool solid = (pixel >> 24) > 200;
+            look.mask.push_back(solid);
+            if (!solid) continue;
+            look.r += (pixel >> 16) & 0xFF;
+            look.g += (pixel >> 8) & 0xFF;
+            look.b += pixel & 0xFF;
+            ++count;
+        }
+    }
+    look.r /= count, look.g /= count, look.b /= count;
+    return look;
+}
+
+TEST(style_library, the_seven_creatures_differ_pairwise_in_shape_and_colour) {
+    std::vector<creature_look> looks;
+    for (int kind = 1; kind <= 7; ++kind)
+        looks.push_back(look_at(must_draw({{"recipe", "creature"}, {"kind", kind}}, 54, 54)));
+    for (size_t a = 0; a < looks.size(); ++a) {
+        for (size_t b = a + 1; b < looks.size(); ++b) {
+            SCOPED_TRACE("kinds " + std::to_string(a + 1) + " and " + std::to_string(b + 1));
+            int both = 0, either = 0;
+            for (size_t i = 0; i < looks[a].mask.size(); ++i) {
+                both += looks[a].mask[i] && looks[b].mask[i];
+                either += looks[a].mask[i] || looks[b].mask[i];
+            }
+            EXPECT_LT(static_cast<double>(both) / either, 0.88);
+            double distance = std::hypot(looks[a].r - looks[b].r, looks[a].g - looks[b].g, looks[a].b - looks[b].b);
+            EXPECT_GT(distance, 35);
+        }
+    }
+}
+
+TEST(style_library, creature_frames_animate_and_frame_zero_is_the_rest_pose) {
+    auto frame = [](const char* anim, int number) {
+        return must_draw({{"recipe", "creature"}, {"kind", 3}, {"anim", anim}, {"frame", number}}, 54, 54).argb;
+    };
+    const auto rest = must_draw({{"recipe", "creature"}, {"kind", 3}}, 54, 54).argb;
+    EXPECT_EQ(frame("bounce", 0), rest);
+    EXPECT_EQ(frame("blink", 0), rest);
+    for (int number = 1; number <= 3; ++number) {
+        EXPECT_NE(frame("bounce", number), rest) << number;
+        EXPECT_NE(frame("blink", number), rest) << number;
+    }
+}
+
+TEST(style_library, korean_and_chinese_words_render_with_the_nanum_face) {
+    EXPECT_EQ(assetc::style::count_unknown_glyphs("게임 시작", 40), 0);
+    EXPECT_EQ(assetc::style::count_unknown_glyphs("开始", 40), 0);
+}
+
+TEST(style_library, digits_of_a_bitmap_font_share_one_baseline) {
+    auto lowest_ink_row = [](const char* glyph) {
+        picture p = must_draw({{"recipe", "digit"}, {"char", glyph}}, 24, 32);
+        for (int y = p.height - 1; y >= 0; --y) {
+            for (int x = 0; x < p.width; ++x) {
+                if (p.alpha(x, y) > 128) return y;
+            }
+        }
+        return -1;
+    };
+    const int baseline = lowest_ink_row("0");
+    for (const char* glyph : {"1", "4", "7", "G", "x", "%"}) EXPECT_NEAR(lowest_ink_row(glyph), baseline, 1) << glyph;
+}
+
+}

@@ -1,0 +1,60 @@
+// The recipe families of the style library. Each draws one texture of
+// in_w × in_h pixels from its parameters and reports a bad parameter through
+// in_params.fail(). Parameters every family understands: "color" (palette
+// name or #hex), "text" where a label fits, "radius" for rounded corners.
+#pragma once
+#include "recipe_params.h"
+
+#include <cairo.h>
+
+namespace assetc::style {
+
+using recipe_function = void (*)(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
+
+// panel_recipes.cpp
+// "panel": color, outline_color, radius, border.
+void draw_panel(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
+// "nine_slice": grid [x, y, width, height] = the stretch rectangle inside
+// "size"; color, outline_color. The frame stays within the fixed edges.
+void draw_nine_slice(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
+// "rect": color (default white), a plain fill.
+void draw_rect(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
+
+// control_recipes.cpp
+// "button": state up/down, color, text, text_color, radius.
+void draw_button(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
+// "tab": state on/off, color, text, text_color.
+void draw_tab(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
+// "check_box": state on/off, color (of the tick).
+void draw_check_box(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
+// "badge": text (a number or a short word), color, text_color.
+void draw_badge(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
+
+// hud_recipes.cpp
+// "star": state filled/empty, color.
+void draw_star(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
+// "gauge": part fill/frame, color.
+void draw_gauge(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
+
+// icon_recipes.cpp
+// "icon": glyph (heart, coin/gold, ruby, ticket, star, lock, gear/option,
+// close, arrow_left, arrow_right, plus, sound_on, sound_off, music_on,
+// music_off, friend, mail, trophy, gift, shop, card, question), color.
+void draw_icon(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
+
+// text_recipes.cpp
+// "digit": char, one of 0-9 G x + , % /; color, outline_color.
+void draw_digit(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
+// "word": text (any script the wording uses), color, outline_color.
+void draw_word(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
+
+// creature_recipes.cpp
+// "creature": kind 1-7, mood normal/happy/sad/angry/surprised/sleep,
+// anim bounce/blink, frame 0-3.
+void draw_creature(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
+
+// scenery_recipes.cpp
+// "scenery": kind grass/tree/hill/cloud/sky/road, color.
+void draw_scenery(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
+
+}
