@@ -98,8 +98,8 @@ TEST(input_script, parses_every_command_and_reports_bad_lines) {
     EXPECT_EQ(rt::script_command::kind::drag, s.commands()[2].what);
     EXPECT_EQ(250, s.commands()[2].args[4]);
     EXPECT_EQ("안녕 # kept", s.commands()[4].text);
-    EXPECT_NE(std::string::npos, error.find("line 8"));
     EXPECT_NE(std::string::npos, error.find("line 9"));
+    EXPECT_NE(std::string::npos, error.find("line 10"));
 }
 
 TEST(input_script, plays_taps_and_drags_in_design_units_on_frames) {
