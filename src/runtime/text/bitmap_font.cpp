@@ -1,0 +1,91 @@
+#include "runtime/text/bitmap_font.h"
+
+#include <pugixml.hpp>
+
+#include <cmath>
+
+#include "runtime/text/glyph_blit.h"
+
+namespace rt {
+
+class bitmap_font::sized : public sized_font {
+public:
+    sized(const bitmap_font& in_font, double in_scale) : font_(in_font), scale_(in_scale) {}
+
+    bool has_glyph(char32_t in_cp) const override { return font_.find(in_cp) != nullptr; }
+    double advance(char32_t in_cp) override {
+        const glyph* g = font_.find(in_cp);
+        return g ? g->x_advance * scale_ : 0;
+    }
+    double ascent() const override { return font_.base_ * scale_; }
+    double line_height() const override { return font_.line_height_ * scale_; }
+
+    void draw_glyph(char32_t in_cp, bitmap& io_target, double in_pen_x, double in_baseline_y) override {
+        const glyph* g = font_.find(in_cp);
+        texture_source* source = font_.texture_ ? font_.texture_->source() : nullptr;
+        if (!g || !source || g->region.empty()) return;
+        // BMFont offsets are measured from the line's top, which is one base above the baseline.
+        double top = in_baseline_y - font_.base_ * scale_;
+        const rect& tex = font_.texture_->region();
+        rect src{tex.x + g->region.x, tex.y + g->region.y, g->region.width, g->region.height};
+        rect dst{in_pen_x + g->x_offset * scale_, top + g->y_offset * scale_, g->region.width * scale_,
+                 g->region.height * scale_};
+        glyph_blit::draw_scaled(io_target, source->pixels(), src, dst);
+    }
+
+private:
+    const bitmap_font& font_;
+    double scale_;
+};
+
+std::shared_ptr<bitmap_font> bitmap_font::parse(std::shared_ptr<texture> in_texture, const std::string& in_xml,
+                                                std::string& out_error) {
+    if (!in_texture || in_texture->disposed()) {
+        out_error = "no texture";
+        return nullptr;
+    }
+    pugi::xml_document doc;
+    if (!doc.load_buffer(in_xml.data(), in_xml.size())) {
+        out_error = "not XML";
+        return nullptr;
+    }
+    pugi::xml_node root = doc.child("font");
+    auto font = std::make_shared<bitmap_font>();
+    font->face_ = root.child("info").attribute("face").as_string();
+    if (!root || font->face_.empty()) {
+        out_error = "no <font> with an <info face>";
+        return nullptr;
+    }
+    pugi::xml_node common = root.child("common");
+    font->line_height_ = common.attribute("lineHeight").as_double();
+    font->base_ = common.attribute("base").as_double(font->line_height_);
+    // BMFont writes a negative size when it matched character height; the magnitude is what counts.
+    font->size_ = std::abs(root.child("info").attribute("size").as_double());
+    if (font->size_ <= 0) font->size_ = font->line_height_;
+    if (font->line_height_ <= 0 || font->size_ <= 0) {
+        out_error = "no line height";
+        return nullptr;
+    }
+    for (pugi::xml_node c : root.child("chars").children("char")) {
+        glyph g;
+        g.region = {c.attribute("x").as_double(), c.attribute("y").as_double(), c.attribute("width").as_double(),
+                    c.attribute("height").as_double()};
+        g.x_offset = c.attribute("xoffset").as_double();
+        g.y_offset = c.attribute("yoffset").as_double();
+        g.x_advance = c.attribute("xadvance").as_double();
+        font->glyphs_[static_cast<char32_t>(c.attribute("id").as_uint())] = g;
+    }
+    font->texture_ = std::move(in_texture);
+    return font;
+}
+
+const bitmap_font::glyph* bitmap_font::find(char32_t in_cp) const {
+    auto it = glyphs_.find(in_cp);
+    return it == glyphs_.end() ? nullptr : &it->second;
+}
+
+std::unique_ptr<sized_font> bitmap_font::at_size(double in_pixels) const {
+    return std::make_unique<sized>(*this, in_pixels / size_);
+}
+
+}  // namespace rt

@@ -1,0 +1,107 @@
+#include "runtime/text/fonts.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "runtime/text/bitmap_font.h"
+#include "runtime/text/font_pack.h"
+#include "runtime/text/ttf_face.h"
+
+namespace rt {
+
+namespace {
+bool read_file(const std::filesystem::path& in_path, std::vector<std::uint8_t>& out_bytes) {
+    std::ifstream in(in_path, std::ios::binary);
+    if (!in) return false;
+    out_bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+}  // namespace
+
+fonts::fonts() : fallback_{NANUM_GOTHIC, MINGLIU} {}
+
+fonts::~fonts() = default;
+
+fonts& fonts::current() {
+    static fonts registry;
+    return registry;
+}
+
+bool fonts::register_file(const std::string& in_name, const std::filesystem::path& in_path, int in_face_index) {
+    std::vector<std::uint8_t> bytes;
+    if (!read_file(in_path, bytes) || bytes.empty()) {
+        std::fprintf(stderr, "font %s: cannot read %s\n", in_name.c_str(), in_path.string().c_str());
+        return false;
+    }
+    return register_bytes(in_name, std::move(bytes), in_face_index);
+}
+
+bool fonts::register_bytes(const std::string& in_name, std::vector<std::uint8_t> in_file_bytes, int in_face_index) {
+    std::string error;
+    auto face = ttf_face::open(std::move(in_file_bytes), in_face_index, error);
+    if (!face) {
+        std::fprintf(stderr, "font %s: not a usable font (%s)\n", in_name.c_str(), error.c_str());
+        return false;
+    }
+    bitmap_fonts_.erase(in_name);
+    faces_[in_name] = std::move(face);
+    ++generation_;
+    return true;
+}
+
+bool fonts::register_pack(const std::vector<std::uint8_t>& in_package) {
+    std::vector<font_pack_face> pack_faces;
+    std::string error;
+    if (!font_pack::decode(in_package.data(), in_package.size(), pack_faces, error)) {
+        std::fprintf(stderr, "font package: %s\n", error.c_str());
+        return false;
+    }
+    bool all = true;
+    for (font_pack_face& f : pack_faces)
+        all = register_bytes(f.name, std::move(f.file_bytes), static_cast<int>(f.face_index)) && all;
+    return all;
+}
+
+bool fonts::register_pack_file(const std::filesystem::path& in_path) {
+    std::vector<std::uint8_t> bytes;
+    if (!read_file(in_path, bytes)) {
+        std::fprintf(stderr, "font package: cannot read %s\n", in_path.string().c_str());
+        return false;
+    }
+    return register_pack(bytes);
+}
+
+void fonts::register_bitmap_font(std::shared_ptr<bitmap_font> in_font) {
+    if (!in_font) return;
+    faces_.erase(in_font->face());
+    bitmap_fonts_[in_font->face()] = std::move(in_font);
+    ++generation_;
+}
+
+bool fonts::has(const std::string& in_name) const {
+    return faces_.count(in_name) > 0 || bitmap_fonts_.count(in_name) > 0;
+}
+
+void fonts::set_fallback_chain(std::vector<std::string> in_names) {
+    fallback_ = std::move(in_names);
+    ++generation_;
+}
+
+font_chain fonts::resolve(const std::string& in_name, int in_pixels, bool in_bold) {
+    font_chain chain;
+    if (auto b = bitmap_fonts_.find(in_name); b != bitmap_fonts_.end()) {
+        chain.add_owned(b->second->at_size(in_pixels), b->second);
+    } else if (auto f = faces_.find(in_name); f != faces_.end()) {
+        chain.add(f->second->at_size(in_pixels, in_bold));
+    }
+    // An unknown name starts with the default face; every text ends with the fallbacks.
+    for (const std::string& name : fallback_)
+        if (auto f = faces_.find(name); f != faces_.end()) chain.add(f->second->at_size(in_pixels, in_bold));
+    // With none of the fallbacks registered, any face beats drawing nothing.
+    if (chain.empty() && !faces_.empty()) chain.add(faces_.begin()->second->at_size(in_pixels, in_bold));
+    return chain;
+}
+
+}  // namespace rt

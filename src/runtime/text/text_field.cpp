@@ -1,0 +1,112 @@
+#include "runtime/text/text_field.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/render/painter.h"
+#include "runtime/text/code_points.h"
+#include "runtime/text/fonts.h"
+#include "runtime/text/text_layout.h"
+
+namespace rt {
+
+namespace {
+// Larger pictures than this fail on phone GPUs; a bigger box is drawn at a lower scale.
+constexpr double MAX_PICTURE_PX = 4096;
+// The drawn scale may rise this much before a picture is redrawn sharper.
+constexpr double SCALE_UP_SLACK = 1.01;
+// Bilinear drawing stays crisp down to half the picture's size.
+constexpr double SCALE_DOWN_SLACK = 0.5;
+constexpr double MIN_SIZE = 1;
+}  // namespace
+
+text_field::text_field(double in_box_width, double in_box_height, std::string in_text, std::string in_font,
+                       double in_size, std::uint32_t in_color, bool in_bold)
+    : text_(std::move(in_text)),
+      font_(std::move(in_font)),
+      size_(in_size),
+      color_(in_color & 0xFFFFFF),
+      bold_(in_bold),
+      box_w_(std::max(0.0, in_box_width)),
+      box_h_(std::max(0.0, in_box_height)) {
+    set_touchable(false);
+}
+
+text_field::look text_field::wanted_look(double in_scale) const {
+    return {text_, font_, size_, box_w_, box_h_, in_scale, bold_, h_align_, v_align_, fonts::current().generation()};
+}
+
+double text_field::picture_scale(double in_shown) const {
+    return std::min(in_shown, MAX_PICTURE_PX / std::max({box_w_, box_h_, 1.0}));
+}
+
+bool text_field::picture_still_fits(double in_scale) const {
+    if (!has_picture_ || drawn_.scale <= 0) return false;
+    if (in_scale > drawn_.scale * SCALE_UP_SLACK || in_scale < drawn_.scale * SCALE_DOWN_SLACK) return false;
+    return wanted_look(drawn_.scale) == drawn_;
+}
+
+void text_field::make_picture(const look& in_look) {
+    drawn_ = in_look;
+    has_picture_ = true;
+    ++render_count_;
+    double s = in_look.scale;
+    int w = static_cast<int>(std::ceil(in_look.box_w * s - 1e-6));
+    int h = static_cast<int>(std::ceil(in_look.box_h * s - 1e-6));
+    std::u32string cps = code_points::decode(in_look.text);
+    fitted_size_ = in_look.size;
+    if (w <= 0 || h <= 0 || cps.empty() || in_look.size <= 0) {
+        picture_.reset();
+        return;
+    }
+    // Down a point at a time until the wrapped text fits the box.
+    text_layout layout;
+    font_chain chain;
+    for (double pt = in_look.size;; pt -= 1) {
+        int px = std::max(1, static_cast<int>(std::lround(pt * s)));
+        chain = fonts::current().resolve(in_look.font, px, in_look.bold);
+        layout = text_layout::lay_out(cps, chain, w);
+        fitted_size_ = pt;
+        if (layout.fits(w, h) || pt - 1 < MIN_SIZE || px <= 1) break;
+    }
+    bitmap pixels(w, h, 0);
+    layout.paint(pixels, in_look.h, in_look.v);
+    if (picture_) picture_->replace(std::move(pixels));
+    else picture_ = std::make_shared<texture_source>(std::move(pixels));
+    picture_w_px_ = w;
+    picture_h_px_ = h;
+}
+
+void text_field::render(painter& in_painter, const matrix2d& in_to_px, float in_alpha) {
+    if (is_disposed() || box_w_ <= 0 || box_h_ <= 0) return;
+    double shown = std::max(std::hypot(in_to_px.a, in_to_px.b), std::hypot(in_to_px.c, in_to_px.d));
+    if (shown <= 0) return;
+    double scale = picture_scale(shown);
+    if (!picture_still_fits(scale)) make_picture(wanted_look(scale));
+    if (!picture_) return;
+
+    // The picture may be a few pixels larger than box × scale (rounded up);
+    // map it so its pixels keep their size in box units.
+    double s = drawn_.scale;
+    double w = picture_w_px_ / s, h = picture_h_px_ / s;
+    quad q;
+    q.texture = picture_.get();
+    q.uv_px = {0, 0, picture_w_px_, picture_h_px_};
+    q.corners[0] = in_to_px.apply(0, 0);
+    q.corners[1] = in_to_px.apply(w, 0);
+    q.corners[2] = in_to_px.apply(0, h);
+    q.corners[3] = in_to_px.apply(w, h);
+    q.tint_rgb = color_;
+    q.alpha = in_alpha;
+    bool filtered = push_filter(in_painter);
+    in_painter.draw_quad(q);
+    if (filtered) in_painter.pop_color_matrix();
+}
+
+void text_field::dispose() {
+    picture_.reset();
+    has_picture_ = false;
+    display_object::dispose();
+}
+
+}  // namespace rt

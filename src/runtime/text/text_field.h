@@ -1,0 +1,93 @@
+#pragma once
+// A label: text in a box, drawn from a picture of itself that is made again
+// only when something that shows changes (text, font, size, box, bold,
+// alignment, a newly registered font, or the scale it is shown at). Lines
+// wrap at the box width; when the text still does not fit, it is drawn a
+// point smaller, and smaller, until it does, so it is never clipped. The
+// picture is made at the pixel scale the node is shown at and drawn back
+// at box size, so scaled roots keep the text sharp. The colour tints the
+// picture and needs no redraw. Untouchable unless set otherwise.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "runtime/display/display_object.h"
+#include "runtime/render/texture_source.h"
+#include "runtime/text/text_align.h"
+
+namespace rt {
+
+class text_field : public display_object {
+public:
+    text_field(double in_box_width, double in_box_height, std::string in_text = "", std::string in_font = "",
+               double in_size = 12, std::uint32_t in_color = 0x000000, bool in_bold = false);
+
+    const std::string& text() const { return text_; }
+    void set_text(std::string in_text) { text_ = std::move(in_text); }
+    const std::string& font_name() const { return font_; }
+    void set_font_name(std::string in_font) { font_ = std::move(in_font); }
+    // Points, which are design units.
+    double font_size() const { return size_; }
+    void set_font_size(double in_size) { size_ = in_size; }
+    std::uint32_t color() const { return color_; }
+    void set_color(std::uint32_t in_rgb) { color_ = in_rgb & 0xFFFFFF; }
+    bool bold() const { return bold_; }
+    void set_bold(bool in_bold) { bold_ = in_bold; }
+    rt::h_align h_align() const { return h_align_; }
+    void set_h_align(rt::h_align in_align) { h_align_ = in_align; }
+    rt::v_align v_align() const { return v_align_; }
+    void set_v_align(rt::v_align in_align) { v_align_ = in_align; }
+
+    double box_width() const { return box_w_; }
+    double box_height() const { return box_h_; }
+    void set_box_width(double in_width) { box_w_ = std::max(0.0, in_width); }
+    void set_box_height(double in_height) { box_h_ = std::max(0.0, in_height); }
+    // Width and height are the box's: setting them resizes the box, not the scale.
+    void set_width(double in_width) override { set_box_width(in_width); }
+    void set_height(double in_height) override { set_box_height(in_height); }
+
+    // The size the text was last drawn at after shrinking to fit (points).
+    double fitted_size() const { return fitted_size_; }
+    // How many times the text's picture has been made.
+    int render_count() const { return render_count_; }
+
+    rect local_bounds() const override { return {0, 0, box_w_, box_h_}; }
+    void render(painter& in_painter, const matrix2d& in_to_px, float in_alpha) override;
+    void dispose() override;
+
+private:
+    // Everything the picture depends on; a change of any part draws it again.
+    struct look {
+        std::string text, font;
+        double size = 0, box_w = 0, box_h = 0, scale = 0;
+        bool bold = false;
+        rt::h_align h = rt::h_align::left;
+        rt::v_align v = rt::v_align::top;
+        std::uint64_t font_generation = 0;
+        bool operator==(const look&) const = default;
+    };
+    look wanted_look(double in_scale) const;
+    // The shown scale, lowered for boxes too big for one picture.
+    double picture_scale(double in_shown_scale) const;
+    // True when nothing but the scale changed and the picture made is close
+    // enough to it (a scale tween would otherwise redraw every frame).
+    bool picture_still_fits(double in_scale) const;
+    void make_picture(const look& in_look);
+
+    std::string text_, font_;
+    double size_;
+    std::uint32_t color_;
+    bool bold_;
+    rt::h_align h_align_ = rt::h_align::left;
+    rt::v_align v_align_ = rt::v_align::top;
+    double box_w_, box_h_;
+
+    look drawn_;
+    bool has_picture_ = false;
+    std::shared_ptr<texture_source> picture_;
+    double picture_w_px_ = 0, picture_h_px_ = 0;
+    double fitted_size_ = 0;
+    int render_count_ = 0;
+};
+
+}  // namespace rt

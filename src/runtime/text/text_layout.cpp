@@ -1,0 +1,141 @@
+#include "runtime/text/text_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/text/code_points.h"
+
+namespace rt {
+
+namespace {
+
+using glyph = text_layout::glyph;
+
+bool is_blank(const glyph& in_g) { return code_points::is_space(in_g.code_point); }
+
+bool has_ink(const std::vector<glyph>& in_glyphs, std::size_t in_count) {
+    for (std::size_t i = 0; i < in_count && i < in_glyphs.size(); ++i)
+        if (!is_blank(in_glyphs[i])) return true;
+    return false;
+}
+
+double advance_of(const std::vector<glyph>& in_glyphs) {
+    double w = 0;
+    for (const glyph& g : in_glyphs) w += g.advance;
+    return w;
+}
+
+// Greedy wrapping of one paragraph; each finished line goes to in_emit.
+template <class emit_fn>
+void wrap_paragraph(const std::u32string& in_text, std::size_t in_begin, std::size_t in_end, const font_chain& in_fonts,
+                    double in_max_width, emit_fn&& in_emit) {
+    std::vector<glyph> line;
+    double width = 0;
+    // Glyphs before this index may stay on the line when it must wrap; 0 = no break yet.
+    std::size_t break_at = 0;
+
+    auto wrap = [&]() {
+        std::vector<glyph> rest(line.begin() + static_cast<std::ptrdiff_t>(break_at), line.end());
+        line.resize(break_at);
+        // The spaces where the line broke belong to neither line.
+        auto first_ink = std::find_if(rest.begin(), rest.end(), [](const glyph& g) { return !is_blank(g); });
+        rest.erase(rest.begin(), first_ink);
+        in_emit(std::move(line));
+        line = std::move(rest);
+        width = advance_of(line);
+        break_at = 0;
+    };
+
+    for (std::size_t i = in_begin; i < in_end; ++i) {
+        char32_t cp = in_text[i];
+        if (cp == '\r') continue;
+        sized_font* f = in_fonts.for_glyph(cp);
+        glyph g{cp, f, f ? f->advance(cp) : 0};
+        bool blank = code_points::is_space(cp);
+        bool cjk = !blank && code_points::is_cjk(cp);
+        if (!blank) {
+            if (cjk && !line.empty()) break_at = line.size();
+            while (in_max_width > 0 && width + g.advance > in_max_width && break_at > 0 && has_ink(line, break_at)) {
+                wrap();
+                if (cjk && !line.empty()) break_at = line.size();
+            }
+        }
+        line.push_back(g);
+        width += g.advance;
+        if (blank || cjk) break_at = line.size();
+    }
+    in_emit(std::move(line));
+}
+
+}  // namespace
+
+text_layout text_layout::lay_out(const std::u32string& in_text, const font_chain& in_fonts, double in_max_width) {
+    text_layout out;
+    std::size_t begin = 0;
+    while (true) {
+        std::size_t end = in_text.find(U'\n', begin);
+        if (end == std::u32string::npos) end = in_text.size();
+        wrap_paragraph(in_text, begin, end, in_fonts, in_max_width,
+                       [&](std::vector<glyph> in_line) { out.finish_line(std::move(in_line), in_fonts); });
+        if (end == in_text.size()) break;
+        begin = end + 1;
+    }
+    return out;
+}
+
+void text_layout::finish_line(std::vector<glyph> in_glyphs, const font_chain& in_fonts) {
+    line l;
+    double pen = 0;
+    for (const glyph& g : in_glyphs) {
+        pen += g.advance;
+        if (!is_blank(g)) l.width = pen;
+    }
+    // A line is as tall as the tallest face drawing in it; an empty line takes the primary face.
+    if (sized_font* p = in_fonts.primary()) {
+        l.ascent = p->ascent();
+        l.height = p->line_height();
+    }
+    for (const glyph& g : in_glyphs) {
+        if (!g.font) continue;
+        l.ascent = std::max(l.ascent, g.font->ascent());
+        l.height = std::max(l.height, g.font->line_height());
+    }
+    l.glyphs = std::move(in_glyphs);
+    lines_.push_back(std::move(l));
+}
+
+double text_layout::width() const {
+    double w = 0;
+    for (const line& l : lines_) w = std::max(w, l.width);
+    return w;
+}
+
+double text_layout::height() const {
+    double h = 0;
+    for (const line& l : lines_) h += l.height;
+    return h;
+}
+
+bool text_layout::fits(double in_width, double in_height) const {
+    // A hair of tolerance for sizes that land on the box edge.
+    constexpr double EPSILON = 0.01;
+    return width() <= in_width + EPSILON && height() <= in_height + EPSILON;
+}
+
+void text_layout::paint(bitmap& io_target, h_align in_h, v_align in_v) const {
+    double box_w = io_target.width(), box_h = io_target.height();
+    double y = in_v == v_align::center ? std::floor((box_h - height()) / 2) : 0;
+    for (const line& l : lines_) {
+        double x = 0;
+        if (in_h == h_align::center) x = std::floor((box_w - l.width) / 2);
+        else if (in_h == h_align::right) x = std::floor(box_w - l.width);
+        double baseline = y + l.ascent;
+        for (const glyph& g : l.glyphs) {
+            if (g.font && !is_blank(g)) g.font->draw_glyph(g.code_point, io_target, x, baseline);
+            x += g.advance;
+        }
+        y += l.height;
+    }
+}
+
+}  // namespace rt

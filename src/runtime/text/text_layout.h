@@ -1,0 +1,45 @@
+#pragma once
+// Lines of a text laid out with a font chain at one pixel size: "\n" starts
+// a line, and a line longer than the box width wraps at its last space
+// (Latin) or between any two characters (CJK). A word with no break in it
+// stays whole and overflows; the text field then draws smaller.
+#include <string>
+#include <vector>
+
+#include "runtime/render/bitmap.h"
+#include "runtime/text/font_chain.h"
+#include "runtime/text/text_align.h"
+
+namespace rt {
+
+class text_layout {
+public:
+    struct glyph {
+        char32_t code_point = 0;
+        sized_font* font = nullptr;
+        double advance = 0;
+    };
+    struct line {
+        std::vector<glyph> glyphs;
+        double width = 0;    // without spaces at its end
+        double ascent = 0;
+        double height = 0;
+    };
+
+    // in_max_width <= 0 means no wrapping.
+    static text_layout lay_out(const std::u32string& in_text, const font_chain& in_fonts, double in_max_width);
+
+    const std::vector<line>& lines() const { return lines_; }
+    double width() const;
+    double height() const;
+    bool fits(double in_width, double in_height) const;
+
+    // Draws the lines aligned in a box the size of the target picture.
+    void paint(bitmap& io_target, h_align in_h, v_align in_v) const;
+
+private:
+    void finish_line(std::vector<glyph> in_glyphs, const font_chain& in_fonts);
+    std::vector<line> lines_;
+};
+
+}  // namespace rt

@@ -1,0 +1,112 @@
+#include "runtime/text/ttf_face.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstring>
+#include <unordered_map>
+
+#include "runtime/text/glyph_blit.h"
+
+namespace rt {
+
+namespace {
+
+TTF_Font* open_font(const std::vector<std::uint8_t>& in_bytes, int in_face_index, int in_pixels) {
+    if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(in_bytes.data(), static_cast<int>(in_bytes.size()));
+    if (!rw) return nullptr;
+    // SDL_ttf sizes at 72 dpi, where a point is a pixel.
+    return TTF_OpenFontIndexRW(rw, 1, in_pixels, in_face_index);
+}
+
+// SDL_ttf's glyph surface as straight RGBA bytes.
+bitmap to_bitmap(SDL_Surface* in_surface) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(in_surface, SDL_PIXELFORMAT_ABGR8888, 0);
+    if (!rgba) return {};
+    bitmap out(rgba->w, rgba->h);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(out.data() + std::size_t(y) * rgba->w * 4, static_cast<std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    std::size_t(rgba->w) * 4);
+    SDL_FreeSurface(rgba);
+    return out;
+}
+
+}  // namespace
+
+class ttf_face::sized : public sized_font {
+public:
+    explicit sized(TTF_Font* in_font) : font_(in_font) {}
+    ~sized() override { TTF_CloseFont(font_); }
+
+    bool has_glyph(char32_t in_cp) const override { return TTF_GlyphIsProvided32(font_, in_cp) != 0; }
+    double advance(char32_t in_cp) override { return glyph_of(in_cp).advance; }
+    double ascent() const override { return TTF_FontAscent(font_); }
+    double line_height() const override { return TTF_FontLineSkip(font_); }
+
+    void draw_glyph(char32_t in_cp, bitmap& io_target, double in_pen_x, double in_baseline_y) override {
+        const glyph& g = glyph_of(in_cp);
+        if (g.picture.empty()) return;
+        glyph_blit::draw(io_target, g.picture, int(std::lround(in_pen_x)) - g.origin_x,
+                         int(std::lround(in_baseline_y)) - TTF_FontAscent(font_));
+    }
+
+private:
+    struct glyph {
+        bitmap picture;     // white with coverage in alpha; empty for blanks
+        int origin_x = 0;   // where the pen sits inside the picture
+        int advance = 0;
+    };
+
+    const glyph& glyph_of(char32_t in_cp) {
+        auto it = glyphs_.find(in_cp);
+        if (it != glyphs_.end()) return it->second;
+        glyph g;
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
+        if (TTF_GlyphMetrics32(font_, in_cp, &minx, &maxx, &miny, &maxy, &adv) == 0) g.advance = adv;
+        // A glyph reaching left of its pen is drawn shifted right inside its picture.
+        g.origin_x = minx < 0 ? -minx : 0;
+        if (SDL_Surface* s = TTF_RenderGlyph32_Blended(font_, in_cp, SDL_Color{255, 255, 255, 255})) {
+            g.picture = to_bitmap(s);
+            SDL_FreeSurface(s);
+        }
+        return glyphs_.emplace(in_cp, std::move(g)).first->second;
+    }
+
+    TTF_Font* font_;
+    std::unordered_map<char32_t, glyph> glyphs_;
+};
+
+ttf_face::ttf_face(std::vector<std::uint8_t> in_file_bytes, int in_face_index)
+    : file_bytes_(std::move(in_file_bytes)), face_index_(in_face_index) {}
+
+ttf_face::~ttf_face() = default;
+
+std::unique_ptr<ttf_face> ttf_face::open(std::vector<std::uint8_t> in_file_bytes, int in_face_index,
+                                         std::string& out_error) {
+    if (in_file_bytes.empty()) {
+        out_error = "no font data";
+        return nullptr;
+    }
+    // Opened once here so a bad file is refused at registration, not at first draw.
+    TTF_Font* probe = open_font(in_file_bytes, in_face_index, 16);
+    if (!probe) {
+        out_error = TTF_GetError();
+        return nullptr;
+    }
+    TTF_CloseFont(probe);
+    return std::unique_ptr<ttf_face>(new ttf_face(std::move(in_file_bytes), in_face_index));
+}
+
+sized_font* ttf_face::at_size(int in_pixels, bool in_bold) {
+    int px = std::max(1, in_pixels);
+    auto key = std::make_pair(px, in_bold);
+    auto it = sizes_.find(key);
+    if (it != sizes_.end()) return it->second.get();
+    TTF_Font* f = open_font(file_bytes_, face_index_, px);
+    if (!f) return nullptr;
+    if (in_bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+    return sizes_.emplace(key, std::make_unique<sized>(f)).first->second.get();
+}
+
+}  // namespace rt

@@ -1,0 +1,39 @@
+#pragma once
+// A registered TrueType face (a .ttf, or one face of a .ttc): the font
+// file's bytes, opened with SDL_ttf at each pixel size (and boldness) a text
+// asks for. Each opened size keeps its glyph pictures, since labels redraw
+// the same few characters again and again.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "runtime/text/sized_font.h"
+
+namespace rt {
+
+class ttf_face {
+public:
+    // Null (with the reason) when SDL_ttf cannot open the bytes as a font.
+    static std::unique_ptr<ttf_face> open(std::vector<std::uint8_t> in_file_bytes, int in_face_index,
+                                          std::string& out_error);
+    ~ttf_face();
+    ttf_face(const ttf_face&) = delete;
+    ttf_face& operator=(const ttf_face&) = delete;
+
+    // The face at a pixel size (at least 1), opened on first use; null when
+    // SDL_ttf refuses that size.
+    sized_font* at_size(int in_pixels, bool in_bold);
+
+private:
+    class sized;
+    ttf_face(std::vector<std::uint8_t> in_file_bytes, int in_face_index);
+
+    std::vector<std::uint8_t> file_bytes_;
+    int face_index_;
+    std::map<std::pair<int, bool>, std::unique_ptr<sized>> sizes_;
+};
+
+}  // namespace rt
