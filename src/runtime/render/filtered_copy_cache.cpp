@@ -13,7 +13,7 @@ filtered_copy_cache::~filtered_copy_cache() {
 }
 
 std::size_t filtered_copy_cache::key_hash::operator()(const key& in_key) const {
-    std::uint64_t h = in_key.matrix_hash;
+    std::uint64_t h = in_key.chain_hash;
     auto mix = [&h](std::uint64_t in_v) { h = (h ^ in_v) * 1099511628211ull; };
     mix(in_key.source_id);
     mix(in_key.source_version);
@@ -24,8 +24,8 @@ std::size_t filtered_copy_cache::key_hash::operator()(const key& in_key) const {
 }
 
 filtered_copy_cache::copy filtered_copy_cache::get(texture_source& in_source, const rect& in_region_px,
-                                                   const color_matrix& in_matrix, std::uint64_t in_matrix_hash,
-                                                   std::uint32_t in_tint_rgb) {
+                                                   std::span<const color_matrix> in_outer_first,
+                                                   std::uint64_t in_chain_hash, std::uint32_t in_tint_rgb) {
     // Whole pixels covering the region, inside the source.
     const int x0 = std::max(0, static_cast<int>(std::floor(in_region_px.x)));
     const int y0 = std::max(0, static_cast<int>(std::floor(in_region_px.y)));
@@ -34,7 +34,7 @@ filtered_copy_cache::copy filtered_copy_cache::get(texture_source& in_source, co
     if (x1 <= x0 || y1 <= y0) return {};
     const rect uv{in_region_px.x - x0, in_region_px.y - y0, in_region_px.width, in_region_px.height};
 
-    key k{in_source.id(), in_source.version(), in_matrix_hash, x0, y0, x1 - x0, y1 - y0, in_tint_rgb & 0xFFFFFF};
+    key k{in_source.id(), in_source.version(), in_chain_hash, x0, y0, x1 - x0, y1 - y0, in_tint_rgb & 0xFFFFFF};
     if (auto it = entries_.find(k); it != entries_.end()) {
         it->second.last_used_frame = frame_;
         return {it->second.copy.get(), uv};
@@ -47,7 +47,7 @@ filtered_copy_cache::copy filtered_copy_cache::get(texture_source& in_source, co
     for (std::size_t i = 0, n = pixels.byte_size(); i < n; i += 4) {
         if (tinted)
             for (int c = 0; c < 3; ++c) p[i + c] = static_cast<std::uint8_t>((p[i + c] * tint[c] + 127) / 255);
-        in_matrix.apply(p + i);
+        for (auto m = in_outer_first.rbegin(); m != in_outer_first.rend(); ++m) m->apply(p + i);
     }
     watch(in_source);
     entry& e = entries_[k];

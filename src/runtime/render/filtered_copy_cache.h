@@ -1,11 +1,13 @@
 #pragma once
-// Copies of picture regions passed through a colour matrix, so a filtered
+// Copies of picture regions passed through colour matrices, so a filtered
 // picture draws as an ordinary texture and filters need no off-screen pass.
-// The tint is baked in before the matrix, as the filter sees the tinted
-// picture. An entry goes when its source is destroyed or its pixels are
+// The tint is baked in first, as the filters see the tinted picture; nested
+// filters apply one after the other, innermost first, each clamping to the
+// 0..1 range as a pass of its own would. An entry goes when its source is destroyed or its pixels are
 // replaced, or once it has gone unused for a while.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 
 #include "runtime/render/color_matrix.h"
@@ -25,9 +27,10 @@ public:
         texture_source* texture = nullptr;  // null when the region holds no pixel
         rect uv_px;                         // the asked region, in the copy's pixels
     };
-    // The filtered copy of a region (source pixels) of a source.
-    copy get(texture_source& in_source, const rect& in_region_px, const color_matrix& in_matrix,
-             std::uint64_t in_matrix_hash, std::uint32_t in_tint_rgb);
+    // The filtered copy of a region (source pixels) of a source, under the
+    // filters given outermost first; in_chain_hash identifies that list.
+    copy get(texture_source& in_source, const rect& in_region_px, std::span<const color_matrix> in_outer_first,
+             std::uint64_t in_chain_hash, std::uint32_t in_tint_rgb);
     // Ends a frame: drops entries unused for UNUSED_FRAMES frames.
     void end_frame();
     std::size_t size() const { return entries_.size(); }
@@ -36,7 +39,7 @@ public:
 
 private:
     struct key {
-        std::uint64_t source_id, source_version, matrix_hash;
+        std::uint64_t source_id, source_version, chain_hash;
         int x, y, w, h;
         std::uint32_t tint;
         bool operator==(const key&) const = default;

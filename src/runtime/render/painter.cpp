@@ -9,11 +9,11 @@
 namespace rt {
 
 namespace {
-// The colour matrix in force, composed once when pushed rather than per quad.
+// One push of a colour matrix. Identity matrices change nothing and stay
+// out of the chain; the hash names the chain in force for the copy cache.
 struct matrix_level {
-    color_matrix matrix;
-    std::uint64_t hash = 0;
-    bool identity = true;
+    bool in_chain = false;
+    std::uint64_t chain_hash = 0;
 };
 
 bool same_clip(const std::optional<rect>& in_a, const rect* in_b) {
@@ -57,6 +57,7 @@ struct painter::impl {
     // renderer then recognises an axis-aligned quad and copies it texel-exact.
     std::vector<int> indices;
     std::vector<matrix_level> matrices;
+    std::vector<color_matrix> chain;  // the non-identity matrices in force, outermost first
     std::vector<rect> clips;
     filtered_copy_cache filtered;
 
@@ -64,6 +65,7 @@ struct painter::impl {
         state = {};
         vertices.clear();
         matrices.clear();
+        chain.clear();
         clips.clear();
     }
     void grow_indices(std::size_t in_quads) {
@@ -92,14 +94,20 @@ void painter::end_frame() {
 void painter::push_color_matrix(const color_matrix& in_matrix) {
     auto& levels = impl_->matrices;
     matrix_level next;
-    next.matrix = levels.empty() ? in_matrix : levels.back().matrix.after(in_matrix);
-    next.identity = next.matrix.is_identity();
-    next.hash = next.identity ? 0 : next.matrix.hash();
+    next.chain_hash = levels.empty() ? 0 : levels.back().chain_hash;
+    if (!in_matrix.is_identity()) {
+        next.in_chain = true;
+        next.chain_hash = (next.chain_hash ^ in_matrix.hash()) * 1099511628211ull;
+        impl_->chain.push_back(in_matrix);
+    }
     levels.push_back(next);
 }
 
 void painter::pop_color_matrix() {
-    if (!impl_->matrices.empty()) impl_->matrices.pop_back();
+    auto& levels = impl_->matrices;
+    if (levels.empty()) return;
+    if (levels.back().in_chain) impl_->chain.pop_back();
+    levels.pop_back();
 }
 
 void painter::push_clip(const rect& in_clip_px) {
@@ -124,17 +132,16 @@ void painter::draw_quad(const quad& in_quad) {
     texture_source* texture = in_quad.texture;
     rect uv = in_quad.uv_px;
     std::uint32_t tint = in_quad.tint_rgb;
-    if (!s.matrices.empty() && !s.matrices.back().identity) {
-        const matrix_level& level = s.matrices.back();
+    if (!s.chain.empty()) {
         if (texture) {
-            auto copy = s.filtered.get(*texture, uv, level.matrix, level.hash, tint);
+            auto copy = s.filtered.get(*texture, uv, s.chain, s.matrices.back().chain_hash, tint);
             if (!copy.texture) return;
             texture = copy.texture;
             uv = copy.uv_px;
             tint = 0xFFFFFF;
         } else {
             std::uint8_t px[4] = {std::uint8_t(tint >> 16), std::uint8_t(tint >> 8), std::uint8_t(tint), 255};
-            level.matrix.apply(px);
+            for (auto m = s.chain.rbegin(); m != s.chain.rend(); ++m) m->apply(px);
             tint = (std::uint32_t(px[0]) << 16) | (std::uint32_t(px[1]) << 8) | px[2];
         }
     }
