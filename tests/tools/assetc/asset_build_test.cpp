@@ -1,0 +1,181 @@
+#include "asset_build.h"
+
+#include "file_io.h"
+#include "scratch_dir.h"
+
+#include "runtime/codec/aes_cipher.h"
+#include "runtime/codec/raw_inflate.h"
+#include "runtime/text/font_pack.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+namespace fs = std::filesystem;
+using assetc_test::scratch_dir;
+
+constexpr const char* KEY = "0123456789abcdef";
+constexpr const char* IV = "fedcba9876543210";
+
+// Entry names of an archive, read from its central directory.
+std::set<std::string> archive_names(const fs::path& in_zip) {
+    const std::vector<std::uint8_t> zip = *assetc::read_file(in_zip);
+    auto u16 = [&](std::size_t at) { return std::size_t(zip[at] | (zip[at + 1] << 8)); };
+    auto u32 = [&](std::size_t at) { return u16(at) | (u16(at + 2) << 16); };
+    std::set<std::string> out;
+    std::size_t at = u32(zip.size() - 22 + 16);
+    for (std::size_t i = 0, count = u16(zip.size() - 22 + 10); i < count; ++i) {
+        const std::size_t name_size = u16(at + 28);
+        out.emplace(zip.begin() + at + 46, zip.begin() + at + 46 + name_size);
+        at += 46 + name_size + u16(at + 30) + u16(at + 32);
+    }
+    return out;
+}
+
+class asset_build_test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_.write("assets/data/stage.json", "{\"rows\": [{\"idx\": 1, \"name\": \"첫 번째\"}]}\n");
+        dir_.write("assets/data/world.json", "[1, 2, 3]");
+        dir_.write("assets/lang/lang_chn.json", "{\"TXT_OK\": \"확인\"}");
+        dir_.write("assets/art/outgame/btn/btn_close.svg", assetc_test::svg_with_rect(20, 20, 2, 2, 16, 16));
+        dir_.write("assets/particle/star/particle.pex", "<particleEmitterConfig/>");
+        dir_.write("assets/packaged/images/login/logo.png", "logo bytes");
+        dir_.write("assets/version.json", "{\"version\": 7}");
+        dir_.write("assets/embedded/bg_white.svg", assetc_test::svg_with_rect(4, 4, 0, 0, 4, 4, "#ffffff"));
+        dir_.write("config/build_settings.json",
+                   std::string("{\"crypto_key\": \"") + KEY + "\", \"crypto_iv\": \"" + IV + "\"}");
+        dir_.write("fonts/nanum/NanumGothic.ttf", "nanum font bytes");
+        dir_.write("fonts/wqy/wqy-microhei.ttc", "wqy font bytes");
+    }
+
+    assetc::build_options options() const {
+        assetc::build_options out;
+        out.source_dir = dir_.path() / "assets";
+        out.app_dir = dir_.path() / "app";
+        out.work_dir = dir_.path() / "work";
+        out.settings_file = dir_.path() / "config/build_settings.json";
+        out.embedded_source = dir_.path() / "generated/embedded_data.cpp";
+        out.font_root = dir_.path() / "fonts";
+        return out;
+    }
+
+    bool run(std::string& out_error) const { return assetc::asset_build(options()).run(out_error); }
+
+    fs::path app(const std::string& in_relative) const { return dir_.path() / "app" / in_relative; }
+    fs::path staged(const std::string& in_relative) const { return dir_.path() / "work/stage" / in_relative; }
+
+    scratch_dir dir_;
+};
+
+TEST_F(asset_build_test, makes_the_application_directory) {
+    std::string error;
+    ASSERT_TRUE(run(error)) << error;
+
+    EXPECT_EQ(archive_names(app("resource.zip")),
+              (std::set<std::string>{"data/kolly_stage.json", "data/kolly_stage_e.json", "data/kolly_world.json",
+                                     "data/kolly_world_e.json", "images/atf/outgame.atf",
+                                     "images/atlas/outgame.png", "images/atlas/outgame.xml",
+                                     "particle/star/particle.pex"}));
+    EXPECT_EQ(assetc::read_text_file(app("settings.json")),
+              assetc::read_text_file(dir_.path() / "config/build_settings.json"));
+    EXPECT_EQ(assetc::read_text_file(app("version.json")), "{\"version\":7}");
+    EXPECT_EQ(assetc::read_text_file(app("images/login/logo.png")), "logo bytes");
+    EXPECT_FALSE(fs::exists(staged("images/login/logo.png"))) << "packaged files stay out of the archive";
+
+    struct font_case {
+        const char* pack;
+        const char* name;
+        const char* bytes;
+    };
+    for (const font_case& font : {font_case{"font/nanum.pack", "nanumgothic", "nanum font bytes"},
+                                  font_case{"font/mingliu.pack", "mingliu", "wqy font bytes"}}) {
+        const std::vector<std::uint8_t> pack = *assetc::read_file(app(font.pack));
+        std::vector<rt::font_pack_face> faces;
+        ASSERT_TRUE(rt::font_pack::decode(pack.data(), pack.size(), faces, error)) << font.pack << ": " << error;
+        ASSERT_EQ(faces.size(), 1u);
+        EXPECT_EQ(faces[0].name, font.name);
+        EXPECT_EQ(std::string(faces[0].file_bytes.begin(), faces[0].file_bytes.end()), font.bytes);
+    }
+}
+
+TEST_F(asset_build_test, enciphered_tables_decipher_back_to_the_plain_ones) {
+    std::string error;
+    ASSERT_TRUE(run(error)) << error;
+    const rt::aes_cipher cipher(KEY, IV);
+    for (const char* name : {"stage", "world"}) {
+        const std::optional<std::string> plain = assetc::read_text_file(staged("data/kolly_" + std::string(name) + ".json"));
+        const std::optional<std::string> enciphered =
+            assetc::read_text_file(staged("data/kolly_" + std::string(name) + "_e.json"));
+        ASSERT_TRUE(plain && enciphered) << name;
+        EXPECT_EQ(plain, assetc::read_text_file(dir_.path() / "assets/data" / (std::string(name) + ".json")));
+        EXPECT_NE(*enciphered, *plain);
+        EXPECT_EQ(cipher.decrypt(*enciphered), *plain) << name;
+    }
+}
+
+TEST_F(asset_build_test, rebuilds_only_what_changed_and_removes_what_is_gone) {
+    std::string error;
+    ASSERT_TRUE(run(error)) << error;
+    const fs::file_time_type stage_time = fs::last_write_time(staged("data/kolly_stage.json"));
+    const fs::file_time_type zip_time = fs::last_write_time(app("resource.zip"));
+    const fs::file_time_type font_time = fs::last_write_time(app("font/nanum.pack"));
+
+    ASSERT_TRUE(run(error)) << error;
+    EXPECT_EQ(fs::last_write_time(app("resource.zip")), zip_time) << "nothing changed, nothing rewritten";
+    EXPECT_EQ(fs::last_write_time(app("font/nanum.pack")), font_time);
+
+    dir_.write("assets/data/world.json", "[4]");
+    ASSERT_TRUE(run(error)) << error;
+    EXPECT_EQ(assetc::read_text_file(staged("data/kolly_world.json")), "[4]");
+    EXPECT_EQ(fs::last_write_time(staged("data/kolly_stage.json")), stage_time);
+    EXPECT_NE(fs::last_write_time(app("resource.zip")), zip_time);
+
+    fs::remove(dir_.path() / "assets/data/world.json");
+    fs::remove(dir_.path() / "assets/packaged/images/login/logo.png");
+    ASSERT_TRUE(run(error)) << error;
+    EXPECT_FALSE(fs::exists(staged("data/kolly_world.json")));
+    EXPECT_FALSE(fs::exists(staged("data/kolly_world_e.json")));
+    EXPECT_FALSE(fs::exists(app("images/login/logo.png")));
+    EXPECT_EQ(archive_names(app("resource.zip")).count("data/kolly_world.json"), 0u);
+    EXPECT_EQ(archive_names(app("resource.zip")).count("data/kolly_stage.json"), 1u);
+}
+
+TEST_F(asset_build_test, broken_sources_fail_the_build_naming_the_file) {
+    struct broken_case {
+        const char* what;
+        const char* file;
+        const char* text;
+        const char* expected;
+    };
+    const std::vector<broken_case> cases = {
+        {"a table that is not JSON", "assets/data/world.json", "[1, 2,", "world.json"},
+        {"a table with trailing text", "assets/data/world.json", "[1] [2]", "world.json"},
+        {"a language file that is not an object", "assets/lang/lang_chn.json", "[]", "lang_chn.json"},
+        {"a version that is not a number", "assets/version.json", "{\"version\": \"7\"}", "version.json"},
+        {"a key of the wrong length", "config/build_settings.json",
+         "{\"crypto_key\": \"short\", \"crypto_iv\": \"fedcba9876543210\"}", "crypto_key"},
+    };
+    for (const broken_case& c : cases) {
+        SetUp();
+        dir_.write(c.file, c.text);
+        std::string error;
+        EXPECT_FALSE(run(error)) << c.what;
+        EXPECT_NE(error.find(c.expected), std::string::npos) << c.what << ": " << error;
+    }
+    // Fixed sources build again after a failure.
+    SetUp();
+    std::string error;
+    EXPECT_TRUE(run(error)) << error;
+}
+
+TEST_F(asset_build_test, a_missing_font_fails_the_build_naming_it) {
+    fs::remove(dir_.path() / "fonts/wqy/wqy-microhei.ttc");
+    std::string error;
+    EXPECT_FALSE(run(error));
+    EXPECT_NE(error.find("wqy-microhei.ttc"), std::string::npos) << error;
+}
+
+}  // namespace
