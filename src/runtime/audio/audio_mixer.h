@@ -1,0 +1,111 @@
+#pragma once
+// The process's sound output. Opens SDL_mixer with enough mixing channels
+// for two music tracks fading over each other plus the effects, and keeps
+// the loop thread's view of every play: which are sounding, how far they
+// got, and the "end" of a play that ran out by itself, delivered in a later
+// loop turn. Without any sound device (not even SDL's dummy driver) sounds
+// still load and every play answers "no channel".
+//
+// One mixer lives at a time; make it after the loop it serves (its report
+// of finished channels is a service of loop::current()). Sounds and
+// channels find it through current() and do nothing when it is gone.
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/audio/channel_end_queue.h"
+#include "runtime/core/loop.h"
+
+struct Mix_Chunk;
+
+namespace rt {
+
+class sound_channel;
+
+class audio_mixer {
+public:
+    static constexpr int CHANNELS = 16;
+    static constexpr int FREQUENCY = 44100;
+    static constexpr int OUTPUT_CHANNELS = 2;
+    static constexpr int BUFFER_FRAMES = 1024;
+
+    // An empty in_driver lets SDL choose (SDL_AUDIODRIVER is respected) and
+    // falls back to the dummy driver; a name tries that driver only.
+    explicit audio_mixer(const std::string& in_driver = {});
+    ~audio_mixer();
+    audio_mixer(const audio_mixer&) = delete;
+    audio_mixer& operator=(const audio_mixer&) = delete;
+
+    // The live mixer, or null.
+    static audio_mixer* current();
+
+    bool has_device() const { return open_; }
+    // The audio driver in use ("" without a device) and why opening failed.
+    const std::string& driver() const { return driver_; }
+    const std::string& open_error() const { return open_error_; }
+
+    // Plays that have neither ended nor been stopped, as the loop thread
+    // sees them (an end counts once it has been delivered).
+    int playing_count() const { return static_cast<int>(plays_.size()); }
+
+private:
+    friend class sound;
+    friend class sound_channel;
+
+    struct play_record {
+        std::uint64_t generation = 0;
+        int channel = -1;
+        std::uint64_t turn = 0;                 // the loop turn the play began in
+        std::shared_ptr<Mix_Chunk> chunk;       // what the channel reads; kept until the play is over
+        std::weak_ptr<sound_channel> owner;     // the game may drop its handle and let the sound run
+        double start_ms = 0;
+        double length_ms = 0;
+    };
+
+    bool try_open(const char* in_driver);
+
+    // Decodes a whole file (MP3, WAV, ...) into the device's sample format.
+    std::shared_ptr<Mix_Chunk> decode(const std::vector<std::uint8_t>& in_bytes, std::string& out_error) const;
+    double length_ms(const Mix_Chunk& in_chunk) const;
+    // Null when no channel is free (or there is no device).
+    std::shared_ptr<sound_channel> play(const std::shared_ptr<Mix_Chunk>& in_chunk, double in_start_ms,
+                                        double in_volume);
+    void set_volume(std::uint64_t in_generation, double in_volume);
+    void stop(std::uint64_t in_generation);
+    bool playing(std::uint64_t in_generation) const;
+    double position_ms(std::uint64_t in_generation) const;
+
+    const play_record* find(std::uint64_t in_generation) const;
+    // An idle channel no play record holds, or -1.
+    int free_channel() const;
+    std::uint32_t frame_bytes() const;
+    void deliver_ends();
+
+    static void on_channel_finished(int in_channel);
+
+    bool open_ = false;
+    std::string driver_;
+    std::string open_error_;
+    int frequency_ = 0;
+    int output_channels_ = 0;
+    int bytes_per_sample_ = 0;
+
+    std::vector<play_record> plays_;
+    std::vector<channel_end> waiting_ends_;   // reported in the turn their play began
+    channel_end_queue ends_;
+
+    // Shared with the audio thread: the play each channel carries, written
+    // on the loop thread, read by the finished-channel callback.
+    std::array<std::atomic<std::uint64_t>, CHANNELS> channel_generation_{};
+    // Bytes each channel has mixed since its play began, counted by an
+    // effect on the audio thread.
+    std::array<std::atomic<std::uint64_t>, CHANNELS> mixed_bytes_{};
+
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    hook_handle service_;
+};
+
+}  // namespace rt

@@ -1,0 +1,44 @@
+#pragma once
+// A sound file held decoded in memory, ready to be played any number of
+// times at once. Loading reads the file through the file loader and
+// decodes it on arrival; it answers in a later loop turn, exactly once,
+// with "complete" or "io_error" (a missing or undecodable file).
+#include <filesystem>
+#include <memory>
+
+#include "runtime/events/event_dispatcher.h"
+#include "runtime/io/load_handle.h"
+
+struct Mix_Chunk;
+
+namespace rt {
+
+class sound_channel;
+
+namespace sound_events {
+inline constexpr const char* COMPLETE = "complete";
+inline constexpr const char* IO_ERROR = "io_error";  // data: {text} why the load failed
+}  // namespace sound_events
+
+class sound : public event_dispatcher {
+public:
+    // Starts loading; a load still under way is dropped unanswered.
+    void load(const std::filesystem::path& in_path);
+    bool loaded() const { return loaded_; }
+    // Length of the decoded sound; 0 before it loads, or when there is no
+    // sound device to decode for.
+    double length_ms() const { return length_ms_; }
+
+    // Starts a play in_start_ms into the sound at in_volume (0..1). Null
+    // when the sound is not loaded or no mixing channel is free. Sounds are
+    // always centred, so in_pan is accepted and not applied.
+    std::shared_ptr<sound_channel> play(double in_start_ms = 0, double in_volume = 1, double in_pan = 0);
+
+private:
+    std::shared_ptr<Mix_Chunk> chunk_;
+    double length_ms_ = 0;
+    bool loaded_ = false;
+    load_handle load_;
+};
+
+}  // namespace rt

@@ -1,0 +1,60 @@
+#include "runtime/audio/audio_mixer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "audio_fixture.h"
+
+namespace {
+
+TEST(audio_mixer_without_device, sounds_still_load_and_every_play_answers_no_channel) {
+    rt::loop& loop = rt::loop::reset(rt::clock::mode::stepped);
+    rt::audio_mixer mixer("no-such-driver");
+    EXPECT_FALSE(mixer.has_device());
+    EXPECT_FALSE(mixer.open_error().empty());
+
+    rt::sound tone;
+    test_audio::load_recorder answers(tone);
+    tone.load(test_audio::tone_mp3());
+    ASSERT_TRUE(kolu_test::pump_until(loop, [&] { return answers.answers() > 0; }));
+    EXPECT_EQ(1, answers.completes);
+    EXPECT_TRUE(tone.loaded());
+    EXPECT_EQ(nullptr, tone.play());
+    EXPECT_EQ(0, mixer.playing_count());
+}
+
+TEST(audio_mixer_start_up, with_no_driver_named_it_falls_back_to_one_that_opens) {
+    rt::loop::reset(rt::clock::mode::stepped);
+    rt::audio_mixer mixer;
+    if (!mixer.has_device()) GTEST_SKIP() << "not even the dummy driver opens: " << mixer.open_error();
+    EXPECT_FALSE(mixer.driver().empty());
+    EXPECT_TRUE(mixer.open_error().empty());
+    EXPECT_EQ(&mixer, rt::audio_mixer::current());
+    EXPECT_THROW(rt::audio_mixer second, std::logic_error);
+}
+
+TEST(audio_mixer_start_up, sounds_and_channels_outliving_the_mixer_do_nothing) {
+    rt::loop& loop = rt::loop::reset(rt::clock::mode::stepped);
+    auto mixer = std::make_unique<rt::audio_mixer>();
+    if (!mixer->has_device()) GTEST_SKIP() << "not even the dummy driver opens: " << mixer->open_error();
+    rt::sound tone;
+    test_audio::load_recorder answers(tone);
+    tone.load(test_audio::tone_mp3());
+    ASSERT_TRUE(kolu_test::pump_until(loop, [&] { return answers.answers() > 0; }));
+    auto channel = tone.play();
+    ASSERT_NE(nullptr, channel);
+    int ends = 0;
+    auto on_end = channel->add_listener(rt::sound_channel_events::END, [&](rt::event&) { ++ends; });
+
+    mixer.reset();
+    EXPECT_EQ(nullptr, rt::audio_mixer::current());
+    EXPECT_FALSE(channel->playing());
+    channel->set_volume(0.5);
+    channel->stop();
+    EXPECT_EQ(nullptr, tone.play());
+    for (int i = 0; i < 5; ++i) loop.run_turn();
+    EXPECT_EQ(0, ends);
+}
+
+}  // namespace
