@@ -1,0 +1,45 @@
+#include "runtime/skeleton/skeleton_clock.h"
+
+#include <algorithm>
+
+#include "runtime/skeleton/armature.h"
+
+namespace rt {
+
+skeleton_clock& skeleton_clock::main() {
+    static skeleton_clock clock;
+    return clock;
+}
+
+void skeleton_clock::add(const std::shared_ptr<armature>& in_armature) {
+    if (in_armature && !contains(in_armature.get())) armatures_.push_back(in_armature);
+}
+
+void skeleton_clock::remove(const armature* in_armature) {
+    std::erase_if(armatures_, [&](const std::weak_ptr<armature>& w) {
+        auto a = w.lock();
+        return !a || a.get() == in_armature;
+    });
+}
+
+bool skeleton_clock::contains(const armature* in_armature) const {
+    return std::any_of(armatures_.begin(), armatures_.end(),
+                       [&](const std::weak_ptr<armature>& w) { return w.lock().get() == in_armature; });
+}
+
+std::size_t skeleton_clock::size() const {
+    return static_cast<std::size_t>(
+        std::count_if(armatures_.begin(), armatures_.end(), [](auto& w) { return !w.expired(); }));
+}
+
+void skeleton_clock::advance(double in_seconds) {
+    auto snapshot = armatures_;
+    for (auto& w : snapshot) {
+        // Held for the call, so a listener dropping the armature cannot free it mid-advance.
+        auto a = w.lock();
+        if (a && contains(a.get())) a->advance_time(in_seconds);
+    }
+    std::erase_if(armatures_, [](auto& w) { return w.expired(); });
+}
+
+}  // namespace rt

@@ -1,0 +1,35 @@
+#pragma once
+// Moves the playing armatures forward. An armature is on the clock only
+// while it plays (play() puts it there, stop and the end of a play-once
+// animation take it off), and it is held weakly, so a destroyed armature
+// just drops out. The runtime never advances the clock by itself: the game's
+// frame handler calls advance() with its own measured time, and may call it
+// again on demand (for one armature, call its advance_time()).
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace rt {
+
+class armature;
+
+class skeleton_clock {
+public:
+    // The process's clock.
+    static skeleton_clock& main();
+
+    void add(const std::shared_ptr<armature>& in_armature);
+    void remove(const armature* in_armature);
+    bool contains(const armature* in_armature) const;
+    // Armatures on the clock that still exist.
+    std::size_t size() const;
+
+    // Advances every armature that was on the clock when the call began and
+    // is still on it; listeners may start, stop or drop armatures meanwhile.
+    void advance(double in_seconds);
+
+private:
+    std::vector<std::weak_ptr<armature>> armatures_;
+};
+
+}  // namespace rt
