@@ -73,23 +73,26 @@ bool audio_mixer::try_open(const char* in_driver) {
     if (in_driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, in_driver, SDL_HINT_OVERRIDE);
     bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (in_driver) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-    if (!started) {
-        open_error_ = SDL_GetError();
-        return false;
+    bool opened = started && Mix_OpenAudio(FREQUENCY, MIX_DEFAULT_FORMAT, OUTPUT_CHANNELS, BUFFER_FRAMES) == 0;
+    if (opened) {
+        open_error_.clear();
+        return true;
     }
-    if (Mix_OpenAudio(FREQUENCY, MIX_DEFAULT_FORMAT, OUTPUT_CHANNELS, BUFFER_FRAMES) != 0) {
-        open_error_ = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    open_error_.clear();
-    return true;
+    // Every attempt's reason is kept: the first one usually says what is missing.
+    if (!open_error_.empty()) open_error_ += "; ";
+    open_error_ += std::string(in_driver ? in_driver : "default driver") + ": " + SDL_GetError();
+    if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
 }
 
 std::shared_ptr<Mix_Chunk> audio_mixer::decode(const std::vector<std::uint8_t>& in_bytes,
                                                std::string& out_error) const {
     if (!open_) {
         out_error = "no sound device";
+        return nullptr;
+    }
+    if (in_bytes.empty()) {
+        out_error = "the file is empty";
         return nullptr;
     }
     SDL_RWops* source = SDL_RWFromConstMem(in_bytes.data(), static_cast<int>(in_bytes.size()));

@@ -21,7 +21,7 @@ void sound::load(const std::filesystem::path& in_path) {
     length_ms_ = 0;
     loaded_ = false;
     // The handle is a member, so the answer never reaches a destroyed sound.
-    load_ = file_loader::load(in_path, load_kind::bytes, {[this](load_result in_result) {
+    load_ = file_loader::load(in_path, load_kind::bytes, {[this, path = in_path](load_result in_result) {
         if (!in_result.ok) {
             dispatch_event(sound_events::IO_ERROR, failure_data(std::move(in_result.error)));
             return;
@@ -31,7 +31,7 @@ void sound::load(const std::filesystem::path& in_path) {
             std::string error;
             chunk_ = mixer->decode(in_result.bytes, error);
             if (!chunk_) {
-                dispatch_event(sound_events::IO_ERROR, failure_data(std::move(error)));
+                dispatch_event(sound_events::IO_ERROR, failure_data(error + ": " + path.string()));
                 return;
             }
             length_ms_ = mixer->length_ms(*chunk_);

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "audio_fixture.h"
@@ -124,6 +125,26 @@ TEST_F(sound_channel_test, the_start_offset_skips_into_the_sound) {
     EXPECT_EQ(0, past_ends);
     ASSERT_TRUE(kolu_test::pump_until(loop_, [&] { return past_ends > 0; }));
     EXPECT_EQ(1, past_ends);
+}
+
+TEST_F(sound_channel_test, a_play_that_ends_within_its_own_turn_says_so_in_the_next) {
+    std::shared_ptr<rt::sound_channel> channel;
+    int ends = 0;
+    rt::subscription on_end;
+    loop_.post([&] {
+        channel = tone_.play(tone_.length_ms());  // only the last frame is left
+        ASSERT_NE(nullptr, channel);
+        on_end = count_ends(*channel, ends);
+        // Hold the turn until the mixer thread has played it out.
+        auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (Mix_Playing(0) && std::chrono::steady_clock::now() < bound) std::this_thread::yield();
+    });
+    loop_.run_turn();  // the play, and the services of the same turn
+    ASSERT_NE(nullptr, channel);
+    EXPECT_EQ(0, ends);
+    EXPECT_TRUE(channel->playing());
+    ASSERT_TRUE(kolu_test::pump_until(loop_, [&] { return ends > 0; }));
+    EXPECT_EQ(1, ends);
 }
 
 TEST_F(sound_channel_test, an_old_handle_cannot_reach_the_next_play_on_its_channel) {
