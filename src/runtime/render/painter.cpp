@@ -24,6 +24,28 @@ bool is_axis_aligned(const point* in_c) {
     return in_c[0].y == in_c[1].y && in_c[2].y == in_c[3].y && in_c[0].x == in_c[2].x && in_c[1].x == in_c[3].x;
 }
 
+// One axis of a cut: the visible span [in_na, in_nb] of the quad's span
+// [in_a, in_b] and the texture span [io_u, io_u + io_w]. A cut edge lands on
+// a whole texel: SDL's software renderer copies whole texels only, and
+// truncating a fraction there could leave none (a stretched one-texel
+// background cut in half drew garbage). At least one texel stays.
+void cut_axis(double in_a, double in_b, double in_na, double in_nb, double& io_u, double& io_w) {
+    const bool cut0 = in_na != in_a, cut1 = in_nb != in_b;
+    if (!cut0 && !cut1) return;
+    const double span = in_b - in_a;
+    const double e0 = io_u + (in_na - in_a) / span * io_w;
+    const double e1 = io_u + (in_nb - in_a) / span * io_w;
+    double u0 = cut0 ? std::round(e0) : e0;
+    double u1 = cut1 ? std::round(e1) : e1;
+    if (u1 - u0 < 1) {
+        // Less than a texel is visible: show the texels it touches.
+        u0 = std::floor(e0);
+        u1 = std::ceil(e1);
+    }
+    io_u = u0;
+    io_w = u1 - u0;
+}
+
 // Cuts an axis-aligned quad (and its texture region) to the clip's whole
 // pixels, the same ones the renderer's scissor keeps. SDL's software
 // renderer loses a stretched picture that crosses a scissor edge (a 1×1
@@ -38,8 +60,8 @@ bool cut_to_clip(point* io_c, rect& io_uv, const rect& in_clip) {
     const double nya = std::clamp(ya, ct, cb), nyb = std::clamp(yb, ct, cb);
     if (nxa == nxb || nya == nyb) return false;
     if (nxa == xa && nxb == xb && nya == ya && nyb == yb) return true;
-    io_uv = {io_uv.x + (nxa - xa) / (xb - xa) * io_uv.width, io_uv.y + (nya - ya) / (yb - ya) * io_uv.height,
-             (nxb - nxa) / (xb - xa) * io_uv.width, (nyb - nya) / (yb - ya) * io_uv.height};
+    cut_axis(xa, xb, nxa, nxb, io_uv.x, io_uv.width);
+    cut_axis(ya, yb, nya, nyb, io_uv.y, io_uv.height);
     io_c[0] = {nxa, nya};
     io_c[1] = {nxb, nya};
     io_c[2] = {nxa, nyb};
