@@ -71,6 +71,7 @@ protected:
 };
 
 TEST_F(asset_build_test, makes_the_application_directory) {
+    dir_.write("assets/embedded/loading.svg", assetc_test::svg_with_rect(8, 8, 0, 0, 8, 8, "#336699"));
     std::string error;
     ASSERT_TRUE(run(error)) << error;
 
@@ -84,6 +85,10 @@ TEST_F(asset_build_test, makes_the_application_directory) {
     EXPECT_EQ(assetc::read_text_file(app("version.json")), "{\"version\":7}");
     EXPECT_EQ(assetc::read_text_file(app("images/login/logo.png")), "logo bytes");
     EXPECT_FALSE(fs::exists(staged("images/login/logo.png"))) << "packaged files stay out of the archive";
+
+    const std::string embedded = *assetc::read_text_file(dir_.path() / "generated/embedded_data.cpp");
+    for (const char* blob : {"kolly_lang_chn", "kolly_lang_chn_e", "bg_white", "loading"})
+        EXPECT_NE(embedded.find("{\"" + std::string(blob) + "\", BLOB_"), std::string::npos) << blob;
 
     struct font_case {
         const char* pack;
