@@ -52,8 +52,8 @@ TEST(synth, note_names_give_equal_tempered_frequencies) {
         const char* name;
         int number;
     };
-    for (const named& n : {named{"A4", 69}, named{"C4", 60}, named{"C#5", 73}, named{"Db5", 73}, named{"B0", 23},
-                           named{"Cb4", 59}}) {
+    for (const named& n :
+         {named{"A4", 69}, named{"C4", 60}, named{"C#5", 73}, named{"Db5", 73}, named{"B0", 23}, named{"Cb4", 59}}) {
         int number = 0;
         EXPECT_TRUE(snd::note_number(n.name, number)) << n.name;
         EXPECT_EQ(number, n.number) << n.name;
@@ -95,14 +95,16 @@ TEST(synth, an_effect_lasts_its_duration_never_clips_and_starts_and_ends_in_sile
         {0.3, "saw", {"C3", "E3", "G3"}},
         {0.77, "noise", {{{"note", 400}, {"to", 6000}}}},
         // Loud overlapping chords and a note running past the end.
-        {1.5, "triangle", {{{"note", "C4"}, {"at", 0}}, {{"note", "E4"}, {"at", 0}}, {{"note", "G4"}, {"at", 1.2}, {"length", 1}}}},
+        {1.5,
+         "triangle",
+         {{{"note", "C4"}, {"at", 0}}, {{"note", "E4"}, {"at", 0}}, {{"note", "G4"}, {"at", 1.2}, {"length", 1}}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.wave);
         std::vector<int16_t> pcm;
         std::string error;
-        ASSERT_TRUE(snd::render_effect({{"kind", "effect"}, {"duration", c.duration}, {"wave", c.wave}, {"notes", c.notes}},
-                                       pcm, error))
+        ASSERT_TRUE(snd::render_effect(
+            {{"kind", "effect"}, {"duration", c.duration}, {"wave", c.wave}, {"notes", c.notes}}, pcm, error))
             << error;
         EXPECT_EQ(pcm.size(), static_cast<size_t>(std::llround(c.duration * snd::mix_buffer::RATE)));
         EXPECT_LT(peak(pcm), 32767);
@@ -191,7 +193,8 @@ TEST(synth, looping_music_is_a_whole_number_of_bars_and_meets_itself_smoothly) {
 TEST(synth, music_without_a_loop_rings_out_after_its_last_bar) {
     std::vector<int16_t> pcm;
     std::string error;
-    ASSERT_TRUE(snd::render_music({{"kind", "music"}, {"tempo", 120}, {"bars", 2}, {"loop", false}}, pcm, error)) << error;
+    ASSERT_TRUE(snd::render_music({{"kind", "music"}, {"tempo", 120}, {"bars", 2}, {"loop", false}}, pcm, error))
+        << error;
     EXPECT_GT(pcm.size(), snd::music_frames(120, 2));
     EXPECT_LT(std::abs(pcm.back()), 50);
 }
@@ -207,7 +210,8 @@ TEST(synth, the_example_recipes_have_the_lengths_the_game_needs) {
         std::string error;
         const double seconds = [&] {
             bool music = recipe["kind"] == "music";
-            EXPECT_TRUE(music ? snd::render_music(recipe, pcm, error) : snd::render_effect(recipe, pcm, error)) << error;
+            EXPECT_TRUE(music ? snd::render_music(recipe, pcm, error) : snd::render_effect(recipe, pcm, error))
+                << error;
             return static_cast<double>(pcm.size()) / snd::mix_buffer::RATE;
         }();
         if (recipe["kind"] == "music") {

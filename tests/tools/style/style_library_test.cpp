@@ -94,9 +94,10 @@ std::vector<drawing_case> every_kind() {
         {{{"recipe", "word"}, {"text", "시작"}}, 160, 60},
         {{{"recipe", "word"}, {"text", "开始游戏"}}, 160, 60},
     };
-    for (const char* glyph : {"heart", "coin", "gold", "ruby", "ticket", "star", "lock", "gear", "option", "close",
-                              "arrow_left", "arrow_right", "plus", "sound_on", "sound_off", "music_on", "music_off",
-                              "friend", "mail", "trophy", "gift", "shop", "card", "question"})
+    for (const char* glyph :
+         {"heart",     "coin",   "gold",       "ruby",        "ticket", "star",     "lock",      "gear",
+          "option",    "close",  "arrow_left", "arrow_right", "plus",   "sound_on", "sound_off", "music_on",
+          "music_off", "friend", "mail",       "trophy",      "gift",   "shop",     "card",      "question"})
         cases.push_back({{{"recipe", "icon"}, {"glyph", glyph}}, 40, 40});
     for (const char* glyph : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "G", "x", "+", ",", "%", "/"})
         cases.push_back({{{"recipe", "digit"}, {"char", glyph}}, 24, 32});
@@ -158,8 +159,10 @@ TEST(style_library, nine_slice_corners_stay_the_same_at_any_size) {
         for (int x = 0; x < edge; ++x) {
             // Top left, top right, bottom left, bottom right.
             EXPECT_EQ(small.alpha(x, y), large.alpha(x, y));
-            EXPECT_EQ(small.at(small.margin + 59 - x, small.margin + y), large.at(large.margin + 172 - x, large.margin + y));
-            EXPECT_EQ(small.at(small.margin + x, small.margin + 59 - y), large.at(large.margin + x, large.margin + 97 - y));
+            EXPECT_EQ(small.at(small.margin + 59 - x, small.margin + y),
+                      large.at(large.margin + 172 - x, large.margin + y));
+            EXPECT_EQ(small.at(small.margin + x, small.margin + 59 - y),
+                      large.at(large.margin + x, large.margin + 97 - y));
             EXPECT_EQ(small.at(small.margin + 59 - x, small.margin + 59 - y),
                       large.at(large.margin + 172 - x, large.margin + 97 - y));
             compared += small.alpha(x, y) > 0;

@@ -75,8 +75,8 @@ void draw_tab(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h
     look.gloss_alpha = on ? 0.4 : 0.15;
     paint_soft_shape(
         in_cr,
-        [&](cairo_t* cr) { top_rounded_rect_path(cr, inset, top, in_w - 2 * inset, in_h - top - inset, radius); },
-        body, look);
+        [&](cairo_t* cr) { top_rounded_rect_path(cr, inset, top, in_w - 2 * inset, in_h - top - inset, radius); }, body,
+        look);
     draw_label(in_cr, in_params, body, outline, top, in_w - 2 * outline, in_h - top - outline);
 }
 
@@ -92,8 +92,8 @@ void draw_check_box(cairo_t* in_cr, recipe_params& in_params, double in_w, doubl
     look.gloss_alpha = 0.2;
     look.has_outline_colour = true;
     look.outline_colour = palette("brown");
-    paint_soft_shape(in_cr, [&](cairo_t* cr) { rounded_rect_path(cr, x, y, box, box, box * 0.25); }, palette("cream"),
-                     look);
+    paint_soft_shape(
+        in_cr, [&](cairo_t* cr) { rounded_rect_path(cr, x, y, box, box, box * 0.25); }, palette("cream"), look);
     if (!on) return;
     // The tick overshoots the box's top right, as if ticked by hand.
     auto tick_path = [&](cairo_t* cr) {

@@ -19,7 +19,8 @@ void draw_star(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_
         look.has_outline_colour = true;
         look.outline_colour = palette("grey").darker(0.3);
     }
-    paint_soft_shape(in_cr, [&](cairo_t* cr) { star_path(cr, in_w / 2, cy, outer, outer * 0.5); }, body, look);
+    paint_soft_shape(
+        in_cr, [&](cairo_t* cr) { star_path(cr, in_w / 2, cy, outer, outer * 0.5); }, body, look);
 }
 
 void draw_gauge(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h) {

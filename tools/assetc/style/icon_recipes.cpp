@@ -45,7 +45,9 @@ void heart_path(cairo_t* in_cr) {
     cairo_close_path(in_cr);
 }
 
-void draw_heart(cairo_t* in_cr, const colour& in_colour) { shape(in_cr, in_colour, heart_path); }
+void draw_heart(cairo_t* in_cr, const colour& in_colour) {
+    shape(in_cr, in_colour, heart_path);
+}
 
 void draw_coin(cairo_t* in_cr, const colour& in_colour) {
     shape(in_cr, in_colour, [](cairo_t* cr) { cairo_arc(cr, 0, 0, 42, 0, 2 * M_PI); });
@@ -164,7 +166,9 @@ void arrow_path(cairo_t* in_cr) {
     cairo_close_path(in_cr);
 }
 
-void draw_arrow_right(cairo_t* in_cr, const colour& in_colour) { shape(in_cr, in_colour, arrow_path); }
+void draw_arrow_right(cairo_t* in_cr, const colour& in_colour) {
+    shape(in_cr, in_colour, arrow_path);
+}
 
 void draw_arrow_left(cairo_t* in_cr, const colour& in_colour) {
     cairo_save(in_cr);
@@ -259,7 +263,9 @@ void notes(cairo_t* in_cr, const colour& in_colour) {
     });
 }
 
-void draw_music_on(cairo_t* in_cr, const colour& in_colour) { notes(in_cr, in_colour); }
+void draw_music_on(cairo_t* in_cr, const colour& in_colour) {
+    notes(in_cr, in_colour);
+}
 
 void draw_music_off(cairo_t* in_cr, const colour& in_colour) {
     notes(in_cr, in_colour.lighter(0.2).darker(0.15));

@@ -24,7 +24,8 @@ void draw_panel(cairo_t* in_cr, recipe_params& in_params, double in_w, double in
     // A faint inner line gives the panel a stitched, cushioned edge.
     double inner = look.outline_width * 2.2;
     if (in_w > 4 * inner && in_h > 4 * inner) {
-        rounded_rect_path(in_cr, inner, inner, in_w - 2 * inner, in_h - 2 * inner, std::max(0.0, radius - inner + inset));
+        rounded_rect_path(in_cr, inner, inner, in_w - 2 * inner, in_h - 2 * inner,
+                          std::max(0.0, radius - inner + inset));
         set_source(in_cr, fill.lighter(0.6).with_alpha(0.8));
         cairo_set_line_width(in_cr, std::max(1.0, look.outline_width * 0.5));
         cairo_stroke(in_cr);

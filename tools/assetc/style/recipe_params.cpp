@@ -4,7 +4,9 @@ namespace assetc::style {
 
 recipe_params::recipe_params(const nlohmann::ordered_json& in_entry) : entry_(in_entry) {}
 
-bool recipe_params::has(const char* in_key) const { return entry_.is_object() && entry_.contains(in_key); }
+bool recipe_params::has(const char* in_key) const {
+    return entry_.is_object() && entry_.contains(in_key);
+}
 
 void recipe_params::fail(const std::string& in_error) {
     if (error_.empty()) error_ = in_error;

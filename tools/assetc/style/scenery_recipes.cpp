@@ -46,7 +46,9 @@ void draw_tree(cairo_t* in_cr, const colour& in_colour, double in_w, double in_h
     double cx = in_w / 2, lw = look.outline_width;
     paint_soft_shape(
         in_cr,
-        [&](cairo_t* cr) { rounded_rect_path(cr, cx - in_w * 0.09, in_h * 0.55, in_w * 0.18, in_h * 0.45 - lw, in_w * 0.05); },
+        [&](cairo_t* cr) {
+            rounded_rect_path(cr, cx - in_w * 0.09, in_h * 0.55, in_w * 0.18, in_h * 0.45 - lw, in_w * 0.05);
+        },
         palette("wood"), look);
     soft_look crown = look;
     crown.outline_under = true;

@@ -18,13 +18,12 @@ struct named_colour {
 // The game's palette: warm, soft and saturated enough to read on a phone.
 // Every default colour of every recipe comes from here.
 constexpr std::array<named_colour, 26> PALETTE{{
-    {"white", 0xFFFFFF},      {"cream", 0xFFF4DC},     {"paper", 0xFFE8C2},     {"butter", 0xFFD66B},
-    {"gold", 0xFFC23C},       {"orange", 0xFF9F43},    {"coral", 0xFF7060},     {"red", 0xE84A4A},
-    {"ruby", 0xE8436B},       {"pink", 0xFF9EBB},      {"blush", 0xFFB3A7},     {"purple", 0xA07CDC},
-    {"blue", 0x5AA9E6},       {"sky", 0x9AD8F5},       {"teal", 0x4FC1B0},      {"green", 0x78C25A},
-    {"grass", 0x95D46A},      {"leaf", 0x4E9F45},      {"wood", 0xC98B55},      {"brown", 0x8A5A36},
-    {"dark_brown", 0x4A2C1A}, {"grey", 0xB8A99A},      {"dark_grey", 0x7D6E62}, {"road", 0xD9B98C},
-    {"black", 0x2B1B12},      {"shadow", 0x4A2C1A},
+    {"white", 0xFFFFFF},      {"cream", 0xFFF4DC},  {"paper", 0xFFE8C2},     {"butter", 0xFFD66B}, {"gold", 0xFFC23C},
+    {"orange", 0xFF9F43},     {"coral", 0xFF7060},  {"red", 0xE84A4A},       {"ruby", 0xE8436B},   {"pink", 0xFF9EBB},
+    {"blush", 0xFFB3A7},      {"purple", 0xA07CDC}, {"blue", 0x5AA9E6},      {"sky", 0x9AD8F5},    {"teal", 0x4FC1B0},
+    {"green", 0x78C25A},      {"grass", 0x95D46A},  {"leaf", 0x4E9F45},      {"wood", 0xC98B55},   {"brown", 0x8A5A36},
+    {"dark_brown", 0x4A2C1A}, {"grey", 0xB8A99A},   {"dark_grey", 0x7D6E62}, {"road", 0xD9B98C},   {"black", 0x2B1B12},
+    {"shadow", 0x4A2C1A},
 }};
 
 constexpr colour WARM_DARK{0x4A / 255.0, 0x2C / 255.0, 0x1A / 255.0, 1};
@@ -55,18 +54,18 @@ bool parse_hex(std::string_view in_digits, colour& out_colour) {
         values[i] = static_cast<unsigned>(v);
     }
     switch (in_digits.size()) {
-    case 3:
-        out_colour = {values[0] * 17 / 255.0, values[1] * 17 / 255.0, values[2] * 17 / 255.0, 1};
-        return true;
-    case 6:
-    case 8: {
-        double c[4] = {0, 0, 0, 255};
-        for (size_t i = 0; i < in_digits.size() / 2; ++i) c[i] = values[2 * i] * 16 + values[2 * i + 1];
-        out_colour = {c[0] / 255, c[1] / 255, c[2] / 255, c[3] / 255};
-        return true;
-    }
-    default:
-        return false;
+        case 3:
+            out_colour = {values[0] * 17 / 255.0, values[1] * 17 / 255.0, values[2] * 17 / 255.0, 1};
+            return true;
+        case 6:
+        case 8: {
+            double c[4] = {0, 0, 0, 255};
+            for (size_t i = 0; i < in_digits.size() / 2; ++i) c[i] = values[2 * i] * 16 + values[2 * i + 1];
+            out_colour = {c[0] / 255, c[1] / 255, c[2] / 255, c[3] / 255};
+            return true;
+        }
+        default:
+            return false;
     }
 }
 
@@ -100,9 +99,15 @@ PangoRectangle ink_extents(PangoLayout* in_layout) {
 
 }
 
-colour colour::darker(double in_amount) const { return mix(*this, WARM_DARK, in_amount); }
-colour colour::lighter(double in_amount) const { return mix(*this, WARM_LIGHT, in_amount); }
-colour colour::with_alpha(double in_alpha) const { return {r, g, b, in_alpha}; }
+colour colour::darker(double in_amount) const {
+    return mix(*this, WARM_DARK, in_amount);
+}
+colour colour::lighter(double in_amount) const {
+    return mix(*this, WARM_LIGHT, in_amount);
+}
+colour colour::with_alpha(double in_alpha) const {
+    return {r, g, b, in_alpha};
+}
 
 bool parse_colour(std::string_view in_text, colour& out_colour) {
     if (!in_text.empty() && in_text.front() == '#') return parse_hex(in_text.substr(1), out_colour);

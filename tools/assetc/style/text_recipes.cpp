@@ -8,7 +8,7 @@ namespace assetc::style {
 namespace {
 
 constexpr std::array<std::string_view, 16> DIGIT_CHARS{"0", "1", "2", "3", "4", "5", "6", "7",
-                                                        "8", "9", "G", "x", "+", ",", "%", "/"};
+                                                       "8", "9", "G", "x", "+", ",", "%", "/"};
 
 // Every glyph of a bitmap font takes its size and baseline from these, so a
 // number built from separate textures lines up.
