@@ -8,6 +8,7 @@
 
 #include "runtime/anim/juggler.h"
 #include "runtime/app/script_player.h"
+#include "runtime/audio/audio_mixer.h"
 #include "runtime/codec/picture_encoder.h"
 #include "runtime/display/display_hooks.h"
 #include "runtime/render/headless_renderer.h"
@@ -65,6 +66,8 @@ app::app(const app_options& in_options) : options_(in_options) {
         SDL_StopTextInput();  // text fields start it when they take focus
     }
     painter_ = std::make_unique<painter>(*renderer_);
+    // Made after the loop: the mixer hands finished sounds to a loop service.
+    audio_ = std::make_unique<audio_mixer>();
     stage_ = stage::create(renderer_->width(), renderer_->height());
     input_ = std::make_unique<touch_processor>(stage_);
     // A disposed node's tweens are dropped, never called.
@@ -80,6 +83,7 @@ app::app(const app_options& in_options) : options_(in_options) {
 
 app::~app() {
     dispose_hook_.remove();
+    audio_.reset();
     input_.reset();
     stage_.reset();
     painter_.reset();

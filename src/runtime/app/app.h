@@ -17,6 +17,7 @@
 
 namespace rt {
 
+class audio_mixer;
 class renderer;
 class painter;
 class script_player;
@@ -107,6 +108,7 @@ private:
     std::unique_ptr<painter> painter_;
     std::unique_ptr<touch_processor> input_;
     std::unique_ptr<script_player> script_;
+    std::unique_ptr<audio_mixer> audio_;
     hook_handle dispose_hook_;
 };
 
