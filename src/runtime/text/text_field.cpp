@@ -33,7 +33,8 @@ text_field::text_field(double in_box_width, double in_box_height, std::string in
 }
 
 text_field::look text_field::wanted_look(double in_scale) const {
-    return {text_, font_, size_, box_w_, box_h_, in_scale, bold_, h_align_, v_align_, fonts::current().generation()};
+    return {text_,     font_,     size_,    box_w_,   box_h_, in_scale, bold_, word_wrap_, h_align_, v_align_,
+            fonts::current().generation()};
 }
 
 double text_field::picture_scale(double in_shown) const {
@@ -65,7 +66,7 @@ void text_field::make_picture(const look& in_look) {
     for (double pt = in_look.size;; pt -= 1) {
         int px = std::max(1, static_cast<int>(std::lround(pt * s)));
         chain = fonts::current().resolve(in_look.font, px, in_look.bold);
-        layout = text_layout::lay_out(cps, chain, w);
+        layout = text_layout::lay_out(cps, chain, in_look.wrap ? w : 0);
         fitted_size_ = pt;
         if (layout.fits(w, h) || pt - 1 < MIN_SIZE || px <= 1) break;
     }

@@ -38,6 +38,10 @@ public:
     rt::v_align v_align() const { return v_align_; }
     void set_v_align(rt::v_align in_align) { v_align_ = in_align; }
 
+    // On by default; off keeps each "\n" line whole (then shrinking alone makes it fit).
+    bool word_wrap() const { return word_wrap_; }
+    void set_word_wrap(bool in_wrap) { word_wrap_ = in_wrap; }
+
     double box_width() const { return box_w_; }
     double box_height() const { return box_h_; }
     void set_box_width(double in_width) { box_w_ = std::max(0.0, in_width); }
@@ -60,7 +64,7 @@ private:
     struct look {
         std::string text, font;
         double size = 0, box_w = 0, box_h = 0, scale = 0;
-        bool bold = false;
+        bool bold = false, wrap = true;
         rt::h_align h = rt::h_align::left;
         rt::v_align v = rt::v_align::top;
         std::uint64_t font_generation = 0;
@@ -78,6 +82,7 @@ private:
     double size_;
     std::uint32_t color_;
     bool bold_;
+    bool word_wrap_ = true;
     rt::h_align h_align_ = rt::h_align::left;
     rt::v_align v_align_ = rt::v_align::top;
     double box_w_, box_h_;

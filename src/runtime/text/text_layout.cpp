@@ -38,9 +38,10 @@ void wrap_paragraph(const std::u32string& in_text, std::size_t in_begin, std::si
         std::vector<glyph> rest(line.begin() + static_cast<std::ptrdiff_t>(break_at), line.end());
         line.resize(break_at);
         // The spaces where the line broke belong to neither line.
+        while (!line.empty() && is_blank(line.back())) line.pop_back();
         auto first_ink = std::find_if(rest.begin(), rest.end(), [](const glyph& g) { return !is_blank(g); });
         rest.erase(rest.begin(), first_ink);
-        in_emit(std::move(line));
+        in_emit(std::move(line), false);
         line = std::move(rest);
         width = advance_of(line);
         break_at = 0;
@@ -50,7 +51,7 @@ void wrap_paragraph(const std::u32string& in_text, std::size_t in_begin, std::si
         char32_t cp = in_text[i];
         if (cp == '\r') continue;
         sized_font* f = in_fonts.for_glyph(cp);
-        glyph g{cp, f, f ? f->advance(cp) : 0};
+        glyph g{cp, f, f ? f->advance(cp) : 0, i};
         bool blank = code_points::is_space(cp);
         bool cjk = !blank && code_points::is_cjk(cp);
         if (!blank) {
@@ -64,7 +65,7 @@ void wrap_paragraph(const std::u32string& in_text, std::size_t in_begin, std::si
         width += g.advance;
         if (blank || cjk) break_at = line.size();
     }
-    in_emit(std::move(line));
+    in_emit(std::move(line), true);
 }
 
 }  // namespace
@@ -76,15 +77,18 @@ text_layout text_layout::lay_out(const std::u32string& in_text, const font_chain
         std::size_t end = in_text.find(U'\n', begin);
         if (end == std::u32string::npos) end = in_text.size();
         wrap_paragraph(in_text, begin, end, in_fonts, in_max_width,
-                       [&](std::vector<glyph> in_line) { out.finish_line(std::move(in_line), in_fonts); });
+                       [&](std::vector<glyph> in_line, bool in_last) {
+                           out.finish_line(std::move(in_line), in_fonts, in_last ? end : NOT_PARAGRAPH_END);
+                       });
         if (end == in_text.size()) break;
         begin = end + 1;
     }
     return out;
 }
 
-void text_layout::finish_line(std::vector<glyph> in_glyphs, const font_chain& in_fonts) {
+void text_layout::finish_line(std::vector<glyph> in_glyphs, const font_chain& in_fonts, std::size_t in_paragraph_end) {
     line l;
+    l.paragraph_end = in_paragraph_end;
     double pen = 0;
     for (const glyph& g : in_glyphs) {
         pen += g.advance;
@@ -122,13 +126,38 @@ bool text_layout::fits(double in_width, double in_height) const {
     return width() <= in_width + EPSILON && height() <= in_height + EPSILON;
 }
 
+double text_layout::line_left(const line& in_line, double in_box_width, h_align in_h) const {
+    if (in_h == h_align::center) return std::floor((in_box_width - in_line.width) / 2);
+    if (in_h == h_align::right) return std::floor(in_box_width - in_line.width);
+    return 0;
+}
+
+double text_layout::block_top(double in_box_height, v_align in_v) const {
+    return in_v == v_align::center ? std::floor((in_box_height - height()) / 2) : 0;
+}
+
+rect text_layout::caret_at(std::size_t in_index, double in_box_width, double in_box_height, h_align in_h,
+                           v_align in_v) const {
+    double y = block_top(in_box_height, in_v);
+    for (std::size_t n = 0; n < lines_.size(); ++n) {
+        const line& l = lines_[n];
+        double x = line_left(l, in_box_width, in_h);
+        for (const glyph& g : l.glyphs) {
+            if (g.index >= in_index) return {x, y, 0, l.height};
+            x += g.advance;
+        }
+        // A wrapped line hands a caret at its break to the next line's start.
+        if (n + 1 == lines_.size() || (l.paragraph_end != NOT_PARAGRAPH_END && in_index <= l.paragraph_end)) return {x, y, 0, l.height};
+        y += l.height;
+    }
+    return {0, y, 0, 0};
+}
+
 void text_layout::paint(bitmap& io_target, h_align in_h, v_align in_v) const {
     double box_w = io_target.width(), box_h = io_target.height();
-    double y = in_v == v_align::center ? std::floor((box_h - height()) / 2) : 0;
+    double y = block_top(box_h, in_v);
     for (const line& l : lines_) {
-        double x = 0;
-        if (in_h == h_align::center) x = std::floor((box_w - l.width) / 2);
-        else if (in_h == h_align::right) x = std::floor(box_w - l.width);
+        double x = line_left(l, box_w, in_h);
         double baseline = y + l.ascent;
         for (const glyph& g : l.glyphs) {
             if (g.font && !is_blank(g)) g.font->draw_glyph(g.code_point, io_target, x, baseline);

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "runtime/text/bitmap_font.h"
+#include "runtime/text/font_pack.h"
+#include "text_fixture.h"
+
+namespace {
+
+std::vector<std::uint8_t> file_bytes(const std::string& in_path) {
+    std::ifstream in(in_path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(fonts, registration_fails_for_missing_files_and_non_fonts) {
+    auto& f = rt::fonts::current();
+    EXPECT_FALSE(f.register_file("nanumgothic", "/no/such/font.ttf"));
+    EXPECT_FALSE(f.register_bytes("nanumgothic", {1, 2, 3, 4}));
+    EXPECT_FALSE(f.register_pack({'K', 'F', 'P', 'K'}));
+    EXPECT_FALSE(f.has("nanumgothic"));
+    // With nothing registered a text has nothing to draw with.
+    EXPECT_TRUE(f.resolve("nanumgothic", 20, false).empty());
+}
+
+TEST(fonts, a_font_package_registers_each_face_under_its_name) {
+    auto dir = std::filesystem::temp_directory_path() / ("kolu_fonts_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    auto pack = rt::font_pack::encode({{"nanumgothic", 0, file_bytes(text_test::NANUM_PATH)},
+                                       {"mingliu", 0, file_bytes(text_test::WQY_PATH)}});
+    ASSERT_FALSE(pack.empty());
+    {
+        std::ofstream out(dir / "nanum.pack", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(pack.data()), static_cast<std::streamsize>(pack.size()));
+    }
+    auto& f = rt::fonts::current();
+    auto before = f.generation();
+    EXPECT_TRUE(f.register_pack_file(dir / "nanum.pack"));
+    EXPECT_TRUE(f.has("nanumgothic"));
+    EXPECT_TRUE(f.has("mingliu"));
+    EXPECT_GT(f.generation(), before);
+    EXPECT_FALSE(f.register_pack_file(dir / "missing.pack"));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(fonts, unknown_names_use_the_default_face_and_missing_glyphs_fall_back_along_the_chain) {
+    text_test::register_debian_fonts();
+    auto& f = rt::fonts::current();
+    auto nanum = f.resolve("nanumgothic", 24, false);
+    ASSERT_FALSE(nanum.empty());
+    for (const char* name : {"arial", "", "Verdana", "no such font"})
+        EXPECT_EQ(nanum.primary(), f.resolve(name, 24, false).primary()) << name;
+
+    // U+4EEC (a simplified Chinese character) is not among NanumGothic's Hanja.
+    ASSERT_FALSE(nanum.primary()->has_glyph(U'\u4EEC'));
+    rt::sized_font* chinese = nanum.for_glyph(U'\u4EEC');
+    EXPECT_NE(nanum.primary(), chinese);
+    EXPECT_TRUE(chinese->has_glyph(U'\u4EEC'));
+    EXPECT_EQ(nanum.primary(), nanum.for_glyph(U'\uD55C'));  // 한
+    EXPECT_EQ(nanum.primary(), nanum.for_glyph(U'A'));
+
+    // A face asked for by name leads its chain.
+    auto ming = f.resolve("mingliu", 24, false);
+    EXPECT_EQ(chinese, ming.primary());
+}
+
+TEST(fonts, registering_a_bitmap_font_under_a_face_name_replaces_the_old_one) {
+    auto sheet = rt::texture::from_bitmap(rt::bitmap(8, 8, 0xFFFFFFFF));
+    auto make = [&](const char* in_advance) {
+        std::string xml = std::string(R"(<font><info face="num" size="8"/><common lineHeight="8" base="7"/>)") +
+                          R"(<chars><char id="49" x="0" y="0" width="4" height="6" xoffset="0" yoffset="1" xadvance=")" +
+                          in_advance + R"("/></chars></font>)";
+        std::string error;
+        auto font = rt::bitmap_font::parse(sheet, xml, error);
+        EXPECT_TRUE(font) << error;
+        return font;
+    };
+    auto& f = rt::fonts::current();
+    f.register_bitmap_font(make("5"));
+    EXPECT_DOUBLE_EQ(10, f.resolve("num", 16, false).primary()->advance(U'1'));
+    f.register_bitmap_font(make("6"));
+    EXPECT_DOUBLE_EQ(12, f.resolve("num", 16, false).primary()->advance(U'1'));
+
+    std::string error;
+    EXPECT_FALSE(rt::bitmap_font::parse(sheet, "<font><info/></font>", error));
+    EXPECT_FALSE(rt::bitmap_font::parse(nullptr, "<font/>", error));
+    EXPECT_FALSE(rt::bitmap_font::parse(sheet, "not xml <", error));
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "runtime/text/bitmap_font.h"
+#include "runtime/text/text_field.h"
+#include "support/app/stepped_app.h"
+#include "text_fixture.h"
+
+namespace {
+
+class text_field_test : public ::testing::Test {
+protected:
+    void SetUp() override { text_test::register_debian_fonts(); }
+
+    std::shared_ptr<rt::text_field> add(double w, double h, const std::string& text, double size,
+                                        const std::string& font = "nanumgothic") {
+        auto f = std::make_shared<rt::text_field>(w, h, text, font, size, 0xFFFFFF);
+        f->set_position(10, 10);
+        app.stage().gpu_root()->add_child(f);
+        return f;
+    }
+
+    rt::rect ink() { return text_test::ink_bounds(app.screenshot()); }
+
+    kolu_test::stepped_app app{400, 300};
+};
+
+TEST_F(text_field_test, a_box_that_fits_keeps_the_size_and_a_text_too_big_shrinks_until_it_fits) {
+    auto fits = add(300, 40, "Hello", 20);
+    app.frame();
+    EXPECT_DOUBLE_EQ(20, fits->fitted_size());
+
+    fits->set_text("Hello world, this line is much too long for the box");
+    fits->set_font_size(48);
+    rt::rect drawn = ink();
+    EXPECT_LT(fits->fitted_size(), 48);
+    EXPECT_GT(fits->fitted_size(), 1);
+    // Never clipped: all the ink lies inside the 300×40 box at (10, 10).
+    EXPECT_GE(drawn.x, 10);
+    EXPECT_GE(drawn.y, 10);
+    EXPECT_LE(drawn.right(), 310);
+    EXPECT_LE(drawn.bottom(), 50);
+    EXPECT_GT(drawn.width, 200);  // and it was wrapped or shrunk, not dropped
+}
+
+TEST_F(text_field_test, a_long_korean_line_in_a_narrow_box_wraps_per_character_without_shrinking) {
+    auto f = add(50, 280, "가나다라마바사아자차", 20);
+    rt::rect drawn = ink();
+    EXPECT_DOUBLE_EQ(20, f->fitted_size());
+    EXPECT_LE(drawn.right(), 60);
+    // Two characters a line: five lines of a 20-point face.
+    EXPECT_GT(drawn.height, 4 * 20);
+}
+
+TEST_F(text_field_test, alignment_moves_the_drawn_pixels) {
+    auto f = add(300, 100, "abc", 20);
+    f->set_h_align(rt::h_align::left);
+    rt::rect left = ink();
+    f->set_h_align(rt::h_align::center);
+    rt::rect center = ink();
+    f->set_h_align(rt::h_align::right);
+    rt::rect right = ink();
+    EXPECT_LT(left.x, 20);
+    EXPECT_NEAR(160, center.x + center.width / 2, 3);
+    EXPECT_NEAR(310, right.right(), 4);
+    f->set_v_align(rt::v_align::center);
+    rt::rect middle = ink();
+    EXPECT_NEAR(60, middle.y + middle.height / 2, 6);
+    EXPECT_GT(middle.y, right.y + 20);
+}
+
+TEST_F(text_field_test, the_picture_is_made_again_only_when_something_shown_changes) {
+    auto f = add(200, 50, "12", 20);
+    app.frame();
+    app.frame();
+    EXPECT_EQ(1, f->render_count());
+    f->set_text("12");
+    f->set_font_size(20);
+    app.frame();
+    EXPECT_EQ(1, f->render_count());
+
+    f->set_text("345");
+    app.frame();
+    EXPECT_EQ(2, f->render_count());
+    // The colour only tints the picture.
+    f->set_color(0xFF0000);
+    rt::bitmap red = app.screenshot();
+    EXPECT_EQ(2, f->render_count());
+    rt::rect r = text_test::ink_bounds(red);
+    bool any_red = false;
+    for (int y = int(r.y); y < int(r.bottom()); ++y)
+        for (int x = int(r.x); x < int(r.right()); ++x) {
+            std::uint32_t p = red.pixel(x, y);
+            if ((p >> 24) > 200 && ((p >> 16) & 0xFF) < 40 && ((p >> 8) & 0xFF) < 40) any_red = true;
+        }
+    EXPECT_TRUE(any_red);
+
+    for (auto change : std::initializer_list<std::function<void()>>{
+             [&] { f->set_font_size(22); }, [&] { f->set_box_width(150); }, [&] { f->set_font_name("mingliu"); },
+             [&] { f->set_bold(true); }, [&] { f->set_h_align(rt::h_align::right); }}) {
+        int before = f->render_count();
+        change();
+        app.frame();
+        EXPECT_EQ(before + 1, f->render_count());
+    }
+    // Shown twice as large, it is drawn again at that scale so it stays sharp;
+    // a hair of scale (a tween's step) keeps the picture.
+    int before = f->render_count();
+    app.stage().gpu_root()->set_scale(2);
+    app.frame();
+    EXPECT_EQ(before + 1, f->render_count());
+    app.stage().gpu_root()->set_scale(2.01);
+    app.frame();
+    EXPECT_EQ(before + 1, f->render_count());
+}
+
+TEST_F(text_field_test, korean_and_chinese_draw_under_any_font_name_through_the_fallback) {
+    for (const char* font : {"nanumgothic", "mingliu", "arial", ""}) {
+        for (const char* text : {"한국어", "\u4EEC\u8FD9", "Gold 100"}) {
+            auto f = add(300, 60, text, 24, font);
+            EXPECT_FALSE(ink().empty()) << font << " " << text;
+            f->remove_from_parent();
+        }
+    }
+}
+
+TEST_F(text_field_test, a_text_scaled_up_draws_at_its_shown_size) {
+    auto f = add(100, 40, "Go", 20);
+    rt::rect one = ink();
+    app.stage().gpu_root()->set_scale(2);
+    rt::rect two = ink();
+    EXPECT_NEAR(2 * one.height, two.height, 3);
+    EXPECT_EQ(20, f->fitted_size());
+}
+
+TEST_F(text_field_test, a_bitmap_font_draws_its_glyphs_scaled_and_tinted) {
+    // Two 4×6 white glyphs on an 8-pixel font; drawn at size 16 they are 8×12.
+    rt::bitmap sheet(16, 8, 0);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 4; ++x) {
+            sheet.set_pixel(x, y, 0xFFFFFFFF);
+            sheet.set_pixel(8 + x, y, 0xFFFFFFFF);
+        }
+    std::string xml = R"(<font><info face="number_font" size="8"/><common lineHeight="8" base="7" scaleW="16" scaleH="8"/>
+        <chars count="2">
+          <char id="49" x="0" y="0" width="4" height="6" xoffset="0" yoffset="1" xadvance="5"/>
+          <char id="71" x="8" y="0" width="4" height="6" xoffset="0" yoffset="1" xadvance="5"/>
+        </chars></font>)";
+    std::string error;
+    auto font = rt::bitmap_font::parse(rt::texture::from_bitmap(sheet), xml, error);
+    ASSERT_TRUE(font) << error;
+    rt::fonts::current().register_bitmap_font(font);
+
+    auto f = add(200, 100, "1G", 16, "number_font");
+    f->set_color(0xFFC000);
+    rt::bitmap shot = app.screenshot();
+    rt::rect drawn = text_test::ink_bounds(shot);
+    EXPECT_NEAR(12, drawn.height, 1);
+    EXPECT_NEAR(10 + 8, drawn.width, 1);  // advance 10, then a glyph 8 wide
+    EXPECT_NEAR(10 + 2, drawn.y, 1);      // yoffset 1 at twice the size
+    std::uint32_t centre = shot.pixel(int(drawn.x) + 4, int(drawn.y) + 6);
+    EXPECT_EQ(0xFFC000u, centre >> 8);
+    EXPECT_EQ(16, f->fitted_size());
+}
+
+}  // namespace
