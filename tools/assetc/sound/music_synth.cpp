@@ -153,16 +153,19 @@ void add_harmony(mix_buffer& out_track, const arrangement& in_song) {
     const envelope pad_env{0.12, 0.3, 0.7, 0.2};
     const envelope bass_env{0.005, 0.15, 0.6, 0.05};
     const double beat = in_song.eighth() * 2;
+    // The pad sits an octave under the tune and the bass one lower still, so
+    // the three never crowd the same notes.
+    const int pad_octave = lead_octave(in_song.scale) - 1, bass_octave = lead_octave(in_song.scale) - 2;
     for (int bar = 0; bar < in_song.bars; ++bar) {
         int root = in_song.chord_roots[static_cast<size_t>(bar)];
         double start = in_song.bar_start(bar);
         for (int degree : music_scale::triad(root)) {
-            int midi = in_song.scale.note(degree, 4);
+            int midi = in_song.scale.note(degree, pad_octave);
             out_track.add(
                 pitched(midi, start, beat * BEATS_PER_BAR, wave::triangle, pad_env, in_song.lively ? 0.07 : 0.1));
         }
         // Root and fifth: halves when calm, walking quarters when lively.
-        int bass_root = in_song.scale.note(root, 2), fifth = in_song.scale.note(root + 4, 2);
+        int bass_root = in_song.scale.note(root, bass_octave), fifth = in_song.scale.note(root + 4, bass_octave);
         if (in_song.lively) {
             int line[BEATS_PER_BAR] = {bass_root, fifth, bass_root + 12, fifth};
             for (int b = 0; b < BEATS_PER_BAR; ++b)
