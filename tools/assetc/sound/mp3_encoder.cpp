@@ -131,7 +131,9 @@ bool encode_mp3(const std::vector<int16_t>& in_pcm, int in_rate, const std::stri
     }
     std::error_code ignored;
     bool encoded = run_lame(wav.path(), in_mp3_path, out_error);
-    if (encoded && std::filesystem::file_size(in_mp3_path, ignored) == 0) {
+    std::error_code size_error;
+    const auto size = std::filesystem::file_size(in_mp3_path, size_error);
+    if (encoded && (size_error || size == 0)) {
         out_error = "lame wrote no data to " + in_mp3_path;
         encoded = false;
     }

@@ -21,9 +21,9 @@ void draw_nine_slice(cairo_t* in_cr, recipe_params& in_params, double in_w, doub
 void draw_rect(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
 
 // control_recipes.cpp
-// "button": state up/down, color, text, text_color, radius.
+// "button": state up/down, color, text, text_color, text_size, radius.
 void draw_button(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
-// "tab": state on/off, color, text, text_color.
+// "tab": state on/off, color, text, text_color, text_size.
 void draw_tab(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
 // "check_box": state on/off, color (of the tick).
 void draw_check_box(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
@@ -45,7 +45,8 @@ void draw_icon(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_
 // text_recipes.cpp
 // "digit": char, one of 0-9 G x + , % /; color, outline_color.
 void draw_digit(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
-// "word": text (any script the wording uses), color, outline_color.
+// "word": text (any script the wording uses), color, outline_color,
+// text_size (the largest pixel size; longer words shrink to fit).
 void draw_word(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
 
 // creature_recipes.cpp
