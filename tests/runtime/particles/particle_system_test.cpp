@@ -35,7 +35,9 @@ TEST_F(particle_test, a_burst_completes_once_after_its_last_particle_has_lived) 
         now += FRAME;
         ps->advance_time(FRAME);
         most = std::max(most, ps->num_particles());
-        if (now > 0.25 + 1e-9) EXPECT_FALSE(ps->is_emitting());
+        if (now > 0.25 + 1e-9) {
+            EXPECT_FALSE(ps->is_emitting());
+        }
     }
     EXPECT_EQ(5, most);
     ASSERT_EQ(1u, completes.size());
