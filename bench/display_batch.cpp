@@ -1,0 +1,216 @@
+// One frame of a busy screen: 2,000 moving images from two atlases in a
+// display tree three levels deep, drawn in four runs of 500 images of one
+// atlas, traversed, batched and submitted on the headless backend; against
+// a plain loop handing the same quads straight to SDL_RenderGeometry. The
+// batching should cost little over the plain loop (ratio at most 1.25) and
+// need one draw call per run (4).
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/display/container.h"
+#include "runtime/display/image.h"
+#include "runtime/display/stage.h"
+#include "runtime/display/texture.h"
+#include "runtime/render/headless_renderer.h"
+#include "runtime/render/painter.h"
+
+namespace {
+
+constexpr int WIDTH = 768, HEIGHT = 1024;
+constexpr int RUNS = 4, GROUPS_PER_RUN = 10, IMAGES_PER_GROUP = 50;
+constexpr int IMAGES = RUNS * GROUPS_PER_RUN * IMAGES_PER_GROUP;
+constexpr int ATLAS = 256, CELL = 16, CELLS_PER_ROW = ATLAS / CELL;
+constexpr double SIZE = 24;  // drawn size of an image, px
+
+rt::bitmap atlas_pixels(int in_seed) {
+    rt::bitmap out(ATLAS, ATLAS);
+    for (int y = 0; y < ATLAS; ++y)
+        for (int x = 0; x < ATLAS; ++x)
+            out.set_pixel(x, y, (std::uint32_t((x * 7 + in_seed) & 0xFF) << 24) | (std::uint32_t((y * 5) & 0xFF) << 16) |
+                                    (std::uint32_t((x ^ y) & 0xFF) << 8) | ((x + y) % 3 ? 0xFFu : 0x80u));
+    return out;
+}
+
+// Where image i rests, the cell of its atlas it shows, and how it moves.
+struct placement {
+    double x, y;
+    int cell;
+};
+
+placement place(int in_i) {
+    return {double((in_i * 37) % (WIDTH - 40)), double((in_i * 53) % (HEIGHT - 40)), in_i % (CELLS_PER_ROW * CELLS_PER_ROW)};
+}
+
+double wobble(long in_frame, int in_i) { return double((in_frame + in_i) % 5); }
+
+rt::rect cell_rect(int in_cell) {
+    return {double(in_cell % CELLS_PER_ROW * CELL), double(in_cell / CELLS_PER_ROW * CELL), double(CELL), double(CELL)};
+}
+
+// The display tree: four runs of ten groups of fifty images.
+struct tree_scene {
+    rt::headless_renderer out{WIDTH, HEIGHT};
+    rt::painter painter{out};
+    std::shared_ptr<rt::stage> stage = rt::stage::create(WIDTH, HEIGHT);
+    std::vector<std::shared_ptr<rt::image>> images;
+
+    tree_scene() {
+        std::shared_ptr<rt::texture> atlas[2] = {rt::texture::from_bitmap(atlas_pixels(0)),
+                                                 rt::texture::from_bitmap(atlas_pixels(99))};
+        int i = 0;
+        for (int r = 0; r < RUNS; ++r) {
+            auto run = std::make_shared<rt::container>();
+            stage->gpu_root()->add_child(run);
+            for (int g = 0; g < GROUPS_PER_RUN; ++g) {
+                auto group = std::make_shared<rt::container>();
+                run->add_child(group);
+                for (int k = 0; k < IMAGES_PER_GROUP; ++k, ++i) {
+                    auto img = std::make_shared<rt::image>(rt::texture::sub(atlas[r % 2], cell_rect(place(i).cell)));
+                    img->set_width(SIZE);
+                    img->set_height(SIZE);
+                    group->add_child(img);
+                    images.push_back(img);
+                }
+            }
+        }
+    }
+    void frame(long in_frame) {
+        for (int n = 0; n < IMAGES; ++n) {
+            const placement at = place(n);
+            images[n]->set_position(at.x + wobble(in_frame, n), at.y);
+        }
+        painter.begin_frame(0x000000);
+        stage->render_tree(painter);
+        painter.end_frame();
+    }
+    rt::bitmap pixels() const { return out.pixels(); }
+};
+
+// The same quads with nothing in between: a vertex array per run, one call each.
+struct direct_scene {
+    static constexpr int PER_RUN = GROUPS_PER_RUN * IMAGES_PER_GROUP;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    SDL_Texture* atlas[2] = {};
+    std::vector<SDL_Vertex> vertices = std::vector<SDL_Vertex>(PER_RUN * 4);
+    std::vector<int> indices;
+
+    direct_scene() {
+        for (int a = 0; a < 2; ++a) {
+            rt::bitmap pixels = atlas_pixels(a * 99);
+            atlas[a] = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, ATLAS, ATLAS);
+            SDL_UpdateTexture(atlas[a], nullptr, pixels.data(), ATLAS * 4);
+            SDL_SetTextureBlendMode(atlas[a], SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(atlas[a], SDL_ScaleModeLinear);
+        }
+        for (int q = 0; q < PER_RUN; ++q)
+            indices.insert(indices.end(), {q * 4, q * 4 + 1, q * 4 + 3, q * 4, q * 4 + 3, q * 4 + 2});
+    }
+    ~direct_scene() {
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+    }
+    void frame(long in_frame) {
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        for (int r = 0; r < RUNS; ++r) {
+            for (int q = 0; q < PER_RUN; ++q) {
+                const int n = r * PER_RUN + q;
+                const placement at = place(n);
+                const rt::rect uv = cell_rect(at.cell);
+                const float x0 = float(at.x + wobble(in_frame, n)), y0 = float(at.y);
+                const float x1 = x0 + float(SIZE), y1 = y0 + float(SIZE);
+                const float u0 = float(uv.x / ATLAS), u1 = float(uv.right() / ATLAS);
+                const float v0 = float(uv.y / ATLAS), v1 = float(uv.bottom() / ATLAS);
+                const SDL_Color c{255, 255, 255, 255};
+                SDL_Vertex* v = &vertices[q * 4];
+                v[0] = {{x0, y0}, c, {u0, v0}};
+                v[1] = {{x1, y0}, c, {u1, v0}};
+                v[2] = {{x0, y1}, c, {u0, v1}};
+                v[3] = {{x1, y1}, c, {u1, v1}};
+            }
+            SDL_RenderGeometry(sdl, atlas[r % 2], vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
+        }
+        SDL_RenderFlush(sdl);
+    }
+    rt::bitmap pixels() const {
+        rt::bitmap out(WIDTH, HEIGHT);
+        for (int y = 0; y < HEIGHT; ++y)
+            std::memcpy(out.data() + std::size_t(y) * WIDTH * 4, static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch,
+                        WIDTH * 4);
+        return out;
+    }
+};
+
+int last_draw_calls = 0;
+
+void display_tree_frame(benchmark::State& in_state) {
+    tree_scene scene;
+    long frame = 0;
+    for (auto _ : in_state) scene.frame(frame++);
+    last_draw_calls = scene.out.draw_calls();
+    in_state.counters["draw_calls"] = last_draw_calls;
+}
+
+void direct_geometry_frame(benchmark::State& in_state) {
+    direct_scene scene;
+    long frame = 0;
+    for (auto _ : in_state) scene.frame(frame++);
+}
+
+// The comparison is fair only if both draw the very same frame.
+bool same_frames() {
+    tree_scene tree;
+    direct_scene direct;
+    tree.frame(3);
+    direct.frame(3);
+    const rt::bitmap a = tree.pixels(), b = direct.pixels();
+    return a.byte_size() == b.byte_size() && std::memcmp(a.data(), b.data(), a.byte_size()) == 0;
+}
+
+// Keeps the median real time of each benchmark for the comparison.
+class median_reporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> medians_ms;
+    void ReportRuns(const std::vector<Run>& in_runs) override {
+        for (const Run& r : in_runs)
+            if (r.aggregate_name == "median")
+                medians_ms[r.run_name.function_name] = r.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(r.time_unit);
+        ConsoleReporter::ReportRuns(in_runs);
+    }
+};
+
+}  // namespace
+
+BENCHMARK(display_tree_frame)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(direct_geometry_frame)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+int main(int argc, char** argv) {
+    // Interleaved repetitions, so a busy machine slows both sides alike.
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = int(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
+    const bool same = same_frames();
+    median_reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double tree = reporter.medians_ms["display_tree_frame"];
+    const double direct = reporter.medians_ms["direct_geometry_frame"];
+    if (tree > 0 && direct > 0)
+        std::printf("median frame: display tree %.3f ms, direct geometry %.3f ms, ratio %.3f (target <= 1.25); "
+                    "draw calls %d (target %d)\n",
+                    tree, direct, tree / direct, last_draw_calls, RUNS);
+    if (!same) std::printf("the two frames differ: the comparison is not of the same work\n");
+    benchmark::Shutdown();
+    return 0;
+}
