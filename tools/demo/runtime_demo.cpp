@@ -15,6 +15,9 @@
 #include "runtime/display/texture.h"
 #include "runtime/display/tween_props.h"
 
+// The desktop's session bus keeps allocations until the process ends.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:libfontconfig.so\n"; }
+
 namespace {
 
 // A sheet of rounded tiles in warm colours, cut into sub-textures.

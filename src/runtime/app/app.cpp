@@ -106,11 +106,11 @@ void app::pointer_up(double in_x_px, double in_y_px) {
 }
 
 void app::key_down(int in_key_code) {
-    events_.dispatch_event(app_events::KEY_DOWN, payload(payload_record{{"key_code", in_key_code}}));
+    platform_events().dispatch_event(app_events::KEY_DOWN, payload(payload_record{{"key_code", in_key_code}}));
 }
 
 void app::text_input(const std::string& in_text) {
-    events_.dispatch_event(app_events::TEXT_INPUT, payload(payload_record{{"text", in_text}}));
+    platform_events().dispatch_event(app_events::TEXT_INPUT, payload(payload_record{{"text", in_text}}));
 }
 
 void app::set_focus(bool in_focused) {
@@ -118,7 +118,7 @@ void app::set_focus(bool in_focused) {
     focused_ = in_focused;
     // A press in progress cannot finish once the window has lost focus.
     if (!in_focused) input_->cancel(loop::current().time().now_ms());
-    events_.dispatch_event(in_focused ? app_events::ACTIVATE : app_events::DEACTIVATE);
+    platform_events().dispatch_event(in_focused ? app_events::ACTIVATE : app_events::DEACTIVATE);
 }
 
 namespace {
@@ -150,7 +150,7 @@ void app::poll_platform_input() {
             case SDL_KEYDOWN: key_down(key_code_of(e.key.keysym)); break;
             case SDL_TEXTINPUT: text_input(e.text.text); break;
             case SDL_TEXTEDITING:
-                events_.dispatch_event(app_events::TEXT_EDITING,
+                platform_events().dispatch_event(app_events::TEXT_EDITING,
                                        payload(payload_record{{"text", std::string(e.edit.text)},
                                                               {"start", e.edit.start},
                                                               {"length", e.edit.length}}));
@@ -205,7 +205,7 @@ int app::run() {
             if (spent < FRAME_MS - 1) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(FRAME_MS - spent));
         }
     }
-    events_.dispatch_event(app_events::EXITING);
+    platform_events().dispatch_event(app_events::EXITING);
     if (!options_.screenshot.empty() && !save_picture(capture_stage(), options_.screenshot)) {
         std::fprintf(stderr, "cannot write the screenshot %s\n", options_.screenshot.c_str());
         return 1;

@@ -10,6 +10,7 @@
 
 #include "runtime/app/app_options.h"
 #include "runtime/core/loop.h"
+#include "runtime/core/platform_events.h"
 #include "runtime/display/stage.h"
 #include "runtime/display/touch.h"
 #include "runtime/events/event_dispatcher.h"
@@ -22,22 +23,12 @@ class renderer;
 class painter;
 class script_player;
 
-// Events of app::events().
-namespace app_events {
-inline constexpr const char* ACTIVATE = "activate";        // window focus gained
-inline constexpr const char* DEACTIVATE = "deactivate";    // window focus lost
-inline constexpr const char* KEY_DOWN = "key_down";        // {key_code}
-inline constexpr const char* TEXT_INPUT = "text_input";    // {text}
-inline constexpr const char* TEXT_EDITING = "text_editing";  // {text, start, length}: IME composition
-inline constexpr const char* EXITING = "exiting";          // the program is about to end
-}  // namespace app_events
-
 class app {
 public:
     static constexpr int FRAME_RATE = 60;
-    static constexpr int BACK_KEY_CODE = 16777238;
-    static constexpr int ENTER_KEY_CODE = 13;
-    static constexpr int BACKSPACE_KEY_CODE = 8;
+    static constexpr int BACK_KEY_CODE = key_codes::BACK;
+    static constexpr int ENTER_KEY_CODE = key_codes::ENTER;
+    static constexpr int BACKSPACE_KEY_CODE = key_codes::BACKSPACE;
 
     explicit app(const app_options& in_options);
     ~app();
@@ -69,7 +60,8 @@ public:
     void stop_rendering() { rendering_ = false; }
     bool rendering() const { return rendering_; }
 
-    event_dispatcher& events() { return events_; }
+    // The platform's events (also reachable as rt::platform_events()).
+    event_dispatcher& events() { return platform_events(); }
     touch_processor& input() { return *input_; }
 
     // Input as the platform delivers it (also used by scripts and tests).
@@ -102,7 +94,6 @@ private:
     bool focused_ = true;
     long frame_count_ = 0;
     double last_frame_ms_ = 0;
-    event_dispatcher events_;
     std::shared_ptr<rt::stage> stage_;
     std::unique_ptr<renderer> renderer_;
     std::unique_ptr<painter> painter_;

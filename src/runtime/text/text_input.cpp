@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/app/app.h"
+#include "runtime/core/platform_events.h"
 #include "runtime/codec/utf8.h"
 #include "runtime/display/touch.h"
 #include "runtime/render/painter.h"
@@ -19,7 +19,8 @@ namespace {
 // One field holds the focus at a time, like the platform's own.
 text_input* focused_field = nullptr;
 
-bool has_window() { return app::current() && !app::current()->headless(); }
+// Only a real window has a soft keyboard or an IME to switch.
+bool has_window() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 
 std::string single_line(std::string in_text) {
     in_text.erase(std::remove_if(in_text.begin(), in_text.end(), [](char c) { return c == '\n' || c == '\r'; }),
@@ -114,16 +115,15 @@ void text_input::blur() {
 }
 
 void text_input::listen_to_app() {
-    app* a = app::current();
-    if (!a) return;
+    event_dispatcher& a = platform_events();
     // The subscriptions are this field's own, so they end with it.
-    text_sub_ = a->events().add_listener(app_events::TEXT_INPUT,
+    text_sub_ = a.add_listener(app_events::TEXT_INPUT,
                                          [this](event& in_e) { input_text(in_e.data["text"].as_text()); });
-    editing_sub_ = a->events().add_listener(app_events::TEXT_EDITING, [this](event& in_e) {
+    editing_sub_ = a.add_listener(app_events::TEXT_EDITING, [this](event& in_e) {
         edit_text(in_e.data["text"].as_text(), static_cast<int>(in_e.data["start"].as_int()),
                   static_cast<int>(in_e.data["length"].as_int()));
     });
-    key_sub_ = a->events().add_listener(app_events::KEY_DOWN, [this](event& in_e) {
+    key_sub_ = a.add_listener(app_events::KEY_DOWN, [this](event& in_e) {
         key_down(static_cast<int>(in_e.data["key_code"].as_int()));
     });
 }

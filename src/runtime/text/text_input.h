@@ -17,6 +17,7 @@
 #include "runtime/display/display_object.h"
 #include "runtime/render/texture_source.h"
 #include "runtime/text/text_align.h"
+#include "runtime/core/platform_events.h"
 #include "runtime/text/text_field.h"
 
 namespace rt {
@@ -30,8 +31,8 @@ inline constexpr const char* FOCUS_OUT = "focusOut";
 
 class text_input : public display_object {
 public:
-    static constexpr int ENTER_KEY_CODE = 13;
-    static constexpr int BACKSPACE_KEY_CODE = 8;
+    static constexpr int ENTER_KEY_CODE = key_codes::ENTER;
+    static constexpr int BACKSPACE_KEY_CODE = key_codes::BACKSPACE;
     // Shown for each character of a password.
     static constexpr const char* PASSWORD_DOT = "\u2022";
 
