@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "runtime/render/filtered_copy_cache.h"
 #include "runtime/render/texture_source.h"
@@ -169,7 +170,22 @@ void painter::draw_quad(const quad& in_quad) {
     }
 
     point corners[4] = {in_quad.corners[0], in_quad.corners[1], in_quad.corners[2], in_quad.corners[3]};
-    if (clip && is_axis_aligned(corners) && !cut_to_clip(corners, uv, *clip)) return;
+    const bool aligned = is_axis_aligned(corners);
+    if (clip && aligned && !cut_to_clip(corners, uv, *clip)) return;
+    // A mirrored picture goes to SDL left to right and top to bottom with its
+    // texture coordinates reversed instead: SDL's software renderer copies
+    // that texel-exact, but draws reversed corners a pixel off.
+    bool flip_u = false, flip_v = false;
+    if (aligned && corners[1].x < corners[0].x) {
+        std::swap(corners[0], corners[1]);
+        std::swap(corners[2], corners[3]);
+        flip_u = true;
+    }
+    if (aligned && corners[2].y < corners[0].y) {
+        std::swap(corners[0], corners[2]);
+        std::swap(corners[1], corners[3]);
+        flip_v = true;
+    }
 
     draw_state& st = s.state;
     if (texture != st.texture || in_quad.blend != st.blend || in_quad.smooth != st.smooth || !same_clip(st.clip, clip)) {
@@ -188,8 +204,10 @@ void painter::draw_quad(const quad& in_quad) {
         iu = 1.f / static_cast<float>(texture->width());
         iv = 1.f / static_cast<float>(texture->height());
     }
-    const float u0 = static_cast<float>(uv.x) * iu, u1 = static_cast<float>(uv.x + uv.width) * iu;
-    const float v0 = static_cast<float>(uv.y) * iv, v1 = static_cast<float>(uv.y + uv.height) * iv;
+    float u0 = static_cast<float>(uv.x) * iu, u1 = static_cast<float>(uv.x + uv.width) * iu;
+    float v0 = static_cast<float>(uv.y) * iv, v1 = static_cast<float>(uv.y + uv.height) * iv;
+    if (flip_u) std::swap(u0, u1);
+    if (flip_v) std::swap(v0, v1);
     const std::uint8_t r = std::uint8_t(tint >> 16), g = std::uint8_t(tint >> 8), b = std::uint8_t(tint);
     const std::uint8_t a = static_cast<std::uint8_t>(std::lround(std::clamp(in_quad.alpha, 0.f, 1.f) * 255.f));
     const float us[4] = {u0, u1, u0, u1};

@@ -97,24 +97,38 @@ TEST(headless_renderer, clip_keeps_drawing_inside_the_scissor_and_nested_clips_i
     EXPECT_EQ(f.pixel(22, 2), 0x000000FFu) << "under the disjoint clips";
 }
 
-TEST(headless_renderer, one_texel_per_pixel_draws_the_exact_pixels_without_smoothing) {
+TEST(headless_renderer, whole_texel_mappings_draw_exact_pixels_without_smoothing_mirrored_too) {
     rt::bitmap pattern(4, 3);
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 4; ++x) pattern.set_pixel(x, y, (std::uint32_t(x * 60) << 24) | (std::uint32_t(y * 100) << 16) | 0x7700FFu);
     rt::texture_source sheet(pattern);
     rt::headless_renderer out(16, 16);
     rt::painter p(out);
-    p.begin_frame(0x000000);
     rt::quad q = box(&sheet, 5, 6, 3, 2);  // texels (1, 1)..(3, 2) of the sheet
     q.uv_px = {1, 1, 3, 2};
+
+    rt::quad mirrored = q;  // the same texels mirrored left to right at twice the size into (10, 10)..(16, 14)
+    mirrored.corners[0] = {16, 10};
+    mirrored.corners[1] = {10, 10};
+    mirrored.corners[2] = {16, 14};
+    mirrored.corners[3] = {10, 14};
+    p.begin_frame(0x000000);
     p.draw_quad(q);
+    p.draw_quad(mirrored);
     p.end_frame();
 
     const rt::bitmap f = out.pixels();
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 3; ++x) EXPECT_EQ(f.pixel(5 + x, 6 + y), pattern.pixel(1 + x, 1 + y)) << x << "," << y;
+        for (int x = 0; x < 3; ++x) {
+            EXPECT_EQ(f.pixel(5 + x, 6 + y), pattern.pixel(1 + x, 1 + y)) << x << "," << y;
+            const std::uint32_t texel = pattern.pixel(1 + x, 1 + y);
+            EXPECT_EQ(f.pixel(14 - 2 * x, 10 + 2 * y), texel) << "mirrored " << x << "," << y;
+            EXPECT_EQ(f.pixel(15 - 2 * x, 11 + 2 * y), texel) << "mirrored " << x << "," << y;
+        }
     EXPECT_EQ(f.pixel(4, 6), 0x000000FFu);
     EXPECT_EQ(f.pixel(8, 7), 0x000000FFu);
+    EXPECT_EQ(f.pixel(9, 10), 0x000000FFu);
+    EXPECT_EQ(f.pixel(10, 9), 0x000000FFu);
 }
 
 TEST(headless_renderer, replaced_pixels_are_uploaded_again) {
