@@ -43,7 +43,6 @@ void sdl_renderer::begin_frame(std::uint32_t in_clear_rgb) {
     if (!renderer_) return;
     applied_clip_ = {};
     apply_clip(std::nullopt);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, (in_clear_rgb >> 16) & 0xFF, (in_clear_rgb >> 8) & 0xFF, in_clear_rgb & 0xFF, 255);
     SDL_RenderClear(renderer_);
 }
