@@ -48,6 +48,18 @@ void touch_processor::send(touch& in_touch, display_object* in_receiver) {
     in_receiver->dispatch(e);
 }
 
+namespace {
+// Moves the touch to a new position in a new phase, keeping where it was.
+void advance(touch& io_touch, double in_x_px, double in_y_px, touch_phase in_phase, double in_time_ms) {
+    io_touch.previous_global_x = io_touch.global_x;
+    io_touch.previous_global_y = io_touch.global_y;
+    io_touch.global_x = in_x_px;
+    io_touch.global_y = in_y_px;
+    io_touch.phase = in_phase;
+    io_touch.timestamp_ms = in_time_ms;
+}
+}  // namespace
+
 void touch_processor::pointer_down(double in_x_px, double in_y_px, double in_time_ms) {
     if (pressed_) pointer_up(current_.global_x, current_.global_y, in_time_ms);
     // A hover target is left when the press starts elsewhere.
@@ -72,12 +84,7 @@ void touch_processor::pointer_down(double in_x_px, double in_y_px, double in_tim
 
 void touch_processor::pointer_move(double in_x_px, double in_y_px, bool in_pressed, double in_time_ms) {
     if (pressed_ && in_pressed) {
-        current_.previous_global_x = current_.global_x;
-        current_.previous_global_y = current_.global_y;
-        current_.global_x = in_x_px;
-        current_.global_y = in_y_px;
-        current_.phase = touch_phase::moved;
-        current_.timestamp_ms = in_time_ms;
+        advance(current_, in_x_px, in_y_px, touch_phase::moved, in_time_ms);
         if (auto t = current_.target.lock()) send(current_, t.get());
         return;
     }
@@ -105,12 +112,7 @@ void touch_processor::pointer_move(double in_x_px, double in_y_px, bool in_press
 void touch_processor::pointer_up(double in_x_px, double in_y_px, double in_time_ms) {
     if (!pressed_) return;
     pressed_ = false;
-    current_.previous_global_x = current_.global_x;
-    current_.previous_global_y = current_.global_y;
-    current_.global_x = in_x_px;
-    current_.global_y = in_y_px;
-    current_.phase = touch_phase::ended;
-    current_.timestamp_ms = in_time_ms;
+    advance(current_, in_x_px, in_y_px, touch_phase::ended, in_time_ms);
     if (auto t = current_.target.lock()) send(current_, t.get());
     current_.target.reset();
 }
