@@ -1,0 +1,45 @@
+#include "logic/util/answer_reader.h"
+
+#include <charconv>
+
+#include "logic/log/log.h"
+
+namespace logic::util {
+
+answer_reader answer_reader::split(std::string_view in_answer) {
+    std::vector<std::string> elements;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t bar = in_answer.find(SEPARATOR, start);
+        elements.emplace_back(in_answer.substr(start, bar - start));
+        if (std::string_view::npos == bar) break;
+        start = bar + 1;
+    }
+    return answer_reader(std::move(elements));
+}
+
+std::optional<std::string> answer_reader::text(std::size_t in_index) const {
+    if (in_index >= elements_.size()) return std::nullopt;
+    return elements_[in_index];
+}
+
+std::optional<std::int64_t> answer_reader::to_int(std::size_t in_index) const {
+    if (in_index >= elements_.size()) return std::nullopt;
+    const std::string& element = elements_[in_index];
+    std::int64_t value = 0;
+    const char* end = element.data() + element.size();
+    const auto [stop, error] = std::from_chars(element.data(), end, value);
+    if (std::errc() != error || stop != end) return std::nullopt;
+    return value;
+}
+
+std::size_t answer_reader::group_count(std::size_t in_first, std::size_t in_group_size) const {
+    if (0 == in_group_size || in_first >= elements_.size()) return 0;
+    const std::size_t left = elements_.size() - in_first;
+    if (0 != left % in_group_size)
+        logic::log::log::getInstance().print_trace(
+            "answer_reader", "dropped a partial record of " + std::to_string(left % in_group_size) + " elements");
+    return left / in_group_size;
+}
+
+}  // namespace logic::util

@@ -1,0 +1,37 @@
+#pragma once
+// Reads a server answer split on "|": element 0 is never read, element 1 is
+// the result code or the first value, records follow flat. Nothing is read
+// past the end and no number conversion throws; a handler states what it
+// needs and sends a short or malformed answer down its failure branch.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace logic::util {
+
+class answer_reader {
+public:
+    static constexpr char SEPARATOR = '|';
+
+    explicit answer_reader(std::vector<std::string> in_elements) : elements_(std::move(in_elements)) {}
+    // The answer text split on every "|" ("" gives one empty element).
+    static answer_reader split(std::string_view in_answer);
+
+    std::size_t size() const { return elements_.size(); }
+    // None past the end.
+    std::optional<std::string> text(std::size_t in_index) const;
+    // A decimal whole number (with an optional "-") filling the whole
+    // element; none past the end, for anything else, or beyond 64 bits.
+    std::optional<std::int64_t> to_int(std::size_t in_index) const;
+    // How many complete records of in_group_size elements follow from
+    // in_first; a partial tail is left out and traced.
+    std::size_t group_count(std::size_t in_first, std::size_t in_group_size) const;
+
+private:
+    std::vector<std::string> elements_;
+};
+
+}  // namespace logic::util
