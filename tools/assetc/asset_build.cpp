@@ -3,6 +3,7 @@
 #include "atlas_builder.h"
 #include "embedded_source.h"
 #include "file_io.h"
+#include "skeleton_builder.h"
 #include "sound/synth.h"
 #include "svg_picture.h"
 #include "zip_writer.h"
@@ -46,6 +47,23 @@ content_hash& add_file(content_hash& io_hash, const fs::path& in_file) {
     io_hash.add(in_file.generic_string());
     if (bytes) io_hash.add(*bytes);
     return io_hash;
+}
+
+// The folders directly below in_dir, sorted; names starting with "." are skipped.
+std::vector<fs::path> subfolders(const fs::path& in_dir) {
+    std::error_code ec;
+    std::vector<fs::path> out;
+    if (!fs::is_directory(in_dir, ec)) return out;
+    for (const fs::directory_entry& entry : fs::directory_iterator(in_dir, ec))
+        if (entry.is_directory() && entry.path().filename().string()[0] != '.') out.push_back(entry.path());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+content_hash folder_inputs(const fs::path& in_dir) {
+    content_hash inputs;
+    for (const std::string& relative : list_files(in_dir)) add_file(inputs.add(relative), in_dir / relative);
+    return inputs;
 }
 
 std::optional<fs::path> find_font(const fs::path& in_root, const std::string& in_file) {
@@ -121,10 +139,11 @@ bool asset_build::step(const std::string& in_step, content_hash in_inputs, std::
 bool asset_build::run(std::string& out_error) {
     staged_.clear();
     const bool ok = read_settings(out_error) && build_settings(out_error) && build_tables(out_error) &&
-                    build_embedded(out_error) && build_atlases(out_error) &&
+                    build_embedded(out_error) && build_atlases(out_error) && build_skeletons(out_error) &&
                     build_copies("images", stage_dir() / "images", true, out_error) &&
                     build_copies("particle", stage_dir() / "particle", true, out_error) &&
                     build_sounds(out_error) && build_copies("packaged", options_.app_dir, false, out_error) &&
+                    build_packaged_atlases(out_error) &&
                     build_fonts(out_error) && build_version(out_error) && build_archive(out_error);
     std::string manifest_error;
     // After a failure the steps not reached are still valid; only a complete
@@ -228,22 +247,42 @@ bool asset_build::build_embedded(std::string& out_error) {
 }
 
 bool asset_build::build_atlases(std::string& out_error) {
-    const fs::path art = options_.source_dir / "art";
-    std::error_code ec;
-    if (!fs::is_directory(art, ec)) return true;
-    std::vector<fs::path> dirs;
-    for (const fs::directory_entry& entry : fs::directory_iterator(art, ec))
-        if (entry.is_directory() && entry.path().filename().string()[0] != '.') dirs.push_back(entry.path());
-    std::sort(dirs.begin(), dirs.end());
-    for (const fs::path& dir : dirs) {
+    for (const fs::path& dir : subfolders(options_.source_dir / "art")) {
         const std::string atlas = dir.filename().string();
         const atlas_files files{stage_dir() / "images" / "atlas" / (atlas + ".xml"),
                                 stage_dir() / "images" / "atlas" / (atlas + ".png"),
                                 stage_dir() / "images" / "atf" / (atlas + ".atf")};
-        content_hash inputs;
-        for (const std::string& relative : list_files(dir)) add_file(inputs.add(relative), dir / relative);
-        const bool ok = step("atlas/" + atlas, inputs, {files.xml, files.png, files.atf}, true,
-                             [&](std::string& error) { return atlas_builder::build(atlas, dir, files, error); },
+        if (!build_atlas("atlas/" + atlas, atlas, dir, files, true, out_error)) return false;
+    }
+    return true;
+}
+
+bool asset_build::build_packaged_atlases(std::string& out_error) {
+    for (const fs::path& folder : subfolders(options_.source_dir / "packaged_art")) {
+        for (const fs::path& dir : subfolders(folder)) {
+            const std::string atlas = dir.filename().string();
+            const fs::path target = options_.app_dir / "images" / folder.filename();
+            const atlas_files files{target / (atlas + ".xml"), target / (atlas + ".png"), target / (atlas + ".atf")};
+            const std::string step_name = "packaged_atlas/" + folder.filename().string() + "/" + atlas;
+            if (!build_atlas(step_name, atlas, dir, files, false, out_error)) return false;
+        }
+    }
+    return true;
+}
+
+bool asset_build::build_atlas(const std::string& in_step, const std::string& in_atlas, const fs::path& in_dir,
+                              const atlas_files& in_files, bool in_staged, std::string& out_error) {
+    return step(in_step, folder_inputs(in_dir), {in_files.xml, in_files.png, in_files.atf}, in_staged,
+                [&](std::string& error) { return atlas_builder::build(in_atlas, in_dir, in_files, error); },
+                out_error);
+}
+
+bool asset_build::build_skeletons(std::string& out_error) {
+    for (const fs::path& dir : subfolders(options_.source_dir / "skeleton")) {
+        const std::string name = dir.filename().string();
+        const fs::path pack = stage_dir() / "images" / "skeleton_anim" / name / (name + ".pack");
+        const bool ok = step("skeleton/" + name, folder_inputs(dir), {pack}, true,
+                             [&](std::string& error) { return skeleton_builder::build(name, dir, pack, error); },
                              out_error);
         if (!ok) return false;
     }

@@ -1,9 +1,11 @@
 #pragma once
-// Makes the application directory from assets/: atlases, tables (plain and
-// enciphered), sounds, copied pictures and particles, all zipped into
-// resource.zip; the packaged pictures, font packages, version file and
-// settings file beside the program; and the embedded blobs' C++ source.
+// Makes the application directory from assets/: atlases, skeleton packs,
+// tables (plain and enciphered), sounds, copied pictures and particles, all
+// zipped into resource.zip; the packaged pictures and atlases, font
+// packages, version file and settings file beside the program; and the
+// embedded blobs' C++ source.
 // Each step is skipped when its sources are unchanged since the last build.
+#include "atlas_builder.h"
 #include "build_manifest.h"
 #include "content_hash.h"
 
@@ -45,6 +47,10 @@ private:
     bool build_tables(std::string& out_error);
     bool build_embedded(std::string& out_error);
     bool build_atlases(std::string& out_error);
+    bool build_packaged_atlases(std::string& out_error);
+    bool build_atlas(const std::string& in_step, const std::string& in_atlas, const std::filesystem::path& in_dir,
+                     const atlas_files& in_files, bool in_staged, std::string& out_error);
+    bool build_skeletons(std::string& out_error);
     bool build_copies(const std::string& in_from, const std::filesystem::path& in_to, bool in_staged,
                       std::string& out_error);
     bool build_sounds(std::string& out_error);

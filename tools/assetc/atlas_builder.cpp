@@ -41,8 +41,8 @@ bool atlas_builder::compose(const std::string& in_atlas, const std::vector<trimm
     return true;
 }
 
-bool atlas_builder::build(const std::string& in_atlas, const std::filesystem::path& in_source_dir,
-                          const atlas_files& in_files, std::string& out_error) {
+bool atlas_builder::draw(const std::string& in_atlas, const std::filesystem::path& in_source_dir,
+                         rt::bitmap& out_sheet, atlas_xml& out_xml, std::string& out_error) {
     std::vector<texture_source> sources;
     if (!texture_source::collect(in_source_dir, sources, out_error)) return false;
 
@@ -56,10 +56,14 @@ bool atlas_builder::build(const std::string& in_atlas, const std::filesystem::pa
         }
         textures.push_back(trimmed_texture::trim(source.name, picture));
     }
+    return compose(in_atlas, textures, out_sheet, out_xml, out_error);
+}
 
+bool atlas_builder::build(const std::string& in_atlas, const std::filesystem::path& in_source_dir,
+                          const atlas_files& in_files, std::string& out_error) {
     rt::bitmap sheet;
     atlas_xml description;
-    if (!compose(in_atlas, textures, sheet, description, out_error)) return false;
+    if (!draw(in_atlas, in_source_dir, sheet, description, out_error)) return false;
 
     std::optional<std::vector<std::uint8_t>> png = rt::picture_encoder::png(sheet);
     if (!png) {

@@ -22,6 +22,11 @@ public:
     static bool build(const std::string& in_atlas, const std::filesystem::path& in_source_dir,
                       const atlas_files& in_files, std::string& out_error);
 
+    // Draws and packs the sources of one folder without writing anything,
+    // for outputs that carry the sheet themselves (skeleton packs).
+    static bool draw(const std::string& in_atlas, const std::filesystem::path& in_source_dir, rt::bitmap& out_sheet,
+                     atlas_xml& out_xml, std::string& out_error);
+
     // Lays trimmed textures out on a sheet and describes them; the sheet's
     // picture is named in_atlas.png beside the XML.
     static bool compose(const std::string& in_atlas, const std::vector<trimmed_texture>& in_textures,
