@@ -75,7 +75,7 @@ TEST(conf, a_development_row_and_a_missing_second_host_use_the_first_server_twic
 
 TEST(conf, an_unknown_or_missing_mode_and_an_unreadable_file_fall_back_to_the_shipped_row) {
     for (const char* text : {R"({"build_mode":"turbo"})", R"({"build_mode":7})", "not json"}) {
-        kolu_test::game_settings settings(text);
+        kolu_test::game_settings settings(kolu_test::game_settings::raw_text{text});
         EXPECT_EQ(conf::version(), conf::MODE_RELEASE_MOBILE_ANDROID) << text;
         EXPECT_EQ(conf::CRYPTO_KEY(), "") << text;
     }
