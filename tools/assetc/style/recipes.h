@@ -45,6 +45,10 @@ void draw_icon(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_
 // text_recipes.cpp
 // "digit": char, one of 0-9 G x + , % /; color, outline_color.
 void draw_digit(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
+// "glyph": char, any one visible character of a bitmap font; color (default
+// white), outline_color (no outline when absent). Every glyph shares one
+// size and baseline, from the tallest ascender to the lowest descender.
+void draw_glyph(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
 // "word": text (any script the wording uses), color, outline_color,
 // text_size (the largest pixel size; longer words shrink to fit).
 void draw_word(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);

@@ -13,7 +13,7 @@ struct recipe_entry {
     style::recipe_function draw;
 };
 
-constexpr std::array<recipe_entry, 14> RECIPES{{
+constexpr std::array<recipe_entry, 15> RECIPES{{
     {"panel", style::draw_panel},
     {"nine_slice", style::draw_nine_slice},
     {"rect", style::draw_rect},
@@ -25,6 +25,7 @@ constexpr std::array<recipe_entry, 14> RECIPES{{
     {"gauge", style::draw_gauge},
     {"icon", style::draw_icon},
     {"digit", style::draw_digit},
+    {"glyph", style::draw_glyph},
     {"word", style::draw_word},
     {"creature", style::draw_creature},
     {"scenery", style::draw_scenery},

@@ -13,6 +13,17 @@ constexpr std::array<std::string_view, 16> DIGIT_CHARS{"0", "1", "2", "3", "4", 
 // Every glyph of a bitmap font takes its size and baseline from these, so a
 // number built from separate textures lines up.
 constexpr std::string_view DIGIT_REFERENCE = "0123456789G%";
+// Letters reach from the tallest ascender to the lowest descender, so the
+// reference holds both ends.
+constexpr std::string_view GLYPH_REFERENCE = "Hbdfhklgjpqy()[]{}|";
+
+// One UTF-8 code point, judged by its lead byte and length.
+bool is_one_character(const std::string& in_text) {
+    if (in_text.empty()) return false;
+    const unsigned char lead = static_cast<unsigned char>(in_text[0]);
+    const std::size_t length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3 : lead >> 3 == 0x1E ? 4 : 0;
+    return length == in_text.size();
+}
 
 }
 
@@ -28,6 +39,22 @@ void draw_digit(cairo_t* in_cr, recipe_params& in_params, double in_w, double in
     look.outline_width = std::clamp(in_h * 0.08, 1.0, 4.0);
     look.gradient = true;
     if (!draw_outlined_text(in_cr, glyph, 0, 0, in_w, in_h, in_h * 2, look, DIGIT_REFERENCE))
+        in_params.fail("the font drew nothing for \"" + glyph + "\"");
+}
+
+void draw_glyph(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h) {
+    std::string glyph = in_params.get_text("char");
+    if (!is_one_character(glyph) || glyph == " ") {
+        in_params.fail("\"char\" must be one visible character, not \"" + glyph + "\"");
+        return;
+    }
+    text_look look;
+    look.fill = in_params.get_colour("color", "white");
+    // Without an outline colour the glyph is one plain fill, so a text
+    // field's colour tints it evenly.
+    look.outline_width = in_params.has("outline_color") ? std::clamp(in_h * 0.06, 1.0, 4.0) : 0;
+    look.outline = in_params.get_colour("outline_color", "dark_brown");
+    if (!draw_outlined_text(in_cr, glyph, 0, 0, in_w, in_h, in_h * 2, look, GLYPH_REFERENCE))
         in_params.fail("the font drew nothing for \"" + glyph + "\"");
 }
 

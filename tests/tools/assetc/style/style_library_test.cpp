@@ -101,6 +101,9 @@ std::vector<drawing_case> every_kind() {
         cases.push_back({{{"recipe", "icon"}, {"glyph", glyph}}, 40, 40});
     for (const char* glyph : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "G", "x", "+", ",", "%", "/"})
         cases.push_back({{{"recipe", "digit"}, {"char", glyph}}, 24, 32});
+    for (const char* glyph : {"A", "W", "g", "j", "i", "@", "~", "가"})
+        cases.push_back({{{"recipe", "glyph"}, {"char", glyph}, {"outline_color", "dark_brown"}}, 32, 32});
+    cases.push_back({{{"recipe", "glyph"}, {"char", "Q"}}, 32, 32});
     for (int kind = 1; kind <= 7; ++kind) {
         for (const char* mood : {"normal", "happy", "sad", "angry", "surprised", "sleep"})
             cases.push_back({{{"recipe", "creature"}, {"kind", kind}, {"mood", mood}}, 54, 54});
@@ -137,6 +140,7 @@ TEST(style_library, bad_entries_fail_with_a_reason_that_names_the_problem) {
         {{{"recipe", "creature"}, {"kind", 8}}, "kind"},
         {{{"recipe", "creature"}, {"kind", 2}, {"frame", 9}}, "frame"},
         {{{"recipe", "digit"}, {"char", "Q"}}, "Q"},
+        {{{"recipe", "glyph"}, {"char", "ab"}}, "ab"},
         {{{"recipe", "word"}}, "text"},
         {{{"recipe", "scenery"}, {"kind", "volcano"}}, "volcano"},
     };
