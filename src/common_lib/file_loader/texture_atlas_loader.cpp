@@ -1,0 +1,83 @@
+#include "common_lib/file_loader/texture_atlas_loader.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "common_lib/file_loader/file_loader.h"
+#include "conf.h"
+#include "logic/log/log.h"
+#include "runtime/display/texture.h"
+#include "runtime/render/atf_codec.h"
+
+namespace common_lib::file_loader {
+
+namespace {
+
+void trace(const std::string& in_text) {
+    logic::log::log::getInstance().print_trace(texture_atlas_loader::TAG, in_text);
+}
+
+}  // namespace
+
+texture_atlas_loader& texture_atlas_loader::getInstance() {
+    static texture_atlas_loader instance;
+    return instance;
+}
+
+bool texture_atlas_loader::load(const std::string& in_path_xml, const std::string& in_path_png,
+                                const std::string& in_path_atf, atlas_fn in_callback) {
+    if (!in_callback) return false;
+    const std::uint64_t id = ++next_id_;
+    loading_vec_.push_back({id, in_path_xml, in_path_png, in_path_atf, "", std::move(in_callback)});
+    file_loader::getInstance().load_obj(
+        in_path_xml, [this, id](const std::string&, std::vector<std::uint8_t> in_bytes) { on_xml(id, std::move(in_bytes)); },
+        [this, id](const std::string&) { finish(id, rt::bitmap()); });
+    return true;
+}
+
+texture_atlas_loader_data* texture_atlas_loader::find(std::uint64_t in_id) {
+    auto it = std::find_if(loading_vec_.begin(), loading_vec_.end(),
+                           [&](const texture_atlas_loader_data& in_request) { return in_request.id == in_id; });
+    return it == loading_vec_.end() ? nullptr : &*it;
+}
+
+void texture_atlas_loader::on_xml(std::uint64_t in_id, std::vector<std::uint8_t> in_bytes) {
+    texture_atlas_loader_data* request = find(in_id);
+    if (!request) return;
+    request->xml_data.assign(in_bytes.begin(), in_bytes.end());
+    file_loader& loader = file_loader::getInstance();
+    if (conf::is_mobile()) {
+        loader.load_obj(
+            request->path_atf,
+            [this, in_id](const std::string&, std::vector<std::uint8_t> in_sheet) { on_atf(in_id, in_sheet); },
+            [this, in_id](const std::string&) { finish(in_id, rt::bitmap()); });
+    } else {
+        loader.load_img(request->path_png, [this, in_id](const std::string& in_url, const rt::bitmap& in_bitmap) {
+            on_png(in_id, in_url, in_bitmap);
+        });
+    }
+}
+
+void texture_atlas_loader::on_atf(std::uint64_t in_id, const std::vector<std::uint8_t>& in_bytes) {
+    finish(in_id, rt::atf_codec::decode(in_bytes));
+}
+
+void texture_atlas_loader::on_png(std::uint64_t in_id, const std::string& in_url, const rt::bitmap& in_bitmap) {
+    // The texture made next holds the pixels; the cache need not.
+    file_loader::getInstance().dispose_img(in_url);
+    finish(in_id, in_bitmap);
+}
+
+void texture_atlas_loader::finish(std::uint64_t in_id, const rt::bitmap& in_sheet) {
+    texture_atlas_loader_data* found = find(in_id);
+    if (!found) return;
+    texture_atlas_loader_data request = std::move(*found);
+    loading_vec_.erase(loading_vec_.begin() + (found - loading_vec_.data()));
+
+    std::shared_ptr<rt::texture_atlas> atlas;
+    if (!in_sheet.empty()) atlas = rt::texture_atlas::parse(rt::texture::from_bitmap(in_sheet), request.xml_data);
+    if (!atlas) trace("the atlas cannot be built : " + request.path_xml);
+    request.callback(std::move(atlas));
+}
+
+}  // namespace common_lib::file_loader

@@ -1,0 +1,44 @@
+#pragma once
+// Builds a texture atlas from its two files: the XML description first,
+// then the sheet, the compressed .atf texture in phone builds and the PNG
+// elsewhere. Each request is answered exactly once, with the complete atlas
+// or, when a file is missing or broken, with none. The PNG's cached pixels
+// are dropped as soon as the texture holds them.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common_lib/file_loader/texture_atlas_loader_data.h"
+#include "runtime/render/bitmap.h"
+
+namespace common_lib::file_loader {
+
+class texture_atlas_loader {
+public:
+    static constexpr const char* TAG = "texture_atlas_loader";
+
+    static texture_atlas_loader& getInstance();
+
+    texture_atlas_loader(const texture_atlas_loader&) = delete;
+    texture_atlas_loader& operator=(const texture_atlas_loader&) = delete;
+
+    // False, doing nothing, without a callback; else starts the load.
+    bool load(const std::string& in_path_xml, const std::string& in_path_png, const std::string& in_path_atf,
+              atlas_fn in_callback);
+
+private:
+    texture_atlas_loader() = default;
+
+    void on_xml(std::uint64_t in_id, std::vector<std::uint8_t> in_bytes);
+    void on_atf(std::uint64_t in_id, const std::vector<std::uint8_t>& in_bytes);
+    void on_png(std::uint64_t in_id, const std::string& in_url, const rt::bitmap& in_bitmap);
+    // Takes the request off the list and answers it with an atlas of the
+    // sheet and its description, or with none.
+    void finish(std::uint64_t in_id, const rt::bitmap& in_sheet);
+    texture_atlas_loader_data* find(std::uint64_t in_id);
+
+    std::uint64_t next_id_ = 0;
+    std::vector<texture_atlas_loader_data> loading_vec_;
+};
+
+}  // namespace common_lib::file_loader

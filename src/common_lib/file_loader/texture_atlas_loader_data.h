@@ -1,0 +1,27 @@
+#pragma once
+// One pending atlas request: the three addresses it was given, the
+// description once it has arrived, and whom to answer.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "runtime/display/texture_atlas.h"
+
+namespace common_lib::file_loader {
+
+// Null when the atlas could not be built.
+using atlas_fn = std::function<void(std::shared_ptr<rt::texture_atlas> in_atlas)>;
+
+struct texture_atlas_loader_data {
+    // Tells which request a file's answer belongs to, so two requests for
+    // the same files each get their own.
+    std::uint64_t id = 0;
+    std::string path_xml;
+    std::string path_png;
+    std::string path_atf;
+    std::string xml_data;
+    atlas_fn callback;
+};
+
+}  // namespace common_lib::file_loader

@@ -1,0 +1,73 @@
+#pragma once
+// Fresh application, storage and cache directories under the system temp
+// folder, made the process's file roots for one test on a fresh stepped
+// loop, and removed with everything in them when the test ends. The
+// game's loaders are singletons bound to the loop they first meet, so make
+// this before the first of them is used.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/core/loop.h"
+#include "runtime/io/file_roots.h"
+
+namespace kolu_test {
+
+class resource_dirs {
+public:
+    resource_dirs() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kolu-res-XXXXXX").string();
+        base_ = ::mkdtemp(pattern.data());
+        for (const char* dir : {"app", "storage", "cache"}) std::filesystem::create_directories(base_ / dir);
+        rt::file_roots& roots = rt::file_roots::current();
+        roots.set_application_dir(app());
+        roots.set_storage_dir(storage());
+        roots.set_cache_dir(cache());
+        rt::loop::reset(rt::clock::mode::stepped);
+    }
+    ~resource_dirs() {
+        std::error_code ec;
+        std::filesystem::remove_all(base_, ec);
+    }
+    resource_dirs(const resource_dirs&) = delete;
+    resource_dirs& operator=(const resource_dirs&) = delete;
+
+    std::filesystem::path app() const { return base_ / "app"; }
+    std::filesystem::path storage() const { return base_ / "storage"; }
+    std::filesystem::path cache() const { return base_ / "cache"; }
+
+    static void write(const std::filesystem::path& in_path, std::span<const std::uint8_t> in_bytes) {
+        std::filesystem::create_directories(in_path.parent_path());
+        std::ofstream(in_path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(in_bytes.data()), static_cast<std::streamsize>(in_bytes.size()));
+    }
+    static void write(const std::filesystem::path& in_path, std::string_view in_text) {
+        write(in_path, std::span(reinterpret_cast<const std::uint8_t*>(in_text.data()), in_text.size()));
+    }
+    static std::string read(const std::filesystem::path& in_path) {
+        std::ifstream in(in_path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // Runs loop turns (no time passes) until in_done holds; false when it
+    // still does not after in_max_turns.
+    static bool pump_until(const std::function<bool()>& in_done, int in_max_turns = 200) {
+        for (int turn = 0; turn < in_max_turns && !in_done(); ++turn) rt::loop::current().run_turn();
+        return in_done();
+    }
+    // Runs a few turns so that every local load in flight has answered.
+    static void settle(int in_turns = 20) {
+        for (int turn = 0; turn < in_turns; ++turn) rt::loop::current().run_turn();
+    }
+
+private:
+    std::filesystem::path base_;
+};
+
+}  // namespace kolu_test

@@ -1,0 +1,197 @@
+#include "update/data_update.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "logic/game/game_enum.h"
+#include "support/game_settings.h"
+#include "support/resource_dirs.h"
+#include "zip_fixture.h"
+
+namespace {
+
+using logic::game::game_enum;
+using update::data_update;
+using update_test::make_zip;
+
+// A bus event as the update raised it.
+struct raised {
+    std::string name;
+    std::int64_t value;  // -1 for an event without a value
+    bool operator==(const raised&) const = default;
+};
+
+const raised LEVEL_1{game_enum::EVENT_SET_LOADING_LEVEL, 1};
+const raised LEVEL_2{game_enum::EVENT_SET_LOADING_LEVEL, 2};
+const raised COMPLETE{game_enum::EVENT_COMPLETE_UPDATE_DATA, -1};
+raised percent(int in_value) { return {game_enum::EVENT_SET_LOADING_PERCENT, in_value}; }
+
+struct data_update_test : ::testing::Test {
+    kolu_test::resource_dirs dirs;
+    kolu_test::game_settings settings;
+    std::vector<raised> events;
+    data_update updater{[this](const std::string& in_name, rt::payload in_value) {
+        events.push_back({in_name, in_value.is_null() ? -1 : in_value.as_int()});
+    }};
+    int popups = 0;
+    std::function<void()> retry;
+
+    data_update_test() {
+        updater.set_retry_popup([this](std::function<void()> in_retry) {
+            ++popups;
+            retry = std::move(in_retry);
+        });
+    }
+    void ship_archive(const std::vector<update_test::zip_entry>& in_entries) {
+        kolu_test::resource_dirs::write(dirs.app() / data_update::TEST_ALL_FILENAME, make_zip(in_entries));
+    }
+    void store_version(const std::string& in_text) {
+        kolu_test::resource_dirs::write(dirs.storage() / data_update::VERSION_FILENAME, in_text);
+    }
+    std::string stored_version() const {
+        return kolu_test::resource_dirs::read(dirs.storage() / data_update::VERSION_FILENAME);
+    }
+    bool cached(const std::string& in_name) const { return std::filesystem::exists(dirs.cache() / in_name); }
+    bool completed() const { return std::find(events.begin(), events.end(), COMPLETE) != events.end(); }
+    // Lets the loads answer and the one-per-millisecond writes run.
+    void run_unpacking() {
+        kolu_test::resource_dirs::settle();
+        for (int tick = 0; tick < 20 && !completed(); ++tick) rt::loop::current().step(1, 1);
+    }
+};
+
+TEST_F(data_update_test, a_first_start_unpacks_with_progress_and_stores_the_version_100_ms_after_completing) {
+    ship_archive({{"data/kolly_stage.json", "[]"},
+                  {"images/atlas/common.xml", "<TextureAtlas/>"},
+                  {"sound/bgm.mp3", "mp3"},
+                  {"particle/coin/particle.pex", "<x/>"}});
+    updater.update();
+    kolu_test::resource_dirs::settle();
+    EXPECT_EQ(events, (std::vector<raised>{LEVEL_1, LEVEL_2})) << "nothing is written before the first tick";
+
+    rt::loop::current().step(1, 1);
+    EXPECT_TRUE(cached("particle/coin/particle.pex")) << "the last entry goes first";
+    EXPECT_FALSE(cached("sound/bgm.mp3"));
+    run_unpacking();
+    EXPECT_EQ(events, (std::vector<raised>{LEVEL_1, LEVEL_2, percent(25), percent(50), percent(75), percent(100),
+                                           COMPLETE}));
+    EXPECT_EQ(kolu_test::resource_dirs::read(dirs.cache() / "data/kolly_stage.json"), "[]");
+    EXPECT_FALSE(std::filesystem::exists(dirs.storage() / data_update::VERSION_FILENAME));
+
+    rt::loop::current().step(100, 5);
+    EXPECT_EQ(stored_version(), "{\"version\":3}");
+}
+
+TEST_F(data_update_test, a_current_version_with_its_files_completes_at_once_and_rewrites_the_version) {
+    store_version("{\"version\":7}");
+    kolu_test::resource_dirs::write(dirs.cache() / data_update::UNPACKED_MARK_FILENAME, "3");
+    updater.update();
+    kolu_test::resource_dirs::settle();
+    EXPECT_EQ(events, std::vector<raised>{COMPLETE});
+    rt::loop::current().step(100, 5);
+    EXPECT_EQ(stored_version(), "{\"version\":3}");
+}
+
+TEST_F(data_update_test, a_cache_emptied_since_the_last_unpacking_is_unpacked_again) {
+    ship_archive({{"data/kolly_world.json", "[1]"}});
+    store_version("{\"version\":3}");
+    updater.update();
+    run_unpacking();
+    EXPECT_EQ(events, (std::vector<raised>{LEVEL_1, LEVEL_2, percent(100), COMPLETE}));
+    EXPECT_TRUE(cached("data/kolly_world.json"));
+
+    // Once unpacked, the next start trusts the cache again.
+    events.clear();
+    rt::loop::current().step(100, 5);
+    updater.update();
+    kolu_test::resource_dirs::settle();
+    EXPECT_EQ(events, std::vector<raised>{COMPLETE});
+}
+
+TEST_F(data_update_test, version_file_texts_read_as_the_stored_version) {
+    const std::pair<const char*, std::uint32_t> cases[] = {
+        {"{\"version\":3}", 3},     {"{\"version\":3.9}", 3},     {"{\"version\":-1}", 4294967295u},
+        {"{\"version\":\"3\"}", 0}, {"{\"other\":3}", 0},         {"not json", 0},
+        {"[3]", 0},                 {"{\"version\":2} trailing", 0}, {"{\"version\":4294967299}", 3},
+    };
+    for (const auto& [text, version] : cases) EXPECT_EQ(data_update::parse_version(text), version) << text;
+}
+
+TEST_F(data_update_test, an_unreadable_or_old_version_file_unpacks_the_archive) {
+    ship_archive({{"data/kolly_stage.json", "[]"}});
+    store_version("{\"version\":2");
+    updater.update();
+    run_unpacking();
+    EXPECT_EQ(events.front(), LEVEL_1);
+    EXPECT_TRUE(completed());
+    EXPECT_TRUE(cached("data/kolly_stage.json"));
+}
+
+TEST_F(data_update_test, the_fourth_failed_archive_load_in_a_row_asks_the_player_and_the_retry_starts_a_new_series) {
+    updater.update();
+    kolu_test::resource_dirs::settle();
+    for (int retry_number = 1; retry_number <= 3; ++retry_number) {
+        EXPECT_EQ(popups, 0) << "after " << retry_number << " failures";
+        rt::loop::current().step(data_update::RETRY_DELAY_MS, 100);
+        kolu_test::resource_dirs::settle();
+    }
+    EXPECT_EQ(popups, 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), LEVEL_1), 4);
+
+    retry();
+    kolu_test::resource_dirs::settle();
+    rt::loop::current().step(3 * data_update::RETRY_DELAY_MS, 100);
+    kolu_test::resource_dirs::settle();
+    EXPECT_EQ(popups, 1) << "three timed retries come first";
+    rt::loop::current().step(data_update::RETRY_DELAY_MS, 100);
+    kolu_test::resource_dirs::settle();
+    EXPECT_EQ(popups, 2);
+
+    ship_archive({{"data/kolly_stage.json", "[]"}});
+    retry();
+    run_unpacking();
+    EXPECT_TRUE(completed());
+}
+
+TEST_F(data_update_test, a_damaged_archive_is_reported_to_the_player_instead_of_completing) {
+    std::vector<std::uint8_t> cut = make_zip({{"data/kolly_stage.json", "[1,2,3]"}});
+    cut.resize(cut.size() - 8);
+    kolu_test::resource_dirs::write(dirs.app() / data_update::TEST_ALL_FILENAME, cut);
+    updater.update();
+    run_unpacking();
+    rt::loop::current().step(3000, 100);
+    EXPECT_EQ(events, std::vector<raised>{LEVEL_1}) << "no gauge step, no completion";
+    EXPECT_EQ(popups, 1) << "the archive is not reloaded on a timer";
+    EXPECT_FALSE(std::filesystem::exists(dirs.storage() / data_update::VERSION_FILENAME));
+
+    ship_archive({{"data/kolly_stage.json", "[1,2,3]"}});
+    retry();
+    run_unpacking();
+    EXPECT_TRUE(completed());
+}
+
+TEST_F(data_update_test, an_archive_of_directories_completes_before_the_second_gauge_level) {
+    ship_archive({{"images/", ""}});
+    updater.update();
+    kolu_test::resource_dirs::settle();
+    EXPECT_EQ(events, (std::vector<raised>{LEVEL_1, COMPLETE, LEVEL_2}));
+}
+
+TEST_F(data_update_test, an_update_that_is_gone_hears_nothing_of_its_loads) {
+    ship_archive({{"data/kolly_stage.json", "[]"}});
+    std::vector<std::string> heard;
+    {
+        data_update short_lived([&](const std::string& in_name, rt::payload) { heard.push_back(in_name); });
+        short_lived.update();
+    }
+    kolu_test::resource_dirs::settle();
+    rt::loop::current().step(200, 5);
+    EXPECT_TRUE(heard.empty());
+}
+
+}  // namespace
