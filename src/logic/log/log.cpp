@@ -37,10 +37,9 @@ void log::print_trace(const std::string& in_tag, const std::string& in_text) con
 }
 
 void log::raise(const char* in_event_name, rt::payload_record in_record) {
-    std::shared_ptr<rt::event_dispatcher> bus = bus_.lock();
-    if (!bus) return;
+    if (!bus_) return;
     common_lib::event::common_event record(in_event_name, rt::payload_record{{"data", std::move(in_record)}});
-    bus->dispatch(record);
+    bus_->dispatch(record);
 }
 
 bool log::tracker(const std::string& in_category, const std::string& in_action, const std::string& in_label,

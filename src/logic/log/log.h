@@ -4,7 +4,6 @@
 // manager's bus as {data: record}. Nothing listens to them; they mark what
 // an analytics adapter would receive. No record leaves the device.
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "runtime/events/event_dispatcher.h"
@@ -22,9 +21,10 @@ public:
     log(const log&) = delete;
     log& operator=(const log&) = delete;
 
-    // The bus the records are raised on: the game manager's, handed over
-    // when it starts. Until then the records go nowhere.
-    void set_bus(std::weak_ptr<rt::event_dispatcher> in_bus) { bus_ = std::move(in_bus); }
+    // The bus the records are raised on: the game manager's, which lives
+    // for the whole process, handed over when it starts. Until then (and
+    // after null) the records go nowhere.
+    void set_bus(rt::event_dispatcher* in_bus) { bus_ = in_bus; }
 
     void print_trace(const std::string& in_tag, const std::string& in_text) const;
 
@@ -50,7 +50,7 @@ private:
                            std::int32_t in_level);
     void raise(const char* in_event_name, rt::payload_record in_record);
 
-    std::weak_ptr<rt::event_dispatcher> bus_;
+    rt::event_dispatcher* bus_ = nullptr;
 };
 
 }  // namespace logic::log

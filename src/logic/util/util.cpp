@@ -14,6 +14,7 @@
 #include "runtime/core/loop.h"
 #include "runtime/core/random.h"
 #include "runtime/display/display_object.h"
+#include "runtime/io/join_path.h"
 
 namespace logic::util {
 namespace {
@@ -44,10 +45,14 @@ std::optional<double> plain_number(const std::string& in_piece) {
 }  // namespace
 
 std::string util::make_local_data_path(const std::string& in_base_name, int in_index) {
-    std::string path = conf::cdnurl() + in_base_name;
-    if (tables_are_enciphered()) return path + "_e.json";
-    if (-1 != in_index) path += std::to_string(in_index);
-    return path + ".json";
+    std::string name = in_base_name;
+    if (tables_are_enciphered())
+        name += "_e.json";
+    else
+        name += (-1 != in_index ? std::to_string(in_index) : "") + ".json";
+    // A name that would leave the resource root reads as a missing file.
+    if (!rt::join_path(conf::cdnurl(), name)) return "";
+    return conf::cdnurl() + name;
 }
 
 rt::json_parse_result util::decode_json_data(std::string_view in_text, bool in_force_decrypt) {

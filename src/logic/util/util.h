@@ -33,7 +33,8 @@ public:
 
     // The table file under the resource root: "<base>_e.json" (enciphered)
     // in every build but a desktop debug build, which reads "<base>.json",
-    // or "<base><index>.json" for an index other than -1.
+    // or "<base><index>.json" for an index other than -1. "" for a name
+    // that would leave the root (absolute, "..", a scheme).
     static std::string make_local_data_path(const std::string& in_base_name, int in_index = -1);
     // Deciphers (unless this is a desktop debug build and not forced) and
     // parses strictly; a text that does not decipher or parse comes back

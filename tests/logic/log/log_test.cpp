@@ -15,7 +15,7 @@ using logic::log::log;
 
 // The bus with every analytics record it heard, and the trace lines written.
 struct log_test : ::testing::Test {
-    std::shared_ptr<rt::event_dispatcher> bus = std::make_shared<rt::event_dispatcher>();
+    rt::event_dispatcher bus;
     std::vector<std::pair<std::string, rt::payload>> heard;
     std::vector<std::string> lines;
     std::vector<rt::subscription> subscriptions;
@@ -24,14 +24,14 @@ struct log_test : ::testing::Test {
     void SetUp() override {
         for (const char* name : {"event_tracker", "event_tracker_stage_clear", "event_tracker_money_acquisition",
                                  "event_tracker_money_consumption", "event_tracker_custom_event"})
-            subscriptions.push_back(bus->add_listener(name, [this](rt::event& in_event) {
+            subscriptions.push_back(bus.add_listener(name, [this](rt::event& in_event) {
                 heard.emplace_back(in_event.type, in_event.data["data"]);
             }));
-        log::getInstance().set_bus(bus);
+        log::getInstance().set_bus(&bus);
         previous_sink = rt::device_log::set_sink([this](std::string_view in_line) { lines.emplace_back(in_line); });
     }
     void TearDown() override {
-        log::getInstance().set_bus({});
+        log::getInstance().set_bus(nullptr);
         rt::device_log::set_sink(previous_sink);
     }
 };
@@ -100,10 +100,8 @@ TEST_F(log_test, the_tracker_needs_a_category_and_an_action) {
 }
 
 TEST_F(log_test, without_a_bus_the_records_go_nowhere) {
-    log::getInstance().set_bus({});
+    log::getInstance().set_bus(nullptr);
     EXPECT_TRUE(log::getInstance().stage_clear(2));
-    bus.reset();  // a bus that is gone is never reached
-    log::getInstance().set_bus(std::weak_ptr<rt::event_dispatcher>());
     EXPECT_TRUE(log::getInstance().custom_event("buy", "heart", "", "", 1, 2));
     EXPECT_TRUE(heard.empty());
     logic::log::log_connect_manager::getInstance().send_action("click kolu", "");

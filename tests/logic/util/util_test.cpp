@@ -59,6 +59,9 @@ TEST(util_tables, the_path_depends_on_the_build) {
         conf::set_cdnurl("cache/");
         EXPECT_EQ(util::make_local_data_path("data/kolly_stage", r.index), r.path) << r.mode << " " << r.index;
     }
+    kolu_test::game_settings shipped;
+    for (const char* name : {"../data/kolly_stage", "/etc/kolly_stage", "http://host/kolly_stage"})
+        EXPECT_EQ(util::make_local_data_path(name), "") << name;
 }
 
 TEST(util_tables, shipped_builds_decipher_and_desktop_debug_builds_read_plain_unless_forced) {
