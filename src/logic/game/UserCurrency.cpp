@@ -80,7 +80,9 @@ std::string UserCurrency::thousandsSeperate(double in_amount, const std::string&
 std::string UserCurrency::convertPrice(double in_price) {
     const double minor_units = std::floor(in_price * currency_exchange_inverse * currency_offset + 0.5);
     const std::string amount = util::number_text(minor_units);
-    const int decimals = static_cast<int>(std::floor(std::log10(currency_offset)));
+    // An offset of 1 or below (or none at all) shows no fraction.
+    const bool has_fraction = std::isfinite(currency_offset) && 1 < currency_offset;
+    const int decimals = has_fraction ? static_cast<int>(std::floor(std::log10(currency_offset))) : 0;
     std::string whole = amount;
     std::string fraction;
     if (0 < decimals) {
@@ -94,7 +96,8 @@ std::string UserCurrency::convertPrice(double in_price) {
         }
     }
     const std::string separator = "." == local_correct_decimal ? "," : ".";
-    std::string text = local_symbol(user_currency) + thousandsSeperate(std::strtod(whole.c_str(), nullptr), separator);
+    std::string text =
+        local_symbol(user_currency) + thousandsSeperate(std::strtod(whole.c_str(), nullptr), separator);
     if (!fraction.empty()) text += local_correct_decimal + fraction;
     return text;
 }
