@@ -1,0 +1,110 @@
+#pragma once
+// The one channel between the game and its game server. Requests are sent
+// one at a time in the order they were handed in, alternately to the two
+// server hosts, and a request that fails or stays silent is sent again
+// until it is answered: no request is ever given up, and no caller is told
+// of an error. Each answer reaches its callback split on "|".
+//
+// A callback is a plain function object, so a request counted in a batch
+// carries its batch's token in what the callback captures.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "logic/network/packet_data.h"
+#include "runtime/core/timers.h"
+#include "runtime/io/http_client.h"
+#include "runtime/io/http_form.h"
+#include "runtime/io/http_response.h"
+
+namespace logic::network {
+
+class http_connect {
+public:
+    using retry_fn = std::function<void()>;
+    // Opens the network-error popup; its button calls the retry function.
+    using show_popup_fn = std::function<void(retry_fn in_retry)>;
+    using hide_popup_fn = std::function<void()>;
+
+    // How long the request in flight may stay silent before it is sent again.
+    static constexpr double CONNECTION_CHECK_MS = 10000;
+    // The pause between a failure or a silence and the resend.
+    static constexpr double RESEND_DELAY_MS = 1000;
+    // Consecutive failures of one request before the player is told.
+    static constexpr int FAILURES_BEFORE_POPUP = 3;
+
+    static http_connect& getInstance();
+
+    http_connect(const http_connect&) = delete;
+    http_connect& operator=(const http_connect&) = delete;
+
+    // Queues a request for the handler of in_packet on the next server host.
+    // False, and nothing queued, while server use is off unless forced.
+    bool send(const std::string& in_packet, std::optional<rt::http_form> in_fields, answer_callback in_callback = {},
+              bool in_need_encrypt = false, bool in_is_force = false);
+    // The same to a full address; the host alternation is left alone.
+    bool send_with_url(const std::string& in_url, std::optional<rt::http_form> in_fields,
+                       answer_callback in_callback, bool in_need_encrypt, bool in_is_force = false);
+
+    // Trims one leading CR, then one leading LF, one trailing LF, then one
+    // trailing CR, then one trailing "|": the servers end answers unevenly.
+    static std::string retrieve_exception(std::string_view in_text);
+
+    // Lets the popup layer tell the player when the server keeps failing.
+    // Without it the queue just goes on resending.
+    void set_network_error_popup(show_popup_fn in_show, hide_popup_fn in_hide);
+
+private:
+    http_connect();
+
+    bool refuses(bool in_is_force) const;
+    const std::string& get_ip();
+    bool queue_request(std::string in_packet, std::string in_url, std::optional<rt::http_form> in_fields,
+                       answer_callback in_callback, bool in_need_encrypt);
+
+    void send_internal();
+    // Every (re)send cancels what is still open and gets its own silence timer.
+    void start_loading(packet_data& in_entry);
+    void on_answer(std::uint64_t in_id, const rt::http_response& in_response);
+    void on_complete(std::uint64_t in_id, const std::string& in_body);
+    void on_error(std::uint64_t in_id, const std::string& in_message);
+    void onConnectionTimerComplete();
+    // Counts the head's failure, asks for the popup from the third one on,
+    // and runs in_fn after the resend delay.
+    void show_error_popup(std::function<void()> in_fn);
+    void resend_error_loader();
+    void resend_head_now();
+
+    std::string check_decrypt(const std::string& in_body) const;
+    std::vector<std::string> retrieve(std::string_view in_text, const std::string& in_packet) const;
+    void trace_send(const packet_data& in_entry) const;
+
+    packet_data* find(std::uint64_t in_id) const;
+    packet_data* sent_head() const;
+
+    rt::http_client client_;
+    rt::timer connection_check_timer_;
+    // The entry whose load failed or went silent; the pending resend acts on it.
+    std::optional<std::uint64_t> error_loader_;
+    int ip_index_ = 0;
+    std::vector<std::unique_ptr<packet_data>> packet_vec_;
+    std::uint64_t next_id_ = 0;
+    rt::timer_handle resend_timer_;
+
+    // Failures of the head in a row; an attempt that errs after going
+    // silent counts once.
+    int head_failures_ = 0;
+    bool attempt_failed_ = false;
+    bool popup_asked_ = false;
+    show_popup_fn show_popup_;
+    hide_popup_fn hide_popup_;
+
+    // The retry handed to the popup holds this weakly.
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
+};
+
+}  // namespace logic::network

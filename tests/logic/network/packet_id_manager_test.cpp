@@ -1,0 +1,23 @@
+#include "logic/network/PacketIDManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <set>
+#include <string>
+
+namespace {
+
+using logic::network::PacketIDManager;
+
+TEST(packet_id_manager, the_names_are_distinct_handler_file_names) {
+    std::set<std::string> names;
+    for (const char* name : PacketIDManager::ALL) {
+        std::string text = name;
+        EXPECT_TRUE(names.insert(text).second) << text;
+        for (char c : text) EXPECT_TRUE(std::islower(static_cast<unsigned char>(c)) || std::isdigit(c) || c == '_') << text;
+    }
+    EXPECT_EQ(names.size(), 230u);
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+#include "support/game_server/game_server.h"
+
+#include <httplib.h>
+
+#include <chrono>
+
+#include "support/http_test_server.h"
+
+namespace kolu_test {
+
+game_server_answer game_server_answer::enciphered(std::string in_text, std::string in_trailer) {
+    game_server_answer a;
+    a.text = std::move(in_text);
+    a.trailer = std::move(in_trailer);
+    return a;
+}
+
+game_server_answer game_server_answer::raw(std::string in_body) {
+    game_server_answer a;
+    a.text = std::move(in_body);
+    a.plain = true;
+    return a;
+}
+
+game_server_answer game_server_answer::held(std::string in_text) {
+    game_server_answer a = enciphered(std::move(in_text));
+    a.hold = true;
+    return a;
+}
+
+game_server_answer game_server_answer::error(int in_status) {
+    game_server_answer a;
+    a.status = in_status;
+    a.text = "error";
+    a.plain = true;
+    return a;
+}
+
+std::optional<std::string> game_server_request::field(const std::string& in_name) const {
+    for (const auto& [name, value] : fields)
+        if (name == in_name) return value;
+    return std::nullopt;
+}
+
+game_server::game_server(std::string in_domain_name, std::string_view in_key, std::string_view in_iv)
+    : handler_prefix_("/" + std::move(in_domain_name) + "/handler/"),
+      cipher_(in_key, in_iv),
+      server_(std::make_unique<httplib::Server>()) {
+    server_->Post(".*", [this](const httplib::Request& in_request, httplib::Response& out_response) {
+        game_server_answer answer = serve(in_request.path, in_request.body);
+        std::string body = answer.plain ? answer.text : cipher_.encrypt(answer.text);
+        out_response.status = answer.status;
+        out_response.set_content(body + answer.trailer, "text/html");
+    });
+    // One request per connection, so stop() never waits on an idle one.
+    server_->set_keep_alive_max_count(1);
+    port_ = server_->bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!server_->is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+}
+
+game_server::~game_server() { stop(); }
+
+std::string game_server::address() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+void game_server::queue_answer(const std::string& in_packet, game_server_answer in_answer) {
+    std::lock_guard lock(mutex_);
+    queued_[in_packet].push_back(std::move(in_answer));
+}
+
+void game_server::set_answer(const std::string& in_packet, game_server_answer in_answer) {
+    std::lock_guard lock(mutex_);
+    answers_[in_packet] = std::move(in_answer);
+}
+
+void game_server::set_default_answer(game_server_answer in_answer) {
+    std::lock_guard lock(mutex_);
+    default_answer_ = std::move(in_answer);
+}
+
+std::vector<game_server_request> game_server::received() const {
+    std::lock_guard lock(mutex_);
+    return received_;
+}
+
+std::vector<game_server_request> game_server::received(const std::string& in_packet) const {
+    std::lock_guard lock(mutex_);
+    std::vector<game_server_request> out;
+    for (const auto& request : received_)
+        if (request.packet == in_packet) out.push_back(request);
+    return out;
+}
+
+std::size_t game_server::received_count() const {
+    std::lock_guard lock(mutex_);
+    return received_.size();
+}
+
+void game_server::release_held() {
+    {
+        std::lock_guard lock(mutex_);
+        ++releases_;
+    }
+    released_.notify_all();
+}
+
+void game_server::stop() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    released_.notify_all();
+    server_->stop();
+    if (thread_.joinable()) thread_.join();
+}
+
+game_server_answer game_server::serve(const std::string& in_path, const std::string& in_body) {
+    game_server_request request = read_request(in_path, in_body);
+    std::unique_lock lock(mutex_);
+    game_server_answer answer = next_answer(request.packet);
+    received_.push_back(std::move(request));
+    if (answer.hold) {
+        const std::uint64_t arrival = releases_;
+        released_.wait(lock, [this, arrival] { return stopping_ || releases_ != arrival; });
+    }
+    return answer;
+}
+
+game_server_request game_server::read_request(const std::string& in_path, const std::string& in_body) const {
+    game_server_request request;
+    request.path = in_path;
+    request.body = in_body;
+    const std::string suffix = ".php";
+    if (in_path.starts_with(handler_prefix_) && in_path.ends_with(suffix) &&
+        in_path.size() > handler_prefix_.size() + suffix.size())
+        request.packet = in_path.substr(handler_prefix_.size(), in_path.size() - handler_prefix_.size() - suffix.size());
+    else
+        request.packet = in_path;
+
+    auto fields = http_test_server::decode_form(in_body);
+    if (fields.size() == 1 && fields[0].first == "data") {
+        request.enciphered = true;
+        if (std::optional<std::string> plain = cipher_.decrypt(fields[0].second))
+            request.fields = http_test_server::decode_form(*plain);
+    } else {
+        request.fields = std::move(fields);
+    }
+    return request;
+}
+
+game_server_answer game_server::next_answer(const std::string& in_packet) {
+    if (auto it = queued_.find(in_packet); it != queued_.end() && !it->second.empty()) {
+        game_server_answer answer = std::move(it->second.front());
+        it->second.pop_front();
+        return answer;
+    }
+    if (auto it = answers_.find(in_packet); it != answers_.end()) return it->second;
+    return default_answer_;
+}
+
+}  // namespace kolu_test

@@ -1,0 +1,118 @@
+#pragma once
+// A stand-in game server on 127.0.0.1 at a free port, for tests of every
+// online path. It answers each request by its packet name (the handler
+// file in "/<domain>/handler/<packet>.php") with scripted answers,
+// enciphered the way the real server does it, and records what it got with
+// the form fields deciphered, in the order they were sent. Addresses
+// outside the handler folder (the push scripts) are scripted and recorded
+// by their path.
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "runtime/codec/aes_cipher.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace kolu_test {
+
+struct game_server_answer {
+    int status = 200;
+    // The answer text; enciphered before it is sent unless plain is set.
+    std::string text;
+    bool plain = false;
+    // Bytes sent after the (enciphered) text, as some servers end a line.
+    std::string trailer;
+    // Keep the request open until release_held() or stop(), then answer.
+    bool hold = false;
+
+    // The answer as the real server sends it: "|"-separated, enciphered.
+    static game_server_answer enciphered(std::string in_text, std::string in_trailer = "");
+    // The body exactly as given.
+    static game_server_answer raw(std::string in_body);
+    // A server gone silent: the request stays open until released.
+    static game_server_answer held(std::string in_text = "");
+    static game_server_answer error(int in_status = 500);
+};
+
+struct game_server_request {
+    // The packet name, or the path for an address outside the handler folder.
+    std::string packet;
+    std::string path;
+    // The body was the single field "data".
+    bool enciphered = false;
+    // The caller's fields, deciphered when the request was; empty when
+    // "data" could not be deciphered.
+    std::vector<std::pair<std::string, std::string>> fields;
+    std::string body;
+
+    // The value of the first field of that name, or none.
+    std::optional<std::string> field(const std::string& in_name) const;
+};
+
+class game_server {
+public:
+    // The same domain name, key and IV as the game's settings.
+    game_server(std::string in_domain_name, std::string_view in_key, std::string_view in_iv);
+    ~game_server();
+    game_server(const game_server&) = delete;
+    game_server& operator=(const game_server&) = delete;
+
+    int port() const { return port_; }
+    // The host as a game-server setting: "http://127.0.0.1:<port>".
+    std::string address() const;
+
+    // Answers used once each, in order, before the packet's own default.
+    void queue_answer(const std::string& in_packet, game_server_answer in_answer);
+    // Answers the packet whenever its queue is empty.
+    void set_answer(const std::string& in_packet, game_server_answer in_answer);
+    // Answers every packet with nothing scripted (at first a 404).
+    void set_default_answer(game_server_answer in_answer);
+
+    std::vector<game_server_request> received() const;
+    std::vector<game_server_request> received(const std::string& in_packet) const;
+    std::size_t received_count() const;
+
+    std::string encipher(std::string_view in_text) const { return cipher_.encrypt(in_text); }
+
+    // Lets every request held so far send its answer.
+    void release_held();
+    // Releases held requests and stops; the port is closed afterwards.
+    void stop();
+
+private:
+    // Records a request and returns the answer for it.
+    game_server_answer serve(const std::string& in_path, const std::string& in_body);
+    game_server_request read_request(const std::string& in_path, const std::string& in_body) const;
+    game_server_answer next_answer(const std::string& in_packet);
+
+    std::string handler_prefix_;
+    rt::aes_cipher cipher_;
+    std::unique_ptr<httplib::Server> server_;
+    std::thread thread_;
+    int port_ = 0;
+
+    mutable std::mutex mutex_;
+    std::condition_variable released_;
+    bool stopping_ = false;
+    // Bumped by release_held(): a request held before a bump may answer.
+    std::uint64_t releases_ = 0;
+    std::map<std::string, std::deque<game_server_answer>> queued_;
+    std::map<std::string, game_server_answer> answers_;
+    game_server_answer default_answer_ = game_server_answer::error(404);
+    std::vector<game_server_request> received_;
+};
+
+}  // namespace kolu_test
