@@ -1,6 +1,7 @@
 #include "asset_build.h"
 
 #include "atlas_builder.h"
+#include "bitmap_font_builder.h"
 #include "embedded_source.h"
 #include "file_io.h"
 #include "skeleton_builder.h"
@@ -37,6 +38,10 @@ constexpr font_source FONTS[] = {
     {"font/nanum.pack", "nanumgothic", "NanumGothic.ttf", 0},
     {"font/mingliu.pack", "mingliu", "wqy-microhei.ttc", 0},
 };
+
+// The bitmap fonts compiled into the program, each from assets/fonts/<name>.json
+// as the blobs <name> (the PNG sheet) and <name>_xml (its description).
+constexpr const char* BITMAP_FONTS[] = {"texture_font_arial", "texture_font_number"};
 
 std::span<const std::uint8_t> bytes_of(std::string_view in_text) {
     return {reinterpret_cast<const std::uint8_t*>(in_text.data()), in_text.size()};
@@ -216,6 +221,8 @@ bool asset_build::build_embedded(std::string& out_error) {
     add_file(inputs, lang).add(crypto_key_).add(crypto_iv_);
     for (const char* file : {"bg_white.png", "bg_white.svg", "loading.jpg", "loading.svg"})
         add_file(inputs, pictures / file);
+    const fs::path fonts = options_.source_dir / "fonts";
+    for (const char* font : BITMAP_FONTS) add_file(inputs, fonts / (std::string(font) + ".json"));
     return step("embedded", inputs, {options_.embedded_source}, false, [&](std::string& error) {
         std::optional<std::string> text = read_text_file(lang);
         if (!text) {
@@ -242,6 +249,15 @@ bool asset_build::build_embedded(std::string& out_error) {
         if (!picture.empty()) source.add("bg_white", picture);
         if (!embedded_picture(pictures, "loading", true, picture, error)) return false;
         if (!picture.empty()) source.add("loading", picture);
+        for (const char* font : BITMAP_FONTS) {
+            const fs::path font_source = fonts / (std::string(font) + ".json");
+            if (!fs::exists(font_source)) continue;
+            std::vector<std::uint8_t> sheet;
+            std::string xml;
+            if (!bitmap_font_builder::build(font, font_source, sheet, xml, error)) return false;
+            source.add(font, sheet);
+            source.add(std::string(font) + "_xml", bytes_of(xml));
+        }
         return write_file_if_changed(options_.embedded_source, source.text(), error);
     }, out_error);
 }
