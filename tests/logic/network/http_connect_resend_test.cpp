@@ -102,11 +102,13 @@ TEST_F(http_connect_resend, an_https_host_is_verified_and_a_self_signed_one_neve
     use_build(DEBUG_BUILD, tls.url(""), tls.url(""));
     answers got;
     queue().send("a_req", rt::http_form{}, keep(got), true);
-    for (int failure = 1; failure <= 3; ++failure) ASSERT_TRUE(pass_resend_delay()) << failure;
+    ASSERT_TRUE(pass_resend_delay());
+    ASSERT_TRUE(pass_resend_delay());
+    // Waiting for the third refusal leaves no transfer open when the server goes.
+    ASSERT_TRUE(pump([&] { return shown_ == 1; }));
 
     EXPECT_TRUE(got.empty());
     EXPECT_EQ(tls.received_count(), 0u);
-    EXPECT_EQ(shown_, 1);
 }
 
 }  // namespace
