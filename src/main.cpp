@@ -1,6 +1,8 @@
-// kolu: the game's program. Until the start-up is built it opens the window
-// with its two roots and runs the loop over an empty screen.
+// kolu: the game's program. The document root on the stage starts the game.
+#include "main.h"
+
 #include "runtime/app/app.h"
+#include "runtime/display/stage.h"
 
 // The desktop's session bus and font cache keep allocations until the
 // process ends; sanitised builds would report them as leaks of ours.
@@ -10,5 +12,6 @@ int main(int argc, char** argv) {
     rt::app_options options = rt::app_options::from_args(argc, argv);
     options.title = "kolu";
     rt::app app(options);
+    app.get_stage()->classic_root()->add_child(main::create());
     return app.run();
 }

@@ -1,0 +1,277 @@
+#include "logic/game/game_manager.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "common_lib/layer/gpu/layer_manager.h"
+#include "common_lib/layer/layer_enum.h"
+#include "common_lib/layer/layer_manager.h"
+#include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_manager.h"
+#include "conf.h"
+#include "logic/EventIDManager.h"
+#include "logic/Session.h"
+#include "logic/enums.h"
+#include "logic/game/game_bus.h"
+#include "logic/game/game_connect_manager.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/table_loader.h"
+#include "logic/log/log.h"
+#include "logic/user/save_data.h"
+#include "logic/user/user_data.h"
+#include "logic/util/frame_calculator.h"
+#include "runtime/core/loop.h"
+#include "runtime/display/asset_registry.h"
+#include "runtime/display/stage.h"
+#include "runtime/io/file_roots.h"
+#include "update/data_update.h"
+
+namespace logic::game {
+
+namespace {
+
+template <class Slot>
+constexpr std::size_t index_of(Slot in_slot) {
+    return static_cast<std::size_t>(in_slot);
+}
+}  // namespace
+
+game_manager::game_manager(guard)
+    : load_data_vec_([this](table_loader& in_table) { on_table_reported(in_table); }, [this] { on_tables_done(); }) {
+    log::log::getInstance().set_bus(&game_bus::getInstance());
+    add_feature_entries();
+}
+
+game_manager::~game_manager() = default;
+
+game_manager& game_manager::getInstance() {
+    static game_manager instance{guard{}};
+    return instance;
+}
+
+// Every feature that is part of the game fills its entries here.
+void game_manager::add_feature_entries() {
+    set_store(saved_store::user, [] { return user::save_data::getInstance().load(); });
+
+    set_reset(feature_reset::user_data, [] { user::user_data::getInstance().reset(); });
+    set_reset(feature_reset::game_connect, [] { game_connect_manager::getInstance().reset(); });
+    set_reset(feature_reset::session, [] { Session::getInstance().reset(); });
+}
+
+void game_manager::set_table(static_table in_slot, table_loader* in_loader) { tables_[index_of(in_slot)] = in_loader; }
+
+void game_manager::set_dress_room_store(std::function<bool()> in_load) { dress_room_store_ = std::move(in_load); }
+
+void game_manager::set_store(saved_store in_slot, std::function<bool()> in_load) {
+    stores_[index_of(in_slot)] = std::move(in_load);
+}
+
+void game_manager::set_reset(feature_reset in_slot, std::function<void()> in_reset) {
+    resets_[index_of(in_slot)] = std::move(in_reset);
+}
+
+void game_manager::init() {
+    init_frame_calculator();
+    init_asset_manager();
+    init_layer();
+    init_stage();
+    open_first_screen();
+}
+
+void game_manager::init_frame_calculator() { frame_calc_ = std::make_unique<util::frame_calculator>(); }
+
+void game_manager::init_asset_manager() {
+    if (!asset_manager_) asset_manager_ = &rt::asset_registry::main();
+}
+
+void game_manager::init_layer() {
+    common_lib::layer::gpu::layer_manager::getInstance()->init_layer();
+    common_lib::layer::layer_manager::getInstance()->init_layer();
+}
+
+void game_manager::init_stage() {
+    using common_lib::layer::layer_enum;
+    common_lib::layer::gpu::layer_manager::getInstance()->add_obj(layer_enum::LAYER_STAGE,
+                                                                 common_lib::stage::stage_manager::getInstance());
+}
+
+void game_manager::open_first_screen() {
+    if (conf::is_mobile() && enums::is_android()) {
+        // The store's login answer opens the splash screen.
+        dispatch_event(game_enum::EVENT_MARKET_SDK_INIT);
+        return;
+    }
+    using common_lib::stage::stage_enum;
+    common_lib::stage::stage_manager::getInstance()->change_stage(conf::is_mobile() ? stage_enum::ID_SPLASH
+                                                                                    : stage_enum::ID_LOGIN);
+}
+
+void game_manager::init_etc() {
+    switch (state_init_etc_) {
+        case STATE_INIT_ETC_NOT:
+            state_init_etc_ = STATE_INIT_ETC_ING;
+            start_load_data();
+            if (Session::getInstance().did_login()) game_connect_manager::getInstance().send_overall_info_req();
+            start_atlases();
+            break;
+        case STATE_INIT_ETC_ING: break;
+        default: set_state_after_init(); break;
+    }
+}
+
+void game_manager::start_load_data() {
+    load_data_vec_.start(std::vector<table_loader*>(tables_.begin(), tables_.end()));
+}
+
+void game_manager::on_table_reported(table_loader& in_table) {
+    if (&in_table == tables_[index_of(static_table::full_set)] && dress_room_store_) dress_room_store_();
+}
+
+void game_manager::on_tables_done() {
+    if (!load_data_vec_.failed().empty()) {
+        show_broken_tables();
+        return;
+    }
+    set_state_after_init();
+}
+
+std::vector<std::string> game_manager::broken_tables() const {
+    std::vector<std::string> names;
+    for (const table_loader* table : load_data_vec_.failed()) names.push_back(table->table_name());
+    return names;
+}
+
+// A broken table means a broken install: the game cannot go on, so the
+// player is asked to repair it instead of entering with missing data.
+void game_manager::show_broken_tables() {
+    Session::getInstance().show_error_popup("", [] { getInstance().retry_broken_tables(); });
+}
+
+// Unpacks the archive again (a cache emptied or spoiled behind the game's
+// back) and then loads the broken tables once more.
+void game_manager::retry_broken_tables() {
+    std::error_code ignored;
+    std::filesystem::remove(rt::file_roots::current().cache_dir() / update::data_update::UNPACKED_MARK_FILENAME,
+                            ignored);
+    update_listener_ = game_bus::getInstance().add_listener(game_enum::EVENT_COMPLETE_UPDATE_DATA, [this](rt::event&) {
+        update_listener_.reset();
+        std::vector<table_loader*> again = load_data_vec_.failed();
+        load_data_vec_.clear_failed();
+        load_data_vec_.start(again);
+    });
+    dispatch_event(game_enum::EVENT_UPDATE_DATA);
+}
+
+void game_manager::start_atlases() {}
+
+void game_manager::on_loaded_atlas_img() {
+    atlas_listener_.reset();
+    state_init_etc_ = STATE_INIT_ETC_DONE;
+    set_state_after_init();
+}
+
+bool game_manager::set_state_after_init() {
+    if (state_init_etc_ != STATE_INIT_ETC_DONE || !load_data_vec_.empty() || !load_data_vec_.failed().empty())
+        return false;
+    load_saved_data();
+    game_connect_manager::getInstance().reset();
+    if (!Session::getInstance().did_login()) {
+        // Offline starts are counted, so the next login can tell whether
+        // this device holds newer progress than the server.
+        user::user_data& user = user::user_data::getInstance();
+        user.set_login_count(user.login_count() + 1);
+        user::save_data::getInstance().save();
+    }
+    open_prologue_or_world();
+    return true;
+}
+
+void game_manager::load_saved_data() {
+    for (const std::function<bool()>& load : stores_)
+        if (load) load();
+}
+
+bool game_manager::is_enable_prologue() const {
+    if (!conf::is_debug() && !conf::is_mobile()) return false;
+    const Session& session = Session::getInstance();
+    if (session.did_login() && !session.is_login_first_time()) return false;
+    return true;
+}
+
+void game_manager::open_prologue_or_world() {
+    using common_lib::stage::stage_enum;
+    const std::shared_ptr<common_lib::stage::stage_manager>& screens = common_lib::stage::stage_manager::getInstance();
+    if (is_enable_prologue()) {
+        screens->change_stage(stage_enum::ID_PROLOGUE);
+        return;
+    }
+    // A world map that is already current is shown afresh through the idle
+    // screen, so it rebuilds from the newly loaded stores.
+    if (!screens->change_stage(stage_enum::ID_WORLD)) {
+        screens->change_stage(stage_enum::ID_IDLE);
+        screens->change_stage(stage_enum::ID_WORLD);
+    }
+}
+
+void game_manager::logout() {
+    for (const std::function<void()>& reset : resets_)
+        if (reset) reset();
+}
+
+bool game_manager::dispatch_event(const std::string& in_name, rt::payload in_data) {
+    game_bus::dispatch_event(in_name, std::move(in_data));
+    return true;
+}
+
+void game_manager::dispatch_debug_msg(const std::string& in_text) {
+    game_bus::getInstance().dispatch_event(EventIDManager::DEBUG_TEXT, rt::payload(rt::payload_record{{"msg", in_text}}));
+}
+
+void game_manager::dispatch_debug_msg2(const std::string& in_text) {
+    game_bus::getInstance().dispatch_event(EventIDManager::DEBUG_TEXT2,
+                                           rt::payload(rt::payload_record{{"msg", in_text}}));
+}
+
+double game_manager::update_fps() {
+    if (!frame_calc_) return elapsed_time_;
+    const double measured = frame_calc_->update_fps();
+    elapsed_time_ = util::frame_calculator::clamp_frame_time(measured, enums::A_FRAME_SEC);
+    return elapsed_time_;
+}
+
+bool game_manager::reset_time() {
+    if (frame_calc_) frame_calc_->reset_time();
+    return true;
+}
+
+double game_manager::total_game_time() const { return frame_calc_ ? frame_calc_->total_game_time() : 0; }
+
+bool game_manager::show_start_info_popup(int in_world_index, int in_stage_index, bool in_is_survival_mode) {
+    if (in_world_index == -1 || in_stage_index == -1) return false;
+    if (!popup_show_) return false;
+    rt::payload argument(rt::payload_record{{"world_index", in_world_index}, {"stage_index", in_stage_index}});
+    return popup_show_(in_is_survival_mode ? POPUP_SURVIVAL_START_INFO : POPUP_STAGE_START_INFO, std::move(argument));
+}
+
+bool game_manager::show_webpage(const std::string& in_url) {
+    if (in_url.empty()) return false;
+    return dispatch_event(game_enum::EVENT_SHOW_WEBPAGE, rt::payload(rt::payload_record{{"url", in_url}}));
+}
+
+void game_manager::set_gpu_root(const std::shared_ptr<gpu_main>& in_root) { gpu_main_ = in_root; }
+
+void game_manager::set_hover_pos(double in_x, double in_y) { hover_pos_ = util::position(in_x, in_y); }
+
+void game_manager::set_stage(const std::shared_ptr<rt::stage>& in_stage) {
+    if (in_stage) stage_ = in_stage;
+}
+
+void game_manager::set_gpu(rt::app* in_gpu) {
+    if (in_gpu) gpu_ = in_gpu;
+}
+
+double game_manager::current_date_time() const { return rt::loop::current().time().wall_ms(); }
+
+double game_manager::current_date_sec() const { return current_date_time() * 0.001; }
+
+}  // namespace logic::game

@@ -1,0 +1,168 @@
+#pragma once
+// The game's hub, one per process. It runs the two steps of start-up: init
+// sets up the display (frame clock, asset registry, the layers of both
+// trees, the screens) and opens the first screen; init_etc loads the static
+// tables one by one, the screen atlases alongside, then the local stores,
+// and ends on the prologue or the world map. It measures frame times,
+// resets every feature on logout, opens a stage's start information and
+// web pages, and raises its events on the game bus.
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "logic/game/startup_entries.h"
+#include "logic/game/table_queue.h"
+#include "logic/util/position.h"
+#include "runtime/events/event_dispatcher.h"
+#include "runtime/events/payload.h"
+
+class gpu_main;
+
+namespace logic::util {
+class frame_calculator;
+}
+
+namespace rt {
+class app;
+class asset_registry;
+class stage;
+}  // namespace rt
+
+namespace logic::game {
+
+class table_loader;
+
+class game_manager {
+    struct guard {};
+
+public:
+    static constexpr int STATE_INIT_ETC_NOT = 0;
+    static constexpr int STATE_INIT_ETC_ING = 1;
+    static constexpr int STATE_INIT_ETC_DONE = 2;
+    // The longest frame time passed on, in seconds.
+    static constexpr double MAX_ELAPSED_TIME = 0.5;
+
+    static constexpr unsigned POPUP_STAGE_START_INFO = 3;
+    static constexpr unsigned POPUP_SURVIVAL_START_INFO = 32;
+
+    // Opens a popup of a kind with its argument; false when none of that
+    // kind can be made.
+    using popup_show_fn = std::function<bool(unsigned in_kind, rt::payload in_argument)>;
+
+    explicit game_manager(guard);
+    ~game_manager();
+    game_manager(const game_manager&) = delete;
+    game_manager& operator=(const game_manager&) = delete;
+
+    static game_manager& getInstance();
+
+    // First start-up step, once the fonts are ready.
+    void init();
+    // Second start-up step, by phase: the first call loads everything, a
+    // call while loading does nothing, a call after start-up ends it again
+    // (reloading the stores) without loading the tables a second time.
+    void init_etc();
+    // Ends start-up once the tables and the atlases are both in; false
+    // until then.
+    bool set_state_after_init();
+    // A new frame clock, counting from now.
+    void init_frame_calculator();
+
+    // Raises the event on the game bus with the payload {data: in_data}.
+    bool dispatch_event(const std::string& in_name, rt::payload in_data = {});
+    // Raise "debug_text" / "debug_text2" with {msg: in_text}.
+    void dispatch_debug_msg(const std::string& in_text);
+    void dispatch_debug_msg2(const std::string& in_text);
+    // Does nothing: many features call it at the head of a function.
+    void stub() {}
+
+    // Seconds since the previous frame; a gap over MAX_ELAPSED_TIME counts
+    // as one nominal frame. Called once a frame by the GPU root.
+    double update_fps();
+    // The next frame time counts from now (screens call it after long loads).
+    bool reset_time();
+
+    // Opens the stage start information (or the survival one) for a stage;
+    // false for an index of -1 or when the popup cannot be made.
+    bool show_start_info_popup(int in_world_index, int in_stage_index, bool in_is_survival_mode);
+    // Asks the device bridge to open the page; false for "".
+    bool show_webpage(const std::string& in_url);
+    // Puts every feature back to its start values; opens no screen.
+    void logout();
+
+    void set_gpu_root(const std::shared_ptr<gpu_main>& in_root);
+    void set_hover_pos(double in_x, double in_y);
+
+    double elapsed_time() const { return elapsed_time_; }
+    // Every measured frame time since the frame clock was made, unclamped.
+    double total_game_time() const;
+    std::shared_ptr<gpu_main> gpu_root() const { return gpu_main_.lock(); }
+    bool is_test() const { return is_test_; }
+    void set_is_test(bool in_value) { is_test_ = in_value; }
+    const util::position& hover_pos() const { return hover_pos_; }
+    std::shared_ptr<rt::stage> stage() const { return stage_.lock(); }
+    // A null stage or renderer is ignored.
+    void set_stage(const std::shared_ptr<rt::stage>& in_stage);
+    rt::app* gpu() const { return gpu_; }
+    void set_gpu(rt::app* in_gpu);
+    // Wall-clock time in milliseconds since 1970, and the same in seconds.
+    double current_date_time() const;
+    double current_date_sec() const;
+    // None before init.
+    rt::asset_registry* asset_manager() const { return asset_manager_; }
+    int state_init_etc() const { return state_init_etc_; }
+
+    // The features' entries of start-up and logout (see startup_entries.h).
+    // A table loader must live as long as the process.
+    void set_table(static_table in_slot, table_loader* in_loader);
+    // The dress-room store, read right after the full-set table has loaded.
+    void set_dress_room_store(std::function<bool()> in_load);
+    void set_store(saved_store in_slot, std::function<bool()> in_load);
+    void set_reset(feature_reset in_slot, std::function<void()> in_reset);
+    // The popup feature registers how popups open; until then none can.
+    void set_popup_show(popup_show_fn in_show) { popup_show_ = std::move(in_show); }
+
+    // The tables that failed in the last pass of the queue.
+    std::vector<std::string> broken_tables() const;
+
+private:
+    void add_feature_entries();
+    void init_asset_manager();
+    void init_layer();
+    void init_stage();
+    void open_first_screen();
+    void start_load_data();
+    void on_table_reported(table_loader& in_table);
+    void on_tables_done();
+    void show_broken_tables();
+    void retry_broken_tables();
+    void start_atlases();
+    void on_loaded_atlas_img();
+    void load_saved_data();
+    bool is_enable_prologue() const;
+    void open_prologue_or_world();
+
+    std::weak_ptr<rt::stage> stage_;
+    std::weak_ptr<gpu_main> gpu_main_;
+    bool is_test_ = false;
+    rt::app* gpu_ = nullptr;
+    std::unique_ptr<util::frame_calculator> frame_calc_;
+    rt::asset_registry* asset_manager_ = nullptr;
+    int state_init_etc_ = STATE_INIT_ETC_NOT;
+    double elapsed_time_ = 0;
+    util::position hover_pos_{-1, -1};
+    table_queue load_data_vec_;
+
+    std::array<table_loader*, STATIC_TABLE_COUNT> tables_{};
+    std::function<bool()> dress_room_store_;
+    std::array<std::function<bool()>, SAVED_STORE_COUNT> stores_;
+    std::array<std::function<void()>, FEATURE_RESET_COUNT> resets_;
+    popup_show_fn popup_show_;
+    rt::subscription atlas_listener_;
+    rt::subscription update_listener_;
+};
+
+}  // namespace logic::game

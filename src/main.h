@@ -1,0 +1,57 @@
+#pragma once
+// The document root: the first object of the game on the stage. It sizes
+// the 768-unit design space to the screen, marks weak devices as low spec,
+// selects the platform, puts the GPU root on the stage, keeps the resource
+// updater and the classic layers, and turns the application's events
+// (activate, deactivate, the back key) into events of the game bus.
+//
+// Its code lives in main_root.cpp: main.cpp is the program itself.
+#include <memory>
+
+#include "runtime/display/container.h"
+#include "runtime/events/event_dispatcher.h"
+
+class gpu_main;
+
+namespace update {
+class data_update;
+}
+
+class main : public rt::container {
+    struct guard {};
+
+public:
+    explicit main(guard);
+    ~main() override;
+
+    // Everything beyond the resource root waits until the root is on the
+    // stage (put it on the stage's classic root).
+    static std::shared_ptr<main> create();
+
+    // The full-screen sizes in pixels that mark a weak device.
+    static bool is_low_spec_size(int in_width_px, int in_height_px);
+
+private:
+    void init();
+    void set_sizes();
+    void check_set_low_spec();
+    void init_platform_temp();
+    void init_gpu();
+    void init_data_update();
+    void init_event();
+
+    void on_activate();
+    void on_deactivate();
+    void on_key_down(int in_key_code);
+    void on_exit_game();
+    void on_update_data();
+
+    std::shared_ptr<gpu_main> gpu_;
+    std::unique_ptr<update::data_update> data_update_;
+    rt::subscription added_listener_;
+    rt::subscription activate_listener_;
+    rt::subscription deactivate_listener_;
+    rt::subscription key_listener_;
+    rt::subscription exit_listener_;
+    rt::subscription update_listener_;
+};

@@ -1,0 +1,146 @@
+#include "main.h"
+
+#include <string>
+
+#include "common_lib/layer/layer_manager.h"
+#include "conf.h"
+#include "gpu_main.h"
+#include "logic/enums.h"
+#include "logic/game/game_bus.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
+#include "logic/log/log.h"
+#include "platform/platform_mgr.h"
+#include "runtime/app/app.h"
+#include "runtime/core/platform_events.h"
+#include "runtime/display/stage.h"
+#include "runtime/io/file_roots.h"
+#include "update/data_update.h"
+
+namespace {
+
+constexpr const char* TAG = "main";
+// The platform without a social network.
+constexpr unsigned PLATFORM_TYPE_NONE = 0;
+
+void trace(const std::string& in_text) { logic::log::log::getInstance().print_trace(TAG, in_text); }
+
+logic::game::game_manager& manager() { return logic::game::game_manager::getInstance(); }
+
+}  // namespace
+
+main::main(guard) { conf::set_cdnurl(rt::file_roots::current().cache_dir().string() + "/"); }
+
+main::~main() = default;
+
+std::shared_ptr<main> main::create() {
+    auto root = std::make_shared<main>(guard{});
+    std::weak_ptr<main> weak = root;
+    root->added_listener_ = root->add_listener(rt::display_events::ADDED_TO_STAGE, [weak](rt::event&) {
+        if (auto self = weak.lock()) self->init();
+    });
+    return root;
+}
+
+bool main::is_low_spec_size(int in_width_px, int in_height_px) {
+    return (in_width_px == 320 && in_height_px == 640) || (in_width_px == 640 && in_height_px == 960);
+}
+
+void main::init() {
+    added_listener_.reset();
+    set_sizes();
+    check_set_low_spec();
+    init_platform_temp();
+    init_gpu();
+    init_data_update();
+    add_child(common_lib::layer::layer_manager::getInstance());
+    manager().set_stage(std::static_pointer_cast<rt::stage>(get_stage()->shared_from_this()));
+    init_event();
+}
+
+void main::set_sizes() {
+    using logic::enums;
+    const double w = get_stage()->stage_width();
+    const double h = get_stage()->stage_height();
+    enums::WIDTH = 768;
+    enums::RESOLUTION_RATIO = w / 768;
+    enums::HEIGHT = h / enums::RESOLUTION_RATIO;
+    enums::PC_WIDTH = 768;
+    enums::RESOLUTION_RATIO_PC = w / 768;
+    enums::RESOLUTION_RATIO_NORMAL = w / 500;
+    enums::PC_HEIGHT = 768 * h / w;
+    enums::STAGE_WIDTH = w;
+    enums::STAGE_HEIGHT = h;
+    enums::A_FRAME_SEC = 1.0 / rt::app::FRAME_RATE;
+    trace("stage width : " + std::to_string(w));
+    trace("stage height : " + std::to_string(h));
+    trace("enum width : " + std::to_string(enums::WIDTH));
+    trace("enum height : " + std::to_string(enums::HEIGHT));
+    trace("ratio : " + std::to_string(enums::RESOLUTION_RATIO));
+    trace("enum pc width : " + std::to_string(enums::PC_WIDTH));
+    trace("enum pc height : " + std::to_string(enums::PC_HEIGHT));
+    trace("ratio pc : " + std::to_string(enums::RESOLUTION_RATIO_PC));
+    trace("ratio normal : " + std::to_string(enums::RESOLUTION_RATIO_NORMAL));
+}
+
+void main::check_set_low_spec() {
+    const rt::stage* screen = get_stage();
+    if (is_low_spec_size(screen->stage_width(), screen->stage_height()) || logic::enums::is_ipad1())
+        conf::set_is_low_spec(true);
+    trace(std::string("is low spec : ") + (conf::is_low_spec() ? "true" : "false"));
+}
+
+void main::init_platform_temp() { platform::platform_mgr::getInstance().set_platform_using_factory(PLATFORM_TYPE_NONE); }
+
+void main::init_gpu() {
+    gpu_ = gpu_main::create();
+    manager().set_gpu(rt::app::current());
+    get_stage()->gpu_root()->add_child(gpu_);
+}
+
+void main::init_data_update() {
+    data_update_ = std::make_unique<update::data_update>(
+        [](const std::string& in_event, rt::payload in_value) { manager().dispatch_event(in_event, std::move(in_value)); });
+}
+
+void main::init_event() {
+    using logic::game::game_enum;
+    rt::event_dispatcher& app_events = rt::platform_events();
+    deactivate_listener_ = app_events.add_listener(rt::app_events::DEACTIVATE, [this](rt::event&) { on_deactivate(); });
+    activate_listener_ = app_events.add_listener(rt::app_events::ACTIVATE, [this](rt::event&) { on_activate(); });
+    key_listener_ = app_events.add_listener(rt::app_events::KEY_DOWN, [this](rt::event& in_event) {
+        on_key_down(static_cast<int>(in_event.data["key_code"].as_int()));
+    });
+    rt::event_dispatcher& bus = logic::game::game_bus::getInstance();
+    exit_listener_ = bus.add_listener(game_enum::EVENT_EXIT_GAME, [this](rt::event&) { on_exit_game(); });
+    update_listener_ = bus.add_listener(game_enum::EVENT_UPDATE_DATA, [this](rt::event&) { on_update_data(); });
+}
+
+void main::on_activate() {
+    rt::app* gpu = manager().gpu();
+    if (!gpu || gpu->rendering()) return;
+    gpu->start_rendering();
+    manager().dispatch_event(logic::game::game_enum::EVENT_PLAY_BGM);
+    manager().dispatch_event(logic::game::game_enum::EVENT_SHOW_LOGIN_BTN);
+}
+
+void main::on_deactivate() {
+    rt::app* gpu = manager().gpu();
+    if (!gpu || !gpu->rendering()) return;
+    gpu->stop_rendering();
+    manager().dispatch_event(logic::game::game_enum::EVENT_DEACTIVATE);
+}
+
+void main::on_key_down(int in_key_code) {
+    if (in_key_code != rt::key_codes::BACK) return;
+    manager().dispatch_event(logic::game::game_enum::EVENT_TOUCH_BACK_BTN);
+}
+
+void main::on_exit_game() {
+    if (rt::app* gpu = manager().gpu()) gpu->quit();
+}
+
+void main::on_update_data() {
+    if (!data_update_) init_data_update();
+    data_update_->update();
+}
