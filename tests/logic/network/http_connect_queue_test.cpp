@@ -44,13 +44,14 @@ TEST_F(http_connect_queue, a_request_queued_by_a_callback_goes_behind_those_alre
     first_->set_default_answer(game_server_answer::enciphered("x|ok"));
     second_->set_default_answer(game_server_answer::enciphered("x|ok"));
     std::vector<std::string> order;
+    auto note = [&](const char* in_name) {
+        return [&order, in_name](const std::vector<std::string>&) { order.push_back(in_name); };
+    };
     queue().send("first_req", rt::http_form{}, [&](const std::vector<std::string>&) {
         order.push_back("first_req");
-        queue().send("follow_req", rt::http_form{}, [&](const std::vector<std::string>&) { order.push_back("follow_req"); },
-                     true);
+        queue().send("follow_req", rt::http_form{}, note("follow_req"), true);
     }, true);
-    queue().send("second_req", rt::http_form{}, [&](const std::vector<std::string>&) { order.push_back("second_req"); },
-                 true);
+    queue().send("second_req", rt::http_form{}, note("second_req"), true);
 
     ASSERT_TRUE(pump([&] { return order.size() == 3; }));
     EXPECT_EQ(order, (std::vector<std::string>{"first_req", "second_req", "follow_req"}));
@@ -89,8 +90,8 @@ TEST_F(http_connect_queue, a_full_address_is_used_unchanged_and_leaves_the_host_
     first_->set_default_answer(game_server_answer::enciphered("x|ok"));
     first_->set_answer("/kolu/gcm/update.php", game_server_answer::raw("ok|"));
     answers got;
-    ASSERT_TRUE(queue().send_with_url(first_->address() + "/kolu/gcm/update.php", fields({{"uid", "7"}, {"state", "1"}}),
-                                      {}, true));
+    const std::string push_address = first_->address() + "/kolu/gcm/update.php";
+    ASSERT_TRUE(queue().send_with_url(push_address, fields({{"uid", "7"}, {"state", "1"}}), {}, true));
     ASSERT_TRUE(queue().send("a_req", rt::http_form{}, keep(got), true));
     ASSERT_TRUE(pump([&] { return got.size() == 1; }));
 

@@ -15,7 +15,10 @@ TEST(packet_id_manager, the_names_are_distinct_handler_file_names) {
     for (const char* name : PacketIDManager::ALL) {
         std::string text = name;
         EXPECT_TRUE(names.insert(text).second) << text;
-        for (char c : text) EXPECT_TRUE(std::islower(static_cast<unsigned char>(c)) || std::isdigit(c) || c == '_') << text;
+        for (char c : text) {
+            auto byte = static_cast<unsigned char>(c);
+            EXPECT_TRUE(std::islower(byte) || std::isdigit(byte) || c == '_') << text;
+        }
     }
     EXPECT_EQ(names.size(), 230u);
 }

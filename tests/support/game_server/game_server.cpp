@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "support/http_test_server.h"
@@ -132,9 +133,9 @@ game_server_request game_server::read_request(const std::string& in_path, const 
     request.path = in_path;
     request.body = in_body;
     const std::string suffix = ".php";
-    if (in_path.starts_with(handler_prefix_) && in_path.ends_with(suffix) &&
-        in_path.size() > handler_prefix_.size() + suffix.size())
-        request.packet = in_path.substr(handler_prefix_.size(), in_path.size() - handler_prefix_.size() - suffix.size());
+    const std::size_t name_size = in_path.size() - std::min(in_path.size(), handler_prefix_.size() + suffix.size());
+    if (in_path.starts_with(handler_prefix_) && in_path.ends_with(suffix) && name_size > 0)
+        request.packet = in_path.substr(handler_prefix_.size(), name_size);
     else
         request.packet = in_path;
 
