@@ -4,6 +4,7 @@
 #include "bitmap_font_builder.h"
 #include "embedded_source.h"
 #include "file_io.h"
+#include "picture_scene.h"
 #include "skeleton_builder.h"
 #include "sound/synth.h"
 #include "svg_picture.h"
@@ -91,11 +92,13 @@ bool parse_json(const fs::path& in_file, const std::string& in_text, rt::json_va
 }
 
 // An embedded picture from assets/embedded/<name>.<ext> as it is, or drawn
-// from <name>.svg and encoded; nothing when neither exists.
+// from <name>.svg or the layered scene <name>.json and encoded; nothing when
+// none of them exists.
 bool embedded_picture(const fs::path& in_dir, const std::string& in_name, bool in_jpeg,
                       std::vector<std::uint8_t>& out_bytes, std::string& out_error) {
     const fs::path ready = in_dir / (in_name + (in_jpeg ? ".jpg" : ".png"));
     const fs::path drawn = in_dir / (in_name + ".svg");
+    const fs::path scene = in_dir / (in_name + ".json");
     out_bytes.clear();
     if (fs::exists(ready)) {
         std::optional<std::vector<std::uint8_t>> bytes = read_file(ready);
@@ -103,13 +106,18 @@ bool embedded_picture(const fs::path& in_dir, const std::string& in_name, bool i
         if (bytes) out_bytes = std::move(*bytes);
         return bytes.has_value();
     }
-    if (!fs::exists(drawn)) return true;
     rt::bitmap picture;
-    if (!render_svg_file(drawn, EMBEDDED_MAX_SIDE, picture, out_error)) return false;
+    if (fs::exists(drawn)) {
+        if (!render_svg_file(drawn, EMBEDDED_MAX_SIDE, picture, out_error)) return false;
+    } else if (fs::exists(scene)) {
+        if (!picture_scene::render(scene, picture, out_error)) return false;
+    } else {
+        return true;
+    }
     std::optional<std::vector<std::uint8_t>> encoded =
         in_jpeg ? rt::picture_encoder::jpeg(picture, LOADING_JPEG_QUALITY) : rt::picture_encoder::png(picture);
     if (!encoded) {
-        out_error = drawn.string() + ": cannot be encoded";
+        out_error = in_name + ": the drawn picture cannot be encoded";
         return false;
     }
     out_bytes = std::move(*encoded);
@@ -219,8 +227,8 @@ bool asset_build::build_embedded(std::string& out_error) {
     const fs::path pictures = options_.source_dir / "embedded";
     content_hash inputs;
     add_file(inputs, lang).add(crypto_key_).add(crypto_iv_);
-    for (const char* file : {"bg_white.png", "bg_white.svg", "loading.jpg", "loading.svg"})
-        add_file(inputs, pictures / file);
+    // Scenes draw further files of the folder, so all of it is an input.
+    for (const std::string& relative : list_files(pictures)) add_file(inputs.add(relative), pictures / relative);
     const fs::path fonts = options_.source_dir / "fonts";
     for (const char* font : BITMAP_FONTS) add_file(inputs, fonts / (std::string(font) + ".json"));
     return step("embedded", inputs, {options_.embedded_source}, false, [&](std::string& error) {
