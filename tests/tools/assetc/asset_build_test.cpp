@@ -72,6 +72,12 @@ protected:
 
 TEST_F(asset_build_test, makes_the_application_directory) {
     dir_.write("assets/embedded/loading.svg", assetc_test::svg_with_rect(8, 8, 0, 0, 8, 8, "#336699"));
+    dir_.write("assets/skeleton/hop/hop.json", R"({"name": "hop", "armatures": [{"name": "hop",
+        "bones": [{"name": "b", "display": {"texture": "parts/dot"}}]}]})");
+    dir_.write("assets/skeleton/hop/parts/dot.svg", assetc_test::svg_with_rect(4, 4, 0, 0, 4, 4));
+    dir_.write("assets/packaged_art/common_popup/common_popup/btn_ok_up.svg", assetc_test::svg_with_rect(8, 4, 0, 0, 8, 4));
+    dir_.write("assets/fonts/texture_font_number.json",
+               R"({"face": "number_font", "line_height": 16, "style": {"recipe": "digit"}, "glyphs": [{"chars": "1"}]})");
     std::string error;
     ASSERT_TRUE(run(error)) << error;
 
@@ -79,15 +85,20 @@ TEST_F(asset_build_test, makes_the_application_directory) {
               (std::set<std::string>{"data/kolly_stage.json", "data/kolly_stage_e.json", "data/kolly_world.json",
                                      "data/kolly_world_e.json", "images/atf/outgame.atf",
                                      "images/atlas/outgame.png", "images/atlas/outgame.xml",
-                                     "particle/star/particle.pex"}));
+                                     "images/skeleton_anim/hop/hop.pack", "particle/star/particle.pex"}));
     EXPECT_EQ(assetc::read_text_file(app("settings.json")),
               assetc::read_text_file(dir_.path() / "config/build_settings.json"));
     EXPECT_EQ(assetc::read_text_file(app("version.json")), "{\"version\":7}");
     EXPECT_EQ(assetc::read_text_file(app("images/login/logo.png")), "logo bytes");
     EXPECT_FALSE(fs::exists(staged("images/login/logo.png"))) << "packaged files stay out of the archive";
+    for (const char* file : {"common_popup.xml", "common_popup.png", "common_popup.atf"})
+        EXPECT_TRUE(fs::exists(app("images/common_popup/" + std::string(file)))) << file;
+    EXPECT_NE(assetc::read_text_file(app("images/common_popup/common_popup.xml"))->find("name=\"btn_ok_up\""),
+              std::string::npos);
 
     const std::string embedded = *assetc::read_text_file(dir_.path() / "generated/embedded_data.cpp");
-    for (const char* blob : {"kolly_lang_chn", "kolly_lang_chn_e", "bg_white", "loading"})
+    for (const char* blob : {"kolly_lang_chn", "kolly_lang_chn_e", "bg_white", "loading", "texture_font_number",
+                             "texture_font_number_xml"})
         EXPECT_NE(embedded.find("{\"" + std::string(blob) + "\", BLOB_"), std::string::npos) << blob;
 
     struct font_case {
@@ -133,7 +144,14 @@ TEST_F(asset_build_test, rebuilds_only_what_changed_and_removes_what_is_gone) {
     EXPECT_EQ(fs::last_write_time(app("font/nanum.pack")), font_time);
 
     dir_.write("assets/data/world.json", "[4]");
+    dir_.write("assets/embedded/loading.json", R"({"size": [4, 4], "layers": [{"svg": "sky.svg"}]})");
+    dir_.write("assets/embedded/sky.svg", assetc_test::svg_with_rect(4, 4, 0, 0, 4, 4, "#0000ff"));
     ASSERT_TRUE(run(error)) << error;
+    const std::string blue = *assetc::read_text_file(dir_.path() / "generated/embedded_data.cpp");
+    dir_.write("assets/embedded/sky.svg", assetc_test::svg_with_rect(4, 4, 0, 0, 4, 4, "#00ff00"));
+    ASSERT_TRUE(run(error)) << error;
+    EXPECT_NE(*assetc::read_text_file(dir_.path() / "generated/embedded_data.cpp"), blue)
+        << "a picture a scene draws is one of the embedded step's inputs";
     EXPECT_EQ(assetc::read_text_file(staged("data/kolly_world.json")), "[4]");
     EXPECT_EQ(fs::last_write_time(staged("data/kolly_stage.json")), stage_time);
     EXPECT_NE(fs::last_write_time(app("resource.zip")), zip_time);
@@ -159,19 +177,27 @@ TEST_F(asset_build_test, broken_sources_fail_the_build_naming_the_file) {
         {"a table that is not JSON", "assets/data/world.json", "[1, 2,", "world.json"},
         {"a table with trailing text", "assets/data/world.json", "[1] [2]", "world.json"},
         {"a language file that is not an object", "assets/lang/lang_chn.json", "[]", "lang_chn.json"},
+        {"skeleton data that is not JSON", "assets/skeleton/hop/hop.json", "{\"name\":", "hop.json"},
+        {"a bitmap font that is not JSON", "assets/fonts/texture_font_arial.json", "{", "texture_font_arial.json"},
         {"a version that is not a number", "assets/version.json", "{\"version\": \"7\"}", "version.json"},
         {"a key of the wrong length", "config/build_settings.json",
          "{\"crypto_key\": \"short\", \"crypto_iv\": \"fedcba9876543210\"}", "crypto_key"},
     };
-    for (const broken_case& c : cases) {
+    // Each case starts from the fixture's sources alone, so a broken file
+    // that only one case adds does not linger into the next.
+    auto fresh_sources = [&] {
+        fs::remove_all(dir_.path() / "assets");
         SetUp();
+    };
+    for (const broken_case& c : cases) {
+        fresh_sources();
         dir_.write(c.file, c.text);
         std::string error;
         EXPECT_FALSE(run(error)) << c.what;
         EXPECT_NE(error.find(c.expected), std::string::npos) << c.what << ": " << error;
     }
     // Fixed sources build again after a failure.
-    SetUp();
+    fresh_sources();
     std::string error;
     EXPECT_TRUE(run(error)) << error;
 }
