@@ -1,0 +1,316 @@
+#include "logic/game/game_connect_manager.h"
+
+#include "common_lib/event/common_event.h"
+#include "logic/Session.h"
+#include "logic/game/game_bus.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/sync_pending_mark.h"
+#include "logic/log/log.h"
+#include "logic/network/PacketIDManager.h"
+#include "logic/network/http_connect.h"
+#include "logic/user/user_connect_manager.h"
+#include "logic/user/user_data.h"
+#include "logic/util/answer_reader.h"
+#include "logic/util/number_text.h"
+#include "logic/util/util.h"
+
+namespace logic::game {
+
+namespace {
+
+using network::PacketIDManager;
+using util::answer_reader;
+
+bool send(const char* in_packet, rt::http_form in_fields, network::answer_callback in_callback = {}) {
+    return network::http_connect::getInstance().send(in_packet, std::move(in_fields), std::move(in_callback), true);
+}
+
+std::string db_idx_text() { return std::to_string(Session::getInstance().db_idx()); }
+
+std::int32_t request_level(std::int32_t in_level) {
+    return in_level < 0 ? game_connect_manager::STAGE_SURVIVAL_LV : in_level;
+}
+
+}  // namespace
+
+game_connect_manager& game_connect_manager::getInstance() {
+    static game_connect_manager instance;
+    return instance;
+}
+
+void game_connect_manager::raise(const std::string& in_name, rt::payload in_record) {
+    common_lib::event::common_event event(in_name, std::move(in_record));
+    dispatch(event);
+}
+
+rt::subscription game_connect_manager::listen(const std::string& in_name, std::function<void(const rt::payload&)> in_fn) {
+    return add_listener(in_name, [fn = std::move(in_fn)](rt::event& in_event) { fn(in_event.data); });
+}
+
+rt::hook_handle game_connect_manager::set_batch_sender(batch_family in_family, ibatch_sender& in_sender) {
+    sender_slot& slot = senders_.at(static_cast<std::size_t>(in_family));
+    slot.sender = &in_sender;
+    slot.alive = std::make_shared<bool>(true);
+    return rt::hook_handle(slot.alive);
+}
+
+// A feature that is not part of this build yet has nothing to send.
+void game_connect_manager::send_family(batch_family in_family) {
+    sender_slot& slot = senders_.at(static_cast<std::size_t>(in_family));
+    if (slot.sender && slot.alive && *slot.alive) slot.sender->send_batch_request();
+}
+
+// --- Runs -----------------------------------------------------------------
+
+bool game_connect_manager::send_game_start(const run_stage* in_stage) {
+    if (!in_stage) return false;
+    const std::int32_t level = request_level(in_stage->level);
+    user::user_data& user = user::user_data::getInstance();
+    if (level != STAGE_SURVIVAL_LV) user.set_play_stage_count_this_session(user.play_stage_count_this_session() + 1);
+    if (!Session::getInstance().did_login()) return true;
+    rt::http_form fields;
+    fields.add("uid", user.uid());
+    fields.add("stage_lv", std::to_string(level));
+    fields.add("stage_depth", std::to_string(in_stage->depth));
+    fields.add("db_idx", db_idx_text());
+    send(PacketIDManager::PACKET_GAME_START_REQ, std::move(fields));
+    return true;
+}
+
+bool game_connect_manager::send_game_end(std::uint32_t in_world, std::int32_t in_stage_lv, std::uint32_t in_stage_depth,
+                                         const run_result* in_result, std::uint32_t in_is_arrived,
+                                         const std::string& in_additional_info, std::int32_t in_duration) {
+    if (!in_result) return false;
+    const std::int32_t level = request_level(in_stage_lv);
+    user::user_data& user = user::user_data::getInstance();
+    if (!Session::getInstance().did_login()) user.set_gold(user.gold() + in_result->total_gold);
+    check_stage_clear_first(in_result->prev_star_count, in_result->star_count, level);
+
+    log::log& trace = log::log::getInstance();
+    const std::string level_text = std::to_string(level);
+    trace.custom_event("stage", "result", level_text, std::to_string(in_result->star_count), 1, level);
+    trace.custom_event("stage", "exp", level_text, "", in_result->exp, level);
+    trace.custom_event("stage", "gold", level_text, "", in_result->gold, level);
+
+    // Sent offline too: the request layer drops it while server use is off.
+    rt::http_form fields;
+    fields.add("uid", user.uid());
+    fields.add("world", std::to_string(in_world));
+    fields.add("stage_lv", level_text);
+    fields.add("stage_depth", std::to_string(in_stage_depth));
+    fields.add("score", util::number_text(in_result->total_score));
+    fields.add("gold", std::to_string(in_result->total_gold));
+    fields.add("exp", std::to_string(in_result->exp));
+    fields.add("star", std::to_string(in_result->star_count));
+    fields.add("dist", std::to_string(in_result->dist));
+    fields.add("is_arrived", std::to_string(in_is_arrived));
+    fields.add("unique_str", util::util::make_unique_str());
+    fields.add("additional_info", in_additional_info);
+    fields.add("duration", std::to_string(in_duration));
+    fields.add("db_idx", db_idx_text());
+    send(PacketIDManager::PACKET_GAME_END_REQ, std::move(fields), [](const std::vector<std::string>&) {
+        user::user_connect_manager::getInstance().send_my_info_req("play_game");
+    });
+    return true;
+}
+
+bool game_connect_manager::check_stage_clear_first(std::uint32_t in_prev_star, std::uint32_t in_current_star,
+                                                   std::int32_t in_stage_lv) {
+    if (in_current_star == 0 || in_prev_star != 0) return false;
+    log::log::getInstance().stage_clear(in_stage_lv);
+    return true;
+}
+
+bool game_connect_manager::send_revival_req(std::uint32_t in_goods_type, bool in_buy_thunder, bool in_buy_bridge,
+                                            bool in_buy_firework, std::int32_t in_revival_only_cost) {
+    if (!Session::getInstance().did_login()) {
+        apply_revival();
+        return true;
+    }
+    rt::http_form fields;
+    fields.add("uid", user::user_data::getInstance().uid());
+    fields.add("goods_type", std::to_string(in_goods_type));
+    fields.add("need_thunder", in_buy_thunder ? "1" : "0");
+    fields.add("need_bridge", in_buy_bridge ? "1" : "0");
+    fields.add("need_firework", in_buy_firework ? "1" : "0");
+    fields.add("db_idx", db_idx_text());
+    fields.add("revival_only_cost", std::to_string(in_revival_only_cost));
+    send(PacketIDManager::PACKET_REVIVAL_REQ, std::move(fields),
+         [](const std::vector<std::string>& in_answer) { getInstance().on_revival_ans(in_answer); });
+    return true;
+}
+
+void game_connect_manager::on_revival_ans(const std::vector<std::string>& in_answer) {
+    // Money and items are fetched again whatever the server said.
+    user::user_connect_manager::getInstance().send_my_info_req("revival");
+    const answer_reader answer(in_answer);
+    const auto thunder = answer.to_int(2);
+    const auto bridge = answer.to_int(3);
+    const auto firework = answer.to_int(4);
+    if (answer.text(1) != "ok" || !thunder || !bridge || !firework) {
+        Session::getInstance().show_error_popup();
+        rt::payload refused;
+        refused.set("result", false);
+        raise(EVENT_REVIVAL, std::move(refused));
+        return;
+    }
+    apply_revival();
+}
+
+void game_connect_manager::apply_revival() {
+    rt::payload applied;
+    applied.set("result", true);
+    raise(EVENT_REVIVAL, std::move(applied));
+}
+
+// --- Batches --------------------------------------------------------------
+
+void game_connect_manager::reset() {
+    basic_ = batch_state{};
+    sync_ = batch_state{};
+}
+
+std::optional<game_connect_manager::batch_ticket> game_connect_manager::add_ticket(batch_state& io_batch) {
+    if (!io_batch.is_open()) return std::nullopt;
+    const batch_ticket ticket = ++next_ticket_;
+    io_batch.outstanding.insert(ticket);
+    return ticket;
+}
+
+std::optional<game_connect_manager::batch_ticket> game_connect_manager::add_send_basic_packet_count() {
+    return add_ticket(basic_);
+}
+
+bool game_connect_manager::sub_send_basic_packet_count(std::optional<batch_ticket> in_ticket) {
+    if (!basic_.is_open()) return false;
+    if (!in_ticket || basic_.outstanding.erase(*in_ticket) == 0) return false;
+    if (basic_.outstanding.empty()) {
+        basic_.is_received = true;
+        raise(EVENT_RECEIVED_BASIC_INFO_PACKET);
+    }
+    return true;
+}
+
+std::optional<game_connect_manager::batch_ticket> game_connect_manager::add_send_sync_packet_count() {
+    return add_ticket(sync_);
+}
+
+bool game_connect_manager::sub_send_sync_packet_count(std::optional<batch_ticket> in_ticket) {
+    if (!sync_.is_open()) return false;
+    if (!in_ticket || sync_.outstanding.erase(*in_ticket) == 0) return false;
+    game_bus::dispatch_event(game_enum::EVENT_DATA_TRANSFER_RECEIVED_PART);
+    if (sync_.outstanding.empty()) close_sync();
+    return true;
+}
+
+void game_connect_manager::close_sync() {
+    sync_.is_received = true;
+    sync_pending_mark::getInstance().set(false);
+    raise(EVENT_RECEIVED_SYNC_ANS_PACKET);
+}
+
+bool game_connect_manager::send_sync_req() {
+    if (sync_.did_send) return false;
+    sync_.did_send = true;
+    sync_.is_received = false;
+    const Session& session = Session::getInstance();
+    if (!session.did_login()) {
+        sync_.is_received = true;
+        return false;
+    }
+    user::user_data& user = user::user_data::getInstance();
+    // An upload cut short by a kill is finished first, whatever the counts say.
+    if (sync_pending_mark::getInstance().is_set()) {
+        run_sync();
+        return true;
+    }
+    if (session.is_login_first_time()) {
+        if (user.login_count() < 1) {
+            sync_.is_received = true;
+            return false;
+        }
+        user.set_login_count(1);
+        run_sync();
+        return true;
+    }
+    rt::http_form fields;
+    fields.add("uid", user.uid());
+    fields.add("db_idx", db_idx_text());
+    send(PacketIDManager::PACKET_LOGIN_COUNT_GET_REQ, std::move(fields),
+         [](const std::vector<std::string>& in_answer) { getInstance().on_login_count_ans(in_answer); });
+    return true;
+}
+
+void game_connect_manager::on_login_count_ans(const std::vector<std::string>& in_answer) {
+    if (!sync_.is_open()) return;
+    const answer_reader answer(in_answer);
+    const std::optional<std::int64_t> server_count = answer.to_int(1);
+    if (!server_count) {
+        sync_.is_received = true;
+        raise(EVENT_RECEIVED_SYNC_ANS_PACKET);
+        return;
+    }
+    user::user_data& user = user::user_data::getInstance();
+    const std::int32_t local_count = user.login_count();
+    user.set_login_count(static_cast<std::int32_t>(*server_count));
+    if (local_count < *server_count) {
+        sync_.is_received = true;
+        raise(EVENT_RECEIVED_SYNC_ANS_PACKET);
+        return;
+    }
+    run_sync();
+}
+
+void game_connect_manager::run_sync() {
+    // Saved before the first family is emptied on the server.
+    sync_pending_mark::getInstance().set(true);
+    user::user_connect_manager& user_requests = user::user_connect_manager::getInstance();
+    user_requests.send_sync_req();
+    user_requests.send_sync_ticket_req();
+    for (batch_family family : {batch_family::sync_item, batch_family::sync_card, batch_family::sync_card_equip,
+                                batch_family::sync_dress, batch_family::sync_help, batch_family::sync_stage,
+                                batch_family::sync_world, batch_family::sync_heart, batch_family::sync_survival_lv,
+                                batch_family::sync_message, batch_family::sync_achievement,
+                                batch_family::sync_achievement_daily})
+        send_family(family);
+}
+
+bool game_connect_manager::send_basic_info_req() {
+    if (basic_.did_send) return false;
+    basic_.did_send = true;
+    basic_.is_received = false;
+    if (!Session::getInstance().did_login()) {
+        send_family(batch_family::basic_friends);
+        basic_.is_received = true;
+        return false;
+    }
+    user::user_connect_manager& user_requests = user::user_connect_manager::getInstance();
+    send_family(batch_family::basic_heart);
+    send_family(batch_family::basic_item);
+    send_family(batch_family::basic_friends);
+    send_family(batch_family::basic_dress);
+    send_family(batch_family::basic_help);
+    send_family(batch_family::basic_card);
+    user_requests.send_get_did_purchase_req();
+    send_family(batch_family::basic_world);
+    send_family(batch_family::basic_stage);
+    user_requests.send_get_my_name_req();
+    user_requests.send_get_total_play_count_req();
+    user_requests.send_get_total_survival_score_req();
+    user_requests.send_get_option_info_req();
+    send_family(batch_family::basic_achievement_daily);
+    send_family(batch_family::basic_achievement);
+    send_family(batch_family::basic_share_img);
+    return true;
+}
+
+bool game_connect_manager::send_overall_info_req() {
+    send_family(batch_family::overall_goods);
+    send_family(batch_family::overall_event);
+    send_family(batch_family::overall_action_reward);
+    send_family(batch_family::overall_stage_reward);
+    send_family(batch_family::overall_invite);
+    return true;
+}
+
+}  // namespace logic::game

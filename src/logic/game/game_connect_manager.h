@@ -1,0 +1,106 @@
+#pragma once
+// The requests of play itself (a stage's start, a finished run's upload
+// with its local bookkeeping, a revival) and the three batches that follow
+// a login: the upload of local records (sync), the player's data (basic
+// info) and the game-wide tables (overall info).
+//
+// The sync and basic-info batches close when every counted request has
+// been answered. Each counted request gets its own ticket when it counts
+// itself in, and only an answer carrying a ticket of the open batch counts
+// out: a late or unrelated answer of the same kind can never close a batch
+// early. Events raised on the instance carry the record itself.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "logic/game/batch_family.h"
+#include "logic/game/ibatch_sender.h"
+#include "logic/game/run_result.h"
+#include "logic/game/run_stage.h"
+#include "runtime/core/loop.h"
+#include "runtime/events/event_dispatcher.h"
+#include "runtime/events/payload.h"
+
+namespace logic::game {
+
+class game_connect_manager : public rt::event_dispatcher {
+public:
+    static constexpr const char* EVENT_REVIVAL = "event_revival";
+    static constexpr const char* EVENT_RECEIVED_BASIC_INFO_PACKET = "event_received_basic_info_packet";
+    static constexpr const char* EVENT_RECEIVED_SYNC_ANS_PACKET = "event_received_sync_ans_packet";
+    static constexpr const char* EVENT_RECEIVED_COUPON_USE_PACKET = "event_received_coupon_use_packet";
+
+    // The level every run request sends for a survival stage.
+    static constexpr std::int32_t STAGE_SURVIVAL_LV = 9999;
+
+    // One counted request of an open batch.
+    using batch_ticket = std::uint64_t;
+
+    static game_connect_manager& getInstance();
+
+    // Runs: false when no stage is given; true once the start is sent (or,
+    // offline, booked).
+    bool send_game_start(const run_stage* in_stage);
+    bool send_game_end(std::uint32_t in_world, std::int32_t in_stage_lv, std::uint32_t in_stage_depth,
+                       const run_result* in_result, std::uint32_t in_is_arrived, const std::string& in_additional_info,
+                       std::int32_t in_duration);
+    bool send_revival_req(std::uint32_t in_goods_type, bool in_buy_thunder, bool in_buy_bridge, bool in_buy_firework,
+                          std::int32_t in_revival_only_cost);
+    bool check_stage_clear_first(std::uint32_t in_prev_star, std::uint32_t in_current_star, std::int32_t in_stage_lv);
+
+    // Batches.
+    bool send_sync_req();
+    bool send_basic_info_req();
+    bool send_overall_info_req();
+    void reset();
+
+    // Counting: none (ignored) while the batch is not open; an answer hands
+    // back what its request got.
+    std::optional<batch_ticket> add_send_basic_packet_count();
+    bool sub_send_basic_packet_count(std::optional<batch_ticket> in_ticket);
+    std::optional<batch_ticket> add_send_sync_packet_count();
+    bool sub_send_sync_packet_count(std::optional<batch_ticket> in_ticket);
+
+    bool is_received_basic_info_packet() const { return basic_.is_received; }
+    bool is_received_sync_ans_packet() const { return sync_.is_received; }
+
+    // A feature's connect manager takes its place in the batches; the
+    // place is given up when the handle goes.
+    [[nodiscard]] rt::hook_handle set_batch_sender(batch_family in_family, ibatch_sender& in_sender);
+
+    // Listens for one of the instance's events; the handler gets the record.
+    [[nodiscard]] rt::subscription listen(const std::string& in_name, std::function<void(const rt::payload&)> in_fn);
+
+private:
+    game_connect_manager() = default;
+
+    struct batch_state {
+        bool did_send = false;
+        bool is_received = false;
+        std::set<batch_ticket> outstanding;
+        bool is_open() const { return did_send && !is_received; }
+    };
+
+    void raise(const std::string& in_name, rt::payload in_record = rt::payload_record{});
+    void send_family(batch_family in_family);
+    void on_login_count_ans(const std::vector<std::string>& in_answer);
+    void run_sync();
+    void close_sync();
+    void apply_revival();
+    void on_revival_ans(const std::vector<std::string>& in_answer);
+    std::optional<batch_ticket> add_ticket(batch_state& io_batch);
+
+    batch_state basic_;
+    batch_state sync_;
+    batch_ticket next_ticket_ = 0;
+
+    struct sender_slot {
+        ibatch_sender* sender = nullptr;
+        std::shared_ptr<bool> alive;
+    };
+    std::array<sender_slot, static_cast<std::size_t>(batch_family::count)> senders_{};
+};
+
+}  // namespace logic::game

@@ -1,0 +1,28 @@
+#include "logic/user/save_data.h"
+
+#include "logic/user/user_data.h"
+
+namespace logic::user {
+
+save_data& save_data::getInstance() {
+    static save_data instance;
+    return instance;
+}
+
+bool save_data::load() {
+    did_load_ = true;
+    const std::optional<json> object = read_object();
+    if (!object) return false;
+    const auto info = object->find(KEY_INFO);
+    user_data::getInstance().load(info == object->end() ? json::object() : *info);
+    return true;
+}
+
+bool save_data::save() {
+    if (!did_load_) return false;
+    json object = json::object();
+    object[KEY_INFO] = user_data::getInstance().save();
+    return write_object(object);
+}
+
+}  // namespace logic::user

@@ -1,0 +1,67 @@
+#include "logic/user/save_data_pattern.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "conf.h"
+#include "logic/util/util_crypt.h"
+#include "runtime/device/device_log.h"
+#include "runtime/io/file_write.h"
+
+namespace logic::user {
+
+namespace {
+void trace(const std::string& in_text) {
+    if (conf::is_debug()) rt::device_log::write("[save_data] " + in_text);
+}
+}  // namespace
+
+save_data_pattern::save_data_pattern(std::string in_data_name) : data_name_(std::move(in_data_name)) {}
+
+save_data_pattern::~save_data_pattern() = default;
+
+rt::local_store& save_data_pattern::record() {
+    if (!record_) record_ = std::make_unique<rt::local_store>(data_name_);
+    return *record_;
+}
+
+void save_data_pattern::keep_unreadable_record(const std::string& in_reason) {
+    trace(data_name_ + " : " + in_reason + ", starting from defaults");
+    const auto& path = record().record_path();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    const auto bad = path.parent_path() / (data_name_ + ".bad");
+    if (!rt::write_file(bad, bytes.str())) trace(data_name_ + " : could not keep " + bad.string());
+}
+
+std::optional<save_data_pattern::json> save_data_pattern::read_object() {
+    rt::local_store& store = record();
+    if (!store.load()) {
+        if (store.state() == rt::store_state::corrupt) trace(data_name_ + " : record is no JSON object, kept as .bad");
+        return std::nullopt;
+    }
+    const json sealed = store.get(KEY_ENCRYPT);
+    if (!sealed.is_string()) return std::nullopt;
+    const std::optional<std::string> text = util::util_crypt::getInstance().decrypt(sealed.get<std::string>());
+    if (!text) {
+        keep_unreadable_record("field e does not decipher");
+        return std::nullopt;
+    }
+    json object = json::parse(*text, nullptr, false);
+    if (object.is_discarded() || !object.is_object()) {
+        keep_unreadable_record("field e holds no JSON object");
+        return std::nullopt;
+    }
+    return object;
+}
+
+bool save_data_pattern::write_object(const json& in_object) {
+    rt::local_store& store = record();
+    const std::string text = in_object.dump(-1, ' ', false, json::error_handler_t::replace);
+    store.set(KEY_ENCRYPT, util::util_crypt::getInstance().encrypt(text));
+    return store.flush();
+}
+
+}  // namespace logic::user

@@ -1,0 +1,50 @@
+#pragma once
+// The shape every enciphered feature store shares: one named record of the
+// local store holding one field "e", the feature's data as JSON text
+// enciphered with the application cipher. A feature store derives from it
+// and decides what object it writes and reads (the common shape nests the
+// owner's record under "i"; a few stores put their fields at the top).
+//
+// A record that is there but cannot be deciphered, parsed or is no object
+// counts as missing, so start-up goes on with the owner's start values; its
+// bytes are kept once as "<name>.bad" beside it before the next save
+// replaces it, so a fault on our side never silently destroys progress.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "runtime/io/local_store.h"
+
+namespace logic::user {
+
+class save_data_pattern {
+public:
+    static constexpr const char* KEY_ENCRYPT = "e";
+    static constexpr const char* KEY_INFO = "i";
+
+    using json = rt::local_store::value;
+
+    explicit save_data_pattern(std::string in_data_name);
+    virtual ~save_data_pattern();
+    save_data_pattern(const save_data_pattern&) = delete;
+    save_data_pattern& operator=(const save_data_pattern&) = delete;
+
+    const std::string& data_name() const { return data_name_; }
+
+protected:
+    // The deciphered JSON object of the record, or none when the record,
+    // its field "e" or a readable object in it is missing.
+    std::optional<json> read_object();
+    // Enciphers the object into field "e" and flushes the record.
+    bool write_object(const json& in_object);
+
+private:
+    rt::local_store& record();
+    void keep_unreadable_record(const std::string& in_reason);
+
+    std::string data_name_;
+    // Opened on first use, so the storage directory in force then is used.
+    std::unique_ptr<rt::local_store> record_;
+};
+
+}  // namespace logic::user

@@ -1,0 +1,242 @@
+#include "logic/user/user_connect_manager.h"
+
+#include <charconv>
+#include <optional>
+
+#include "common_lib/event/common_event.h"
+#include "conf.h"
+#include "logic/Session.h"
+#include "logic/game/game_connect_manager.h"
+#include "logic/network/PacketIDManager.h"
+#include "logic/network/http_connect.h"
+#include "logic/user/user_data.h"
+#include "logic/util/answer_reader.h"
+#include "logic/util/number_text.h"
+
+namespace logic::user {
+
+namespace {
+
+using network::PacketIDManager;
+using util::answer_reader;
+
+// The worn costume set until the dress room reports the player's choice.
+constexpr unsigned DEFAULT_FULL_SET_INDEX = 0;
+
+bool send(const char* in_packet, rt::http_form in_fields, network::answer_callback in_callback = {}) {
+    return network::http_connect::getInstance().send(in_packet, std::move(in_fields), std::move(in_callback), true);
+}
+
+// The fields nearly every request starts with.
+rt::http_form user_fields() {
+    rt::http_form fields;
+    fields.add("uid", user_data::getInstance().uid());
+    fields.add("db_idx", std::to_string(Session::getInstance().db_idx()));
+    return fields;
+}
+
+std::string db_idx_text() { return std::to_string(Session::getInstance().db_idx()); }
+
+std::optional<double> real_number(const std::optional<std::string>& in_text) {
+    if (!in_text || in_text->empty()) return std::nullopt;
+    double value = 0;
+    const char* end = in_text->data() + in_text->size();
+    auto [ptr, ec] = std::from_chars(in_text->data(), end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+// Sends one of the option switches; the server's answer is not read.
+bool send_option(const char* in_packet, bool in_on) {
+    rt::http_form fields;
+    fields.add("uid", user_data::getInstance().uid());
+    fields.add("is_enable", in_on ? "1" : "0");
+    fields.add("db_idx", db_idx_text());
+    return send(in_packet, std::move(fields));
+}
+
+}  // namespace
+
+user_connect_manager& user_connect_manager::getInstance() {
+    static user_connect_manager instance;
+    return instance;
+}
+
+void user_connect_manager::dispatch_event(const std::string& in_name, rt::payload in_obj) {
+    rt::payload wrapped;
+    wrapped.set("obj", std::move(in_obj));
+    common_lib::event::common_event event(in_name, std::move(wrapped));
+    dispatch(event);
+}
+
+rt::subscription user_connect_manager::listen(const std::string& in_name, std::function<void(const rt::payload&)> in_fn) {
+    return add_listener(in_name, [fn = std::move(in_fn)](rt::event& in_event) { fn(in_event.data["obj"]); });
+}
+
+bool user_connect_manager::send_my_info_req(const std::string& in_usage) {
+    if (in_usage.empty()) return false;
+    rt::http_form fields = user_fields();
+    fields.add("usage", in_usage);
+    send(PacketIDManager::PACKET_GET_MY_INFO_REQ, std::move(fields),
+         [](const std::vector<std::string>& in_answer) { getInstance().onGetMyInfoAns(in_answer); });
+    return true;
+}
+
+void user_connect_manager::onGetMyInfoAns(const std::vector<std::string>& in_answer) {
+    const answer_reader answer(in_answer);
+    if (answer.size() < 6) return;
+    const std::optional<double> gold = real_number(answer.text(1));
+    const std::optional<double> ruby = real_number(answer.text(2));
+    const std::optional<std::int64_t> full_set = answer.to_int(3);
+    const std::optional<double> exp = real_number(answer.text(4));
+    // Parse all first: an answer with a malformed value changes nothing.
+    if (!gold || !ruby || !full_set || *full_set < 0 || !exp) return;
+    user_data& user = user_data::getInstance();
+    user.load_from_server(*gold, *ruby, *answer.text(5));
+    user.dispatch_event(user_data::EVENT_REFRESH_ALL);
+}
+
+bool user_connect_manager::send_get_user_info_req(const std::string& in_uid) {
+    rt::http_form fields;
+    fields.add("uid", in_uid);
+    send(PacketIDManager::PACKET_GET_USER_INFO_REQ, std::move(fields), [](const std::vector<std::string>& in_answer) {
+        rt::payload_list list(in_answer.begin(), in_answer.end());
+        getInstance().dispatch_event(EVENT_GET_USER_INFO_ANS, std::move(list));
+    });
+    return true;
+}
+
+bool user_connect_manager::send_update_detail_info(const std::string& in_first_name, const std::string& in_last_name,
+                                                   const std::string& in_name, const std::string& in_pic) {
+    rt::http_form fields;
+    fields.add("uid", user_data::getInstance().uid());
+    fields.add("first_name", in_first_name);
+    fields.add("last_name", in_last_name);
+    fields.add("name", in_name);
+    fields.add("pic", in_pic);
+    fields.add("db_idx", db_idx_text());
+    return send(PacketIDManager::PACKET_UPDATE_DETAIL_INFO_REQ, std::move(fields));
+}
+
+bool user_connect_manager::send_unregister_req() {
+    return send(PacketIDManager::PACKET_UNREGISTER_REQ, user_fields());
+}
+
+bool user_connect_manager::send_get_option_info_req() {
+    send(PacketIDManager::PACKET_GET_OPTION_INFO_REQ, user_fields(), [](const std::vector<std::string>& in_answer) {
+        const answer_reader answer(in_answer);
+        if (answer.size() < 5) return;
+        user_data& user = user_data::getInstance();
+        // Element 2, the picture option, is not kept.
+        user.set_is_enable_vibration(answer.text(1) == "1");
+        user.set_is_enable_message(answer.text(3) == "1");
+        user.set_is_enable_push(answer.text(4) == "1");
+    });
+    return true;
+}
+
+bool user_connect_manager::send_set_option_vibration_req(bool in_on) {
+    return send_option(PacketIDManager::PACKET_SET_OPTION_VIBRATION_REQ, in_on);
+}
+
+bool user_connect_manager::send_set_option_pic_req(bool in_on) {
+    return send_option(PacketIDManager::PACKET_SET_OPTION_PIC_REQ, in_on);
+}
+
+bool user_connect_manager::send_set_option_message_req(bool in_on) {
+    if (Session::getInstance().db_idx() == -1) return false;
+    return send_option(PacketIDManager::PACKET_SET_OPTION_MESSAGE_REQ, in_on);
+}
+
+bool user_connect_manager::send_set_option_push_req(bool in_on) {
+    return send_option(PacketIDManager::PACKET_SET_OPTION_PUSH_REQ, in_on);
+}
+
+bool user_connect_manager::send_set_gcm_push_req(bool in_on) {
+    // Without a push base address the request could never be answered and
+    // would hold every later request in the queue behind it.
+    if (conf::gcm_url().empty()) return false;
+    rt::http_form fields;
+    fields.add("uid", user_data::getInstance().uid());
+    fields.add("state", in_on ? "1" : "0");
+    return network::http_connect::getInstance().send_with_url(conf::gcm_url() + GCM_UPDATE_PATH, std::move(fields), {},
+                                                              true);
+}
+
+bool user_connect_manager::send_get_input_msg_req() {
+    send(PacketIDManager::PACKET_INPUT_MSG_GET_REQ, user_fields(), [](const std::vector<std::string>& in_answer) {
+        const answer_reader answer(in_answer);
+        if (answer.size() < 2) return;
+        user_data::getInstance().set_input_msg(*answer.text(1));
+    });
+    return true;
+}
+
+bool user_connect_manager::send_update_input_msg_req(const std::string& in_msg) {
+    rt::http_form fields;
+    fields.add("uid", user_data::getInstance().uid());
+    fields.add("msg", in_msg);
+    fields.add("db_idx", db_idx_text());
+    send(PacketIDManager::PACKET_INPUT_MSG_UPDATE_REQ, std::move(fields), [](const std::vector<std::string>& in_answer) {
+        const answer_reader answer(in_answer);
+        user_data::getInstance().set_input_msg(answer.size() < 2 ? "" : *answer.text(1));
+    });
+    return true;
+}
+
+bool user_connect_manager::send_get_did_purchase_req() {
+    game::game_connect_manager& batches = game::game_connect_manager::getInstance();
+    const auto ticket = batches.add_send_basic_packet_count();
+    send(PacketIDManager::PACKET_PURCHASE_DID_BEFORE_REQ, user_fields(), [ticket](const std::vector<std::string>&) {
+        game::game_connect_manager::getInstance().sub_send_basic_packet_count(ticket);
+    });
+    return true;
+}
+
+bool user_connect_manager::send_get_total_play_count_req() {
+    return send(PacketIDManager::PACKET_TOTAL_PLAY_COUNT_GET_REQ, user_fields());
+}
+
+bool user_connect_manager::send_get_total_survival_score_req() {
+    return send(PacketIDManager::PACKET_TOTAL_SURVIVAL_SCORE_GET_REQ, user_fields());
+}
+
+bool user_connect_manager::send_get_my_name_req() {
+    send(PacketIDManager::PACKET_NAME_GET_REQ, user_fields(), [](const std::vector<std::string>& in_answer) {
+        const answer_reader answer(in_answer);
+        if (answer.size() < 2) return;
+        user_data::getInstance().set_name(*answer.text(1));
+    });
+    return true;
+}
+
+// The review reward is not offered in this game: nothing is sent.
+bool user_connect_manager::send_review_write_reward_req() { return true; }
+
+// The server keeps no message switch per player: nothing is sent.
+bool user_connect_manager::send_message_enable_req(const std::string&) { return true; }
+
+bool user_connect_manager::send_sync_req() {
+    const user_data& user = user_data::getInstance();
+    rt::http_form fields = user_fields();
+    fields.add("gold", util::number_text(user.gold()));
+    fields.add("ruby", util::number_text(user.ruby()));
+    fields.add("dress", std::to_string(DEFAULT_FULL_SET_INDEX));
+    const auto ticket = game::game_connect_manager::getInstance().add_send_sync_packet_count();
+    send(PacketIDManager::PACKET_SYNC_USER_REQ, std::move(fields), [ticket](const std::vector<std::string>&) {
+        game::game_connect_manager::getInstance().sub_send_sync_packet_count(ticket);
+    });
+    return true;
+}
+
+bool user_connect_manager::send_sync_ticket_req() {
+    rt::http_form fields = user_fields();
+    fields.add("ticket", std::to_string(user_data::getInstance().ticket()));
+    const auto ticket = game::game_connect_manager::getInstance().add_send_sync_packet_count();
+    send(PacketIDManager::PACKET_SYNC_TICKET_REQ, std::move(fields), [ticket](const std::vector<std::string>&) {
+        game::game_connect_manager::getInstance().sub_send_sync_packet_count(ticket);
+    });
+    return true;
+}
+
+}  // namespace logic::user

@@ -1,0 +1,57 @@
+#pragma once
+// The requests about the player's own record on the server: money and worn
+// costume set, options, the profile message, the name, the purchase
+// history, play totals, another player's profile, and the two uploads of
+// the user record in the sync batch. Answers are written into user_data.
+// Its own events carry their value under "obj".
+#include <string>
+#include <vector>
+
+#include "runtime/events/event_dispatcher.h"
+#include "runtime/events/payload.h"
+
+namespace logic::user {
+
+class user_connect_manager : public rt::event_dispatcher {
+public:
+    static constexpr const char* EVENT_GET_USER_INFO_ANS = "get_user_info_ans";
+    static constexpr const char* EVENT_MESSAGE_ENABLE = "event_message_enable";
+    // The push registration's script below the push base address.
+    static constexpr const char* GCM_UPDATE_PATH = "gcm/update.php";
+
+    static user_connect_manager& getInstance();
+
+    // Raises in_name on the instance with the payload {obj: in_obj}.
+    void dispatch_event(const std::string& in_name, rt::payload in_obj = {});
+    // Listens for one of the instance's events; the handler gets the "obj" value.
+    [[nodiscard]] rt::subscription listen(const std::string& in_name, std::function<void(const rt::payload&)> in_fn);
+
+    bool send_my_info_req(const std::string& in_usage);
+    // Also fed by the shop with an answer it builds for an offline purchase.
+    void onGetMyInfoAns(const std::vector<std::string>& in_answer);
+    bool send_get_user_info_req(const std::string& in_uid);
+    bool send_update_detail_info(const std::string& in_first_name, const std::string& in_last_name,
+                                 const std::string& in_name, const std::string& in_pic);
+    bool send_unregister_req();
+    bool send_get_option_info_req();
+    bool send_set_option_vibration_req(bool in_on);
+    bool send_set_option_pic_req(bool in_on);
+    bool send_set_option_message_req(bool in_on);
+    bool send_set_option_push_req(bool in_on);
+    bool send_set_gcm_push_req(bool in_on);
+    bool send_get_input_msg_req();
+    bool send_update_input_msg_req(const std::string& in_msg);
+    bool send_get_did_purchase_req();
+    bool send_get_total_play_count_req();
+    bool send_get_total_survival_score_req();
+    bool send_get_my_name_req();
+    bool send_review_write_reward_req();
+    bool send_message_enable_req(const std::string& in_uid);
+    bool send_sync_req();
+    bool send_sync_ticket_req();
+
+private:
+    user_connect_manager() = default;
+};
+
+}  // namespace logic::user

@@ -1,0 +1,217 @@
+#include "logic/user/user_data.h"
+
+#include "common_lib/event/common_event.h"
+#include "logic/game/game_bus.h"
+#include "logic/game/game_enum.h"
+#include "logic/user/save_data.h"
+#include "logic/user/user_connect_manager.h"
+#include "runtime/core/loop.h"
+
+namespace logic::user {
+
+namespace {
+
+// A member the record lacks, or holds in another type, keeps the value in
+// memory: a partly written record must not zero the player's money.
+void take_number(const user_data::json& in_record, const char* in_key, double& io_value) {
+    const auto it = in_record.find(in_key);
+    if (it != in_record.end() && it->is_number()) io_value = it->get<double>();
+}
+
+void take_int(const user_data::json& in_record, const char* in_key, std::int32_t& io_value) {
+    const auto it = in_record.find(in_key);
+    if (it != in_record.end() && it->is_number_integer()) io_value = it->get<std::int32_t>();
+}
+
+void take_flag(const user_data::json& in_record, const char* in_key, bool& io_value) {
+    const auto it = in_record.find(in_key);
+    if (it != in_record.end() && it->is_boolean()) io_value = it->get<bool>();
+}
+
+void take_text_if_unset(const user_data::json& in_record, const char* in_key, std::string& io_value) {
+    if (!io_value.empty()) return;
+    const auto it = in_record.find(in_key);
+    if (it != in_record.end() && it->is_string()) io_value = it->get<std::string>();
+}
+
+std::string random_digits(int in_count) {
+    std::string digits;
+    for (int i = 0; i < in_count; ++i)
+        digits += static_cast<char>('0' + static_cast<int>(rt::loop::current().rng().next() * 10));
+    return digits;
+}
+
+}  // namespace
+
+user_data& user_data::getInstance() {
+    static user_data instance;
+    return instance;
+}
+
+bool user_data::load(const json& in_record) {
+    if (did_load_ || !in_record.is_object() || in_record.empty()) return false;
+    did_load_ = true;
+    // A user id set before the load (the store login) stays. The password
+    // is never taken: none is ever stored.
+    take_text_if_unset(in_record, "uid", uid_);
+    take_text_if_unset(in_record, "name", name_);
+    take_number(in_record, "gold", gold_);
+    take_number(in_record, "ruby", ruby_);
+    take_int(in_record, "ticket", ticket_);
+    take_int(in_record, "login_count", login_count_);
+    take_flag(in_record, "is_enable_vibration", is_enable_vibration_);
+    take_flag(in_record, "is_enable_message", is_enable_message_);
+    take_flag(in_record, "is_enable_push", is_enable_push_);
+    take_flag(in_record, "did_accept_terms_and_services", did_accept_terms_and_services_);
+    return true;
+}
+
+user_data::json user_data::save() const {
+    json record = json::object();
+    record["uid"] = uid_;
+    record["pw"] = "";
+    record["name"] = name_;
+    record["gold"] = gold_;
+    record["ruby"] = ruby_;
+    record["ticket"] = ticket_;
+    record["login_count"] = login_count_;
+    record["is_enable_vibration"] = is_enable_vibration_;
+    record["is_enable_message"] = is_enable_message_;
+    record["is_enable_push"] = is_enable_push_;
+    record["did_accept_terms_and_services"] = did_accept_terms_and_services_;
+    return record;
+}
+
+bool user_data::reset() {
+    uid_.clear();
+    pw_.clear();
+    name_.clear();
+    gold_ = 0;
+    ruby_ = 0;
+    ticket_ = 0;
+    login_count_ = 0;
+    input_msg_.clear();
+    did_send_input_msg_req_ = false;
+    did_accept_terms_and_services_ = false;
+    is_first_ = true;
+    did_load_ = false;
+    save_store();
+    return true;
+}
+
+bool user_data::load_from_server(double in_gold, double in_ruby, const std::string& in_usage) {
+    (void)in_usage;  // named for the money report of the log, which reads it once it exists
+    if (is_first_) is_first_ = false;
+    gold_ = in_gold;
+    ruby_ = in_ruby;
+    save_store();
+    dispatch_event(EVENT_REFRESH_GOLD);
+    dispatch_event(EVENT_REFRESH_RUBY);
+    return true;
+}
+
+void user_data::dispatch_event(const std::string& in_name, rt::payload in_obj) {
+    rt::payload wrapped;
+    wrapped.set("obj", std::move(in_obj));
+    common_lib::event::common_event event(in_name, std::move(wrapped));
+    dispatch(event);
+}
+
+rt::subscription user_data::listen(const std::string& in_name, std::function<void(const rt::payload&)> in_fn) {
+    return add_listener(in_name, [fn = std::move(in_fn)](rt::event& in_event) { fn(in_event.data["obj"]); });
+}
+
+bool user_data::check_make_account() const { return !has_account(); }
+
+bool user_data::make_random_uid() {
+    uid_ = random_digits(12);
+    return true;
+}
+
+bool user_data::make_random_pw() {
+    pw_ = random_digits(12);
+    return true;
+}
+
+bool user_data::make_random_name() {
+    name_ = "Kolu" + random_digits(8);
+    return true;
+}
+
+void user_data::set_uid(const std::string& in_uid) {
+    uid_ = in_uid;
+    save_store();
+}
+
+void user_data::set_pw(const std::string& in_pw) {
+    pw_ = in_pw;
+    save_store();
+}
+
+void user_data::set_name(const std::string& in_name) {
+    name_ = in_name;
+    save_store();
+    dispatch_event(EVENT_REFRESH_NAME);
+}
+
+void user_data::set_gold(double in_gold) {
+    gold_ = in_gold < 0 ? 0 : in_gold;
+    save_store();
+    dispatch_event(EVENT_REFRESH_GOLD);
+}
+
+void user_data::set_ruby(double in_ruby) {
+    ruby_ = in_ruby < 0 ? 0 : in_ruby;
+    save_store();
+    dispatch_event(EVENT_REFRESH_RUBY);
+}
+
+void user_data::set_ticket(std::int32_t in_ticket) {
+    ticket_ = in_ticket < 0 ? 0 : in_ticket;
+    save_store();
+    dispatch_event(EVENT_REFRESH_TICKET);
+}
+
+void user_data::set_login_count(std::int32_t in_count) {
+    login_count_ = in_count;
+    save_store();
+}
+
+void user_data::set_is_enable_vibration(bool in_value) {
+    is_enable_vibration_ = in_value;
+    save_store();
+}
+
+void user_data::set_is_enable_message(bool in_value) {
+    is_enable_message_ = in_value;
+    save_store();
+}
+
+void user_data::set_is_enable_push(bool in_value) {
+    is_enable_push_ = in_value;
+    save_store();
+}
+
+void user_data::set_did_accept_terms_and_services(bool in_value) {
+    did_accept_terms_and_services_ = in_value;
+    save_store();
+}
+
+const std::string& user_data::input_msg() {
+    if (!did_send_input_msg_req_) {
+        did_send_input_msg_req_ = true;
+        user_connect_manager::getInstance().send_get_input_msg_req();
+        static const std::string none;
+        return none;
+    }
+    return input_msg_;
+}
+
+void user_data::set_input_msg(const std::string& in_msg) {
+    input_msg_ = in_msg;
+    game::game_bus::dispatch_event(game::game_enum::EVENT_REFRESH_USER_MSG);
+}
+
+void user_data::save_store() const { save_data::getInstance().save(); }
+
+}  // namespace logic::user

@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include "logic/game/family_stand_in.h"
+#include "logic/game/game_connect_manager.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/sync_pending_mark.h"
+#include "logic/user/save_data.h"
+#include "logic/user/user_connect_manager.h"
+#include "logic/user/user_data.h"
+#include "logic/session_fixture.h"
+
+namespace {
+
+using kolu_test::family_stand_in;
+using kolu_test::game_server_answer;
+using logic::Session;
+using logic::game::batch_family;
+using logic::game::game_connect_manager;
+using logic::game::sync_pending_mark;
+using logic::user::user_data;
+
+class batch_test : public kolu_test::session_fixture {
+protected:
+    void SetUp() override {
+        session_fixture::SetUp();
+        logic::user::save_data::getInstance().load();
+        sync_sub_ = batches().listen(game_connect_manager::EVENT_RECEIVED_SYNC_ANS_PACKET,
+                                     [this](const rt::payload&) { ++sync_closed_; });
+        basic_sub_ = batches().listen(game_connect_manager::EVENT_RECEIVED_BASIC_INFO_PACKET,
+                                      [this](const rt::payload&) { ++basic_closed_; });
+    }
+
+    game_connect_manager& batches() { return game_connect_manager::getInstance(); }
+    user_data& user() { return user_data::getInstance(); }
+
+    void log_in_first_time() {
+        server_->queue_answer("login_req", game_server_answer::enciphered("0|fail|notexist"));
+        server_->queue_answer("login_first_time_req", game_server_answer::enciphered("0|ok|3|kolu"));
+        user().set_uid("new");
+        Session::getInstance().initialize();
+        ASSERT_TRUE(pump([] { return Session::getInstance().did_login(); }));
+    }
+
+    std::vector<std::string> packets_after_login() const {
+        std::vector<std::string> names = packets();
+        std::erase_if(names, [](const std::string& in_name) {
+            return in_name == "login_req" || in_name == "login_first_time_req";
+        });
+        return names;
+    }
+
+    int sync_closed_ = 0;
+    int basic_closed_ = 0;
+    rt::subscription sync_sub_;
+    rt::subscription basic_sub_;
+};
+
+TEST_F(batch_test, offline_both_batches_are_complete_at_once_without_an_event) {
+    EXPECT_FALSE(batches().send_sync_req());
+    EXPECT_FALSE(batches().send_basic_info_req());
+    EXPECT_TRUE(batches().is_received_sync_ans_packet());
+    EXPECT_TRUE(batches().is_received_basic_info_packet());
+    loop_.step(100);
+    EXPECT_EQ(sync_closed_ + basic_closed_, 0);
+    EXPECT_EQ(server_->received_count(), 0u);
+}
+
+struct decision_case {
+    const char* name;
+    bool first_login;
+    int local_count;
+    const char* login_count_answer;  // nullptr: not asked
+    bool returns;
+    bool uploads;
+    int count_after;
+};
+
+class sync_decision_test : public batch_test, public ::testing::WithParamInterface<decision_case> {};
+
+TEST_P(sync_decision_test, decides_whether_local_play_is_uploaded) {
+    const decision_case& c = GetParam();
+    if (c.first_login) {
+        log_in_first_time();
+    } else {
+        log_in();
+    }
+    user().set_login_count(c.local_count);
+    if (c.login_count_answer)
+        server_->queue_answer("login_count_get_req", game_server_answer::enciphered(c.login_count_answer));
+
+    EXPECT_EQ(batches().send_sync_req(), c.returns);
+    EXPECT_FALSE(batches().send_sync_req());
+    if (c.returns) ASSERT_TRUE(pump([&] { return batches().is_received_sync_ans_packet(); }));
+
+    EXPECT_TRUE(batches().is_received_sync_ans_packet());
+    EXPECT_EQ(sync_closed_, c.returns ? 1 : 0);
+    EXPECT_EQ(user().login_count(), c.count_after);
+    const std::vector<std::string> sent = packets_after_login();
+    std::vector<std::string> expected;
+    if (c.login_count_answer) expected.push_back("login_count_get_req");
+    if (c.uploads) {
+        expected.push_back("sync_user_req");
+        expected.push_back("sync_ticket_req");
+    }
+    EXPECT_EQ(sent, expected);
+    EXPECT_FALSE(sync_pending_mark::getInstance().is_set());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, sync_decision_test,
+    ::testing::Values(decision_case{"equal_counts_upload", false, 5, "0|5", true, true, 5},
+                      decision_case{"a_server_ahead_takes_its_count", false, 4, "0|5", true, false, 5},
+                      decision_case{"a_device_ahead_uploads", false, 6, "0|5", true, true, 5},
+                      decision_case{"a_short_answer_uploads_nothing", false, 2, "0", true, false, 2},
+                      decision_case{"a_first_login_after_offline_play", true, 3, nullptr, true, true, 1},
+                      decision_case{"a_first_login_without_play", true, 0, nullptr, false, false, 0}),
+    [](const auto& in_info) { return std::string(in_info.param.name); });
+
+TEST_F(batch_test, the_sync_sends_its_fourteen_requests_in_order_and_closes_after_their_answers) {
+    const std::vector<std::pair<batch_family, std::string>> families{
+        {batch_family::sync_item, "remove_item_req"},
+        {batch_family::sync_card, "remove_card_req"},
+        {batch_family::sync_card_equip, "sync_card_equip_req"},
+        {batch_family::sync_dress, "remove_dress_req"},
+        {batch_family::sync_help, "remove_help_req"},
+        {batch_family::sync_stage, "remove_stage_req"},
+        {batch_family::sync_world, "remove_world_req"},
+        {batch_family::sync_heart, "sync_heart_req"},
+        {batch_family::sync_survival_lv, "sync_survival_lv_req"},
+        {batch_family::sync_message, "remove_message_req"},
+        {batch_family::sync_achievement, "remove_achievement_req"},
+        {batch_family::sync_achievement_daily, "remove_achievement_daily_req"}};
+    std::vector<std::unique_ptr<family_stand_in>> stand_ins;
+    std::vector<rt::hook_handle> places;
+    for (const auto& [family, packet] : families) {
+        stand_ins.push_back(std::make_unique<family_stand_in>(packet, family_stand_in::counted::sync));
+        places.push_back(batches().set_batch_sender(family, *stand_ins.back()));
+    }
+    std::vector<rt::payload> parts;
+    auto part_sub = catch_bus(logic::game::game_enum::EVENT_DATA_TRANSFER_RECEIVED_PART, parts);
+    std::size_t parts_at_close = 0;
+    auto close_sub = batches().listen(game_connect_manager::EVENT_RECEIVED_SYNC_ANS_PACKET,
+                                      [&](const rt::payload&) { parts_at_close = parts.size(); });
+    log_in();
+    user().set_gold(250);
+    user().set_ticket(6);
+    user().set_login_count(1);
+    server_->queue_answer("login_count_get_req", game_server_answer::enciphered("0|1"));
+    server_->set_answer("remove_achievement_daily_req", game_server_answer::held("0|ok"));
+
+    ASSERT_TRUE(batches().send_sync_req());
+    ASSERT_TRUE(pump([&] { return !server_->received("remove_achievement_daily_req").empty(); }));
+
+    // Until the last answer is in the batch stays open, and a kill now
+    // would leave the mark for the next login.
+    EXPECT_FALSE(batches().is_received_sync_ans_packet());
+    EXPECT_TRUE(sync_pending_mark::getInstance().is_set());
+    server_->release_held();
+    ASSERT_TRUE(pump([&] { return batches().is_received_sync_ans_packet(); }));
+
+    std::vector<std::string> expected{"login_count_get_req", "sync_user_req", "sync_ticket_req"};
+    for (const auto& family : families) expected.push_back(family.second);
+    EXPECT_EQ(packets_after_login(), expected);
+    EXPECT_EQ(parts.size(), 14u);
+    EXPECT_EQ(parts_at_close, 14u);
+    EXPECT_EQ(sync_closed_, 1);
+    EXPECT_FALSE(sync_pending_mark::getInstance().is_set());
+    const auto user_sync = server_->received("sync_user_req")[0].fields;
+    const std::vector<std::pair<std::string, std::string>> user_fields{
+        {"uid", "u1"}, {"db_idx", "7"}, {"gold", "250"}, {"ruby", "0"}, {"dress", "0"}};
+    EXPECT_EQ(user_sync, user_fields);
+    EXPECT_EQ(server_->received("sync_ticket_req")[0].field("ticket"), "6");
+}
+
+TEST_F(batch_test, an_upload_cut_short_is_finished_at_the_next_login_without_asking_the_count) {
+    ASSERT_TRUE(sync_pending_mark::getInstance().set(true));
+    log_in();
+    user().set_login_count(0);
+    ASSERT_TRUE(batches().send_sync_req());
+    ASSERT_TRUE(pump([&] { return batches().is_received_sync_ans_packet(); }));
+    const std::vector<std::string> expected{"sync_user_req", "sync_ticket_req"};
+    EXPECT_EQ(packets_after_login(), expected);
+    EXPECT_FALSE(sync_pending_mark::getInstance().is_set());
+}
+
+TEST_F(batch_test, basic_info_closes_after_its_counted_answers_in_its_fixed_order) {
+    family_stand_in hearts("update_heart_req", family_stand_in::counted::basic);
+    family_stand_in friends("friend_get_req", family_stand_in::counted::no);
+    family_stand_in share("share_img_path_get_req", family_stand_in::counted::no);
+    auto hearts_place = batches().set_batch_sender(batch_family::basic_heart, hearts);
+    auto friends_place = batches().set_batch_sender(batch_family::basic_friends, friends);
+    auto share_place = batches().set_batch_sender(batch_family::basic_share_img, share);
+    log_in();
+    bool closed_before_purchase_answer = false;
+    server_->set_answer("purchase_did_before_req", game_server_answer::held("0"));
+
+    ASSERT_TRUE(batches().send_basic_info_req());
+    EXPECT_FALSE(batches().send_basic_info_req());
+    ASSERT_TRUE(pump([&] { return !server_->received("purchase_did_before_req").empty(); }));
+    closed_before_purchase_answer = basic_closed_ > 0;
+    server_->release_held();
+    ASSERT_TRUE(pump([&] { return batches().is_received_basic_info_packet(); }));
+
+    EXPECT_FALSE(closed_before_purchase_answer);
+    EXPECT_EQ(basic_closed_, 1);
+    ASSERT_TRUE(pump([&] { return packets_after_login().size() == 8; }));
+    const std::vector<std::string> expected{"update_heart_req",         "friend_get_req",
+                                            "purchase_did_before_req",  "name_get_req",
+                                            "total_play_count_get_req", "total_survival_score_get_req",
+                                            "get_option_info_req",      "share_img_path_get_req"};
+    EXPECT_EQ(packets_after_login(), expected);
+}
+
+TEST_F(batch_test, a_stray_answer_of_a_counted_kind_does_not_close_the_batch) {
+    log_in();
+    // Sent before the batch opens, so it carries no ticket of it.
+    server_->queue_answer("purchase_did_before_req", game_server_answer::held("0"));
+    server_->queue_answer("purchase_did_before_req", game_server_answer::held("0"));
+    logic::user::user_connect_manager::getInstance().send_get_did_purchase_req();
+    ASSERT_TRUE(batches().send_basic_info_req());
+
+    ASSERT_TRUE(pump([&] { return server_->received("purchase_did_before_req").size() == 1; }));
+    server_->release_held();
+    // The batch's own request goes out only once the stray one is answered.
+    ASSERT_TRUE(pump([&] { return server_->received("purchase_did_before_req").size() == 2; }));
+    loop_.step(50);
+    EXPECT_FALSE(batches().is_received_basic_info_packet());
+    EXPECT_EQ(basic_closed_, 0);
+
+    server_->release_held();
+    ASSERT_TRUE(pump([&] { return batches().is_received_basic_info_packet(); }));
+    EXPECT_EQ(basic_closed_, 1);
+}
+
+TEST_F(batch_test, counting_is_ignored_while_a_batch_is_not_open_and_reset_reopens_both) {
+    EXPECT_FALSE(batches().add_send_basic_packet_count().has_value());
+    EXPECT_FALSE(batches().sub_send_sync_packet_count(1));
+    log_in();
+    ASSERT_TRUE(batches().send_basic_info_req());
+    const auto ticket = batches().add_send_basic_packet_count();
+    ASSERT_TRUE(ticket.has_value());
+    EXPECT_FALSE(batches().sub_send_basic_packet_count(*ticket + 1000));
+    batches().reset();
+    EXPECT_FALSE(batches().sub_send_basic_packet_count(ticket));
+    EXPECT_FALSE(batches().is_received_basic_info_packet());
+    EXPECT_TRUE(batches().send_basic_info_req());
+}
+
+}  // namespace

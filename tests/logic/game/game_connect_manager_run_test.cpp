@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "logic/game/game_connect_manager.h"
+#include "logic/user/save_data.h"
+#include "logic/user/user_data.h"
+#include "logic/session_fixture.h"
+
+namespace {
+
+using kolu_test::game_server_answer;
+using logic::game::game_connect_manager;
+using logic::game::run_result;
+using logic::game::run_stage;
+using logic::user::user_data;
+
+class run_test : public kolu_test::session_fixture {
+protected:
+    void SetUp() override {
+        session_fixture::SetUp();
+        logic::user::save_data::getInstance().load();
+        user().set_uid("u1");
+        revival_sub_ = games().listen(game_connect_manager::EVENT_REVIVAL,
+                                      [this](const rt::payload& in_record) { revivals_.push_back(in_record["result"].as_bool()); });
+    }
+
+    game_connect_manager& games() { return game_connect_manager::getInstance(); }
+    user_data& user() { return user_data::getInstance(); }
+
+    static run_result three_star_run() {
+        run_result result;
+        result.total_score = 1234.5;
+        result.total_gold = 40;
+        result.gold = 30;
+        result.exp = 8;
+        result.star_count = 3;
+        result.dist = 77;
+        return result;
+    }
+
+    std::vector<bool> revivals_;
+    rt::subscription revival_sub_;
+};
+
+TEST_F(run_test, a_start_counts_story_stages_only_and_sends_survival_as_level_9999) {
+    EXPECT_FALSE(games().send_game_start(nullptr));
+    log_in();
+    const run_stage survival{-1, 0};
+    const run_stage story{12, 3};
+    EXPECT_TRUE(games().send_game_start(&survival));
+    EXPECT_EQ(user().play_stage_count_this_session(), 0);
+    EXPECT_TRUE(games().send_game_start(&story));
+    EXPECT_EQ(user().play_stage_count_this_session(), 1);
+    ASSERT_TRUE(pump([&] { return server_->received("game_start_req").size() == 2; }));
+    const auto starts = server_->received("game_start_req");
+    EXPECT_EQ(starts[0].field("stage_lv"), "9999");
+    const std::vector<std::pair<std::string, std::string>> fields{
+        {"uid", "u1"}, {"stage_lv", "12"}, {"stage_depth", "3"}, {"db_idx", "7"}};
+    EXPECT_EQ(starts[1].fields, fields);
+}
+
+TEST_F(run_test, an_offline_start_is_booked_locally_and_sends_nothing) {
+    const run_stage story{2, 0};
+    EXPECT_TRUE(games().send_game_start(&story));
+    EXPECT_EQ(user().play_stage_count_this_session(), 1);
+    loop_.step(100);
+    EXPECT_TRUE(server_->received("game_start_req").empty());
+}
+
+TEST_F(run_test, an_offline_run_books_its_gold_and_is_still_handed_to_the_queue) {
+    user().set_gold(100);
+    const run_result result = three_star_run();
+    EXPECT_FALSE(games().send_game_end(1, 5, 2, nullptr, 1, "", 10));
+    EXPECT_TRUE(games().send_game_end(1, -4, 2, &result, 1, "3/4", 61));
+    EXPECT_EQ(user().gold(), 140);
+    ASSERT_TRUE(pump([&] { return !server_->received("game_end_req").empty(); }));
+    const auto end = server_->received("game_end_req")[0];
+    std::vector<std::string> names;
+    for (const auto& field : end.fields) names.push_back(field.first);
+    const std::vector<std::string> order{"uid",  "world",      "stage_lv",   "stage_depth",     "score",
+                                         "gold", "exp",        "star",       "dist",            "is_arrived",
+                                         "unique_str", "additional_info", "duration", "db_idx"};
+    EXPECT_EQ(names, order);
+    EXPECT_EQ(end.field("stage_lv"), "9999");
+    EXPECT_EQ(end.field("score"), "1234.5");
+    EXPECT_EQ(end.field("additional_info"), "3/4");
+    EXPECT_FALSE(end.field("unique_str")->empty());
+}
+
+TEST_F(run_test, an_online_run_leaves_gold_to_the_server_and_then_asks_for_the_money) {
+    log_in();
+    user().set_gold(100);
+    const run_result result = three_star_run();
+    EXPECT_TRUE(games().send_game_end(1, 5, 2, &result, 1, "", 61));
+    EXPECT_EQ(user().gold(), 100);
+    ASSERT_TRUE(pump([&] { return !server_->received("get_my_info_req").empty(); }));
+    EXPECT_EQ(server_->received("get_my_info_req")[0].field("usage"), "play_game");
+}
+
+TEST_F(run_test, first_clears_need_stars_now_and_none_before) {
+    EXPECT_TRUE(games().check_stage_clear_first(0, 1, 3));
+    EXPECT_FALSE(games().check_stage_clear_first(1, 3, 3));
+    EXPECT_FALSE(games().check_stage_clear_first(0, 0, 3));
+}
+
+TEST_F(run_test, an_offline_revival_is_applied_at_once) {
+    EXPECT_TRUE(games().send_revival_req(5, true, false, false, 10));
+    EXPECT_EQ(revivals_, std::vector<bool>{true});
+    loop_.step(100);
+    EXPECT_EQ(server_->received_count(), 0u);
+}
+
+TEST_F(run_test, an_online_revival_follows_the_server_and_always_refreshes_the_money) {
+    log_in();
+    server_->queue_answer("revival2_req", game_server_answer::enciphered("0|ok|0|1|0|167"));
+    server_->queue_answer("revival2_req", game_server_answer::enciphered("0|fail"));
+    games().send_revival_req(5, false, true, false, 10);
+    games().send_revival_req(5, false, true, false, 10);
+    ASSERT_TRUE(pump([&] { return revivals_.size() == 2; }));
+    EXPECT_EQ(revivals_, (std::vector<bool>{true, false}));
+    ASSERT_EQ(popups_.size(), 1u);
+    EXPECT_EQ(popups_[0].text, "TXT_ERROR {0} {1}");
+    const std::vector<std::pair<std::string, std::string>> fields{
+        {"uid", "u1"},          {"goods_type", "5"}, {"need_thunder", "0"},       {"need_bridge", "1"},
+        {"need_firework", "0"}, {"db_idx", "7"},     {"revival_only_cost", "10"}};
+    EXPECT_EQ(server_->received("revival2_req")[0].fields, fields);
+    ASSERT_TRUE(pump([&] { return server_->received("get_my_info_req").size() == 2; }));
+    EXPECT_EQ(server_->received("get_my_info_req")[0].field("usage"), "revival");
+}
+
+}  // namespace
