@@ -1,0 +1,45 @@
+#include "loading/loading_tuto/loading_tuto_title.h"
+
+#include "loading/loading_tuto/loading_tuto_font.h"
+#include "runtime/display/asset_registry.h"
+#include "runtime/text/text_align.h"
+
+namespace loading::loading_tuto {
+
+namespace {
+constexpr double TEXT_SIZE = 40;
+constexpr std::uint32_t WHITE = 0xFFFFFF;
+constexpr double GUIDE_SCALE = 2;
+
+struct guide {
+    const char* texture;
+    double x;
+    double y;
+};
+constexpr guide GUIDES[] = {{"etc/roni", 116, -71}, {"etc/popo", 117, -86}};
+}  // namespace
+
+loading_tuto_title::loading_tuto_title()
+    : text_(std::make_shared<rt::text_field>(TEXT_WIDTH, TEXT_HEIGHT, "", loading_tuto_font::NAME, TEXT_SIZE, WHITE)) {
+    text_->set_h_align(rt::h_align::center);
+    text_->set_v_align(rt::v_align::center);
+    add_child(text_);
+}
+
+bool loading_tuto_title::set_texture(int in_type) {
+    if (in_type == type_ || (TYPE_RONI != in_type && TYPE_POPO != in_type)) return false;
+    const std::shared_ptr<rt::texture_atlas> atlas = rt::asset_registry::main().get_atlas(ATLAS);
+    const guide& wanted = GUIDES[in_type];
+    std::shared_ptr<rt::texture> picture = atlas ? atlas->get_texture(wanted.texture) : nullptr;
+    if (!picture) return false;
+    if (guide_) remove_child(guide_.get(), true);
+    guide_ = std::make_shared<rt::image>(std::move(picture));
+    guide_->set_scale(GUIDE_SCALE);
+    guide_->set_position(wanted.x, wanted.y);
+    // Beneath the text, which must stay readable.
+    add_child_at(guide_, 0);
+    type_ = in_type;
+    return true;
+}
+
+}  // namespace loading::loading_tuto

@@ -1,0 +1,209 @@
+#include "logic/game/save_data.h"
+
+#include <cmath>
+#include <limits>
+
+#include "runtime/core/loop.h"
+#include "sound/SoundManager.h"
+
+namespace logic::game {
+
+namespace {
+using json = user::save_data_pattern::json;
+constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
+
+bool read_bool(const json& in_object, const char* in_key) {
+    const auto found = in_object.find(in_key);
+    return in_object.end() != found && found->is_boolean() && found->get<bool>();
+}
+
+double read_number(const json& in_object, const char* in_key, double in_missing) {
+    const auto found = in_object.find(in_key);
+    if (in_object.end() == found || !found->is_number()) return in_missing;
+    return found->get<double>();
+}
+
+template <class T>
+T read_whole(const json& in_object, const char* in_key) {
+    const double value = read_number(in_object, in_key, 0);
+    // Out-of-range values stop at the type's ends rather than wrap.
+    const double low = static_cast<double>(std::numeric_limits<T>::min());
+    const double high = static_cast<double>(std::numeric_limits<T>::max());
+    return static_cast<T>(std::trunc(std::fmin(std::fmax(value, low), high)));
+}
+
+// NaN cannot be written as JSON; it travels as null and reads back as NaN.
+json number_or_null(double in_value) { return std::isnan(in_value) ? json(nullptr) : json(in_value); }
+}  // namespace
+
+save_data::save_data() : save_data_pattern(DATA_NAME) {}
+
+save_data& save_data::getInstance() {
+    static save_data instance;
+    return instance;
+}
+
+bool save_data::day_mark::is(const rt::local_date& in_today) const {
+    return year == in_today.year && month == in_today.month && date == in_today.day;
+}
+
+void save_data::day_mark::set(const rt::local_date& in_today) {
+    year = in_today.year;
+    month = in_today.month;
+    date = in_today.day;
+}
+
+rt::local_date save_data::today() { return rt::to_local(rt::loop::current().time().wall_ms()); }
+
+void save_data::set_defaults() {
+    use_bgm_ = true;
+    use_effect_ = true;
+    did_show_prologue_ = false;
+    total_play_count_ = 0;
+    total_survival_score_ = 0;
+    minor_update_ = {0, 0, 0};
+    card_suggest_ = {0, 0, 0};
+    revival_free_ = {0, 0, 0};
+    msg_heart_count_ = -1;
+    msg_item_count_ = -1;
+    sync_pending_ = false;
+    did_show_minor_update_popup_today_ = false;
+    did_show_card_suggest_today_ = false;
+    did_use_revival_free_today_ = false;
+}
+
+bool save_data::load() {
+    did_load_ = true;
+    const std::optional<json> object = read_object();
+    if (!object) {
+        reset();
+        return false;
+    }
+    const json& o = *object;
+    use_bgm_ = read_bool(o, KEY_USE_BGM);
+    use_effect_ = read_bool(o, KEY_USE_EFFECT);
+    did_show_prologue_ = read_bool(o, KEY_DID_SHOW_PROLOGUE);
+    total_play_count_ = read_whole<std::uint32_t>(o, KEY_TOTAL_PLAY_COUNT);
+    total_survival_score_ = read_number(o, KEY_TOTAL_SURVIVAL_SCORE, 0);
+    minor_update_ = {read_number(o, KEY_MINOR_UPDATE_YEAR, NOT_A_NUMBER),
+                     read_number(o, KEY_MINOR_UPDATE_MONTH, NOT_A_NUMBER),
+                     read_number(o, KEY_MINOR_UPDATE_DATE, NOT_A_NUMBER)};
+    card_suggest_ = {read_number(o, KEY_CARD_SUGGEST_YEAR, NOT_A_NUMBER),
+                     read_number(o, KEY_CARD_SUGGEST_MONTH, NOT_A_NUMBER),
+                     read_number(o, KEY_CARD_SUGGEST_DATE, NOT_A_NUMBER)};
+    revival_free_ = {read_number(o, KEY_REVIVAL_FREE_YEAR, NOT_A_NUMBER),
+                     read_number(o, KEY_REVIVAL_FREE_MONTH, NOT_A_NUMBER),
+                     read_number(o, KEY_REVIVAL_FREE_DATE, NOT_A_NUMBER)};
+    msg_heart_count_ = read_whole<std::int32_t>(o, KEY_MSG_HEART_COUNT);
+    msg_item_count_ = read_whole<std::int32_t>(o, KEY_MSG_ITEM_COUNT);
+    did_show_account_change_help_popup_ = read_bool(o, KEY_DID_SHOW_ACCOUNT_CHANGE_HELP);
+    sync_pending_ = read_bool(o, KEY_SYNC_PENDING);
+
+    // Today is taken once, here; it holds until the next load.
+    const rt::local_date now = today();
+    did_show_minor_update_popup_today_ = minor_update_.is(now);
+    did_show_card_suggest_today_ = card_suggest_.is(now);
+    did_use_revival_free_today_ = revival_free_.is(now);
+    return true;
+}
+
+bool save_data::save() { return write(std::nullopt); }
+
+bool save_data::write(std::optional<bool> in_sync_pending) {
+    if (!did_load_) return false;
+    // Fields this class does not write (the sync mark when another writer
+    // set it meanwhile) are kept as stored.
+    json o = read_object().value_or(json::object());
+    o[KEY_USE_BGM] = use_bgm_;
+    o[KEY_USE_EFFECT] = use_effect_;
+    o[KEY_DID_SHOW_PROLOGUE] = did_show_prologue_;
+    o[KEY_TOTAL_PLAY_COUNT] = total_play_count_;
+    o[KEY_TOTAL_SURVIVAL_SCORE] = number_or_null(total_survival_score_);
+    o[KEY_MINOR_UPDATE_YEAR] = number_or_null(minor_update_.year);
+    o[KEY_MINOR_UPDATE_MONTH] = number_or_null(minor_update_.month);
+    o[KEY_MINOR_UPDATE_DATE] = number_or_null(minor_update_.date);
+    o[KEY_CARD_SUGGEST_YEAR] = number_or_null(card_suggest_.year);
+    o[KEY_CARD_SUGGEST_MONTH] = number_or_null(card_suggest_.month);
+    o[KEY_CARD_SUGGEST_DATE] = number_or_null(card_suggest_.date);
+    o[KEY_REVIVAL_FREE_YEAR] = number_or_null(revival_free_.year);
+    o[KEY_REVIVAL_FREE_MONTH] = number_or_null(revival_free_.month);
+    o[KEY_REVIVAL_FREE_DATE] = number_or_null(revival_free_.date);
+    o[KEY_MSG_HEART_COUNT] = msg_heart_count_;
+    o[KEY_MSG_ITEM_COUNT] = msg_item_count_;
+    o[KEY_DID_SHOW_ACCOUNT_CHANGE_HELP] = did_show_account_change_help_popup_;
+    if (in_sync_pending) o[KEY_SYNC_PENDING] = *in_sync_pending;
+    else if (!o.contains(KEY_SYNC_PENDING)) o[KEY_SYNC_PENDING] = sync_pending_;
+    return write_object(o);
+}
+
+void save_data::reset() {
+    set_defaults();
+    write(false);
+}
+
+bool save_data::set_once_a_day(bool& in_flag, day_mark& in_mark) {
+    if (in_flag) return false;
+    in_flag = true;
+    in_mark.set(today());
+    save();
+    return true;
+}
+
+bool save_data::set_show_minor_update_popup() {
+    return set_once_a_day(did_show_minor_update_popup_today_, minor_update_);
+}
+
+bool save_data::set_show_card_suggest() { return set_once_a_day(did_show_card_suggest_today_, card_suggest_); }
+
+bool save_data::set_use_revival_free_today() { return set_once_a_day(did_use_revival_free_today_, revival_free_); }
+
+void save_data::set_use_bgm(bool in_value) {
+    if (in_value == use_bgm_) return;
+    use_bgm_ = in_value;
+    save();
+    // Switching music on starts nothing: the screen starts its track when
+    // the popup that changed the switch raises "event_play_bgm".
+    if (!in_value) sound::SoundManager::getInstance().stop_bgm();
+}
+
+void save_data::set_use_effect(bool in_value) {
+    use_effect_ = in_value;
+    save();
+}
+
+void save_data::set_did_show_prologue(bool in_value) {
+    did_show_prologue_ = in_value;
+    save();
+}
+
+void save_data::set_total_play_count(std::uint32_t in_value) {
+    total_play_count_ = in_value;
+    save();
+}
+
+void save_data::set_total_survival_score(double in_value) {
+    total_survival_score_ = in_value;
+    save();
+}
+
+void save_data::set_msg_heart_count(std::int32_t in_value) {
+    msg_heart_count_ = in_value;
+    save();
+}
+
+void save_data::set_msg_item_count(std::int32_t in_value) {
+    msg_item_count_ = in_value;
+    save();
+}
+
+void save_data::set_did_show_account_change_help_popup(bool in_value) {
+    did_show_account_change_help_popup_ = in_value;
+    save();
+}
+
+bool save_data::set_sync_pending(bool in_value) {
+    sync_pending_ = in_value;
+    return write(in_value);
+}
+
+}  // namespace logic::game

@@ -1,0 +1,128 @@
+#pragma once
+// The game settings store "game_data": the device-side settings and counters
+// that belong to no single feature (the music and effect switches, the
+// prologue mark, play counts, once-a-day marks, the message counts last
+// seen, the account-change help mark, and whether a sync with the server
+// is still unfinished). Its fields lie at the top level of the enciphered
+// record, and every change writes the whole record at once.
+//
+// The once-a-day flags compare the local calendar date taken at load: they
+// do not turn false at midnight while the game runs; the next load does.
+#include <cstdint>
+#include <optional>
+
+#include "logic/user/save_data_pattern.h"
+#include "runtime/core/clock.h"
+
+namespace logic::game {
+
+class save_data : public user::save_data_pattern {
+public:
+    static constexpr const char* DATA_NAME = "game_data";
+
+    static constexpr const char* KEY_USE_BGM = "use_bgm";
+    static constexpr const char* KEY_USE_EFFECT = "use_effect";
+    static constexpr const char* KEY_DID_SHOW_PROLOGUE = "did_show_prologue";
+    static constexpr const char* KEY_TOTAL_PLAY_COUNT = "total_play_count";
+    static constexpr const char* KEY_TOTAL_SURVIVAL_SCORE = "total_survival_score";
+    static constexpr const char* KEY_MINOR_UPDATE_YEAR = "minor_update_popup_last_show_year";
+    static constexpr const char* KEY_MINOR_UPDATE_MONTH = "minor_update_popup_last_show_month";
+    static constexpr const char* KEY_MINOR_UPDATE_DATE = "minor_update_popup_last_show_date";
+    static constexpr const char* KEY_CARD_SUGGEST_YEAR = "card_suggest_last_show_year";
+    static constexpr const char* KEY_CARD_SUGGEST_MONTH = "card_suggest_last_show_month";
+    static constexpr const char* KEY_CARD_SUGGEST_DATE = "card_suggest_last_show_date";
+    static constexpr const char* KEY_REVIVAL_FREE_YEAR = "revival_free_last_use_year";
+    static constexpr const char* KEY_REVIVAL_FREE_MONTH = "revival_free_last_use_month";
+    static constexpr const char* KEY_REVIVAL_FREE_DATE = "revival_free_last_use_date";
+    static constexpr const char* KEY_MSG_HEART_COUNT = "msg_heart_count";
+    static constexpr const char* KEY_MSG_ITEM_COUNT = "msg_item_count";
+    static constexpr const char* KEY_DID_SHOW_ACCOUNT_CHANGE_HELP = "did_show_account_change_help_popup";
+    // Set before the sync's first remove is sent, cleared when the sync
+    // closes: a login that finds it set redoes the sync first.
+    static constexpr const char* KEY_SYNC_PENDING = "sync_pending";
+
+    static save_data& getInstance();
+
+    // True when the stored record was read; otherwise every field goes back
+    // to its default and the defaults are written at once.
+    bool load();
+    // False when the record cannot be written, or before the first load
+    // (a record never read must not replace the stored one).
+    bool save();
+    // Defaults, all flags false, then save; the account-change help mark stays.
+    void reset();
+
+    // The once-a-day marks: false when already set today, else set, saved, true.
+    bool set_show_minor_update_popup();
+    bool set_show_card_suggest();
+    bool set_use_revival_free_today();
+    // The special-package notice's not-today box keeps nothing.
+    bool set_show_package_notice() { return true; }
+    // Nothing asks for the review popup; it keeps nothing either.
+    bool set_show_review_popup() { return true; }
+
+    bool use_bgm() const { return use_bgm_; }
+    // Writing the value it has does nothing; writing false fades the music out.
+    void set_use_bgm(bool in_value);
+    bool use_effect() const { return use_effect_; }
+    void set_use_effect(bool in_value);
+    bool did_show_prologue() const { return did_show_prologue_; }
+    void set_did_show_prologue(bool in_value);
+    std::uint32_t total_play_count() const { return total_play_count_; }
+    void set_total_play_count(std::uint32_t in_value);
+    double total_survival_score() const { return total_survival_score_; }
+    void set_total_survival_score(double in_value);
+    std::int32_t msg_heart_count() const { return msg_heart_count_; }
+    void set_msg_heart_count(std::int32_t in_value);
+    std::int32_t msg_item_count() const { return msg_item_count_; }
+    void set_msg_item_count(std::int32_t in_value);
+    bool did_show_account_change_help_popup() const { return did_show_account_change_help_popup_; }
+    void set_did_show_account_change_help_popup(bool in_value);
+    // As read at load and set since; the sync sets it before its first
+    // remove and clears it when it closes. False when it could not be saved.
+    bool sync_pending() const { return sync_pending_; }
+    bool set_sync_pending(bool in_value);
+
+    bool did_show_minor_update_popup_today() const { return did_show_minor_update_popup_today_; }
+    bool did_show_card_suggest_today() const { return did_show_card_suggest_today_; }
+    bool did_use_revival_free_today() const { return did_use_revival_free_today_; }
+
+private:
+    // One day as stored: full year, month 0 to 11, day of the month; a part
+    // that was never stored is not a number and matches no day.
+    struct day_mark {
+        double year;
+        double month;
+        double date;
+        bool is(const rt::local_date& in_today) const;
+        void set(const rt::local_date& in_today);
+    };
+
+    save_data();
+
+    void set_defaults();
+    // Writes the record; the sync mark only when given, else as stored.
+    bool write(std::optional<bool> in_sync_pending);
+    static rt::local_date today();
+    bool set_once_a_day(bool& in_flag, day_mark& in_mark);
+
+    bool did_load_ = false;
+    bool use_bgm_ = true;
+    bool use_effect_ = true;
+    bool did_show_prologue_ = false;
+    std::uint32_t total_play_count_ = 0;
+    double total_survival_score_ = 0;
+    day_mark minor_update_{0, 0, 0};
+    day_mark card_suggest_{0, 0, 0};
+    day_mark revival_free_{0, 0, 0};
+    std::int32_t msg_heart_count_ = -1;
+    std::int32_t msg_item_count_ = -1;
+    bool did_show_account_change_help_popup_ = false;
+    bool sync_pending_ = false;
+
+    bool did_show_minor_update_popup_today_ = false;
+    bool did_show_card_suggest_today_ = false;
+    bool did_use_revival_free_today_ = false;
+};
+
+}  // namespace logic::game
