@@ -1,0 +1,52 @@
+#pragma once
+// A headless phone with the game's design space taken from its size, both
+// layer trees on the stage (the GPU layers under the GPU root, the classic
+// ones under the classic root), and, on request, the screens on GPU layer 0
+// as the start-up puts them. Header-only: the tests that use it link the game.
+#include <memory>
+
+#include "common_lib/layer/gpu/layer_manager.h"
+#include "common_lib/layer/layer_manager.h"
+#include "common_lib/stage/stage_manager.h"
+#include "logic/enums.h"
+#include "support/app/stepped_app.h"
+
+namespace kolu_test {
+
+class game_screens {
+public:
+    explicit game_screens(int in_width_px = 1080, int in_height_px = 1920) : app_(in_width_px, in_height_px) {
+        logic::enums::WIDTH = 768;
+        logic::enums::RESOLUTION_RATIO = in_width_px / 768.0;
+        logic::enums::HEIGHT = in_height_px / logic::enums::RESOLUTION_RATIO;
+        gpu()->init_layer();
+        classic()->init_layer();
+        app_.stage().gpu_root()->add_child(gpu());
+        app_.stage().classic_root()->add_child(classic());
+    }
+
+    // Puts the screen manager on GPU layer 0, which makes the seven screens.
+    const std::shared_ptr<common_lib::stage::stage_manager>& add_screens() {
+        gpu()->add_obj(common_lib::layer::layer_enum::LAYER_STAGE, screens());
+        return screens();
+    }
+
+    static const std::shared_ptr<common_lib::layer::gpu::layer_manager>& gpu() {
+        return common_lib::layer::gpu::layer_manager::getInstance();
+    }
+    static const std::shared_ptr<common_lib::layer::layer_manager>& classic() {
+        return common_lib::layer::layer_manager::getInstance();
+    }
+    static const std::shared_ptr<common_lib::stage::stage_manager>& screens() {
+        return common_lib::stage::stage_manager::getInstance();
+    }
+
+    stepped_app& app() { return app_; }
+    void frame() { app_.frame(); }
+    void step(double in_ms) { app_.step(in_ms); }
+
+private:
+    stepped_app app_;
+};
+
+}  // namespace kolu_test
