@@ -7,6 +7,7 @@
 #include "logic/enums.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
 #include "logic/log/log.h"
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/http_connect.h"
@@ -162,6 +163,12 @@ bool Session::next_state_after_login() {
         return true;
     }
     game::game_bus::dispatch_event(game::game_enum::EVENT_SET_LOADING_LEVEL, LOADING_LEVEL_START_UP);
+    game::game_manager& game = game::game_manager::getInstance();
+    if (game.state_init_etc() == game::game_manager::STATE_INIT_ETC_DONE) {
+        game.set_state_after_init();
+    } else {
+        game.init_etc();
+    }
     return true;
 }
 

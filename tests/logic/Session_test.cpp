@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/session_fixture.h"
 
@@ -54,6 +55,7 @@ TEST_F(Session_test, a_login_with_a_nickname_goes_on_into_start_up) {
     EXPECT_EQ(user().name(), "runner");
     ASSERT_EQ(levels.size(), 3u);
     EXPECT_EQ(levels[2].as_int(), 6);
+    EXPECT_NE(logic::game::game_manager::getInstance().state_init_etc(), logic::game::game_manager::STATE_INIT_ETC_NOT);
 }
 
 TEST_F(Session_test, an_unknown_player_is_registered_by_a_first_time_login) {

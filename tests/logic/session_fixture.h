@@ -98,7 +98,9 @@ protected:
     }
 
     // Logs in as in_uid with the server's "ok" answer (database index 7).
-    void log_in(const std::string& in_uid = "u1", const std::string& in_name = "kolu") {
+    // Without a nickname the login stops before start-up, which would load
+    // the tables and screens these tests do not have.
+    void log_in(const std::string& in_uid = "u1", const std::string& in_name = "") {
         server_->queue_answer("login_req", game_server_answer::enciphered("0|ok|7|" + in_name));
         logic::user::user_data::getInstance().set_uid(in_uid);
         logic::Session::getInstance().initialize();

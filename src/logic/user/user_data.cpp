@@ -3,6 +3,7 @@
 #include "common_lib/event/common_event.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
+#include "logic/log/log.h"
 #include "logic/user/save_data.h"
 #include "logic/user/user_connect_manager.h"
 #include "runtime/core/loop.h"
@@ -10,6 +11,10 @@
 namespace logic::user {
 
 namespace {
+
+// The stage level the money reports name: no stage is current until the
+// stage tables report one.
+constexpr std::int32_t REPORT_STAGE_LEVEL = 0;
 
 // A member the record lacks, or holds in another type, keeps the value in
 // memory: a partly written record must not zero the player's money.
@@ -100,8 +105,14 @@ bool user_data::reset() {
 }
 
 bool user_data::load_from_server(double in_gold, double in_ruby, const std::string& in_usage) {
-    (void)in_usage;  // named for the money report of the log, which reads it once it exists
-    if (is_first_) is_first_ = false;
+    // The first server amounts of a run are where the player stands, not a change.
+    if (is_first_) {
+        is_first_ = false;
+    } else {
+        log::log& report = log::log::getInstance();
+        report.check_gold(in_usage, gold_, in_gold, REPORT_STAGE_LEVEL);
+        report.check_ruby(in_usage, ruby_, in_ruby, REPORT_STAGE_LEVEL);
+    }
     gold_ = in_gold;
     ruby_ = in_ruby;
     save_store();

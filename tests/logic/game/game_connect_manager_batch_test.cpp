@@ -35,7 +35,7 @@ protected:
 
     void log_in_first_time() {
         server_->queue_answer("login_req", game_server_answer::enciphered("0|fail|notexist"));
-        server_->queue_answer("login_first_time_req", game_server_answer::enciphered("0|ok|3|kolu"));
+        server_->queue_answer("login_first_time_req", game_server_answer::enciphered("0|ok|3||"));
         user().set_uid("new");
         Session::getInstance().initialize();
         ASSERT_TRUE(pump([] { return Session::getInstance().did_login(); }));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "logic/game/game_enum.h"
+#include "logic/log/log.h"
 #include "logic/user/save_data.h"
 #include "logic/session_fixture.h"
 
@@ -35,7 +36,11 @@ TEST_F(user_data_test, money_is_never_negative_and_each_change_raises_its_refres
     EXPECT_EQ(raised, expected);
 }
 
-TEST_F(user_data_test, server_money_is_taken_as_it_comes_and_refreshes_gold_then_ruby) {
+TEST_F(user_data_test, server_money_is_taken_as_it_comes_reported_after_the_first_time_and_refreshes_gold_then_ruby) {
+    logic::log::log::getInstance().set_bus(&logic::game::game_bus::getInstance());
+    std::vector<rt::payload> gains, spends;
+    auto gain_sub = catch_bus(logic::game::game_enum::EVENT_TRACKER_MONEY_ACQUISITION, gains);
+    auto spend_sub = catch_bus(logic::game::game_enum::EVENT_TRACKER_MONEY_CONSUMPTION, spends);
     std::vector<std::string> raised;
     auto gold = user().listen(user_data::EVENT_REFRESH_GOLD, [&](const rt::payload&) { raised.push_back("gold"); });
     auto ruby = user().listen(user_data::EVENT_REFRESH_RUBY, [&](const rt::payload&) { raised.push_back("ruby"); });
@@ -45,6 +50,9 @@ TEST_F(user_data_test, server_money_is_taken_as_it_comes_and_refreshes_gold_then
     EXPECT_EQ(user().ruby(), 40);
     const std::vector<std::string> expected{"gold", "ruby", "gold", "ruby"};
     EXPECT_EQ(raised, expected);
+    // Only the second answer is a change: gold went down, rubies up.
+    EXPECT_EQ(spends.size(), 1u);
+    EXPECT_EQ(gains.size(), 1u);
 }
 
 TEST_F(user_data_test, the_profile_message_is_asked_for_once_and_its_setter_refreshes_the_bus) {
