@@ -4,7 +4,7 @@
 #include "logic/Session.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
-#include "logic/game/sync_pending_mark.h"
+#include "logic/game/save_data.h"
 #include "logic/log/log.h"
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/http_connect.h"
@@ -66,6 +66,8 @@ bool game_connect_manager::send_game_start(const run_stage* in_stage) {
     if (!in_stage) return false;
     const std::int32_t level = request_level(in_stage->level);
     user::user_data& user = user::user_data::getInstance();
+    save_data& settings = save_data::getInstance();
+    settings.set_total_play_count(settings.total_play_count() + 1);
     if (level != STAGE_SURVIVAL_LV) user.set_play_stage_count_this_session(user.play_stage_count_this_session() + 1);
     if (!Session::getInstance().did_login()) return true;
     rt::http_form fields;
@@ -205,7 +207,7 @@ bool game_connect_manager::sub_send_sync_packet_count(std::optional<batch_ticket
 
 void game_connect_manager::close_sync() {
     sync_.is_received = true;
-    sync_pending_mark::getInstance().set(false);
+    save_data::getInstance().set_sync_pending(false);
     raise(EVENT_RECEIVED_SYNC_ANS_PACKET);
 }
 
@@ -220,7 +222,7 @@ bool game_connect_manager::send_sync_req() {
     }
     user::user_data& user = user::user_data::getInstance();
     // An upload cut short by a kill is finished first, whatever the counts say.
-    if (sync_pending_mark::getInstance().is_set()) {
+    if (save_data::getInstance().sync_pending()) {
         run_sync();
         return true;
     }
@@ -263,7 +265,7 @@ void game_connect_manager::on_login_count_ans(const std::vector<std::string>& in
 
 void game_connect_manager::run_sync() {
     // Saved before the first family is emptied on the server.
-    sync_pending_mark::getInstance().set(true);
+    save_data::getInstance().set_sync_pending(true);
     user::user_connect_manager& user_requests = user::user_connect_manager::getInstance();
     user_requests.send_sync_req();
     user_requests.send_sync_ticket_req();

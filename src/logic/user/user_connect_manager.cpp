@@ -1,12 +1,14 @@
 #include "logic/user/user_connect_manager.h"
 
 #include <charconv>
+#include <cstdint>
 #include <optional>
 
 #include "common_lib/event/common_event.h"
 #include "conf.h"
 #include "logic/Session.h"
 #include "logic/game/game_connect_manager.h"
+#include "logic/game/save_data.h"
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/http_connect.h"
 #include "logic/user/user_data.h"
@@ -194,11 +196,24 @@ bool user_connect_manager::send_get_did_purchase_req() {
 }
 
 bool user_connect_manager::send_get_total_play_count_req() {
-    return send(PacketIDManager::PACKET_TOTAL_PLAY_COUNT_GET_REQ, user_fields());
+    send(PacketIDManager::PACKET_TOTAL_PLAY_COUNT_GET_REQ, user_fields(), [](const std::vector<std::string>& in_answer) {
+        const answer_reader answer(in_answer);
+        const std::optional<std::int64_t> count = answer.to_int(1);
+        if (!count || *count < 0 || *count > UINT32_MAX) return;
+        game::save_data::getInstance().set_total_play_count(static_cast<std::uint32_t>(*count));
+    });
+    return true;
 }
 
 bool user_connect_manager::send_get_total_survival_score_req() {
-    return send(PacketIDManager::PACKET_TOTAL_SURVIVAL_SCORE_GET_REQ, user_fields());
+    send(PacketIDManager::PACKET_TOTAL_SURVIVAL_SCORE_GET_REQ, user_fields(),
+         [](const std::vector<std::string>& in_answer) {
+             const answer_reader answer(in_answer);
+             const std::optional<std::int64_t> score = answer.to_int(1);
+             if (!score || *score < 0 || *score > UINT32_MAX) return;
+             game::save_data::getInstance().set_total_survival_score(static_cast<double>(*score));
+         });
+    return true;
 }
 
 bool user_connect_manager::send_get_my_name_req() {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "logic/game/family_stand_in.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/game_enum.h"
-#include "logic/game/sync_pending_mark.h"
+#include "logic/game/save_data.h"
 #include "logic/user/save_data.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
+#include "logic/util/util_crypt.h"
 #include "logic/session_fixture.h"
 
 namespace {
@@ -16,7 +20,6 @@ using kolu_test::game_server_answer;
 using logic::Session;
 using logic::game::batch_family;
 using logic::game::game_connect_manager;
-using logic::game::sync_pending_mark;
 using logic::user::user_data;
 
 class batch_test : public kolu_test::session_fixture {
@@ -24,6 +27,7 @@ protected:
     void SetUp() override {
         session_fixture::SetUp();
         logic::user::save_data::getInstance().load();
+        logic::game::save_data::getInstance().load();
         sync_sub_ = batches().listen(game_connect_manager::EVENT_RECEIVED_SYNC_ANS_PACKET,
                                      [this](const rt::payload&) { ++sync_closed_; });
         basic_sub_ = batches().listen(game_connect_manager::EVENT_RECEIVED_BASIC_INFO_PACKET,
@@ -31,6 +35,22 @@ protected:
     }
 
     game_connect_manager& batches() { return game_connect_manager::getInstance(); }
+
+    // The mark as the settings store holds it on disk.
+    bool stored_sync_pending() const {
+        const auto record = rt::local_store::value::parse(read_text(storage_ / "game_data.json"), nullptr, false);
+        if (!record.is_object()) return false;
+        const auto text = logic::util::util_crypt::getInstance().decrypt(record["e"].get<std::string>());
+        const auto object = rt::local_store::value::parse(*text);
+        return object.value("sync_pending", false);
+    }
+
+    static std::string read_text(const std::filesystem::path& in_path) {
+        std::ifstream in(in_path, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
     user_data& user() { return user_data::getInstance(); }
 
     void log_in_first_time() {
@@ -103,7 +123,7 @@ TEST_P(sync_decision_test, decides_whether_local_play_is_uploaded) {
         expected.push_back("sync_ticket_req");
     }
     EXPECT_EQ(sent, expected);
-    EXPECT_FALSE(sync_pending_mark::getInstance().is_set());
+    EXPECT_FALSE(stored_sync_pending());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -154,7 +174,7 @@ TEST_F(batch_test, the_sync_sends_its_fourteen_requests_in_order_and_closes_afte
     // Until the last answer is in the batch stays open, and a kill now
     // would leave the mark for the next login.
     EXPECT_FALSE(batches().is_received_sync_ans_packet());
-    EXPECT_TRUE(sync_pending_mark::getInstance().is_set());
+    EXPECT_TRUE(stored_sync_pending());
     server_->release_held();
     ASSERT_TRUE(pump([&] { return batches().is_received_sync_ans_packet(); }));
 
@@ -164,7 +184,7 @@ TEST_F(batch_test, the_sync_sends_its_fourteen_requests_in_order_and_closes_afte
     EXPECT_EQ(parts.size(), 14u);
     EXPECT_EQ(parts_at_close, 14u);
     EXPECT_EQ(sync_closed_, 1);
-    EXPECT_FALSE(sync_pending_mark::getInstance().is_set());
+    EXPECT_FALSE(stored_sync_pending());
     const auto user_sync = server_->received("sync_user_req")[0].fields;
     const std::vector<std::pair<std::string, std::string>> user_fields{
         {"uid", "u1"}, {"db_idx", "7"}, {"gold", "250"}, {"ruby", "0"}, {"dress", "0"}};
@@ -173,14 +193,14 @@ TEST_F(batch_test, the_sync_sends_its_fourteen_requests_in_order_and_closes_afte
 }
 
 TEST_F(batch_test, an_upload_cut_short_is_finished_at_the_next_login_without_asking_the_count) {
-    ASSERT_TRUE(sync_pending_mark::getInstance().set(true));
+    ASSERT_TRUE(logic::game::save_data::getInstance().set_sync_pending(true));
     log_in();
     user().set_login_count(0);
     ASSERT_TRUE(batches().send_sync_req());
     ASSERT_TRUE(pump([&] { return batches().is_received_sync_ans_packet(); }));
     const std::vector<std::string> expected{"sync_user_req", "sync_ticket_req"};
     EXPECT_EQ(packets_after_login(), expected);
-    EXPECT_FALSE(sync_pending_mark::getInstance().is_set());
+    EXPECT_FALSE(stored_sync_pending());
 }
 
 TEST_F(batch_test, basic_info_closes_after_its_counted_answers_in_its_fixed_order) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "logic/game/game_connect_manager.h"
+#include "logic/game/save_data.h"
 #include "logic/user/save_data.h"
 #include "logic/user/user_data.h"
 #include "logic/session_fixture.h"
@@ -18,6 +19,7 @@ protected:
     void SetUp() override {
         session_fixture::SetUp();
         logic::user::save_data::getInstance().load();
+        logic::game::save_data::getInstance().load();
         user().set_uid("u1");
         revival_sub_ = games().listen(game_connect_manager::EVENT_REVIVAL,
                                       [this](const rt::payload& in_record) { revivals_.push_back(in_record["result"].as_bool()); });
@@ -50,6 +52,7 @@ TEST_F(run_test, a_start_counts_story_stages_only_and_sends_survival_as_level_99
     EXPECT_EQ(user().play_stage_count_this_session(), 0);
     EXPECT_TRUE(games().send_game_start(&story));
     EXPECT_EQ(user().play_stage_count_this_session(), 1);
+    EXPECT_EQ(logic::game::save_data::getInstance().total_play_count(), 2u);
     ASSERT_TRUE(pump([&] { return server_->received("game_start_req").size() == 2; }));
     const auto starts = server_->received("game_start_req");
     EXPECT_EQ(starts[0].field("stage_lv"), "9999");

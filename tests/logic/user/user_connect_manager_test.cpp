@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "logic/game/save_data.h"
 #include "logic/user/save_data.h"
 #include "logic/user/user_data.h"
 #include "logic/session_fixture.h"
@@ -17,6 +18,7 @@ protected:
     void SetUp() override {
         session_fixture::SetUp();
         logic::user::save_data::getInstance().load();
+        logic::game::save_data::getInstance().load();
     }
     user_connect_manager& requests() { return user_connect_manager::getInstance(); }
     user_data& user() { return user_data::getInstance(); }
@@ -40,6 +42,18 @@ TEST_F(user_connect_manager_test, my_info_takes_money_from_a_full_answer_only) {
     EXPECT_EQ(user().gold(), 150);
     EXPECT_EQ(user().ruby(), 7.5);
     EXPECT_EQ(server_->received("get_my_info_req").size(), 1u);
+}
+
+TEST_F(user_connect_manager_test, play_totals_go_into_the_settings_store_and_short_answers_are_ignored) {
+    auto& settings = logic::game::save_data::getInstance();
+    server_->queue_answer("total_play_count_get_req", game_server_answer::enciphered("0|41"));
+    server_->queue_answer("total_play_count_get_req", game_server_answer::enciphered("0"));
+    server_->queue_answer("total_survival_score_get_req", game_server_answer::enciphered("0|9000"));
+    requests().send_get_total_play_count_req();
+    requests().send_get_total_play_count_req();
+    requests().send_get_total_survival_score_req();
+    ASSERT_TRUE(pump([&] { return settings.total_survival_score() == 9000; }));
+    EXPECT_EQ(settings.total_play_count(), 41u);
 }
 
 TEST_F(user_connect_manager_test, options_need_five_elements) {
