@@ -3,6 +3,8 @@
 #include <charconv>
 
 #include "common_lib/event/common_event.h"
+#include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "logic/enums.h"
 #include "logic/game/game_bus.h"
@@ -290,7 +292,12 @@ bool Session::show_maintenance_msg() {
     const std::string end = maintenance_end_ ? time_text(*maintenance_end_) : "";
     show_error_popup(fill(text_of("TXT_SERVER_MAINTENENCE2"), start, end), [] {
         Session& session = getInstance();
-        if (session.did_login_) return;
+        // A player in the game is sent back to the splash screen, logged out.
+        if (session.did_login_) {
+            game::game_manager::getInstance().logout();
+            common_lib::stage::stage_manager::getInstance()->change_stage(common_lib::stage::stage_enum::ID_SPLASH);
+            return;
+        }
         session.maintenance_timer_ = rt::loop::current().call_after(MAINTENANCE_RETEST_MS, [] {
             if (!getInstance().check_maintenance(false)) getInstance().next_state_after_server_check();
         });

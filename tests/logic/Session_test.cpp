@@ -138,6 +138,15 @@ TEST_F(maintenance_test, a_window_under_way_shows_the_maintenance_message) {
     EXPECT_TRUE(session().is_maintenance_state());
 }
 
+TEST_F(maintenance_test, a_player_in_the_game_is_logged_out_when_the_message_is_confirmed) {
+    log_in();
+    answer_window_at(5, 0);
+    EXPECT_EQ(popups_[0].text, "TXT_SERVER_MAINTENENCE2 4:0 6:0");
+    popups_[0].on_confirm();
+    EXPECT_FALSE(session().did_login());
+    EXPECT_EQ(session().db_idx(), -1);
+}
+
 TEST_F(maintenance_test, a_window_past_its_end_is_extended_and_retested_until_it_ends) {
     answer_window_at(6, 10);
     EXPECT_EQ(popups_[0].text, "TXT_SERVER_MAINTENENCE2 4:0 6:15");
