@@ -1,5 +1,6 @@
 #include "gpu_main.h"
 
+#include "common_lib/font/font_manager.h"
 #include "common_lib/layer/gpu/layer_manager.h"
 #include "logic/game/game_manager.h"
 #include "runtime/core/loop.h"
@@ -20,7 +21,11 @@ void gpu_main::on_added_to_stage() {
     added_listener_.reset();
     add_child(common_lib::layer::gpu::layer_manager::getInstance());
     logic::game::game_manager::getInstance().set_gpu_root(std::static_pointer_cast<gpu_main>(shared_from_this()));
-    on_font_complete_load();
+    // The fonts may report within init, so the listener comes first.
+    common_lib::font::font_manager& fonts = common_lib::font::font_manager::getInstance();
+    font_listener_ = fonts.add_listener(common_lib::font::font_manager::EVENT_COMPLETE_LOAD,
+                                        [this](rt::event&) { on_font_complete_load(); });
+    fonts.init();
 }
 
 void gpu_main::on_font_complete_load() {

@@ -15,6 +15,7 @@
 #include "runtime/core/platform_events.h"
 #include "runtime/display/stage.h"
 #include "runtime/io/file_roots.h"
+#include "sound/SoundManager.h"
 #include "update/data_update.h"
 
 namespace {
@@ -128,6 +129,7 @@ void main::on_deactivate() {
     rt::app* gpu = manager().gpu();
     if (!gpu || !gpu->rendering()) return;
     gpu->stop_rendering();
+    sound::SoundManager::getInstance().stop_bgm();
     manager().dispatch_event(logic::game::game_enum::EVENT_DEACTIVATE);
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common_lib/image/image_manager.h"
 #include "common_lib/layer/gpu/layer_manager.h"
 #include "common_lib/layer/layer_enum.h"
 #include "common_lib/layer/layer_manager.h"
@@ -15,12 +16,14 @@
 #include "logic/game/game_bus.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/game_enum.h"
+#include "logic/game/save_data.h"
 #include "logic/game/table_loader.h"
 #include "logic/log/log.h"
 #include "logic/user/save_data.h"
 #include "logic/user/user_data.h"
 #include "logic/util/frame_calculator.h"
 #include "runtime/core/loop.h"
+#include "runtime/device/device_log.h"
 #include "runtime/display/asset_registry.h"
 #include "runtime/display/stage.h"
 #include "runtime/io/file_roots.h"
@@ -37,7 +40,7 @@ constexpr std::size_t index_of(Slot in_slot) {
 }  // namespace
 
 game_manager::game_manager(guard)
-    : load_data_vec_([this](table_loader& in_table) { on_table_reported(in_table); }, [this] { on_tables_done(); }) {
+    : load_data_vec_([this](table_loader& in_table) { on_table_reported(in_table); }, [this] { finish_loading(); }) {
     log::log::getInstance().set_bus(&game_bus::getInstance());
     add_feature_entries();
 }
@@ -52,10 +55,12 @@ game_manager& game_manager::getInstance() {
 // Every feature that is part of the game fills its entries here.
 void game_manager::add_feature_entries() {
     set_store(saved_store::user, [] { return user::save_data::getInstance().load(); });
+    set_store(saved_store::game_settings, [] { return save_data::getInstance().load(); });
 
     set_reset(feature_reset::user_data, [] { user::user_data::getInstance().reset(); });
     set_reset(feature_reset::game_connect, [] { game_connect_manager::getInstance().reset(); });
     set_reset(feature_reset::session, [] { Session::getInstance().reset(); });
+    set_reset(feature_reset::game_settings, [] { save_data::getInstance().reset(); });
 }
 
 void game_manager::set_table(static_table in_slot, table_loader* in_loader) { tables_[index_of(in_slot)] = in_loader; }
@@ -127,13 +132,17 @@ void game_manager::on_table_reported(table_loader& in_table) {
     if (&in_table == tables_[index_of(static_table::full_set)] && dress_room_store_) dress_room_store_();
 }
 
-void game_manager::on_tables_done() {
-    if (!load_data_vec_.failed().empty()) {
-        show_broken_tables();
+// Whichever of the tables and the atlases comes in last ends start-up.
+void game_manager::finish_loading() {
+    if (state_init_etc_ != STATE_INIT_ETC_DONE || !load_data_vec_.empty()) return;
+    if (is_install_broken()) {
+        show_broken_install();
         return;
     }
     set_state_after_init();
 }
+
+bool game_manager::is_install_broken() const { return !load_data_vec_.failed().empty() || atlases_failed_; }
 
 std::vector<std::string> game_manager::broken_tables() const {
     std::vector<std::string> names;
@@ -141,38 +150,57 @@ std::vector<std::string> game_manager::broken_tables() const {
     return names;
 }
 
-// A broken table means a broken install: the game cannot go on, so the
-// player is asked to repair it instead of entering with missing data.
-void game_manager::show_broken_tables() {
-    Session::getInstance().show_error_popup("", [] { getInstance().retry_broken_tables(); });
+// A table or atlas that cannot be read means a broken install: the game
+// cannot go on, so the player is asked to repair it instead of entering
+// with missing data.
+void game_manager::show_broken_install() {
+    Session::getInstance().show_error_popup("", [] { getInstance().repair_install(); });
 }
 
 // Unpacks the archive again (a cache emptied or spoiled behind the game's
-// back) and then loads the broken tables once more.
-void game_manager::retry_broken_tables() {
+// back), then loads what was broken once more.
+void game_manager::repair_install() {
     std::error_code ignored;
     std::filesystem::remove(rt::file_roots::current().cache_dir() / update::data_update::UNPACKED_MARK_FILENAME,
                             ignored);
     update_listener_ = game_bus::getInstance().add_listener(game_enum::EVENT_COMPLETE_UPDATE_DATA, [this](rt::event&) {
         update_listener_.reset();
+        const bool atlases_again = atlases_failed_;
+        atlases_failed_ = false;
+        if (atlases_again) state_init_etc_ = STATE_INIT_ETC_ING;
         std::vector<table_loader*> again = load_data_vec_.failed();
         load_data_vec_.clear_failed();
         load_data_vec_.start(again);
+        if (atlases_again) start_atlases();
     });
     dispatch_event(game_enum::EVENT_UPDATE_DATA);
 }
 
-void game_manager::start_atlases() {}
+void game_manager::start_atlases() {
+    common_lib::image::image_manager& images = common_lib::image::image_manager::getInstance();
+    atlas_listener_ = images.add_listener(common_lib::image::image_manager::EVENT_COMPLETE_LOAD, [this](rt::event& in_event) {
+        on_loaded_atlas_img(in_event.data[common_lib::image::image_manager::KEY_FAILED].as_bool());
+    });
+    if (images.init_outgame()) {
+        atlas_listener_.reset();
+        state_init_etc_ = STATE_INIT_ETC_DONE;
+        finish_loading();
+    }
+}
 
-void game_manager::on_loaded_atlas_img() {
+void game_manager::on_loaded_atlas_img(bool in_failed) {
     atlas_listener_.reset();
+    if (in_failed) {
+        atlases_failed_ = true;
+        // Traced in every build, like a broken table.
+        rt::device_log::write("[game_manager]screen atlases failed to load");
+    }
     state_init_etc_ = STATE_INIT_ETC_DONE;
-    set_state_after_init();
+    finish_loading();
 }
 
 bool game_manager::set_state_after_init() {
-    if (state_init_etc_ != STATE_INIT_ETC_DONE || !load_data_vec_.empty() || !load_data_vec_.failed().empty())
-        return false;
+    if (state_init_etc_ != STATE_INIT_ETC_DONE || !load_data_vec_.empty() || is_install_broken()) return false;
     load_saved_data();
     game_connect_manager::getInstance().reset();
     if (!Session::getInstance().did_login()) {
@@ -192,6 +220,7 @@ void game_manager::load_saved_data() {
 }
 
 bool game_manager::is_enable_prologue() const {
+    if (save_data::getInstance().did_show_prologue()) return false;
     if (!conf::is_debug() && !conf::is_mobile()) return false;
     const Session& session = Session::getInstance();
     if (session.did_login() && !session.is_login_first_time()) return false;
@@ -205,6 +234,7 @@ void game_manager::open_prologue_or_world() {
         screens->change_stage(stage_enum::ID_PROLOGUE);
         return;
     }
+    save_data::getInstance().set_did_show_prologue(true);
     // A world map that is already current is shown afresh through the idle
     // screen, so it rebuilds from the newly loaded stores.
     if (!screens->change_stage(stage_enum::ID_WORLD)) {

@@ -128,6 +128,10 @@ public:
     // The tables that failed in the last pass of the queue.
     std::vector<std::string> broken_tables() const;
 
+    // The prologue shows unless it was shown, the build is a desktop
+    // release build, or the player logged in to an existing account.
+    bool is_enable_prologue() const;
+
 private:
     void add_feature_entries();
     void init_asset_manager();
@@ -136,13 +140,13 @@ private:
     void open_first_screen();
     void start_load_data();
     void on_table_reported(table_loader& in_table);
-    void on_tables_done();
-    void show_broken_tables();
-    void retry_broken_tables();
+    void finish_loading();
+    bool is_install_broken() const;
+    void show_broken_install();
+    void repair_install();
     void start_atlases();
-    void on_loaded_atlas_img();
+    void on_loaded_atlas_img(bool in_failed);
     void load_saved_data();
-    bool is_enable_prologue() const;
     void open_prologue_or_world();
 
     std::weak_ptr<rt::stage> stage_;
@@ -152,6 +156,7 @@ private:
     std::unique_ptr<util::frame_calculator> frame_calc_;
     rt::asset_registry* asset_manager_ = nullptr;
     int state_init_etc_ = STATE_INIT_ETC_NOT;
+    bool atlases_failed_ = false;
     double elapsed_time_ = 0;
     util::position hover_pos_{-1, -1};
     table_queue load_data_vec_;

@@ -2,16 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "common_lib/image/image_manager.h"
+#include "conf.h"
 #include "logic/Session.h"
 #include "logic/enums.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
+#include "logic/game/save_data.h"
 #include "logic/game/table_loader.h"
+#include "logic/user/save_data.h"
+#include "logic/user/user_data.h"
+#include "logic/util/util_crypt.h"
+#include "runtime/io/local_store.h"
+#include "runtime/codec/picture_encoder.h"
 #include "runtime/core/loop.h"
+#include "support/app/game_screens.h"
+#include "support/game_settings.h"
+#include "support/resource_dirs.h"
 
 namespace {
 
@@ -61,15 +73,53 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-struct game_manager_test : ::testing::Test {
-    void SetUp() override {
-        rt::loop::reset(rt::clock::mode::stepped);
-        logic::enums::A_FRAME_SEC = 1.0 / 60;
-    }
-    static void run_ms(double in_ms) { rt::loop::current().step(in_ms, 1); }
+// The repository's settings (with the cipher the stores use) in another
+// build mode.
+std::string settings_in_mode(const std::string& in_mode) {
+    std::string text = kolu_test::resource_dirs::read(KOLU_SOURCE_DIR "/config/build_settings.json");
+    const std::string shipped = "release_mobile_android";
+    text.replace(text.find(shipped), shipped.size(), in_mode);
+    return text;
+}
 
+// Fresh directories, the desktop debug build (its atlases are plain PNG
+// sheets) and the two screen atlases in the cache, as an unpacked install
+// has them.
+struct game_manager_test : ::testing::Test {
+    kolu_test::resource_dirs dirs;
+    kolu_test::game_settings settings{settings_in_mode("local")};
     game_manager& manager = game_manager::getInstance();
     journal log;
+
+    game_manager_test() {
+        conf::set_cdnurl(dirs.cache().string() + "/");
+        logic::enums::A_FRAME_SEC = 1.0 / 60;
+        ship_atlas("outgame");
+        ship_atlas("common");
+        // The end of start-up shows as the reading of the stores.
+        manager.set_store(saved_store::item, [this] {
+            log.note("stores");
+            return true;
+        });
+    }
+    void ship_atlas(const std::string& in_name) const {
+        const std::filesystem::path dir = dirs.cache() / "images/atlas";
+        kolu_test::resource_dirs::write(dir / (in_name + ".xml"),
+                                        "<TextureAtlas><SubTexture name=\"" + in_name +
+                                            "/a\" x=\"0\" y=\"0\" width=\"2\" height=\"2\"/></TextureAtlas>");
+        kolu_test::resource_dirs::write(dir / (in_name + ".png"), *rt::picture_encoder::png(rt::bitmap(2, 2, 0xFFFFFFFF)));
+    }
+    void drop_atlases() const { std::filesystem::remove_all(dirs.cache() / "images"); }
+    static void run_ms(double in_ms) { rt::loop::current().step(in_ms, 1); }
+    std::size_t count(const std::string& in_line) const {
+        return static_cast<std::size_t>(std::count(log.lines.begin(), log.lines.end(), in_line));
+    }
+    std::vector<std::string> table_lines() const {
+        std::vector<std::string> tables;
+        for (const std::string& line : log.lines)
+            if (line != "stores") tables.push_back(line);
+        return tables;
+    }
 };
 
 TEST_F(game_manager_test, tables_load_one_at_a_time_in_queue_order_each_3_ms_after_the_previous_report) {
@@ -84,11 +134,16 @@ TEST_F(game_manager_test, tables_load_one_at_a_time_in_queue_order_each_3_ms_aft
     EXPECT_EQ(manager.state_init_etc(), game_manager::STATE_INIT_ETC_ING);
     run_ms(100);
 
-    ASSERT_EQ(log.lines, (std::vector<std::string>{"load level", "loaded level", "load fever", "loaded fever",
-                                                   "load coin", "loaded coin", "load achievement_daily",
-                                                   "loaded achievement_daily"}));
+    ASSERT_EQ(table_lines(), (std::vector<std::string>{"load level", "loaded level", "load fever", "loaded fever",
+                                                       "load coin", "loaded coin", "load achievement_daily",
+                                                       "loaded achievement_daily"}));
     EXPECT_DOUBLE_EQ(log.times[0], 3);
-    for (std::size_t i = 2; i < log.lines.size(); i += 2) EXPECT_DOUBLE_EQ(log.times[i] - log.times[i - 1], 3);
+    double last_report = -1;
+    for (std::size_t i = 0; i < log.lines.size(); ++i) {
+        if (log.lines[i].rfind("loaded ", 0) == 0) last_report = log.times[i];
+        if (log.lines[i].rfind("load ", 0) == 0 && last_report >= 0)
+            EXPECT_DOUBLE_EQ(log.times[i] - last_report, 3) << log.lines[i];
+    }
     EXPECT_TRUE(manager.broken_tables().empty());
 }
 
@@ -98,7 +153,7 @@ TEST_F(game_manager_test, init_etc_while_loading_starts_nothing_again) {
     manager.init_etc();
     manager.init_etc();
     run_ms(50);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"load level", "loaded level"}));
+    EXPECT_EQ(table_lines(), (std::vector<std::string>{"load level", "loaded level"}));
 }
 
 TEST_F(game_manager_test, the_dress_room_store_is_read_right_after_the_full_set_table) {
@@ -112,9 +167,10 @@ TEST_F(game_manager_test, the_dress_room_store_is_read_right_after_the_full_set_
     });
     manager.init_etc();
     run_ms(100);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"load dress_room", "loaded dress_room", "load fullset",
-                                                   "loaded fullset", "dress_room_data", "load monster",
-                                                   "loaded monster"}));
+    EXPECT_EQ(table_lines(), (std::vector<std::string>{"load dress_room", "loaded dress_room", "load fullset",
+                                                       "loaded fullset", "dress_room_data", "load monster",
+                                                       "loaded monster"}));
+    EXPECT_EQ(log.lines.back(), "stores") << "the other stores come after the dress room's";
 }
 
 TEST_F(game_manager_test, a_table_that_loads_once_and_is_already_loaded_does_not_hold_the_queue) {
@@ -127,7 +183,8 @@ TEST_F(game_manager_test, a_table_that_loads_once_and_is_already_loaded_does_not
     manager.set_table(static_table::chapter, &chapter);
     manager.init_etc();
     run_ms(50);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"load data", "loaded data"}));
+    EXPECT_EQ(table_lines(), (std::vector<std::string>{"load data", "loaded data"}));
+    EXPECT_EQ(count("stores"), 1u);
 }
 
 TEST_F(game_manager_test, a_broken_table_lets_the_rest_load_then_stops_on_an_error_popup_whose_retry_loads_it_again) {
@@ -162,9 +219,129 @@ TEST_F(game_manager_test, a_broken_table_lets_the_rest_load_then_stops_on_an_err
     retries[0]();
     run_ms(100);
     EXPECT_EQ(log.lines, (std::vector<std::string>{"update data", "load score", "loaded score", "load stage",
-                                                   "loaded stage"}));
+                                                   "loaded stage", "stores"}));
     EXPECT_TRUE(manager.broken_tables().empty());
     EXPECT_EQ(retries.size(), 1u);
+}
+
+TEST_F(game_manager_test, atlases_already_in_wait_for_the_last_table_whose_report_ends_start_up) {
+    common_lib::image::image_manager& images = common_lib::image::image_manager::getInstance();
+    images.init_outgame();
+    run_ms(20);
+    ASSERT_TRUE(images.init_outgame());
+    test_table level("level", log), score("score", log);
+    manager.set_table(static_table::level, &level);
+    manager.set_table(static_table::score, &score);
+
+    manager.init_etc();
+    EXPECT_EQ(manager.state_init_etc(), game_manager::STATE_INIT_ETC_DONE);
+    EXPECT_FALSE(manager.set_state_after_init()) << "tables remain";
+    run_ms(50);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"load level", "loaded level", "load score", "loaded score",
+                                                   "stores"}));
+}
+
+TEST_F(game_manager_test, tables_in_before_the_atlases_leave_the_end_to_the_atlases) {
+    manager.init_etc();  // no table is part of the game: the queue is empty at once
+    EXPECT_EQ(manager.state_init_etc(), game_manager::STATE_INIT_ETC_ING);
+    EXPECT_TRUE(log.lines.empty());
+    run_ms(50);
+    EXPECT_EQ(manager.state_init_etc(), game_manager::STATE_INIT_ETC_DONE);
+    EXPECT_EQ(log.lines, std::vector<std::string>{"stores"});
+}
+
+TEST_F(game_manager_test, screen_atlases_that_cannot_load_stop_start_up_on_the_error_popup_until_repaired) {
+    drop_atlases();
+    std::vector<std::function<void()>> retries;
+    logic::Session::getInstance().set_error_popup(
+        [&](const std::string&, std::function<void()> in_retry) { retries.push_back(std::move(in_retry)); });
+    rt::subscription updater = logic::game::game_bus::getInstance().add_listener(
+        logic::game::game_enum::EVENT_UPDATE_DATA, [this](rt::event&) {
+            ship_atlas("outgame");
+            ship_atlas("common");
+            logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_COMPLETE_UPDATE_DATA);
+        });
+    manager.init_etc();
+    run_ms(50);
+    ASSERT_EQ(retries.size(), 1u);
+    EXPECT_EQ(count("stores"), 0u);
+
+    retries[0]();
+    run_ms(50);
+    EXPECT_EQ(count("stores"), 1u);
+    EXPECT_EQ(retries.size(), 1u);
+}
+
+TEST_F(game_manager_test, the_end_of_start_up_reads_the_stores_in_order_and_counts_an_offline_login) {
+    std::vector<std::string> order;
+    manager.set_store(saved_store::package_info, [&] { return order.emplace_back("package_info"), true; });
+    manager.set_store(saved_store::heart, [&] { return order.emplace_back("heart_data"), true; });
+    manager.set_store(saved_store::item, [&] { return order.emplace_back("item_data"), true; });
+    logic::user::user_data& user = logic::user::user_data::getInstance();
+
+    manager.init_etc();
+    run_ms(50);
+    EXPECT_EQ(order, (std::vector<std::string>{"item_data", "heart_data", "package_info"}));
+    EXPECT_EQ(user.login_count(), 1);
+
+    // A later login after start-up: the stores again, no table again.
+    test_table level("level", log);
+    manager.set_table(static_table::level, &level);
+    order.clear();
+    manager.init_etc();
+    run_ms(50);
+    EXPECT_EQ(order, (std::vector<std::string>{"item_data", "heart_data", "package_info"}));
+    EXPECT_EQ(user.login_count(), 2);
+    EXPECT_TRUE(log.lines.empty());
+
+    // The count rests in the user store.
+    rt::local_store record(logic::user::save_data::DATA_NAME);
+    ASSERT_TRUE(record.load());
+    const std::optional<std::string> text =
+        logic::util::util_crypt::getInstance().decrypt(record.get("e").get<std::string>());
+    ASSERT_TRUE(text);
+    EXPECT_EQ(nlohmann::json::parse(*text)["i"]["login_count"], 2);
+}
+
+TEST_F(game_manager_test, the_prologue_shows_in_phone_and_debug_builds_until_it_was_shown) {
+    struct row {
+        const char* build_mode;
+        bool shown_before;
+        bool shows;
+    };
+    const row rows[] = {
+        {"release_mobile_android", false, true},
+        {"release_mobile_android", true, false},
+        {"local", false, true},
+        {"local", true, false},
+    };
+    logic::game::save_data& settings_store = logic::game::save_data::getInstance();
+    settings_store.load();
+    for (const row& r : rows) {
+        kolu_test::game_settings mode(settings_in_mode(r.build_mode));
+        settings_store.set_did_show_prologue(r.shown_before);
+        EXPECT_EQ(manager.is_enable_prologue(), r.shows) << r.build_mode << " shown before " << r.shown_before;
+    }
+}
+
+TEST_F(game_manager_test, a_world_map_already_current_at_the_end_of_start_up_is_shown_afresh_through_the_idle_screen) {
+    using common_lib::stage::stage_enum;
+    kolu_test::game_screens phone;
+    const auto& screens = phone.add_screens();
+    logic::game::save_data& settings_store = logic::game::save_data::getInstance();
+    settings_store.load();
+    settings_store.set_did_show_prologue(true);
+    screens->change_stage(stage_enum::ID_WORLD);
+    phone.step(100);
+    std::vector<unsigned> shown;
+    auto track = [&] { shown.push_back(common_lib::stage::to_index(screens->current_stage_id())); };
+    track();
+
+    manager.init_etc();
+    for (int frame = 0; frame < 30 && manager.state_init_etc() != game_manager::STATE_INIT_ETC_DONE; ++frame) phone.frame();
+    track();
+    EXPECT_EQ(common_lib::stage::to_index(screens->prev_stage_id()), 6u);
+    EXPECT_EQ(shown, (std::vector<unsigned>{4, 4}));
 }
 
 TEST_F(game_manager_test, logout_runs_the_filled_resets_in_list_order) {
