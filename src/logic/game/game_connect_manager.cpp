@@ -1,6 +1,7 @@
 #include "logic/game/game_connect_manager.h"
 
 #include "common_lib/event/common_event.h"
+#include "loading/loading_manager.h"
 #include "logic/Session.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
@@ -129,6 +130,7 @@ bool game_connect_manager::send_revival_req(std::uint32_t in_goods_type, bool in
         apply_revival();
         return true;
     }
+    revival_circle_ = loading::loading_manager::getInstance().show_circle();
     rt::http_form fields;
     fields.add("uid", user::user_data::getInstance().uid());
     fields.add("goods_type", std::to_string(in_goods_type));
@@ -143,6 +145,7 @@ bool game_connect_manager::send_revival_req(std::uint32_t in_goods_type, bool in
 }
 
 void game_connect_manager::on_revival_ans(const std::vector<std::string>& in_answer) {
+    loading::loading_manager::getInstance().hide_circle(revival_circle_);
     // Money and items are fetched again whatever the server said.
     user::user_connect_manager::getInstance().send_my_info_req("revival");
     const answer_reader answer(in_answer);

@@ -19,6 +19,7 @@
 #include "logic/game/ibatch_sender.h"
 #include "logic/game/run_result.h"
 #include "logic/game/run_stage.h"
+#include "loading/loading_hold.h"
 #include "runtime/core/loop.h"
 #include "runtime/events/event_dispatcher.h"
 #include "runtime/events/payload.h"
@@ -92,6 +93,8 @@ private:
     void on_revival_ans(const std::vector<std::string>& in_answer);
     std::optional<batch_ticket> add_ticket(batch_state& io_batch);
 
+    // The circle covers the game while a revival waits for the server.
+    loading::loading_hold revival_circle_;
     batch_state basic_;
     batch_state sync_;
     batch_ticket next_ticket_ = 0;
