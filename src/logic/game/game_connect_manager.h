@@ -50,6 +50,8 @@ public:
     bool send_revival_req(std::uint32_t in_goods_type, bool in_buy_thunder, bool in_buy_bridge, bool in_buy_firework,
                           std::int32_t in_revival_only_cost);
     bool check_stage_clear_first(std::uint32_t in_prev_star, std::uint32_t in_current_star, std::int32_t in_stage_lv);
+    // Bonus takes are not uploaded in this game: nothing is sent.
+    bool send_take_bonus(const rt::payload_list&) { return true; }
 
     // Batches.
     bool send_sync_req();
