@@ -69,6 +69,7 @@ TEST_F(data_update_test, a_first_start_unpacks_with_progress_and_stores_the_vers
     ship_archive({{"data/kolly_stage.json", "[]"},
                   {"images/atlas/common.xml", "<TextureAtlas/>"},
                   {"sound/bgm.mp3", "mp3"},
+                  {"sound/silence.mp3", ""},
                   {"particle/coin/particle.pex", "<x/>"}});
     updater.update();
     kolu_test::resource_dirs::settle();
@@ -78,9 +79,11 @@ TEST_F(data_update_test, a_first_start_unpacks_with_progress_and_stores_the_vers
     EXPECT_TRUE(cached("particle/coin/particle.pex")) << "the last entry goes first";
     EXPECT_FALSE(cached("sound/bgm.mp3"));
     run_unpacking();
-    EXPECT_EQ(events, (std::vector<raised>{LEVEL_1, LEVEL_2, percent(25), percent(50), percent(75), percent(100),
-                                           COMPLETE}));
+    EXPECT_EQ(events, (std::vector<raised>{LEVEL_1, LEVEL_2, percent(20), percent(40), percent(60), percent(80),
+                                           percent(100), COMPLETE}));
     EXPECT_EQ(kolu_test::resource_dirs::read(dirs.cache() / "data/kolly_stage.json"), "[]");
+    EXPECT_TRUE(cached("sound/silence.mp3"));
+    EXPECT_EQ(std::filesystem::file_size(dirs.cache() / "sound/silence.mp3"), 0u);
     EXPECT_FALSE(std::filesystem::exists(dirs.storage() / data_update::VERSION_FILENAME));
 
     rt::loop::current().step(100, 5);
