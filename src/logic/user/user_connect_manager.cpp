@@ -225,10 +225,10 @@ bool user_connect_manager::send_get_my_name_req() {
     return true;
 }
 
-// The review reward is not offered in this game: nothing is sent.
+// Sends nothing: the game never asks the server for a review reward.
 bool user_connect_manager::send_review_write_reward_req() { return true; }
 
-// The server keeps no message switch per player: nothing is sent.
+// Sends nothing: the game never asks the server about another player's message switch.
 bool user_connect_manager::send_message_enable_req(const std::string&) { return true; }
 
 bool user_connect_manager::send_sync_req() {
