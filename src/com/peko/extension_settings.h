@@ -1,0 +1,12 @@
+#pragma once
+// What the desktop stand-ins of the device and store extensions answer,
+// read from the game's one settings file (the file conf reads: the one
+// the environment names, else settings.json in the application directory).
+// A missing or unreadable file gives the stand-ins' defaults.
+#include "runtime/device/device_settings.h"
+
+namespace com::peko {
+
+rt::device_settings read_extension_settings();
+
+}  // namespace com::peko
