@@ -27,6 +27,7 @@ void GSession::make_socket() {
         rt::loop::current().post([old = std::move(socket_)] {});
     }
     socket_ = std::make_shared<Socket>();
+    packet_handler_.reset();
     socket_listeners_.push_back(socket_->add_listener(Socket::EVENT_CONNECT, [this](rt::event& in_event) {
         on_notification(in_event, true, "*connected to Game Server", connect_handler_);
     }));

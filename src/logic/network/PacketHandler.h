@@ -33,6 +33,8 @@ public:
     // Raises the frame event for texts that did not come from the socket.
     void dispatchArtificialPacket(const std::vector<std::string>& in_chunks);
 
+    // Forgets a frame whose body never came: a new connection starts afresh.
+    void reset() { pending_length_ = 0; }
     // The length of the frame whose head was read and whose body is awaited.
     std::uint32_t pending_length() const { return pending_length_; }
 

@@ -93,6 +93,17 @@ TEST_F(frame_reader_test, frames_that_lie_about_their_sizes_are_dropped_and_read
     }
 }
 
+TEST_F(frame_reader_test, a_reset_forgets_a_frame_cut_off_by_a_lost_connection) {
+    listen_for({"cut", "fresh"});
+    const auto cut = server_frame({"cut", "lost"});
+    feed({cut.begin(), cut.begin() + 12});
+    ASSERT_NE(handler.pending_length(), 0u);
+    handler.reset();
+    input = frame_input();
+    feed(server_frame({"fresh"}));
+    EXPECT_EQ(frames, (std::vector<chunk_list>{{"fresh"}}));
+}
+
 TEST_F(frame_reader_test, bytes_after_the_texts_belong_to_the_frame_and_a_zero_byte_ends_a_text) {
     listen_for({"name", "next"});
     auto frame = server_frame({std::string("name\0", 5), "p"}, 3);
