@@ -14,8 +14,13 @@
 namespace sound {
 
 SoundManager::SoundManager(guard) {
-    for (unsigned i = 0; i < sound_enum::TRACK_COUNT; ++i)
+    // The tracks are heard from the start, so a track asked for before
+    // initBGM still becomes the current music when its file arrives.
+    for (unsigned i = 0; i < sound_enum::TRACK_COUNT; ++i) {
         tracks_[i] = std::make_unique<coms::ExSound>(std::string(basic_path) + std::string(sound_enum::TRACK_FILES[i]));
+        on_track_played_[i] = tracks_[i]->add_listener(
+            EVENT_PLAY_SOUND, [this, i](rt::event& in_event) { on_track_played(i, in_event); });
+    }
 }
 
 SoundManager::~SoundManager() {
@@ -38,11 +43,7 @@ void SoundManager::initBGM() {
     // Once per process: a later login must not load the tracks again.
     if (tracks_loading_) return;
     tracks_loading_ = true;
-    for (unsigned i = 0; i < sound_enum::TRACK_COUNT; ++i) {
-        on_track_played_[i] = tracks_[i]->add_listener(
-            EVENT_PLAY_SOUND, [this, i](rt::event& in_event) { on_track_played(i, in_event); });
-        tracks_[i]->load();
-    }
+    for (const std::unique_ptr<coms::ExSound>& track : tracks_) track->load();
 }
 
 void SoundManager::loadGameEffect() {
