@@ -1,7 +1,13 @@
 // kolu: the game's program. The document root on the stage starts the game.
-#include "main.h"
+//
+// With the environment variable KOLU_QUIT_AT_FIRST_SCREEN set, the program
+// ends as soon as its first screen shows; the start-up benchmark times that.
+#include <cstdlib>
 
+#include "common_lib/stage/stage_manager.h"
+#include "main.h"
 #include "runtime/app/app.h"
+#include "runtime/core/loop.h"
 #include "runtime/display/stage.h"
 
 // The desktop's session bus and font cache keep allocations until the
@@ -13,5 +19,12 @@ int main(int argc, char** argv) {
     options.title = "kolu";
     rt::app app(options);
     app.get_stage()->classic_root()->add_child(main::create());
+    rt::hook_handle quit_at_first_screen;
+    if (std::getenv("KOLU_QUIT_AT_FIRST_SCREEN")) {
+        quit_at_first_screen = rt::loop::current().add_service([&app] {
+            const auto& screen = common_lib::stage::stage_manager::getInstance()->current_stage();
+            if (screen && screen->visible()) app.quit();
+        });
+    }
     return app.run();
 }

@@ -2,7 +2,8 @@
 // The document root: the first object of the game on the stage. It sizes
 // the 768-unit design space to the screen, marks weak devices as low spec,
 // selects the platform, puts the GPU root on the stage, keeps the resource
-// updater and the classic layers, and turns the application's events
+// updater, the classic layers and the device bridge, and turns the
+// application's events
 // (activate, deactivate, the back key) into events of the game bus.
 //
 // Its code lives in main_root.cpp: main.cpp is the program itself.
@@ -12,6 +13,10 @@
 #include "runtime/events/event_dispatcher.h"
 
 class gpu_main;
+
+namespace ane {
+class ane_handler_abstract;
+}
 
 namespace update {
 class data_update;
@@ -39,6 +44,7 @@ private:
     void init_gpu();
     void init_data_update();
     void init_event();
+    void init_ane();
 
     void on_activate();
     void on_deactivate();
@@ -48,6 +54,7 @@ private:
 
     std::shared_ptr<gpu_main> gpu_;
     std::unique_ptr<update::data_update> data_update_;
+    std::unique_ptr<ane::ane_handler_abstract> ane_handler_;
     rt::subscription added_listener_;
     rt::subscription activate_listener_;
     rt::subscription deactivate_listener_;

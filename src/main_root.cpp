@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ane/ane_handler_android.h"
 #include "common_lib/layer/layer_manager.h"
 #include "conf.h"
 #include "gpu_main.h"
@@ -10,8 +11,10 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/log/log.h"
+#include "logic/web_view/web_view_manager.h"
 #include "platform/platform_mgr.h"
 #include "runtime/app/app.h"
+#include "runtime/core/loop.h"
 #include "runtime/core/platform_events.h"
 #include "runtime/display/stage.h"
 #include "runtime/io/file_roots.h"
@@ -57,6 +60,7 @@ void main::init() {
     add_child(common_lib::layer::layer_manager::getInstance());
     manager().set_stage(std::static_pointer_cast<rt::stage>(get_stage()->shared_from_this()));
     init_event();
+    init_ane();
 }
 
 void main::set_sizes() {
@@ -93,10 +97,18 @@ void main::check_set_low_spec() {
 
 void main::init_platform_temp() { platform::platform_mgr::getInstance().set_platform_using_factory(PLATFORM_TYPE_NONE); }
 
+// The GPU root joins the stage in a later turn, as it would once the
+// device has made its GPU context: the rest of this start (the device
+// bridge among it) is then in place before the game's first screen is
+// chosen.
 void main::init_gpu() {
     gpu_ = gpu_main::create();
     manager().set_gpu(rt::app::current());
-    get_stage()->gpu_root()->add_child(gpu_);
+    std::weak_ptr<main> weak = std::static_pointer_cast<main>(shared_from_this());
+    rt::loop::current().post([weak] {
+        if (auto self = weak.lock())
+            if (rt::stage* screen = self->get_stage()) screen->gpu_root()->add_child(self->gpu_);
+    });
 }
 
 void main::init_data_update() {
@@ -117,6 +129,11 @@ void main::init_event() {
     update_listener_ = bus.add_listener(game_enum::EVENT_UPDATE_DATA, [this](rt::event&) { on_update_data(); });
 }
 
+// Desktop builds count as Android too, so they get the bridge as well.
+void main::init_ane() {
+    if (logic::enums::is_android()) ane_handler_ = std::make_unique<ane::ane_handler_android>();
+}
+
 void main::on_activate() {
     rt::app* gpu = manager().gpu();
     if (!gpu || gpu->rendering()) return;
@@ -135,6 +152,7 @@ void main::on_deactivate() {
 
 void main::on_key_down(int in_key_code) {
     if (in_key_code != rt::key_codes::BACK) return;
+    logic::web_view::web_view_manager::getInstance().hide();
     manager().dispatch_event(logic::game::game_enum::EVENT_TOUCH_BACK_BTN);
 }
 

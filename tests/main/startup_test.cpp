@@ -1,0 +1,74 @@
+// The whole program started headless from the build's application
+// directory, with empty storage and cache directories, as on a first start.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_manager.h"
+#include "logic/game/game_bus.h"
+#include "logic/game/game_enum.h"
+#include "main.h"
+#include "runtime/app/app.h"
+#include "runtime/display/stage.h"
+#include "runtime/io/file_roots.h"
+#include "support/game_settings.h"
+#include "support/resource_dirs.h"
+#include "update/data_update.h"
+
+namespace {
+
+using common_lib::stage::stage_enum;
+using common_lib::stage::stage_id;
+
+struct startup_test : ::testing::Test {
+    kolu_test::resource_dirs dirs;
+    std::unique_ptr<rt::app> program;
+
+    void start() {
+        rt::file_roots::current().set_application_dir(KOLU_APP_DIR);
+        char name[] = "kolu";
+        char headless[] = "--headless";
+        char* args[] = {name, headless};
+        program = std::make_unique<rt::app>(rt::app_options::from_args(2, args));
+        program->get_stage()->classic_root()->add_child(main::create());
+    }
+    // Runs frames until in_done holds; false when it still does not after
+    // ten seconds of the program's time.
+    bool run_until(const std::function<bool()>& in_done) {
+        for (int frame = 0; frame < 600 && !in_done(); ++frame) program->frame();
+        return in_done();
+    }
+    static bool showing(stage_id in_id) {
+        const auto& screens = common_lib::stage::stage_manager::getInstance();
+        return screens->current_stage_id() == in_id && screens->current_stage()->visible();
+    }
+};
+
+TEST_F(startup_test, a_first_start_shows_the_splash_screen_and_the_update_unpacks_the_archive_into_the_cache) {
+    kolu_test::game_settings shipped;
+    start();
+    ASSERT_TRUE(run_until([] { return showing(stage_enum::ID_SPLASH); }));
+
+    // The login screen asks for the update once the splash is over.
+    bool updated = false;
+    rt::subscription done = logic::game::game_bus::getInstance().add_listener(
+        logic::game::game_enum::EVENT_COMPLETE_UPDATE_DATA, [&](rt::event&) { updated = true; });
+    logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_UPDATE_DATA);
+    ASSERT_TRUE(run_until([&] { return updated; }));
+    EXPECT_TRUE(std::filesystem::exists(dirs.cache() / update::data_update::UNPACKED_MARK_FILENAME));
+    EXPECT_TRUE(std::filesystem::exists(dirs.cache() / "images/atlas/outgame.png"));
+    // The new resource version is written a moment later.
+    EXPECT_TRUE(run_until([&] { return std::filesystem::exists(dirs.storage() / update::data_update::VERSION_FILENAME); }));
+}
+
+TEST_F(startup_test, a_desktop_debug_build_opens_the_login_screen) {
+    kolu_test::game_settings desktop(R"({"build_mode":"local"})");
+    start();
+    EXPECT_TRUE(run_until([] { return showing(stage_enum::ID_LOGIN); }));
+}
+
+}  // namespace
