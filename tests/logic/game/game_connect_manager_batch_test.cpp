@@ -22,7 +22,7 @@ using logic::game::batch_family;
 using logic::game::game_connect_manager;
 using logic::user::user_data;
 
-class batch_test : public kolu_test::session_fixture {
+class login_batches_test : public kolu_test::session_fixture {
 protected:
     void SetUp() override {
         session_fixture::SetUp();
@@ -75,7 +75,7 @@ protected:
     rt::subscription basic_sub_;
 };
 
-TEST_F(batch_test, offline_both_batches_are_complete_at_once_without_an_event) {
+TEST_F(login_batches_test, offline_both_batches_are_complete_at_once_without_an_event) {
     EXPECT_FALSE(batches().send_sync_req());
     EXPECT_FALSE(batches().send_basic_info_req());
     EXPECT_TRUE(batches().is_received_sync_ans_packet());
@@ -95,7 +95,7 @@ struct decision_case {
     int count_after;
 };
 
-class sync_decision_test : public batch_test, public ::testing::WithParamInterface<decision_case> {};
+class sync_decision_test : public login_batches_test, public ::testing::WithParamInterface<decision_case> {};
 
 TEST_P(sync_decision_test, decides_whether_local_play_is_uploaded) {
     const decision_case& c = GetParam();
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                       decision_case{"a_first_login_without_play", true, 0, nullptr, false, false, 0}),
     [](const auto& in_info) { return std::string(in_info.param.name); });
 
-TEST_F(batch_test, the_sync_sends_its_fourteen_requests_in_order_and_closes_after_their_answers) {
+TEST_F(login_batches_test, the_sync_sends_its_fourteen_requests_in_order_and_closes_after_their_answers) {
     const std::vector<std::pair<batch_family, std::string>> families{
         {batch_family::sync_item, "remove_item_req"},
         {batch_family::sync_card, "remove_card_req"},
@@ -192,7 +192,7 @@ TEST_F(batch_test, the_sync_sends_its_fourteen_requests_in_order_and_closes_afte
     EXPECT_EQ(server_->received("sync_ticket_req")[0].field("ticket"), "6");
 }
 
-TEST_F(batch_test, an_upload_cut_short_is_finished_at_the_next_login_without_asking_the_count) {
+TEST_F(login_batches_test, an_upload_cut_short_is_finished_at_the_next_login_without_asking_the_count) {
     ASSERT_TRUE(logic::game::save_data::getInstance().set_sync_pending(true));
     log_in();
     user().set_login_count(0);
@@ -203,7 +203,7 @@ TEST_F(batch_test, an_upload_cut_short_is_finished_at_the_next_login_without_ask
     EXPECT_FALSE(stored_sync_pending());
 }
 
-TEST_F(batch_test, basic_info_closes_after_its_counted_answers_in_its_fixed_order) {
+TEST_F(login_batches_test, basic_info_closes_after_its_counted_answers_in_its_fixed_order) {
     family_stand_in hearts("update_heart_req", family_stand_in::counted::basic);
     family_stand_in friends("friend_get_req", family_stand_in::counted::no);
     family_stand_in share("share_img_path_get_req", family_stand_in::counted::no);
@@ -231,7 +231,7 @@ TEST_F(batch_test, basic_info_closes_after_its_counted_answers_in_its_fixed_orde
     EXPECT_EQ(packets_after_login(), expected);
 }
 
-TEST_F(batch_test, a_stray_answer_of_a_counted_kind_does_not_close_the_batch) {
+TEST_F(login_batches_test, a_stray_answer_of_a_counted_kind_does_not_close_the_batch) {
     log_in();
     // Sent before the batch opens, so it carries no ticket of it.
     server_->queue_answer("purchase_did_before_req", game_server_answer::held("0"));
@@ -252,7 +252,7 @@ TEST_F(batch_test, a_stray_answer_of_a_counted_kind_does_not_close_the_batch) {
     EXPECT_EQ(basic_closed_, 1);
 }
 
-TEST_F(batch_test, counting_is_ignored_while_a_batch_is_not_open_and_reset_reopens_both) {
+TEST_F(login_batches_test, counting_is_ignored_while_a_batch_is_not_open_and_reset_reopens_both) {
     EXPECT_FALSE(batches().add_send_basic_packet_count().has_value());
     EXPECT_FALSE(batches().sub_send_sync_packet_count(1));
     log_in();

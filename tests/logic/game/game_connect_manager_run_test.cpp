@@ -14,7 +14,7 @@ using logic::game::run_result;
 using logic::game::run_stage;
 using logic::user::user_data;
 
-class run_test : public kolu_test::session_fixture {
+class run_requests_test : public kolu_test::session_fixture {
 protected:
     void SetUp() override {
         session_fixture::SetUp();
@@ -43,7 +43,7 @@ protected:
     rt::subscription revival_sub_;
 };
 
-TEST_F(run_test, a_start_counts_story_stages_only_and_sends_survival_as_level_9999) {
+TEST_F(run_requests_test, a_start_counts_story_stages_only_and_sends_survival_as_level_9999) {
     EXPECT_FALSE(games().send_game_start(nullptr));
     log_in();
     const run_stage survival{-1, 0};
@@ -61,7 +61,7 @@ TEST_F(run_test, a_start_counts_story_stages_only_and_sends_survival_as_level_99
     EXPECT_EQ(starts[1].fields, fields);
 }
 
-TEST_F(run_test, an_offline_start_is_booked_locally_and_sends_nothing) {
+TEST_F(run_requests_test, an_offline_start_is_booked_locally_and_sends_nothing) {
     const run_stage story{2, 0};
     EXPECT_TRUE(games().send_game_start(&story));
     EXPECT_EQ(user().play_stage_count_this_session(), 1);
@@ -69,7 +69,7 @@ TEST_F(run_test, an_offline_start_is_booked_locally_and_sends_nothing) {
     EXPECT_TRUE(server_->received("game_start_req").empty());
 }
 
-TEST_F(run_test, an_offline_run_books_its_gold_and_is_still_handed_to_the_queue) {
+TEST_F(run_requests_test, an_offline_run_books_its_gold_and_is_still_handed_to_the_queue) {
     user().set_gold(100);
     const run_result result = three_star_run();
     EXPECT_FALSE(games().send_game_end(1, 5, 2, nullptr, 1, "", 10));
@@ -89,7 +89,7 @@ TEST_F(run_test, an_offline_run_books_its_gold_and_is_still_handed_to_the_queue)
     EXPECT_FALSE(end.field("unique_str")->empty());
 }
 
-TEST_F(run_test, an_online_run_leaves_gold_to_the_server_and_then_asks_for_the_money) {
+TEST_F(run_requests_test, an_online_run_leaves_gold_to_the_server_and_then_asks_for_the_money) {
     log_in();
     user().set_gold(100);
     const run_result result = three_star_run();
@@ -99,20 +99,20 @@ TEST_F(run_test, an_online_run_leaves_gold_to_the_server_and_then_asks_for_the_m
     EXPECT_EQ(server_->received("get_my_info_req")[0].field("usage"), "play_game");
 }
 
-TEST_F(run_test, first_clears_need_stars_now_and_none_before) {
+TEST_F(run_requests_test, first_clears_need_stars_now_and_none_before) {
     EXPECT_TRUE(games().check_stage_clear_first(0, 1, 3));
     EXPECT_FALSE(games().check_stage_clear_first(1, 3, 3));
     EXPECT_FALSE(games().check_stage_clear_first(0, 0, 3));
 }
 
-TEST_F(run_test, an_offline_revival_is_applied_at_once) {
+TEST_F(run_requests_test, an_offline_revival_is_applied_at_once) {
     EXPECT_TRUE(games().send_revival_req(5, true, false, false, 10));
     EXPECT_EQ(revivals_, std::vector<bool>{true});
     loop_.step(100);
     EXPECT_EQ(server_->received_count(), 0u);
 }
 
-TEST_F(run_test, an_online_revival_follows_the_server_and_always_refreshes_the_money) {
+TEST_F(run_requests_test, an_online_revival_follows_the_server_and_always_refreshes_the_money) {
     log_in();
     server_->queue_answer("revival2_req", game_server_answer::enciphered("0|ok|0|1|0|167"));
     server_->queue_answer("revival2_req", game_server_answer::enciphered("0|fail"));

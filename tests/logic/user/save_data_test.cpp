@@ -15,7 +15,7 @@ using logic::user::save_data;
 using logic::user::user_data;
 using json = rt::local_store::value;
 
-class save_data_test : public kolu_test::session_fixture {
+class user_store_test : public kolu_test::session_fixture {
 protected:
     std::filesystem::path record_path() const { return storage_ / "user_data.json"; }
 
@@ -42,7 +42,7 @@ protected:
     user_data& user() { return user_data::getInstance(); }
 };
 
-TEST_F(save_data_test, a_first_launch_keeps_the_start_values_and_the_next_change_writes_the_store) {
+TEST_F(user_store_test, a_first_launch_keeps_the_start_values_and_the_next_change_writes_the_store) {
     EXPECT_FALSE(save_data::getInstance().load());
     EXPECT_TRUE(user().is_enable_vibration());
     EXPECT_TRUE(user().is_enable_push());
@@ -56,7 +56,7 @@ TEST_F(save_data_test, a_first_launch_keeps_the_start_values_and_the_next_change
     EXPECT_EQ(info.begin().key(), "uid");
 }
 
-TEST_F(save_data_test, a_stored_record_comes_back_and_an_id_set_before_the_load_stays) {
+TEST_F(user_store_test, a_stored_record_comes_back_and_an_id_set_before_the_load_stays) {
     write_store({{"i",
                   {{"uid", "stored"}, {"pw", ""}, {"name", "Kolu"}, {"gold", 5.5}, {"ruby", 3}, {"ticket", 4},
                    {"login_count", 2}, {"is_enable_vibration", false}, {"is_enable_message", true},
@@ -86,7 +86,7 @@ TEST_F(save_data_test, a_stored_record_comes_back_and_an_id_set_before_the_load_
     EXPECT_TRUE(user().load(json{{"gold", 1}}));
 }
 
-TEST_F(save_data_test, a_store_that_does_not_decipher_or_parse_starts_from_defaults_and_is_kept_aside) {
+TEST_F(user_store_test, a_store_that_does_not_decipher_or_parse_starts_from_defaults_and_is_kept_aside) {
     const auto& crypt = logic::util::util_crypt::getInstance();
     for (const std::string& sealed : {std::string("not base64 at all"), crypt.encrypt("[1, 2]"), crypt.encrypt("{oops")}) {
         SCOPED_TRACE(sealed);
@@ -103,21 +103,21 @@ TEST_F(save_data_test, a_store_that_does_not_decipher_or_parse_starts_from_defau
     EXPECT_TRUE(std::filesystem::exists(storage_ / "user_data.bad"));
 }
 
-TEST_F(save_data_test, a_record_without_the_field_e_is_missing) {
+TEST_F(user_store_test, a_record_without_the_field_e_is_missing) {
     std::ofstream(record_path(), std::ios::binary) << R"({"x": 1})";
     EXPECT_FALSE(save_data::getInstance().load());
     std::ofstream(record_path(), std::ios::binary) << R"({"e": 12})";
     EXPECT_FALSE(save_data::getInstance().load());
 }
 
-TEST_F(save_data_test, a_save_before_the_first_load_writes_nothing) {
+TEST_F(user_store_test, a_save_before_the_first_load_writes_nothing) {
     user().set_gold(50);
     user().set_name("early");
     EXPECT_FALSE(save_data::getInstance().save());
     EXPECT_FALSE(std::filesystem::exists(record_path()));
 }
 
-TEST_F(save_data_test, the_password_never_reaches_the_store) {
+TEST_F(user_store_test, the_password_never_reaches_the_store) {
     save_data::getInstance().load();
     user().set_pw("secret-pw");
     EXPECT_EQ(user().pw(), "secret-pw");
