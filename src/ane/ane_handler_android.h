@@ -45,8 +45,6 @@ public:
 
     // None until the store has started.
     market::market_abstract* store() const { return market_.get(); }
-    // The device id, which this bridge does not keep.
-    std::string get_uuid() const { return ""; }
 
 private:
     void listen(const char* in_event, void (ane_handler_android::*in_handler)(const rt::payload& in_data));

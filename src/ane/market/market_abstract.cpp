@@ -1,7 +1,5 @@
 #include "ane/market/market_abstract.h"
 
-#include "logic/game/game_bus.h"
-#include "logic/game/game_enum.h"
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/http_connect.h"
 #include "loading/loading_manager.h"
@@ -22,11 +20,6 @@ std::vector<std::string> split_fields(const std::string& in_level) {
         fields.push_back(in_level.substr(start, bar - start));
     fields.push_back(in_level.substr(start));
     return fields;
-}
-
-bool market_abstract::login() {
-    logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_MARKET_SDK_LOGIN_OK);
-    return true;
 }
 
 bool market_abstract::start_purchase(goods_ptr in_goods) {

@@ -36,8 +36,6 @@ public:
     virtual bool buy(goods_ptr in_goods) { return false; }
     // A store of its own takes the payment here; the base has none.
     virtual bool buy_internal() { return false; }
-    // Tells the game that the store login succeeded.
-    virtual bool login();
 
     bool is_buying() const { return buy_goods_data_ != nullptr; }
     const std::string& order_id() const { return order_id_; }

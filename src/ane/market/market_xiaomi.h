@@ -11,9 +11,6 @@ namespace ane::market {
 
 class market_xiaomi : public market_abstract {
 public:
-    // The market name the game server records a purchase under.
-    static constexpr const char* MARKET_NAME = "xiaomi";
-
     // Opens the game's first screen after the store login, whatever it answered.
     using open_first_screen_fn = std::function<void()>;
 

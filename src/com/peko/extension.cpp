@@ -28,14 +28,6 @@ void extension::vibrate(int in_ms) {
     if (context_) context_->vibration(in_ms);
 }
 
-void extension::notification(const std::string& in_title, const std::string& in_message, unsigned in_seconds) {
-    if (context_) context_->schedule_notification(in_title, in_message, static_cast<int>(in_seconds));
-}
-
-void extension::noti_cancel() {
-    if (context_) context_->cancel_notifications();
-}
-
 bool extension::web_show(const std::string& in_address) { return context_ && context_->web_show(in_address); }
 
 void extension::server_info(const rt::server_info_args& in_info) {

@@ -1,6 +1,6 @@
 #pragma once
 // The game's own device extension: the device id, vibration, a web page
-// over the game, local notices, the network status, and the server
+// over the game, the network status, and the server
 // settings handed over at start. Every status the extension raises is
 // raised again here under its code, with code and level kept. When the
 // extension cannot be opened, every call does nothing and those with a
@@ -29,8 +29,6 @@ public:
 
     std::optional<std::string> get_uuid();
     void vibrate(int in_ms = DEFAULT_VIBRATION_MS);
-    void notification(const std::string& in_title, const std::string& in_message, unsigned in_seconds);
-    void noti_cancel();
     // True when the page was handed to the device's opener.
     bool web_show(const std::string& in_address);
     void server_info(const rt::server_info_args& in_info);
