@@ -1,5 +1,7 @@
 #include "loading/loading_curtain.h"
 
+#include "common_lib/image/embed_image_name.h"
+#include "common_lib/image/image_manager.h"
 #include "logic/enums.h"
 #include "runtime/anim/juggler.h"
 #include "runtime/display/texture.h"
@@ -13,10 +15,13 @@ constexpr double DESIGN_WIDTH = 768;
 constexpr double HEIGHT_SHARE = 1.2;
 constexpr std::uint32_t WHITE = 0xFFFFFFFF;
 
-// The curtain is one tinted white picture; a few white pixels stretched
-// over the screen draw the same as a full-size white picture.
+// The curtain is the embedded white picture, tinted. A program built
+// without its embedded pictures stretches a few white pixels instead,
+// which draws the same.
 std::shared_ptr<rt::texture> white_texture() {
-    return rt::texture::from_bitmap(rt::bitmap(4, 4, WHITE));
+    std::shared_ptr<rt::texture> embedded =
+        common_lib::image::image_manager::getInstance().get_texture(std::string(common_lib::image::embed_image_name::bg_white));
+    return embedded ? embedded : rt::texture::from_bitmap(rt::bitmap(4, 4, WHITE));
 }
 }  // namespace
 

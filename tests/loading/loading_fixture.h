@@ -11,6 +11,9 @@
 #include "conf.h"
 #include "loading/loading_manager.h"
 #include "runtime/codec/picture_encoder.h"
+#include "runtime/display/asset_registry.h"
+#include "runtime/display/texture.h"
+#include "runtime/display/texture_atlas.h"
 #include "runtime/render/bitmap.h"
 #include "runtime/skeleton/skeleton_pack.h"
 #include "support/app/game_screens.h"
@@ -25,6 +28,13 @@ inline std::vector<std::uint8_t> loading_pack() {
     return rt::skeleton_pack::write({json, atlas, *rt::picture_encoder::png(rt::bitmap(4, 4, 0xFFFFFFFF))});
 }
 
+inline std::shared_ptr<rt::texture_atlas> common_atlas() {
+    auto sheet = rt::texture::from_bitmap(rt::bitmap(8, 4, 0xFFFFFFFF));
+    return rt::texture_atlas::parse(sheet, R"(<TextureAtlas>
+        <SubTexture name="etc/roni" x="0" y="0" width="4" height="4"/>
+        <SubTexture name="etc/popo" x="4" y="0" width="4" height="4"/></TextureAtlas>)");
+}
+
 class loading_test : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -35,6 +45,8 @@ protected:
         std::ofstream(pack, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                     static_cast<std::streamsize>(bytes.size()));
         conf::set_cdnurl(root_.string() + "/");
+        // The shared atlas with the tips screen's guides is in since start-up.
+        rt::asset_registry::main().add_atlas("common", common_atlas());
         phone_.add_screens();
     }
     void TearDown() override { std::filesystem::remove_all(root_); }

@@ -4,13 +4,11 @@
 
 #include <set>
 
-#include "runtime/display/asset_registry.h"
-#include "runtime/display/texture.h"
-#include "runtime/display/texture_atlas.h"
 
 #include "common_lib/layer/layer_enum.h"
 #include "common_lib/stage/stage_enum.h"
 #include "loading_fixture.h"
+#include "logic/util/text_lookup.h"
 
 namespace {
 
@@ -20,6 +18,7 @@ using loading::loading_tuto::loading_tuto_card;
 using test_loading::loading_test;
 
 TEST_F(loading_test, the_tips_screen_fades_in_over_half_a_second_on_its_own_layer) {
+    logic::util::text_lookup::set([](std::string_view in_id) { return "text of " + std::string(in_id); });
     loading::loading_hold hold = overlays().show_tuto();
     auto tuto = overlays().tuto();
     ASSERT_NE(nullptr, tuto);
@@ -34,6 +33,9 @@ TEST_F(loading_test, the_tips_screen_fades_in_over_half_a_second_on_its_own_laye
     ASSERT_NE(nullptr, tuto->item_card());
     EXPECT_EQ(loading_tuto_card::CARD_BACK, tuto->item_card()->card_index()) << "no card table: a card's back";
     EXPECT_TRUE(tuto->msg()->visible());
+    EXPECT_EQ("text of TXT_TUTO_CARD_DESC", tuto->msg()->text());
+    EXPECT_EQ("text of TXT_TUTO_CARD_TITLE", tuto->title()->text());
+    EXPECT_EQ(loading::loading_tuto::loading_tuto_title::TYPE_POPO, tuto->title()->texture_type());
 
     overlays().hide_tuto(hold);
     phone_.step(450);
@@ -97,15 +99,12 @@ TEST_F(loading_test, no_tips_screen_on_the_login_screen) {
 }
 
 TEST_F(loading_test, the_title_changes_its_guide_only_to_a_known_picture_of_the_common_atlas) {
+    rt::asset_registry::main().remove_atlas("common");
     loading::loading_tuto::loading_tuto_title title;
     EXPECT_FALSE(title.set_texture(loading::loading_tuto::loading_tuto_title::TYPE_POPO)) << "no common atlas";
     EXPECT_EQ(loading::loading_tuto::loading_tuto_title::TYPE_NONE, title.texture_type());
 
-    auto sheet = rt::texture::from_bitmap(rt::bitmap(8, 4, 0xFFFFFFFF));
-    rt::asset_registry::main().add_atlas(
-        "common", rt::texture_atlas::parse(sheet, R"(<TextureAtlas>
-            <SubTexture name="etc/roni" x="0" y="0" width="4" height="4"/>
-            <SubTexture name="etc/popo" x="4" y="0" width="4" height="4"/></TextureAtlas>)"));
+    rt::asset_registry::main().add_atlas("common", test_loading::common_atlas());
     EXPECT_TRUE(title.set_texture(loading::loading_tuto::loading_tuto_title::TYPE_POPO));
     EXPECT_FALSE(title.set_texture(loading::loading_tuto::loading_tuto_title::TYPE_POPO)) << "the same guide";
     EXPECT_FALSE(title.set_texture(2));
