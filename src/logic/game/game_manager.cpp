@@ -18,6 +18,8 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"
 #include "logic/game/table_loader.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/log/log.h"
 #include "logic/user/save_data.h"
 #include "logic/user/user_data.h"
@@ -42,8 +44,12 @@ constexpr std::size_t index_of(Slot in_slot) {
 game_manager::game_manager(guard)
     : load_data_vec_([this](table_loader& in_table) { on_table_reported(in_table); }, [this] { finish_loading(); }) {
     log::log::getInstance().set_bus(&game_bus::getInstance());
+    set_lang();
     add_feature_entries();
 }
+
+// Texts resolve from the first use of the manager on.
+void game_manager::set_lang() { lang::lang_manager::getInstance().set_lang(lang::lang_enum::LANG_CHN); }
 
 game_manager::~game_manager() = default;
 

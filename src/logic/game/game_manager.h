@@ -133,6 +133,7 @@ public:
     bool is_enable_prologue() const;
 
 private:
+    void set_lang();
     void add_feature_entries();
     void init_asset_manager();
     void init_layer();
