@@ -75,19 +75,14 @@ private:
 
 // The repository's settings (with the cipher the stores use) in another
 // build mode.
-std::string settings_in_mode(const std::string& in_mode) {
-    std::string text = kolu_test::resource_dirs::read(KOLU_SOURCE_DIR "/config/build_settings.json");
-    const std::string shipped = "release_mobile_android";
-    text.replace(text.find(shipped), shipped.size(), in_mode);
-    return text;
-}
+std::string in_mode(const std::string& in_build_mode) { return R"({"build_mode":")" + in_build_mode + "\"}"; }
 
 // Fresh directories, the desktop debug build (its atlases are plain PNG
 // sheets) and the two screen atlases in the cache, as an unpacked install
 // has them.
 struct game_manager_test : ::testing::Test {
     kolu_test::resource_dirs dirs;
-    kolu_test::game_settings settings{settings_in_mode("local")};
+    kolu_test::game_settings settings{in_mode("local")};
     game_manager& manager = game_manager::getInstance();
     journal log;
 
@@ -96,6 +91,9 @@ struct game_manager_test : ::testing::Test {
         logic::enums::A_FRAME_SEC = 1.0 / 60;
         ship_atlas("outgame");
         ship_atlas("common");
+        // Only the tables a test fills are loaded.
+        for (std::size_t slot = 0; slot < logic::game::STATIC_TABLE_COUNT; ++slot)
+            manager.set_table(static_cast<static_table>(slot), nullptr);
         // The end of start-up shows as the reading of the stores.
         manager.set_store(saved_store::item, [this] {
             log.note("stores");
@@ -318,7 +316,7 @@ TEST_F(game_manager_test, the_prologue_shows_in_phone_and_debug_builds_until_it_
     logic::game::save_data& settings_store = logic::game::save_data::getInstance();
     settings_store.load();
     for (const row& r : rows) {
-        kolu_test::game_settings mode(settings_in_mode(r.build_mode));
+        kolu_test::game_settings mode(in_mode(r.build_mode));
         settings_store.set_did_show_prologue(r.shown_before);
         EXPECT_EQ(manager.is_enable_prologue(), r.shows) << r.build_mode << " shown before " << r.shown_before;
     }
