@@ -1,0 +1,48 @@
+#pragma once
+// The help list on the game server: fetched after a login as part of the
+// player's data, each newly seen type sent as it is recorded, and the whole
+// list uploaded by the sync that follows a login after offline play.
+#include "logic/game/ibatch_sender.h"
+#include "logic/help/help_enum.h"
+#include "runtime/core/loop.h"
+
+namespace logic::help {
+
+class help_connect_manager {
+public:
+    static help_connect_manager& getInstance();
+
+    help_connect_manager(const help_connect_manager&) = delete;
+    help_connect_manager& operator=(const help_connect_manager&) = delete;
+
+    // Asks for the server's list, counted in the player's-data batch; its
+    // answer replaces the seen list.
+    void send_get_helps();
+    // Records one seen type on the server; the answer is not read.
+    void insert_state(help_type in_state);
+    // Empties the server's list, then sends every seen type again, each
+    // counted in the sync batch, which closes only after all are answered.
+    bool send_sync_req();
+
+private:
+    help_connect_manager();
+
+    // One of this manager's shares of the login batches.
+    class batch_share : public game::ibatch_sender {
+    public:
+        explicit batch_share(void (help_connect_manager::*in_send)()) : send_(in_send) {}
+        void send_batch_request() override { (getInstance().*send_)(); }
+
+    private:
+        void (help_connect_manager::*send_)();
+    };
+
+    void send_sync_batch() { send_sync_req(); }
+
+    batch_share basic_share_{&help_connect_manager::send_get_helps};
+    batch_share sync_share_{&help_connect_manager::send_sync_batch};
+    rt::hook_handle basic_place_;
+    rt::hook_handle sync_place_;
+};
+
+}  // namespace logic::help

@@ -1,0 +1,89 @@
+#include "logic/help/help_manager.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+
+#include "logic/Session.h"
+#include "logic/help/help_connect_manager.h"
+#include "logic/help/save_data.h"
+
+namespace logic::help {
+
+namespace {
+
+// A decimal text as a help type; 0 for anything else.
+help_type type_of(const std::string& in_text) {
+    std::uint32_t value = 0;
+    const char* end = in_text.data() + in_text.size();
+    const auto [ptr, ec] = std::from_chars(in_text.data(), end, value);
+    return help_type{std::errc() == ec && end == ptr ? value : 0};
+}
+
+}  // namespace
+
+// The server side joins the login batches as soon as the list exists.
+help_manager::help_manager(guard) { help_connect_manager::getInstance(); }
+
+help_manager& help_manager::getInstance() {
+    static help_manager instance{guard{}};
+    return instance;
+}
+
+bool help_manager::push_data(help_type in_type, bool in_need_save, bool in_need_save_server) {
+    if (is_exist(in_type)) return false;
+    data_.push_back(in_type);
+    if (in_need_save) save_data::getInstance().save();
+    if (in_need_save_server && Session::getInstance().did_login())
+        help_connect_manager::getInstance().insert_state(in_type);
+    return true;
+}
+
+bool help_manager::check_show_popup(help_type in_type, bool in_show_force, std::function<void()> in_callback,
+                                    bool in_is_remove_click_event) {
+    if (is_tutorial_playing_ && is_tutorial_playing_()) return false;
+    if (help_enum::TYPE_NONE == in_type) return false;
+    const bool is_new = push_data(in_type, true, true);
+    if (!is_new && !in_show_force) return false;
+    if (!show_popup_) return false;
+    help_request request{in_type, std::move(in_callback), in_is_remove_click_event};
+    if (is_popup_showing_ && is_popup_showing_()) {
+        const bool waits = std::any_of(ready_vec_.begin(), ready_vec_.end(),
+                                       [in_type](const help_request& in_waiting) { return in_waiting.type == in_type; });
+        if (!waits) ready_vec_.push_back(std::move(request));
+        return true;
+    }
+    show_popup_(std::move(request));
+    return true;
+}
+
+std::optional<help_request> help_manager::pop_ready_data() {
+    if (ready_vec_.empty()) return std::nullopt;
+    help_request oldest = std::move(ready_vec_.front());
+    ready_vec_.pop_front();
+    return oldest;
+}
+
+bool help_manager::is_exist(help_type in_type) const {
+    return std::find(data_.begin(), data_.end(), in_type) != data_.end();
+}
+
+void help_manager::reset() {
+    data_.clear();
+    ready_vec_.clear();
+    save_data::getInstance().save();
+}
+
+bool help_manager::load_by_server(const std::vector<std::string>& in_answer) {
+    data_.clear();
+    for (std::size_t i = 1; i < in_answer.size(); ++i) push_data(type_of(in_answer[i]), false, false);
+    save_data::getInstance().save();
+    return true;
+}
+
+void help_manager::set_help_popup(is_showing_fn in_is_showing, show_fn in_show) {
+    is_popup_showing_ = std::move(in_is_showing);
+    show_popup_ = std::move(in_show);
+}
+
+}  // namespace logic::help

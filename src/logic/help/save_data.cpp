@@ -1,0 +1,58 @@
+#include "logic/help/save_data.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "logic/help/help_manager.h"
+
+namespace logic::help {
+
+namespace {
+
+// A member name that is a list position; none for any other name.
+std::optional<std::uint64_t> position_of(const std::string& in_name) {
+    std::uint64_t value = 0;
+    const char* end = in_name.data() + in_name.size();
+    const auto [ptr, ec] = std::from_chars(in_name.data(), end, value);
+    if (std::errc() != ec || end != ptr) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+save_data& save_data::getInstance() {
+    static save_data instance;
+    return instance;
+}
+
+bool save_data::save() {
+    json object = json::object();
+    const std::vector<help_type>& seen = help_manager::getInstance().data();
+    for (std::size_t i = 0; i < seen.size(); ++i) object[std::to_string(i)] = to_number(seen[i]);
+    return write_object(object);
+}
+
+bool save_data::load() {
+    const std::optional<json> object = read_object();
+    if (!object) return false;
+    // Taken in list order, so the list comes back as it was saved.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> stored;
+    for (const auto& [name, value] : object->items()) {
+        const std::optional<std::uint64_t> position = position_of(name);
+        if (!position || !value.is_number_integer() || value.get<std::int64_t>() < 0 ||
+            value.get<std::int64_t>() > static_cast<std::int64_t>(UINT32_MAX))
+            continue;
+        stored.emplace_back(*position, static_cast<std::uint32_t>(value.get<std::int64_t>()));
+    }
+    std::sort(stored.begin(), stored.end());
+    help_manager& helps = help_manager::getInstance();
+    for (const auto& [position, type] : stored) helps.push_data(help_type{type}, false, false);
+    return true;
+}
+
+}  // namespace logic::help

@@ -1,0 +1,24 @@
+#pragma once
+// The help store "help_data": the seen help types as one enciphered object
+// of list positions ("0", "1", ...) to types.
+#include "logic/user/save_data_pattern.h"
+
+namespace logic::help {
+
+class save_data : public user::save_data_pattern {
+public:
+    static constexpr const char* DATA_NAME = "help_data";
+
+    static save_data& getInstance();
+
+    // Writes the seen list; false when the store cannot be written.
+    bool save();
+    // Adds the stored types to the seen list (nothing saved, nothing sent);
+    // false when there is no readable store.
+    bool load();
+
+private:
+    save_data() : save_data_pattern(DATA_NAME) {}
+};
+
+}  // namespace logic::help
