@@ -1,0 +1,83 @@
+#include "logic/world/info/world_info_manager.h"
+
+#include "logic/stage_data/info/stage_info_manager.h"
+#include "logic/world/connection_data.h"
+#include "logic/world/data/world_data.h"
+#include "logic/world/local_data.h"
+#include "logic/world/save_data.h"
+
+namespace logic::world::info {
+
+world_info_manager& world_info_manager::getInstance() {
+    static world_info_manager instance{guard{}};
+    return instance;
+}
+
+world_info_data* world_info_manager::get_data(std::uint32_t in_index) { return &data_[in_index]; }
+
+world_info_data* world_info_manager::get_data_using_level(std::uint32_t in_level) {
+    for (auto& [index, record] : data_)
+        if (static_cast<std::int64_t>(in_level) == record.level()) return &record;
+    return nullptr;
+}
+
+std::int32_t world_info_manager::get_index(std::uint32_t in_level) const {
+    for (const auto& [index, record] : data_)
+        if (static_cast<std::int64_t>(in_level) == record.level()) return static_cast<std::int32_t>(index);
+    return -1;
+}
+
+std::int32_t world_info_manager::get_level(std::int32_t in_index) {
+    if (in_index < 0) return -1;
+    return get_data(static_cast<std::uint32_t>(in_index))->level();
+}
+
+std::uint32_t world_info_manager::get_star(std::uint32_t in_level) {
+    const world_info_data* record = get_data_using_level(in_level);
+    return record ? record->star() : 0;
+}
+
+bool world_info_manager::set_unlock(std::uint32_t in_level, bool in_did_unlock, bool in_need_save) {
+    world_info_data* record = get_data_using_level(in_level);
+    if (!record) return false;
+    record->set_did_unlock(in_did_unlock);
+    if (in_need_save) save_data::getInstance().save();
+    return true;
+}
+
+bool world_info_manager::reset(bool in_need_save) {
+    for (auto& [index, record] : data_) record.reset();
+    if (in_need_save) save_data::getInstance().save();
+    return true;
+}
+
+namespace {
+
+const data::world_data* world_row(std::int32_t in_index) {
+    if (in_index < 0) return nullptr;
+    return local_data::getInstance().get_data_using_index(static_cast<std::uint32_t>(in_index));
+}
+
+}  // namespace
+
+std::string world_info_manager::get_world_name(std::uint32_t in_level) {
+    const data::world_data* row = world_row(get_index(in_level));
+    return row ? row->name() : std::string();
+}
+
+bool world_info_manager::is_clear_world(std::uint32_t in_level) {
+    const data::world_data* row = world_row(get_index(in_level));
+    const connection_data* boss = row ? row->boss_stage() : nullptr;
+    if (!boss || boss->index() < 0) return false;
+    return stage_data::info::stage_info_manager::getInstance().is_clear_stage_using_index(
+        static_cast<std::uint32_t>(boss->index()));
+}
+
+std::uint32_t world_info_manager::total_star() const {
+    std::uint64_t sum = 0;
+    for (const auto& [index, record] : data_)
+        if (record.level() <= TOTAL_STAR_MAX_LEVEL) sum += record.star();
+    return sum < UINT32_MAX ? static_cast<std::uint32_t>(sum) : UINT32_MAX;
+}
+
+}  // namespace logic::world::info

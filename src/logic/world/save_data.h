@@ -1,0 +1,27 @@
+#pragma once
+// The world store "world_data": every world's progress record, by world
+// index, under "world_info" in the enciphered record.
+#include "logic/user/save_data_pattern.h"
+
+namespace logic::world {
+
+class save_data : public user::save_data_pattern {
+public:
+    static constexpr const char* DATA_NAME = "world_data";
+    static constexpr const char* KEY_INFO = "world_info";
+
+    static save_data& getInstance();
+
+    // Writes every record; false when the store cannot be written.
+    bool save();
+    // Fills the records from the store; false when there is no readable
+    // store, which leaves the records as the tables made them.
+    bool load();
+    // Does nothing: logout resets the records themselves, which saves.
+    bool reset() { return true; }
+
+private:
+    save_data() : save_data_pattern(DATA_NAME) {}
+};
+
+}  // namespace logic::world
