@@ -31,9 +31,11 @@ struct started_game {
     std::vector<std::string> bus_events;
     std::vector<rt::subscription> listening;
 
-    started_game(int in_width_px, int in_height_px) : phone(in_width_px, in_height_px) {
+    // in_changes: settings replaced in the repository's (the phone build).
+    started_game(int in_width_px, int in_height_px, const std::string& in_changes = "{}")
+        : settings(in_changes), phone(in_width_px, in_height_px) {
         for (const char* name : {game_enum::EVENT_DEACTIVATE, game_enum::EVENT_PLAY_BGM, game_enum::EVENT_SHOW_LOGIN_BTN,
-                                 game_enum::EVENT_TOUCH_BACK_BTN}) {
+                                 game_enum::EVENT_TOUCH_BACK_BTN, game_enum::EVENT_NETWORK_STATUS_RESULT}) {
             listening.push_back(logic::game::game_bus::getInstance().add_listener(
                 name, [this, name](rt::event&) { bus_events.emplace_back(name); }));
         }
@@ -97,6 +99,12 @@ TEST(main_test, every_back_key_press_tells_the_bus_once_and_other_keys_nothing) 
     game.phone.app().key_down(rt::app::ENTER_KEY_CODE);
     game.phone.back();
     EXPECT_EQ(game.bus_events, (std::vector<std::string>{game_enum::EVENT_TOUCH_BACK_BTN, game_enum::EVENT_TOUCH_BACK_BTN}));
+}
+
+TEST(main_test, a_desktop_build_gets_the_device_bridge_too) {
+    started_game game(768, 1366, R"({"build_mode":"local"})");
+    logic::game::game_manager::getInstance().dispatch_event(game_enum::EVENT_NETWORK_STATUS_CHECK);
+    EXPECT_EQ(game.bus_events, std::vector<std::string>{game_enum::EVENT_NETWORK_STATUS_RESULT}) << "the bridge answered";
 }
 
 TEST(main_test, the_exit_event_ends_the_program) {
