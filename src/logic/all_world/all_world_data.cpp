@@ -1,6 +1,7 @@
 #include "logic/all_world/all_world_data.h"
 
 #include "logic/table/row_reader.h"
+#include "logic/world/info/world_info_manager.h"
 
 namespace logic::all_world {
 
@@ -22,7 +23,6 @@ bool all_world_data::add_connect_data(std::int32_t in_world_index, const std::ve
 void all_world_data::reset() {
     graph_.reset();
     root_world_ = nullptr;
-    main_path_.clear();
 }
 
 bool all_world_data::calc_root_world() {
@@ -34,11 +34,15 @@ bool all_world_data::calc_root_world() {
 // World levels follow the main path from the root world; a world reached
 // only through a later next link gets none.
 bool all_world_data::set_world_level() {
-    main_path_.clear();
     if (!root_world_) return true;
     const auto path = world::connection_graph::main_path(root_world_);
     if (!path) return false;
-    main_path_ = *path;
+    std::int32_t level = 1;
+    for (world::connection_data* node : *path)
+        if (0 <= node->index())
+            world::info::world_info_manager::getInstance().get_data(static_cast<std::uint32_t>(node->index()))->set_level(level++);
+        else
+            ++level;
     return true;
 }
 

@@ -32,9 +32,6 @@ public:
 
     const world::connection_graph& connect_data() const { return graph_; }
     world::connection_data* root_world() const { return root_world_; }
-    // The worlds of the main path from the root world, as the last load
-    // numbered them: world level k is the k-th (from 1).
-    const std::vector<world::connection_data*>& main_path() const { return main_path_; }
 
 private:
     bool calc_root_world();
@@ -42,7 +39,6 @@ private:
 
     world::connection_graph graph_;
     world::connection_data* root_world_ = nullptr;
-    std::vector<world::connection_data*> main_path_;
 };
 
 }  // namespace logic::all_world

@@ -78,13 +78,18 @@ std::optional<connection_data*> connection_graph::calc_last() const {
     return walk_to_end(nodes_.front().get(), [](connection_data* in_node) { return in_node->first_next(); });
 }
 
-std::optional<std::vector<connection_data*>> connection_graph::main_path(connection_data* in_start) {
+std::vector<connection_data*> connection_graph::main_path_until_circle(connection_data* in_start) {
     std::vector<connection_data*> path;
     std::set<const connection_data*> visited;
-    for (connection_data* node = in_start; node; node = node->first_next()) {
-        if (!visited.insert(node).second) return std::nullopt;
+    for (connection_data* node = in_start; node && visited.insert(node).second; node = node->first_next())
         path.push_back(node);
-    }
+    return path;
+}
+
+std::optional<std::vector<connection_data*>> connection_graph::main_path(connection_data* in_start) {
+    std::vector<connection_data*> path = main_path_until_circle(in_start);
+    const connection_data* after_end = path.empty() ? nullptr : path.back()->first_next();
+    if (after_end) return std::nullopt;
     return path;
 }
 

@@ -39,6 +39,8 @@ public:
     // The main path from a node along first successors, the node included;
     // none when it runs into a circle.
     static std::optional<std::vector<connection_data*>> main_path(connection_data* in_start);
+    // The same, ending before the first node it would pass a second time.
+    static std::vector<connection_data*> main_path_until_circle(connection_data* in_start);
 
 private:
     connection_data* find_or_make(std::int32_t in_index);

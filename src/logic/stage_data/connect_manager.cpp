@@ -1,0 +1,200 @@
+#include "logic/stage_data/connect_manager.h"
+
+#include "logic/EventIDManager.h"
+#include "logic/Session.h"
+#include "logic/game/game_connect_manager.h"
+#include "logic/game/game_manager.h"
+#include "logic/log/log.h"
+#include "logic/network/PacketIDManager.h"
+#include "logic/network/http_connect.h"
+#include "logic/stage_data/info/stage_info_manager.h"
+#include "logic/stage_data/save_data.h"
+#include "logic/stage_data/stage_data_manager.h"
+#include "logic/user/user_connect_manager.h"
+#include "logic/user/user_data.h"
+#include "logic/util/answer_reader.h"
+#include "logic/world/info/world_info_manager.h"
+#include "logic/world/world_manager.h"
+
+namespace logic::stage_data {
+
+namespace {
+
+using network::PacketIDManager;
+using util::answer_reader;
+
+game::game_connect_manager& batches() { return game::game_connect_manager::getInstance(); }
+
+void send(const char* in_packet, rt::http_form in_fields, network::answer_callback in_callback) {
+    network::http_connect::getInstance().send(in_packet, std::move(in_fields), std::move(in_callback), true);
+}
+
+rt::http_form user_fields() {
+    rt::http_form fields;
+    fields.add("uid", user::user_data::getInstance().uid());
+    fields.add("db_idx", std::to_string(Session::getInstance().db_idx()));
+    return fields;
+}
+
+// An element read past the end of the answer, or not a number, counts 0.
+std::int64_t element_or_zero(const answer_reader& in_answer, std::size_t in_index) {
+    return in_answer.to_int(in_index).value_or(0);
+}
+
+std::int32_t to_int32(std::int64_t in_value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(in_value, INT32_MIN, INT32_MAX));
+}
+
+void send_sync_stage(const info::stage_info_data& in_record) {
+    rt::http_form fields = user_fields();
+    fields.add("stage", std::to_string(in_record.level()));
+    fields.add("score", std::to_string(in_record.my_best_score()));
+    fields.add("star", std::to_string(in_record.star()));
+    const auto ticket = batches().add_send_sync_packet_count();
+    send(PacketIDManager::PACKET_SYNC_STAGE_REQ, std::move(fields),
+         [ticket](const std::vector<std::string>&) { batches().sub_send_sync_packet_count(ticket); });
+}
+
+}  // namespace
+
+connect_manager& connect_manager::getInstance() {
+    static connect_manager instance;
+    return instance;
+}
+
+connect_manager::connect_manager()
+    : basic_place_(batches().set_batch_sender(game::batch_family::basic_stage, basic_share_)),
+      sync_place_(batches().set_batch_sender(game::batch_family::sync_stage, sync_share_)) {}
+
+void connect_manager::send_get_stage_brief_info_req() {
+    const auto ticket = batches().add_send_basic_packet_count();
+    send(PacketIDManager::PACKET_GET_STAGE_BRIEF_INFO_REQ, user_fields(),
+         [ticket](const std::vector<std::string>& in_answer) {
+             getInstance().on_stage_brief_info_ans(in_answer);
+             batches().sub_send_basic_packet_count(ticket);
+         });
+}
+
+void connect_manager::on_stage_brief_info_ans(const std::vector<std::string>& in_answer) {
+    is_received_stage_brief_info_packet_ = true;
+    info::stage_info_manager::getInstance().load_by_server(in_answer);
+    stage_data_manager::getInstance().dispatch_refresh_stage();
+}
+
+void connect_manager::send_get_play_count_req(std::int32_t in_stage_lv, std::int32_t in_stage_depth) {
+    if (!Session::getInstance().did_login()) return;
+    rt::http_form fields = user_fields();
+    fields.add("stage_lv", std::to_string(in_stage_lv));
+    fields.add("stage_depth", std::to_string(in_stage_depth));
+    send(PacketIDManager::PACKET_STAGE_PLAY_COUNT_GET_REQ, std::move(fields),
+         [](const std::vector<std::string>& in_answer) { getInstance().on_play_count_ans(in_answer); });
+}
+
+void connect_manager::on_play_count_ans(const std::vector<std::string>& in_answer) {
+    stage_data_manager& stages = stage_data_manager::getInstance();
+    stages.set_current_stage_play_count(0);
+    const answer_reader answer(in_answer);
+    if (4 > answer.size()) return;
+    const auto level = answer.to_int(1);
+    const auto depth = answer.to_int(2);
+    const auto count = answer.to_int(3);
+    const data::stage_data* stage = stages.current_stage();
+    if (!level || !depth || !count || !stage || 0 > stage->index()) return;
+    const info::stage_info_data* record =
+        info::stage_info_manager::getInstance().get_data(static_cast<std::uint32_t>(stage->index()));
+    if (*level != record->level() || *depth != record->depth()) return;
+    stages.set_current_stage_play_count(to_int32(*count));
+}
+
+void connect_manager::send_stage_buy_req(std::int32_t in_world_lv, std::int32_t in_stage_lv,
+                                         std::int32_t in_stage_depth, std::int32_t in_score) {
+    if (!Session::getInstance().did_login()) return;
+    rt::http_form fields = user_fields();
+    fields.add("world", std::to_string(in_world_lv));
+    fields.add("stage_lv", std::to_string(in_stage_lv));
+    fields.add("stage_depth", std::to_string(in_stage_depth));
+    fields.add("score", std::to_string(in_score));
+    send(PacketIDManager::PACKET_STAGE_BUY_REQ, std::move(fields),
+         [](const std::vector<std::string>& in_answer) { getInstance().on_stage_buy_ans(in_answer); });
+}
+
+void connect_manager::on_stage_buy_ans(const std::vector<std::string>& in_answer) {
+    const answer_reader answer(in_answer);
+    if (4 > answer.size()) return;
+    game::game_manager& bus = game::game_manager::getInstance();
+    if (RESULT_SUCCESS != answer.to_int(1)) {
+        Session::getInstance().show_error_popup();
+        bus.dispatch_event(EventIDManager::SHOW_FAIL_POPUP);
+        return;
+    }
+    const std::int32_t stage_lv = to_int32(element_or_zero(answer, 2));
+    const std::int32_t score = to_int32(element_or_zero(answer, 4));
+    batches().check_stage_clear_first(0, 1, stage_lv);
+    book_bought_stage(score);
+    user::user_connect_manager::getInstance().send_my_info_req("buy_stage");
+    log::log::getInstance().custom_event("stage", "pass", "", "", 1, stage_lv);
+    rt::payload data;
+    data.set(KEY_SCORE, score);
+    bus.dispatch_event(EVENT_STAGE_BUY, std::move(data));
+}
+
+void connect_manager::book_bought_stage(std::int32_t in_score) {
+    const data::stage_data* stage = stage_data_manager::getInstance().current_stage();
+    if (!stage || 0 > stage->index()) return;
+    info::stage_info_data* record =
+        info::stage_info_manager::getInstance().get_data(static_cast<std::uint32_t>(stage->index()));
+    const world::data::world_data* world = world::world_manager::getInstance().current_world();
+    if (world && 0 <= world->index() && 1 > record->star()) {
+        world::info::world_info_data* world_record =
+            world::info::world_info_manager::getInstance().get_data(static_cast<std::uint32_t>(world->index()));
+        world_record->set_star(world_record->star() + 1);
+    }
+    record->set_info(in_score, 1);
+    save_data::getInstance().save();
+}
+
+void connect_manager::send_stage_help_req(std::int32_t in_world_lv, std::int32_t in_stage_lv,
+                                          std::int32_t in_stage_depth) {
+    if (!Session::getInstance().did_login()) return;
+    rt::http_form fields = user_fields();
+    fields.add("world", std::to_string(in_world_lv));
+    fields.add("stage_lv", std::to_string(in_stage_lv));
+    fields.add("stage_depth", std::to_string(in_stage_depth));
+    send(PacketIDManager::PACKET_STAGE_HELP_REQ, std::move(fields),
+         [](const std::vector<std::string>& in_answer) { getInstance().on_stage_help_ans(in_answer); });
+}
+
+void connect_manager::on_stage_help_ans(const std::vector<std::string>& in_answer) {
+    const answer_reader answer(in_answer);
+    if (3 > answer.size()) return;
+    game::game_manager& bus = game::game_manager::getInstance();
+    if (RESULT_SUCCESS != answer.to_int(1)) {
+        Session::getInstance().show_error_popup();
+        bus.dispatch_event(EVENT_STAGE_HELP, false);
+        return;
+    }
+    user::user_connect_manager::getInstance().send_my_info_req("help_stage");
+    bus.dispatch_event(EVENT_STAGE_HELP, true);
+    log::log::getInstance().custom_event("stage", "help", "", "", 1, to_int32(element_or_zero(answer, 2)));
+}
+
+bool connect_manager::send_sync_req() {
+    const auto ticket = batches().add_send_sync_packet_count();
+    send(PacketIDManager::PACKET_REMOVE_STAGE_REQ, user_fields(), [ticket](const std::vector<std::string>&) {
+        // Every upload is counted before the removal's own count goes, so
+        // the batch cannot close in between. A stage cleared with score 0
+        // still has its stars to keep.
+        for (const auto& [index, record] : info::stage_info_manager::getInstance().data())
+            if (0 <= record->level() && (1 <= record->my_best_score() || 1 <= record->star()))
+                send_sync_stage(*record);
+        batches().sub_send_sync_packet_count(ticket);
+    });
+    return true;
+}
+
+bool connect_manager::reset() {
+    is_received_stage_brief_info_packet_ = false;
+    return true;
+}
+
+}  // namespace logic::stage_data

@@ -1,0 +1,72 @@
+#pragma once
+// The player's stage results on the game server: fetched after a login as
+// part of the player's data, the play count of a stage about to start, a
+// stage bought after repeated failures, stage help, and the upload of the
+// local results by the sync that follows a login after offline play.
+// Requests that only make sense online send nothing while logged out.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "logic/game/ibatch_sender.h"
+#include "runtime/core/loop.h"
+
+namespace logic::stage_data {
+
+class connect_manager {
+public:
+    // Raised on the game bus.
+    static constexpr const char* EVENT_STAGE_BUY = "event_stage_buy";
+    static constexpr const char* EVENT_STAGE_HELP = "event_stage_help";
+    static constexpr const char* KEY_SCORE = "score";
+    static constexpr std::int64_t RESULT_SUCCESS = 1;
+
+    static connect_manager& getInstance();
+
+    connect_manager(const connect_manager&) = delete;
+    connect_manager& operator=(const connect_manager&) = delete;
+
+    // Counted in the player's-data batch; the answer replaces the results.
+    void send_get_stage_brief_info_req();
+    void send_get_play_count_req(std::int32_t in_stage_lv, std::int32_t in_stage_depth);
+    void send_stage_buy_req(std::int32_t in_world_lv, std::int32_t in_stage_lv, std::int32_t in_stage_depth,
+                            std::int32_t in_score);
+    void send_stage_help_req(std::int32_t in_world_lv, std::int32_t in_stage_lv, std::int32_t in_stage_depth);
+    // Empties the server's results, then sends every stage with a result,
+    // each counted in the sync batch, which closes only after all answered.
+    bool send_sync_req();
+    bool reset();
+
+    bool is_received_stage_brief_info_packet() const { return is_received_stage_brief_info_packet_; }
+
+    // The answers, as the server's queue hands them over.
+    void on_stage_brief_info_ans(const std::vector<std::string>& in_answer);
+    void on_play_count_ans(const std::vector<std::string>& in_answer);
+    void on_stage_buy_ans(const std::vector<std::string>& in_answer);
+    void on_stage_help_ans(const std::vector<std::string>& in_answer);
+
+private:
+    connect_manager();
+
+    class batch_share : public game::ibatch_sender {
+    public:
+        explicit batch_share(void (connect_manager::*in_send)()) : send_(in_send) {}
+        void send_batch_request() override { (getInstance().*send_)(); }
+
+    private:
+        void (connect_manager::*send_)();
+    };
+
+    void send_sync_batch() { send_sync_req(); }
+    // A bought stage is booked like a run's first star: the current world
+    // gains the stars the stage lacked, the stage its result.
+    void book_bought_stage(std::int32_t in_score);
+
+    bool is_received_stage_brief_info_packet_ = false;
+    batch_share basic_share_{&connect_manager::send_get_stage_brief_info_req};
+    batch_share sync_share_{&connect_manager::send_sync_batch};
+    rt::hook_handle basic_place_;
+    rt::hook_handle sync_place_;
+};
+
+}  // namespace logic::stage_data

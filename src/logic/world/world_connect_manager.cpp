@@ -1,0 +1,158 @@
+#include "logic/world/world_connect_manager.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "common_lib/event/common_event.h"
+#include "conf.h"
+#include "logic/Session.h"
+#include "logic/game/game_connect_manager.h"
+#include "logic/network/PacketIDManager.h"
+#include "logic/network/http_connect.h"
+#include "logic/stage_data/stage_data_manager.h"
+#include "logic/user/user_connect_manager.h"
+#include "logic/user/user_data.h"
+#include "logic/util/answer_reader.h"
+#include "logic/world/info/world_info_manager.h"
+#include "logic/world/local_data.h"
+#include "logic/world/save_data.h"
+#include "logic/world/world_manager.h"
+
+namespace logic::world {
+
+namespace {
+
+using network::PacketIDManager;
+using util::answer_reader;
+
+game::game_connect_manager& batches() { return game::game_connect_manager::getInstance(); }
+
+void send(const char* in_packet, rt::http_form in_fields, network::answer_callback in_callback) {
+    network::http_connect::getInstance().send(in_packet, std::move(in_fields), std::move(in_callback), true);
+}
+
+std::string uid() { return user::user_data::getInstance().uid(); }
+std::string db_idx() { return std::to_string(Session::getInstance().db_idx()); }
+
+rt::http_form user_fields() {
+    rt::http_form fields;
+    fields.add("uid", uid());
+    fields.add("db_idx", db_idx());
+    return fields;
+}
+
+// An element of a server group as an unsigned value: missing at the end of
+// the answer, not a number or negative counts 0.
+std::uint32_t group_value(const answer_reader& in_answer, std::size_t in_index) {
+    const std::int64_t value = in_answer.to_int(in_index).value_or(0);
+    return static_cast<std::uint32_t>(std::clamp<std::int64_t>(value, 0, std::numeric_limits<std::uint32_t>::max()));
+}
+
+void send_sync_world(std::int32_t in_level, const info::world_info_data& in_record) {
+    rt::http_form fields = user_fields();
+    fields.add("world", std::to_string(in_level));
+    fields.add("star", std::to_string(in_record.star()));
+    fields.add("did_unlock", in_record.did_unlock() ? "1" : "0");
+    const auto ticket = batches().add_send_sync_packet_count();
+    send(PacketIDManager::PACKET_SYNC_WORLD_REQ, std::move(fields),
+         [ticket](const std::vector<std::string>&) { batches().sub_send_sync_packet_count(ticket); });
+}
+
+}  // namespace
+
+world_connect_manager& world_connect_manager::getInstance() {
+    static world_connect_manager instance;
+    return instance;
+}
+
+world_connect_manager::world_connect_manager()
+    : basic_place_(batches().set_batch_sender(game::batch_family::basic_world, basic_share_)),
+      sync_place_(batches().set_batch_sender(game::batch_family::sync_world, sync_share_)) {}
+
+void world_connect_manager::send_unlock_world_req(std::int32_t in_world_lv, bool in_is_force) {
+    rt::http_form fields;
+    fields.add("uid", uid());
+    fields.add("level", std::to_string(in_world_lv));
+    fields.add("is_force", in_is_force ? "1" : "0");
+    fields.add("db_idx", db_idx());
+    send(PacketIDManager::PACKET_UNLOCK_WORLD_REQ, std::move(fields),
+         [](const std::vector<std::string>& in_answer) { getInstance().on_unlock_world_ans(in_answer); });
+}
+
+void world_connect_manager::on_unlock_world_ans(const std::vector<std::string>& in_answer) {
+    const answer_reader answer(in_answer);
+    if (RESULT_OK != answer.text(1).value_or("")) {
+        Session::getInstance().show_error_popup();
+        return;
+    }
+    const std::int64_t level = answer.to_int(2).value_or(-1);
+    world_manager::getInstance().unlock_success(
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(level, -1, std::numeric_limits<std::int32_t>::max())));
+    user::user_connect_manager::getInstance().send_my_info_req("unlock_world");
+}
+
+void world_connect_manager::send_get_world_info_req() {
+    const auto ticket = batches().add_send_basic_packet_count();
+    send(PacketIDManager::PACKET_GET_WORLD_REQ, user_fields(), [ticket](const std::vector<std::string>& in_answer) {
+        getInstance().on_world_info_ans(in_answer);
+        batches().sub_send_basic_packet_count(ticket);
+    });
+}
+
+void world_connect_manager::on_world_info_ans(const std::vector<std::string>& in_answer) {
+    info::world_info_manager& worlds = info::world_info_manager::getInstance();
+    worlds.reset(false);
+    const answer_reader answer(in_answer);
+    for (std::size_t last = 0; last + 1 < answer.size(); last += 3) {
+        info::world_info_data* record = worlds.get_data_using_level(group_value(answer, last + 1));
+        if (!record) continue;
+        record->set_star(group_value(answer, last + 2));
+        record->set_did_unlock(1 == group_value(answer, last + 3));
+    }
+    is_received_world_info_packet_ = true;
+    save_data::getInstance().save();
+    stage_data::stage_data_manager::getInstance().dispatch_refresh_stage();
+}
+
+bool world_connect_manager::send_sync_req() {
+    const auto ticket = batches().add_send_sync_packet_count();
+    send(PacketIDManager::PACKET_REMOVE_WORLD_REQ, user_fields(), [ticket](const std::vector<std::string>&) {
+        // Every upload is counted before the removal's own count goes, so
+        // the batch cannot close in between.
+        for (const auto& [index, record] : info::world_info_manager::getInstance().data())
+            if (record.did_unlock() || 1 <= record.star()) send_sync_world(record.level(), record);
+        batches().sub_send_sync_packet_count(ticket);
+    });
+    return true;
+}
+
+bool world_connect_manager::send_get_unlock_world_info_req() {
+    if (!conf::use_server()) return false;
+    rt::http_form fields;
+    fields.add("db_idx", db_idx());
+    send(PacketIDManager::PACKET_GOODS_UNLOCK_WORLD_GET_REQ, std::move(fields),
+         [](const std::vector<std::string>& in_answer) { getInstance().on_unlock_world_info_ans(in_answer); });
+    return true;
+}
+
+void world_connect_manager::on_unlock_world_info_ans(const std::vector<std::string>& in_answer) {
+    const answer_reader answer(in_answer);
+    for (std::size_t last = 0; last + 1 < answer.size(); last += 4) {
+        const std::int32_t index = info::world_info_manager::getInstance().get_index(group_value(answer, last + 1));
+        data::world_data* world =
+            0 > index ? nullptr : local_data::getInstance().get_data_using_index(static_cast<std::uint32_t>(index));
+        if (!world) continue;
+        world->set_need_star(group_value(answer, last + 2));
+        world->set_need_gold(group_value(answer, last + 3));
+        world->set_enter_force_ruby(group_value(answer, last + 4));
+    }
+    common_lib::event::common_event event(EVENT_REFRESH, rt::payload_record{});
+    dispatch(event);
+}
+
+bool world_connect_manager::reset() {
+    is_received_world_info_packet_ = false;
+    return true;
+}
+
+}  // namespace logic::world

@@ -1,0 +1,63 @@
+#pragma once
+// The world packets: unlocking a world on the server, the player's world
+// progress fetched after a login as part of the player's data, the upload
+// of the local progress by the sync that follows a login after offline
+// play, and the unlock prices the server may set.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "logic/game/ibatch_sender.h"
+#include "runtime/core/loop.h"
+#include "runtime/events/event_dispatcher.h"
+
+namespace logic::world {
+
+class world_connect_manager : public rt::event_dispatcher {
+public:
+    static constexpr const char* EVENT_REFRESH = "event_refresh";
+    static constexpr const char* RESULT_OK = "ok";
+
+    static world_connect_manager& getInstance();
+
+    world_connect_manager(const world_connect_manager&) = delete;
+    world_connect_manager& operator=(const world_connect_manager&) = delete;
+
+    void send_unlock_world_req(std::int32_t in_world_lv, bool in_is_force);
+    // Counted in the player's-data batch; the answer replaces the progress.
+    void send_get_world_info_req();
+    // Empties the server's copy, then sends every world that is unlocked or
+    // has stars, each counted in the sync batch.
+    bool send_sync_req();
+    // False, sending nothing, while server use is off.
+    bool send_get_unlock_world_info_req();
+    bool reset();
+
+    bool is_received_world_info_packet() const { return is_received_world_info_packet_; }
+
+    void on_unlock_world_ans(const std::vector<std::string>& in_answer);
+    void on_world_info_ans(const std::vector<std::string>& in_answer);
+    void on_unlock_world_info_ans(const std::vector<std::string>& in_answer);
+
+private:
+    world_connect_manager();
+
+    class batch_share : public game::ibatch_sender {
+    public:
+        explicit batch_share(void (world_connect_manager::*in_send)()) : send_(in_send) {}
+        void send_batch_request() override { (getInstance().*send_)(); }
+
+    private:
+        void (world_connect_manager::*send_)();
+    };
+
+    void send_sync_batch() { send_sync_req(); }
+
+    bool is_received_world_info_packet_ = false;
+    batch_share basic_share_{&world_connect_manager::send_get_world_info_req};
+    batch_share sync_share_{&world_connect_manager::send_sync_batch};
+    rt::hook_handle basic_place_;
+    rt::hook_handle sync_place_;
+};
+
+}  // namespace logic::world
