@@ -11,6 +11,7 @@
 #include "common_lib/stage/stage_manager.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
 #include "main.h"
 #include "runtime/app/app.h"
 #include "runtime/display/stage.h"
@@ -63,6 +64,13 @@ TEST_F(startup_test, a_first_start_shows_the_splash_screen_and_the_update_unpack
     EXPECT_TRUE(std::filesystem::exists(dirs.cache() / "images/atlas/outgame.png"));
     // The new resource version is written a moment later.
     EXPECT_TRUE(run_until([&] { return std::filesystem::exists(dirs.storage() / update::data_update::VERSION_FILENAME); }));
+
+    // Offline play, as the login screen starts it: the tables and atlases
+    // come from the unpacked cache and a first start ends on the prologue.
+    logic::game::game_manager& game = logic::game::game_manager::getInstance();
+    game.init_etc();
+    EXPECT_TRUE(run_until([] { return showing(stage_enum::ID_PROLOGUE); }));
+    EXPECT_TRUE(game.broken_tables().empty());
 }
 
 TEST_F(startup_test, a_desktop_debug_build_opens_the_login_screen) {

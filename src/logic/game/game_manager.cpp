@@ -17,13 +17,28 @@
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"
+#include "logic/all_world/local_data.h"
 #include "logic/game/table_loader.h"
+#include "logic/help/help_manager.h"
+#include "logic/help/save_data.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/level/local_data.h"
 #include "logic/log/log.h"
+#include "logic/score/local_data.h"
+#include "logic/stage_buy/local_data.h"
+#include "logic/stage_data/info/stage_info_manager.h"
+#include "logic/stage_data/local_data.h"
+#include "logic/stage_data/save_data.h"
+#include "logic/stage_help/local_data.h"
+#include "logic/starmode/local_data.h"
 #include "logic/user/save_data.h"
 #include "logic/user/user_data.h"
 #include "logic/util/frame_calculator.h"
+#include "logic/world/info/world_info_manager.h"
+#include "logic/world/local_data.h"
+#include "logic/world/save_data.h"
+#include "logic/worldmap/local_data.h"
 #include "runtime/core/loop.h"
 #include "runtime/device/device_log.h"
 #include "runtime/display/asset_registry.h"
@@ -60,10 +75,26 @@ game_manager& game_manager::getInstance() {
 
 // Every feature that is part of the game fills its entries here.
 void game_manager::add_feature_entries() {
+    set_table(static_table::level, &level::local_data::getInstance());
+    set_table(static_table::score, &score::local_data::getInstance());
+    set_table(static_table::starmode, &starmode::local_data::getInstance());
+    set_table(static_table::worldmap, &worldmap::local_data::getInstance());
+    set_table(static_table::all_world, &all_world::local_data::getInstance());
+    set_table(static_table::stage, &stage_data::local_data::getInstance());
+    set_table(static_table::world, &world::local_data::getInstance());
+    set_table(static_table::stage_buy, &stage_buy::local_data::getInstance());
+    set_table(static_table::stage_help, &stage_help::local_data::getInstance());
+
     set_store(saved_store::user, [] { return user::save_data::getInstance().load(); });
     set_store(saved_store::game_settings, [] { return save_data::getInstance().load(); });
+    set_store(saved_store::stage, [] { return stage_data::save_data::getInstance().load(); });
+    set_store(saved_store::help, [] { return help::save_data::getInstance().load(); });
+    set_store(saved_store::world, [] { return world::save_data::getInstance().load(); });
 
     set_reset(feature_reset::user_data, [] { user::user_data::getInstance().reset(); });
+    set_reset(feature_reset::stage_info, [] { stage_data::info::stage_info_manager::getInstance().reset(true); });
+    set_reset(feature_reset::help, [] { help::help_manager::getInstance().reset(); });
+    set_reset(feature_reset::world_info, [] { world::info::world_info_manager::getInstance().reset(true); });
     set_reset(feature_reset::game_connect, [] { game_connect_manager::getInstance().reset(); });
     set_reset(feature_reset::session, [] { Session::getInstance().reset(); });
     set_reset(feature_reset::game_settings, [] { save_data::getInstance().reset(); });
