@@ -1,0 +1,79 @@
+#include "ui/util/skeleton/armature_set.h"
+
+#include <utility>
+
+#include "common_lib/event/common_event.h"
+#include "common_lib/file_loader/file_loader.h"
+#include "common_lib/skeleton_loader/skeleton_factory.h"
+#include "ui/util/skeleton/util.h"
+
+namespace ui::util::skeleton {
+
+armature_set::~armature_set() = default;
+
+bool armature_set::init_using_loader(const std::string& in_file_url, const std::string& in_armature_name) {
+    armature_name_ = in_armature_name;
+    std::weak_ptr<char> life = life_;
+    auto& factory = common_lib::skeleton_loader::skeleton_factory::getInstance();
+    const bool taken = factory.check_preloading(in_file_url, [this, life](bool in_ok) {
+        if (!life.expired()) on_factory_ready(in_ok);
+    });
+    if (taken) return true;
+    common_lib::file_loader::file_loader::getInstance().load_obj(
+        in_file_url, [this, life](const std::string& in_url, std::vector<std::uint8_t> in_bytes) {
+            if (life.expired()) return;
+            init_using_byte_array(in_url, in_bytes, armature_name_);
+        });
+    return true;
+}
+
+bool armature_set::init_using_byte_array(const std::string& in_file_name, std::vector<std::uint8_t>& io_bytes,
+                                         const std::string& in_armature_name) {
+    if (io_bytes.empty()) return false;
+    armature_name_ = in_armature_name;
+    std::weak_ptr<char> life = life_;
+    common_lib::skeleton_loader::skeleton_factory::getInstance().load_data_using_byte_array(
+        in_file_name, io_bytes, [this, life](bool in_ok) {
+            if (!life.expired()) on_factory_ready(in_ok);
+        });
+    std::vector<std::uint8_t>().swap(io_bytes);
+    return true;
+}
+
+void armature_set::on_factory_ready(bool in_ok) {
+    if (!in_ok) return;
+    std::optional<armature_data> built = util::set_armature(armature_name_);
+    if (!built) return;
+    armature_ = built->armature();
+    armatureClip_ = built->armature_clip();
+    animation_ = built->animation();
+    stop();
+    rt::payload loaded;
+    loaded.set(KEY_CLIP, rt::payload::object(armatureClip_));
+    common_lib::event::common_event event(EVENT_LOADED, std::move(loaded));
+    // A listener may clear or drop this set: nothing is touched afterwards.
+    dispatch(event);
+}
+
+bool armature_set::clear() {
+    life_ = std::make_shared<char>();
+    return armature_base_set::clear();
+}
+
+void armature_set::show() {
+    if (armatureClip_) armatureClip_->set_visible(true);
+}
+
+void armature_set::hide() {
+    if (armatureClip_) armatureClip_->set_visible(false);
+}
+
+bool armature_set::clear_clip() {
+    if (!armatureClip_) return false;
+    armatureClip_->remove_from_parent();
+    armatureClip_->dispose();
+    armatureClip_.reset();
+    return true;
+}
+
+}  // namespace ui::util::skeleton
