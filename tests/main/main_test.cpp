@@ -57,6 +57,7 @@ TEST(main_test, only_the_two_weak_screen_sizes_are_low_spec) {
 TEST(main_test, a_weak_screen_marks_the_phone_build_low_spec) {
     started_game game(640, 960);
     EXPECT_TRUE(conf::is_low_spec());
+    EXPECT_TRUE(logic::enums::is_small_resolution()) << "the device checks read the screen's shape";
 }
 
 TEST(main_test, a_1080_by_1920_screen_gets_its_design_sizes_and_keeps_the_rows_quality) {

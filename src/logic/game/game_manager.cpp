@@ -330,7 +330,10 @@ void game_manager::set_gpu_root(const std::shared_ptr<gpu_main>& in_root) { gpu_
 void game_manager::set_hover_pos(double in_x, double in_y) { hover_pos_ = util::position(in_x, in_y); }
 
 void game_manager::set_stage(const std::shared_ptr<rt::stage>& in_stage) {
-    if (in_stage) stage_ = in_stage;
+    if (!in_stage) return;
+    stage_ = in_stage;
+    // The device checks read the screen's shape from it.
+    enums::set_stage(in_stage);
 }
 
 void game_manager::set_gpu(rt::app* in_gpu) {
