@@ -1,0 +1,111 @@
+#include "logic/stage_data/info/stage_info_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "logic/stage_data/save_data.h"
+#include "logic/util/util_crypt.h"
+#include "logic/world_tables_fixture.h"
+#include "runtime/io/local_store.h"
+#include "support/game_settings.h"
+#include "support/resource_dirs.h"
+
+namespace {
+
+using logic::stage_data::info::stage_info_data;
+using logic::stage_data::info::stage_info_manager;
+using logic::stage_data::save_data;
+
+struct stage_info_test : ::testing::Test {
+    kolu_test::resource_dirs dirs;
+    kolu_test::game_settings settings;
+    stage_info_manager& records = stage_info_manager::getInstance();
+
+    // The stored object, deciphered.
+    rt::json_value stored() {
+        rt::local_store store(save_data::DATA_NAME);
+        store.load();
+        const std::string text = store.get(save_data::KEY_ENCRYPT).get<std::string>();
+        return rt::json_codec::parse(*logic::util::util_crypt::getInstance().decrypt(text)).value;
+    }
+};
+
+TEST_F(stage_info_test, results_only_rise_and_unknown_stages_get_empty_records) {
+    stage_info_data* record = records.get_data(42);
+    EXPECT_EQ(record->level(), -1);
+    EXPECT_FALSE(records.is_clear_stage_using_index(42));
+    EXPECT_EQ(records.data().count(42), 1u) << "kept from then on";
+
+    record->set_info(800, 3);
+    record->set_info(500, 2);
+    EXPECT_EQ(record->star(), 3u);
+    EXPECT_EQ(record->best_score(), 800u);
+    record->set_info(900, 1);
+    EXPECT_EQ(record->star(), 3u);
+    EXPECT_EQ(record->my_best_score(), 900u);
+    record->set_info(-5, 0);
+    EXPECT_EQ(record->best_score(), 900u) << "a negative score counts 0";
+
+    records.set_last_level(10);
+    records.set_last_level(4);
+    EXPECT_EQ(records.last_level(), 10u);
+}
+
+TEST_F(stage_info_test, the_store_keeps_every_stage_with_a_star_or_a_score) {
+    records.get_data(1)->set_info(700, 2);
+    records.get_data(2)->set_info(0, 1);  // cleared with no score: still a result
+    records.get_data(3);                   // never played
+    ASSERT_TRUE(save_data::getInstance().save());
+    const rt::json_value info = stored()[save_data::KEY_INFO];
+    EXPECT_EQ(info.size(), 2u);
+    EXPECT_EQ(info["2"]["star"], 1);
+    EXPECT_FALSE(info.contains("3"));
+
+    records.reset(false);
+    EXPECT_EQ(records.get_star(1), 0u);
+    ASSERT_TRUE(save_data::getInstance().load());
+    EXPECT_EQ(records.get_star(1), 2u);
+    EXPECT_EQ(records.get_data(1)->my_best_score(), 700u);
+    EXPECT_EQ(records.get_star(2), 1u) << "read back as well";
+}
+
+TEST_F(stage_info_test, a_missing_or_unreadable_store_loads_nothing) {
+    EXPECT_FALSE(save_data::getInstance().load());
+    {
+        rt::local_store store(save_data::DATA_NAME);
+        store.set(save_data::KEY_ENCRYPT, "not enciphered");
+        store.flush();
+    }
+    EXPECT_FALSE(save_data::getInstance().load());
+    EXPECT_TRUE(records.data().empty());
+}
+
+TEST_F(stage_info_test, the_server_copy_replaces_every_result_by_level) {
+    ASSERT_TRUE(kolu_test::load_world_tables(dirs.cache()));
+    records.get_data(101)->set_info(50, 1);
+    records.get_data(103)->set_info(999, 3);
+    const std::vector<std::string> answer{"0", "2", "0", "450", "2", "77", "0", "1", "1", "5", "0", "300"};
+    for (int twice = 0; twice < 2; ++twice) {
+        ASSERT_TRUE(records.load_by_server(answer));
+        EXPECT_EQ(records.get_star(101), 0u) << "cleared, not in the copy";
+        EXPECT_EQ(records.get_star(102), 2u);
+        EXPECT_EQ(records.get_data(102)->best_score(), 450u);
+        EXPECT_EQ(records.get_star(103), 0u);
+        EXPECT_EQ(records.get_star(201), 0u) << "an incomplete last group reads its stars as 0";
+        EXPECT_EQ(records.get_data(201)->best_score(), 300u);
+    }
+    EXPECT_EQ(stored()[save_data::KEY_INFO].size(), 2u) << "saved";
+
+    ASSERT_TRUE(records.load_by_server({"0"}));
+    EXPECT_EQ(records.get_star(102), 0u);
+    EXPECT_TRUE(stored()[save_data::KEY_INFO].empty());
+
+    EXPECT_TRUE(records.set_my_best_score(5, 0, 1200));
+    EXPECT_EQ(records.get_data(201)->my_best_score(), 1200u);
+    EXPECT_FALSE(records.set_my_best_score(77, 0, 1));
+    EXPECT_FALSE(records.set_my_best_score(5, 1, 1)) << "another depth";
+}
+
+}  // namespace
