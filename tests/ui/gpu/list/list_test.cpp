@@ -122,7 +122,7 @@ TEST(listhv, fills_columns_and_recycles_a_partial_last_column) {
     EXPECT_EQ(500, grid.item_sprite_vec()[0]->x());
     EXPECT_EQ(600, grid.item_sprite_vec()[2]->x());
 
-    grid.move(100, 0);
+    EXPECT_EQ(OK, grid.move(250, 0));
     EXPECT_EQ(2, grid.row_in(2));
     EXPECT_EQ(100, grid.item_sprite_vec()[2]->x());  // back in column 1 beside row 3
     EXPECT_EQ(3, grid.row_in(3));
