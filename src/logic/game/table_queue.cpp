@@ -6,7 +6,6 @@
 
 namespace logic::game {
 
-
 table_queue::table_queue(report_fn in_on_report, end_fn in_on_end)
     : on_report_(std::move(in_on_report)), on_end_(std::move(in_on_end)) {}
 
@@ -19,12 +18,10 @@ void table_queue::start(const std::vector<table_loader*>& in_tables) {
 void table_queue::start_head() {
     while (!queue_.empty() && queue_.front() == nullptr) queue_.pop_front();
     if (queue_.empty()) {
-        head_started_ = false;
         on_end_();
         return;
     }
     table_loader* head = queue_.front();
-    head_started_ = true;
     // Only the head's own report counts, whatever else its loader raises.
     head_listener_ = head->add_listener(table_loader::EVENT_LOADED_DATA, [this](rt::event& in_event) {
         on_head_reported(table_loader::is_failure(in_event.data));
@@ -33,12 +30,14 @@ void table_queue::start_head() {
 }
 
 void table_queue::load_head() {
+    const std::uint64_t reports_before = reports_;
     // A table that loads once and already holds its records starts nothing
-    // and will never report; it counts as loaded.
-    if (!queue_.front()->load_data()) on_head_reported(false);
+    // and will never report; it counts as loaded (unless it reported anyway).
+    if (!queue_.front()->load_data() && reports_ == reports_before) on_head_reported(false);
 }
 
 void table_queue::on_head_reported(bool in_failed) {
+    ++reports_;
     table_loader* head = queue_.front();
     head_listener_.reset();
     start_timer_.cancel();

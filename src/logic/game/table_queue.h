@@ -4,6 +4,7 @@
 // several turns. Empty entries are passed over. A table that reports a
 // failure is noted and the queue goes on, so one run names every broken
 // table; the end is reported once the queue has run dry.
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -45,7 +46,7 @@ private:
     end_fn on_end_;
     std::deque<table_loader*> queue_;
     std::vector<table_loader*> failed_;
-    bool head_started_ = false;
+    std::uint64_t reports_ = 0;
     rt::subscription head_listener_;
     rt::timer_handle start_timer_;
 };
