@@ -1,0 +1,89 @@
+#include "logic/world/world_connect_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "logic/session_fixture.h"
+#include "logic/stage_data/stage_data_manager.h"
+#include "logic/user/user_data.h"
+#include "logic/world/info/world_info_manager.h"
+#include "logic/world/local_data.h"
+#include "logic/world/world_manager.h"
+#include "logic/world_tables_fixture.h"
+
+namespace {
+
+using kolu_test::game_server_answer;
+using logic::world::world_connect_manager;
+using logic::world::world_manager;
+
+struct world_packets_test : kolu_test::session_fixture {
+    world_connect_manager& requests = world_connect_manager::getInstance();
+    logic::world::info::world_info_manager& records = logic::world::info::world_info_manager::getInstance();
+
+    void SetUp() override {
+        session_fixture::SetUp();
+        ASSERT_TRUE(kolu_test::load_world_tables(storage_ / "cache"));
+        log_in();
+    }
+};
+
+TEST_F(world_packets_test, the_world_answer_replaces_stars_and_unlocks_by_level) {
+    int refreshes = 0;
+    rt::subscription sub = logic::stage_data::stage_data_manager::getInstance().add_listener(
+        logic::stage_data::stage_data_manager::EVENT_REFRESH_STAGE, [&](rt::event&) { ++refreshes; });
+    records.get_data(1)->set_did_unlock(true);
+    server_->queue_answer("world_get_req", game_server_answer::enciphered("0|1|5|0|2|0|2|9|4|1"));
+    requests.send_get_world_info_req();
+    ASSERT_TRUE(pump([&] { return requests.is_received_world_info_packet(); }));
+    EXPECT_EQ(records.get_data(0)->star(), 5u);
+    EXPECT_TRUE(records.did_unlock(0)) << "level 1 stays open whatever the flag";
+    EXPECT_FALSE(records.did_unlock(1)) << "the flag 2 is not 1";
+    EXPECT_EQ(refreshes, 1);
+
+    EXPECT_TRUE(requests.send_sync_req());
+    ASSERT_TRUE(pump([&] { return !server_->received("sync_world_req").empty(); }));
+    for (int turn = 0; turn < 20; ++turn) loop_.run_turn();
+    const auto uploads = server_->received("sync_world_req");
+    ASSERT_EQ(uploads.size(), 1u) << "a locked world without stars is not sent";
+    EXPECT_EQ(uploads[0].field("world"), "1");
+    EXPECT_EQ(uploads[0].field("star"), "5");
+    EXPECT_EQ(uploads[0].field("did_unlock"), "1");
+    EXPECT_EQ(server_->received("remove_world_req").size(), 1u);
+}
+
+TEST_F(world_packets_test, an_online_unlock_waits_for_the_servers_ok) {
+    int unlocks = 0;
+    rt::subscription sub = logic::game::game_bus::getInstance().add_listener(world_manager::EVENT_UNLOCK_WORLD,
+                                                                             [&](rt::event&) { ++unlocks; });
+    logic::user::user_data::getInstance().set_ruby(20);
+    server_->queue_answer("unlock_world_req", game_server_answer::enciphered("0|no"));
+    server_->queue_answer("unlock_world_req", game_server_answer::enciphered("0|ok|2"));
+    EXPECT_TRUE(world_manager::getInstance().send_unlock_world(1, 2, true));
+    EXPECT_TRUE(world_manager::getInstance().send_unlock_world(1, 2, true));
+    ASSERT_TRUE(pump([&] { return 1 == unlocks; }));
+    EXPECT_EQ(popups_.size(), 1u) << "the refusal";
+    EXPECT_TRUE(records.did_unlock(1));
+    EXPECT_EQ(logic::user::user_data::getInstance().ruby(), 20) << "the server takes the price";
+    const auto sent = server_->received("unlock_world_req").at(0);
+    EXPECT_EQ(sent.field("level"), "2");
+    EXPECT_EQ(sent.field("is_force"), "1");
+    ASSERT_TRUE(pump([&] { return !server_->received("get_my_info_req").empty(); }));
+    EXPECT_EQ(server_->received("get_my_info_req").at(0).field("usage"), "unlock_world");
+}
+
+TEST_F(world_packets_test, the_unlock_prices_overwrite_the_world_rows) {
+    int refreshes = 0;
+    rt::subscription sub = requests.add_listener(world_connect_manager::EVENT_REFRESH, [&](rt::event&) { ++refreshes; });
+    server_->queue_answer("goods_unlock_world_get_req", game_server_answer::enciphered("0|2|7|900|15|8|1|1|1"));
+    EXPECT_TRUE(requests.send_get_unlock_world_info_req());
+    ASSERT_TRUE(pump([&] { return 1 == refreshes; }));
+    const auto* world = logic::world::local_data::getInstance().get_data_using_index(1);
+    EXPECT_EQ(world->need_star(), 7u);
+    EXPECT_EQ(world->need_gold(), 900u);
+    EXPECT_EQ(world->enter_force_ruby(), 15u);
+}
+
+}  // namespace
