@@ -27,9 +27,11 @@
 #include "logic/log/log.h"
 #include "logic/score/local_data.h"
 #include "logic/stage_buy/local_data.h"
+#include "logic/stage_data/connect_manager.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/local_data.h"
 #include "logic/stage_data/save_data.h"
+#include "logic/stage_data/stage_data_manager.h"
 #include "logic/stage_help/local_data.h"
 #include "logic/starmode/local_data.h"
 #include "logic/user/save_data.h"
@@ -38,6 +40,8 @@
 #include "logic/world/info/world_info_manager.h"
 #include "logic/world/local_data.h"
 #include "logic/world/save_data.h"
+#include "logic/world/world_connect_manager.h"
+#include "logic/world/world_manager.h"
 #include "logic/worldmap/local_data.h"
 #include "runtime/core/loop.h"
 #include "runtime/device/device_log.h"
@@ -96,6 +100,11 @@ void game_manager::add_feature_entries() {
     set_reset(feature_reset::help, [] { help::help_manager::getInstance().reset(); });
     set_reset(feature_reset::world_info, [] { world::info::world_info_manager::getInstance().reset(true); });
     set_reset(feature_reset::game_connect, [] { game_connect_manager::getInstance().reset(); });
+    // The connect managers are made here, so they have their places in the login batches.
+    set_reset(feature_reset::stage_connect, [&requests = stage_data::connect_manager::getInstance()] { requests.reset(); });
+    set_reset(feature_reset::stage_data, [] { stage_data::stage_data_manager::getInstance().reset(); });
+    set_reset(feature_reset::world_connect, [&requests = world::world_connect_manager::getInstance()] { requests.reset(); });
+    set_reset(feature_reset::world, [] { world::world_manager::getInstance().reset(); });
     set_reset(feature_reset::session, [] { Session::getInstance().reset(); });
     set_reset(feature_reset::game_settings, [] { save_data::getInstance().reset(); });
 }
