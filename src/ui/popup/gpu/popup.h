@@ -1,0 +1,128 @@
+#pragma once
+// The base of every popup: a dark full-screen overlay, a content group
+// centred on the screen, a build behind the loading circle on first use
+// (it starts when the popup joins the display tree and shows itself once
+// built, with the argument its subclass kept), show and hide with an
+// animation, and closing on a tap outside the content.
+//
+// A subclass builds in init() (loading its atlas with make_atlas), fills
+// its contents in init_contents() and ends with complete_init(). Its
+// show(obj) keeps obj before calling the base, because the first show after
+// the build comes without argument; its onHide() calls the base first; its
+// clear() releases its own things, then calls the base.
+//
+// Nothing that calls back later outlives the popup: the atlas answer and
+// the deferred show hold it weakly, the tweens are its own, and its claim
+// on the loading circle ends with it. A hide asked for during the build is
+// applied when the build completes; an atlas that fails to load ends the
+// build (see on_build_failed), and one arriving after clear is disposed.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "loading/loading_hold.h"
+#include "runtime/core/timers.h"
+#include "runtime/display/container.h"
+#include "runtime/display/image.h"
+#include "runtime/display/texture_atlas.h"
+#include "runtime/events/event_dispatcher.h"
+#include "ui/popup/gpu/Ipopup.h"
+#include "ui/tween/tween_abstract.h"
+
+namespace ui::popup::gpu {
+
+class popup : public rt::container, public Ipopup {
+public:
+    static constexpr double TWEEN_DURATION = 0.5;
+    static constexpr double DARK_FADE_DURATION = 0.3;
+    static constexpr std::uint32_t BG_COLOR = 0x2A2723;
+    // The delay of the first show after the build, in milliseconds.
+    static constexpr double FIRST_SHOW_DELAY_MS = 0.2;
+
+    popup(bool in_need_bg, bool in_use_tween, double in_bg_alpha = 0.5, std::uint32_t in_bg_color = BG_COLOR);
+    ~popup() override;
+
+    bool show(const rt::payload& in_obj = {}) override;
+    bool hide(bool in_use_tween = true) override;
+
+    void add_click_event();
+    void remove_click_event();
+    // Disposes overlay, background, group, atlas and tween; true.
+    virtual bool clear();
+    // 0 without a tween, else its tween_enum state.
+    unsigned tween_state() const;
+
+    // The kind the popup manager made it for; 0 for popups their screens hold.
+    unsigned kind() const { return kind_; }
+    void set_kind(unsigned in_kind) { kind_ = in_kind; }
+    bool is_built() const { return group_ != nullptr; }
+    const std::shared_ptr<rt::container>& group() const { return group_; }
+    const std::shared_ptr<rt::image>& dark() const { return img_dark_; }
+
+protected:
+    virtual bool init_tween();
+    // The subclass starts its build here.
+    virtual void init() {}
+    // Loads the popup's own atlas from the resource cache ("images/" under it).
+    virtual bool make_atlas(const std::string& in_path_xml, const std::string& in_path_png,
+                            const std::string& in_path_atf);
+    // The same under another root: the atlases packaged with the program
+    // load from the application's own files.
+    bool load_atlas(const std::string& in_root, const std::string& in_path_xml, const std::string& in_path_png,
+                    const std::string& in_path_atf);
+    virtual void onLoadedAtlas(const std::shared_ptr<rt::texture_atlas>& in_atlas);
+    // The subclass builds its contents here and ends with complete_init.
+    virtual void init_contents() {}
+    void init_group();
+    virtual bool set_group_rect();
+    virtual void complete_init();
+    virtual void onHideLoading();
+    bool set_dark_alpha(double in_alpha, bool in_is_touchable);
+    bool show_tween();
+    // Called when the show animation ends.
+    virtual void onShow() {}
+    bool hide_tween();
+    virtual void onHide();
+    virtual bool is_inside(double in_x, double in_y) const;
+    virtual void touch_outside();
+    bool refresh_pos(double in_offset_x = 0, double in_offset_y = 0);
+    bool refresh_tween_pos();
+    // Raises the loading circle for this popup's build; its hold ends with
+    // complete_init, a failed build, clear or the popup itself.
+    void show_loading_circle();
+    // The atlas could not be loaded: the build ends, the circle is let go
+    // and the kind is removed from the popup manager. Subclasses add the
+    // event their callers wait for when the popup closes.
+    virtual void on_build_failed();
+
+    std::shared_ptr<rt::texture_atlas> atlas_;
+    std::shared_ptr<rt::image> img_dark_;
+    std::shared_ptr<rt::image> img_bg_;
+    std::shared_ptr<rt::container> group_;
+    double group_width_ = 0;
+    double group_height_ = 0;
+    bool use_tween_ = false;
+    std::shared_ptr<tween::tween_abstract> util_tween_;
+    bool did_click_ = false;
+    double bg_alpha_ = 0;
+
+private:
+    void on_added_to_stage();
+    void on_dark_touch(rt::event& in_event);
+    bool is_hide_tween_playing() const;
+    void stop_tween();
+    std::weak_ptr<popup> weak_self();
+
+    unsigned kind_ = 0;
+    rt::subscription added_listener_;
+    rt::subscription click_listener_;
+    loading::loading_hold circle_hold_;
+    rt::timer_handle first_show_timer_;
+    // Until the first show after the build: a hide asked for meanwhile is
+    // applied then instead of the show.
+    bool first_show_pending_ = true;
+    bool hide_pending_ = false;
+    bool cleared_ = false;
+};
+
+}  // namespace ui::popup::gpu

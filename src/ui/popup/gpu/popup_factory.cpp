@@ -1,0 +1,28 @@
+#include "ui/popup/gpu/popup_factory.h"
+
+#include "ui/popup/gpu/popup_kinds.h"
+
+namespace ui::popup::gpu {
+
+popup_factory::popup_factory(guard) {
+    // The popup classes add their kinds here as they are built, e.g.
+    // add_kind(popup_enums::POPUP_COMMON, [] { return std::make_shared<popups::common::common_popup>(); });
+}
+
+popup_factory& popup_factory::getInstance() {
+    static popup_factory instance{guard{}};
+    return instance;
+}
+
+std::shared_ptr<popup> popup_factory::make_popup(unsigned in_kind) const {
+    auto it = makers_.find(in_kind);
+    return it == makers_.end() ? nullptr : it->second();
+}
+
+bool popup_factory::add_kind(unsigned in_kind, maker_fn in_maker) {
+    if (!popup_kinds::find(in_kind) || !in_maker) return false;
+    makers_[in_kind] = std::move(in_maker);
+    return true;
+}
+
+}  // namespace ui::popup::gpu

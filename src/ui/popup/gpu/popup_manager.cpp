@@ -1,0 +1,103 @@
+#include "ui/popup/gpu/popup_manager.h"
+
+#include "common_lib/layer/gpu/layer_manager.h"
+#include "logic/level/level_manager.h"
+#include "runtime/anim/juggler.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_factory.h"
+#include "ui/popup/gpu/popup_kinds.h"
+#include "ui/popups/common/common_popup_data.h"
+#include "ui/tween/tween_enum.h"
+
+namespace ui::popup::gpu {
+
+popup_manager::popup_manager(guard) {
+    // Popups stop their tweens on the way out, so the juggler must outlive them.
+    rt::juggler::main();
+    logic::level::level_manager::getInstance().set_popup_show([](unsigned in_kind) { getInstance().show(in_kind); });
+}
+
+popup_manager& popup_manager::getInstance() {
+    static popup_manager instance{guard{}};
+    return instance;
+}
+
+bool popup_manager::show(unsigned in_kind, const rt::payload& in_arg) {
+    std::shared_ptr<popup> target;
+    if (auto it = popups_.find(in_kind); it != popups_.end()) {
+        target = it->second;
+    } else {
+        target = popup_factory::getInstance().make_popup(in_kind);
+        if (!target) return false;
+        target->set_kind(in_kind);
+        popups_[in_kind] = target;
+        // Joining the layer starts the build.
+        common_lib::layer::gpu::layer_manager::getInstance()->add_obj(popup_kinds::layer_of(in_kind), target);
+        if (!popups_.count(in_kind)) return true;  // its build ended at once
+    }
+    target->show(in_arg);
+    return true;
+}
+
+bool popup_manager::show_common_popup(
+    const std::string& in_msg, std::initializer_list<std::shared_ptr<popups::common::common_popup_btn_data>> in_buttons) {
+    auto buttons = std::make_shared<popups::common::common_popup_data::btn_list>();
+    for (const auto& b : in_buttons)
+        if (b) buttons->push_back(b);
+    auto data = std::make_shared<popups::common::common_popup_data>(
+        std::make_shared<popups::common::common_popup_desc_data>(in_msg), std::move(buttons));
+    return show(popup_enums::POPUP_COMMON, rt::payload::object(data));
+}
+
+bool popup_manager::show_common_confirm_popup(const std::string& in_btn_str, const std::string& in_msg,
+                                              std::function<void()> in_callback) {
+    if (!in_callback) return false;
+    rt::payload_callable callback = [fn = std::move(in_callback)](const rt::payload&) {
+        fn();
+        return rt::payload();
+    };
+    rt::payload arg(rt::payload_record{{"btn_str", in_btn_str}, {"desc", in_msg}, {"callback", std::move(callback)}});
+    return show(popup_enums::POPUP_COMMON_CONFIRM, arg);
+}
+
+bool popup_manager::hide(unsigned in_kind) {
+    auto it = popups_.find(in_kind);
+    if (it == popups_.end()) return false;
+    std::shared_ptr<popup> target = it->second;  // its hide may remove it
+    target->hide();
+    return true;
+}
+
+bool popup_manager::is_show(unsigned in_kind) const {
+    auto it = popups_.find(in_kind);
+    if (it == popups_.end()) return false;
+    if (tween::tween_enum::STATE_PLAYING_HIDE == it->second->tween_state()) return false;
+    return it->second->visible();
+}
+
+bool popup_manager::remove_item(unsigned in_kind) {
+    auto it = popups_.find(in_kind);
+    if (it == popups_.end()) return false;
+    std::shared_ptr<popup> target = std::move(it->second);
+    popups_.erase(it);
+    target->clear();
+    target->remove_from_parent();
+    free_later(std::move(target));
+    return true;
+}
+
+void popup_manager::free_later(std::shared_ptr<popup> in_popup) {
+    removed_.push_back(std::move(in_popup));
+    rt::loop& loop = rt::loop::current();
+    if (free_hook_loop_ == &loop) return;
+    free_hook_loop_ = &loop;
+    free_hook_ = loop.add_end_of_turn([this] {
+        auto gone = std::move(removed_);
+        removed_.clear();
+        free_hook_.remove();
+        free_hook_loop_ = nullptr;
+        // The popups are freed here, outside every callback of theirs.
+    });
+}
+
+}  // namespace ui::popup::gpu

@@ -1,0 +1,61 @@
+#pragma once
+// Opens popups by kind: at most one instance per kind, made on first use
+// by the factory and attached on top of the kind's layer, where it builds
+// itself; show and hide go to it, and remove_item forgets it. Removing
+// takes the popup off its layer at once and frees it at the end of the
+// loop turn, so a popup may remove itself from inside its own hide
+// animation's callback. Also the two shortcuts for plain messages and
+// confirmations.
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/core/loop.h"
+#include "runtime/events/payload.h"
+#include "ui/popup/gpu/popup.h"
+#include "ui/popups/common/common_popup_btn_data.h"
+
+namespace ui::popup::gpu {
+
+class popup_manager {
+    struct guard {};
+
+public:
+    explicit popup_manager(guard);
+    popup_manager(const popup_manager&) = delete;
+    popup_manager& operator=(const popup_manager&) = delete;
+
+    static popup_manager& getInstance();
+
+    // False when the kind has no class; otherwise the instance takes the
+    // argument (a popup still building shows it once built) and true.
+    bool show(unsigned in_kind, const rt::payload& in_arg = {});
+    // The message popup (kind 14) with the buttons given, nulls skipped;
+    // false when it cannot be made.
+    bool show_common_popup(const std::string& in_msg,
+                           std::initializer_list<std::shared_ptr<popups::common::common_popup_btn_data>> in_buttons = {});
+    // The confirmation popup (kind 51); false without a callback or when it
+    // cannot be made.
+    bool show_common_confirm_popup(const std::string& in_btn_str, const std::string& in_msg,
+                                   std::function<void()> in_callback);
+    // False when the kind is not open; otherwise asks it to hide, animated.
+    bool hide(unsigned in_kind);
+    // Visible and not shrinking away.
+    bool is_show(unsigned in_kind) const;
+    // Clears and detaches the kind's instance at once, without its hide.
+    bool remove_item(unsigned in_kind);
+
+private:
+    void free_later(std::shared_ptr<popup> in_popup);
+
+    std::map<unsigned, std::shared_ptr<popup>> popups_;
+    // Removed popups wait here for the end of the turn.
+    std::vector<std::shared_ptr<popup>> removed_;
+    rt::hook_handle free_hook_;
+    const rt::loop* free_hook_loop_ = nullptr;
+};
+
+}  // namespace ui::popup::gpu
