@@ -16,6 +16,7 @@
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popup/popup_queue.h"
+#include "ui/popups/common/common_popup_data.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui_test {
@@ -43,8 +44,16 @@ public:
     bool show(const rt::payload& in_obj = {}) override {
         if (!in_obj.is_null()) kept_ = in_obj;
         if (!popup::show(in_obj)) return false;
-        log_.add(kind(), "show " + (kept_.type() == rt::payload::kind::text ? kept_.as_text() : std::string("-")));
+        log_.add(kind(), "show " + describe(kept_));
         return true;
+    }
+    const rt::payload& kept() const { return kept_; }
+    // The argument as the log shows it: a text, a number, a message's text, else "-".
+    static std::string describe(const rt::payload& in_obj) {
+        if (in_obj.type() == rt::payload::kind::text) return in_obj.as_text();
+        if (in_obj.is_number()) return std::to_string(in_obj.as_int());
+        if (auto data = in_obj.as_object<ui::popups::common::common_popup_data>()) return data->desc_data()->desc();
+        return "-";
     }
     int builds() const { return builds_; }
     using popup::did_click_;
