@@ -87,7 +87,9 @@ TEST_F(sale_frame_test, the_bonus_badge_reads_the_active_bonus_or_the_showing_va
         sale_msg badge(true);
         EXPECT_EQ(badge.set_info(r.has_bonus ? &r.bonus : nullptr, r.showing), r.shows) << r.name;
         EXPECT_EQ(badge.visible(), r.shows) << r.name;
-        if (r.shows) EXPECT_EQ(badge.text_field()->text(), r.text) << r.name;
+        if (r.shows) {
+            EXPECT_EQ(badge.text_field()->text(), r.text) << r.name;
+        }
     }
 }
 
