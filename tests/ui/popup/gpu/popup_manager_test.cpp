@@ -19,7 +19,7 @@ using ui::popup::gpu::popup_kinds;
 using ui::popups::common::common_popup_btn_data;
 using ui::popups::common::common_popup_data;
 
-class popup_manager_test : public ui_test::popup_fixture {
+class gpu_popup_manager_test : public ui_test::popup_fixture {
 public:
     // Kinds built at once from a plain texture, so they show two frames later.
     void use_quick_kind(unsigned in_kind, bool in_remove_on_hide = true) {
@@ -35,7 +35,7 @@ public:
     }
 };
 
-TEST_F(popup_manager_test, a_kind_without_a_class_is_refused_cleanly) {
+TEST_F(gpu_popup_manager_test, a_kind_without_a_class_is_refused_cleanly) {
     for (unsigned kind : {13u, 99u, popup_enums::POPUP_SHOP}) {
         EXPECT_FALSE(popups().show(kind, "x")) << kind;
         EXPECT_FALSE(popups().hide(kind)) << kind;
@@ -82,7 +82,7 @@ TEST(popup_kinds, every_named_kind_lies_on_its_layer) {
     EXPECT_EQ(ui::popup::gpu::popup_animation::slide, popup_kinds::find(popup_enums::POPUP_PROFILE)->animation);
 }
 
-TEST_F(popup_manager_test, a_shown_kind_is_attached_to_its_layer_above_or_below_the_loading_circle) {
+TEST_F(gpu_popup_manager_test, a_shown_kind_is_attached_to_its_layer_above_or_below_the_loading_circle) {
     use_quick_kind(popup_enums::POPUP_RANKING);
     use_quick_kind(popup_enums::POPUP_COMMON);
     use_quick_kind(popup_enums::POPUP_SHOP);
@@ -98,7 +98,7 @@ TEST_F(popup_manager_test, a_shown_kind_is_attached_to_its_layer_above_or_below_
               common_lib::layer::to_index(layer_enum::LAYER_LOADING));
 }
 
-TEST_F(popup_manager_test, on_one_layer_a_later_popup_lies_above_and_showing_the_first_again_keeps_it_below) {
+TEST_F(gpu_popup_manager_test, on_one_layer_a_later_popup_lies_above_and_showing_the_first_again_keeps_it_below) {
     use_quick_kind(popup_enums::POPUP_LEVELUP_CHARACTER);
     use_quick_kind(popup_enums::POPUP_CARD_PREVIEW);
     popups().show(popup_enums::POPUP_LEVELUP_CHARACTER);
@@ -110,7 +110,7 @@ TEST_F(popup_manager_test, on_one_layer_a_later_popup_lies_above_and_showing_the
     EXPECT_EQ(1, top->child_index(instance(popup_enums::POPUP_CARD_PREVIEW).get()));
 }
 
-TEST_F(popup_manager_test, removing_a_visible_popup_makes_it_vanish_without_its_hide) {
+TEST_F(gpu_popup_manager_test, removing_a_visible_popup_makes_it_vanish_without_its_hide) {
     use_quick_kind(popup_enums::POPUP_PAUSE, false);
     popups().show(popup_enums::POPUP_PAUSE);
     ASSERT_TRUE(frames_until([&] { return popups().is_show(popup_enums::POPUP_PAUSE); }));
@@ -124,7 +124,7 @@ TEST_F(popup_manager_test, removing_a_visible_popup_makes_it_vanish_without_its_
     EXPECT_TRUE(pause.expired());
 }
 
-TEST_F(popup_manager_test, the_message_shortcut_skips_null_buttons_and_fails_without_the_message_popup) {
+TEST_F(gpu_popup_manager_test, the_message_shortcut_skips_null_buttons_and_fails_without_the_message_popup) {
     EXPECT_FALSE(popups().show_common_popup("no popup yet"));
     use_quick_kind(popup_enums::POPUP_COMMON);
     auto ok = std::make_shared<common_popup_btn_data>(0, nullptr);
@@ -139,7 +139,7 @@ TEST_F(popup_manager_test, the_message_shortcut_skips_null_buttons_and_fails_wit
     EXPECT_FALSE(common_popup_data(data->desc_data(), nullptr).get_btn_data(0));
 }
 
-TEST_F(popup_manager_test, the_confirm_shortcut_needs_a_callback_and_hands_it_on) {
+TEST_F(gpu_popup_manager_test, the_confirm_shortcut_needs_a_callback_and_hands_it_on) {
     use_quick_kind(popup_enums::POPUP_COMMON_CONFIRM);
     EXPECT_FALSE(popups().show_common_confirm_popup("OK", "sure?", nullptr));
     EXPECT_FALSE(instance(popup_enums::POPUP_COMMON_CONFIRM));

@@ -16,7 +16,7 @@ using ui::tween::tween_enum;
 
 constexpr unsigned SHOP = popup_enums::POPUP_SHOP;
 
-class popup_test : public ui_test::popup_fixture {
+class gpu_popup_test : public ui_test::popup_fixture {
 public:
     // Shows the shop with its atlas and waits until it has popped in.
     std::shared_ptr<ui_test::test_popup> open_shop(ui_test::test_popup_options in_options = {}) {
@@ -27,7 +27,7 @@ public:
     }
 };
 
-TEST_F(popup_test, first_show_waits_for_the_build_and_shows_the_last_argument_kept) {
+TEST_F(gpu_popup_test, first_show_waits_for_the_build_and_shows_the_last_argument_kept) {
     use_kind(SHOP);
     EXPECT_TRUE(popups().show(SHOP, "tab 1"));
     EXPECT_TRUE(popups().show(SHOP, "tab 2"));
@@ -56,7 +56,7 @@ TEST_F(popup_test, first_show_waits_for_the_build_and_shows_the_last_argument_ke
     EXPECT_TRUE(root_touchable());
 }
 
-TEST_F(popup_test, showing_again_replays_the_entrance_with_the_new_argument) {
+TEST_F(gpu_popup_test, showing_again_replays_the_entrance_with_the_new_argument) {
     auto shop = open_shop();
     EXPECT_TRUE(popups().show(SHOP, "tab 3"));
     EXPECT_DOUBLE_EQ(0.5, shop->group()->scale_x());
@@ -64,7 +64,7 @@ TEST_F(popup_test, showing_again_replays_the_entrance_with_the_new_argument) {
     EXPECT_EQ(1, made_count_[SHOP]);
 }
 
-TEST_F(popup_test, a_hide_plays_out_and_removes_the_popup_which_is_freed_after_the_turn) {
+TEST_F(gpu_popup_test, a_hide_plays_out_and_removes_the_popup_which_is_freed_after_the_turn) {
     std::weak_ptr<ui_test::test_popup> shop = open_shop();
     EXPECT_TRUE(popups().hide(SHOP));
     EXPECT_FALSE(popups().is_show(SHOP));
@@ -82,7 +82,7 @@ TEST_F(popup_test, a_hide_plays_out_and_removes_the_popup_which_is_freed_after_t
     EXPECT_EQ(2, made_count_[SHOP]);
 }
 
-TEST_F(popup_test, a_show_during_the_hide_turns_it_back_into_a_show) {
+TEST_F(gpu_popup_test, a_show_during_the_hide_turns_it_back_into_a_show) {
     auto shop = open_shop();
     popups().hide(SHOP);
     frames(10);
@@ -94,7 +94,7 @@ TEST_F(popup_test, a_show_during_the_hide_turns_it_back_into_a_show) {
     EXPECT_EQ(1, made_count_[SHOP]);
 }
 
-TEST_F(popup_test, a_hide_asked_for_during_the_build_is_applied_when_the_build_completes) {
+TEST_F(gpu_popup_test, a_hide_asked_for_during_the_build_is_applied_when_the_build_completes) {
     use_kind(SHOP);
     popups().show(SHOP, "tab 1");
     EXPECT_TRUE(popups().hide(SHOP));
@@ -105,7 +105,7 @@ TEST_F(popup_test, a_hide_asked_for_during_the_build_is_applied_when_the_build_c
     EXPECT_TRUE(shop.expired());
 }
 
-TEST_F(popup_test, a_show_after_a_hide_during_the_build_still_shows) {
+TEST_F(gpu_popup_test, a_show_after_a_hide_during_the_build_still_shows) {
     use_kind(SHOP);
     popups().show(SHOP, "tab 1");
     popups().hide(SHOP);
@@ -114,7 +114,7 @@ TEST_F(popup_test, a_show_after_a_hide_during_the_build_still_shows) {
     EXPECT_FALSE(logged("8 hidden"));
 }
 
-TEST_F(popup_test, a_tap_outside_the_content_closes_it_and_one_on_its_border_does_not) {
+TEST_F(gpu_popup_test, a_tap_outside_the_content_closes_it_and_one_on_its_border_does_not) {
     auto shop = open_shop();
     // The group spans 184..584 across and 532..832 down.
     phone_.app().tap(184, 600);
@@ -125,7 +125,7 @@ TEST_F(popup_test, a_tap_outside_the_content_closes_it_and_one_on_its_border_doe
     EXPECT_TRUE(shop->did_click_);
 }
 
-TEST_F(popup_test, taps_are_ignored_while_the_circle_still_fades_out) {
+TEST_F(gpu_popup_test, taps_are_ignored_while_the_circle_still_fades_out) {
     use_kind(SHOP);
     popups().show(SHOP, "tab 1");
     auto shop = instance(SHOP);
@@ -135,7 +135,7 @@ TEST_F(popup_test, taps_are_ignored_while_the_circle_still_fades_out) {
     EXPECT_TRUE(popups().is_show(SHOP));
 }
 
-TEST_F(popup_test, a_popup_without_overlay_lets_touches_through_to_the_layers_below) {
+TEST_F(gpu_popup_test, a_popup_without_overlay_lets_touches_through_to_the_layers_below) {
     int below = 0;
     auto btn = ui::util::gpu::util::init_btn_using_texture(screen(), ui_test::solid(100, 100), nullptr,
                                                            [&](rt::event&) { ++below; }, 0, 0);
@@ -147,7 +147,7 @@ TEST_F(popup_test, a_popup_without_overlay_lets_touches_through_to_the_layers_be
     EXPECT_TRUE(popups().is_show(SHOP));
 }
 
-TEST_F(popup_test, a_popup_without_animation_shows_and_hides_at_once) {
+TEST_F(gpu_popup_test, a_popup_without_animation_shows_and_hides_at_once) {
     ui_test::test_popup_options options;
     options.use_tween = false;
     options.remove_on_hide = false;
@@ -164,7 +164,7 @@ TEST_F(popup_test, a_popup_without_animation_shows_and_hides_at_once) {
     EXPECT_EQ(1, instance(popup_enums::POPUP_PAUSE)->builds());
 }
 
-TEST_F(popup_test, the_build_leaves_the_circle_up_while_another_load_still_holds_it) {
+TEST_F(gpu_popup_test, the_build_leaves_the_circle_up_while_another_load_still_holds_it) {
     loading::loading_hold other = overlays().show_circle();
     auto shop = open_shop();
     EXPECT_TRUE(circle_up());
@@ -173,7 +173,7 @@ TEST_F(popup_test, the_build_leaves_the_circle_up_while_another_load_still_holds
     EXPECT_FALSE(circle_up());
 }
 
-TEST_F(popup_test, an_atlas_that_fails_ends_the_build_and_lets_the_circle_go) {
+TEST_F(gpu_popup_test, an_atlas_that_fails_ends_the_build_and_lets_the_circle_go) {
     ui_test::test_popup_options options;
     options.atlas = "popups/missing/missing";
     use_kind(SHOP, options);
@@ -190,7 +190,7 @@ TEST_F(popup_test, an_atlas_that_fails_ends_the_build_and_lets_the_circle_go) {
     EXPECT_EQ(0, layer(common_lib::layer::layer_enum::LAYER_POPUP_SHOP)->num_children());
 }
 
-TEST_F(popup_test, an_atlas_arriving_after_the_popup_was_removed_builds_nothing) {
+TEST_F(gpu_popup_test, an_atlas_arriving_after_the_popup_was_removed_builds_nothing) {
     use_kind(SHOP);
     popups().show(SHOP, "tab 1");
     std::weak_ptr<ui_test::test_popup> shop = instance(SHOP);

@@ -16,7 +16,7 @@ namespace {
 using ui::util::gpu::util;
 
 // A 100 x 50 button at design (200, 300) on the screen layer.
-class button_test : public ui_test::ui_fixture {
+class ui_button_test : public ui_test::ui_fixture {
 public:
     std::shared_ptr<rt::display_object> make(bool in_nine_slice) {
         auto count = [this](rt::event&) { ++triggered_; };
@@ -30,14 +30,14 @@ public:
 
 struct press_case {
     const char* name;
-    std::function<void(button_test&)> press;
+    std::function<void(ui_button_test&)> press;
     int triggered;
 };
 void PrintTo(const press_case& in_case, std::ostream* out) { *out << in_case.name; }
 
-class button_press_test : public button_test, public ::testing::WithParamInterface<std::tuple<press_case, bool>> {};
+class ui_button_press_test : public ui_button_test, public ::testing::WithParamInterface<std::tuple<press_case, bool>> {};
 
-TEST_P(button_press_test, triggers_only_on_a_release_while_pressed) {
+TEST_P(ui_button_press_test, triggers_only_on_a_release_while_pressed) {
     const auto& [c, nine_slice] = GetParam();
     auto btn = make(nine_slice);
     ASSERT_TRUE(btn);
@@ -46,34 +46,34 @@ TEST_P(button_press_test, triggers_only_on_a_release_while_pressed) {
 }
 
 struct presses {
-    static void tap(button_test& in_t) { in_t.down(250, 325), in_t.up(250, 325); }
+    static void tap(ui_button_test& in_t) { in_t.down(250, 325), in_t.up(250, 325); }
 };
 
 INSTANTIATE_TEST_SUITE_P(
-    both_buttons, button_press_test,
+    both_buttons, ui_button_press_test,
     ::testing::Combine(
         ::testing::Values(
-            press_case{"tap inside", [](button_test& t) { presses::tap(t); }, 1},
+            press_case{"tap inside", [](ui_button_test& t) { presses::tap(t); }, 1},
             press_case{"dragged out beyond the tolerance and released",
-                       [](button_test& t) {
+                       [](ui_button_test& t) {
                            auto& p = t;
                            p.down(250, 325), p.move(250, 450), p.up(250, 450);
                        },
                        0},
             press_case{"dragged within the tolerance and released outside the picture",
-                       [](button_test& t) {
+                       [](ui_button_test& t) {
                            auto& p = t;
                            p.down(250, 325), p.move(250, 380), p.up(250, 380);
                        },
                        1},
             press_case{"dragged out and back in",
-                       [](button_test& t) {
+                       [](ui_button_test& t) {
                            auto& p = t;
                            p.down(250, 325), p.move(250, 450), p.move(250, 330), p.up(250, 330);
                        },
                        1},
             press_case{"cancelled by the system",
-                       [](button_test& t) {
+                       [](ui_button_test& t) {
                            auto& p = t;
                            p.down(250, 325), p.cancel();
                        },
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         return n + (std::get<1>(in_info.param) ? "_nine_slice" : "_engine");
     });
 
-TEST_F(button_test, disabled_buttons_ignore_presses) {
+TEST_F(ui_button_test, disabled_buttons_ignore_presses) {
     auto engine = std::static_pointer_cast<ui::util::gpu::button>(make(false));
     engine->set_enabled(false);
     presses::tap(*this);
@@ -97,7 +97,7 @@ TEST_F(button_test, disabled_buttons_ignore_presses) {
     EXPECT_EQ(0, triggered_);
 }
 
-TEST_F(button_test, engine_button_darkens_with_the_down_filter_or_shrinks_without_it) {
+TEST_F(ui_button_test, engine_button_darkens_with_the_down_filter_or_shrinks_without_it) {
     auto filtered = std::static_pointer_cast<ui::util::gpu::button>(make(false));
     down(250, 325);
     EXPECT_TRUE(filtered->filter());
@@ -115,7 +115,7 @@ TEST_F(button_test, engine_button_darkens_with_the_down_filter_or_shrinks_withou
     EXPECT_FALSE(plain->filter());
 }
 
-TEST_F(button_test, nine_slice_looks_while_pressed_and_disabled) {
+TEST_F(ui_button_test, nine_slice_looks_while_pressed_and_disabled) {
     auto up_look = util::init_scale9_img(nullptr, ui_test::solid(44, 44), 0, 0, 100, 50, 15, 15, 29, 29);
     auto down_look = util::init_scale9_img(nullptr, ui_test::solid(44, 44), 0, 0, 100, 50, 15, 15, 29, 29);
     auto plain = std::make_shared<ui::util::scale9_btn>(up_look);
@@ -139,7 +139,7 @@ TEST_F(button_test, nine_slice_looks_while_pressed_and_disabled) {
     EXPECT_THROW(ui::util::scale9_btn(nullptr), std::invalid_argument);
 }
 
-TEST_F(button_test, nine_slice_text_field_is_attached_once) {
+TEST_F(ui_button_test, nine_slice_text_field_is_attached_once) {
     auto btn = std::make_shared<ui::util::scale9_btn>(
         util::init_scale9_img(nullptr, ui_test::solid(44, 44), 0, 0, 100, 50, 15, 15, 29, 29));
     btn->set_text("ignored");
@@ -156,7 +156,7 @@ TEST_F(button_test, nine_slice_text_field_is_attached_once) {
     EXPECT_EQ(1, btn->contents()->child_index(first.get()));
 }
 
-TEST_F(button_test, text_button_calls_back_on_click_and_keeps_its_look_when_disabled) {
+TEST_F(ui_button_test, text_button_calls_back_on_click_and_keeps_its_look_when_disabled) {
     int clicks = 0;
     auto btn = util::init_text_btn(screen(), ui_test::solid(100, 50), [&](rt::event&) { ++clicks; }, "play", 200, 300,
                                    0, 10, 100, 30, 20, 0xFFFFFF);

@@ -15,9 +15,9 @@ namespace {
 using logic::enums;
 using ui::util::gpu::util;
 
-class util_test : public ui_test::ui_fixture {};
+class gpu_util_test : public ui_test::ui_fixture {};
 
-TEST_F(util_test, builders_refuse_missing_inputs_and_leave_the_parent_alone) {
+TEST_F(gpu_util_test, builders_refuse_missing_inputs_and_leave_the_parent_alone) {
     auto parent = std::make_shared<rt::container>();
     auto atlas = ui_test::common_atlas();
     auto noop = [](rt::event&) {};
@@ -34,7 +34,7 @@ TEST_F(util_test, builders_refuse_missing_inputs_and_leave_the_parent_alone) {
     EXPECT_EQ(0, parent->num_children());
 }
 
-TEST_F(util_test, images_are_placed_untouchable_unless_made_as_touch_images) {
+TEST_F(gpu_util_test, images_are_placed_untouchable_unless_made_as_touch_images) {
     auto parent = std::make_shared<rt::container>();
     util::init_img_using_texture(parent, ui_test::solid(4, 4));
     auto plain = util::init_img(parent, ui_test::common_atlas(), "btn/btn_type3", 5, 6, 0);
@@ -47,7 +47,7 @@ TEST_F(util_test, images_are_placed_untouchable_unless_made_as_touch_images) {
     EXPECT_TRUE(touch->touchable());
 }
 
-TEST_F(util_test, buttons_take_a_down_texture_only_when_named) {
+TEST_F(gpu_util_test, buttons_take_a_down_texture_only_when_named) {
     auto atlas = ui_test::common_atlas();
     auto noop = [](rt::event&) {};
     auto without = util::init_btn(nullptr, atlas, "btn/btn_type3", "", noop);
@@ -59,7 +59,7 @@ TEST_F(util_test, buttons_take_a_down_texture_only_when_named) {
     EXPECT_FALSE(missing->down_texture());
 }
 
-TEST_F(util_test, text_fields_fall_back_to_verdana_and_take_no_touches) {
+TEST_F(gpu_util_test, text_fields_fall_back_to_verdana_and_take_no_touches) {
     auto field = util::init_text(nullptr, 1, 2, 100, 20, 18, 0x123456, "");
     EXPECT_EQ("Verdana", field->font_name());
     EXPECT_FALSE(field->touchable());
@@ -67,7 +67,7 @@ TEST_F(util_test, text_fields_fall_back_to_verdana_and_take_no_touches) {
     EXPECT_EQ("mingliu", util::init_text(nullptr, 0, 0, 1, 1, 1, 0, "mingliu")->font_name());
 }
 
-TEST_F(util_test, fixed_text_buttons_need_the_common_atlas_and_double_their_inner_button) {
+TEST_F(gpu_util_test, fixed_text_buttons_need_the_common_atlas_and_double_their_inner_button) {
     auto noop = [](rt::event&) {};
     EXPECT_FALSE(util::init_btn_type3(nullptr, 0, 0, "go", noop));
     rt::asset_registry::main().add_atlas("common", ui_test::common_atlas());
@@ -83,7 +83,7 @@ TEST_F(util_test, fixed_text_buttons_need_the_common_atlas_and_double_their_inne
     EXPECT_FALSE(util::init_scale9_img_type2(nullptr, 0, 0, 100, 60));
 }
 
-TEST_F(util_test, releasers_accept_null_and_a_second_call) {
+TEST_F(gpu_util_test, releasers_accept_null_and_a_second_call) {
     auto parent = std::make_shared<rt::container>();
     auto img = util::init_img_using_texture(parent, ui_test::solid(4, 4));
     auto field = util::init_text(parent, 0, 0, 1, 1, 1, 0, "");
@@ -105,7 +105,7 @@ TEST_F(util_test, releasers_accept_null_and_a_second_call) {
     EXPECT_FALSE(util::clear_scale9_btn(nullptr));
 }
 
-TEST_F(util_test, an_image_released_without_its_texture_leaves_it_drawable) {
+TEST_F(gpu_util_test, an_image_released_without_its_texture_leaves_it_drawable) {
     auto texture = ui_test::solid(4, 4);
     auto first = util::init_img_using_texture(nullptr, texture);
     util::clear_img(first, false);
@@ -115,7 +115,7 @@ TEST_F(util_test, an_image_released_without_its_texture_leaves_it_drawable) {
     EXPECT_TRUE(texture->disposed());
 }
 
-TEST_F(util_test, scale_helpers) {
+TEST_F(gpu_util_test, scale_helpers) {
     auto obj = std::make_shared<rt::container>();
     util::set_big_scale(obj.get());
     util::set_big_scale(obj.get());
@@ -136,7 +136,7 @@ TEST_F(util_test, scale_helpers) {
     EXPECT_NEAR(153.6, util::convert_pos_using_ratio(100, enums::RESOLUTION_RATIO_NORMAL), 1e-9);
 }
 
-TEST_F(util_test, root_position_adds_the_offsets_of_every_ancestor) {
+TEST_F(gpu_util_test, root_position_adds_the_offsets_of_every_ancestor) {
     auto outer = std::make_shared<rt::container>();
     auto inner = std::make_shared<rt::container>();
     auto leaf = std::make_shared<rt::container>();
@@ -152,7 +152,7 @@ TEST_F(util_test, root_position_adds_the_offsets_of_every_ancestor) {
     EXPECT_DOUBLE_EQ(26, pos.y);
 }
 
-TEST_F(util_test, touch_began_is_told_apart_from_other_phases) {
+TEST_F(gpu_util_test, touch_began_is_told_apart_from_other_phases) {
     auto img = util::init_img_using_texture(screen(), ui_test::solid(100, 100), 100, 100, -1, true);
     std::vector<bool> began;
     auto sub = img->add_listener(rt::display_events::TOUCH,
@@ -164,7 +164,7 @@ TEST_F(util_test, touch_began_is_told_apart_from_other_phases) {
     EXPECT_FALSE(util::is_touch_began(nullptr, img.get()));
 }
 
-TEST_F(util_test, list_background_takes_touches_across_its_clipped_box) {
+TEST_F(gpu_util_test, list_background_takes_touches_across_its_clipped_box) {
     auto box = util::make_list_bg(screen(), 100, 200, 300, 400);
     ASSERT_TRUE(box);
     int touches = 0;
