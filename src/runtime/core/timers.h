@@ -83,6 +83,8 @@ private:
     int count_ = 0;
     std::function<void()> handler_;
     std::function<void()> complete_;
+    // Expires with the timer, so a tick whose handler freed it stops there.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     timer_handle handle_;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,19 @@ TEST(timers, repeating_timer_keeps_its_phase_and_stops) {
     EXPECT_FALSE(t.running());
     t.reset();
     EXPECT_EQ(0, t.current_count());
+}
+
+TEST(timers, reusable_timer_freed_by_its_own_handler_touches_nothing_after) {
+    auto& loop = rt::loop::reset(rt::clock::mode::stepped);
+    // A widget that owns its timer and goes away on the last tick.
+    auto owned = std::make_unique<rt::timer>(100, 1);
+    int completed = 0;
+    owned->set_handler([&] { owned.reset(); });
+    owned->set_complete_handler([&] { ++completed; });
+    owned->start();
+    loop.step(150, 10);
+    EXPECT_EQ(nullptr, owned);
+    EXPECT_EQ(0, completed);
 }
 
 TEST(loop, posted_work_runs_in_a_later_turn) {
