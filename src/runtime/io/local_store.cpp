@@ -26,14 +26,22 @@ std::filesystem::path record_path_of(const std::string& in_name, const std::file
 struct turn_sync {
     std::set<std::filesystem::path> directories;
     hook_handle hook;
+    // Held by the registered hook alone: it expires when the hook has run or
+    // when its loop was replaced before the turn ended, and then the next
+    // flush registers a hook with the present loop.
+    std::weak_ptr<char> hooked;
 
     void add(const std::filesystem::path& in_directory) {
         directories.insert(in_directory);
-        if (directories.size() == 1) hook = loop::current().add_end_of_turn([this] { run(); });
+        if (!hooked.expired()) return;
+        auto token = std::make_shared<char>();
+        hooked = token;
+        hook = loop::current().add_end_of_turn([this, token] { run(); });
     }
     void run() {
         auto dirs = std::move(directories);
         directories.clear();
+        hooked.reset();
         hook.remove();
         for (auto& d : dirs) {
             int fd = ::open(d.empty() ? "." : d.c_str(), O_RDONLY | O_DIRECTORY);

@@ -141,6 +141,21 @@ TEST_F(local_store_test, the_disk_sync_waits_for_the_end_of_the_turn_once) {
     EXPECT_FALSE(user.sync_pending());
 }
 
+TEST_F(local_store_test, a_sync_left_pending_by_a_replaced_loop_does_not_stop_later_syncs) {
+    test_io::temp_dir other;
+    rt::local_store early("user_data", other.path());
+    rt::local_store user("user_data", dir_.path());
+    loop_.begin_turn();
+    ASSERT_TRUE(early.flush());
+    // The loop goes away before its turn ends (a headless app replaces it).
+    auto& fresh = rt::loop::reset(rt::clock::mode::stepped);
+    fresh.begin_turn();
+    ASSERT_TRUE(user.flush());
+    EXPECT_TRUE(user.sync_pending());
+    fresh.end_turn();
+    EXPECT_FALSE(user.sync_pending());
+}
+
 TEST_F(local_store_test, the_default_directory_is_the_storage_root) {
     rt::file_roots::current().set_storage_dir(dir_ / "storage");
     rt::local_store store("heart_data");
