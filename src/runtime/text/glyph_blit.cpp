@@ -51,7 +51,7 @@ void draw_scaled(bitmap& io_target, const bitmap& in_source, const rect& in_src,
     double kx = in_src.width / in_dst.width, ky = in_src.height / in_dst.height;
     // Samples stay inside the source rectangle so neighbouring glyphs of a
     // sheet never bleed in.
-    int sl = int(in_src.x), st = int(in_src.y);
+    int sl = std::max(0, int(in_src.x)), st = std::max(0, int(in_src.y));
     int sr = std::min(in_source.width(), int(std::ceil(in_src.right()))) - 1;
     int sb = std::min(in_source.height(), int(std::ceil(in_src.bottom()))) - 1;
     if (sr < sl || sb < st) return;

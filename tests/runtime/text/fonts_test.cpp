@@ -89,4 +89,17 @@ TEST(fonts, registering_a_bitmap_font_under_a_face_name_replaces_the_old_one) {
     EXPECT_FALSE(rt::bitmap_font::parse(sheet, "not xml <", error));
 }
 
+TEST(fonts, a_bitmap_glyph_reaching_outside_its_sheet_reads_only_the_sheet) {
+    // The glyph's rectangle starts 2 pixels left of and above the sheet.
+    auto sheet = rt::texture::from_bitmap(rt::bitmap(8, 8, 0xFFFFFFFF));
+    std::string xml = R"(<font><info face="edge" size="8"/><common lineHeight="8" base="7"/>)"
+                      R"(<chars><char id="49" x="-2" y="-2" width="6" height="6" xadvance="6"/></chars></font>)";
+    std::string error;
+    auto font = rt::bitmap_font::parse(sheet, xml, error);
+    ASSERT_TRUE(font) << error;
+    rt::bitmap target(16, 16, 0);
+    font->at_size(8)->draw_glyph(U'1', target, 4, 11);
+    EXPECT_EQ(0xFFu, target.pixel(7, 7) & 0xFF);
+}
+
 }  // namespace
