@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,22 @@ TEST_F(share_extension_test, an_answer_due_after_the_share_is_closed_is_dropped)
     open_share().share(content_with(""));
     loop_.run_turn();
     EXPECT_TRUE(answers_.empty());
+}
+
+TEST_F(share_extension_test, a_callback_may_close_the_share_that_answers_it) {
+    std::unique_ptr<rt::share_extension> share;
+    share = std::make_unique<rt::share_extension>(
+        "0123456789ab", false,
+        rt::share_callbacks{[&](const std::string&) {
+                                share.reset();  // the popup closes the share on its answer
+                                answers_.push_back("completed");
+                            },
+                            {},
+                            {}});
+    EXPECT_TRUE(share->share(content_with("")));
+    loop_.run_turn();
+    EXPECT_EQ(nullptr, share);
+    EXPECT_EQ(std::vector<std::string>{"completed"}, answers_);
 }
 
 }  // namespace
