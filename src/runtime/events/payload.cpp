@@ -1,5 +1,8 @@
 #include "runtime/events/payload.h"
 
+#include <cmath>
+#include <limits>
+
 namespace rt {
 
 namespace {
@@ -7,6 +10,19 @@ const std::string empty_text;
 const payload_list empty_list;
 const payload_record empty_record;
 const payload null_value;
+
+// A real outside the whole-number range has no meaning as one (and casting
+// it is undefined): it reads as the nearest limit, NaN as the default.
+template <class Int>
+Int whole_number(double in_v, Int in_default) {
+    if (std::isnan(in_v)) return in_default;
+    constexpr Int LOWEST = std::numeric_limits<Int>::min();
+    constexpr Int HIGHEST = std::numeric_limits<Int>::max();
+    // 2^63 (2^64 unsigned) is an exact double; from there on nothing fits.
+    if (in_v >= std::ldexp(1.0, std::numeric_limits<Int>::digits)) return HIGHEST;
+    if (in_v <= static_cast<double>(LOWEST)) return LOWEST;
+    return static_cast<Int>(in_v);
+}
 }  // namespace
 
 bool payload::as_bool(bool in_default) const {
@@ -24,7 +40,7 @@ std::int64_t payload::as_int(std::int64_t in_default) const {
         case kind::boolean: return std::get<bool>(v_) ? 1 : 0;
         case kind::int64: return std::get<std::int64_t>(v_);
         case kind::uint64: return static_cast<std::int64_t>(std::get<std::uint64_t>(v_));
-        case kind::real: return static_cast<std::int64_t>(std::get<double>(v_));
+        case kind::real: return whole_number<std::int64_t>(std::get<double>(v_), in_default);
         default: return in_default;
     }
 }
@@ -38,7 +54,7 @@ std::uint64_t payload::as_uint(std::uint64_t in_default) const {
         }
         case kind::real: {
             auto v = std::get<double>(v_);
-            return v < 0 ? 0 : static_cast<std::uint64_t>(v);
+            return v < 0 ? 0 : whole_number<std::uint64_t>(v, in_default);
         }
         case kind::boolean: return std::get<bool>(v_) ? 1 : 0;
         default: return in_default;

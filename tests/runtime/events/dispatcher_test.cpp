@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +65,18 @@ TEST(payload, keeps_kinds_apart_and_records_in_insertion_order) {
     EXPECT_EQ(7, *ref.as_object<int>());
     rt::payload fn(rt::payload_callable([](const rt::payload& x) { return rt::payload(x.as_int() * 2); }));
     EXPECT_EQ(10, fn.call(5).as_int());
+}
+
+TEST(payload, reals_beyond_whole_numbers_read_as_the_nearest_limit_and_nan_as_the_default) {
+    using i64 = std::numeric_limits<std::int64_t>;
+    using u64 = std::numeric_limits<std::uint64_t>;
+    EXPECT_EQ(i64::max(), rt::payload(1e300).as_int());
+    EXPECT_EQ(i64::min(), rt::payload(-1e300).as_int());
+    EXPECT_EQ(-7, rt::payload(-7.9).as_int());
+    EXPECT_EQ(5, rt::payload(std::nan("")).as_int(5));
+    EXPECT_EQ(u64::max(), rt::payload(1e300).as_uint());
+    EXPECT_EQ(9u, rt::payload(std::nan("")).as_uint(9));
+    EXPECT_EQ(u64::max(), rt::payload(std::numeric_limits<double>::infinity()).as_uint());
 }
 
 }  // namespace
