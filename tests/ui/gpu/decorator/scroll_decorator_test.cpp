@@ -252,6 +252,24 @@ TEST_F(scroll_fixture, after_clear_touches_and_frames_do_nothing) {
     EXPECT_EQ(0u + 1, events_.size());
 }
 
+TEST(scrollh_decorator, moves_a_horizontal_strip_along_x) {
+    kolu_test::game_settings settings;
+    kolu_test::stepped_app app;
+    auto viewport = make_viewport(50, 300, 400, 120);
+    app.stage().gpu_root()->add_child(viewport);
+    auto strip = std::make_shared<list::testing::test_listh>(viewport, 5);
+    strip->fill(12, 100, 120);
+    scrollh_decorator scroll(strip);
+    app.app().pointer_down(300, 350);
+    app.frame();
+    app.app().pointer_move(280, 340, true);
+    app.frame();
+    app.app().pointer_move(255, 330, true);
+    EXPECT_EQ(-45, strip->mask()->x());
+    EXPECT_EQ(0, strip->mask()->y());
+    EXPECT_FALSE(scroll.enable_click_list());
+}
+
 TEST(scroll_decorator, needs_a_component_with_a_container) {
     EXPECT_THROW(scrollv_decorator(nullptr), std::invalid_argument);
     auto cleared = std::make_shared<test_listv>(make_viewport(0, 0, 100, 100));
