@@ -104,7 +104,11 @@ display_object* container::hit_test(const point& in_local) {
     if (clip_ && !clip_->contains(in_local.x, in_local.y)) return nullptr;
     for (int i = num_children() - 1; i >= 0; --i) {
         auto& c = children_[i];
-        point p = c->transformation().inverted().apply(in_local);
+        const matrix2d m = c->transformation();
+        // A child squeezed to nothing (a scale of 0, a flip half-way) covers
+        // no point; it has no inverse to map the point into it.
+        if (m.a * m.d - m.b * m.c == 0) continue;
+        point p = m.inverted().apply(in_local);
         if (auto* hit = c->hit_test(p)) return hit;
     }
     return nullptr;

@@ -64,6 +64,26 @@ TEST(display_tree, hit_test_takes_topmost_and_honours_flags_clip_and_transforms)
     EXPECT_EQ("none", at(50, 50));
 }
 
+TEST(display_tree, a_node_squeezed_to_nothing_takes_no_touch) {
+    auto stage = rt::stage::create(768, 1024);
+    auto root = stage->gpu_root();
+    root->add_child(box(768, 1024, "screen"));
+    // A card half-way through a flip, and a popup waiting at scale 0 to pop in.
+    auto flipping = box(100, 100, "flipping");
+    flipping->set_position(400, 400);
+    flipping->set_scale_x(0);
+    auto popup = std::make_shared<rt::container>();
+    popup->set_position(200, 200);
+    popup->set_scale(0);
+    popup->add_child(box(300, 300, "popup"));
+    root->add_child(flipping);
+    root->add_child(popup);
+    auto at = [&](double x, double y) { return name_of(stage->hit_test({x, y})); };
+    EXPECT_EQ("screen", at(700, 900));
+    EXPECT_EQ("screen", at(200, 200));
+    EXPECT_EQ("screen", at(400, 450));
+}
+
 TEST(display_tree, added_to_stage_fires_through_an_ancestor_and_inside_the_add) {
     auto stage = rt::stage::create(100, 100);
     auto group = std::make_shared<rt::container>();
