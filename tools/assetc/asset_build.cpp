@@ -8,6 +8,7 @@
 #include "skeleton_builder.h"
 #include "sound/synth.h"
 #include "svg_picture.h"
+#include "texture_source.h"
 #include "zip_writer.h"
 
 #include "runtime/codec/aes_cipher.h"
@@ -18,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <map>
 
 namespace assetc {
 
@@ -64,6 +66,28 @@ std::vector<fs::path> subfolders(const fs::path& in_dir) {
         if (entry.is_directory() && entry.path().filename().string()[0] != '.') out.push_back(entry.path());
     std::sort(out.begin(), out.end());
     return out;
+}
+
+// Whether a folder is an atlas: it holds its recipes or an SVG drawing directly.
+bool holds_atlas_sources(const fs::path& in_dir) {
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(in_dir, ec)) {
+        const fs::path& file = entry.path();
+        if (!entry.is_regular_file() || file.filename().string()[0] == '.') continue;
+        if (file.filename() == texture_source::RECIPE_FILE || file.extension() == ".svg") return true;
+    }
+    return false;
+}
+
+// The atlas folders at any depth below in_dir, sorted; the folders inside an
+// atlas are its texture names' paths, not further atlases.
+void find_atlas_folders(const fs::path& in_dir, std::vector<fs::path>& out_atlases) {
+    for (const fs::path& dir : subfolders(in_dir)) {
+        if (holds_atlas_sources(dir))
+            out_atlases.push_back(dir);
+        else
+            find_atlas_folders(dir, out_atlases);
+    }
 }
 
 content_hash folder_inputs(const fs::path& in_dir) {
@@ -152,7 +176,8 @@ bool asset_build::step(const std::string& in_step, content_hash in_inputs, std::
 bool asset_build::run(std::string& out_error) {
     staged_.clear();
     const bool ok = read_settings(out_error) && build_settings(out_error) && build_tables(out_error) &&
-                    build_embedded(out_error) && build_atlases(out_error) && build_skeletons(out_error) &&
+                    build_embedded(out_error) && build_atlases(out_error) && build_popup_atlases(out_error) &&
+                    build_skeletons(out_error) &&
                     build_copies("images", stage_dir() / "images", true, out_error) &&
                     build_copies("particle", stage_dir() / "particle", true, out_error) &&
                     build_sounds(out_error) && build_copies("packaged", options_.app_dir, false, out_error) &&
@@ -277,6 +302,34 @@ bool asset_build::build_atlases(std::string& out_error) {
                                 stage_dir() / "images" / "atlas" / (atlas + ".png"),
                                 stage_dir() / "images" / "atf" / (atlas + ".atf")};
         if (!build_atlas("atlas/" + atlas, atlas, dir, files, true, out_error)) return false;
+    }
+    return true;
+}
+
+bool asset_build::build_popup_atlases(std::string& out_error) {
+    const fs::path source_root = options_.source_dir / "popup_art";
+    std::vector<fs::path> atlases;
+    find_atlas_folders(source_root, atlases);
+
+    // Every atlas of the archive shares images/atf/, so a second atlas of the
+    // same name would silently replace the first one's sheet.
+    std::map<std::string, fs::path> atf_writers;
+    for (const fs::path& dir : subfolders(options_.source_dir / "art")) atf_writers.emplace(dir.filename().string(), dir);
+    for (const fs::path& dir : atlases) {
+        const auto [writer, added] = atf_writers.emplace(dir.filename().string(), dir);
+        if (added) continue;
+        out_error = writer->second.string() + " and " + dir.string() + " both write images/atf/" +
+                    dir.filename().string() + ".atf";
+        return false;
+    }
+
+    for (const fs::path& dir : atlases) {
+        const std::string atlas = dir.filename().string();
+        const fs::path relative = fs::relative(dir, source_root);
+        const fs::path target = stage_dir() / "images" / relative.parent_path();
+        const atlas_files files{target / (atlas + ".xml"), target / (atlas + ".png"),
+                                stage_dir() / "images" / "atf" / (atlas + ".atf")};
+        if (!build_atlas("popup_atlas/" + relative.generic_string(), atlas, dir, files, true, out_error)) return false;
     }
     return true;
 }

@@ -117,6 +117,54 @@ TEST_F(asset_build_test, makes_the_application_directory) {
     }
 }
 
+TEST_F(asset_build_test, popup_atlases_go_into_the_archive_below_their_own_folders) {
+    dir_.write("assets/popup_art/popups/noti_msg/noti_msg/atlas.json",
+               R"({"bg": {"size": [40, 12], "recipe": "panel", "color": "dark_brown"}})");
+    dir_.write("assets/popup_art/popups/noti_msg/noti_msg/icon/pic.svg", assetc_test::svg_with_rect(6, 6, 0, 0, 6, 6));
+    dir_.write("assets/popup_art/popups/event/daily/reward/reward/box.svg", assetc_test::svg_with_rect(8, 8, 0, 0, 8, 8));
+    std::string error;
+    ASSERT_TRUE(run(error)) << error;
+
+    const std::set<std::string> names = archive_names(app("resource.zip"));
+    for (const char* entry : {"images/popups/noti_msg/noti_msg.xml", "images/popups/noti_msg/noti_msg.png",
+                              "images/atf/noti_msg.atf", "images/popups/event/daily/reward/reward.xml",
+                              "images/popups/event/daily/reward/reward.png", "images/atf/reward.atf",
+                              "images/atlas/outgame.xml"})
+        EXPECT_EQ(names.count(entry), 1u) << entry;
+    // A folder inside an atlas is part of its texture names, not an atlas of its own.
+    EXPECT_EQ(names.count("images/popups/noti_msg/noti_msg/icon.xml"), 0u);
+    const std::string xml = *assetc::read_text_file(staged("images/popups/noti_msg/noti_msg.xml"));
+    for (const char* texture : {"name=\"bg\"", "name=\"icon/pic\"", "imagePath=\"noti_msg.png\""})
+        EXPECT_NE(xml.find(texture), std::string::npos) << texture;
+
+    // Gone from the sources, gone from the archive.
+    fs::remove_all(dir_.path() / "assets/popup_art/popups/event");
+    ASSERT_TRUE(run(error)) << error;
+    EXPECT_EQ(archive_names(app("resource.zip")).count("images/atf/reward.atf"), 0u);
+    EXPECT_EQ(archive_names(app("resource.zip")).count("images/atf/noti_msg.atf"), 1u);
+}
+
+TEST_F(asset_build_test, two_atlases_of_one_name_fail_the_build_naming_both) {
+    struct clash_case {
+        const char* what;
+        const char* first;
+        const char* second;
+    };
+    const std::vector<clash_case> cases = {
+        {"two popups", "assets/popup_art/popups/a/box", "assets/popup_art/popups/b/box"},
+        {"a popup and an atlas of art", "assets/art/outgame", "assets/popup_art/popups/shop/outgame"},
+    };
+    for (const clash_case& c : cases) {
+        fs::remove_all(dir_.path() / "assets/popup_art");
+        dir_.write(std::string(c.first) + "/one.svg", assetc_test::svg_with_rect(4, 4, 0, 0, 4, 4));
+        dir_.write(std::string(c.second) + "/two.svg", assetc_test::svg_with_rect(4, 4, 0, 0, 4, 4));
+        std::string error;
+        EXPECT_FALSE(run(error)) << c.what;
+        for (const char* folder : {c.first, c.second})
+            EXPECT_NE(error.find(folder), std::string::npos) << c.what << ": " << error;
+    }
+}
+
 TEST_F(asset_build_test, enciphered_tables_decipher_back_to_the_plain_ones) {
     std::string error;
     ASSERT_TRUE(run(error)) << error;
