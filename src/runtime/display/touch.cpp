@@ -32,8 +32,10 @@ touch_processor::touch_processor(std::shared_ptr<rt::stage> in_stage) : stage_(i
 std::shared_ptr<display_object> touch_processor::hit(double in_x_px, double in_y_px) const {
     auto s = stage_.lock();
     if (!s) return nullptr;
+    // A touch on empty space belongs to the stage, so stage listeners hear
+    // every touch (the board reads its swipes there).
     display_object* h = s->hit_test(s->global_to_local({in_x_px, in_y_px}));
-    if (!h || h == s.get()) return nullptr;
+    if (!h) return s;
     return h->weak_from_this().lock();
 }
 

@@ -75,4 +75,16 @@ TEST(touch, stage_listeners_hear_every_touch_and_removed_targets_are_safe) {
     EXPECT_EQ(1, heard);
 }
 
+TEST(touch, a_touch_on_empty_space_goes_to_the_stage) {
+    auto stage = rt::stage::create(400, 100);
+    auto left = box(0, 100);
+    stage->gpu_root()->add_child(left);
+    recorder on_stage;
+    on_stage.listen(stage, "S");
+    rt::touch_processor input(stage);
+    input.pointer_down(300, 50, 0);
+    input.pointer_up(300, 50, 10);
+    EXPECT_EQ((std::vector<std::string>{"S:began", "S:ended"}), on_stage.log);
+}
+
 }  // namespace
