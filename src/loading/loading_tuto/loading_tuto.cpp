@@ -4,6 +4,7 @@
 
 #include "logic/enums.h"
 #include "logic/util/text_lookup.h"
+#include "loading/overlay_fade.h"
 #include "runtime/anim/juggler.h"
 #include "runtime/display/tween_props.h"
 
@@ -76,12 +77,7 @@ void loading_tuto::hide(bool in_animate, std::function<void()> in_on_end) {
         return;
     }
     fading_out_ = true;
-    std::weak_ptr<rt::display_object> self = weak_from_this();
-    rt::tween_node(self.lock(), TWEEN_DURATION)
-        ->animate(rt::props::alpha(self.lock()), 0)
-        .on_complete([this, self, in_on_end] {
-            if (self.lock()) end_hide(in_on_end);
-        });
+    fade_out(shared_from_this(), TWEEN_DURATION, [this, in_on_end] { end_hide(in_on_end); });
 }
 
 void loading_tuto::end_hide(const std::function<void()>& in_on_end) {
