@@ -19,6 +19,7 @@
 #include "runtime/display/stage.h"
 #include "runtime/io/file_roots.h"
 #include "sound/SoundManager.h"
+#include "ui/popups/network_error/start_up_popups.h"
 #include "update/data_update.h"
 
 namespace {
@@ -56,6 +57,7 @@ void main::init() {
     check_set_low_spec();
     init_platform_temp();
     init_gpu();
+    ui::popups::network_error::start_up_popups::install();
     init_data_update();
     add_child(common_lib::layer::layer_manager::getInstance());
     manager().set_stage(std::static_pointer_cast<rt::stage>(get_stage()->shared_from_this()));
@@ -114,6 +116,8 @@ void main::init_gpu() {
 void main::init_data_update() {
     data_update_ = std::make_unique<update::data_update>(
         [](const std::string& in_event, rt::payload in_value) { manager().dispatch_event(in_event, std::move(in_value)); });
+    data_update_->set_retry_popup(
+        [](std::function<void()> in_retry) { ui::popups::network_error::start_up_popups::show_network_error(std::move(in_retry)); });
 }
 
 void main::init_event() {

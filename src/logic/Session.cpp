@@ -19,6 +19,8 @@
 #include "logic/util/text_lookup.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/loop.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_manager.h"
 
 namespace logic {
 
@@ -352,7 +354,10 @@ void Session::on_current_version_ans(const std::vector<std::string>& in_answer) 
             if (*theirs < *ours) break;
             // A newer first or second part needs the store's update, which
             // the update popup offers; the player does not go on.
-            if (part < 2) return;
+            if (part < 2) {
+                ui::popup::gpu::popup_manager::getInstance().show(ui::popup::gpu::popup_enums::POPUP_UPDATE_CONFIRM);
+                return;
+            }
             need_minor_update_ = true;
             break;
         }

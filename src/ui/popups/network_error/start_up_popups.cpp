@@ -1,0 +1,44 @@
+#include "ui/popups/network_error/start_up_popups.h"
+
+#include <memory>
+#include <utility>
+
+#include "logic/network/http_connect.h"
+#include "runtime/events/payload.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_factory.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/network_error/network_error.h"
+#include "ui/popups/update_confirm/update_confirm.h"
+
+namespace ui::popups::network_error {
+
+namespace {
+using ui::popup::gpu::popup_enums;
+ui::popup::gpu::popup_manager& popups() { return ui::popup::gpu::popup_manager::getInstance(); }
+}  // namespace
+
+void start_up_popups::install() {
+    auto& factory = ui::popup::gpu::popup_factory::getInstance();
+    factory.add_kind(popup_enums::POPUP_NETWORK_ERROR, [] { return std::make_shared<network_error>(); });
+    factory.add_kind(popup_enums::POPUP_UPDATE_CONFIRM,
+                     [] { return std::make_shared<update_confirm::update_confirm>(); });
+    logic::network::http_connect::getInstance().set_network_error_popup(
+        [](std::function<void()> in_retry) { show_network_error(std::move(in_retry)); },
+        [] { hide_network_error(); });
+}
+
+bool start_up_popups::show_network_error(std::function<void()> in_retry) {
+    if (!in_retry) return popups().show(popup_enums::POPUP_NETWORK_ERROR);
+    const rt::payload retry{rt::payload_callable([retry_fn = std::move(in_retry)](const rt::payload&) {
+        retry_fn();
+        return rt::payload();
+    })};
+    return popups().show(popup_enums::POPUP_NETWORK_ERROR, retry);
+}
+
+bool start_up_popups::hide_network_error() { return popups().hide(popup_enums::POPUP_NETWORK_ERROR); }
+
+bool start_up_popups::show_update_confirm() { return popups().show(popup_enums::POPUP_UPDATE_CONFIRM); }
+
+}  // namespace ui::popups::network_error

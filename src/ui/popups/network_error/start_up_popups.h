@@ -1,0 +1,20 @@
+#pragma once
+// Gives the two blocking start-up popups their kinds and hands the request
+// queue and the resource update the way to open and close the network
+// error. Holds no state.
+#include <functional>
+
+namespace ui::popups::network_error {
+
+class start_up_popups {
+public:
+    // Registers kinds 54 and 57 and connects the request queue; called once
+    // when the program starts.
+    static void install();
+    // Opens the network error with the function its button runs.
+    static bool show_network_error(std::function<void()> in_retry);
+    static bool hide_network_error();
+    static bool show_update_confirm();
+};
+
+}  // namespace ui::popups::network_error
