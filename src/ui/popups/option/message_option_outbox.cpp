@@ -1,0 +1,37 @@
+#include "ui/popups/option/message_option_outbox.h"
+
+#include "logic/Session.h"
+#include "logic/game/game_bus.h"
+#include "logic/game/game_enum.h"
+#include "logic/user/user_connect_manager.h"
+#include "logic/user/user_data.h"
+
+namespace ui::popups::option {
+
+namespace {
+// The gauge level the session raises when the server accepted the login.
+constexpr int LOADING_LEVEL_LOGIN_OK = 5;
+}  // namespace
+
+message_option_outbox& message_option_outbox::getInstance() {
+    static message_option_outbox instance;
+    return instance;
+}
+
+void message_option_outbox::keep() {
+    if (login_listener_.active()) return;
+    login_listener_ = logic::game::game_bus::getInstance().add_listener(
+        logic::game::game_enum::EVENT_SET_LOADING_LEVEL,
+        [this](rt::event& in_event) { on_loading_level(static_cast<int>(in_event.data["data"].as_int())); });
+}
+
+void message_option_outbox::drop() { login_listener_.reset(); }
+
+void message_option_outbox::on_loading_level(int in_level) {
+    if (in_level != LOADING_LEVEL_LOGIN_OK || logic::Session::getInstance().db_idx() == -1) return;
+    drop();
+    logic::user::user_connect_manager::getInstance().send_set_option_message_req(
+        logic::user::user_data::getInstance().is_enable_message());
+}
+
+}  // namespace ui::popups::option

@@ -1,0 +1,29 @@
+#pragma once
+// Keeps a heart-message choice made before the first login, when the
+// server could not be told because the session had no database index yet,
+// and sends it once when the login is accepted. Without it the server kept
+// the old choice and friends' hearts kept arriving (or stayed away) against
+// the player's switch.
+#include "runtime/events/event_dispatcher.h"
+
+namespace ui::popups::option {
+
+class message_option_outbox {
+public:
+    static message_option_outbox& getInstance();
+
+    // Waits for the login; the choice itself is the stored flag of
+    // user_data, so the latest one is what gets sent.
+    void keep();
+    bool is_waiting() const { return login_listener_.active(); }
+    // Forgets a kept choice (a later send or a logout made it stale).
+    void drop();
+
+private:
+    message_option_outbox() = default;
+    void on_loading_level(int in_level);
+
+    rt::subscription login_listener_;
+};
+
+}  // namespace ui::popups::option
