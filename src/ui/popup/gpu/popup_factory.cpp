@@ -1,12 +1,19 @@
 #include "ui/popup/gpu/popup_factory.h"
 
+#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_kinds.h"
+#include "ui/popups/common/common_popup.h"
+#include "ui/popups/common_confirm/common_confirm.h"
+#include "ui/popups/web_container/web_container.h"
 
 namespace ui::popup::gpu {
 
+// The popup classes add their kinds here as they are built.
 popup_factory::popup_factory(guard) {
-    // The popup classes add their kinds here as they are built, e.g.
-    // add_kind(popup_enums::POPUP_COMMON, [] { return std::make_shared<popups::common::common_popup>(); });
+    add_kind(popup_enums::POPUP_WEB_CONTAINER, [] { return std::make_shared<popups::web_container::web_container>(); });
+    add_kind(popup_enums::POPUP_COMMON, [] { return std::make_shared<popups::common::common_popup>(); });
+    add_kind(popup_enums::POPUP_COMMON_CONFIRM,
+             [] { return std::make_shared<popups::common_confirm::common_confirm>(); });
 }
 
 popup_factory& popup_factory::getInstance() {

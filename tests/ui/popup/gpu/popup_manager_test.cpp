@@ -124,8 +124,7 @@ TEST_F(gpu_popup_manager_test, removing_a_visible_popup_makes_it_vanish_without_
     EXPECT_TRUE(pause.expired());
 }
 
-TEST_F(gpu_popup_manager_test, the_message_shortcut_skips_null_buttons_and_fails_without_the_message_popup) {
-    EXPECT_FALSE(popups().show_common_popup("no popup yet"));
+TEST_F(gpu_popup_manager_test, the_message_shortcut_skips_null_buttons) {
     use_quick_kind(popup_enums::POPUP_COMMON);
     auto ok = std::make_shared<common_popup_btn_data>(0, nullptr);
     auto cancel = std::make_shared<common_popup_btn_data>(1, nullptr);

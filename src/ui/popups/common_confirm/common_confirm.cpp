@@ -1,0 +1,135 @@
+#include "ui/popups/common_confirm/common_confirm.h"
+
+#include "conf.h"
+#include "logic/game/game_bus.h"
+#include "logic/game/game_enum.h"
+#include "sound/SoundManager.h"
+#include "sound/sound_enum.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/common/common_popup_look.h"
+#include "ui/tween/tween_button_manager.h"
+#include "ui/util/gpu/util.h"
+
+namespace ui::popups::common_confirm {
+
+namespace {
+using gpu_util = ui::util::gpu::util;
+using look = ui::popups::common::common_popup_look;
+}  // namespace
+
+common_confirm::common_confirm() : popup(true, true) {}
+
+common_confirm::~common_confirm() = default;
+
+void common_confirm::init() {
+    show_loading_circle();
+    gpu_util::set_origin_scale3(this);
+    make_atlas(look::ATLAS_XML, look::ATLAS_PNG, look::ATLAS_ATF);
+}
+
+// The atlas ships with the program, like the message popup's.
+bool common_confirm::make_atlas(const std::string& in_path_xml, const std::string& in_path_png,
+                                const std::string& in_path_atf) {
+    return load_atlas(conf::baseurl(), in_path_xml, in_path_png, in_path_atf);
+}
+
+void common_confirm::init_contents() {
+    init_group();
+    // Here the bar lies beneath the panel, showing only above its edge.
+    img_deco_ = look::make_title_bar(group_, atlas_);
+    img_frame_ = look::make_frame(group_, atlas_);
+    txt_desc_ = look::make_message(group_);
+    std::weak_ptr<common_confirm> me = std::static_pointer_cast<common_confirm>(shared_from_this());
+    btn_close_ = look::make_button(group_, atlas_, look::TEXTURE_CLOSE, [me](rt::event&) {
+        if (auto self = me.lock()) self->on_close();
+    });
+    btn_action_ = look::make_button(group_, atlas_, look::TEXTURE_BTN, [me](rt::event&) {
+        if (auto self = me.lock()) self->on_action();
+    });
+    txt_btn_ = look::make_label(btn_action_, btn_str_);
+    complete_init();
+}
+
+bool common_confirm::set_group_rect() {
+    if (!img_frame_) return false;
+    group_width_ = img_frame_->width();
+    group_height_ = img_frame_->height();
+    return true;
+}
+
+void common_confirm::complete_init() {
+    popup::complete_init();
+    if (btn_close_) btn_close_->set_position(group_width_ - btn_close_->width() - look::CLOSE_MARGIN, look::CLOSE_MARGIN);
+    if (btn_action_)
+        btn_action_->set_position((group_width_ - btn_action_->width()) / 2, look::button_row_y(btn_action_->height()));
+}
+
+void common_confirm::keep_argument(const rt::payload& in_obj) {
+    if (in_obj.is_null()) return;
+    btn_str_ = in_obj[KEY_BTN_STR].as_text();
+    desc_ = in_obj[KEY_DESC].as_text();
+    callback_ = in_obj[KEY_CALLBACK];
+}
+
+bool common_confirm::show(const rt::payload& in_obj) {
+    keep_argument(in_obj);
+    if (!popup::show(in_obj)) return false;
+    ++shows_;
+    // Only its two buttons close it.
+    remove_click_event();
+    if (txt_btn_) txt_btn_->set_text(btn_str_);
+    if (txt_desc_) txt_desc_->set_text(desc_);
+    logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_COMMON_POPUP_SHOW);
+    return true;
+}
+
+// The callback runs before the close starts. It runs from a copy, since it
+// may ask for another confirmation, which replaces the popup's callback and
+// then stays up instead of being closed here; one that removes the popup
+// leaves nothing to close.
+void common_confirm::on_action() {
+    if (did_click_) return;
+    const rt::payload callback = callback_;
+    const unsigned shows = shows_;
+    callback.call();
+    if (shows != shows_ || !is_built()) return;
+    did_click_ = true;
+    ui::tween::tween_button_manager::getInstance().add(btn_action_);
+    sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON);
+    hide();
+}
+
+void common_confirm::on_close() {
+    if (did_click_) return;
+    did_click_ = true;
+    ui::tween::tween_button_manager::getInstance().add(btn_close_);
+    sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON);
+    hide();
+}
+
+bool common_confirm::hide(bool in_use_tween) {
+    if (!popup::hide(in_use_tween)) return false;
+    logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_COMMON_POPUP_HIDE);
+    return true;
+}
+
+void common_confirm::onHide() {
+    popup::onHide();
+    ui::popup::gpu::popup_manager::getInstance().remove_item(ui::popup::gpu::popup_enums::POPUP_COMMON_CONFIRM);
+}
+
+bool common_confirm::clear() {
+    img_deco_ = gpu_util::clear_scale9_img(img_deco_);
+    img_frame_ = gpu_util::clear_scale9_img(img_frame_);
+    txt_desc_ = gpu_util::clear_text(txt_desc_);
+    txt_btn_ = gpu_util::clear_text(txt_btn_);
+    btn_close_ = gpu_util::clear_btn(btn_close_);
+    btn_action_ = gpu_util::clear_btn(btn_action_);
+    callback_ = rt::payload();
+    btn_str_.clear();
+    desc_.clear();
+    return popup::clear();
+}
+
+}  // namespace ui::popups::common_confirm
