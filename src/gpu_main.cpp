@@ -5,6 +5,7 @@
 #include "logic/game/game_manager.h"
 #include "runtime/core/loop.h"
 #include "runtime/skeleton/skeleton_clock.h"
+#include "ui/tween/tween_button_manager.h"
 
 gpu_main::gpu_main(guard) {}
 
@@ -42,4 +43,5 @@ void gpu_main::on_enter_frame() {
     const double now_ms = rt::loop::current().time().now_ms();
     rt::skeleton_clock::main().advance((now_ms - skeleton_advanced_ms_) / 1000.0);
     skeleton_advanced_ms_ = now_ms;
+    ui::tween::tween_button_manager::getInstance().update(dt);
 }

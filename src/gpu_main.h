@@ -2,7 +2,7 @@
 // The root of the GPU display tree: it carries the GPU layers, waits until
 // the fonts are ready before it starts the game manager, and runs the
 // game's one global frame handler, which measures the frame time and
-// drives the skeleton animations.
+// drives the skeleton animations and the button press springs.
 #include <memory>
 
 #include "runtime/display/container.h"

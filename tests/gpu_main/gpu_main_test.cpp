@@ -14,6 +14,7 @@
 #include "support/app/stepped_app.h"
 #include "support/game_settings.h"
 #include "support/resource_dirs.h"
+#include "ui/tween/tween_button_manager.h"
 
 namespace {
 
@@ -63,6 +64,18 @@ TEST_F(gpu_main_test, a_frame_within_the_same_millisecond_moves_no_skeleton) {
 
     phone.frame();
     EXPECT_GT(dancer->animation_time(), before) << "the next frame moves it again";
+}
+
+TEST_F(gpu_main_test, each_frame_steps_the_press_springs_except_a_frame_without_time) {
+    auto pressed = std::make_shared<rt::container>();
+    manager.gpu_root()->add_child(pressed);
+    phone.frame();
+    ASSERT_TRUE(ui::tween::tween_button_manager::getInstance().add(pressed));
+    phone.stage().advance_frame(0);
+    EXPECT_DOUBLE_EQ(0.8, pressed->scale_x());
+    phone.frame();
+    EXPECT_GT(pressed->scale_x(), 0.8);
+    EXPECT_LT(pressed->scale_x(), 1.2);
 }
 
 }  // namespace

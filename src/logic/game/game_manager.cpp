@@ -48,6 +48,8 @@
 #include "runtime/display/asset_registry.h"
 #include "runtime/display/stage.h"
 #include "runtime/io/file_roots.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/common/common_popup.h"
 #include "update/data_update.h"
 
 namespace logic::game {
@@ -122,11 +124,26 @@ void game_manager::set_reset(feature_reset in_slot, std::function<void()> in_res
 }
 
 void game_manager::init() {
+    connect_popups();
     init_frame_calculator();
     init_asset_manager();
     init_layer();
     init_stage();
     open_first_screen();
+}
+
+// Popups open through the popup manager from here on. The manager is
+// reached only when a popup opens, so nothing is made at start-up.
+void game_manager::connect_popups() {
+    set_popup_show([](unsigned in_kind, rt::payload in_argument) {
+        return ui::popup::gpu::popup_manager::getInstance().show(in_kind, in_argument);
+    });
+    Session::getInstance().set_error_popup([](const std::string& in_text, std::function<void()> in_on_confirm) {
+        using ui::popups::common::common_popup;
+        ui::popup::gpu::popup_manager::getInstance().show_common_popup(
+            in_text, {std::make_shared<ui::popups::common::common_popup_btn_data>(common_popup::BTN_CONFIRM,
+                                                                                std::move(in_on_confirm))});
+    });
 }
 
 void game_manager::init_frame_calculator() { frame_calc_ = std::make_unique<util::frame_calculator>(); }

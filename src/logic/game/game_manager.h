@@ -135,6 +135,7 @@ public:
 private:
     void set_lang();
     void add_feature_entries();
+    void connect_popups();
     void init_asset_manager();
     void init_layer();
     void init_stage();

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "common_lib/font/font_finder.h"
+#include "ui/tween/tween_button_manager.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::util::gpu {
@@ -30,7 +31,8 @@ std::shared_ptr<text_button> text_button::create(const std::shared_ptr<rt::textu
 }
 
 void text_button::on_click(rt::event& in_event) {
-    // The press spring's bounce of the whole text button starts here once it exists.
+    // The whole text button bounces, not its doubled inner button.
+    ui::tween::tween_button_manager::getInstance().add(shared_from_this());
     if (callback_) {
         click_fn keep = callback_;  // the callback may clear this button
         keep(in_event);

@@ -4,6 +4,7 @@
 #include "conf.h"
 #include "logic/enums.h"
 #include "runtime/display/touch.h"
+#include "ui/tween/tween_button_manager.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/touch_image.h"
 #include "ui/util/scale9_btn.h"
@@ -279,7 +280,9 @@ std::shared_ptr<scale9_btn> util::init_scale9_btn(const parent_ptr& in_parent, c
 void util::release_image(rt::image* in_image, bool in_release_texture) {
     if (!in_image) return;
     in_image->remove_from_parent();
-    in_image->dispose_with(in_release_texture);
+    // A touch image also lets go of its press spring and its touches.
+    if (auto* touch = dynamic_cast<touch_image*>(in_image)) touch->release(in_release_texture);
+    else in_image->dispose_with(in_release_texture);
 }
 
 void util::release_sprite(rt::container* in_container) {
@@ -290,8 +293,8 @@ void util::release_sprite(rt::container* in_container) {
 }
 
 std::shared_ptr<button> util::clear_btn(const std::shared_ptr<button>& in_button) {
-    // The press spring lets go of the button here once it exists.
     if (in_button) {
+        ui::tween::tween_button_manager::getInstance().remove(in_button.get());
         in_button->remove_from_parent();
         in_button->dispose();
     }
@@ -299,8 +302,8 @@ std::shared_ptr<button> util::clear_btn(const std::shared_ptr<button>& in_button
 }
 
 std::shared_ptr<text_button> util::clear_text_btn(const std::shared_ptr<text_button>& in_button) {
-    // The press spring lets go of the text button here once it exists.
     if (in_button) {
+        ui::tween::tween_button_manager::getInstance().remove(in_button.get());
         in_button->clear();
         in_button->remove_from_parent();
     }
