@@ -48,9 +48,10 @@ bool common_popup::make_atlas(const std::string& in_path_xml, const std::string&
 
 void common_popup::init_contents() {
     init_group();
-    img_frame_ = look::make_frame(group_, atlas_);
-    img_deco_ = look::make_title_bar(group_, atlas_);
-    txt_desc_ = look::make_message(group_);
+    img_bg_ = look::make_bg(group_, atlas_);
+    const double width = img_bg_ ? img_bg_->width() : 0;
+    img_deco_ = look::make_deco(group_, atlas_, width);
+    txt_desc_ = look::make_message(group_, width);
     make_buttons();
     complete_init();
 }
@@ -67,13 +68,6 @@ void common_popup::make_buttons() {
     }
 }
 
-bool common_popup::set_group_rect() {
-    if (!img_frame_) return false;
-    group_width_ = img_frame_->width();
-    group_height_ = img_frame_->height();
-    return true;
-}
-
 void common_popup::complete_init() {
     popup::complete_init();
     hide_buttons();
@@ -81,7 +75,7 @@ void common_popup::complete_init() {
     center_x_ = (group_width_ - width) / 2;
     left_x_ = group_width_ / 2 - width - BUTTON_GAP / 2;
     right_x_ = group_width_ / 2 + BUTTON_GAP / 2;
-    const double y = look::button_row_y(btns_[BTN_OK] ? btns_[BTN_OK]->height() : 0);
+    const double y = look::button_row_y(group_height_, btns_[BTN_OK] ? btns_[BTN_OK]->height() : 0);
     for (const auto& btn : btns_)
         if (btn) btn->set_y(y);
 }
@@ -182,8 +176,7 @@ void common_popup::on_build_failed() {
 }
 
 bool common_popup::clear() {
-    img_deco_ = gpu_util::clear_scale9_img(img_deco_);
-    img_frame_ = gpu_util::clear_scale9_img(img_frame_);
+    img_deco_ = gpu_util::clear_img(img_deco_);
     txt_desc_ = gpu_util::clear_text(txt_desc_);
     hide_buttons();
     for (auto& btn : btns_) btn = gpu_util::clear_btn(btn);

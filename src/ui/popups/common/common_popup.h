@@ -17,8 +17,8 @@
 #include "runtime/text/text_field.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popups/common/common_popup_data.h"
+#include "runtime/display/image.h"
 #include "ui/util/gpu/button.h"
-#include "ui/util/scale9_image.h"
 
 namespace ui::popups::common {
 
@@ -49,7 +49,6 @@ protected:
     bool make_atlas(const std::string& in_path_xml, const std::string& in_path_png,
                     const std::string& in_path_atf) override;
     void init_contents() override;
-    bool set_group_rect() override;
     void complete_init() override;
     void onHide() override;
     void touch_outside() override;
@@ -61,8 +60,7 @@ private:
     void hide_buttons();
     void on_button(const util::gpu::button* in_button);
 
-    std::shared_ptr<util::scale9_image> img_frame_;
-    std::shared_ptr<util::scale9_image> img_deco_;
+    std::shared_ptr<rt::image> img_deco_;
     std::shared_ptr<rt::text_field> txt_desc_;
     std::array<std::shared_ptr<util::gpu::button>, BTN_COUNT> btns_;
     std::shared_ptr<common_popup_data> data_;

@@ -8,36 +8,25 @@ namespace ui::popups::common {
 namespace {
 using gpu_util = ui::util::gpu::util;
 
-constexpr const char* TEXTURE_FRAME = "popup_frame";
-constexpr const char* TEXTURE_TITLE_BAR = "title_bar";
-// The fixed edges of the two stretched pictures, in their own pixels.
-constexpr double FRAME_LEFT = 40, FRAME_TOP = 40, FRAME_RIGHT = 80, FRAME_BOTTOM = 80;
-constexpr double BAR_LEFT = 30, BAR_TOP = 22, BAR_RIGHT = 90, BAR_BOTTOM = 42;
-constexpr double BAR_WIDTH = 300;
-constexpr double BAR_HEIGHT = 64;
-
-std::shared_ptr<rt::texture> texture_of(const std::shared_ptr<rt::texture_atlas>& in_atlas, const std::string& in_name) {
-    return in_atlas ? in_atlas->get_texture(in_name) : nullptr;
-}
-
 std::string body_font() { return common_lib::font::font_finder::getInstance().string_font_gpu(); }
 }  // namespace
 
-std::shared_ptr<util::scale9_image> common_popup_look::make_frame(const parent_ptr& in_parent,
-                                                                  const std::shared_ptr<rt::texture_atlas>& in_atlas) {
-    return gpu_util::init_scale9_img(in_parent, texture_of(in_atlas, TEXTURE_FRAME), 0, 0, PANEL_WIDTH, PANEL_HEIGHT,
-                                 FRAME_LEFT, FRAME_TOP, FRAME_RIGHT, FRAME_BOTTOM);
+std::shared_ptr<rt::image> common_popup_look::make_bg(const parent_ptr& in_parent,
+                                                      const std::shared_ptr<rt::texture_atlas>& in_atlas) {
+    return gpu_util::init_img(in_parent, in_atlas, TEXTURE_BG);
 }
 
-std::shared_ptr<util::scale9_image> common_popup_look::make_title_bar(
-    const parent_ptr& in_parent, const std::shared_ptr<rt::texture_atlas>& in_atlas) {
-    return gpu_util::init_scale9_img(in_parent, texture_of(in_atlas, TEXTURE_TITLE_BAR), (PANEL_WIDTH - BAR_WIDTH) / 2,
-                                 -BAR_HEIGHT / 2, BAR_WIDTH, BAR_HEIGHT, BAR_LEFT, BAR_TOP, BAR_RIGHT, BAR_BOTTOM);
+std::shared_ptr<rt::image> common_popup_look::make_deco(const parent_ptr& in_parent,
+                                                        const std::shared_ptr<rt::texture_atlas>& in_atlas,
+                                                        double in_panel_width) {
+    auto deco = gpu_util::init_img(in_parent, in_atlas, TEXTURE_DECO);
+    if (deco) deco->set_position((in_panel_width - deco->width()) / 2, -deco->height() / 2);
+    return deco;
 }
 
-std::shared_ptr<rt::text_field> common_popup_look::make_message(const parent_ptr& in_parent) {
-    return gpu_util::init_text(in_parent, (PANEL_WIDTH - MESSAGE_WIDTH) / 2, MESSAGE_Y, MESSAGE_WIDTH, MESSAGE_HEIGHT,
-                           TEXT_SIZE, MESSAGE_COLOR, body_font(), rt::h_align::center, rt::v_align::center);
+std::shared_ptr<rt::text_field> common_popup_look::make_message(const parent_ptr& in_parent, double in_panel_width) {
+    return gpu_util::init_text(in_parent, (in_panel_width - MESSAGE_WIDTH) / 2, MESSAGE_Y, MESSAGE_WIDTH, MESSAGE_HEIGHT,
+                               TEXT_SIZE, MESSAGE_COLOR, body_font(), rt::h_align::center, rt::v_align::center);
 }
 
 std::shared_ptr<util::gpu::button> common_popup_look::make_button(const parent_ptr& in_parent,
@@ -56,8 +45,8 @@ std::shared_ptr<rt::text_field> common_popup_look::make_label(const std::shared_
     return label;
 }
 
-double common_popup_look::button_row_y(double in_button_height) {
-    return PANEL_HEIGHT - BUTTON_BOTTOM_MARGIN - in_button_height;
+double common_popup_look::button_row_y(double in_panel_height, double in_button_height) {
+    return in_panel_height - BUTTON_BOTTOM_MARGIN - in_button_height;
 }
 
 }  // namespace ui::popups::common

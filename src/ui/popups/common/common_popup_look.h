@@ -1,16 +1,16 @@
 #pragma once
 // The look the message popup and the confirmation popup share: their atlas
-// packaged with the program, the panel's size, its frame and the title bar
-// on its top edge, the message area and the labelled buttons. Holds no state.
+// packaged with the program, the panel's background, the decoration on its
+// top edge, the message area and the labelled buttons. Holds no state.
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "runtime/display/container.h"
+#include "runtime/display/image.h"
 #include "runtime/display/texture_atlas.h"
 #include "runtime/text/text_field.h"
 #include "ui/util/gpu/button.h"
-#include "ui/util/scale9_image.h"
 
 namespace ui::popups::common {
 
@@ -21,11 +21,11 @@ public:
     static constexpr const char* ATLAS_XML = "common_popup/common_popup.xml";
     static constexpr const char* ATLAS_PNG = "common_popup/common_popup.png";
     static constexpr const char* ATLAS_ATF = "common_popup/common_popup.atf";
-    static constexpr const char* TEXTURE_BTN = "btn_ok_up";
+    static constexpr const char* TEXTURE_BG = "bg";
+    static constexpr const char* TEXTURE_DECO = "roni";
+    static constexpr const char* TEXTURE_BTN = "btn";
     static constexpr const char* TEXTURE_CLOSE = "btn_close";
 
-    static constexpr double PANEL_WIDTH = 540;
-    static constexpr double PANEL_HEIGHT = 420;
     static constexpr double MESSAGE_WIDTH = 436;
     static constexpr double MESSAGE_HEIGHT = 225;
     static constexpr double MESSAGE_Y = 50;
@@ -37,14 +37,15 @@ public:
     // From the panel's top-right corner to the close button.
     static constexpr double CLOSE_MARGIN = 14;
 
-    // The panel, stretched from the atlas's frame to the panel's size.
-    static std::shared_ptr<util::scale9_image> make_frame(const parent_ptr& in_parent,
-                                                          const std::shared_ptr<rt::texture_atlas>& in_atlas);
-    // The bar straddling the middle of the panel's top edge.
-    static std::shared_ptr<util::scale9_image> make_title_bar(const parent_ptr& in_parent,
-                                                              const std::shared_ptr<rt::texture_atlas>& in_atlas);
+    // The panel's background; its size is the panel's.
+    static std::shared_ptr<rt::image> make_bg(const parent_ptr& in_parent,
+                                              const std::shared_ptr<rt::texture_atlas>& in_atlas);
+    // The decoration straddling the middle of the panel's top edge.
+    static std::shared_ptr<rt::image> make_deco(const parent_ptr& in_parent,
+                                                const std::shared_ptr<rt::texture_atlas>& in_atlas,
+                                                double in_panel_width);
     // The message, centred both ways in its area of the panel.
-    static std::shared_ptr<rt::text_field> make_message(const parent_ptr& in_parent);
+    static std::shared_ptr<rt::text_field> make_message(const parent_ptr& in_parent, double in_panel_width);
     // A button of the atlas that darkens while held and does not shrink.
     static std::shared_ptr<util::gpu::button> make_button(const parent_ptr& in_parent,
                                                           const std::shared_ptr<rt::texture_atlas>& in_atlas,
@@ -54,7 +55,7 @@ public:
     static std::shared_ptr<rt::text_field> make_label(const std::shared_ptr<util::gpu::button>& in_button,
                                                       const std::string& in_text);
     // The top of a row of buttons of that height at the panel's bottom.
-    static double button_row_y(double in_button_height);
+    static double button_row_y(double in_panel_height, double in_button_height);
 };
 
 }  // namespace ui::popups::common

@@ -36,10 +36,12 @@ bool common_confirm::make_atlas(const std::string& in_path_xml, const std::strin
 
 void common_confirm::init_contents() {
     init_group();
-    // Here the bar lies beneath the panel, showing only above its edge.
-    img_deco_ = look::make_title_bar(group_, atlas_);
-    img_frame_ = look::make_frame(group_, atlas_);
-    txt_desc_ = look::make_message(group_);
+    img_bg_ = look::make_bg(group_, atlas_);
+    const double width = img_bg_ ? img_bg_->width() : 0;
+    // Here the decoration lies beneath the panel, showing only above its edge.
+    img_deco_ = look::make_deco(group_, atlas_, width);
+    if (img_deco_) group_->set_child_index(img_deco_.get(), 0);
+    txt_desc_ = look::make_message(group_, width);
     std::weak_ptr<common_confirm> me = std::static_pointer_cast<common_confirm>(shared_from_this());
     btn_close_ = look::make_button(group_, atlas_, look::TEXTURE_CLOSE, [me](rt::event&) {
         if (auto self = me.lock()) self->on_close();
@@ -51,18 +53,11 @@ void common_confirm::init_contents() {
     complete_init();
 }
 
-bool common_confirm::set_group_rect() {
-    if (!img_frame_) return false;
-    group_width_ = img_frame_->width();
-    group_height_ = img_frame_->height();
-    return true;
-}
-
 void common_confirm::complete_init() {
     popup::complete_init();
     if (btn_close_) btn_close_->set_position(group_width_ - btn_close_->width() - look::CLOSE_MARGIN, look::CLOSE_MARGIN);
     if (btn_action_)
-        btn_action_->set_position((group_width_ - btn_action_->width()) / 2, look::button_row_y(btn_action_->height()));
+        btn_action_->set_position((group_width_ - btn_action_->width()) / 2, look::button_row_y(group_height_, btn_action_->height()));
 }
 
 void common_confirm::keep_argument(const rt::payload& in_obj) {
@@ -120,8 +115,7 @@ void common_confirm::onHide() {
 }
 
 bool common_confirm::clear() {
-    img_deco_ = gpu_util::clear_scale9_img(img_deco_);
-    img_frame_ = gpu_util::clear_scale9_img(img_frame_);
+    img_deco_ = gpu_util::clear_img(img_deco_);
     txt_desc_ = gpu_util::clear_text(txt_desc_);
     txt_btn_ = gpu_util::clear_text(txt_btn_);
     btn_close_ = gpu_util::clear_btn(btn_close_);

@@ -12,8 +12,8 @@
 #include "runtime/events/payload.h"
 #include "runtime/text/text_field.h"
 #include "ui/popup/gpu/popup.h"
+#include "runtime/display/image.h"
 #include "ui/util/gpu/button.h"
-#include "ui/util/scale9_image.h"
 
 namespace ui::popups::common_confirm {
 
@@ -42,7 +42,6 @@ protected:
     bool make_atlas(const std::string& in_path_xml, const std::string& in_path_png,
                     const std::string& in_path_atf) override;
     void init_contents() override;
-    bool set_group_rect() override;
     void complete_init() override;
     void onHide() override;
 
@@ -51,8 +50,7 @@ private:
     void on_action();
     void on_close();
 
-    std::shared_ptr<util::scale9_image> img_frame_;
-    std::shared_ptr<util::scale9_image> img_deco_;
+    std::shared_ptr<rt::image> img_deco_;
     std::shared_ptr<rt::text_field> txt_desc_;
     std::shared_ptr<util::gpu::button> btn_close_;
     std::shared_ptr<util::gpu::button> btn_action_;
