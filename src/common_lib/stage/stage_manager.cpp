@@ -4,6 +4,7 @@
 #include "loading/loading_manager.h"
 #include "runtime/display/display_object.h"
 #include "stages/idle/stage_idle.h"
+#include "stages/login/stage_login.h"
 
 namespace common_lib::stage {
 
@@ -24,6 +25,7 @@ void stage_manager::make_screens() {
     for (unsigned id = to_index(stage_enum::ID_FIELD); id <= to_index(stage_enum::ID_TEST); ++id) {
         std::shared_ptr<stage_abstract> screen;
         if (stage_enum::ID_IDLE == stage_id{id}) screen = std::make_shared<stages::idle::stage_idle>();
+        else if (stage_enum::ID_LOGIN == stage_id{id}) screen = std::make_shared<stages::login::stage_login>();
         else screen = std::make_shared<stage_screen>();
         screens_[stage_id{id}] = screen;
         screen->set_visible(false);

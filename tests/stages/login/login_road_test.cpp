@@ -1,0 +1,97 @@
+// The road of a first start on a phone with no game server configured: the
+// login screen after the splash, the update behind the gauge, start, the
+// network check and offline play, until the end of start-up switches away.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_manager.h"
+#include "conf.h"
+#include "logic/game/game_bus.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
+#include "main.h"
+#include "runtime/app/app.h"
+#include "runtime/display/stage.h"
+#include "runtime/io/file_roots.h"
+#include "stages/login/loading_gauge.h"
+#include "stages/login/stage_login.h"
+#include "support/game_settings.h"
+#include "support/resource_dirs.h"
+#include "ui/util/scale9_btn.h"
+
+namespace {
+
+using common_lib::stage::stage_enum;
+using common_lib::stage::stage_id;
+using stages::login::stage_login;
+
+struct login_road_test : ::testing::Test {
+    kolu_test::resource_dirs dirs;
+    kolu_test::game_settings shipped;
+    std::unique_ptr<rt::app> program;
+
+    void SetUp() override {
+        rt::file_roots::current().set_application_dir(KOLU_APP_DIR);
+        char name[] = "kolu";
+        char headless[] = "--headless";
+        char* args[] = {name, headless};
+        program = std::make_unique<rt::app>(rt::app_options::from_args(2, args));
+        program->get_stage()->classic_root()->add_child(main::create());
+    }
+    // Frames until in_done holds; false when it still does not after twenty
+    // seconds of the program's time.
+    bool run_until(const std::function<bool()>& in_done) {
+        for (int frame = 0; frame < 1200 && !in_done(); ++frame) program->frame();
+        return in_done();
+    }
+    static const std::shared_ptr<common_lib::stage::stage_manager>& screens() {
+        return common_lib::stage::stage_manager::getInstance();
+    }
+    static std::shared_ptr<stage_login> login() {
+        return std::dynamic_pointer_cast<stage_login>(screens()->get_stage(stage_enum::ID_LOGIN));
+    }
+    void tap(const rt::display_object& in_object) {
+        const rt::rect box = in_object.bounds_in(program->get_stage().get());
+        const double x = box.x + box.width / 2;
+        const double y = box.y + box.height / 2;
+        program->pointer_down(x, y);
+        program->frame();
+        program->pointer_up(x, y);
+        program->frame();
+    }
+};
+
+TEST_F(login_road_test, a_first_start_runs_the_update_behind_the_gauge_then_plays_offline_into_the_prologue) {
+    ASSERT_TRUE(run_until([] { return stage_enum::ID_SPLASH == screens()->current_stage_id(); }));
+    ASSERT_TRUE(screens()->change_stage(stage_enum::ID_LOGIN));
+    auto screen = login();
+    ASSERT_TRUE(screen);
+
+    // The phone's update runs behind the gauge, then start shows.
+    ASSERT_TRUE(run_until([&] { return screen->gauge() && screen->gauge()->is_ticking(); }));
+    EXPECT_FALSE(screen->start_button()->visible());
+    ASSERT_TRUE(run_until([&] { return screen->start_button()->visible(); }));
+    EXPECT_FALSE(screen->gauge()->visible());
+    EXPECT_TRUE(std::filesystem::exists(dirs.cache() / "images/atlas/outgame.png"));
+
+    tap(*screen->start_button());
+    EXPECT_TRUE(screen->did_start_loading()) << "no server configured: offline at once";
+    EXPECT_FALSE(conf::use_server());
+    EXPECT_TRUE(screen->gauge()->visible());
+    EXPECT_EQ(stages::login::loading_gauge::LEVEL_FILE_VERSION_REQ, screen->gauge()->current_level());
+
+    ASSERT_TRUE(run_until([] { return stage_enum::ID_PROLOGUE == screens()->current_stage_id(); }));
+    EXPECT_EQ(stage_enum::ID_LOGIN, screens()->prev_stage_id());
+    EXPECT_TRUE(logic::game::game_manager::getInstance().broken_tables().empty());
+    ASSERT_TRUE(screen->gauge());
+    EXPECT_NE(std::string::npos, screen->gauge()->upper_text().find("(100%)"));
+    // The login screen fades out and lets its contents go.
+    EXPECT_TRUE(run_until([&] { return !screen->visible(); }));
+    EXPECT_FALSE(screen->gauge());
+}
+
+}  // namespace
