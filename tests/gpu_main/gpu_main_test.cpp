@@ -14,6 +14,8 @@
 #include "support/app/stepped_app.h"
 #include "support/game_settings.h"
 #include "support/resource_dirs.h"
+#include "logic/Session.h"
+#include "ui/popups/common/common_popup.h"
 #include "ui/tween/tween_button_manager.h"
 
 namespace {
@@ -76,6 +78,13 @@ TEST_F(gpu_main_test, each_frame_steps_the_press_springs_except_a_frame_without_
     phone.frame();
     EXPECT_GT(pressed->scale_x(), 0.8);
     EXPECT_LT(pressed->scale_x(), 1.2);
+}
+
+TEST_F(gpu_main_test, once_started_the_session_error_opens_the_message_popup) {
+    logic::Session::getInstance().show_error_popup("broken", [] {});
+    auto holder = common_lib::layer::gpu::layer_manager::getInstance()->get_layer(common_lib::layer::layer_enum::LAYER_COMMON_POPUP);
+    ASSERT_EQ(1, holder->num_children());
+    EXPECT_TRUE(std::dynamic_pointer_cast<ui::popups::common::common_popup>(holder->child_at(0)));
 }
 
 }  // namespace
