@@ -14,6 +14,8 @@
 #include "logic/util/answer_reader.h"
 #include "logic/util/number_text.h"
 #include "logic/util/util.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_manager.h"
 
 namespace logic::game {
 
@@ -171,8 +173,14 @@ void game_connect_manager::apply_revival() {
 // --- Batches --------------------------------------------------------------
 
 void game_connect_manager::reset() {
+    // An upload cut off here never closes by itself: its cover goes with it.
+    if (sync_.is_open()) hide_data_transfer();
     basic_ = batch_state{};
     sync_ = batch_state{};
+}
+
+void game_connect_manager::hide_data_transfer() {
+    ui::popup::gpu::popup_manager::getInstance().hide(ui::popup::gpu::popup_enums::POPUP_DATA_TRANSFER);
 }
 
 std::optional<game_connect_manager::batch_ticket> game_connect_manager::add_ticket(batch_state& io_batch) {
@@ -209,6 +217,8 @@ bool game_connect_manager::sub_send_sync_packet_count(std::optional<batch_ticket
 }
 
 void game_connect_manager::close_sync() {
+    // A cover still building hides as soon as it is built.
+    hide_data_transfer();
     sync_.is_received = true;
     save_data::getInstance().set_sync_pending(false);
     raise(EVENT_RECEIVED_SYNC_ANS_PACKET);
@@ -269,6 +279,7 @@ void game_connect_manager::on_login_count_ans(const std::vector<std::string>& in
 void game_connect_manager::run_sync() {
     // Saved before the first family is emptied on the server.
     save_data::getInstance().set_sync_pending(true);
+    ui::popup::gpu::popup_manager::getInstance().show(ui::popup::gpu::popup_enums::POPUP_DATA_TRANSFER);
     user::user_connect_manager& user_requests = user::user_connect_manager::getInstance();
     user_requests.send_sync_req();
     user_requests.send_sync_ticket_req();
@@ -278,6 +289,8 @@ void game_connect_manager::run_sync() {
                                 batch_family::sync_message, batch_family::sync_achievement,
                                 batch_family::sync_achievement_daily})
         send_family(family);
+    // No request went out, so no answer will ever close the cover.
+    if (sync_.outstanding.empty()) hide_data_transfer();
 }
 
 bool game_connect_manager::send_basic_info_req() {

@@ -91,6 +91,7 @@ private:
     void on_login_count_ans(const std::vector<std::string>& in_answer);
     void run_sync();
     void close_sync();
+    void hide_data_transfer();
     void apply_revival();
     void on_revival_ans(const std::vector<std::string>& in_answer);
     std::optional<batch_ticket> add_ticket(batch_state& io_batch);

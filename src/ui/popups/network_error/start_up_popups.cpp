@@ -8,6 +8,7 @@
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/data_transfer/data_transfer.h"
 #include "ui/popups/network_error/network_error.h"
 #include "ui/popups/update_confirm/update_confirm.h"
 
@@ -23,6 +24,8 @@ void start_up_popups::install() {
     factory.add_kind(popup_enums::POPUP_NETWORK_ERROR, [] { return std::make_shared<network_error>(); });
     factory.add_kind(popup_enums::POPUP_UPDATE_CONFIRM,
                      [] { return std::make_shared<update_confirm::update_confirm>(); });
+    factory.add_kind(popup_enums::POPUP_DATA_TRANSFER,
+                     [] { return std::make_shared<data_transfer::data_transfer>(); });
     logic::network::http_connect::getInstance().set_network_error_popup(
         [](std::function<void()> in_retry) { show_network_error(std::move(in_retry)); },
         [] { hide_network_error(); });

@@ -1,14 +1,15 @@
 #pragma once
-// Gives the two blocking start-up popups their kinds and hands the request
-// queue and the resource update the way to open and close the network
-// error. Holds no state.
+// Gives the popups of the start-up path their kinds (the network error,
+// the required update and the upload cover) and hands the request queue
+// and the resource update the way to open and close the network error.
+// Holds no state.
 #include <functional>
 
 namespace ui::popups::network_error {
 
 class start_up_popups {
 public:
-    // Registers kinds 54 and 57 and connects the request queue; called once
+    // Registers kinds 54, 57 and 85 and connects the request queue; called once
     // when the program starts.
     static void install();
     // Opens the network error with the function its button runs.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,8 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "runtime/io/file_roots.h"
+#include "runtime/app/app.h"
+#include "runtime/text/fonts.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popups/network_error/network_error.h"
 #include "ui/popups/update_confirm/update_confirm.h"
@@ -117,5 +120,18 @@ TEST_F(start_up_popups_test, the_update_popup_stays_up_under_every_press) {
     EXPECT_EQ(popup, on_error_layer<update_confirm::update_confirm>());
 }
 
+}  // namespace
+}  // namespace ui::popups::network_error
+
+namespace ui::popups::network_error {
+namespace {
+// Drawn with the shipped atlas and font and saved beside the tests, to be
+// looked at.
+TEST_F(start_up_popups_test, the_network_error_is_drawn_with_its_texts) {
+    ASSERT_TRUE(rt::fonts::current().register_pack_file(std::filesystem::path(KOLU_APP_DIR) / "font/nanum.pack"));
+    start_up_popups::show_network_error([] {});
+    ASSERT_TRUE(shown<network_error>());
+    EXPECT_TRUE(rt::app::save_picture(phone_.app().screenshot(), "network_error_popup.png"));
+}
 }  // namespace
 }  // namespace ui::popups::network_error
