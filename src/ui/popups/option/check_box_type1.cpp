@@ -7,7 +7,9 @@ namespace ui::popups::option {
 
 namespace {
 using gpu_util = ui::util::gpu::util;
-constexpr std::uint32_t LABEL_COLOR = 0xFFFFFF;
+// Dark brown: the panels behind the switches are butter-yellow, on which
+// white would not read.
+constexpr std::uint32_t LABEL_COLOR = 0x6B4226;
 }  // namespace
 
 void check_box_type1::init_text(const std::string& in_label) {

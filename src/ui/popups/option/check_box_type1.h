@@ -1,5 +1,5 @@
 #pragma once
-// The option popup's switch look: a white label on the left and the slot
+// The option popup's switch look: a dark label on the left and the slot
 // to its right, with the check mark centred over the slot.
 #include "ui/popups/option/check_box_abstract.h"
 

@@ -13,6 +13,7 @@
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/tween/tween_button_manager.h"
+#include "ui/popups/option/panel_frame.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::option {
@@ -43,8 +44,10 @@ std::shared_ptr<util::gpu::text_button> make_button(const std::shared_ptr<rt::co
                                                     const std::shared_ptr<rt::texture>& in_texture, double in_x,
                                                     double in_y, gpu_util::click_fn in_callback) {
     if (!in_texture) return nullptr;
-    return gpu_util::init_text_btn(in_parent, in_texture, std::move(in_callback), "", in_x, in_y, 0, 0,
-                               in_texture->width(), in_texture->height(), BUTTON_TEXT_SIZE, LABEL_COLOR);
+    auto button = gpu_util::init_text_btn(in_parent, in_texture, std::move(in_callback), "", in_x, in_y, 0, 0,
+                                          in_texture->width(), in_texture->height(), BUTTON_TEXT_SIZE, LABEL_COLOR);
+    if (button) button->set_v_align(rt::v_align::center);
+    return button;
 }
 }  // namespace
 
@@ -56,7 +59,7 @@ std::shared_ptr<layer_mid> layer_mid::create(const std::shared_ptr<rt::texture_a
 
 void layer_mid::build() {
     const auto self = std::static_pointer_cast<rt::container>(shared_from_this());
-    img_bg_ = gpu_util::init_scale9_img_type6(self, 0, 0, WIDTH, HEIGHT);
+    img_bg_ = panel_frame::make(self, WIDTH, HEIGHT);
     txt_title_ = gpu_util::init_text(self, MARGIN_X, TITLE_Y, TEXT_WIDTH, TEXT_HEIGHT, 30, TITLE_COLOR, body_font());
     txt_title_->set_text(text_of(lang_enum::TXT_NICKNAME));
     txt_nickname_ = gpu_util::init_text(self, MARGIN_X, NAME_Y, TEXT_WIDTH, TEXT_HEIGHT, 28, NAME_COLOR, body_font());
