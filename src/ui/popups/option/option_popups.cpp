@@ -5,12 +5,16 @@
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popups/option/option.h"
+#include "ui/popups/select_network_mode/select_network_mode.h"
 
 namespace ui::popups::option {
 
 void option_popups::install() {
-    ui::popup::gpu::popup_factory::getInstance().add_kind(ui::popup::gpu::popup_enums::POPUP_OPTION,
-                                                          [] { return std::make_shared<option>(); });
+    using ui::popup::gpu::popup_enums;
+    auto& factory = ui::popup::gpu::popup_factory::getInstance();
+    factory.add_kind(popup_enums::POPUP_OPTION, [] { return std::make_shared<option>(); });
+    factory.add_kind(popup_enums::POPUP_SELECT_NETWORK_MODE,
+                     [] { return std::make_shared<select_network_mode::select_network_mode>(); });
 }
 
 }  // namespace ui::popups::option

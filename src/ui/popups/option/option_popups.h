@@ -1,10 +1,11 @@
 #pragma once
-// Gives the option popup its kind in the popup factory. Holds no state.
+// Gives the option popup and the network-mode choice their kinds in the
+// popup factory. Holds no state.
 namespace ui::popups::option {
 
 class option_popups {
 public:
-    // Registers kind 39; called once when the program starts.
+    // Registers kinds 39 and 83; called once when the program starts.
     static void install();
 };
 
