@@ -4,6 +4,7 @@
 
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
+#include "ui/popups/developer/developer.h"
 #include "ui/popups/option/option.h"
 #include "ui/popups/select_network_mode/select_network_mode.h"
 
@@ -15,6 +16,9 @@ void option_popups::install() {
     factory.add_kind(popup_enums::POPUP_OPTION, [] { return std::make_shared<option>(); });
     factory.add_kind(popup_enums::POPUP_SELECT_NETWORK_MODE,
                      [] { return std::make_shared<select_network_mode::select_network_mode>(); });
+#ifdef KOLU_DEBUG_TOOLS
+    factory.add_kind(popup_enums::POPUP_DEVELOPER, [] { return std::make_shared<developer::developer>(); });
+#endif
 }
 
 }  // namespace ui::popups::option

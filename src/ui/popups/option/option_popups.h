@@ -1,11 +1,13 @@
 #pragma once
-// Gives the option popup and the network-mode choice their kinds in the
-// popup factory. Holds no state.
+// Gives the option popup, the network-mode choice and, in builds with the
+// debug tools, the developers' popup their kinds in the popup factory.
+// Holds no state.
 namespace ui::popups::option {
 
 class option_popups {
 public:
-    // Registers kinds 39 and 83; called once when the program starts.
+    // Registers kinds 39, 83 and (debug tools) 60; called once when the
+    // program starts.
     static void install();
 };
 
