@@ -5,6 +5,7 @@
 #include "runtime/display/display_object.h"
 #include "stages/idle/stage_idle.h"
 #include "stages/login/stage_login.h"
+#include "stages/splash/stage_splash.h"
 
 namespace common_lib::stage {
 
@@ -26,6 +27,7 @@ void stage_manager::make_screens() {
         std::shared_ptr<stage_abstract> screen;
         if (stage_enum::ID_IDLE == stage_id{id}) screen = std::make_shared<stages::idle::stage_idle>();
         else if (stage_enum::ID_LOGIN == stage_id{id}) screen = std::make_shared<stages::login::stage_login>();
+        else if (stage_enum::ID_SPLASH == stage_id{id}) screen = std::make_shared<stages::splash::stage_splash>();
         else screen = std::make_shared<stage_screen>();
         screens_[stage_id{id}] = screen;
         screen->set_visible(false);

@@ -43,20 +43,20 @@ TEST(stage_manager, refused_switches_change_nothing) {
     auto screens = phone.add_screens();
     EXPECT_FALSE(screens->show_current_stage());
     EXPECT_FALSE(screens->hide_current_stage());
-    ASSERT_TRUE(screens->change_stage(stage_enum::ID_SPLASH));
+    ASSERT_TRUE(screens->change_stage(stage_enum::ID_WORLD));
     phone.frame();
-    auto splash = screen(stage_enum::ID_SPLASH);
-    auto content = splash->content();
+    auto world = screen(stage_enum::ID_WORLD);
+    auto content = world->content();
     ASSERT_NE(nullptr, content);
 
-    for (unsigned refused : {0u, 8u, 5u}) {
+    for (unsigned refused : {0u, 8u, 4u}) {
         EXPECT_FALSE(screens->change_stage(stage_id{refused})) << refused;
-        EXPECT_EQ(stage_enum::ID_SPLASH, screens->current_stage_id());
+        EXPECT_EQ(stage_enum::ID_WORLD, screens->current_stage_id());
         EXPECT_EQ(stage_enum::ID_NONE, screens->prev_stage_id());
     }
     // Switching to the current screen ran neither its hide nor its show.
-    EXPECT_EQ(content, splash->content());
-    EXPECT_TRUE(splash->visible());
+    EXPECT_EQ(content, world->content());
+    EXPECT_TRUE(world->visible());
 }
 
 TEST(stage_manager, remembers_the_screen_before_the_last_switch) {

@@ -67,7 +67,7 @@ struct login_road_test : ::testing::Test {
 
 TEST_F(login_road_test, a_first_start_runs_the_update_behind_the_gauge_then_plays_offline_into_the_prologue) {
     ASSERT_TRUE(run_until([] { return stage_enum::ID_SPLASH == screens()->current_stage_id(); }));
-    ASSERT_TRUE(screens()->change_stage(stage_enum::ID_LOGIN));
+    ASSERT_TRUE(run_until([] { return stage_enum::ID_LOGIN == screens()->current_stage_id(); }));
     auto screen = login();
     ASSERT_TRUE(screen);
 
