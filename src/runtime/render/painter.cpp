@@ -187,6 +187,20 @@ void painter::draw_quad(const quad& in_quad) {
         flip_v = true;
     }
 
+    if (aligned) {
+        // Neighbouring pictures that share an edge at a fractional place
+        // (nine-slice cells, rows of tiles) must land on the same whole
+        // pixel, or SDL leaves a seam between them.
+        const double l = std::round(corners[0].x), r = std::round(corners[1].x);
+        const double t = std::round(corners[0].y), b = std::round(corners[2].y);
+        if (r > l && b > t) {
+            corners[0] = {l, t};
+            corners[1] = {r, t};
+            corners[2] = {l, b};
+            corners[3] = {r, b};
+        }
+    }
+
     draw_state& st = s.state;
     if (texture != st.texture || in_quad.blend != st.blend || in_quad.smooth != st.smooth || !same_clip(st.clip, clip)) {
         flush();
