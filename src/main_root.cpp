@@ -20,6 +20,7 @@
 #include "runtime/io/file_roots.h"
 #include "sound/SoundManager.h"
 #include "ui/popups/network_error/start_up_popups.h"
+#include "ui/popups/option/option_popups.h"
 #include "update/data_update.h"
 
 namespace {
@@ -58,6 +59,7 @@ void main::init() {
     init_platform_temp();
     init_gpu();
     ui::popups::network_error::start_up_popups::install();
+    ui::popups::option::option_popups::install();
     init_data_update();
     add_child(common_lib::layer::layer_manager::getInstance());
     manager().set_stage(std::static_pointer_cast<rt::stage>(get_stage()->shared_from_this()));
