@@ -1,6 +1,6 @@
 #pragma once
 // The document root: the first object of the game on the stage. It sizes
-// the 768-unit design space to the screen, marks weak devices as low spec,
+// the 768-unit design space to the screen, marks weak devices for low quality,
 // selects the platform, puts the GPU root on the stage, keeps the resource
 // updater, the classic layers and the device bridge, and turns the
 // application's events
