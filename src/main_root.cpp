@@ -96,7 +96,7 @@ void main::check_set_low_spec() {
     const rt::stage* screen = get_stage();
     if (is_low_spec_size(screen->stage_width(), screen->stage_height()) || logic::enums::is_ipad1())
         conf::set_is_low_spec(true);
-    trace(std::string("is low spec : ") + (conf::is_low_spec() ? "true" : "false"));
+    trace(std::string("weak device : ") + (conf::is_low_spec() ? "true" : "false"));
 }
 
 void main::init_platform_temp() { platform::platform_mgr::getInstance().set_platform_using_factory(PLATFORM_TYPE_NONE); }
