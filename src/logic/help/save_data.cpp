@@ -1,7 +1,6 @@
 #include "logic/help/save_data.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,21 +8,9 @@
 #include <vector>
 
 #include "logic/help/help_manager.h"
+#include "logic/util/decimal_key.h"
 
 namespace logic::help {
-
-namespace {
-
-// A member name that is a list position; none for any other name.
-std::optional<std::uint64_t> position_of(const std::string& in_name) {
-    std::uint64_t value = 0;
-    const char* end = in_name.data() + in_name.size();
-    const auto [ptr, ec] = std::from_chars(in_name.data(), end, value);
-    if (std::errc() != ec || end != ptr) return std::nullopt;
-    return value;
-}
-
-}  // namespace
 
 save_data& save_data::getInstance() {
     static save_data instance;
@@ -43,7 +30,7 @@ bool save_data::load() {
     // Taken in list order, so the list comes back as it was saved.
     std::vector<std::pair<std::uint64_t, std::uint32_t>> stored;
     for (const auto& [name, value] : object->items()) {
-        const std::optional<std::uint64_t> position = position_of(name);
+        const std::optional<std::uint64_t> position = util::decimal_key<std::uint64_t>(name);
         if (!position || !value.is_number_integer() || value.get<std::int64_t>() < 0 ||
             value.get<std::int64_t>() > static_cast<std::int64_t>(UINT32_MAX))
             continue;

@@ -1,9 +1,10 @@
 #include "logic/stage_data/save_data.h"
 
-#include <charconv>
 #include <cstdint>
+#include <optional>
 
 #include "logic/stage_data/info/stage_info_manager.h"
+#include "logic/util/decimal_key.h"
 
 namespace logic::stage_data {
 
@@ -27,10 +28,9 @@ bool save_data::load() {
     auto info = object->find(KEY_INFO);
     if (object->end() == info || !info->is_object()) return true;
     for (const auto& [key, value] : info->items()) {
-        std::uint32_t index = 0;
-        auto [ptr, ec] = std::from_chars(key.data(), key.data() + key.size(), index);
-        if (std::errc() != ec || key.data() + key.size() != ptr || value.is_null()) continue;
-        info::stage_info_manager::getInstance().get_data(index)->load(value);
+        const std::optional<std::uint32_t> index = util::decimal_key<std::uint32_t>(key);
+        if (!index || value.is_null()) continue;
+        info::stage_info_manager::getInstance().get_data(*index)->load(value);
     }
     return true;
 }

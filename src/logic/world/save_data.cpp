@@ -1,26 +1,13 @@
 #include "logic/world/save_data.h"
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "logic/util/decimal_key.h"
 #include "logic/world/info/world_info_manager.h"
 
 namespace logic::world {
-
-namespace {
-
-// A member name that is a world index; none for any other name.
-std::optional<std::uint32_t> index_of(const std::string& in_name) {
-    std::uint32_t value = 0;
-    const char* end = in_name.data() + in_name.size();
-    const auto [ptr, ec] = std::from_chars(in_name.data(), end, value);
-    if (std::errc() != ec || end != ptr) return std::nullopt;
-    return value;
-}
-
-}  // namespace
 
 save_data& save_data::getInstance() {
     static save_data instance;
@@ -41,7 +28,7 @@ bool save_data::load() {
     if (!object || !object->contains(KEY_INFO) || !(*object)[KEY_INFO].is_object()) return false;
     info::world_info_manager& worlds = info::world_info_manager::getInstance();
     for (const auto& [name, value] : (*object)[KEY_INFO].items()) {
-        const std::optional<std::uint32_t> index = index_of(name);
+        const std::optional<std::uint32_t> index = util::decimal_key<std::uint32_t>(name);
         if (!index || value.is_null()) continue;
         worlds.get_data(*index)->load(value);
     }
