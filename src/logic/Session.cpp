@@ -164,6 +164,7 @@ bool Session::next_state_after_login() {
     const std::string& name = user::user_data::getInstance().name();
     if (name.empty() || name == NO_NICKNAME) {
         game::game_bus::dispatch_event(game::game_enum::EVENT_LOADING_GAUGE_PAUSE);
+        ui::popup::gpu::popup_manager::getInstance().show(ui::popup::gpu::popup_enums::POPUP_NICKNAME_MAKE);
         return true;
     }
     game::game_bus::dispatch_event(game::game_enum::EVENT_SET_LOADING_LEVEL, LOADING_LEVEL_START_UP);
@@ -236,11 +237,12 @@ bool Session::account_register_req(const std::string& in_uid, const std::string&
     return true;
 }
 
-bool Session::account_login_req(const std::string& in_uid, const std::string& in_pw) {
+bool Session::account_login_req(const std::string& in_uid, const std::string& in_pw,
+                                std::function<void(const std::vector<std::string>&)> in_on_answer) {
     rt::http_form fields;
     fields.add("uid", in_uid);
     fields.add("pw", in_pw);
-    send(PacketIDManager::PACKET_ACCOUNT_LOGIN_REQ, std::move(fields));
+    send(PacketIDManager::PACKET_ACCOUNT_LOGIN_REQ, std::move(fields), std::move(in_on_answer));
     return true;
 }
 

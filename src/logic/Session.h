@@ -60,7 +60,9 @@ public:
     bool nickname_change_req(const std::string& in_uid, const std::string& in_nickname);
     bool account_adjust_req(const std::string& in_uid, const std::string& in_pw, const std::string& in_nickname);
     bool account_register_req(const std::string& in_uid, const std::string& in_nickname);
-    bool account_login_req(const std::string& in_uid, const std::string& in_pw);
+    // The answer goes to in_on_answer (the login-exist popup decides what it means).
+    bool account_login_req(const std::string& in_uid, const std::string& in_pw,
+                           std::function<void(const std::vector<std::string>&)> in_on_answer);
     bool send_maintenance_req();
     void send_current_version_req(bool in_is_android);
     bool show_maintenance_msg();

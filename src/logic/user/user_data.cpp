@@ -7,6 +7,8 @@
 #include "logic/user/save_data.h"
 #include "logic/user/user_connect_manager.h"
 #include "runtime/core/loop.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_manager.h"
 
 namespace logic::user {
 
@@ -132,7 +134,11 @@ rt::subscription user_data::listen(const std::string& in_name, std::function<voi
     return add_listener(in_name, [fn = std::move(in_fn)](rt::event& in_event) { fn(in_event.data["obj"]); });
 }
 
-bool user_data::check_make_account() const { return !has_account(); }
+bool user_data::check_make_account() {
+    if (has_account()) return false;
+    ui::popup::gpu::popup_manager::getInstance().show(ui::popup::gpu::popup_enums::POPUP_NICKNAME_MAKE);
+    return true;
+}
 
 bool user_data::make_random_uid() {
     uid_ = random_digits(12);

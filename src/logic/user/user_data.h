@@ -46,9 +46,9 @@ public:
     // Listens for one of the record's events; the handler gets the "obj" value.
     [[nodiscard]] rt::subscription listen(const std::string& in_name, std::function<void(const rt::payload&)> in_fn);
 
-    // True when the player has no nickname yet (the nickname-make popup is
-    // then due); false when there is one.
-    bool check_make_account() const;
+    // False when the player has a nickname; otherwise opens the
+    // nickname-make popup and answers true.
+    bool check_make_account();
 
     // Generated values, set without saving.
     bool make_random_uid();
