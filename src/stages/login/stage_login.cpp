@@ -15,6 +15,7 @@
 #include "logic/user/save_data.h"
 #include "logic/user/user_data.h"
 #include "runtime/core/loop.h"
+#include "runtime/device/device_log.h"
 #include "runtime/display/asset_registry.h"
 #include "runtime/display/image.h"
 #include "runtime/display/texture_atlas.h"
@@ -70,8 +71,11 @@ void stage_login::init() {
     common_lib::file_loader::texture_atlas_loader::getInstance().load(
         base + "login.xml", base + "login.png", base + "login.atf", [me](std::shared_ptr<rt::texture_atlas> in_atlas) {
             auto self = me.lock();
-            // A missing atlas builds nothing: the screen stays empty.
-            if (!self || !in_atlas) return;
+            if (!self) return;
+            if (!in_atlas) {
+                self->report_broken_install();
+                return;
+            }
             if (rt::asset_registry* assets = registry()) assets->add_atlas(ATLAS_NAME, in_atlas);
             self->build(in_atlas);
         });
@@ -157,6 +161,17 @@ void stage_login::subscribe() {
     });
     listeners_.push_back(logic::Session::getInstance().add_listener(logic::Session::EVENT_NEXT_STATE_AFTER_SERVER_CHECK,
                                                                     [this](rt::event&) { make_ready(); }));
+    listeners_.push_back(logic::Session::getInstance().add_listener(logic::Session::EVENT_LOGIN_FAILED,
+                                                                    [this](rt::event&) { offer_start_again(); }));
+}
+
+void stage_login::offer_start_again() {
+    // The server refused the login and the player has confirmed the message:
+    // the loading stops where it was and start can be pressed again.
+    start_timer_ = {};
+    did_start_loading_ = false;
+    state_ = STATE_NONE;
+    make_ready();
 }
 
 void stage_login::on_faded_in() {
@@ -237,6 +252,18 @@ void stage_login::start_loading() {
 void stage_login::agree_and_press_start() {
     logic::user::user_data::getInstance().set_did_accept_terms_and_services(true);
     press_start();
+}
+
+void stage_login::report_broken_install() {
+    // The login pictures ship beside the program; without them there is no
+    // start button to offer, so the player is told instead of facing a blank screen.
+    rt::device_log::write("[stage_login]login atlas failed to load");
+    using ui::popups::common::common_popup;
+    using ui::popups::common::common_popup_btn_data;
+    ui::popup::gpu::popup_manager::getInstance().show_common_popup(
+        text(lang_enum::TXT_ERROR), {std::make_shared<common_popup_btn_data>(common_popup::BTN_OK, [] {
+            logic::game::game_manager::getInstance().dispatch_event(game_enum::EVENT_EXIT_GAME);
+        })});
 }
 
 void stage_login::show_exit_confirm() {

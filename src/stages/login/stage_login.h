@@ -62,6 +62,8 @@ private:
     void start_client_mode();
     void start_loading();
     void show_exit_confirm();
+    void offer_start_again();
+    void report_broken_install();
     void agree_and_press_start();
     void clear();
 

@@ -17,10 +17,14 @@
 #include "runtime/io/file_roots.h"
 #include "stages/login/loading_gauge.h"
 #include "stages/login/stage_login.h"
+#include "common_lib/layer/gpu/layer_manager.h"
+#include "common_lib/layer/layer_enum.h"
+#include "support/game_server/game_server.h"
 #include "support/game_settings.h"
 #include "support/resource_dirs.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/common/common_popup.h"
 #include "ui/util/scale9_btn.h"
 
 namespace {
@@ -106,6 +110,50 @@ TEST_F(login_screen_test, with_a_game_server_a_connection_starts_the_online_logi
     EXPECT_TRUE(conf::use_server());
     EXPECT_EQ(stage_login::STATE_NONE, screen()->state());
     EXPECT_TRUE(screen()->gauge()->is_ticking());
+}
+
+TEST_F(login_screen_test, a_refused_login_tells_the_player_and_offers_start_again) {
+    std::unique_ptr<kolu_test::game_server> made;
+    {
+        kolu_test::game_settings release(R"({"build_mode":"release"})");
+        made = std::make_unique<kolu_test::game_server>(conf::domain_name(), conf::CRYPTO_KEY(), conf::CRYPTO_IV());
+    }
+    kolu_test::game_server& server = *made;
+    server.set_default_answer(kolu_test::game_server_answer::enciphered("0|ok"));
+    server.set_answer("login_req", kolu_test::game_server_answer::enciphered("0|fail|closed"));
+    start(R"({"build_mode":"release","game_server":")" + server.address() + R"(","game_server2":")" + server.address() +
+          R"("})");
+    // The store login of a phone gives the player's id; this desktop build has none.
+    logic::user::user_data::getInstance().set_uid("2024");
+    press_start();
+    ASSERT_TRUE(screen()->did_start_loading());
+
+    using ui::popups::common::common_popup;
+    auto message = [] () -> std::shared_ptr<common_popup> {
+        auto holder = common_lib::layer::gpu::layer_manager::getInstance()->get_layer(
+            common_lib::layer::layer_enum::LAYER_COMMON_POPUP);
+        for (int i = 0; holder && i < holder->num_children(); ++i)
+            if (auto found = std::dynamic_pointer_cast<common_popup>(holder->child_at(i))) return found;
+        return nullptr;
+    };
+    // The answer comes over a real socket: frames until the message is up.
+    const bool shown = run_until([&] { auto p = message(); return p && p->visible() && 0 == p->tween_state(); }, 600);
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(screen()->start_button()->visible()) << "start waits until the player has read why";
+
+    const rt::rect box = message()->button_of(common_popup::BTN_CONFIRM)->bounds_in(program_->get_stage().get());
+    program_->pointer_down(box.x + box.width / 2, box.y + box.height / 2);
+    program_->frame();
+    program_->pointer_up(box.x + box.width / 2, box.y + box.height / 2);
+    ASSERT_TRUE(run_until([] { return screen()->start_button()->visible(); }));
+    EXPECT_FALSE(screen()->did_start_loading());
+    EXPECT_FALSE(screen()->gauge()->visible());
+    EXPECT_EQ(1u, server.received("login_req").size());
+
+    // A second start logs in again.
+    press_start();
+    EXPECT_TRUE(screen()->did_start_loading());
+    EXPECT_TRUE(run_until([&] { return server.received("login_req").size() == 2u; }, 3000));
 }
 
 }  // namespace
