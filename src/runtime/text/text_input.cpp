@@ -89,7 +89,7 @@ void text_input::raise(const char* in_type, rt::payload in_data) {
 }
 
 void text_input::focus() {
-    if (focused_ || is_disposed()) return;
+    if (focused_ || is_disposed() || !visible()) return;
     auto keep = weak_from_this().lock();
     if (focused_field) focused_field->blur();
     focused_ = true;

@@ -72,6 +72,10 @@ public:
     void set_height(double in_px) override { label_.set_box_height(in_px); }
 
     bool focused() const { return focused_; }
+    // Takes the focus as a tap on the field does, for hosts that let a
+    // touch beside the field start the typing; nothing while hidden, since
+    // a field nobody sees takes no typing.
+    void focus();
     // Gives up the focus, ending composition and closing the platform's text input.
     void blur();
 
@@ -91,7 +95,6 @@ public:
     void dispose() override;
 
 private:
-    void focus();
     void listen_to_app();
     // Appends typed text within the limit; true when anything was taken.
     bool take(const std::string& in_text);

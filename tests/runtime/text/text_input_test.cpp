@@ -144,6 +144,26 @@ TEST_F(text_input_test, focus_moves_between_fields_and_blur_and_hide_give_it_up)
     EXPECT_FALSE(first->focused());
 }
 
+TEST_F(text_input_test, a_host_can_give_it_the_focus_but_not_while_it_is_hidden) {
+    auto first = add(20, 20);
+    auto second = add(20, 100);
+    event_log log(*second);
+    second->hide();
+    second->focus();
+    EXPECT_FALSE(second->focused());
+    EXPECT_TRUE(log.names.empty());
+
+    app.tap_px(30, 30);
+    second->show();
+    second->focus();
+    EXPECT_FALSE(first->focused()) << "one field holds the focus at a time";
+    EXPECT_TRUE(second->focused());
+    second->focus();
+    EXPECT_EQ((std::vector<std::string>{"focusIn"}), log.names) << "a second call changes nothing";
+    app.type("가a");
+    EXPECT_EQ("가a", second->text());
+}
+
 TEST_F(text_input_test, a_field_freed_by_its_own_listener_takes_no_more_input) {
     auto field = add(20, 20);
     std::weak_ptr<rt::text_input> watch = field;

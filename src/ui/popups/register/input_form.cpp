@@ -8,6 +8,7 @@
 #include "logic/enums.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
+#include "runtime/display/touch.h"
 #include "runtime/text/code_points.h"
 #include "ui/util/gpu/util.h"
 
@@ -41,11 +42,17 @@ void input_form::build(const std::string& in_title, const std::string& in_help,
                        const std::shared_ptr<rt::texture>& in_bg) {
     auto self = std::static_pointer_cast<input_form>(shared_from_this());
     img_bg_ = util::init_img_using_texture(self, in_bg, BG_X, 0);
+    // Touchable without the press spring: the strip stays still under the finger.
+    if (img_bg_) img_bg_->set_touchable(true);
     txt_title_ = util::init_text(self, 0, 19, 201, 39, TITLE_FONT_SIZE, TITLE_COLOR, body_font());
     txt_title_->set_text(in_title);
     txt_help_ = util::init_text(self, 198, 26, 300, 34, HELP_FONT_SIZE, WHITE, body_font());
     txt_help_->set_text(in_help);
     std::weak_ptr<input_form> me = self;
+    if (img_bg_)
+        bg_touch_listener_ = img_bg_->add_listener(rt::display_events::TOUCH, [me](rt::event& in_event) {
+            if (auto form = me.lock()) form->on_bg_touch(in_event);
+        });
     auto& bus = logic::game::game_bus::getInstance();
     popup_show_listener_ = bus.add_listener(logic::game::game_enum::EVENT_COMMON_POPUP_SHOW, [me](rt::event&) {
         if (auto form = me.lock()) form->on_common_popup_show();
@@ -96,6 +103,14 @@ bool input_form::init_text_write(bool in_is_password) {
         if (auto form = me.lock()) form->refresh_help();
     });
     return true;
+}
+
+// The strip is wider than the entry laid over it: a touch anywhere on it
+// opens the keyboard, as the platform's own field would.
+void input_form::on_bg_touch(rt::event& in_event) {
+    if (!txt_write_ || !img_bg_) return;
+    if (!rt::get_touch(in_event, img_bg_.get(), rt::touch_phase::began)) return;
+    txt_write_->focus();
 }
 
 void input_form::refresh_help() {
@@ -163,6 +178,7 @@ bool input_form::clear() {
     popup_hide_listener_.reset();
     txt_title_ = util::clear_text(txt_title_);
     txt_help_ = util::clear_text(txt_help_);
+    bg_touch_listener_.reset();
     img_bg_ = util::clear_img(img_bg_, false);
     change_listener_.reset();
     key_listener_.reset();

@@ -2,7 +2,7 @@
 // The one labelled text field of the account and nickname popups: a
 // background, a title line, a help line that doubles as the empty-field
 // hint and the platform's text entry laid over the background on the
-// classic layers. It raises "input_text" on itself after every edit, tells
+// classic layers; a touch on the background starts the typing. It raises "input_text" on itself after every edit, tells
 // its host whether the text obeys the field's rules, and steps aside while
 // a common message, confirm or network-error popup covers it.
 #include <memory>
@@ -53,6 +53,7 @@ private:
     void refresh_help();
     void on_common_popup_show();
     void on_common_popup_hide();
+    void on_bg_touch(rt::event& in_event);
 
     std::shared_ptr<rt::image> img_bg_;
     std::shared_ptr<rt::text_field> txt_title_;
@@ -61,6 +62,7 @@ private:
     bool prev_show_txt_write_ = false;
     rt::subscription popup_show_listener_;
     rt::subscription popup_hide_listener_;
+    rt::subscription bg_touch_listener_;
     rt::subscription change_listener_;
     rt::subscription key_listener_;
     rt::subscription focus_in_listener_;

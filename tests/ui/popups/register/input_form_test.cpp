@@ -98,5 +98,25 @@ TEST_F(input_form_test, a_covering_popup_hides_the_entry_only_while_it_was_shown
     EXPECT_FALSE(form_->text_write()->shown());
 }
 
+TEST_F(input_form_test, a_touch_on_the_strip_beside_the_entry_starts_the_typing) {
+    // The strip spans x 289..609 and y 400..480 here; the entry covers its left part only.
+    const double beside_x = 580, beside_y = 470;
+    down(beside_x, beside_y);
+    up(beside_x, beside_y);  // no entry yet: nothing to focus
+
+    ASSERT_TRUE(form_->init_text_write(false));
+    down(beside_x, beside_y);
+    up(beside_x, beside_y);
+    EXPECT_FALSE(form_->text_write()->focused()) << "a hidden entry takes no typing";
+
+    form_->set_visible_text_write(true);
+    down(beside_x, beside_y);
+    EXPECT_TRUE(form_->text_write()->focused()) << "the keyboard opens as the finger lands";
+    EXPECT_FALSE(form_->help_line()->visible());
+    up(beside_x, beside_y);
+    phone_.app().type("쿠키");
+    EXPECT_EQ(form_->text(), "쿠키");
+}
+
 }  // namespace
 }  // namespace ui::popups::register_
