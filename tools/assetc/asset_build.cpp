@@ -29,6 +29,7 @@ namespace {
 constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
 constexpr int EMBEDDED_MAX_SIDE = 2048;
 constexpr int LOADING_JPEG_QUALITY = 90;
+constexpr int PICTURE_JPEG_QUALITY = 90;
 
 // The two font packages beside the program and the Debian fonts they hold.
 struct font_source {
@@ -147,6 +148,18 @@ bool embedded_picture(const fs::path& in_dir, const std::string& in_name, bool i
     out_bytes = std::move(*encoded);
     return true;
 }
+// The SVG files a scene draws, which are as much its inputs as the scene
+// itself; none when it cannot be read (drawing it then fails).
+std::vector<fs::path> scene_drawings(const fs::path& in_scene) {
+    std::vector<fs::path> out;
+    std::optional<std::string> text = read_text_file(in_scene);
+    const nlohmann::ordered_json scene = text ? nlohmann::ordered_json::parse(*text, nullptr, false) : nullptr;
+    if (!scene.is_object() || !scene.contains("layers") || !scene["layers"].is_array()) return out;
+    for (const auto& layer : scene["layers"])
+        if (layer.is_object() && layer.contains("svg") && layer["svg"].is_string())
+            out.push_back(in_scene.parent_path() / layer["svg"].get<std::string>());
+    return out;
+}
 }  // namespace
 
 asset_build::asset_build(build_options in_options)
@@ -177,7 +190,7 @@ bool asset_build::run(std::string& out_error) {
     staged_.clear();
     const bool ok = read_settings(out_error) && build_settings(out_error) && build_tables(out_error) &&
                     build_embedded(out_error) && build_atlases(out_error) && build_popup_atlases(out_error) &&
-                    build_skeletons(out_error) &&
+                    build_pictures(out_error) && build_skeletons(out_error) &&
                     build_copies("images", stage_dir() / "images", true, out_error) &&
                     build_copies("particle", stage_dir() / "particle", true, out_error) &&
                     build_sounds(out_error) && build_copies("packaged", options_.app_dir, false, out_error) &&
@@ -352,6 +365,30 @@ bool asset_build::build_atlas(const std::string& in_step, const std::string& in_
     return step(in_step, folder_inputs(in_dir), {in_files.xml, in_files.png, in_files.atf}, in_staged,
                 [&](std::string& error) { return atlas_builder::build(in_atlas, in_dir, in_files, error); },
                 out_error);
+}
+
+bool asset_build::build_pictures(std::string& out_error) {
+    const fs::path source_dir = options_.source_dir / "pictures";
+    for (const std::string& relative : list_files(source_dir)) {
+        const fs::path scene = source_dir / relative;
+        if (scene.extension() != ".json") continue;
+        const fs::path target = (stage_dir() / "images" / relative).replace_extension(".jpg");
+        content_hash inputs;
+        add_file(inputs, scene);
+        for (const fs::path& drawn : scene_drawings(scene)) add_file(inputs, drawn);
+        const bool ok = step("picture/" + relative, inputs, {target}, true, [&](std::string& error) {
+            rt::bitmap picture;
+            if (!picture_scene::render(scene, picture, error)) return false;
+            std::optional<std::vector<std::uint8_t>> encoded = rt::picture_encoder::jpeg(picture, PICTURE_JPEG_QUALITY);
+            if (!encoded) {
+                error = scene.string() + ": the drawn picture cannot be encoded";
+                return false;
+            }
+            return write_file(target, *encoded, error);
+        }, out_error);
+        if (!ok) return false;
+    }
+    return true;
 }
 
 bool asset_build::build_skeletons(std::string& out_error) {

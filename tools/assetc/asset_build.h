@@ -1,6 +1,6 @@
 #pragma once
 // Makes the application directory from assets/: atlases (also those popups
-// load from their own folder of the archive), skeleton packs,
+// load from their own folder of the archive), drawn pictures, skeleton packs,
 // tables (plain and enciphered), sounds, copied pictures and particles, all
 // zipped into resource.zip; the packaged pictures and atlases, font
 // packages, version file and settings file beside the program; and the
@@ -50,6 +50,7 @@ private:
     bool build_atlases(std::string& out_error);
     bool build_popup_atlases(std::string& out_error);
     bool build_packaged_atlases(std::string& out_error);
+    bool build_pictures(std::string& out_error);
     bool build_atlas(const std::string& in_step, const std::string& in_atlas, const std::filesystem::path& in_dir,
                      const atlas_files& in_files, bool in_staged, std::string& out_error);
     bool build_skeletons(std::string& out_error);

@@ -5,6 +5,7 @@
 
 #include "runtime/codec/aes_cipher.h"
 #include "runtime/codec/raw_inflate.h"
+#include "runtime/render/bitmap.h"
 #include "runtime/text/font_pack.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +143,35 @@ TEST_F(asset_build_test, popup_atlases_go_into_the_archive_below_their_own_folde
     ASSERT_TRUE(run(error)) << error;
     EXPECT_EQ(archive_names(app("resource.zip")).count("images/atf/reward.atf"), 0u);
     EXPECT_EQ(archive_names(app("resource.zip")).count("images/atf/noti_msg.atf"), 1u);
+}
+
+TEST_F(asset_build_test, drawn_pictures_go_into_the_archive_as_jpeg_and_rebuild_only_when_their_scene_changes) {
+    dir_.write("assets/pictures/story/img/1.json",
+               R"({"size": [48, 64], "layers": [{"size": [48, 64], "recipe": "story_page", "sky": "dusk"}]})");
+    dir_.write("assets/pictures/story/img/2.json",
+               R"({"size": [48, 64], "layers": [{"svg": "sky.svg"}, {"at": [8, 8], "size": [30, 50],
+                   "recipe": "story_figure", "who": "kolu", "pose": "run"}]})");
+    dir_.write("assets/pictures/story/img/sky.svg", assetc_test::svg_with_rect(48, 64, 0, 0, 48, 64, "#336699"));
+    std::string error;
+    ASSERT_TRUE(run(error)) << error;
+
+    const std::set<std::string> names = archive_names(app("resource.zip"));
+    for (const char* entry : {"images/story/img/1.jpg", "images/story/img/2.jpg"}) EXPECT_EQ(names.count(entry), 1u) << entry;
+    EXPECT_EQ(names.count("images/story/img/sky.svg"), 0u) << "a scene's own drawings are not shipped";
+    const rt::bitmap first = rt::bitmap::decode(*assetc::read_file(staged("images/story/img/1.jpg")));
+    EXPECT_EQ(first.width(), 48);
+    EXPECT_EQ(first.height(), 64);
+
+    const fs::file_time_type first_time = fs::last_write_time(staged("images/story/img/1.jpg"));
+    const std::vector<std::uint8_t> second = *assetc::read_file(staged("images/story/img/2.jpg"));
+    dir_.write("assets/pictures/story/img/sky.svg", assetc_test::svg_with_rect(48, 64, 0, 0, 48, 64, "#ff9900"));
+    ASSERT_TRUE(run(error)) << error;
+    EXPECT_EQ(fs::last_write_time(staged("images/story/img/1.jpg")), first_time) << "its scene did not change";
+    EXPECT_NE(*assetc::read_file(staged("images/story/img/2.jpg")), second) << "the SVG it draws changed";
+
+    dir_.write("assets/pictures/story/img/3.json", R"({"size": [48, 64], "layers": [{"svg": "../sky.svg"}]})");
+    EXPECT_FALSE(run(error));
+    EXPECT_NE(error.find("3.json"), std::string::npos) << error;
 }
 
 TEST_F(asset_build_test, two_atlases_of_one_name_fail_the_build_naming_both) {

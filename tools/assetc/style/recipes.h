@@ -62,4 +62,18 @@ void draw_creature(cairo_t* in_cr, recipe_params& in_params, double in_w, double
 // "scenery": kind grass/tree/hill/cloud/sky/road, color.
 void draw_scenery(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
 
+// story_page_recipes.cpp
+// "story_page": the backdrop of a picture-book page: sky day/dusk/night/
+// dawn/dream (sun, moon, stars by the time), ground meadow/road/forest/
+// hills, horizon (share of the height, default 0.55), clouds 0-6, color
+// (of the grass).
+void draw_story_page(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
+
+// story_figure_recipes.cpp
+// "story_figure": who kolu/chaser standing on the bottom of the box; pose
+// stand/run/jump/cheer/surprised/sneak/fall/sleep/wave, facing right/left,
+// mood (the pose's own by default) normal/happy/surprised/determined/
+// angry/sleep/dizzy, motion none/lines (speed lines and dust behind).
+void draw_story_figure(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
+
 }

@@ -13,7 +13,7 @@ struct recipe_entry {
     style::recipe_function draw;
 };
 
-constexpr std::array<recipe_entry, 15> RECIPES{{
+constexpr std::array<recipe_entry, 17> RECIPES{{
     {"panel", style::draw_panel},
     {"nine_slice", style::draw_nine_slice},
     {"rect", style::draw_rect},
@@ -29,6 +29,8 @@ constexpr std::array<recipe_entry, 15> RECIPES{{
     {"word", style::draw_word},
     {"creature", style::draw_creature},
     {"scenery", style::draw_scenery},
+    {"story_page", style::draw_story_page},
+    {"story_figure", style::draw_story_figure},
 }};
 
 }

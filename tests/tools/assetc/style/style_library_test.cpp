@@ -110,6 +110,17 @@ std::vector<drawing_case> every_kind() {
     }
     for (const char* kind : {"grass", "tree", "hill", "cloud", "sky", "road"})
         cases.push_back({{{"recipe", "scenery"}, {"kind", kind}}, 64, 64});
+    for (const char* sky : {"day", "dusk", "night", "dawn", "dream"})
+        for (const char* ground : {"meadow", "road", "forest", "hills"})
+            cases.push_back({{{"recipe", "story_page"}, {"sky", sky}, {"ground", ground}}, 96, 128});
+    for (const char* who : {"kolu", "chaser"}) {
+        for (const char* pose : {"stand", "run", "jump", "cheer", "surprised", "sneak", "fall", "sleep", "wave"}) {
+            cases.push_back({{{"recipe", "story_figure"}, {"who", who}, {"pose", pose}}, 80, 100});
+            cases.push_back(
+                {{{"recipe", "story_figure"}, {"who", who}, {"pose", pose}, {"facing", "left"}, {"motion", "lines"}},
+                 140, 100});
+        }
+    }
     return cases;
 }
 
@@ -143,6 +154,10 @@ TEST(style_library, bad_entries_fail_with_a_reason_that_names_the_problem) {
         {{{"recipe", "glyph"}, {"char", "ab"}}, "ab"},
         {{{"recipe", "word"}}, "text"},
         {{{"recipe", "scenery"}, {"kind", "volcano"}}, "volcano"},
+        {{{"recipe", "story_page"}, {"sky", "rainbow"}}, "rainbow"},
+        {{{"recipe", "story_page"}, {"clouds", 40}}, "clouds"},
+        {{{"recipe", "story_figure"}, {"who", "uncle"}}, "uncle"},
+        {{{"recipe", "story_figure"}, {"pose", "dance"}}, "dance"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry.dump());
@@ -150,6 +165,17 @@ TEST(style_library, bad_entries_fail_with_a_reason_that_names_the_problem) {
         std::string error;
         EXPECT_FALSE(draw(c.entry, 60, 60, unused, error));
         EXPECT_NE(error.find(c.named), std::string::npos) << error;
+    }
+}
+
+TEST(style_library, a_story_page_covers_its_whole_cell_so_its_picture_has_no_holes) {
+    // Pages are stored as JPEG, where an unpainted pixel would turn black.
+    for (const char* sky : {"day", "night", "dream"}) {
+        const picture page = must_draw({{"recipe", "story_page"}, {"sky", sky}, {"ground", "road"}}, 96, 128);
+        int holes = 0;
+        for (int y = 0; y < page.height; ++y)
+            for (int x = 0; x < page.width; ++x) holes += page.alpha(x, y) < 255 ? 1 : 0;
+        EXPECT_EQ(holes, 0) << sky;
     }
 }
 
