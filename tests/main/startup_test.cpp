@@ -12,10 +12,8 @@
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
-#include "main.h"
-#include "runtime/app/app.h"
-#include "runtime/display/stage.h"
 #include "runtime/io/file_roots.h"
+#include "support/app/whole_program.h"
 #include "support/game_settings.h"
 #include "support/resource_dirs.h"
 #include "update/data_update.h"
@@ -27,22 +25,15 @@ using common_lib::stage::stage_id;
 
 struct startup_test : ::testing::Test {
     kolu_test::resource_dirs dirs;
-    std::unique_ptr<rt::app> program;
+    kolu_test::whole_program program;
 
     void start() {
         rt::file_roots::current().set_application_dir(KOLU_APP_DIR);
-        char name[] = "kolu";
-        char headless[] = "--headless";
-        char* args[] = {name, headless};
-        program = std::make_unique<rt::app>(rt::app_options::from_args(2, args));
-        program->get_stage()->classic_root()->add_child(main::create());
+        program.start();
     }
     // Runs frames until in_done holds; false when it still does not after
     // ten seconds of the program's time.
-    bool run_until(const std::function<bool()>& in_done) {
-        for (int frame = 0; frame < 600 && !in_done(); ++frame) program->frame();
-        return in_done();
-    }
+    bool run_until(const std::function<bool()>& in_done) { return program.run_until(in_done, 600); }
     static bool showing(stage_id in_id) {
         const auto& screens = common_lib::stage::stage_manager::getInstance();
         return screens->current_stage_id() == in_id && screens->current_stage()->visible();

@@ -13,12 +13,10 @@
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
-#include "main.h"
-#include "runtime/app/app.h"
-#include "runtime/display/stage.h"
 #include "runtime/io/file_roots.h"
 #include "stages/login/loading_gauge.h"
 #include "stages/login/stage_login.h"
+#include "support/app/whole_program.h"
 #include "support/game_settings.h"
 #include "support/resource_dirs.h"
 #include "ui/util/scale9_btn.h"
@@ -32,37 +30,16 @@ using stages::login::stage_login;
 struct login_road_test : ::testing::Test {
     kolu_test::resource_dirs dirs;
     kolu_test::game_settings shipped;
-    std::unique_ptr<rt::app> program;
+    kolu_test::whole_program program;
 
     void SetUp() override {
         rt::file_roots::current().set_application_dir(KOLU_APP_DIR);
-        char name[] = "kolu";
-        char headless[] = "--headless";
-        char* args[] = {name, headless};
-        program = std::make_unique<rt::app>(rt::app_options::from_args(2, args));
-        program->get_stage()->classic_root()->add_child(main::create());
+        program.start();
     }
-    // Frames until in_done holds; false when it still does not after twenty
-    // seconds of the program's time.
-    bool run_until(const std::function<bool()>& in_done) {
-        for (int frame = 0; frame < 1200 && !in_done(); ++frame) program->frame();
-        return in_done();
-    }
-    static const std::shared_ptr<common_lib::stage::stage_manager>& screens() {
-        return common_lib::stage::stage_manager::getInstance();
-    }
-    static std::shared_ptr<stage_login> login() {
-        return std::dynamic_pointer_cast<stage_login>(screens()->get_stage(stage_enum::ID_LOGIN));
-    }
-    void tap(const rt::display_object& in_object) {
-        const rt::rect box = in_object.bounds_in(program->get_stage().get());
-        const double x = box.x + box.width / 2;
-        const double y = box.y + box.height / 2;
-        program->pointer_down(x, y);
-        program->frame();
-        program->pointer_up(x, y);
-        program->frame();
-    }
+    bool run_until(const std::function<bool()>& in_done) { return program.run_until(in_done); }
+    static const std::shared_ptr<common_lib::stage::stage_manager>& screens() { return kolu_test::whole_program::screens(); }
+    static std::shared_ptr<stage_login> login() { return kolu_test::whole_program::screen<stage_login>(stage_enum::ID_LOGIN); }
+    void tap(const rt::display_object& in_object) { program.tap(in_object); }
 };
 
 TEST_F(login_road_test, a_first_start_runs_the_update_behind_the_gauge_then_plays_offline_into_the_prologue) {

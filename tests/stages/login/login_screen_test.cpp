@@ -11,14 +11,11 @@
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/user/user_data.h"
-#include "main.h"
-#include "runtime/app/app.h"
-#include "runtime/display/stage.h"
 #include "runtime/io/file_roots.h"
 #include "stages/login/loading_gauge.h"
 #include "stages/login/stage_login.h"
-#include "common_lib/layer/gpu/layer_manager.h"
 #include "common_lib/layer/layer_enum.h"
+#include "support/app/whole_program.h"
 #include "support/game_server/game_server.h"
 #include "support/game_settings.h"
 #include "support/resource_dirs.h"
@@ -39,32 +36,16 @@ protected:
     void start(const std::string& in_settings) {
         settings_ = std::make_unique<kolu_test::game_settings>(in_settings);
         rt::file_roots::current().set_application_dir(KOLU_APP_DIR);
-        char name[] = "kolu";
-        char headless[] = "--headless";
-        char* args[] = {name, headless};
-        program_ = std::make_unique<rt::app>(rt::app_options::from_args(2, args));
-        program_->get_stage()->classic_root()->add_child(main::create());
+        program_.start();
         ASSERT_TRUE(run_until([this] { return screen() && screen()->start_button() && screen()->start_button()->visible(); }));
     }
-    bool run_until(const std::function<bool()>& in_done, int in_frames = 600) {
-        for (int frame = 0; frame < in_frames && !in_done(); ++frame) program_->frame();
-        return in_done();
-    }
-    static std::shared_ptr<stage_login> screen() {
-        return std::dynamic_pointer_cast<stage_login>(
-            common_lib::stage::stage_manager::getInstance()->get_stage(stage_enum::ID_LOGIN));
-    }
-    void press_start() {
-        const rt::rect box = screen()->start_button()->bounds_in(program_->get_stage().get());
-        program_->pointer_down(box.x + box.width / 2, box.y + box.height / 2);
-        program_->frame();
-        program_->pointer_up(box.x + box.width / 2, box.y + box.height / 2);
-        program_->frame();
-    }
+    bool run_until(const std::function<bool()>& in_done, int in_frames = 600) { return program_.run_until(in_done, in_frames); }
+    static std::shared_ptr<stage_login> screen() { return kolu_test::whole_program::screen<stage_login>(stage_enum::ID_LOGIN); }
+    void press_start() { program_.tap(*screen()->start_button()); }
     void save(const std::string& in_name) {
         const std::filesystem::path folder = std::filesystem::path(KOLU_APP_DIR).parent_path() / "shots";
         std::filesystem::create_directories(folder);
-        EXPECT_TRUE(rt::app::save_picture(program_->capture_stage(), (folder / in_name).string()));
+        EXPECT_TRUE(rt::app::save_picture(program_.app().capture_stage(), (folder / in_name).string()));
     }
     static void network_result(int in_status) {
         logic::game::game_bus::dispatch_event(game_enum::EVENT_NETWORK_STATUS_RESULT, in_status);
@@ -72,7 +53,7 @@ protected:
 
     kolu_test::resource_dirs dirs_;
     std::unique_ptr<kolu_test::game_settings> settings_;
-    std::unique_ptr<rt::app> program_;
+    kolu_test::whole_program program_;
 };
 
 TEST_F(login_screen_test, the_ready_screen_and_the_gauge_half_full) {
@@ -129,22 +110,12 @@ TEST_F(login_screen_test, a_refused_login_tells_the_player_and_offers_start_agai
     ASSERT_TRUE(screen()->did_start_loading());
 
     using ui::popups::common::common_popup;
-    auto message = [] () -> std::shared_ptr<common_popup> {
-        auto holder = common_lib::layer::gpu::layer_manager::getInstance()->get_layer(
-            common_lib::layer::layer_enum::LAYER_COMMON_POPUP);
-        for (int i = 0; holder && i < holder->num_children(); ++i)
-            if (auto found = std::dynamic_pointer_cast<common_popup>(holder->child_at(i))) return found;
-        return nullptr;
-    };
+    const auto layer = common_lib::layer::layer_enum::LAYER_COMMON_POPUP;
     // The answer comes over a real socket: frames until the message is up.
-    const bool shown = run_until([&] { auto p = message(); return p && p->visible() && 0 == p->tween_state(); }, 600);
-    ASSERT_TRUE(shown);
+    ASSERT_TRUE(run_until([&] { return kolu_test::whole_program::popped_in<common_popup>(layer); }, 600));
     EXPECT_FALSE(screen()->start_button()->visible()) << "start waits until the player has read why";
 
-    const rt::rect box = message()->button_of(common_popup::BTN_CONFIRM)->bounds_in(program_->get_stage().get());
-    program_->pointer_down(box.x + box.width / 2, box.y + box.height / 2);
-    program_->frame();
-    program_->pointer_up(box.x + box.width / 2, box.y + box.height / 2);
+    program_.tap(*kolu_test::whole_program::on_layer<common_popup>(layer)->button_of(common_popup::BTN_CONFIRM));
     ASSERT_TRUE(run_until([] { return screen()->start_button()->visible(); }));
     EXPECT_FALSE(screen()->did_start_loading());
     EXPECT_FALSE(screen()->gauge()->visible());

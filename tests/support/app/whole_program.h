@@ -1,0 +1,76 @@
+#pragma once
+// The whole program started headless as on a phone, from the application
+// directory the file roots name (make a resource_dirs first, so the loop is
+// stepped and storage and cache are empty), with frames run until a
+// condition holds and taps on display objects of the GPU tree.
+#include <functional>
+#include <memory>
+
+#include "common_lib/layer/gpu/layer_manager.h"
+#include "common_lib/layer/layer_enum.h"
+#include "common_lib/stage/stage_manager.h"
+#include "main.h"
+#include "runtime/app/app.h"
+#include "runtime/display/container.h"
+#include "runtime/display/stage.h"
+
+namespace kolu_test {
+
+class whole_program {
+public:
+    void start() {
+        char name[] = "kolu";
+        char headless[] = "--headless";
+        char* args[] = {name, headless};
+        program_ = std::make_unique<rt::app>(rt::app_options::from_args(2, args));
+        program_->get_stage()->classic_root()->add_child(main::create());
+    }
+
+    rt::app& app() { return *program_; }
+    void frames(int in_count) {
+        for (int frame = 0; frame < in_count; ++frame) program_->frame();
+    }
+    // Frames (1/60 s each) until in_done holds; false when it still does not
+    // after in_frames of them.
+    bool run_until(const std::function<bool()>& in_done, int in_frames = 1200) {
+        for (int frame = 0; frame < in_frames && !in_done(); ++frame) program_->frame();
+        return in_done();
+    }
+    // A press and release on the middle of the object.
+    void tap(const rt::display_object& in_object) {
+        const rt::rect box = in_object.bounds_in(program_->get_stage().get());
+        const double x = box.x + box.width / 2;
+        const double y = box.y + box.height / 2;
+        program_->pointer_down(x, y);
+        program_->frame();
+        program_->pointer_up(x, y);
+        program_->frame();
+    }
+
+    static const std::shared_ptr<common_lib::stage::stage_manager>& screens() {
+        return common_lib::stage::stage_manager::getInstance();
+    }
+    template <class T>
+    static std::shared_ptr<T> screen(common_lib::stage::stage_id in_id) {
+        return std::dynamic_pointer_cast<T>(screens()->get_stage(in_id));
+    }
+    // The first object of that class on a GPU layer, or none.
+    template <class T>
+    static std::shared_ptr<T> on_layer(common_lib::layer::layer_id in_layer) {
+        auto holder = common_lib::layer::gpu::layer_manager::getInstance()->get_layer(in_layer);
+        for (int i = 0; holder && i < holder->num_children(); ++i)
+            if (auto found = std::dynamic_pointer_cast<T>(holder->child_at(i))) return found;
+        return nullptr;
+    }
+    // True once a popup of that class stands on its layer, popped in.
+    template <class T>
+    static bool popped_in(common_lib::layer::layer_id in_layer) {
+        auto popup = on_layer<T>(in_layer);
+        return popup && popup->visible() && 0 == popup->tween_state();
+    }
+
+private:
+    std::unique_ptr<rt::app> program_;
+};
+
+}  // namespace kolu_test
