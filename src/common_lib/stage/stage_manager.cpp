@@ -5,6 +5,7 @@
 #include "runtime/display/display_object.h"
 #include "stages/idle/stage_idle.h"
 #include "stages/login/stage_login.h"
+#include "stages/prologue/stage_prologue.h"
 #include "stages/splash/stage_splash.h"
 #include "stages/test/stage_test.h"
 
@@ -28,6 +29,7 @@ void stage_manager::make_screens() {
         std::shared_ptr<stage_abstract> screen;
         if (stage_enum::ID_IDLE == stage_id{id}) screen = std::make_shared<stages::idle::stage_idle>();
         else if (stage_enum::ID_LOGIN == stage_id{id}) screen = std::make_shared<stages::login::stage_login>();
+        else if (stage_enum::ID_PROLOGUE == stage_id{id}) screen = std::make_shared<stages::prologue::stage_prologue>();
         else if (stage_enum::ID_SPLASH == stage_id{id}) screen = std::make_shared<stages::splash::stage_splash>();
         else if (stage_enum::ID_TEST == stage_id{id}) screen = std::make_shared<stages::test::stage_test>();
         else screen = std::make_shared<stage_screen>();
