@@ -14,7 +14,9 @@
 #include "stages/prologue/skip.h"
 #include "stages/prologue/skip_popup.h"
 #include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/common/common_popup.h"
 #include "ui/util/gpu/button.h"
 
 namespace prologue_test {
@@ -154,6 +156,44 @@ TEST_F(stage_prologue_test, the_play_music_event_brings_back_the_out_of_game_mus
     sounds.play_bgm(sound::sound_enum::BGM_GAME);
     logic::game::game_bus::dispatch_event(game_enum::EVENT_PLAY_BGM);
     EXPECT_EQ(sound::sound_enum::BGM_GAME, sounds.current_bgm_index()) << "a screen that left no longer listens";
+}
+
+TEST_F(stage_prologue_test, the_back_key_asks_whether_to_leave_the_game_and_ok_exits) {
+    open();
+    bool exit_asked = false;
+    rt::subscription exit_listener = logic::game::game_bus::getInstance().add_listener(
+        game_enum::EVENT_EXIT_GAME, [&](rt::event&) { exit_asked = true; });
+    // The message popup as the game makes it, kept in sight.
+    using ui::popups::common::common_popup;
+    std::weak_ptr<common_popup> made;
+    auto& factory = ui::popup::gpu::popup_factory::getInstance();
+    factory.add_kind(ui::popup::gpu::popup_enums::POPUP_COMMON, [&made] {
+        auto popup = std::make_shared<common_popup>();
+        made = popup;
+        return popup;
+    });
+    logic::game::game_bus::dispatch_event(game_enum::EVENT_TOUCH_BACK_BTN);
+    auto& popups = ui::popup::gpu::popup_manager::getInstance();
+    ASSERT_TRUE(frames_until([&] { return popups.is_show(ui::popup::gpu::popup_enums::POPUP_COMMON); }));
+    frames(40);
+    ASSERT_TRUE(made.lock());
+    EXPECT_EQ(stage_enum::ID_PROLOGUE, screens()->current_stage_id());
+    EXPECT_FALSE(exit_asked) << "only OK exits";
+    tap_on(*made.lock()->button_of(common_popup::BTN_OK));
+    EXPECT_TRUE(exit_asked);
+    popups.remove_item(ui::popup::gpu::popup_enums::POPUP_COMMON);
+    factory.add_kind(ui::popup::gpu::popup_enums::POPUP_COMMON, [] { return std::make_shared<common_popup>(); });
+}
+
+TEST_F(stage_prologue_test, a_screen_switched_away_during_its_build_never_shows_itself) {
+    ASSERT_TRUE(screens()->change_stage(stage_enum::ID_PROLOGUE));
+    ASSERT_TRUE(screens()->change_stage(stage_enum::ID_IDLE));
+    frames(60);
+    EXPECT_FALSE(screen()->visible());
+    EXPECT_EQ(common_lib::stage::stage_abstract::NOT_LOADED, screen()->loading_state());
+    EXPECT_FALSE(screen()->pages());
+    open();
+    EXPECT_EQ(0, page()) << "the next visit builds afresh";
 }
 
 TEST_F(stage_prologue_test, a_missing_page_or_atlas_goes_on_to_the_world_map) {
