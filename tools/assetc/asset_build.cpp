@@ -148,16 +148,21 @@ bool embedded_picture(const fs::path& in_dir, const std::string& in_name, bool i
     out_bytes = std::move(*encoded);
     return true;
 }
-// The SVG files a scene draws, which are as much its inputs as the scene
-// itself; none when it cannot be read (drawing it then fails).
+
+// The SVG files a scene draws beside it, which are as much its inputs as the
+// scene itself; none when it cannot be read (drawing it then fails, as it
+// does for a name that reaches outside the folder).
 std::vector<fs::path> scene_drawings(const fs::path& in_scene) {
     std::vector<fs::path> out;
     std::optional<std::string> text = read_text_file(in_scene);
     const nlohmann::ordered_json scene = text ? nlohmann::ordered_json::parse(*text, nullptr, false) : nullptr;
     if (!scene.is_object() || !scene.contains("layers") || !scene["layers"].is_array()) return out;
     for (const auto& layer : scene["layers"])
-        if (layer.is_object() && layer.contains("svg") && layer["svg"].is_string())
-            out.push_back(in_scene.parent_path() / layer["svg"].get<std::string>());
+        if (layer.is_object() && layer.contains("svg") && layer["svg"].is_string()) {
+            const std::string name = layer["svg"].get<std::string>();
+            if (name.find('/') == std::string::npos && name.find('\\') == std::string::npos && name != "..")
+                out.push_back(in_scene.parent_path() / name);
+        }
     return out;
 }
 }  // namespace
