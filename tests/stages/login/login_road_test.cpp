@@ -1,6 +1,6 @@
 // The road of a first start on a phone with no game server configured: the
 // login screen after the splash, the update behind the gauge, start, the
-// network check and offline play, until the end of start-up switches away.
+// network check and offline play, the prologue, and the world map.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,12 +13,17 @@
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "logic/game/save_data.h"
 #include "runtime/io/file_roots.h"
 #include "stages/login/loading_gauge.h"
 #include "stages/login/stage_login.h"
+#include "stages/prologue/prologue.h"
+#include "stages/prologue/skip.h"
+#include "stages/prologue/stage_prologue.h"
 #include "support/app/whole_program.h"
 #include "support/game_settings.h"
 #include "support/resource_dirs.h"
+#include "ui/util/gpu/button.h"
 #include "ui/util/scale9_btn.h"
 
 namespace {
@@ -42,7 +47,7 @@ struct login_road_test : ::testing::Test {
     void tap(const rt::display_object& in_object) { program.tap(in_object); }
 };
 
-TEST_F(login_road_test, a_first_start_runs_the_update_behind_the_gauge_then_plays_offline_into_the_prologue) {
+TEST_F(login_road_test, a_first_start_runs_the_update_behind_the_gauge_then_plays_offline_through_the_prologue_to_the_world_map) {
     ASSERT_TRUE(run_until([] { return stage_enum::ID_SPLASH == screens()->current_stage_id(); }));
     ASSERT_TRUE(run_until([] { return stage_enum::ID_LOGIN == screens()->current_stage_id(); }));
     auto screen = login();
@@ -69,6 +74,18 @@ TEST_F(login_road_test, a_first_start_runs_the_update_behind_the_gauge_then_play
     // The login screen fades out and lets its contents go.
     EXPECT_TRUE(run_until([&] { return !screen->visible(); }));
     EXPECT_FALSE(screen->gauge());
+
+    // The story is leafed through to its last page, whose start leads to the world map.
+    auto story = kolu_test::whole_program::screen<stages::prologue::stage_prologue>(stage_enum::ID_PROLOGUE);
+    ASSERT_TRUE(run_until([&] { return story->is_loaded_prologue() && story->visible(); }));
+    while (!story->pages()->is_last_page()) {
+        ASSERT_TRUE(story->right_arrow()->visible());
+        tap(*story->right_arrow());
+    }
+    ASSERT_TRUE(story->start_button()->visible());
+    tap(*story->start_button());
+    EXPECT_TRUE(run_until([] { return stage_enum::ID_WORLD == screens()->current_stage_id(); }));
+    EXPECT_TRUE(logic::game::save_data::getInstance().did_show_prologue());
 }
 
 }  // namespace
