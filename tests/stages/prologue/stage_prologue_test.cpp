@@ -213,6 +213,9 @@ TEST_F(stage_prologue_test, a_page_looks_finished) {
     tap_on(*screen()->right_arrow());
     frames(10);
     save_shot("prologue_page2.png");
+    go_to_last_page();
+    frames(10);
+    save_shot("prologue_last_page.png");
 }
 
 }  // namespace

@@ -451,10 +451,22 @@ void draw_icon(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_
     }
     colour fill = in_params.get_colour("color", found->default_colour);
     double side = std::min(in_w, in_h);
+    // A backed icon sits smaller on a round disc, so it reads as a button.
+    const bool backed = in_params.has("backing");
+    if (backed) {
+        const colour disc = in_params.get_colour("backing", "orange");
+        soft_look look;
+        look.outline_width = std::max(2.0, side * 0.04);
+        paint_soft_shape(
+            in_cr,
+            [&](cairo_t* cr) { cairo_arc(cr, in_w / 2, in_h / 2, side / 2 - look.outline_width / 2, 0, 2 * M_PI); },
+            disc, look);
+    }
     cairo_save(in_cr);
     cairo_translate(in_cr, in_w / 2, in_h / 2);
     // 100 grid units plus the outline's half width fit the texture.
-    cairo_scale(in_cr, side / (100 + LINE), side / (100 + LINE));
+    const double glyph_share = backed ? 0.58 : 1;
+    cairo_scale(in_cr, side * glyph_share / (100 + LINE), side * glyph_share / (100 + LINE));
     found->draw(in_cr, fill);
     cairo_restore(in_cr);
 }

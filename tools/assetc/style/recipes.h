@@ -39,7 +39,8 @@ void draw_gauge(cairo_t* in_cr, recipe_params& in_params, double in_w, double in
 // icon_recipes.cpp
 // "icon": glyph (heart, coin/gold, ruby, ticket, star, lock, gear/option,
 // close, arrow_left, arrow_right, plus, sound_on, sound_off, music_on,
-// music_off, friend, mail, trophy, gift, shop, card, question), color.
+// music_off, friend, mail, trophy, gift, shop, card, question), color,
+// backing (a colour: the glyph sits smaller on a round disc of it).
 void draw_icon(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
 
 // text_recipes.cpp

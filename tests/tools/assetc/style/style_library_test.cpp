@@ -99,6 +99,7 @@ std::vector<drawing_case> every_kind() {
           "option",    "close",  "arrow_left", "arrow_right", "plus",   "sound_on", "sound_off", "music_on",
           "music_off", "friend", "mail",       "trophy",      "gift",   "shop",     "card",      "question"})
         cases.push_back({{{"recipe", "icon"}, {"glyph", glyph}}, 40, 40});
+    cases.push_back({{{"recipe", "icon"}, {"glyph", "arrow_left"}, {"backing", "orange"}, {"color", "cream"}}, 56, 56});
     for (const char* glyph : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "G", "x", "+", ",", "%", "/"})
         cases.push_back({{{"recipe", "digit"}, {"char", glyph}}, 24, 32});
     for (const char* glyph : {"A", "W", "g", "j", "i", "@", "~", "가"})
@@ -154,6 +155,7 @@ TEST(style_library, bad_entries_fail_with_a_reason_that_names_the_problem) {
         {{{"recipe", "glyph"}, {"char", "ab"}}, "ab"},
         {{{"recipe", "word"}}, "text"},
         {{{"recipe", "scenery"}, {"kind", "volcano"}}, "volcano"},
+        {{{"recipe", "icon"}, {"glyph", "plus"}, {"backing", "mauve-ish"}}, "backing"},
         {{{"recipe", "story_page"}, {"sky", "rainbow"}}, "rainbow"},
         {{{"recipe", "story_page"}, {"clouds", 40}}, "clouds"},
         {{{"recipe", "story_figure"}, {"who", "uncle"}}, "uncle"},
