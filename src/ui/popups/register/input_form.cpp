@@ -27,6 +27,13 @@ constexpr std::uint32_t WHITE = 0xFFFFFF;
 constexpr std::uint32_t TITLE_COLOR = 0x6B4226;
 
 std::string body_font() { return common_lib::font::font_finder::getInstance().string_font_gpu(); }
+
+// Screen pixels per unit inside the node: the product of its and its parents' scales.
+double pixels_per_unit(const rt::display_object* in_node) {
+    double scale = 1;
+    for (const rt::display_object* node = in_node; node; node = node->parent()) scale *= node->scale_x();
+    return scale > 0 ? scale : 1;
+}
 }  // namespace
 
 input_form::input_form(guard) {}
@@ -68,21 +75,26 @@ bool input_form::init_text_write(bool in_is_password) {
     const double font_px = std::floor(ENTRY_FONT_SIZE * ratio);
     txt_write_ = std::make_shared<rt::text_input>(ENTRY_WIDTH_PX, font_px * 1.4);
     txt_write_->set_font_name(body_font());
-    txt_write_->set_font_size(font_px);
     txt_write_->set_color(WHITE);
     txt_write_->set_max_chars(MAX_CHARS);
     txt_write_->set_password(in_is_password);
     txt_write_->hide();
+    common_lib::layer::layer_manager::getInstance()->add_obj(common_lib::layer::layer_enum::LAYER_POPUP, txt_write_);
     // The entry lies outside the GPU tree: place it once from the summed
-    // design positions of the form and its parents.
+    // design positions of the form and its parents, in screen pixels.
     double x = ENTRY_X;
     double y = ENTRY_Y;
     for (const rt::display_object* node = this; node; node = node->parent()) {
         x += node->x();
         y += node->y();
     }
-    txt_write_->set_position(x * ratio, y * ratio);
-    common_lib::layer::layer_manager::getInstance()->add_obj(common_lib::layer::layer_enum::LAYER_POPUP, txt_write_);
+    // The classic layers are themselves scaled to the design width, so the
+    // pixels are given in their units; else the entry would be scaled twice.
+    const double layer_scale = pixels_per_unit(txt_write_->parent());
+    txt_write_->set_position(x * ratio / layer_scale, y * ratio / layer_scale);
+    txt_write_->set_width(ENTRY_WIDTH_PX / layer_scale);
+    txt_write_->set_height(font_px * 1.4 / layer_scale);
+    txt_write_->set_font_size(font_px / layer_scale);
 
     std::weak_ptr<input_form> me = std::static_pointer_cast<input_form>(shared_from_this());
     change_listener_ = txt_write_->add_listener(rt::text_input_events::CHANGE, [me](rt::event&) {

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "../../popup/popup_fixture.h"
 #include "logic/game/game_bus.h"
+#include "logic/enums.h"
 #include "logic/game/game_enum.h"
 
 namespace ui::popups::register_ {
@@ -96,6 +98,16 @@ TEST_F(input_form_test, a_covering_popup_hides_the_entry_only_while_it_was_shown
     raise(logic::game::game_enum::EVENT_COMMON_POPUP_SHOW);
     raise(logic::game::game_enum::EVENT_COMMON_POPUP_HIDE);
     EXPECT_FALSE(form_->text_write()->shown());
+}
+
+TEST_F(input_form_test, the_entry_lies_where_the_form_stands_in_screen_pixels_though_its_layer_is_scaled) {
+    ASSERT_TRUE(form_->init_text_write(false));
+    const double ratio = logic::enums::RESOLUTION_RATIO;
+    const rt::rect entry = form_->text_write()->bounds_in(&phone_.app().stage());
+    EXPECT_NEAR(entry.x, (100 + 198) * ratio, 0.01);
+    EXPECT_NEAR(entry.y, (400 + 18) * ratio, 0.01);
+    EXPECT_NEAR(entry.width, 300, 0.01);
+    EXPECT_NEAR(form_->text_write()->font_size() * ratio, std::floor(32 * ratio), 0.01) << "32 units, in whole pixels";
 }
 
 TEST_F(input_form_test, a_touch_on_the_strip_beside_the_entry_starts_the_typing) {
