@@ -1,0 +1,183 @@
+// The first nickname at login: typing rules, the network check, the
+// request and every kind of answer against the stand-in server, and the
+// hand-back to the login road.
+#include "ui/popups/nickname_make/nickname_make.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "logic/lang/lang_enum.h"
+#include "nickname_fixture.h"
+#include "runtime/app/app.h"
+#include "runtime/codec/utf8.h"
+
+namespace ui::popups::nickname_make {
+namespace {
+
+using kolu_test::game_server_answer;
+using logic::game::game_enum;
+using logic::lang::lang_enum;
+using ui::popup::gpu::popup_enums;
+
+class nickname_make_test : public ui_test::nickname_fixture {
+public:
+    // The bus events of these names, in order.
+    rt::subscription record(const char* in_name) {
+        return logic::game::game_bus::getInstance().add_listener(in_name, [this, in_name](rt::event& in_event) {
+            const rt::payload& data = in_event.data["data"];
+            bus_log_.push_back(std::string(in_name) + (data.is_null() ? "" : " " + std::to_string(data.as_int())));
+        });
+    }
+    std::vector<std::string> bus_log_;
+};
+
+TEST_F(nickname_make_test, the_button_follows_the_field_and_the_entry_takes_twelve_utf16_units_of_any_script) {
+    auto popup = open(popup_enums::POPUP_NICKNAME_MAKE);
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->form()->text_write()->shown()) << "the entry comes once the pop-in has ended";
+    EXPECT_FALSE(popup->confirm_button()->enabled()) << "an empty field";
+    EXPECT_EQ(nickname_popup::CAPTION_DISABLED, popup->confirm_button()->text_field()->color());
+    EXPECT_EQ(text(lang_enum::TXT_NICKNAME_CHANGE), popup->title()->text());
+
+    struct row {
+        const char* typed;
+        const char* kept;
+        bool enabled;
+    };
+    const row rows[] = {
+        {"가", "가", true},
+        {"中文名字", "中文名字", true},
+        {"쿠키런너쿠키런너쿠키런너", "쿠키런너쿠키런너쿠키런너", true},                  // exactly twelve
+        {"쿠키런너쿠키런너쿠키런너더", "쿠키런너쿠키런너쿠키런너", true},                // a 13th is refused
+        {"abcdefghijk\xF0\x9F\x98\x80", "abcdefghijk", true},                             // a pair would make 13
+        {"abcdefghij\xF0\x9F\x98\x80", "abcdefghij\xF0\x9F\x98\x80", true},               // a pair counts two
+    };
+    for (const row& r : rows) {
+        popup->form()->reset();
+        type(r.typed);
+        EXPECT_EQ(r.kept, popup->form()->text()) << r.typed;
+        EXPECT_LE(rt::utf8::utf16_length(popup->form()->text()), 12u);
+        EXPECT_EQ(r.enabled, popup->confirm_button()->enabled()) << r.typed;
+    }
+    EXPECT_EQ(nickname_popup::CAPTION_ENABLED, popup->confirm_button()->text_field()->color());
+    // Emptied again by the keyboard, it disables the button.
+    popup->form()->reset();
+    type("a");
+    phone_.app().app().key_down(rt::app::BACKSPACE_KEY_CODE);
+    EXPECT_FALSE(popup->confirm_button()->enabled());
+}
+
+TEST_F(nickname_make_test, without_a_network_the_player_is_told_nothing_is_sent_and_may_try_again) {
+    conf::set_use_server(false);  // a desktop build then answers "no network"
+    auto popup = open(popup_enums::POPUP_NICKNAME_MAKE);
+    ASSERT_TRUE(popup);
+    type("쿠키");
+    press_confirm();
+    ASSERT_TRUE(message_says(lang_enum::TXT_ERROR));
+    EXPECT_FALSE(popup->form()->text_write()->shown()) << "the message is not covered by the entry";
+    confirm_message();
+    EXPECT_TRUE(popup->form()->text_write()->shown());
+    EXPECT_EQ("쿠키", popup->form()->text()) << "the text is kept";
+    EXPECT_FALSE(popup->is_busy());
+    EXPECT_TRUE(popup->visible());
+    EXPECT_EQ(0u, server_->received_count());
+}
+
+TEST_F(nickname_make_test, in_client_mode_a_connected_phone_is_told_instead_of_waiting_for_ever) {
+    // A phone build whose device reports Wi-Fi while the game plays offline.
+    use_build("local_mobile");
+    conf::set_use_server(false);
+    auto bridge = logic::game::game_bus::getInstance().add_listener(game_enum::EVENT_NETWORK_STATUS_CHECK, [](rt::event&) {
+        logic::game::game_bus::dispatch_event(game_enum::EVENT_NETWORK_STATUS_RESULT, game_enum::NETWORK_STATUS_WIFI);
+    });
+    auto popup = open(popup_enums::POPUP_NICKNAME_MAKE);
+    ASSERT_TRUE(popup);
+    type("쿠키");
+    press_confirm();
+    EXPECT_TRUE(message_says(lang_enum::TXT_NETWORK_ERROR));
+    confirm_message();
+    EXPECT_FALSE(popup->is_busy());
+    EXPECT_EQ(0u, server_->received_count());
+}
+
+TEST_F(nickname_make_test, repeated_taps_send_one_name_and_the_accepted_name_hands_the_road_back_once) {
+    server_->queue_answer(PACKET, game_server_answer::enciphered("0|1|쿠키런너"));
+    auto resume = record(game_enum::EVENT_LOADING_GAUGE_RESUME);
+    auto level = record(game_enum::EVENT_SET_LOADING_LEVEL);
+    auto popup = open(popup_enums::POPUP_NICKNAME_MAKE);
+    ASSERT_TRUE(popup);
+    type("쿠키런너");
+    press_confirm();
+    press_confirm();
+    // Another screen's network check is not this popup's to act on.
+    logic::game::game_bus::dispatch_event(game_enum::EVENT_NETWORK_STATUS_RESULT, game_enum::NETWORK_STATUS_WIFI);
+    ASSERT_TRUE(pump([&] { return logic::user::user_data::getInstance().name() == "쿠키런너"; }));
+    ASSERT_TRUE(message_says(lang_enum::TXT_NICKNAME_MAKE_OK));
+    const auto sent = server_->received(PACKET);
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ("u1", sent[0].field("uid"));
+    EXPECT_EQ("쿠키런너", sent[0].field("nickname"));
+    EXPECT_EQ("-1", sent[0].field("db_idx"));
+    EXPECT_TRUE(bus_log_.empty()) << "the road waits until the player has read the message";
+    EXPECT_FALSE(popup->form()->text_write()->shown());
+
+    auto entry = popup->form()->text_write();
+    tap_on(*message_popup()->button_of(ui::popups::common::common_popup::BTN_CONFIRM));
+    frames(10);
+    EXPECT_EQ((std::vector<std::string>{"event_loading_gauge_resume", "event_set_loading_level 6"}), bus_log_);
+    EXPECT_FALSE(entry->shown()) << "the entry does not return over the closing popup";
+    frames(40);
+    EXPECT_EQ(nullptr, nickname_popup()) << "gone once hidden";
+}
+
+TEST_F(nickname_make_test, refusals_keep_the_popup_and_the_text_and_let_the_player_send_again) {
+    struct row {
+        const char* answer;
+        std::int32_t message;
+    };
+    const row rows[] = {
+        {"0|2|kolu", lang_enum::TXT_NICKNAME_CHANGE_FAIL},  // the name is taken
+        {"0|0|kolu", lang_enum::TXT_ERROR},
+        {"0", lang_enum::TXT_ERROR},
+        {"0|x|kolu", lang_enum::TXT_ERROR},
+    };
+    for (const row& r : rows) server_->queue_answer(PACKET, game_server_answer::enciphered(r.answer));
+    server_->queue_answer(PACKET, game_server_answer::enciphered("0|1|server_name"));
+    auto popup = open(popup_enums::POPUP_NICKNAME_MAKE);
+    ASSERT_TRUE(popup);
+    type("쿠키");
+    std::size_t sent = 0;
+    for (const row& r : rows) {
+        press_confirm();
+        ASSERT_TRUE(pump([&] { return server_->received(PACKET).size() == sent + 1; })) << r.answer;
+        ++sent;
+        EXPECT_TRUE(message_says(r.message)) << r.answer;
+        confirm_message();
+        EXPECT_TRUE(popup->visible()) << r.answer;
+        EXPECT_EQ("쿠키", popup->form()->text()) << r.answer;
+    }
+    // Any other code takes the server's name, whatever was typed.
+    press_confirm();
+    ASSERT_TRUE(pump([] { return logic::user::user_data::getInstance().name() == "server_name"; }));
+    EXPECT_TRUE(message_says(lang_enum::TXT_NICKNAME_MAKE_OK));
+}
+
+TEST_F(nickname_make_test, a_name_typed_in_korean_shows_on_top_of_the_popup) {
+    auto popup = open(popup_enums::POPUP_NICKNAME_MAKE);
+    ASSERT_TRUE(popup);
+    // A touch on the strip beside the entry opens the keyboard.
+    const rt::rect strip = popup->form()->bounds_in(&phone_.app().stage());
+    phone_.app().tap_px(strip.x + strip.width - 10, strip.y + strip.height / 2);
+    ASSERT_TRUE(popup->form()->text_write()->focused());
+    phone_.app().type("쿠키런너");
+    frames(2);
+    EXPECT_TRUE(popup->confirm_button()->enabled());
+    const std::filesystem::path shots = std::filesystem::path(KOLU_APP_DIR).parent_path() / "shots";
+    std::filesystem::create_directories(shots);
+    EXPECT_TRUE(rt::app::save_picture(phone_.app().app().capture_stage(), (shots / "nickname_make.png").string()));
+}
+
+}  // namespace
+}  // namespace ui::popups::nickname_make
