@@ -3,6 +3,7 @@
 #include "common_lib/file_loader/texture_atlas_loader.h"
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
+#include "common_lib/stage/exit_confirm.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "logic/Session.h"
@@ -140,7 +141,7 @@ void stage_login::subscribe() {
         make_ready();
     });
     on(game_enum::EVENT_SHOW_LOGIN_BTN, [this](rt::event&) { make_ready(); });
-    on(game_enum::EVENT_TOUCH_BACK_BTN, [this](rt::event&) { show_exit_confirm(); });
+    on(game_enum::EVENT_TOUCH_BACK_BTN, [](rt::event&) { common_lib::stage::exit_confirm::show(); });
     on(game_enum::EVENT_NETWORK_STATUS_RESULT,
        [this](rt::event& in_event) { on_network_result(static_cast<int>(in_event.data["data"].as_int(0))); });
     on(game_enum::EVENT_START_CLIENT_MODE, [this](rt::event&) {
@@ -264,17 +265,6 @@ void stage_login::report_broken_install() {
         text(lang_enum::TXT_ERROR), {std::make_shared<common_popup_btn_data>(common_popup::BTN_OK, [] {
             logic::game::game_manager::getInstance().dispatch_event(game_enum::EVENT_EXIT_GAME);
         })});
-}
-
-void stage_login::show_exit_confirm() {
-    using ui::popups::common::common_popup;
-    using ui::popups::common::common_popup_btn_data;
-    ui::popup::gpu::popup_manager::getInstance().show_common_popup(
-        text(lang_enum::TXT_EXIT),
-        {std::make_shared<common_popup_btn_data>(common_popup::BTN_CANCEL, nullptr),
-         std::make_shared<common_popup_btn_data>(common_popup::BTN_OK, [] {
-             logic::game::game_manager::getInstance().dispatch_event(game_enum::EVENT_EXIT_GAME);
-         })});
 }
 
 void stage_login::hide() {

@@ -61,7 +61,6 @@ private:
     void on_network_result(int in_status);
     void start_client_mode();
     void start_loading();
-    void show_exit_confirm();
     void offer_start_again();
     void report_broken_install();
     void agree_and_press_start();
