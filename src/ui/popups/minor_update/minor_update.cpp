@@ -81,6 +81,7 @@ void minor_update::init_contents() {
             logic::lang::lang_manager::getInstance().get_text(logic::lang::lang_enum::TXT_UPDATE),
             PICTURE_X + PICTURE_WIDTH - update->width(), CONTROLS_Y, 0, 0, update->width(), update->height(),
             CAPTION_SIZE, CAPTION_COLOR);
+        if (btn_update_) btn_update_->set_v_align(rt::v_align::center);
     }
     init_not_today(CONTROLS_Y);
     complete_init();
