@@ -164,6 +164,30 @@ TEST_F(nickname_make_test, refusals_keep_the_popup_and_the_text_and_let_the_play
     EXPECT_TRUE(message_says(lang_enum::TXT_NICKNAME_MAKE_OK));
 }
 
+TEST_F(nickname_make_test, a_login_answered_with_the_name_undefined_stops_the_gauge_and_asks_for_a_name) {
+    server_->queue_answer("login_req", game_server_answer::enciphered("0|ok|7|undefined"));
+    auto pause = record(game_enum::EVENT_LOADING_GAUGE_PAUSE);
+    auto level = record(game_enum::EVENT_SET_LOADING_LEVEL);
+    logic::Session::getInstance().initialize();
+    ASSERT_TRUE(pump([] { return logic::Session::getInstance().did_login(); }));
+    EXPECT_EQ((std::vector<std::string>{"event_set_loading_level 4", "event_set_loading_level 5",
+                                        "event_loading_gauge_pause"}),
+              bus_log_)
+        << "nothing of the start-up runs meanwhile";
+    ASSERT_TRUE(until_shown<ui::popups::nickname_make::nickname_popup>([this] { return nickname_popup(); }));
+    EXPECT_TRUE(std::dynamic_pointer_cast<nickname_make>(nickname_popup()));
+    tap_outside();
+    frames(40);
+    EXPECT_TRUE(nickname_popup() && nickname_popup()->visible()) << "the road waits in it";
+
+    // The name it sends now carries the database index of the login.
+    server_->queue_answer(PACKET, game_server_answer::enciphered("0|1|쿠키"));
+    type("쿠키");
+    press_confirm();
+    ASSERT_TRUE(message_says(lang_enum::TXT_NICKNAME_MAKE_OK));
+    EXPECT_EQ("7", server_->received(PACKET).at(0).field("db_idx"));
+}
+
 TEST_F(nickname_make_test, a_name_typed_in_korean_shows_on_top_of_the_popup) {
     auto popup = open(popup_enums::POPUP_NICKNAME_MAKE);
     ASSERT_TRUE(popup);
