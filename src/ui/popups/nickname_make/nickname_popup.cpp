@@ -200,7 +200,8 @@ void nickname_popup::refresh_button() {
 }
 
 void nickname_popup::on_confirm() {
-    if (is_busy_) return;
+    // did_click_: the popup is already on its way out.
+    if (is_busy_ || did_click_) return;
     is_busy_ = true;
     play_click();
     awaits_network_ = true;
