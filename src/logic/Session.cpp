@@ -204,14 +204,17 @@ void Session::on_nickname_change_ans(const std::vector<std::string>& in_answer) 
     game::game_bus::dispatch_event(game::game_enum::EVENT_NICKNAME_CHANGE_COMPLETE);
 }
 
-bool Session::account_adjust_req(const std::string& in_uid, const std::string& in_pw, const std::string& in_nickname) {
+bool Session::account_adjust_req(const std::string& in_uid, const std::string& in_pw, const std::string& in_nickname,
+                                 std::function<void()> in_on_answer) {
     rt::http_form fields;
     fields.add("uid", in_uid);
     fields.add("pw", in_pw);
     fields.add("nickname", in_nickname);
-    send(PacketIDManager::PACKET_ACCOUNT_ADJUST_REQ, std::move(fields),
-         [](const std::vector<std::string>& in_answer) { getInstance().on_account_adjust_ans(in_answer); });
-    return true;
+    return send(PacketIDManager::PACKET_ACCOUNT_ADJUST_REQ, std::move(fields),
+                [on_answer = std::move(in_on_answer)](const std::vector<std::string>& in_answer) {
+                    getInstance().on_account_adjust_ans(in_answer);
+                    if (on_answer) on_answer();
+                });
 }
 
 void Session::on_account_adjust_ans(const std::vector<std::string>& in_answer) {
@@ -223,9 +226,15 @@ void Session::on_account_adjust_ans(const std::vector<std::string>& in_answer) {
         const std::string nickname = *answer.text(4);
         user::user_data::getInstance().set_name(nickname);
         user::user_connect_manager::getInstance().send_update_detail_info("", "", nickname, "");
+        ui::popup::gpu::popup_manager::getInstance().hide(ui::popup::gpu::popup_enums::POPUP_ACCOUNT_ADJUST);
+        // The same message popup with one Confirm button, for good news.
+        show_error_popup(text_of("TXT_ACCOUNT_ADJUST_OK"));
         return;
     }
-    if (result == 0) return;
+    if (result == 0) {
+        show_error_popup(text_of("TXT_NICKNAME_EXIST"));
+        return;
+    }
     show_error_popup();
 }
 
@@ -242,8 +251,32 @@ bool Session::account_login_req(const std::string& in_uid, const std::string& in
     rt::http_form fields;
     fields.add("uid", in_uid);
     fields.add("pw", in_pw);
-    send(PacketIDManager::PACKET_ACCOUNT_LOGIN_REQ, std::move(fields), std::move(in_on_answer));
-    return true;
+    return send(PacketIDManager::PACKET_ACCOUNT_LOGIN_REQ, std::move(fields),
+                [uid = in_uid, on_answer = std::move(in_on_answer)](const std::vector<std::string>& in_answer) {
+                    if (on_answer) on_answer(in_answer);
+                    getInstance().on_account_login_ans(uid, in_answer);
+                });
+}
+
+void Session::on_account_login_ans(const std::string& in_uid, const std::vector<std::string>& in_answer) {
+    if (answer_reader(in_answer).text(1) != "ok") {
+        show_error_popup();
+        return;
+    }
+    restart_with_account(in_uid);
+}
+
+// The other account's data lives on the server: the local stores of this
+// player are reset, so nothing of theirs is uploaded into it, and the
+// start-up runs again from the login screen, whose start logs in as in_uid.
+void Session::restart_with_account(const std::string& in_uid) {
+    game::game_manager::getInstance().logout();
+    user::user_data::getInstance().set_uid(in_uid);
+    auto& screens = *common_lib::stage::stage_manager::getInstance();
+    if (screens.change_stage(common_lib::stage::stage_enum::ID_LOGIN)) return;
+    // Already on the login screen: through the idle screen, so it starts afresh.
+    screens.change_stage(common_lib::stage::stage_enum::ID_IDLE);
+    screens.change_stage(common_lib::stage::stage_enum::ID_LOGIN);
 }
 
 bool Session::send_maintenance_req() {

@@ -58,9 +58,14 @@ public:
     bool login_req(const std::string& in_uid);
     bool next_state_after_login();
     bool nickname_change_req(const std::string& in_uid, const std::string& in_nickname);
-    bool account_adjust_req(const std::string& in_uid, const std::string& in_pw, const std::string& in_nickname);
+    // in_on_answer runs after the answer has been handled, whatever it held;
+    // false when the request queue refused the request (server use off).
+    bool account_adjust_req(const std::string& in_uid, const std::string& in_pw, const std::string& in_nickname,
+                            std::function<void()> in_on_answer = {});
     bool account_register_req(const std::string& in_uid, const std::string& in_nickname);
-    // The answer goes to in_on_answer (the login-exist popup decides what it means).
+    // in_on_answer hears the answer first (the popup closes); then "ok"
+    // makes in_uid the player's id and starts the game again from the login
+    // screen with that account, and anything else is reported as an error.
     bool account_login_req(const std::string& in_uid, const std::string& in_pw,
                            std::function<void(const std::vector<std::string>&)> in_on_answer);
     bool send_maintenance_req();
@@ -105,6 +110,10 @@ private:
     bool login_first_time_req();
     void on_nickname_change_ans(const std::vector<std::string>& in_answer);
     void on_account_adjust_ans(const std::vector<std::string>& in_answer);
+    void on_account_login_ans(const std::string& in_uid, const std::vector<std::string>& in_answer);
+    // Forgets everything of the current player and returns to the login
+    // screen as in_uid, which then logs in with that id.
+    void restart_with_account(const std::string& in_uid);
     void on_maintenance_ans(const std::vector<std::string>& in_answer);
     // Shows what the window calls for; false when there is nothing to show.
     bool check_maintenance(bool in_allow_extension);

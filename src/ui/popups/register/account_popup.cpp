@@ -1,0 +1,250 @@
+#include "ui/popups/register/account_popup.h"
+
+#include "common_lib/font/font_finder.h"
+#include "logic/Session.h"
+#include "logic/game/game_bus.h"
+#include "logic/game/game_enum.h"
+#include "logic/lang/lang_manager.h"
+#include "sound/SoundManager.h"
+#include "sound/sound_enum.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/tween/tween_button_manager.h"
+#include "ui/util/gpu/util.h"
+
+namespace ui::popups::register_ {
+
+namespace {
+using gpu_util = ui::util::gpu::util;
+
+constexpr const char* TEXTURE_BG = "bg";
+constexpr const char* TEXTURE_LAYER = "layer";
+constexpr const char* TEXTURE_FIELD = "text_field";
+constexpr const char* TEXTURE_CLOSE = "btn_close";
+constexpr const char* TEXTURE_ACTION = "btn_register";
+constexpr const char* TEXTURE_ACTION_DISABLED = "btn_register_disabled";
+
+// The frame's picture is 160 by 160 and stretches its middle 60 by 60.
+constexpr double BG_GRID_LEFT = 50, BG_GRID_TOP = 50, BG_GRID_RIGHT = 110, BG_GRID_BOTTOM = 110;
+// The panel's picture is 90 by 90 and stretches its middle 30 by 30.
+constexpr double LAYER_GRID_LEFT = 30, LAYER_GRID_TOP = 30, LAYER_GRID_RIGHT = 60, LAYER_GRID_BOTTOM = 60;
+// The button's picture is 120 by 80 and stretches its middle 60 by 20.
+constexpr double BTN_GRID_LEFT = 30, BTN_GRID_TOP = 30, BTN_GRID_RIGHT = 90, BTN_GRID_BOTTOM = 50;
+
+constexpr double TITLE_Y = 20;
+constexpr double TITLE_HEIGHT = 52;
+constexpr double TITLE_SIZE = 40;
+constexpr std::uint32_t TITLE_COLOR = 0xFFF3C4;
+constexpr double CLOSE_MARGIN = 12;
+constexpr double PANEL_X = 30;
+constexpr double PANEL_Y = 90;
+constexpr double PANEL_PADDING = 15;
+constexpr double GAP = 20;
+constexpr double BUTTON_WIDTH = 260;
+constexpr double BUTTON_HEIGHT = 80;
+constexpr double CAPTION_SIZE = 32;
+constexpr double BOTTOM_MARGIN = 30;
+}  // namespace
+
+account_popup::account_popup(unsigned in_kind, std::int32_t in_title_id, int in_rows, std::int32_t in_action_caption_id,
+                             bool in_has_disabled_look, bool in_show_circle)
+    : popup(true, true),
+      own_kind_(in_kind),
+      title_id_(in_title_id),
+      rows_(in_rows),
+      action_caption_id_(in_action_caption_id),
+      has_disabled_look_(in_has_disabled_look),
+      show_circle_(in_show_circle) {}
+
+account_popup::~account_popup() = default;
+
+std::string account_popup::text_of(std::int32_t in_id) const {
+    return logic::lang::lang_manager::getInstance().get_text(in_id);
+}
+
+void account_popup::play_click() const { sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON); }
+
+void account_popup::init() {
+    if (show_circle_) show_loading_circle();
+    gpu_util::set_origin_scale3(this);
+    make_atlas(std::string(PATH) + "register.xml", std::string(PATH) + "register.png", "atf/register.atf");
+}
+
+double account_popup::row_y(int in_row) const { return PANEL_Y + PANEL_PADDING + in_row * ROW_PITCH; }
+
+void account_popup::init_contents() {
+    init_group();
+    const double panel_height = rows_ * ROW_PITCH + PANEL_PADDING * 2 - (ROW_PITCH - 70);
+    const double panel_bottom = PANEL_Y + panel_height;
+    const double below = below_panel_height();
+    const double button_y = panel_bottom + below + GAP;
+    height_ = button_y + BUTTON_HEIGHT + BOTTOM_MARGIN;
+
+    const auto bg = atlas_ ? atlas_->get_texture(TEXTURE_BG) : nullptr;
+    frame_ = gpu_util::init_scale9_img(group_, bg, 0, 0, WIDTH, height_, BG_GRID_LEFT, BG_GRID_TOP, BG_GRID_RIGHT,
+                                       BG_GRID_BOTTOM);
+    const auto layer = atlas_ ? atlas_->get_texture(TEXTURE_LAYER) : nullptr;
+    img_layer_ = gpu_util::init_scale9_img(group_, layer, PANEL_X, PANEL_Y, WIDTH - PANEL_X * 2, panel_height,
+                                           LAYER_GRID_LEFT, LAYER_GRID_TOP, LAYER_GRID_RIGHT, LAYER_GRID_BOTTOM);
+    txt_title_ = gpu_util::init_text(group_, 0, TITLE_Y, WIDTH, TITLE_HEIGHT, TITLE_SIZE, TITLE_COLOR,
+                                     common_lib::font::font_finder::getInstance().title_font_gpu(),
+                                     rt::h_align::center, rt::v_align::center);
+    txt_title_->set_text(text_of(title_id_));
+    std::weak_ptr<account_popup> me = std::static_pointer_cast<account_popup>(shared_from_this());
+    btn_close_ = gpu_util::init_btn(
+        group_, atlas_, TEXTURE_CLOSE, "",
+        [me](rt::event&) {
+            if (auto self = me.lock()) self->on_close();
+        },
+        0, 0, true);
+    if (btn_close_) btn_close_->set_position(WIDTH - btn_close_->width() - CLOSE_MARGIN, CLOSE_MARGIN);
+    init_rows();
+    init_below_panel(panel_bottom);
+    init_action_button(button_y);
+    complete_init();
+}
+
+// Nothing lies under the panel unless a popup says so.
+void account_popup::init_below_panel(double) {}
+
+std::shared_ptr<input_form> account_popup::add_form(const form_row& in_row) {
+    const auto strip = atlas_ ? atlas_->get_texture(TEXTURE_FIELD) : nullptr;
+    auto form = input_form::create(text_of(in_row.title_id), text_of(in_row.help_id), strip);
+    form->set_position((WIDTH - ROW_WIDTH) / 2, row_y(static_cast<int>(forms_.size())));
+    group_->add_child(form);
+    std::weak_ptr<account_popup> me = std::static_pointer_cast<account_popup>(shared_from_this());
+    form_listeners_.push_back(form->add_listener(input_form::EVENT_INPUT_TEXT, [me](rt::event&) {
+        if (auto self = me.lock()) self->refresh_action();
+    }));
+    forms_.push_back(form);
+    password_rows_.push_back(in_row.is_password);
+    return form;
+}
+
+void account_popup::init_action_button(double in_y) {
+    const auto up = atlas_ ? atlas_->get_texture(TEXTURE_ACTION) : nullptr;
+    if (!up) return;
+    const auto disabled = has_disabled_look_ ? atlas_->get_texture(TEXTURE_ACTION_DISABLED) : nullptr;
+    auto caption = gpu_util::init_text(nullptr, 0, 0, BUTTON_WIDTH, BUTTON_HEIGHT, CAPTION_SIZE, CAPTION_ENABLED,
+                                       common_lib::font::font_finder::getInstance().string_font_gpu(),
+                                       rt::h_align::center, rt::v_align::center);
+    caption->set_text(text_of(action_caption_id_));
+    std::weak_ptr<account_popup> me = std::static_pointer_cast<account_popup>(shared_from_this());
+    btn_action_ = gpu_util::init_scale9_btn(
+        group_, up, nullptr, disabled,
+        [me](rt::event&) {
+            if (auto self = me.lock()) self->on_action_pressed();
+        },
+        (WIDTH - BUTTON_WIDTH) / 2, in_y, BUTTON_WIDTH, BUTTON_HEIGHT, BTN_GRID_LEFT, BTN_GRID_TOP, BTN_GRID_RIGHT,
+        BTN_GRID_BOTTOM, caption);
+    // The disabled look is a picture of its own, drawn whole.
+    if (btn_action_) btn_action_->set_alpha_when_disabled(1);
+}
+
+bool account_popup::set_group_rect() {
+    group_width_ = WIDTH;
+    group_height_ = height_;
+    return true;
+}
+
+void account_popup::complete_init() {
+    popup::complete_init();
+    // The entries are placed from the forms' final, centred positions.
+    for (std::size_t i = 0; i < forms_.size(); ++i) forms_[i]->init_text_write(password_rows_[i]);
+}
+
+bool account_popup::show(const rt::payload& in_obj) {
+    if (!popup::show(in_obj)) return false;
+    is_hiding_ = false;
+    awaits_network_ = false;
+    remove_click_event();
+    listen_to_network();
+    for (const auto& form : forms_) form->reset();
+    refresh_action();
+    return true;
+}
+
+void account_popup::listen_to_network() {
+    std::weak_ptr<account_popup> me = std::static_pointer_cast<account_popup>(shared_from_this());
+    network_listener_ = logic::game::game_bus::getInstance().add_listener(
+        logic::game::game_enum::EVENT_NETWORK_STATUS_RESULT, [me](rt::event& in_event) {
+            auto self = me.lock();
+            // Every check raises its answer to every listener: only the one
+            // this popup asked for counts.
+            if (!self || !self->awaits_network_) return;
+            self->awaits_network_ = false;
+            self->on_network_result(in_event.data["data"].as_int(0) != logic::game::game_enum::NETWORK_STATUS_NOT_CONNECT);
+        });
+}
+
+// The platform's entries do not follow the pop-in, so they appear once it ends.
+void account_popup::onShow() {
+    for (const auto& form : forms_) form->set_visible_text_write(true);
+}
+
+bool account_popup::hide(bool in_use_tween) {
+    if (!popup::hide(in_use_tween)) return false;
+    is_hiding_ = true;
+    awaits_network_ = false;
+    network_listener_.reset();
+    for (const auto& form : forms_) form->set_visible_text_write(false);
+    return true;
+}
+
+void account_popup::onHide() {
+    popup::onHide();
+    ui::popup::gpu::popup_manager::getInstance().remove_item(own_kind_);
+}
+
+bool account_popup::set_action_enabled(bool in_enabled) {
+    if (!btn_action_) return false;
+    btn_action_->set_enabled(in_enabled);
+    btn_action_->set_text_color(in_enabled ? CAPTION_ENABLED : CAPTION_DISABLED);
+    return true;
+}
+
+void account_popup::refresh_action() { set_action_enabled(is_action_enabled()); }
+
+void account_popup::on_close() {
+    if (did_click_) return;
+    did_click_ = true;
+    play_click();
+    if (close_has_press_tween()) ui::tween::tween_button_manager::getInstance().add(btn_close_);
+    hide();
+}
+
+void account_popup::on_action_pressed() {
+    if (did_click_ || !is_action_enabled()) return;
+    did_click_ = true;
+    on_action();
+}
+
+void account_popup::check_network() {
+    awaits_network_ = true;
+    logic::Session::getInstance().network_status_check();
+}
+
+// A popup that asks for no check hears no answer.
+void account_popup::on_network_result(bool) {}
+
+void account_popup::release_click() {
+    if (!is_hiding_) did_click_ = false;
+}
+
+bool account_popup::clear() {
+    network_listener_.reset();
+    form_listeners_.clear();
+    for (const auto& form : forms_) {
+        form->clear();
+        form->remove_from_parent();
+    }
+    forms_.clear();
+    password_rows_.clear();
+    frame_ = gpu_util::clear_scale9_img(frame_);
+    img_layer_ = gpu_util::clear_scale9_img(img_layer_);
+    txt_title_ = gpu_util::clear_text(txt_title_);
+    btn_close_ = gpu_util::clear_btn(btn_close_);
+    btn_action_ = gpu_util::clear_scale9_btn(btn_action_);
+    return popup::clear();
+}
+
+}  // namespace ui::popups::register_

@@ -1,0 +1,81 @@
+// The registration form: its enabling rule and its network check.
+#include "ui/popups/register/register_popup.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "../account_info/account_fixture.h"
+
+namespace ui::popups::register_ {
+namespace {
+
+using logic::lang::lang_enum;
+using ui::popup::gpu::popup_enums;
+
+class register_popup_test : public ui_test::account_fixture {
+public:
+    std::shared_ptr<register_popup> open_form() { return open<register_popup>(popup_enums::POPUP_REGISTER); }
+
+    void fill(const std::shared_ptr<register_popup>& in_popup, const std::string& in_id, const std::string& in_pw,
+              const std::string& in_confirm, const std::string& in_nickname) {
+        for (const auto& form : in_popup->forms()) erase_all(form);
+        type_into(in_popup->id(), in_id);
+        type_into(in_popup->password(), in_pw);
+        type_into(in_popup->password_confirm(), in_confirm);
+        type_into(in_popup->nickname(), in_nickname);
+    }
+};
+
+TEST_F(register_popup_test, enables_only_when_every_field_is_valid) {
+    auto popup = open_form();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->title()->text(), text(lang_enum::TXT_ACCOUNT_REGISTER));
+    EXPECT_EQ(popup->forms().size(), 4u);
+    EXPECT_FALSE(popup->action_button()->enabled());
+    struct row {
+        std::string id, pw, confirm, nickname;
+        bool enabled;
+    };
+    const row rows[] = {
+        {"kolu1", "pass1234", "pass1234", "콜", true},
+        {"kolu1", "pass1234", "Pass1234", "콜", false},   // confirmation differs in case
+        {"kol", "pass1234", "pass1234", "콜", false},     // id too short
+        {"kolu1", "pass1234", "pass1234", "", false},      // no nickname
+        {"코루코루", "pass1234", "pass1234", "콜", false},  // id in another script
+    };
+    for (const row& r : rows) {
+        fill(popup, r.id, r.pw, r.confirm, r.nickname);
+        EXPECT_EQ(popup->action_button()->enabled(), r.enabled) << r.id << " " << r.confirm << " " << r.nickname;
+    }
+}
+
+TEST_F(register_popup_test, the_check_reports_no_network_and_with_a_network_sends_nothing) {
+    auto popup = open_form();
+    ASSERT_TRUE(popup);
+    fill(popup, "kolu1", "pass1234", "pass1234", "콜");
+    conf::set_use_server(false);
+    tap_on(*popup->action_button());
+    ASSERT_TRUE(message_shown());
+    EXPECT_EQ(message_text(), text(lang_enum::TXT_ERROR));
+    EXPECT_FALSE(conf::use_server());
+    confirm_message();
+
+    // With a network there is nothing to send, and the button works again.
+    int checks = 0;
+    auto counting = logic::game::game_bus::getInstance().add_listener(
+        logic::game::game_enum::EVENT_NETWORK_STATUS_RESULT, [&](rt::event&) { ++checks; });
+    conf::set_use_server(true);
+    tap_on(*popup->action_button());
+    tap_on(*popup->action_button());
+    frames(40);
+    EXPECT_EQ(checks, 2);
+    EXPECT_TRUE(conf::use_server());
+    EXPECT_FALSE(message_popup() && message_popup()->visible());
+    EXPECT_TRUE(popups().is_show(popup_enums::POPUP_REGISTER));
+    EXPECT_EQ(server_->received_count(), 0u);
+}
+
+}  // namespace
+}  // namespace ui::popups::register_
