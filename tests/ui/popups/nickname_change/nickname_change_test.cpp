@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "../nickname_make/nickname_fixture.h"
 #include "logic/game/save_data.h"
 #include "logic/lang/lang_enum.h"
+#include "runtime/app/app.h"
 #include "runtime/display/asset_registry.h"
 #include "ui/popups/option/option.h"
 #include "ui/popups/option/option_popups.h"
@@ -57,6 +60,9 @@ TEST_F(nickname_change_test, the_options_open_it_and_an_accepted_name_closes_it_
     EXPECT_EQ(text(lang_enum::TXT_REPLACE), popup->confirm_button()->text_field()->text());
     EXPECT_FALSE(popup->confirm_button()->enabled());
     type("새이름");
+    const std::filesystem::path shots = std::filesystem::path(KOLU_APP_DIR).parent_path() / "shots";
+    std::filesystem::create_directories(shots);
+    EXPECT_TRUE(rt::app::save_picture(phone_.app().app().capture_stage(), (shots / "nickname_change.png").string()));
     press_confirm();
     ASSERT_TRUE(message_says(lang_enum::TXT_NICKNAME_CHANGE_OK));
     EXPECT_FALSE(popup->visible() && 0 == popup->tween_state()) << "closed at once, not after the message";
