@@ -10,6 +10,7 @@
 #include "../account_info/account_fixture.h"
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
+#include "stages/login/stage_login.h"
 #include "ui/popups/option/option_popups.h"
 #include "ui/popups/select_network_mode/select_network_mode.h"
 
@@ -113,6 +114,26 @@ TEST_F(login_exist_test, an_ok_answer_takes_the_typed_id_and_starts_again_from_t
     const std::string stored = stored_user_record();
     EXPECT_NE(stored.find("olduser1"), std::string::npos) << stored;
     EXPECT_EQ(stored.find("pass1234"), std::string::npos) << "the password never rests on the device";
+}
+
+TEST_F(login_exist_test, over_the_login_screen_an_ok_answer_shows_that_screen_afresh_with_its_start_button) {
+    auto& screens = *common_lib::stage::stage_manager::getInstance();
+    ASSERT_TRUE(screens.change_stage(common_lib::stage::stage_enum::ID_LOGIN));
+    auto login = std::dynamic_pointer_cast<stages::login::stage_login>(screens.current_stage());
+    ASSERT_TRUE(login);
+    ASSERT_TRUE(pump([&] { return login->start_button() && login->start_button()->visible(); }));
+
+    server_->queue_answer("account_login_req", game_server_answer::enciphered("0|ok"));
+    auto popup = filled();
+    ASSERT_TRUE(popup);
+    tap_on(*popup->action_button());
+    ASSERT_TRUE(pump([&] { return logic::user::user_data::getInstance().uid() == "olduser1"; }));
+    EXPECT_EQ(screens.current_stage_id(), common_lib::stage::stage_enum::ID_LOGIN);
+    EXPECT_EQ(screens.prev_stage_id(), common_lib::stage::stage_enum::ID_IDLE);
+    ASSERT_TRUE(pump([&] { return login->start_button() && login->start_button()->visible(); }));
+    frames(200);
+    EXPECT_TRUE(login->visible());
+    EXPECT_FALSE(login->did_start_loading());
 }
 
 TEST_F(login_exist_test, a_refused_or_empty_answer_closes_the_popup_and_tells_the_player) {
