@@ -20,6 +20,8 @@
 #include "runtime/io/file_roots.h"
 #include "sound/SoundManager.h"
 #include "ui/popups/network_error/start_up_popups.h"
+#include "ui/popups/account_info/account_popups.h"
+#include "ui/popups/nickname_make/nickname_popups.h"
 #include "ui/popups/option/option_popups.h"
 #include "update/data_update.h"
 
@@ -60,6 +62,8 @@ void main::init() {
     init_gpu();
     ui::popups::network_error::start_up_popups::install();
     ui::popups::option::option_popups::install();
+    ui::popups::nickname_make::nickname_popups::install();
+    ui::popups::account_info::account_popups::install();
     init_data_update();
     add_child(common_lib::layer::layer_manager::getInstance());
     manager().set_stage(std::static_pointer_cast<rt::stage>(get_stage()->shared_from_this()));
