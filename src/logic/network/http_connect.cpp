@@ -162,7 +162,10 @@ void http_connect::on_answer(std::uint64_t in_id, const rt::http_response& in_re
 void http_connect::on_complete(std::uint64_t in_id, const std::string& in_body) {
     connection_check_timer_.stop();
     popup_asked_ = false;
-    if (hide_popup_) hide_popup_();
+    // Only a popup this queue opened is closed: the resource update opens
+    // the same kind and waits for its own retry button.
+    if (popup_shown_ && hide_popup_) hide_popup_();
+    popup_shown_ = false;
 
     auto it = std::find_if(packet_vec_.begin(), packet_vec_.end(),
                            [in_id](const auto& in_entry) { return in_entry->id() == in_id; });
@@ -207,6 +210,7 @@ void http_connect::show_error_popup(std::function<void()> in_fn) {
     }
     if (head_failures_ >= FAILURES_BEFORE_POPUP && !popup_asked_ && show_popup_) {
         popup_asked_ = true;
+        popup_shown_ = true;
         show_popup_([alive = std::weak_ptr<char>(alive_), this] {
             if (!alive.expired()) resend_head_now();
         });

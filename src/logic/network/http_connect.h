@@ -100,6 +100,8 @@ private:
     int head_failures_ = 0;
     bool attempt_failed_ = false;
     bool popup_asked_ = false;
+    // Set from showing the popup until the next completed request hides it.
+    bool popup_shown_ = false;
     show_popup_fn show_popup_;
     hide_popup_fn hide_popup_;
 

@@ -49,7 +49,7 @@ TEST_F(http_connect_resend, a_request_failing_three_times_is_answered_once_and_t
     EXPECT_EQ(first_->received("slow_req").size(), 4u);
     EXPECT_EQ(second_->received("next_req").size(), 1u);
     EXPECT_EQ(shown_, 1);
-    EXPECT_EQ(hidden_, 2);
+    EXPECT_EQ(hidden_, 1) << "the answer closes the popup; the next answer has none to close";
     EXPECT_TRUE(traced("[http_connect] onError : "));
 }
 
