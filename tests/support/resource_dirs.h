@@ -66,7 +66,34 @@ public:
         for (int turn = 0; turn < in_turns; ++turn) rt::loop::current().run_turn();
     }
 
+    // Fills the application directory with links to what in_from holds,
+    // leaving out the files named (paths relative to in_from), as a broken
+    // install would.
+    void mirror_application(const std::filesystem::path& in_from, const std::vector<std::string>& in_left_out) const {
+        mirror(in_from, app(), "", in_left_out);
+    }
+
 private:
+    static void mirror(const std::filesystem::path& in_from, const std::filesystem::path& in_to, const std::string& in_prefix,
+                       const std::vector<std::string>& in_left_out) {
+        for (const auto& entry : std::filesystem::directory_iterator(in_from)) {
+            const std::string relative = in_prefix + entry.path().filename().string();
+            bool left_out = false;
+            bool holds_left_out = false;
+            for (const std::string& each : in_left_out) {
+                left_out = left_out || each == relative;
+                holds_left_out = holds_left_out || each.rfind(relative + "/", 0) == 0;
+            }
+            if (left_out) continue;
+            if (holds_left_out) {
+                std::filesystem::create_directories(in_to / entry.path().filename());
+                mirror(entry.path(), in_to / entry.path().filename(), relative + "/", in_left_out);
+            } else {
+                std::filesystem::create_symlink(entry.path(), in_to / entry.path().filename());
+            }
+        }
+    }
+
     std::filesystem::path base_;
 };
 

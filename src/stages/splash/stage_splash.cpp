@@ -6,6 +6,7 @@
 #include "conf.h"
 #include "logic/enums.h"
 #include "runtime/core/loop.h"
+#include "runtime/device/device_log.h"
 #include "runtime/display/asset_registry.h"
 #include "runtime/display/image.h"
 #include "runtime/display/texture_atlas.h"
@@ -44,8 +45,14 @@ void stage_splash::init() {
     common_lib::file_loader::texture_atlas_loader::getInstance().load(
         base + "login.xml", base + "login.png", base + "login.atf", [me](std::shared_ptr<rt::texture_atlas> in_atlas) {
             auto self = me.lock();
-            // A missing atlas leaves the page blank.
-            if (!self || !in_atlas) return;
+            if (!self) return;
+            if (!in_atlas) {
+                // No logos to show: the player goes on to the login screen,
+                // which tells of the broken install, instead of a blank page.
+                rt::device_log::write("[stage_splash]splash atlas failed to load");
+                common_lib::stage::stage_manager::getInstance()->change_stage(common_lib::stage::stage_enum::ID_LOGIN);
+                return;
+            }
             rt::asset_registry::main().add_atlas(ATLAS_NAME, in_atlas);
             self->build(in_atlas);
         });

@@ -59,18 +59,23 @@ void stage_test::load_atlas(const std::string& in_name, std::size_t in_column) {
     common_lib::file_loader::texture_atlas_loader::getInstance().load(
         base + ".xml", base + ".png", base + ".atf", [me, in_column](std::shared_ptr<rt::texture_atlas> in_atlas) {
             auto self = me.lock();
-            if (!self || !in_atlas) return;
-            self->atlases_.push_back(in_atlas);
-            for (const placed& each : FROM_ATLAS[in_column]) {
-                const std::shared_ptr<rt::texture> texture = in_atlas->get_texture(each.name);
-                if (!texture) continue;
-                auto img = std::make_shared<rt::image>(texture);
-                img->set_position(each.x, each.y);
-                self->add_child(img);
-                self->images_.push_back(img);
-            }
+            if (!self) return;
+            // A missing sheet shows nothing of its own; the next one still loads.
+            if (in_atlas) self->place(in_atlas, in_column);
             if (0 == in_column) self->load_atlas("test2", 1);
         });
+}
+
+void stage_test::place(const std::shared_ptr<rt::texture_atlas>& in_atlas, std::size_t in_column) {
+    atlases_.push_back(in_atlas);
+    for (const placed& each : FROM_ATLAS[in_column]) {
+        const std::shared_ptr<rt::texture> texture = in_atlas->get_texture(each.name);
+        if (!texture) continue;
+        auto img = std::make_shared<rt::image>(texture);
+        img->set_position(each.x, each.y);
+        add_child(img);
+        images_.push_back(img);
+    }
 }
 
 }  // namespace stages::test

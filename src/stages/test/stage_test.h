@@ -21,6 +21,7 @@ public:
 private:
     void load_picture(std::size_t in_index);
     void load_atlas(const std::string& in_name, std::size_t in_column);
+    void place(const std::shared_ptr<rt::texture_atlas>& in_atlas, std::size_t in_column);
 
     std::vector<std::shared_ptr<rt::texture_atlas>> atlases_;
     std::vector<std::shared_ptr<rt::image>> images_;

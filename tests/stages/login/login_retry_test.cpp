@@ -32,9 +32,7 @@ struct login_retry_test : ::testing::Test {
 
     // The built application directory, every entry but the archive.
     void SetUp() override {
-        for (const auto& entry : std::filesystem::directory_iterator(KOLU_APP_DIR))
-            if (entry.path().filename() != update::data_update::TEST_ALL_FILENAME)
-                std::filesystem::create_symlink(entry.path(), dirs.app() / entry.path().filename());
+        dirs.mirror_application(KOLU_APP_DIR, {update::data_update::TEST_ALL_FILENAME});
         program.start();
     }
     static std::shared_ptr<stages::login::stage_login> login() {
