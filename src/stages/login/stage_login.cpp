@@ -145,6 +145,7 @@ void stage_login::subscribe() {
     on(game_enum::EVENT_NETWORK_STATUS_RESULT,
        [this](rt::event& in_event) { on_network_result(static_cast<int>(in_event.data["data"].as_int(0))); });
     on(game_enum::EVENT_START_CLIENT_MODE, [this](rt::event&) {
+        press_start_button();
         state_ = STATE_GAME_START;
         on_network_result(game_enum::NETWORK_STATUS_NOT_CONNECT);
     });
@@ -191,12 +192,16 @@ void stage_login::make_ready() {
     if (btn_start_) btn_start_->set_visible(true);
 }
 
-void stage_login::press_start() {
+void stage_login::press_start_button() {
     if (btn_start_) {
         btn_start_->set_visible(false);
         ui::tween::tween_button_manager::getInstance().add(btn_start_);
     }
     sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON);
+}
+
+void stage_login::press_start() {
+    press_start_button();
     if (msg_) msg_->set_visible(false);
     state_ = STATE_GAME_START;
     logic::Session::getInstance().network_status_check();

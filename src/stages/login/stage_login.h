@@ -58,6 +58,8 @@ private:
     void on_faded_in();
     void make_ready();
     void press_start();
+    // The press itself: start hides with its bounce and the click sounds.
+    void press_start_button();
     void on_network_result(int in_status);
     void start_client_mode();
     void start_loading();
