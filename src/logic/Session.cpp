@@ -101,7 +101,17 @@ bool Session::connect() {
     if (!conf::use_server()) return false;
     is_connected_ = true;
     // Only the phone platform is built, and it logs in at once.
-    login_req(user::user_data::getInstance().uid());
+    const std::string& uid = user::user_data::getInstance().uid();
+    if (uid.empty()) {
+        // The id comes from the store login; without one nothing would be
+        // sent and the gauge would wait for ever. The player is told and
+        // can try again from start.
+        log::log::getInstance().print_trace(TAG, "login without a player id");
+        is_connected_ = false;
+        show_error_popup("", [] { getInstance().raise(EVENT_LOGIN_FAILED, std::string("no player id")); });
+        return false;
+    }
+    login_req(uid);
     return true;
 }
 
@@ -191,13 +201,14 @@ void Session::on_nickname_change_ans(const std::vector<std::string>& in_answer) 
     const answer_reader answer(in_answer);
     // A missing or unreadable result counts as 0, the server's failure.
     const std::int64_t result = answer.to_int(1).value_or(0);
+    // A refused name needs no stored name beside it.
+    if (result == 2) {
+        show_error_popup(text_of("TXT_NICKNAME_CHANGE_FAIL"));
+        return;
+    }
     const std::optional<std::string> stored = answer.text(2);
     if (result == 0 || !stored) {
         show_error_popup();
-        return;
-    }
-    if (result == 2) {
-        show_error_popup(text_of("TXT_NICKNAME_CHANGE_FAIL"));
         return;
     }
     user::user_data::getInstance().set_name(*stored);

@@ -103,7 +103,16 @@ TEST_F(Session_test, nothing_is_sent_while_server_use_is_off_or_without_a_user_i
     conf::set_use_server(false);
     EXPECT_FALSE(session().connect());
     conf::set_use_server(true);
+    EXPECT_TRUE(popups_.empty());
+    std::vector<rt::payload> failed;
+    auto sub = catch_session(Session::EVENT_LOGIN_FAILED, failed);
+    // Without a player id the login cannot go out: the player is told
+    // instead of waiting on the gauge, and may try again.
     session().initialize();
+    ASSERT_EQ(popups_.size(), 1u);
+    EXPECT_EQ(popups_[0].text, "TXT_ERROR {0} {1}");
+    popups_[0].on_confirm();
+    EXPECT_EQ(failed.size(), 1u);
     EXPECT_FALSE(session().login_req(""));
     loop_.step(100);
     EXPECT_EQ(server_->received_count(), 0u);
@@ -249,15 +258,19 @@ TEST_F(Session_test, the_nickname_answer_stores_the_name_or_shows_why_not) {
     auto sub = catch_bus(game_enum::EVENT_NICKNAME_CHANGE_COMPLETE, complete);
     server_->queue_answer("nickname_change_req", game_server_answer::enciphered("0|1|Runner"));
     server_->queue_answer("nickname_change_req", game_server_answer::enciphered("0|2|x"));
+    // A refusal may come without a name: "0|2|" splits into two elements.
+    server_->queue_answer("nickname_change_req", game_server_answer::enciphered("0|2|"));
     server_->queue_answer("nickname_change_req", game_server_answer::enciphered("0"));
     session().nickname_change_req("u1", "Runner");
     session().nickname_change_req("u1", "Taken");
+    session().nickname_change_req("u1", "Taken too");
     session().nickname_change_req("u1", "Other");
-    ASSERT_TRUE(pump([&] { return popups_.size() == 2; }));
+    ASSERT_TRUE(pump([&] { return popups_.size() == 3; }));
     EXPECT_EQ(user().name(), "Runner");
     EXPECT_EQ(complete.size(), 1u);
     EXPECT_EQ(popups_[0].text, "TXT_NICKNAME_CHANGE_FAIL {0} {1}");
-    EXPECT_EQ(popups_[1].text, "TXT_ERROR {0} {1}");
+    EXPECT_EQ(popups_[1].text, "TXT_NICKNAME_CHANGE_FAIL {0} {1}");
+    EXPECT_EQ(popups_[2].text, "TXT_ERROR {0} {1}");
     EXPECT_EQ(server_->received("nickname_change_req")[0].field("db_idx"), "-1");
 }
 
