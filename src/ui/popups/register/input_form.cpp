@@ -6,8 +6,6 @@
 #include "common_lib/layer/layer_enum.h"
 #include "common_lib/layer/layer_manager.h"
 #include "logic/enums.h"
-#include "logic/game/game_bus.h"
-#include "logic/game/game_enum.h"
 #include "runtime/display/touch.h"
 #include "runtime/text/code_points.h"
 #include "ui/util/gpu/util.h"
@@ -60,13 +58,6 @@ void input_form::build(const std::string& in_title, const std::string& in_help,
         bg_touch_listener_ = img_bg_->add_listener(rt::display_events::TOUCH, [me](rt::event& in_event) {
             if (auto form = me.lock()) form->on_bg_touch(in_event);
         });
-    auto& bus = logic::game::game_bus::getInstance();
-    popup_show_listener_ = bus.add_listener(logic::game::game_enum::EVENT_COMMON_POPUP_SHOW, [me](rt::event&) {
-        if (auto form = me.lock()) form->on_common_popup_show();
-    });
-    popup_hide_listener_ = bus.add_listener(logic::game::game_enum::EVENT_COMMON_POPUP_HIDE, [me](rt::event&) {
-        if (auto form = me.lock()) form->on_common_popup_hide();
-    });
 }
 
 bool input_form::init_text_write(bool in_is_password) {
@@ -80,6 +71,7 @@ bool input_form::init_text_write(bool in_is_password) {
     txt_write_->set_password(in_is_password);
     txt_write_->hide();
     common_lib::layer::layer_manager::getInstance()->add_obj(common_lib::layer::layer_enum::LAYER_POPUP, txt_write_);
+    cover_ = std::make_unique<text_input_cover>(txt_write_);
     // The entry lies outside the GPU tree: place it once from the summed
     // design positions of the form and its parents, in screen pixels.
     double x = ENTRY_X;
@@ -146,18 +138,6 @@ bool input_form::set_visible_text_write(bool in_visible) {
     return true;
 }
 
-void input_form::on_common_popup_show() {
-    if (!txt_write_ || !txt_write_->shown()) return;
-    prev_show_txt_write_ = true;
-    txt_write_->hide();
-}
-
-void input_form::on_common_popup_hide() {
-    if (!prev_show_txt_write_) return;
-    prev_show_txt_write_ = false;
-    if (txt_write_) txt_write_->show();
-}
-
 std::size_t input_form::utf16_length(const std::string& in_text) {
     std::size_t units = 0;
     for (const char32_t code_point : rt::code_points::decode(in_text)) units += code_point > 0xFFFF ? 2 : 1;
@@ -186,8 +166,7 @@ void input_form::set_title(const std::string& in_title) {
 std::string input_form::text() const { return txt_write_ ? txt_write_->text() : std::string(); }
 
 bool input_form::clear() {
-    popup_show_listener_.reset();
-    popup_hide_listener_.reset();
+    cover_.reset();
     txt_title_ = util::clear_text(txt_title_);
     txt_help_ = util::clear_text(txt_help_);
     bg_touch_listener_.reset();
@@ -201,7 +180,6 @@ bool input_form::clear() {
         txt_write_->remove_from_parent();
         txt_write_ = nullptr;
     }
-    prev_show_txt_write_ = false;
     return true;
 }
 

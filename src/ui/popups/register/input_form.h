@@ -14,6 +14,7 @@
 #include "runtime/events/event_dispatcher.h"
 #include "runtime/text/text_field.h"
 #include "runtime/text/text_input.h"
+#include "ui/popups/register/text_input_cover.h"
 
 namespace ui::popups::register_ {
 
@@ -51,17 +52,13 @@ public:
 private:
     void build(const std::string& in_title, const std::string& in_help, const std::shared_ptr<rt::texture>& in_bg);
     void refresh_help();
-    void on_common_popup_show();
-    void on_common_popup_hide();
     void on_bg_touch(rt::event& in_event);
 
     std::shared_ptr<rt::image> img_bg_;
     std::shared_ptr<rt::text_field> txt_title_;
     std::shared_ptr<rt::text_input> txt_write_;
     std::shared_ptr<rt::text_field> txt_help_;
-    bool prev_show_txt_write_ = false;
-    rt::subscription popup_show_listener_;
-    rt::subscription popup_hide_listener_;
+    std::unique_ptr<text_input_cover> cover_;
     rt::subscription bg_touch_listener_;
     rt::subscription change_listener_;
     rt::subscription key_listener_;
