@@ -27,7 +27,7 @@ account_info::account_info()
 account_info::~account_info() = default;
 
 void account_info::init_rows() {
-    const auto strip = atlas_ ? atlas_->get_texture("text_field") : nullptr;
+    const auto strip = field_strip();
     const auto& user = logic::user::user_data::getInstance();
     const std::pair<std::int32_t, std::string> lines[ROWS] = {
         {lang_enum::TXT_ID, user.uid()},

@@ -12,6 +12,7 @@ public:
     nickname_make();
 
 protected:
+    bool has_close_button() const override { return false; }
     void on_complete() override;
 
 private:

@@ -89,6 +89,18 @@ void account_popup::init_contents() {
                                      common_lib::font::font_finder::getInstance().title_font_gpu(),
                                      rt::h_align::center, rt::v_align::center);
     txt_title_->set_text(text_of(title_id_));
+    if (has_close_button()) init_close_button();
+    init_rows();
+    init_below_panel(panel_bottom);
+    init_action_button(button_y);
+    complete_init();
+}
+
+std::shared_ptr<rt::texture> account_popup::field_strip() const {
+    return atlas_ ? atlas_->get_texture(TEXTURE_FIELD) : nullptr;
+}
+
+void account_popup::init_close_button() {
     std::weak_ptr<account_popup> me = std::static_pointer_cast<account_popup>(shared_from_this());
     btn_close_ = gpu_util::init_btn(
         group_, atlas_, TEXTURE_CLOSE, "",
@@ -97,18 +109,18 @@ void account_popup::init_contents() {
         },
         0, 0, true);
     if (btn_close_) btn_close_->set_position(WIDTH - btn_close_->width() - CLOSE_MARGIN, CLOSE_MARGIN);
-    init_rows();
-    init_below_panel(panel_bottom);
-    init_action_button(button_y);
-    complete_init();
 }
 
 // Nothing lies under the panel unless a popup says so.
 void account_popup::init_below_panel(double) {}
 
 std::shared_ptr<input_form> account_popup::add_form(const form_row& in_row) {
-    const auto strip = atlas_ ? atlas_->get_texture(TEXTURE_FIELD) : nullptr;
-    auto form = input_form::create(text_of(in_row.title_id), text_of(in_row.help_id), strip);
+    return add_form(text_of(in_row.title_id), text_of(in_row.help_id), in_row.is_password);
+}
+
+std::shared_ptr<input_form> account_popup::add_form(const std::string& in_title, const std::string& in_help,
+                                                    bool in_is_password) {
+    auto form = input_form::create(in_title, in_help, field_strip());
     form->set_position((WIDTH - ROW_WIDTH) / 2, row_y(static_cast<int>(forms_.size())));
     group_->add_child(form);
     std::weak_ptr<account_popup> me = std::static_pointer_cast<account_popup>(shared_from_this());
@@ -116,7 +128,7 @@ std::shared_ptr<input_form> account_popup::add_form(const form_row& in_row) {
         if (auto self = me.lock()) self->refresh_action();
     }));
     forms_.push_back(form);
-    password_rows_.push_back(in_row.is_password);
+    password_rows_.push_back(in_is_password);
     return form;
 }
 
@@ -155,6 +167,7 @@ void account_popup::complete_init() {
 bool account_popup::show(const rt::payload& in_obj) {
     if (!popup::show(in_obj)) return false;
     is_hiding_ = false;
+    is_busy_ = false;
     awaits_network_ = false;
     remove_click_event();
     listen_to_network();
@@ -205,7 +218,7 @@ bool account_popup::set_action_enabled(bool in_enabled) {
 void account_popup::refresh_action() { set_action_enabled(is_action_enabled()); }
 
 void account_popup::on_close() {
-    if (did_click_) return;
+    if (did_click_ || (is_busy_ && is_close_held_while_busy())) return;
     did_click_ = true;
     play_click();
     if (close_has_press_tween()) ui::tween::tween_button_manager::getInstance().add(btn_close_);
@@ -213,8 +226,8 @@ void account_popup::on_close() {
 }
 
 void account_popup::on_action_pressed() {
-    if (did_click_ || !is_action_enabled()) return;
-    did_click_ = true;
+    if (did_click_ || is_busy_ || !is_action_enabled()) return;
+    is_busy_ = true;
     on_action();
 }
 
@@ -227,7 +240,7 @@ void account_popup::check_network() {
 void account_popup::on_network_result(bool) {}
 
 void account_popup::release_click() {
-    if (!is_hiding_) did_click_ = false;
+    if (!is_hiding_) is_busy_ = false;
 }
 
 bool account_popup::clear() {

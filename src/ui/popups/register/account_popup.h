@@ -1,8 +1,8 @@
 #pragma once
 // What the account popups (account info, account change, login with an
-// existing account, register) share: the register atlas, a framed panel
-// of rows under a title, a close button, an action button whose caption
-// turns grey while it is disabled, the input forms of the rows and the
+// existing account, register) and the nickname popups share: the register
+// atlas, a framed panel of input-form rows under a title, a close button,
+// an action button whose caption turns grey while it is disabled and the
 // network check before anything is sent.
 //
 // Each subclass names its kind, title and rows, says when its action is
@@ -10,15 +10,17 @@
 // popups; once hidden the popup is removed from the popup manager, so the
 // next opening starts with empty fields.
 //
-// The click guard did_click_ is shared by the close and the action button:
-// from a press until the outcome is known (no network, a refusal, the
-// answer) neither button acts again, so repeated taps send one check and
-// one request.
+// Two guards keep taps from doubling: is_busy_ holds from an action press
+// until its outcome is known (no network, a refusal, the answer), so
+// repeated taps send one check and one request; did_click_ holds once the
+// popup is on its way out. Unless a subclass lets the player leave while
+// its request waits, a busy popup cannot be closed either.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "runtime/display/texture.h"
 #include "runtime/events/event_dispatcher.h"
 #include "runtime/text/text_field.h"
 #include "ui/popup/gpu/popup.h"
@@ -46,9 +48,12 @@ public:
     bool clear() override;
 
     const std::shared_ptr<util::scale9_btn>& action_button() const { return btn_action_; }
+    // Null in a popup without one.
     const std::shared_ptr<util::gpu::button>& close_button() const { return btn_close_; }
     const std::vector<std::shared_ptr<input_form>>& forms() const { return forms_; }
     const std::shared_ptr<rt::text_field>& title() const { return txt_title_; }
+    // True from an action press until its outcome is known.
+    bool is_busy() const { return is_busy_; }
 
 protected:
     struct form_row {
@@ -77,21 +82,27 @@ protected:
     virtual void init_below_panel(double in_y);
     // The enabling rule of the action button, tested after every edit.
     virtual bool is_action_enabled() const { return true; }
-    // The action button was pressed and the guard was free.
+    // The action button was pressed and the guards were free.
     virtual void on_action() = 0;
     // The player's own network check came back.
     virtual void on_network_result(bool in_is_connected);
+    virtual bool has_close_button() const { return true; }
     virtual bool close_has_press_tween() const { return false; }
+    // Whether a busy popup keeps its close button from acting.
+    virtual bool is_close_held_while_busy() const { return true; }
 
     // An input form in the next row.
     std::shared_ptr<input_form> add_form(const form_row& in_row);
+    std::shared_ptr<input_form> add_form(const std::string& in_title, const std::string& in_help, bool in_is_password);
     double row_y(int in_row) const;
+    // The dark strip a field is typed on; null before the atlas is there.
+    std::shared_ptr<rt::texture> field_strip() const;
     // Sets the action button's state and caption colour; false without one.
     bool set_action_enabled(bool in_enabled);
     void refresh_action();
     // Asks for the network status; only the answer to this very check is taken.
     void check_network();
-    // Lets both buttons act again, unless the popup is already on its way out.
+    // Lets the action button act again, unless the popup is already on its way out.
     void release_click();
     void play_click() const;
 
@@ -105,6 +116,7 @@ protected:
     std::shared_ptr<util::scale9_btn> btn_action_;
 
 private:
+    void init_close_button();
     void init_action_button(double in_y);
     void on_close();
     void on_action_pressed();
@@ -118,6 +130,7 @@ private:
     bool show_circle_;
     double height_ = 0;
     bool is_hiding_ = false;
+    bool is_busy_ = false;
     bool awaits_network_ = false;
     std::vector<bool> password_rows_;
     std::vector<rt::subscription> form_listeners_;
