@@ -41,13 +41,15 @@ bool network_error::make_atlas(const std::string& in_path_xml, const std::string
 
 void network_error::init_contents() {
     init_group();
-    img_deco_ = look::make_decoration(group_, atlas_);
     img_bg_panel_ = look::make_panel(group_, atlas_);
-    // The decoration overlaps the panel's top edge.
-    if (img_deco_) group_->add_child(img_deco_);
-    txt_desc_ = look::make_message(group_, text_of(logic::lang::lang_enum::TXT_NETWORK_UNSTABLE));
+    const double width = img_bg_panel_ ? img_bg_panel_->width() : 0;
+    const double height = img_bg_panel_ ? img_bg_panel_->height() : 0;
+    // The decoration lies beneath the panel, showing only above its top edge.
+    img_deco_ = look::make_decoration(group_, atlas_, width);
+    if (img_deco_) group_->set_child_index(img_deco_.get(), 0);
+    txt_desc_ = look::make_message(group_, width, text_of(logic::lang::lang_enum::TXT_NETWORK_UNSTABLE));
     std::weak_ptr<network_error> me = std::static_pointer_cast<network_error>(shared_from_this());
-    btn_ = look::make_button(group_, atlas_, text_of(logic::lang::lang_enum::TXT_RETRY2), [me](rt::event&) {
+    btn_ = look::make_button(group_, atlas_, width, height, text_of(logic::lang::lang_enum::TXT_RETRY2), [me](rt::event&) {
         if (auto self = me.lock()) self->on_button();
     });
     complete_init();
@@ -93,8 +95,8 @@ void network_error::onHide() {
 }
 
 bool network_error::clear() {
-    img_deco_ = util::clear_scale9_img(img_deco_);
-    img_bg_panel_ = util::clear_scale9_img(img_bg_panel_);
+    img_deco_ = util::clear_img(img_deco_);
+    img_bg_panel_ = util::clear_img(img_bg_panel_);
     txt_desc_ = util::clear_text(txt_desc_);
     btn_ = util::clear_btn(btn_);
     callback_ = rt::payload();

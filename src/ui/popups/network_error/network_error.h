@@ -11,7 +11,7 @@
 #include "runtime/text/text_field.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/util/gpu/button.h"
-#include "ui/util/scale9_image.h"
+#include "runtime/display/image.h"
 
 namespace ui::popups::network_error {
 
@@ -39,8 +39,8 @@ protected:
 private:
     void on_button();
 
-    std::shared_ptr<util::scale9_image> img_deco_;
-    std::shared_ptr<util::scale9_image> img_bg_panel_;
+    std::shared_ptr<rt::image> img_deco_;
+    std::shared_ptr<rt::image> img_bg_panel_;
     std::shared_ptr<rt::text_field> txt_desc_;
     std::shared_ptr<util::gpu::button> btn_;
     rt::payload callback_;

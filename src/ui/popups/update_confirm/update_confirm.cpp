@@ -40,12 +40,15 @@ bool update_confirm::make_atlas(const std::string& in_path_xml, const std::strin
 
 void update_confirm::init_contents() {
     init_group();
-    img_deco_ = look::make_decoration(group_, atlas_);
     img_bg_panel_ = look::make_panel(group_, atlas_);
-    if (img_deco_) group_->add_child(img_deco_);
-    txt_desc_ = look::make_message(group_, text_of(logic::lang::lang_enum::TXT_UPDATE_DESC));
+    const double width = img_bg_panel_ ? img_bg_panel_->width() : 0;
+    const double height = img_bg_panel_ ? img_bg_panel_->height() : 0;
+    // The decoration lies beneath the panel, showing only above its top edge.
+    img_deco_ = look::make_decoration(group_, atlas_, width);
+    if (img_deco_) group_->set_child_index(img_deco_.get(), 0);
+    txt_desc_ = look::make_message(group_, width, text_of(logic::lang::lang_enum::TXT_UPDATE_DESC));
     std::weak_ptr<update_confirm> me = std::static_pointer_cast<update_confirm>(shared_from_this());
-    btn_ = look::make_button(group_, atlas_, text_of(logic::lang::lang_enum::TXT_UPDATE), [me](rt::event&) {
+    btn_ = look::make_button(group_, atlas_, width, height, text_of(logic::lang::lang_enum::TXT_UPDATE), [me](rt::event&) {
         if (auto self = me.lock()) self->on_button();
     });
     complete_init();
@@ -77,8 +80,8 @@ void update_confirm::onHide() {
 }
 
 bool update_confirm::clear() {
-    img_deco_ = util::clear_scale9_img(img_deco_);
-    img_bg_panel_ = util::clear_scale9_img(img_bg_panel_);
+    img_deco_ = util::clear_img(img_deco_);
+    img_bg_panel_ = util::clear_img(img_bg_panel_);
     txt_desc_ = util::clear_text(txt_desc_);
     btn_ = util::clear_btn(btn_);
     return popup::clear();
