@@ -107,7 +107,6 @@ bool Session::connect() {
         // sent and the gauge would wait for ever. The player is told and
         // can try again from start.
         log::log::getInstance().print_trace(TAG, "login without a player id");
-        is_connected_ = false;
         show_error_popup("", [] { getInstance().raise(EVENT_LOGIN_FAILED, std::string("no player id")); });
         return false;
     }

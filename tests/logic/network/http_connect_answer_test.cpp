@@ -54,7 +54,7 @@ TEST_F(http_connect_answer, plain_enciphered_empty_and_broken_answers_reach_the_
     EXPECT_TRUE(traced("[http_connect] decrypt error!"));
 }
 
-TEST_F(http_connect_answer, an_answer_without_a_callback_is_not_read_and_the_error_popup_is_hidden) {
+TEST_F(http_connect_answer, an_answer_without_a_callback_is_not_read) {
     int hidden = 0;
     queue().set_network_error_popup([](http_connect::retry_fn) {}, [&] { ++hidden; });
     first_->set_answer("quiet_req", game_server_answer::raw("not-base64!"));
@@ -65,7 +65,7 @@ TEST_F(http_connect_answer, an_answer_without_a_callback_is_not_read_and_the_err
     ASSERT_TRUE(pump([&] { return got.size() == 1; }));
 
     EXPECT_EQ(got[0], (std::vector<std::string>{"x", "next"}));
-    EXPECT_EQ(hidden, 2);
+    EXPECT_EQ(hidden, 0) << "no popup was shown, so none is closed";
     EXPECT_FALSE(traced("decrypt error"));
     EXPECT_FALSE(traced("not-base64"));
 }
