@@ -10,7 +10,6 @@
 #include "../account_info/account_fixture.h"
 #include "ui/popups/customer_center/customer_contacts.h"
 #include "ui/popups/option/option.h"
-#include "ui/popups/option/option_popups.h"
 
 namespace ui::popups::customer_center {
 namespace {
@@ -23,8 +22,7 @@ class customer_center_test : public ui_test::account_fixture {
 public:
     void SetUp() override {
         account_fixture::SetUp();
-        option::option_popups::install();
-        logic::game::save_data::getInstance().set_did_show_account_change_help_popup(true);
+        install_options();
         logic::user::user_data::getInstance().set_uid("u-42");
     }
     void TearDown() override {

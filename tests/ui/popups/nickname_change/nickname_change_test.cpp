@@ -6,12 +6,9 @@
 #include <filesystem>
 
 #include "../nickname_make/nickname_fixture.h"
-#include "logic/game/save_data.h"
 #include "logic/lang/lang_enum.h"
 #include "runtime/app/app.h"
-#include "runtime/display/asset_registry.h"
 #include "ui/popups/option/option.h"
-#include "ui/popups/option/option_popups.h"
 
 namespace ui::popups::nickname_change {
 namespace {
@@ -26,15 +23,9 @@ public:
         nickname_fixture::SetUp();
         ui_test::built_art art;
         art.unpack(root_, {"images/popups/option/option.xml", "images/popups/option/option.png"});
-        for (const char* name : {"common", "outgame"}) art.register_atlas(name);
-        logic::game::save_data::getInstance().load();
-        logic::game::save_data::getInstance().set_did_show_account_change_help_popup(true);
+        register_shared_atlases(art);
         logic::user::user_data::getInstance().set_name("kolu");
-        option::option_popups::install();
-    }
-    void TearDown() override {
-        for (const char* name : {"common", "outgame"}) rt::asset_registry::main().remove_atlas(name);
-        nickname_fixture::TearDown();
+        install_options();
     }
 
     std::shared_ptr<option::option> option_popup() {
