@@ -32,15 +32,9 @@ bool account_adjust::is_action_enabled() const {
            form_nickname_->is_proper_input(true, false);
 }
 
-void account_adjust::on_action() {
-    play_click();
-    check_network();
-}
-
 void account_adjust::on_network_result(bool in_is_connected) {
     if (!in_is_connected) {
-        release_click();
-        logic::Session::getInstance().show_error_popup();
+        tell_no_network();
         return;
     }
     send_adjust_req();
@@ -48,15 +42,13 @@ void account_adjust::on_network_result(bool in_is_connected) {
 
 void account_adjust::send_adjust_req() {
     std::weak_ptr<account_adjust> me = std::static_pointer_cast<account_adjust>(shared_from_this());
-    auto& session = logic::Session::getInstance();
-    const bool sent = session.account_adjust_req(logic::user::user_data::getInstance().uid(), form_pw_->text(),
-                                                 form_nickname_->text(), [me] {
-                                                     if (auto self = me.lock()) self->release_click();
-                                                 });
+    const bool sent = logic::Session::getInstance().account_adjust_req(
+        logic::user::user_data::getInstance().uid(), form_pw_->text(), form_nickname_->text(), [me] {
+            if (auto self = me.lock()) self->release_click();
+        });
     if (sent) return;
     // Offline the request queue refuses it: say so rather than wait for ever.
-    release_click();
-    session.show_error_popup();
+    tell_no_network();
 }
 
 bool account_adjust::clear() {

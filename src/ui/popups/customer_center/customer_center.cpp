@@ -5,8 +5,6 @@
 #include "common_lib/layer/layer_enum.h"
 #include "common_lib/layer/layer_manager.h"
 #include "logic/Session.h"
-#include "logic/game/game_bus.h"
-#include "logic/game/game_enum.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/network/PacketIDManager.h"
@@ -158,19 +156,12 @@ void customer_center::on_top_panel_touch(rt::event& in_event) {
 
 bool customer_center::show(const rt::payload& in_obj) {
     if (!popup::show(in_obj)) return false;
-    awaits_network_ = false;
     remove_click_event();
     cover_ = std::make_unique<register_::text_input_cover>(txt_write_);
     std::weak_ptr<customer_center> me = std::static_pointer_cast<customer_center>(shared_from_this());
-    network_listener_ = logic::game::game_bus::getInstance().add_listener(
-        logic::game::game_enum::EVENT_NETWORK_STATUS_RESULT, [me](rt::event& in_event) {
-            auto self = me.lock();
-            // Every check's answer reaches every listener: only this popup's own counts.
-            if (!self || !self->awaits_network_) return;
-            self->awaits_network_ = false;
-            self->on_network_result(in_event.data["data"].as_int(0) !=
-                                    logic::game::game_enum::NETWORK_STATUS_NOT_CONNECT);
-        });
+    network_.listen([me](bool in_is_connected) {
+        if (auto self = me.lock()) self->on_network_result(in_is_connected);
+    });
     return true;
 }
 
@@ -183,7 +174,7 @@ bool customer_center::hide(bool in_use_tween) {
     if (!popup::hide(in_use_tween)) return false;
     // The cover goes first, so no covering popup brings the entry back.
     cover_.reset();
-    awaits_network_ = false;
+    network_.stop();
     if (txt_write_) txt_write_->hide();
     return true;
 }
@@ -205,8 +196,7 @@ void customer_center::on_confirm() {
     if (did_click_) return;
     did_click_ = true;
     play_click();
-    awaits_network_ = true;
-    logic::Session::getInstance().network_status_check();
+    network_.start();
 }
 
 void customer_center::on_network_result(bool in_is_connected) {
@@ -242,7 +232,7 @@ void customer_center::on_answer() {
 
 bool customer_center::clear() {
     cover_.reset();
-    network_listener_.reset();
+    network_.stop();
     top_touch_listener_.reset();
     if (txt_write_) {
         txt_write_->hide();

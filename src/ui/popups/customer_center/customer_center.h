@@ -15,6 +15,7 @@
 #include "runtime/text/text_field.h"
 #include "runtime/text/text_input.h"
 #include "ui/popup/gpu/popup.h"
+#include "ui/popups/register/own_network_check.h"
 #include "ui/popups/register/text_input_cover.h"
 #include "ui/util/gpu/button.h"
 #include "ui/util/gpu/text_button.h"
@@ -67,8 +68,7 @@ private:
     std::shared_ptr<util::gpu::button> btn_close_;
     std::shared_ptr<util::gpu::text_button> btn_confirm_;
     std::unique_ptr<register_::text_input_cover> cover_;
-    bool awaits_network_ = false;
-    rt::subscription network_listener_;
+    register_::own_network_check network_;
     rt::subscription top_touch_listener_;
 };
 

@@ -28,17 +28,11 @@ bool login_exist::is_action_enabled() const {
     return form_id_ && form_pw_ && form_id_->is_proper_input(false, true) && form_pw_->is_proper_input(false, true);
 }
 
-void login_exist::on_action() {
-    play_click();
-    check_network();
-}
-
 void login_exist::on_network_result(bool in_is_connected) {
     if (!in_is_connected) {
         // The player stays in the popup and may try again; how the game
         // plays meanwhile is not this popup's to change.
-        release_click();
-        logic::Session::getInstance().show_error_popup();
+        tell_no_network();
         return;
     }
     conf::set_use_server(true);

@@ -24,7 +24,6 @@ public:
 protected:
     void init_rows() override;
     bool is_action_enabled() const override;
-    void on_action() override;
     void on_network_result(bool in_is_connected) override;
 
 private:

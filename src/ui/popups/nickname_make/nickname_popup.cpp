@@ -68,11 +68,6 @@ bool nickname_popup::hide(bool in_use_tween) {
     return true;
 }
 
-void nickname_popup::on_action() {
-    play_click();
-    check_network();
-}
-
 void nickname_popup::on_network_result(bool in_is_connected) {
     if (!form_nickname_) return;
     if (!in_is_connected) {

@@ -38,7 +38,6 @@ protected:
 
     void init_rows() override;
     bool is_action_enabled() const override;
-    void on_action() override;
     void on_network_result(bool in_is_connected) override;
     bool is_close_held_while_busy() const override { return false; }
 

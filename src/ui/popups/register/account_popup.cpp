@@ -2,8 +2,6 @@
 
 #include "common_lib/font/font_finder.h"
 #include "logic/Session.h"
-#include "logic/game/game_bus.h"
-#include "logic/game/game_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
@@ -168,25 +166,14 @@ bool account_popup::show(const rt::payload& in_obj) {
     if (!popup::show(in_obj)) return false;
     is_hiding_ = false;
     is_busy_ = false;
-    awaits_network_ = false;
     remove_click_event();
-    listen_to_network();
+    std::weak_ptr<account_popup> me = std::static_pointer_cast<account_popup>(shared_from_this());
+    network_.listen([me](bool in_is_connected) {
+        if (auto self = me.lock()) self->on_network_result(in_is_connected);
+    });
     for (const auto& form : forms_) form->reset();
     refresh_action();
     return true;
-}
-
-void account_popup::listen_to_network() {
-    std::weak_ptr<account_popup> me = std::static_pointer_cast<account_popup>(shared_from_this());
-    network_listener_ = logic::game::game_bus::getInstance().add_listener(
-        logic::game::game_enum::EVENT_NETWORK_STATUS_RESULT, [me](rt::event& in_event) {
-            auto self = me.lock();
-            // Every check raises its answer to every listener: only the one
-            // this popup asked for counts.
-            if (!self || !self->awaits_network_) return;
-            self->awaits_network_ = false;
-            self->on_network_result(in_event.data["data"].as_int(0) != logic::game::game_enum::NETWORK_STATUS_NOT_CONNECT);
-        });
 }
 
 // The platform's entries do not follow the pop-in, so they appear once it ends.
@@ -197,8 +184,7 @@ void account_popup::onShow() {
 bool account_popup::hide(bool in_use_tween) {
     if (!popup::hide(in_use_tween)) return false;
     is_hiding_ = true;
-    awaits_network_ = false;
-    network_listener_.reset();
+    network_.stop();
     for (const auto& form : forms_) form->set_visible_text_write(false);
     return true;
 }
@@ -231,10 +217,12 @@ void account_popup::on_action_pressed() {
     on_action();
 }
 
-void account_popup::check_network() {
-    awaits_network_ = true;
-    logic::Session::getInstance().network_status_check();
+void account_popup::on_action() {
+    play_click();
+    check_network();
 }
+
+void account_popup::check_network() { network_.start(); }
 
 // A popup that asks for no check hears no answer.
 void account_popup::on_network_result(bool) {}
@@ -243,8 +231,13 @@ void account_popup::release_click() {
     if (!is_hiding_) is_busy_ = false;
 }
 
+void account_popup::tell_no_network() {
+    release_click();
+    logic::Session::getInstance().show_error_popup();
+}
+
 bool account_popup::clear() {
-    network_listener_.reset();
+    network_.stop();
     form_listeners_.clear();
     for (const auto& form : forms_) {
         form->clear();

@@ -25,6 +25,7 @@
 #include "runtime/text/text_field.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popups/register/input_form.h"
+#include "ui/popups/register/own_network_check.h"
 #include "ui/util/gpu/button.h"
 #include "ui/util/scale9_btn.h"
 #include "ui/util/scale9_image.h"
@@ -82,8 +83,9 @@ protected:
     virtual void init_below_panel(double in_y);
     // The enabling rule of the action button, tested after every edit.
     virtual bool is_action_enabled() const { return true; }
-    // The action button was pressed and the guards were free.
-    virtual void on_action() = 0;
+    // The action button was pressed and the guards were free. Most actions
+    // first check the network.
+    virtual void on_action();
     // The player's own network check came back.
     virtual void on_network_result(bool in_is_connected);
     virtual bool has_close_button() const { return true; }
@@ -104,6 +106,8 @@ protected:
     void check_network();
     // Lets the action button act again, unless the popup is already on its way out.
     void release_click();
+    // Tells the player there is no network; the action may be tried again.
+    void tell_no_network();
     void play_click() const;
 
     std::string text_of(std::int32_t in_id) const;
@@ -120,7 +124,6 @@ private:
     void init_action_button(double in_y);
     void on_close();
     void on_action_pressed();
-    void listen_to_network();
 
     unsigned own_kind_;
     std::int32_t title_id_;
@@ -131,10 +134,9 @@ private:
     double height_ = 0;
     bool is_hiding_ = false;
     bool is_busy_ = false;
-    bool awaits_network_ = false;
     std::vector<bool> password_rows_;
     std::vector<rt::subscription> form_listeners_;
-    rt::subscription network_listener_;
+    own_network_check network_;
 };
 
 }  // namespace ui::popups::register_

@@ -1,7 +1,6 @@
 #include "ui/popups/register/register_popup.h"
 
 #include "conf.h"
-#include "logic/Session.h"
 #include "logic/lang/lang_enum.h"
 #include "ui/popup/gpu/popup_enums.h"
 
@@ -33,17 +32,12 @@ bool register_popup::is_action_enabled() const {
            form_pw_confirm_->text() == form_pw_->text() && form_nickname_->is_proper_input(true, false);
 }
 
-void register_popup::on_action() {
-    play_click();
-    check_network();
-}
-
 void register_popup::on_network_result(bool in_is_connected) {
-    release_click();
     if (!in_is_connected) {
-        logic::Session::getInstance().show_error_popup();
+        tell_no_network();
         return;
     }
+    release_click();
     conf::set_use_server(true);
 }
 

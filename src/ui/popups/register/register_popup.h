@@ -25,7 +25,6 @@ public:
 protected:
     void init_rows() override;
     bool is_action_enabled() const override;
-    void on_action() override;
     void on_network_result(bool in_is_connected) override;
     bool close_has_press_tween() const override { return true; }
 
