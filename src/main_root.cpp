@@ -22,6 +22,7 @@
 #include "ui/popups/network_error/start_up_popups.h"
 #include "ui/popups/account_info/account_popups.h"
 #include "ui/popups/nickname_make/nickname_popups.h"
+#include "ui/popups/option/message_option_outbox.h"
 #include "ui/popups/option/option_popups.h"
 #include "update/data_update.h"
 
@@ -64,6 +65,7 @@ void main::init() {
     ui::popups::option::option_popups::install();
     ui::popups::nickname_make::nickname_popups::install();
     ui::popups::account_info::account_popups::install();
+    ui::popups::option::message_option_outbox::getInstance().resume();
     init_data_update();
     add_child(common_lib::layer::layer_manager::getInstance());
     manager().set_stage(std::static_pointer_cast<rt::stage>(get_stage()->shared_from_this()));

@@ -67,6 +67,7 @@ void save_data::set_defaults() {
     msg_heart_count_ = -1;
     msg_item_count_ = -1;
     sync_pending_ = false;
+    message_option_pending_ = false;
     did_show_minor_update_popup_today_ = false;
     did_show_card_suggest_today_ = false;
     did_use_revival_free_today_ = false;
@@ -98,6 +99,7 @@ bool save_data::load() {
     msg_item_count_ = read_whole<std::int32_t>(o, KEY_MSG_ITEM_COUNT);
     did_show_account_change_help_popup_ = read_bool(o, KEY_DID_SHOW_ACCOUNT_CHANGE_HELP);
     sync_pending_ = read_bool(o, KEY_SYNC_PENDING);
+    message_option_pending_ = read_bool(o, KEY_MESSAGE_OPTION_PENDING);
 
     // Today is taken once, here; it holds until the next load.
     const rt::local_date now = today();
@@ -131,6 +133,7 @@ bool save_data::write(std::optional<bool> in_sync_pending) {
     o[KEY_MSG_HEART_COUNT] = msg_heart_count_;
     o[KEY_MSG_ITEM_COUNT] = msg_item_count_;
     o[KEY_DID_SHOW_ACCOUNT_CHANGE_HELP] = did_show_account_change_help_popup_;
+    o[KEY_MESSAGE_OPTION_PENDING] = message_option_pending_;
     if (in_sync_pending) o[KEY_SYNC_PENDING] = *in_sync_pending;
     else if (!o.contains(KEY_SYNC_PENDING)) o[KEY_SYNC_PENDING] = sync_pending_;
     return write_object(o);
@@ -198,6 +201,11 @@ void save_data::set_msg_item_count(std::int32_t in_value) {
 
 void save_data::set_did_show_account_change_help_popup(bool in_value) {
     did_show_account_change_help_popup_ = in_value;
+    save();
+}
+
+void save_data::set_message_option_pending(bool in_value) {
+    message_option_pending_ = in_value;
     save();
 }
 

@@ -40,6 +40,8 @@ public:
     // Set before the sync's first remove is sent, cleared when the sync
     // closes: a login that finds it set redoes the sync first.
     static constexpr const char* KEY_SYNC_PENDING = "sync_pending";
+    // Set while a heart-message choice made before a login waits to be sent.
+    static constexpr const char* KEY_MESSAGE_OPTION_PENDING = "message_option_pending";
 
     static save_data& getInstance();
 
@@ -82,6 +84,8 @@ public:
     // remove and clears it when it closes. False when it could not be saved.
     bool sync_pending() const { return sync_pending_; }
     bool set_sync_pending(bool in_value);
+    bool message_option_pending() const { return message_option_pending_; }
+    void set_message_option_pending(bool in_value);
 
     bool did_show_minor_update_popup_today() const { return did_show_minor_update_popup_today_; }
     bool did_show_card_suggest_today() const { return did_show_card_suggest_today_; }
@@ -107,6 +111,7 @@ private:
     bool set_once_a_day(bool& in_flag, day_mark& in_mark);
 
     bool did_load_ = false;
+    bool message_option_pending_ = false;
     bool use_bgm_ = true;
     bool use_effect_ = true;
     bool did_show_prologue_ = false;

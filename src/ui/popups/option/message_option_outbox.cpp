@@ -3,6 +3,7 @@
 #include "logic/Session.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
+#include "logic/game/save_data.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
 
@@ -19,13 +20,28 @@ message_option_outbox& message_option_outbox::getInstance() {
 }
 
 void message_option_outbox::keep() {
+    logic::game::save_data::getInstance().set_message_option_pending(true);
+    wait_for_login();
+}
+
+void message_option_outbox::resume() {
+    logic::game::save_data& store = logic::game::save_data::getInstance();
+    store.load();
+    if (store.message_option_pending()) wait_for_login();
+}
+
+void message_option_outbox::wait_for_login() {
     if (login_listener_.active()) return;
     login_listener_ = logic::game::game_bus::getInstance().add_listener(
         logic::game::game_enum::EVENT_SET_LOADING_LEVEL,
         [this](rt::event& in_event) { on_loading_level(static_cast<int>(in_event.data["data"].as_int())); });
 }
 
-void message_option_outbox::drop() { login_listener_.reset(); }
+void message_option_outbox::drop() {
+    login_listener_.reset();
+    logic::game::save_data& store = logic::game::save_data::getInstance();
+    if (store.message_option_pending()) store.set_message_option_pending(false);
+}
 
 void message_option_outbox::on_loading_level(int in_level) {
     if (in_level != LOADING_LEVEL_LOGIN_OK || logic::Session::getInstance().db_idx() == -1) return;

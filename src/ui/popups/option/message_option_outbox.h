@@ -3,7 +3,8 @@
 // server could not be told because the session had no database index yet,
 // and sends it once when the login is accepted. Without it the server kept
 // the old choice and friends' hearts kept arriving (or stayed away) against
-// the player's switch.
+// the player's switch. The wait is marked in the game store, so a player
+// who quits before logging in still has the choice sent after the next login.
 #include "runtime/events/event_dispatcher.h"
 
 namespace ui::popups::option {
@@ -18,9 +19,12 @@ public:
     bool is_waiting() const { return login_listener_.active(); }
     // Forgets a kept choice (a later send or a logout made it stale).
     void drop();
+    // At start: waits again for a choice an earlier run kept and never sent.
+    void resume();
 
 private:
     message_option_outbox() = default;
+    void wait_for_login();
     void on_loading_level(int in_level);
 
     rt::subscription login_listener_;

@@ -107,6 +107,23 @@ TEST_F(option_switches_test, a_heart_choice_made_before_login_is_sent_once_when_
     EXPECT_FALSE(message_option_outbox::getInstance().is_waiting());
 }
 
+TEST_F(option_switches_test, a_heart_choice_kept_by_a_run_that_quit_before_login_is_sent_after_the_next_login) {
+    sw::apply(sw::TYPE_HEART, false);
+    EXPECT_EQ(stored(logic::game::save_data::DATA_NAME)[logic::game::save_data::KEY_MESSAGE_OPTION_PENDING], true);
+    // The program quits; the next start finds the mark in the store.
+    message_option_outbox::getInstance().drop();
+    logic::game::save_data::getInstance().set_message_option_pending(true);
+    message_option_outbox::getInstance().resume();
+    ASSERT_TRUE(message_option_outbox::getInstance().is_waiting());
+
+    log_in();
+    ASSERT_TRUE(pump([&] { return !server_->received("set_option_message_req").empty(); }));
+    EXPECT_EQ(server_->received("set_option_message_req")[0].field("is_enable"), "0");
+    EXPECT_EQ(stored(logic::game::save_data::DATA_NAME)[logic::game::save_data::KEY_MESSAGE_OPTION_PENDING], false);
+    message_option_outbox::getInstance().resume();
+    EXPECT_FALSE(message_option_outbox::getInstance().is_waiting()) << "sent once";
+}
+
 TEST_F(option_switches_test, a_heart_choice_turned_back_before_login_still_sends_the_latest_state) {
     sw::apply(sw::TYPE_HEART, false);
     sw::apply(sw::TYPE_HEART, true);
