@@ -14,6 +14,8 @@
 #include "runtime/render/headless_renderer.h"
 #include "runtime/render/painter.h"
 #include "runtime/render/sdl_window_renderer.h"
+#include "runtime/text/device_fonts.h"
+#include "runtime/text/fonts.h"
 
 namespace rt {
 
@@ -66,6 +68,8 @@ app::app(const app_options& in_options) : options_(in_options) {
         SDL_StopTextInput();  // text fields start it when they take focus
     }
     painter_ = std::make_unique<painter>(*renderer_);
+    // A phone draws text in its own fonts before the program ships any.
+    device_fonts::register_into(fonts::current());
     // Made after the loop: the mixer hands finished sounds to a loop service.
     audio_ = std::make_unique<audio_mixer>();
     stage_ = stage::create(renderer_->width(), renderer_->height());

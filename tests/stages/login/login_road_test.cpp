@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "common_lib/font/font_finder.h"
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
@@ -15,6 +16,7 @@
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
 #include "runtime/io/file_roots.h"
+#include "runtime/text/fonts.h"
 #include "stages/login/loading_gauge.h"
 #include "stages/login/stage_login.h"
 #include "stages/prologue/prologue.h"
@@ -57,6 +59,10 @@ TEST_F(login_road_test, a_first_start_runs_the_update_behind_the_gauge_then_play
     ASSERT_TRUE(run_until([&] { return screen->gauge() && screen->gauge()->is_ticking(); }));
     EXPECT_FALSE(screen->start_button()->visible());
     ASSERT_TRUE(run_until([&] { return screen->start_button()->visible(); }));
+    // A phone build ships no font of its own: the device's draws the labels.
+    EXPECT_FALSE(rt::fonts::current()
+                     .resolve(common_lib::font::font_finder::getInstance().title_font_gpu(), 40, false)
+                     .empty());
     EXPECT_FALSE(screen->gauge()->visible());
     EXPECT_TRUE(std::filesystem::exists(dirs.cache() / "images/atlas/outgame.png"));
 
