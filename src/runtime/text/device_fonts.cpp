@@ -19,7 +19,8 @@ int device_fonts::register_into(fonts& io_fonts, const std::vector<entry>& in_en
     for (const entry& each : in_entries) {
         std::error_code missing;
         if (io_fonts.has(each.name) || !std::filesystem::exists(each.path, missing)) continue;
-        if (io_fonts.register_file(each.name, each.path, each.face_index)) ++registered;
+        io_fonts.offer_file(each.name, each.path, each.face_index);
+        ++registered;
     }
     return registered;
 }

@@ -21,9 +21,9 @@ public:
 
     // Where the device keeps its fonts, in fallback order.
     static const std::vector<entry>& standard();
-    // Registers each entry whose file exists and whose name is still free
-    // (a font the program registered itself keeps its place); returns how
-    // many were registered.
+    // Offers each entry whose file exists and whose name is still free (a
+    // font the program registered itself keeps its place), to be read when
+    // a text first needs it; returns how many were offered.
     static int register_into(fonts& io_fonts, const std::vector<entry>& in_entries = standard());
 };
 

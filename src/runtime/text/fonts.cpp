@@ -46,6 +46,7 @@ bool fonts::register_bytes(const std::string& in_name, std::vector<std::uint8_t>
         return false;
     }
     bitmap_fonts_.erase(in_name);
+    offered_.erase(in_name);
     faces_[in_name] = std::move(face);
     ++generation_;
     return true;
@@ -76,12 +77,26 @@ bool fonts::register_pack_file(const std::filesystem::path& in_path) {
 void fonts::register_bitmap_font(std::shared_ptr<bitmap_font> in_font) {
     if (!in_font) return;
     faces_.erase(in_font->face());
+    offered_.erase(in_font->face());
     bitmap_fonts_[in_font->face()] = std::move(in_font);
     ++generation_;
 }
 
 bool fonts::has(const std::string& in_name) const {
-    return faces_.count(in_name) > 0 || bitmap_fonts_.count(in_name) > 0;
+    return faces_.count(in_name) > 0 || bitmap_fonts_.count(in_name) > 0 || offered_.count(in_name) > 0;
+}
+
+void fonts::offer_file(const std::string& in_name, const std::filesystem::path& in_path, int in_face_index) {
+    if (faces_.count(in_name) > 0 || bitmap_fonts_.count(in_name) > 0) return;
+    offered_[in_name] = {in_path, in_face_index};
+}
+
+void fonts::take_offer(const std::string& in_name) {
+    const auto found = offered_.find(in_name);
+    if (found == offered_.end()) return;
+    const offered_file file = found->second;
+    offered_.erase(found);
+    if (faces_.count(in_name) == 0 && bitmap_fonts_.count(in_name) == 0) register_file(in_name, file.path, file.face_index);
 }
 
 void fonts::set_fallback_chain(std::vector<std::string> in_names) {
@@ -90,6 +105,8 @@ void fonts::set_fallback_chain(std::vector<std::string> in_names) {
 }
 
 font_chain fonts::resolve(const std::string& in_name, int in_pixels, bool in_bold) {
+    take_offer(in_name);
+    for (const std::string& name : fallback_) take_offer(name);
     font_chain chain;
     if (auto b = bitmap_fonts_.find(in_name); b != bitmap_fonts_.end()) {
         chain.add_owned(b->second->at_size(in_pixels), b->second);

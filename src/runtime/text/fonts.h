@@ -41,9 +41,14 @@ public:
     // when the package cannot be read or one of its faces is not a font.
     bool register_pack(const std::vector<std::uint8_t>& in_package);
     bool register_pack_file(const std::filesystem::path& in_path);
+    // A font file read only when a text first asks for in_name (directly or
+    // as a fallback), so a program that never draws that font never pays
+    // for it; a name registered otherwise first keeps its font.
+    void offer_file(const std::string& in_name, const std::filesystem::path& in_path, int in_face_index = 0);
     // Under the font's face name; null is ignored.
     void register_bitmap_font(std::shared_ptr<bitmap_font> in_font);
 
+    // Registered, or offered and not yet read.
     bool has(const std::string& in_name) const;
     // The names the default face and glyph fallback are taken from, in order
     // (nanumgothic, then mingliu, until set otherwise).
@@ -57,6 +62,14 @@ public:
     font_chain resolve(const std::string& in_name, int in_pixels, bool in_bold);
 
 private:
+    struct offered_file {
+        std::filesystem::path path;
+        int face_index = 0;
+    };
+    // Reads an offered file for in_name, once.
+    void take_offer(const std::string& in_name);
+
+    std::map<std::string, offered_file> offered_;
     std::map<std::string, std::unique_ptr<ttf_face>> faces_;
     std::map<std::string, std::shared_ptr<bitmap_font>> bitmap_fonts_;
     std::vector<std::string> fallback_;
