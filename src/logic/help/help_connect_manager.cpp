@@ -3,12 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "logic/Session.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/help/help_manager.h"
 #include "logic/network/PacketIDManager.h"
-#include "logic/network/http_connect.h"
-#include "logic/user/user_data.h"
+#include "logic/user/player_request.h"
 
 namespace logic::help {
 
@@ -18,21 +16,14 @@ using network::PacketIDManager;
 
 game::game_connect_manager& batches() { return game::game_connect_manager::getInstance(); }
 
-void send(const char* in_packet, rt::http_form in_fields, network::answer_callback in_callback = {}) {
-    network::http_connect::getInstance().send(in_packet, std::move(in_fields), std::move(in_callback), true);
-}
-
-std::string uid() { return user::user_data::getInstance().uid(); }
-std::string db_idx() { return std::to_string(Session::getInstance().db_idx()); }
+using user::player_request;
 
 void send_sync_insert(help_type in_state) {
-    rt::http_form fields;
-    fields.add("uid", uid());
-    fields.add("db_idx", db_idx());
+    rt::http_form fields = player_request::fields();
     fields.add("state", std::to_string(to_number(in_state)));
     const auto ticket = batches().add_send_sync_packet_count();
-    send(PacketIDManager::PACKET_INSERT_HELP_STATE_REQ, std::move(fields),
-         [ticket](const std::vector<std::string>&) { batches().sub_send_sync_packet_count(ticket); });
+    player_request::send(PacketIDManager::PACKET_INSERT_HELP_STATE_REQ, std::move(fields),
+                         [ticket](const std::vector<std::string>&) { batches().sub_send_sync_packet_count(ticket); });
 }
 
 }  // namespace
@@ -47,36 +38,34 @@ help_connect_manager::help_connect_manager()
       sync_place_(batches().set_batch_sender(game::batch_family::sync_help, sync_share_)) {}
 
 void help_connect_manager::send_get_helps() {
-    rt::http_form fields;
-    fields.add("uid", uid());
-    fields.add("db_idx", db_idx());
+    rt::http_form fields = player_request::fields();
     const auto ticket = batches().add_send_basic_packet_count();
-    send(PacketIDManager::PACKET_GET_HELPS_REQ, std::move(fields), [ticket](const std::vector<std::string>& in_answer) {
-        help_manager::getInstance().load_by_server(in_answer);
-        batches().sub_send_basic_packet_count(ticket);
-    });
+    player_request::send(PacketIDManager::PACKET_GET_HELPS_REQ, std::move(fields),
+                         [ticket](const std::vector<std::string>& in_answer) {
+                             help_manager::getInstance().load_by_server(in_answer);
+                             batches().sub_send_basic_packet_count(ticket);
+                         });
 }
 
 void help_connect_manager::insert_state(help_type in_state) {
     rt::http_form fields;
-    fields.add("uid", uid());
+    fields.add("uid", player_request::uid());
     fields.add("state", std::to_string(to_number(in_state)));
-    fields.add("db_idx", db_idx());
-    send(PacketIDManager::PACKET_INSERT_HELP_STATE_REQ, std::move(fields));
+    fields.add("db_idx", player_request::db_idx());
+    player_request::send(PacketIDManager::PACKET_INSERT_HELP_STATE_REQ, std::move(fields));
 }
 
 bool help_connect_manager::send_sync_req() {
-    rt::http_form fields;
-    fields.add("uid", uid());
-    fields.add("db_idx", db_idx());
+    rt::http_form fields = player_request::fields();
     const auto ticket = batches().add_send_sync_packet_count();
-    send(PacketIDManager::PACKET_REMOVE_HELP_REQ, std::move(fields), [ticket](const std::vector<std::string>&) {
-        // Every re-insert is counted before the removal's own count goes,
-        // so the batch cannot close in between.
-        for (help_type type : help_manager::getInstance().data())
-            if (1 <= to_number(type)) send_sync_insert(type);
-        batches().sub_send_sync_packet_count(ticket);
-    });
+    player_request::send(PacketIDManager::PACKET_REMOVE_HELP_REQ, std::move(fields),
+                         [ticket](const std::vector<std::string>&) {
+                             // Every re-insert is counted before the removal's own count goes,
+                             // so the batch cannot close in between.
+                             for (help_type type : help_manager::getInstance().data())
+                                 if (1 <= to_number(type)) send_sync_insert(type);
+                             batches().sub_send_sync_packet_count(ticket);
+                         });
     return true;
 }
 

@@ -6,10 +6,10 @@
 #include "logic/game/game_manager.h"
 #include "logic/log/log.h"
 #include "logic/network/PacketIDManager.h"
-#include "logic/network/http_connect.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/save_data.h"
 #include "logic/stage_data/stage_data_manager.h"
+#include "logic/user/player_request.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/util/answer_reader.h"
@@ -25,16 +25,7 @@ using util::answer_reader;
 
 game::game_connect_manager& batches() { return game::game_connect_manager::getInstance(); }
 
-void send(const char* in_packet, rt::http_form in_fields, network::answer_callback in_callback) {
-    network::http_connect::getInstance().send(in_packet, std::move(in_fields), std::move(in_callback), true);
-}
-
-rt::http_form user_fields() {
-    rt::http_form fields;
-    fields.add("uid", user::user_data::getInstance().uid());
-    fields.add("db_idx", std::to_string(Session::getInstance().db_idx()));
-    return fields;
-}
+using user::player_request;
 
 // An element read past the end of the answer, or not a number, counts 0.
 std::int64_t element_or_zero(const answer_reader& in_answer, std::size_t in_index) {
@@ -46,13 +37,13 @@ std::int32_t to_int32(std::int64_t in_value) {
 }
 
 void send_sync_stage(const info::stage_info_data& in_record) {
-    rt::http_form fields = user_fields();
+    rt::http_form fields = player_request::fields();
     fields.add("stage", std::to_string(in_record.level()));
     fields.add("score", std::to_string(in_record.my_best_score()));
     fields.add("star", std::to_string(in_record.star()));
     const auto ticket = batches().add_send_sync_packet_count();
-    send(PacketIDManager::PACKET_SYNC_STAGE_REQ, std::move(fields),
-         [ticket](const std::vector<std::string>&) { batches().sub_send_sync_packet_count(ticket); });
+    player_request::send(PacketIDManager::PACKET_SYNC_STAGE_REQ, std::move(fields),
+                         [ticket](const std::vector<std::string>&) { batches().sub_send_sync_packet_count(ticket); });
 }
 
 }  // namespace
@@ -68,11 +59,11 @@ connect_manager::connect_manager()
 
 void connect_manager::send_get_stage_brief_info_req() {
     const auto ticket = batches().add_send_basic_packet_count();
-    send(PacketIDManager::PACKET_GET_STAGE_BRIEF_INFO_REQ, user_fields(),
-         [ticket](const std::vector<std::string>& in_answer) {
-             getInstance().on_stage_brief_info_ans(in_answer);
-             batches().sub_send_basic_packet_count(ticket);
-         });
+    player_request::send(PacketIDManager::PACKET_GET_STAGE_BRIEF_INFO_REQ, player_request::fields(),
+                         [ticket](const std::vector<std::string>& in_answer) {
+                             getInstance().on_stage_brief_info_ans(in_answer);
+                             batches().sub_send_basic_packet_count(ticket);
+                         });
 }
 
 void connect_manager::on_stage_brief_info_ans(const std::vector<std::string>& in_answer) {
@@ -83,11 +74,11 @@ void connect_manager::on_stage_brief_info_ans(const std::vector<std::string>& in
 
 void connect_manager::send_get_play_count_req(std::int32_t in_stage_lv, std::int32_t in_stage_depth) {
     if (!Session::getInstance().did_login()) return;
-    rt::http_form fields = user_fields();
+    rt::http_form fields = player_request::fields();
     fields.add("stage_lv", std::to_string(in_stage_lv));
     fields.add("stage_depth", std::to_string(in_stage_depth));
-    send(PacketIDManager::PACKET_STAGE_PLAY_COUNT_GET_REQ, std::move(fields),
-         [](const std::vector<std::string>& in_answer) { getInstance().on_play_count_ans(in_answer); });
+    player_request::send(PacketIDManager::PACKET_STAGE_PLAY_COUNT_GET_REQ, std::move(fields),
+                         [](const std::vector<std::string>& in_answer) { getInstance().on_play_count_ans(in_answer); });
 }
 
 void connect_manager::on_play_count_ans(const std::vector<std::string>& in_answer) {
@@ -109,13 +100,13 @@ void connect_manager::on_play_count_ans(const std::vector<std::string>& in_answe
 void connect_manager::send_stage_buy_req(std::int32_t in_world_lv, std::int32_t in_stage_lv,
                                          std::int32_t in_stage_depth, std::int32_t in_score) {
     if (!Session::getInstance().did_login()) return;
-    rt::http_form fields = user_fields();
+    rt::http_form fields = player_request::fields();
     fields.add("world", std::to_string(in_world_lv));
     fields.add("stage_lv", std::to_string(in_stage_lv));
     fields.add("stage_depth", std::to_string(in_stage_depth));
     fields.add("score", std::to_string(in_score));
-    send(PacketIDManager::PACKET_STAGE_BUY_REQ, std::move(fields),
-         [](const std::vector<std::string>& in_answer) { getInstance().on_stage_buy_ans(in_answer); });
+    player_request::send(PacketIDManager::PACKET_STAGE_BUY_REQ, std::move(fields),
+                         [](const std::vector<std::string>& in_answer) { getInstance().on_stage_buy_ans(in_answer); });
 }
 
 void connect_manager::on_stage_buy_ans(const std::vector<std::string>& in_answer) {
@@ -156,12 +147,12 @@ void connect_manager::book_bought_stage(std::int32_t in_score) {
 void connect_manager::send_stage_help_req(std::int32_t in_world_lv, std::int32_t in_stage_lv,
                                           std::int32_t in_stage_depth) {
     if (!Session::getInstance().did_login()) return;
-    rt::http_form fields = user_fields();
+    rt::http_form fields = player_request::fields();
     fields.add("world", std::to_string(in_world_lv));
     fields.add("stage_lv", std::to_string(in_stage_lv));
     fields.add("stage_depth", std::to_string(in_stage_depth));
-    send(PacketIDManager::PACKET_STAGE_HELP_REQ, std::move(fields),
-         [](const std::vector<std::string>& in_answer) { getInstance().on_stage_help_ans(in_answer); });
+    player_request::send(PacketIDManager::PACKET_STAGE_HELP_REQ, std::move(fields),
+                         [](const std::vector<std::string>& in_answer) { getInstance().on_stage_help_ans(in_answer); });
 }
 
 void connect_manager::on_stage_help_ans(const std::vector<std::string>& in_answer) {
@@ -180,15 +171,16 @@ void connect_manager::on_stage_help_ans(const std::vector<std::string>& in_answe
 
 bool connect_manager::send_sync_req() {
     const auto ticket = batches().add_send_sync_packet_count();
-    send(PacketIDManager::PACKET_REMOVE_STAGE_REQ, user_fields(), [ticket](const std::vector<std::string>&) {
-        // Every upload is counted before the removal's own count goes, so
-        // the batch cannot close in between. A stage cleared with score 0
-        // still has its stars to keep.
-        for (const auto& [index, record] : info::stage_info_manager::getInstance().data())
-            if (0 <= record->level() && (1 <= record->my_best_score() || 1 <= record->star()))
-                send_sync_stage(*record);
-        batches().sub_send_sync_packet_count(ticket);
-    });
+    player_request::send(PacketIDManager::PACKET_REMOVE_STAGE_REQ, player_request::fields(),
+                         [ticket](const std::vector<std::string>&) {
+                             // Every upload is counted before the removal's own count goes, so
+                             // the batch cannot close in between. A stage cleared with score 0
+                             // still has its stars to keep.
+                             for (const auto& [index, record] : info::stage_info_manager::getInstance().data())
+                                 if (0 <= record->level() && (1 <= record->my_best_score() || 1 <= record->star()))
+                                     send_sync_stage(*record);
+                             batches().sub_send_sync_packet_count(ticket);
+                         });
     return true;
 }
 

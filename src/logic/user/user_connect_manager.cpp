@@ -11,6 +11,7 @@
 #include "logic/game/save_data.h"
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/http_connect.h"
+#include "logic/user/player_request.h"
 #include "logic/user/user_data.h"
 #include "logic/util/answer_reader.h"
 #include "logic/util/number_text.h"
@@ -24,20 +25,6 @@ using util::answer_reader;
 
 // The worn costume set until the dress room reports the player's choice.
 constexpr unsigned DEFAULT_FULL_SET_INDEX = 0;
-
-bool send(const char* in_packet, rt::http_form in_fields, network::answer_callback in_callback = {}) {
-    return network::http_connect::getInstance().send(in_packet, std::move(in_fields), std::move(in_callback), true);
-}
-
-// The fields nearly every request starts with.
-rt::http_form user_fields() {
-    rt::http_form fields;
-    fields.add("uid", user_data::getInstance().uid());
-    fields.add("db_idx", std::to_string(Session::getInstance().db_idx()));
-    return fields;
-}
-
-std::string db_idx_text() { return std::to_string(Session::getInstance().db_idx()); }
 
 std::optional<double> real_number(const std::optional<std::string>& in_text) {
     if (!in_text || in_text->empty()) return std::nullopt;
@@ -53,8 +40,8 @@ bool send_option(const char* in_packet, bool in_on) {
     rt::http_form fields;
     fields.add("uid", user_data::getInstance().uid());
     fields.add("is_enable", in_on ? "1" : "0");
-    fields.add("db_idx", db_idx_text());
-    return send(in_packet, std::move(fields));
+    fields.add("db_idx", player_request::db_idx());
+    return player_request::send(in_packet, std::move(fields));
 }
 
 }  // namespace
@@ -77,10 +64,10 @@ rt::subscription user_connect_manager::listen(const std::string& in_name, std::f
 
 bool user_connect_manager::send_my_info_req(const std::string& in_usage) {
     if (in_usage.empty()) return false;
-    rt::http_form fields = user_fields();
+    rt::http_form fields = player_request::fields();
     fields.add("usage", in_usage);
-    send(PacketIDManager::PACKET_GET_MY_INFO_REQ, std::move(fields),
-         [](const std::vector<std::string>& in_answer) { getInstance().onGetMyInfoAns(in_answer); });
+    player_request::send(PacketIDManager::PACKET_GET_MY_INFO_REQ, std::move(fields),
+                         [](const std::vector<std::string>& in_answer) { getInstance().onGetMyInfoAns(in_answer); });
     return true;
 }
 
@@ -101,10 +88,11 @@ void user_connect_manager::onGetMyInfoAns(const std::vector<std::string>& in_ans
 bool user_connect_manager::send_get_user_info_req(const std::string& in_uid) {
     rt::http_form fields;
     fields.add("uid", in_uid);
-    send(PacketIDManager::PACKET_GET_USER_INFO_REQ, std::move(fields), [](const std::vector<std::string>& in_answer) {
-        rt::payload_list list(in_answer.begin(), in_answer.end());
-        getInstance().dispatch_event(EVENT_GET_USER_INFO_ANS, std::move(list));
-    });
+    player_request::send(PacketIDManager::PACKET_GET_USER_INFO_REQ, std::move(fields),
+                         [](const std::vector<std::string>& in_answer) {
+                             rt::payload_list list(in_answer.begin(), in_answer.end());
+                             getInstance().dispatch_event(EVENT_GET_USER_INFO_ANS, std::move(list));
+                         });
     return true;
 }
 
@@ -116,24 +104,25 @@ bool user_connect_manager::send_update_detail_info(const std::string& in_first_n
     fields.add("last_name", in_last_name);
     fields.add("name", in_name);
     fields.add("pic", in_pic);
-    fields.add("db_idx", db_idx_text());
-    return send(PacketIDManager::PACKET_UPDATE_DETAIL_INFO_REQ, std::move(fields));
+    fields.add("db_idx", player_request::db_idx());
+    return player_request::send(PacketIDManager::PACKET_UPDATE_DETAIL_INFO_REQ, std::move(fields));
 }
 
 bool user_connect_manager::send_unregister_req() {
-    return send(PacketIDManager::PACKET_UNREGISTER_REQ, user_fields());
+    return player_request::send(PacketIDManager::PACKET_UNREGISTER_REQ, player_request::fields());
 }
 
 bool user_connect_manager::send_get_option_info_req() {
-    send(PacketIDManager::PACKET_GET_OPTION_INFO_REQ, user_fields(), [](const std::vector<std::string>& in_answer) {
-        const answer_reader answer(in_answer);
-        if (answer.size() < 5) return;
-        user_data& user = user_data::getInstance();
-        // Element 2, the picture option, is not kept.
-        user.set_is_enable_vibration(answer.text(1) == "1");
-        user.set_is_enable_message(answer.text(3) == "1");
-        user.set_is_enable_push(answer.text(4) == "1");
-    });
+    player_request::send(PacketIDManager::PACKET_GET_OPTION_INFO_REQ, player_request::fields(),
+                         [](const std::vector<std::string>& in_answer) {
+                             const answer_reader answer(in_answer);
+                             if (answer.size() < 5) return;
+                             user_data& user = user_data::getInstance();
+                             // Element 2, the picture option, is not kept.
+                             user.set_is_enable_vibration(answer.text(1) == "1");
+                             user.set_is_enable_message(answer.text(3) == "1");
+                             user.set_is_enable_push(answer.text(4) == "1");
+                         });
     return true;
 }
 
@@ -166,11 +155,12 @@ bool user_connect_manager::send_set_gcm_push_req(bool in_on) {
 }
 
 bool user_connect_manager::send_get_input_msg_req() {
-    send(PacketIDManager::PACKET_INPUT_MSG_GET_REQ, user_fields(), [](const std::vector<std::string>& in_answer) {
-        const answer_reader answer(in_answer);
-        if (answer.size() < 2) return;
-        user_data::getInstance().set_input_msg(*answer.text(1));
-    });
+    player_request::send(PacketIDManager::PACKET_INPUT_MSG_GET_REQ, player_request::fields(),
+                         [](const std::vector<std::string>& in_answer) {
+                             const answer_reader answer(in_answer);
+                             if (answer.size() < 2) return;
+                             user_data::getInstance().set_input_msg(*answer.text(1));
+                         });
     return true;
 }
 
@@ -178,50 +168,54 @@ bool user_connect_manager::send_update_input_msg_req(const std::string& in_msg) 
     rt::http_form fields;
     fields.add("uid", user_data::getInstance().uid());
     fields.add("msg", in_msg);
-    fields.add("db_idx", db_idx_text());
-    send(PacketIDManager::PACKET_INPUT_MSG_UPDATE_REQ, std::move(fields), [](const std::vector<std::string>& in_answer) {
-        const answer_reader answer(in_answer);
-        user_data::getInstance().set_input_msg(answer.size() < 2 ? "" : *answer.text(1));
-    });
+    fields.add("db_idx", player_request::db_idx());
+    player_request::send(PacketIDManager::PACKET_INPUT_MSG_UPDATE_REQ, std::move(fields),
+                         [](const std::vector<std::string>& in_answer) {
+                             const answer_reader answer(in_answer);
+                             user_data::getInstance().set_input_msg(answer.size() < 2 ? "" : *answer.text(1));
+                         });
     return true;
 }
 
 bool user_connect_manager::send_get_did_purchase_req() {
     game::game_connect_manager& batches = game::game_connect_manager::getInstance();
     const auto ticket = batches.add_send_basic_packet_count();
-    send(PacketIDManager::PACKET_PURCHASE_DID_BEFORE_REQ, user_fields(), [ticket](const std::vector<std::string>&) {
-        game::game_connect_manager::getInstance().sub_send_basic_packet_count(ticket);
-    });
+    player_request::send(PacketIDManager::PACKET_PURCHASE_DID_BEFORE_REQ, player_request::fields(),
+                         [ticket](const std::vector<std::string>&) {
+                             game::game_connect_manager::getInstance().sub_send_basic_packet_count(ticket);
+                         });
     return true;
 }
 
 bool user_connect_manager::send_get_total_play_count_req() {
-    send(PacketIDManager::PACKET_TOTAL_PLAY_COUNT_GET_REQ, user_fields(), [](const std::vector<std::string>& in_answer) {
-        const answer_reader answer(in_answer);
-        const std::optional<std::int64_t> count = answer.to_int(1);
-        if (!count || *count < 0 || *count > UINT32_MAX) return;
-        game::save_data::getInstance().set_total_play_count(static_cast<std::uint32_t>(*count));
-    });
+    player_request::send(PacketIDManager::PACKET_TOTAL_PLAY_COUNT_GET_REQ, player_request::fields(),
+                         [](const std::vector<std::string>& in_answer) {
+                             const answer_reader answer(in_answer);
+                             const std::optional<std::int64_t> count = answer.to_int(1);
+                             if (!count || *count < 0 || *count > UINT32_MAX) return;
+                             game::save_data::getInstance().set_total_play_count(static_cast<std::uint32_t>(*count));
+                         });
     return true;
 }
 
 bool user_connect_manager::send_get_total_survival_score_req() {
-    send(PacketIDManager::PACKET_TOTAL_SURVIVAL_SCORE_GET_REQ, user_fields(),
-         [](const std::vector<std::string>& in_answer) {
-             const answer_reader answer(in_answer);
-             const std::optional<std::int64_t> score = answer.to_int(1);
-             if (!score || *score < 0 || *score > UINT32_MAX) return;
-             game::save_data::getInstance().set_total_survival_score(static_cast<double>(*score));
-         });
+    player_request::send(PacketIDManager::PACKET_TOTAL_SURVIVAL_SCORE_GET_REQ, player_request::fields(),
+                         [](const std::vector<std::string>& in_answer) {
+                             const answer_reader answer(in_answer);
+                             const std::optional<std::int64_t> score = answer.to_int(1);
+                             if (!score || *score < 0 || *score > UINT32_MAX) return;
+                             game::save_data::getInstance().set_total_survival_score(static_cast<double>(*score));
+                         });
     return true;
 }
 
 bool user_connect_manager::send_get_my_name_req() {
-    send(PacketIDManager::PACKET_NAME_GET_REQ, user_fields(), [](const std::vector<std::string>& in_answer) {
-        const answer_reader answer(in_answer);
-        if (answer.size() < 2) return;
-        user_data::getInstance().set_name(*answer.text(1));
-    });
+    player_request::send(PacketIDManager::PACKET_NAME_GET_REQ, player_request::fields(),
+                         [](const std::vector<std::string>& in_answer) {
+                             const answer_reader answer(in_answer);
+                             if (answer.size() < 2) return;
+                             user_data::getInstance().set_name(*answer.text(1));
+                         });
     return true;
 }
 
@@ -233,24 +227,26 @@ bool user_connect_manager::send_message_enable_req(const std::string&) { return 
 
 bool user_connect_manager::send_sync_req() {
     const user_data& user = user_data::getInstance();
-    rt::http_form fields = user_fields();
+    rt::http_form fields = player_request::fields();
     fields.add("gold", util::number_text(user.gold()));
     fields.add("ruby", util::number_text(user.ruby()));
     fields.add("dress", std::to_string(DEFAULT_FULL_SET_INDEX));
     const auto ticket = game::game_connect_manager::getInstance().add_send_sync_packet_count();
-    send(PacketIDManager::PACKET_SYNC_USER_REQ, std::move(fields), [ticket](const std::vector<std::string>&) {
-        game::game_connect_manager::getInstance().sub_send_sync_packet_count(ticket);
-    });
+    player_request::send(PacketIDManager::PACKET_SYNC_USER_REQ, std::move(fields),
+                         [ticket](const std::vector<std::string>&) {
+                             game::game_connect_manager::getInstance().sub_send_sync_packet_count(ticket);
+                         });
     return true;
 }
 
 bool user_connect_manager::send_sync_ticket_req() {
-    rt::http_form fields = user_fields();
+    rt::http_form fields = player_request::fields();
     fields.add("ticket", std::to_string(user_data::getInstance().ticket()));
     const auto ticket = game::game_connect_manager::getInstance().add_send_sync_packet_count();
-    send(PacketIDManager::PACKET_SYNC_TICKET_REQ, std::move(fields), [ticket](const std::vector<std::string>&) {
-        game::game_connect_manager::getInstance().sub_send_sync_packet_count(ticket);
-    });
+    player_request::send(PacketIDManager::PACKET_SYNC_TICKET_REQ, std::move(fields),
+                         [ticket](const std::vector<std::string>&) {
+                             game::game_connect_manager::getInstance().sub_send_sync_packet_count(ticket);
+                         });
     return true;
 }
 

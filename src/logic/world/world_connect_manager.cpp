@@ -8,8 +8,8 @@
 #include "logic/Session.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/network/PacketIDManager.h"
-#include "logic/network/http_connect.h"
 #include "logic/stage_data/stage_data_manager.h"
+#include "logic/user/player_request.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/util/answer_reader.h"
@@ -27,19 +27,7 @@ using util::answer_reader;
 
 game::game_connect_manager& batches() { return game::game_connect_manager::getInstance(); }
 
-void send(const char* in_packet, rt::http_form in_fields, network::answer_callback in_callback) {
-    network::http_connect::getInstance().send(in_packet, std::move(in_fields), std::move(in_callback), true);
-}
-
-std::string uid() { return user::user_data::getInstance().uid(); }
-std::string db_idx() { return std::to_string(Session::getInstance().db_idx()); }
-
-rt::http_form user_fields() {
-    rt::http_form fields;
-    fields.add("uid", uid());
-    fields.add("db_idx", db_idx());
-    return fields;
-}
+using user::player_request;
 
 // An element of a server group as an unsigned value: missing at the end of
 // the answer, not a number or negative counts 0.
@@ -49,13 +37,13 @@ std::uint32_t group_value(const answer_reader& in_answer, std::size_t in_index) 
 }
 
 void send_sync_world(std::int32_t in_level, const info::world_info_data& in_record) {
-    rt::http_form fields = user_fields();
+    rt::http_form fields = player_request::fields();
     fields.add("world", std::to_string(in_level));
     fields.add("star", std::to_string(in_record.star()));
     fields.add("did_unlock", in_record.did_unlock() ? "1" : "0");
     const auto ticket = batches().add_send_sync_packet_count();
-    send(PacketIDManager::PACKET_SYNC_WORLD_REQ, std::move(fields),
-         [ticket](const std::vector<std::string>&) { batches().sub_send_sync_packet_count(ticket); });
+    player_request::send(PacketIDManager::PACKET_SYNC_WORLD_REQ, std::move(fields),
+                         [ticket](const std::vector<std::string>&) { batches().sub_send_sync_packet_count(ticket); });
 }
 
 }  // namespace
@@ -71,12 +59,13 @@ world_connect_manager::world_connect_manager()
 
 void world_connect_manager::send_unlock_world_req(std::int32_t in_world_lv, bool in_is_force) {
     rt::http_form fields;
-    fields.add("uid", uid());
+    fields.add("uid", player_request::uid());
     fields.add("level", std::to_string(in_world_lv));
     fields.add("is_force", in_is_force ? "1" : "0");
-    fields.add("db_idx", db_idx());
-    send(PacketIDManager::PACKET_UNLOCK_WORLD_REQ, std::move(fields),
-         [](const std::vector<std::string>& in_answer) { getInstance().on_unlock_world_ans(in_answer); });
+    fields.add("db_idx", player_request::db_idx());
+    player_request::send(
+        PacketIDManager::PACKET_UNLOCK_WORLD_REQ, std::move(fields),
+        [](const std::vector<std::string>& in_answer) { getInstance().on_unlock_world_ans(in_answer); });
 }
 
 void world_connect_manager::on_unlock_world_ans(const std::vector<std::string>& in_answer) {
@@ -93,10 +82,11 @@ void world_connect_manager::on_unlock_world_ans(const std::vector<std::string>& 
 
 void world_connect_manager::send_get_world_info_req() {
     const auto ticket = batches().add_send_basic_packet_count();
-    send(PacketIDManager::PACKET_GET_WORLD_REQ, user_fields(), [ticket](const std::vector<std::string>& in_answer) {
-        getInstance().on_world_info_ans(in_answer);
-        batches().sub_send_basic_packet_count(ticket);
-    });
+    player_request::send(PacketIDManager::PACKET_GET_WORLD_REQ, player_request::fields(),
+                         [ticket](const std::vector<std::string>& in_answer) {
+                             getInstance().on_world_info_ans(in_answer);
+                             batches().sub_send_basic_packet_count(ticket);
+                         });
 }
 
 void world_connect_manager::on_world_info_ans(const std::vector<std::string>& in_answer) {
@@ -116,22 +106,24 @@ void world_connect_manager::on_world_info_ans(const std::vector<std::string>& in
 
 bool world_connect_manager::send_sync_req() {
     const auto ticket = batches().add_send_sync_packet_count();
-    send(PacketIDManager::PACKET_REMOVE_WORLD_REQ, user_fields(), [ticket](const std::vector<std::string>&) {
-        // Every upload is counted before the removal's own count goes, so
-        // the batch cannot close in between.
-        for (const auto& [index, record] : info::world_info_manager::getInstance().data())
-            if (record.did_unlock() || 1 <= record.star()) send_sync_world(record.level(), record);
-        batches().sub_send_sync_packet_count(ticket);
-    });
+    player_request::send(PacketIDManager::PACKET_REMOVE_WORLD_REQ, player_request::fields(),
+                         [ticket](const std::vector<std::string>&) {
+                             // Every upload is counted before the removal's own count goes, so
+                             // the batch cannot close in between.
+                             for (const auto& [index, record] : info::world_info_manager::getInstance().data())
+                                 if (record.did_unlock() || 1 <= record.star()) send_sync_world(record.level(), record);
+                             batches().sub_send_sync_packet_count(ticket);
+                         });
     return true;
 }
 
 bool world_connect_manager::send_get_unlock_world_info_req() {
     if (!conf::use_server()) return false;
     rt::http_form fields;
-    fields.add("db_idx", db_idx());
-    send(PacketIDManager::PACKET_GOODS_UNLOCK_WORLD_GET_REQ, std::move(fields),
-         [](const std::vector<std::string>& in_answer) { getInstance().on_unlock_world_info_ans(in_answer); });
+    fields.add("db_idx", player_request::db_idx());
+    player_request::send(
+        PacketIDManager::PACKET_GOODS_UNLOCK_WORLD_GET_REQ, std::move(fields),
+        [](const std::vector<std::string>& in_answer) { getInstance().on_unlock_world_info_ans(in_answer); });
     return true;
 }
 
