@@ -1,13 +1,21 @@
 // One frame of a busy screen: 2,000 moving images from two atlases in a
 // display tree three levels deep, drawn in four runs of 500 images of one
-// atlas, traversed, batched and submitted on the headless backend; against
-// a plain loop handing the same quads straight to SDL_RenderGeometry. The
-// batching should cost little over the plain loop (ratio at most 1.25) and
-// need one draw call per run (4).
+// atlas, traversed, batched and submitted. Two pairs are measured:
+//
+// - on SDL's software rasteriser, the tree against a plain loop handing the
+//   same quads straight to SDL_RenderGeometry: both are nearly all
+//   rasterising, so this says the tree adds little to a drawn frame
+//   (target: ratio at most 1.10);
+// - on the recording backend (what headless runs and tests use), the tree
+//   against a flat loop that computes the same transforms and vertices from
+//   the same positions, scales and rotations and submits them: this shows
+//   the tree's own cost (targets: at most 25 ns an image, ratio at most 3.0).
+//
+// Both need one draw call per run (4).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -21,14 +29,18 @@
 #include "runtime/display/texture.h"
 #include "runtime/render/headless_renderer.h"
 #include "runtime/render/painter.h"
+#include "runtime/render/recording_renderer.h"
+#include "runtime/render/texture_source.h"
 
 namespace {
 
 constexpr int WIDTH = 768, HEIGHT = 1024;
 constexpr int RUNS = 4, GROUPS_PER_RUN = 10, IMAGES_PER_GROUP = 50;
 constexpr int IMAGES = RUNS * GROUPS_PER_RUN * IMAGES_PER_GROUP;
+constexpr int PER_RUN = GROUPS_PER_RUN * IMAGES_PER_GROUP;
 constexpr int ATLAS = 256, CELL = 16, CELLS_PER_ROW = ATLAS / CELL;
 constexpr double SIZE = 24;  // drawn size of an image, px
+constexpr double SCALE = SIZE / CELL;
 
 rt::bitmap atlas_pixels(int in_seed) {
     rt::bitmap out(ATLAS, ATLAS);
@@ -55,9 +67,10 @@ rt::rect cell_rect(int in_cell) {
     return {double(in_cell % CELLS_PER_ROW * CELL), double(in_cell / CELLS_PER_ROW * CELL), double(CELL), double(CELL)};
 }
 
-// The display tree: four runs of ten groups of fifty images.
+// The display tree: four runs of ten groups of fifty images, on either backend.
+template <class backend>
 struct tree_scene {
-    rt::headless_renderer out{WIDTH, HEIGHT};
+    backend out{WIDTH, HEIGHT};
     rt::painter painter{out};
     std::shared_ptr<rt::stage> stage = rt::stage::create(WIDTH, HEIGHT);
     std::vector<std::shared_ptr<rt::image>> images;
@@ -74,8 +87,7 @@ struct tree_scene {
                 run->add_child(group);
                 for (int k = 0; k < IMAGES_PER_GROUP; ++k, ++i) {
                     auto img = std::make_shared<rt::image>(rt::texture::sub(atlas[r % 2], cell_rect(place(i).cell)));
-                    img->set_width(SIZE);
-                    img->set_height(SIZE);
+                    img->set_scale(SCALE);
                     group->add_child(img);
                     images.push_back(img);
                 }
@@ -91,19 +103,17 @@ struct tree_scene {
         stage->render_tree(painter);
         painter.end_frame();
     }
-    rt::bitmap pixels() const { return out.pixels(); }
 };
 
 // The same quads with nothing in between: a vertex array per run, one call each.
-struct direct_scene {
-    static constexpr int PER_RUN = GROUPS_PER_RUN * IMAGES_PER_GROUP;
+struct direct_software_scene {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
     SDL_Texture* atlas[2] = {};
     std::vector<SDL_Vertex> vertices = std::vector<SDL_Vertex>(PER_RUN * 4);
     std::vector<int> indices;
 
-    direct_scene() {
+    direct_software_scene() {
         for (int a = 0; a < 2; ++a) {
             rt::bitmap pixels = atlas_pixels(a * 99);
             atlas[a] = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, ATLAS, ATLAS);
@@ -114,7 +124,7 @@ struct direct_scene {
         for (int q = 0; q < PER_RUN; ++q)
             indices.insert(indices.end(), {q * 4, q * 4 + 1, q * 4 + 3, q * 4, q * 4 + 3, q * 4 + 2});
     }
-    ~direct_scene() {
+    ~direct_software_scene() {
         SDL_DestroyRenderer(sdl);
         SDL_FreeSurface(surface);
     }
@@ -150,29 +160,108 @@ struct direct_scene {
     }
 };
 
-int last_draw_calls = 0;
+// What a node's transform is made of, as the tree keeps it.
+struct pose {
+    double x = 0, y = 0, scale_x = 1, scale_y = 1, rotation = 0;
+};
 
-void display_tree_frame(benchmark::State& in_state) {
-    tree_scene scene;
-    long frame = 0;
-    for (auto _ : in_state) scene.frame(frame++);
-    last_draw_calls = scene.out.draw_calls();
-    in_state.counters["draw_calls"] = last_draw_calls;
+rt::matrix2d matrix_of(const pose& in_p) {
+    double cs = 1, sn = 0;
+    if (in_p.rotation != 0) {
+        const double r = in_p.rotation * M_PI / 180.0;
+        cs = std::cos(r);
+        sn = std::sin(r);
+    }
+    return {cs * in_p.scale_x, sn * in_p.scale_x, -sn * in_p.scale_y, cs * in_p.scale_y, in_p.x, in_p.y};
 }
 
-void direct_geometry_frame(benchmark::State& in_state) {
-    direct_scene scene;
+// The tree's work without the tree: the same poses in flat arrays, each
+// image's transform composed through its run and group, its corners and
+// vertices computed and submitted to the recording backend per run.
+struct flat_recording_scene {
+    rt::recording_renderer out{WIDTH, HEIGHT};
+    std::unique_ptr<rt::texture_source> atlas[2] = {std::make_unique<rt::texture_source>(atlas_pixels(0)),
+                                                    std::make_unique<rt::texture_source>(atlas_pixels(99))};
+    pose root, runs[RUNS], groups[RUNS * GROUPS_PER_RUN], images[IMAGES];
+    std::vector<rt::render_vertex> vertices = std::vector<rt::render_vertex>(PER_RUN * 4);
+    std::vector<int> indices;
+
+    flat_recording_scene() {
+        for (int q = 0; q < PER_RUN; ++q)
+            indices.insert(indices.end(), {q * 4, q * 4 + 1, q * 4 + 3, q * 4, q * 4 + 3, q * 4 + 2});
+        for (pose& p : images) p.scale_x = p.scale_y = SCALE;
+    }
+    void frame(long in_frame) {
+        for (int n = 0; n < IMAGES; ++n) {
+            const placement at = place(n);
+            images[n].x = at.x + wobble(in_frame, n);
+            images[n].y = at.y;
+        }
+        out.begin_frame(0x000000);
+        const rt::matrix2d to_root = matrix_of(root);
+        for (int r = 0; r < RUNS; ++r) {
+            const rt::matrix2d to_run = to_root * matrix_of(runs[r]);
+            for (int g = 0; g < GROUPS_PER_RUN; ++g) {
+                const rt::matrix2d to_group = to_run * matrix_of(groups[r * GROUPS_PER_RUN + g]);
+                for (int k = 0; k < IMAGES_PER_GROUP; ++k) {
+                    const int q = g * IMAGES_PER_GROUP + k, n = r * PER_RUN + q;
+                    const rt::matrix2d m = to_group * matrix_of(images[n]);
+                    const rt::rect uv = cell_rect(place(n).cell);
+                    const rt::point c[4] = {m.apply(0, 0), m.apply(CELL, 0), m.apply(0, CELL), m.apply(CELL, CELL)};
+                    const float u0 = float(uv.x / ATLAS), u1 = float(uv.right() / ATLAS);
+                    const float v0 = float(uv.y / ATLAS), v1 = float(uv.bottom() / ATLAS);
+                    rt::render_vertex* v = &vertices[q * 4];
+                    v[0] = {float(c[0].x), float(c[0].y), 255, 255, 255, 255, u0, v0};
+                    v[1] = {float(c[1].x), float(c[1].y), 255, 255, 255, 255, u1, v0};
+                    v[2] = {float(c[2].x), float(c[2].y), 255, 255, 255, 255, u0, v1};
+                    v[3] = {float(c[3].x), float(c[3].y), 255, 255, 255, 255, u1, v1};
+                }
+            }
+            rt::draw_state state;
+            state.texture = atlas[r % 2].get();
+            out.draw(state, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
+        }
+        out.end_frame();
+    }
+};
+
+int tree_software_calls = 0, tree_recording_calls = 0;
+
+void display_tree_software(benchmark::State& in_state) {
+    tree_scene<rt::headless_renderer> scene;
+    long frame = 0;
+    for (auto _ : in_state) scene.frame(frame++);
+    tree_software_calls = scene.out.draw_calls();
+    in_state.counters["draw_calls"] = tree_software_calls;
+}
+
+void direct_geometry_software(benchmark::State& in_state) {
+    direct_software_scene scene;
     long frame = 0;
     for (auto _ : in_state) scene.frame(frame++);
 }
 
-// The comparison is fair only if both draw the very same frame.
+void display_tree_recording(benchmark::State& in_state) {
+    tree_scene<rt::recording_renderer> scene;
+    long frame = 0;
+    for (auto _ : in_state) scene.frame(frame++);
+    tree_recording_calls = scene.out.draw_calls();
+    in_state.counters["draw_calls"] = tree_recording_calls;
+}
+
+void flat_loop_recording(benchmark::State& in_state) {
+    flat_recording_scene scene;
+    long frame = 0;
+    for (auto _ : in_state) scene.frame(frame++);
+}
+
+// The software comparison is fair only if both draw the very same frame.
 bool same_frames() {
-    tree_scene tree;
-    direct_scene direct;
+    tree_scene<rt::headless_renderer> tree;
+    direct_software_scene direct;
     tree.frame(3);
     direct.frame(3);
-    const rt::bitmap a = tree.pixels(), b = direct.pixels();
+    const rt::bitmap a = tree.out.pixels(), b = direct.pixels();
     return a.byte_size() == b.byte_size() && std::memcmp(a.data(), b.data(), a.byte_size()) == 0;
 }
 
@@ -190,8 +279,10 @@ public:
 
 }  // namespace
 
-BENCHMARK(display_tree_frame)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(direct_geometry_frame)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(display_tree_software)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(direct_geometry_software)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(display_tree_recording)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(flat_loop_recording)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
     // Interleaved repetitions, so a busy machine slows both sides alike.
@@ -204,13 +295,18 @@ int main(int argc, char** argv) {
     const bool same = same_frames();
     median_reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double tree = reporter.medians_ms["display_tree_frame"];
-    const double direct = reporter.medians_ms["direct_geometry_frame"];
-    if (tree > 0 && direct > 0)
-        std::printf("median frame: display tree %.3f ms, direct geometry %.3f ms, ratio %.3f (target <= 1.25); "
+    auto& m = reporter.medians_ms;
+    const double tree_sw = m["display_tree_software"], direct_sw = m["direct_geometry_software"];
+    const double tree_rec = m["display_tree_recording"], flat_rec = m["flat_loop_recording"];
+    if (tree_sw > 0 && direct_sw > 0)
+        std::printf("software rasteriser: display tree %.3f ms, direct geometry %.3f ms, ratio %.3f (target <= 1.10); "
                     "draw calls %d (target %d)\n",
-                    tree, direct, tree / direct, last_draw_calls, RUNS);
-    if (!same) std::printf("the two frames differ: the comparison is not of the same work\n");
+                    tree_sw, direct_sw, tree_sw / direct_sw, tree_software_calls, RUNS);
+    if (tree_rec > 0 && flat_rec > 0)
+        std::printf("recording backend: display tree %.1f ns an image, flat loop %.1f ns an image, ratio %.3f "
+                    "(targets <= 25 ns, <= 3.0); draw calls %d (target %d)\n",
+                    tree_rec * 1e6 / IMAGES, flat_rec * 1e6 / IMAGES, tree_rec / flat_rec, tree_recording_calls, RUNS);
+    if (!same) std::printf("the two software frames differ: the comparison is not of the same work\n");
     benchmark::Shutdown();
     return 0;
 }

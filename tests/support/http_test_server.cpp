@@ -68,6 +68,9 @@ http_test_server::http_test_server(transport in_transport)
     // One request per connection: stop() then never waits for an idle
     // keep-alive connection to time out.
     server_->set_keep_alive_max_count(1);
+    // A client that connected but never sent its request (the test ended
+    // first) holds a worker, and stop(), until this time-out.
+    server_->set_keep_alive_timeout(1);
     port_ = server_->bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     // stop() before the accept loop runs would leave the thread waiting for ever.

@@ -16,6 +16,7 @@
 
 #include "runtime/core/loop.h"
 #include "runtime/io/file_roots.h"
+#include "runtime/io/file_read.h"
 
 namespace kolu_test {
 
@@ -51,8 +52,7 @@ public:
         write(in_path, std::span(reinterpret_cast<const std::uint8_t*>(in_text.data()), in_text.size()));
     }
     static std::string read(const std::filesystem::path& in_path) {
-        std::ifstream in(in_path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        return rt::read_text_file(in_path).value_or("");
     }
 
     // Runs loop turns (no time passes) until in_done holds; false when it

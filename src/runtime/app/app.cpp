@@ -11,7 +11,7 @@
 #include "runtime/audio/audio_mixer.h"
 #include "runtime/codec/picture_encoder.h"
 #include "runtime/display/display_hooks.h"
-#include "runtime/render/headless_renderer.h"
+#include "runtime/render/recording_renderer.h"
 #include "runtime/render/painter.h"
 #include "runtime/render/sdl_window_renderer.h"
 #include "runtime/text/device_fonts.h"
@@ -62,7 +62,7 @@ app::app(const app_options& in_options) : options_(in_options) {
     int w = 0, h = 0;
     window_size(w, h);
     if (options_.headless) {
-        renderer_ = std::make_unique<headless_renderer>(w, h);
+        renderer_ = std::make_unique<recording_renderer>(w, h);
     } else {
         renderer_ = std::make_unique<sdl_window_renderer>(options_.title, w, h);
         SDL_StopTextInput();  // text fields start it when they take focus

@@ -2,7 +2,8 @@
 // The program's application: the loop with input, frames and drawing
 // around it. A turn: poll input → due timers → finished loads and answers →
 // frame event (the GPU root's listeners first, then the rest of the tree) →
-// juggler → render. With --headless it runs on the headless backend and the
+// juggler → render. With --headless it runs on the recording backend (frames
+// are batched and counted, pictures drawn only when asked for) and the
 // stepped clock, one frame = 1/60 s, so whole sessions replay exactly.
 #include <memory>
 #include <optional>
@@ -82,6 +83,8 @@ public:
 
     // Draw calls of the last frame.
     int draw_calls() const;
+    // The backend (tests read the recorded batches of a headless app).
+    renderer& backend() { return *renderer_; }
 
 private:
     void poll_platform_input();

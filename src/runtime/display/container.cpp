@@ -123,7 +123,7 @@ void container::render(painter& in_painter, const matrix2d& in_to_px, float in_a
     bool filtered = push_filter(in_painter);
     for (auto& c : children_) {
         if (!c->visible() || c->alpha() <= 0) continue;
-        c->render(in_painter, in_to_px * c->transformation(), in_alpha * static_cast<float>(c->alpha()));
+        c->render(in_painter, c->transformation_in(in_to_px), in_alpha * static_cast<float>(c->alpha()));
     }
     if (filtered) in_painter.pop_color_matrix();
     if (clipped) in_painter.pop_clip();

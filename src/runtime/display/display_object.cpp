@@ -15,18 +15,22 @@ display_object::~display_object() = default;
 
 void display_object::set_alpha(double in_v) { alpha_ = std::clamp(in_v, 0.0, 1.0); }
 
-matrix2d display_object::transformation() const {
-    matrix2d m;
-    double r = rotation_ * M_PI / 180.0;
-    double cs = std::cos(r), sn = std::sin(r);
-    if (rotation_ == 0) { cs = 1; sn = 0; }
-    m.a = cs * scale_x_;
-    m.b = sn * scale_x_;
-    m.c = -sn * scale_y_;
-    m.d = cs * scale_y_;
-    m.tx = x_ - (m.a * pivot_x_ + m.c * pivot_y_);
-    m.ty = y_ - (m.b * pivot_x_ + m.d * pivot_y_);
-    return m;
+const std::string& display_object::name() const {
+    static const std::string none;
+    return name_ ? *name_ : none;
+}
+
+void display_object::set_name(const std::string& in_name) {
+    if (name_)
+        *name_ = in_name;
+    else
+        name_ = std::make_unique<std::string>(in_name);
+}
+
+void display_object::rotation_terms(double& out_cos, double& out_sin) const {
+    const double r = rotation_ * M_PI / 180.0;
+    out_cos = std::cos(r);
+    out_sin = std::sin(r);
 }
 
 matrix2d display_object::transformation_to(const display_object* in_space) const {
@@ -95,8 +99,8 @@ void display_object::render(painter&, const matrix2d&, float) {
     // A bare node draws nothing; subclasses draw their content.
 }
 
-bool display_object::push_filter(painter& in_painter) const {
-    if (!filter_ || filter_->matrix().is_identity()) return false;
+bool display_object::push_filter_matrix(painter& in_painter) const {
+    if (filter_->matrix().is_identity()) return false;
     in_painter.push_color_matrix(filter_->matrix());
     return true;
 }

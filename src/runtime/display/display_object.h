@@ -57,8 +57,8 @@ public:
     void set_visible(bool in_v) { visible_ = in_v; }
     bool touchable() const { return touchable_; }
     void set_touchable(bool in_v) { touchable_ = in_v; }
-    const std::string& name() const { return name_; }
-    void set_name(const std::string& in_name) { name_ = in_name; }
+    const std::string& name() const;
+    void set_name(const std::string& in_name);
 
     // Content bounds in this node's own space (before its transform).
     virtual rect local_bounds() const { return {}; }
@@ -71,7 +71,27 @@ public:
     virtual void set_height(double in_v);
 
     // Local to parent.
-    matrix2d transformation() const;
+    matrix2d transformation() const {
+        // Rotation is rare: most nodes need no sine or cosine.
+        double cs = 1, sn = 0;
+        if (rotation_ != 0) rotation_terms(cs, sn);
+        matrix2d m;
+        m.a = cs * scale_x_;
+        m.b = sn * scale_x_;
+        m.c = -sn * scale_y_;
+        m.d = cs * scale_y_;
+        m.tx = x_ - (m.a * pivot_x_ + m.c * pivot_y_);
+        m.ty = y_ - (m.b * pivot_x_ + m.d * pivot_y_);
+        return m;
+    }
+    // Local to pixels, given the parent's transform to pixels. Unturned nodes
+    // under unturned parents, nearly all of them, take a shorter way.
+    matrix2d transformation_in(const matrix2d& in_parent_to_px) const {
+        const matrix2d& p = in_parent_to_px;
+        if (rotation_ != 0 || p.b != 0 || p.c != 0) return p * transformation();
+        const double a = p.a * scale_x_, d = p.d * scale_y_;
+        return {a, 0, 0, d, p.a * x_ - a * pivot_x_ + p.tx, p.d * y_ - d * pivot_y_ + p.ty};
+    }
     // Local to another node's space; null = the stage.
     matrix2d transformation_to(const display_object* in_space) const;
     point local_to_global(const point& in_p) const;
@@ -105,18 +125,22 @@ public:
 
 protected:
     // Rendering helper: the colour matrix of this node's filter, if any.
-    bool push_filter(painter& in_painter) const;
+    bool push_filter(painter& in_painter) const { return filter_ && push_filter_matrix(in_painter); }
 
 private:
     friend class container;
+    void rotation_terms(double& out_cos, double& out_sin) const;
+    bool push_filter_matrix(painter& in_painter) const;
     container* parent_ = nullptr;
     double x_ = 0, y_ = 0, scale_x_ = 1, scale_y_ = 1, rotation_ = 0, pivot_x_ = 0, pivot_y_ = 0;
     double alpha_ = 1;
     bool visible_ = true;
     bool touchable_ = true;
     bool disposed_ = false;
-    std::string name_;
     std::shared_ptr<color_matrix_filter> filter_;
+    // Few nodes are named: the name lives apart, so what a frame reads of a
+    // node stays in fewer cache lines.
+    std::unique_ptr<std::string> name_;
 };
 
 }  // namespace rt

@@ -20,35 +20,47 @@ void image::set_smoothing(const std::string& in_name) {
 }
 
 void image::render(painter& in_painter, const matrix2d& in_to_px, float in_alpha) {
-    if (!texture_ || texture_->disposed() || size_w_ <= 0 || size_h_ <= 0) return;
-    const rect& region = texture_->region();
+    const rt::texture* tex = texture_.get();
+    if (!tex || tex->disposed() || size_w_ <= 0 || size_h_ <= 0) return;
+    const rect& region = tex->region();
     // The stored (trimmed) region sits inside the frame at (-frame.x, -frame.y).
-    double fw = texture_->width(), fh = texture_->height();
+    const double fw = tex->width(), fh = tex->height();
     double ox = 0, oy = 0;
-    if (auto& f = texture_->frame()) {
+    if (auto& f = tex->frame()) {
         ox = -f->x;
         oy = -f->y;
     }
-    double sx = size_w_ / fw, sy = size_h_ / fh;
-    crop part = visible_part();
+    // Most pictures are drawn at their texture's size: no division then.
+    const double sx = size_w_ == fw ? 1 : size_w_ / fw, sy = size_h_ == fh ? 1 : size_h_ / fh;
     // Visible window in frame space, intersected with the stored region.
-    double wl = std::max(part.left * fw, ox), wr = std::min(part.right * fw, ox + region.width);
-    double wt = std::max(part.top * fh, oy), wb = std::min(part.bottom * fh, oy + region.height);
-    if (wr <= wl || wb <= wt) return;
+    double wl = ox, wr = ox + region.width, wt = oy, wb = oy + region.height;
+    if (cropped_) {
+        wl = std::max(crop_.left * fw, ox), wr = std::min(crop_.right * fw, wr);
+        wt = std::max(crop_.top * fh, oy), wb = std::min(crop_.bottom * fh, wb);
+        if (wr <= wl || wb <= wt) return;
+    }
 
     quad q;
-    q.texture = texture_->source();
+    q.texture = tex->source();
     q.uv_px = {region.x + (wl - ox), region.y + (wt - oy), wr - wl, wb - wt};
-    q.corners[0] = in_to_px.apply(wl * sx, wt * sy);
-    q.corners[1] = in_to_px.apply(wr * sx, wt * sy);
-    q.corners[2] = in_to_px.apply(wl * sx, wb * sy);
-    q.corners[3] = in_to_px.apply(wr * sx, wb * sy);
     q.tint_rgb = color_;
     q.alpha = in_alpha;
     q.blend = blending_;
+    q.opaque_texels = tex->opaque();
     q.smooth = smoothing_;
-    bool filtered = push_filter(in_painter);
-    in_painter.draw_quad(q);
+    const bool filtered = push_filter(in_painter);
+    const matrix2d& m = in_to_px;
+    if (m.b == 0 && m.c == 0) {
+        // Unturned, as nearly every picture is: two edges on each axis.
+        in_painter.draw_unturned(q, m.a * (wl * sx) + m.tx, m.d * (wt * sy) + m.ty, m.a * (wr * sx) + m.tx,
+                                 m.d * (wb * sy) + m.ty);
+    } else {
+        q.corners[0] = m.apply(wl * sx, wt * sy);
+        q.corners[1] = m.apply(wr * sx, wt * sy);
+        q.corners[2] = m.apply(wl * sx, wb * sy);
+        q.corners[3] = m.apply(wr * sx, wb * sy);
+        in_painter.draw_quad(q);
+    }
     if (filtered) in_painter.pop_color_matrix();
 }
 

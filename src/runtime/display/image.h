@@ -41,8 +41,12 @@ protected:
     // The part of the texture to draw, as a share of its size (gauges crop).
     struct crop {
         double left = 0, top = 0, right = 1, bottom = 1;
+        bool operator==(const crop&) const = default;
     };
-    virtual crop visible_part() const { return {}; }
+    void set_crop(const crop& in_crop) {
+        crop_ = in_crop;
+        cropped_ = !(in_crop == crop{});
+    }
 
 private:
     std::shared_ptr<rt::texture> texture_;
@@ -51,6 +55,8 @@ private:
     std::uint32_t color_ = 0xFFFFFF;
     rt::smoothing smoothing_ = rt::smoothing::bilinear;
     bool blending_ = true;
+    bool cropped_ = false;
+    crop crop_;
 };
 
 }  // namespace rt

@@ -21,4 +21,10 @@ std::shared_ptr<texture> texture::sub(const std::shared_ptr<texture>& in_parent,
     return std::make_shared<texture>(in_parent->source_, r, in_frame);
 }
 
+void texture::scan_opaque() const {
+    const bitmap& px = source_->pixels();
+    const bool whole = region_.x == 0 && region_.y == 0 && region_.width == px.width() && region_.height == px.height();
+    opaque_ = {source_->version(), whole && px.is_opaque()};
+}
+
 }  // namespace rt

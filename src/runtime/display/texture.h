@@ -36,11 +36,26 @@ public:
     bool disposed() const { return !source_; }
     // Releases this texture's hold on its pixels; images using it draw nothing.
     void dispose() { source_.reset(); }
+    // True when the texture is a whole picture without a transparent pixel,
+    // so it may be drawn with blending off; found once per version of the
+    // pixels. A region of a sheet never is: smoothing at its edges reaches
+    // into the transparent padding around it.
+    bool opaque() const {
+        if (!source_) return false;
+        if (opaque_.version != source_->version()) scan_opaque();
+        return opaque_.opaque;
+    }
 
 private:
     std::shared_ptr<texture_source> source_;
     rect region_;
     std::optional<rect> frame_;
+    struct opaque_scan {
+        std::uint64_t version = 0;  // 0: not scanned yet
+        bool opaque = false;
+    };
+    mutable opaque_scan opaque_;
+    void scan_opaque() const;
 };
 
 }  // namespace rt

@@ -102,4 +102,22 @@ void bitmap::dispose() {
     width_ = height_ = 0;
 }
 
+bool bitmap::is_opaque() const {
+    if (empty()) return false;
+    const std::uint8_t* px = data();
+    const std::size_t bytes = byte_size();
+    for (std::size_t i = 3; i < bytes; i += 4)
+        if (px[i] != 255) return false;
+    return true;
+}
+
+std::optional<std::uint32_t> bitmap::uniform_rgba() const {
+    if (empty()) return std::nullopt;
+    const std::uint8_t* px = data();
+    const std::size_t bytes = byte_size();
+    for (std::size_t i = 4; i < bytes; i += 4)
+        if (std::memcmp(px, px + i, 4) != 0) return std::nullopt;
+    return pixel(0, 0);
+}
+
 }  // namespace rt

@@ -3,6 +3,7 @@
 // straight alpha). Copies share their storage; dispose() frees it.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ public:
     bitmap crop(int in_x, int in_y, int in_w, int in_h) const;
     // A deep copy that shares nothing.
     bitmap clone() const;
+    // True when no pixel is transparent.
+    bool is_opaque() const;
+    // The colour of every pixel (0xRRGGBBAA) when all are equal.
+    std::optional<std::uint32_t> uniform_rgba() const;
     void dispose();
 
 private:

@@ -1,7 +1,8 @@
 #pragma once
 // A renderer with no window and no video driver: SDL's software renderer
-// drawing into an RGBA surface of a fixed size. Tests, tools and --headless
-// runs draw with it and read the finished frame back.
+// drawing into an RGBA surface of a fixed size. Tools and tests of drawing
+// use it directly and read the finished frame back; headless runs of the
+// app record their frames and draw with it only for captures.
 #include "runtime/render/sdl_renderer.h"
 
 struct SDL_Surface;

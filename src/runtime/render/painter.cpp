@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "runtime/render/filtered_copy_cache.h"
@@ -20,9 +21,6 @@ struct matrix_level {
 bool same_clip(const std::optional<rect>& in_a, const rect* in_b) {
     if (!in_a) return in_b == nullptr;
     return in_b && in_a->x == in_b->x && in_a->y == in_b->y && in_a->width == in_b->width && in_a->height == in_b->height;
-}
-bool is_axis_aligned(const point* in_c) {
-    return in_c[0].y == in_c[1].y && in_c[2].y == in_c[3].y && in_c[0].x == in_c[2].x && in_c[1].x == in_c[3].x;
 }
 
 // One axis of a cut: the visible span [in_na, in_nb] of the quad's span
@@ -47,33 +45,27 @@ void cut_axis(double in_a, double in_b, double in_na, double in_nb, double& io_u
     io_w = u1 - u0;
 }
 
-// Cuts an axis-aligned quad (and its texture region) to the clip's whole
-// pixels, the same ones the renderer's scissor keeps. SDL's software
-// renderer loses a stretched picture that crosses a scissor edge (a 1×1
-// white stretched into a clipped list's background draws nothing), so such
-// quads never reach it uncut. False when nothing is left.
-bool cut_to_clip(point* io_c, rect& io_uv, const rect& in_clip) {
-    const double cl = std::lround(in_clip.x), cr = std::lround(in_clip.right());
-    const double ct = std::lround(in_clip.y), cb = std::lround(in_clip.bottom());
-    const double xa = io_c[0].x, xb = io_c[1].x, ya = io_c[0].y, yb = io_c[2].y;
-    if (xa == xb || ya == yb) return false;
-    const double nxa = std::clamp(xa, cl, cr), nxb = std::clamp(xb, cl, cr);
-    const double nya = std::clamp(ya, ct, cb), nyb = std::clamp(yb, ct, cb);
-    if (nxa == nxb || nya == nyb) return false;
-    if (nxa == xa && nxb == xb && nya == ya && nyb == yb) return true;
-    cut_axis(xa, xb, nxa, nxb, io_uv.x, io_uv.width);
-    cut_axis(ya, yb, nya, nyb, io_uv.y, io_uv.height);
-    io_c[0] = {nxa, nya};
-    io_c[1] = {nxb, nya};
-    io_c[2] = {nxa, nyb};
-    io_c[3] = {nxb, nyb};
-    return true;
+// A clip in pixels with its edges on the pixels the scissor keeps.
+rect whole_pixels(const rect& in_r) {
+    const double l = std::lround(in_r.x), t = std::lround(in_r.y);
+    return {l, t, std::lround(in_r.right()) - l, std::lround(in_r.bottom()) - t};
+}
+
+std::uint8_t channel_product(std::uint32_t in_a, std::uint32_t in_b) {
+    return static_cast<std::uint8_t>((in_a * in_b + 127) / 255);
 }
 }  // namespace
 
 struct painter::impl {
+    explicit impl(painter& in_owner) : owner(in_owner) {}
+    painter& owner;
     draw_state state;
-    std::vector<render_vertex> vertices;
+    // The output in pixels; cuts[i] is clips[i] in whole pixels within it.
+    rect output;
+    std::vector<rect> cuts;
+    // The batch's vertices; grown by hand, as resizing a vector would first
+    // clear the four vertices every quad then writes.
+    std::unique_ptr<render_vertex[]> vertex_store;
     // Every quad uses the same six indices offset by four per quad, so one
     // pattern long enough for the largest batch serves every draw call. Both
     // triangles share the top-left to bottom-right diagonal: SDL's software
@@ -84,13 +76,108 @@ struct painter::impl {
     std::vector<rect> clips;
     filtered_copy_cache filtered;
 
-    void reset() {
+    void reset(const rect& in_output) {
         state = {};
-        vertices.clear();
+        owner.batch_texture_ = nullptr;
+        owner.batch_has_forced_opaque_ = owner.batch_has_blended_ = false;
+        owner.vertex_count_ = 0;
+        owner.filtering_ = false;
+        ++owner.clip_serial_;
         matrices.clear();
         chain.clear();
         clips.clear();
+        cuts.clear();
+        output = in_output;
+        owner.cut_ = output;
     }
+    void clips_changed() {
+        ++owner.clip_serial_;
+        owner.cut_ = cuts.empty() ? output : cuts.back();
+    }
+
+    render_vertex* four_more_vertices() {
+        if (owner.vertex_count_ + 4 > owner.vertex_capacity_) {
+            const std::size_t grown = std::max<std::size_t>(owner.vertex_capacity_ * 2, 1024);
+            auto bigger = std::make_unique<render_vertex[]>(grown);
+            std::copy(vertex_store.get(), vertex_store.get() + owner.vertex_count_, bigger.get());
+            vertex_store = std::move(bigger);
+            owner.vertices_ = vertex_store.get();
+            owner.vertex_capacity_ = grown;
+        }
+        render_vertex* out = owner.vertices_ + owner.vertex_count_;
+        owner.vertex_count_ += 4;
+        return out;
+    }
+
+    // A quad ready for the renderer: cut, rounded, texture and colour final.
+    struct ready_quad {
+        texture_source* texture;
+        double x[4], y[4];
+        double u0, v0, u1, v1;  // texture pixels at corners 0 and 3
+        std::uint32_t tint;
+        float alpha;
+        bool forced_opaque;
+        bool opaque_texels;
+        rt::smoothing smooth;
+        const rect* clip;
+    };
+
+    void append(const ready_quad& in_q) {
+        // Blending may stay off for a picture without transparency drawn as
+        // it is; anything faded, tinted or filtered blends.
+        const bool may_skip_blend =
+            in_q.opaque_texels && in_q.alpha >= 1 && in_q.tint == 0xFFFFFF && chain.empty();
+        const bool must_blend = !in_q.forced_opaque && !may_skip_blend;
+        const bool same_target = owner.vertex_count_ > 0 && in_q.texture == state.texture &&
+                                 in_q.smooth == state.smooth && same_clip(state.clip, in_q.clip);
+        // Blending on is right for every quad but one asked to draw opaque, so
+        // a batch turns it on as soon as one of its quads needs it.
+        bool& has_forced = owner.batch_has_forced_opaque_;
+        bool& has_blended = owner.batch_has_blended_;
+        const bool joins = same_target && (in_q.forced_opaque ? !has_blended : (!must_blend || !has_forced));
+        if (!joins) {
+            flush();
+            state.texture = in_q.texture;
+            state.smooth = in_q.smooth;
+            if (in_q.clip)
+                state.clip = *in_q.clip;
+            else
+                state.clip.reset();
+            has_forced = has_blended = false;
+            owner.inv_w_ = owner.inv_h_ = 0;
+            if (in_q.texture && in_q.texture->width() > 0 && in_q.texture->height() > 0) {
+                owner.inv_w_ = 1.f / static_cast<float>(in_q.texture->width());
+                owner.inv_h_ = 1.f / static_cast<float>(in_q.texture->height());
+            }
+        }
+        has_forced = has_forced || in_q.forced_opaque;
+        has_blended = has_blended || must_blend;
+        // The quads that follow may continue this batch the inline way.
+        owner.batch_texture_ = in_q.texture;
+        owner.batch_smooth_ = in_q.smooth;
+        owner.batch_clip_serial_ = owner.clip_serial_;
+
+        const float u0 = static_cast<float>(in_q.u0) * owner.inv_w_, u1 = static_cast<float>(in_q.u1) * owner.inv_w_;
+        const float v0 = static_cast<float>(in_q.v0) * owner.inv_h_, v1 = static_cast<float>(in_q.v1) * owner.inv_h_;
+        const std::uint8_t r = std::uint8_t(in_q.tint >> 16), g = std::uint8_t(in_q.tint >> 8), b = std::uint8_t(in_q.tint);
+        const std::uint8_t a = vertex_alpha(in_q.alpha);
+        render_vertex* out = four_more_vertices();
+        out[0] = {static_cast<float>(in_q.x[0]), static_cast<float>(in_q.y[0]), r, g, b, a, u0, v0};
+        out[1] = {static_cast<float>(in_q.x[1]), static_cast<float>(in_q.y[1]), r, g, b, a, u1, v0};
+        out[2] = {static_cast<float>(in_q.x[2]), static_cast<float>(in_q.y[2]), r, g, b, a, u0, v1};
+        out[3] = {static_cast<float>(in_q.x[3]), static_cast<float>(in_q.y[3]), r, g, b, a, u1, v1};
+    }
+
+    void flush() {
+        if (owner.vertex_count_ == 0) return;
+        state.blend = owner.batch_has_blended_;
+        const std::size_t quads = owner.vertex_count_ / 4;
+        grow_indices(quads);
+        owner.renderer_.draw(state, owner.vertices_, static_cast<int>(owner.vertex_count_), indices.data(),
+                             static_cast<int>(quads * 6));
+        owner.vertex_count_ = 0;
+    }
+
     void grow_indices(std::size_t in_quads) {
         for (std::size_t q = indices.size() / 6; q < in_quads; ++q) {
             const int b = static_cast<int>(q * 4);
@@ -99,12 +186,12 @@ struct painter::impl {
     }
 };
 
-painter::painter(renderer& in_renderer) : renderer_(in_renderer), impl_(new impl) {}
+painter::painter(renderer& in_renderer) : renderer_(in_renderer), impl_(new impl(*this)) {}
 
 painter::~painter() { delete impl_; }
 
 void painter::begin_frame(std::uint32_t in_clear_rgb) {
-    impl_->reset();
+    impl_->reset({0, 0, double(renderer_.width()), double(renderer_.height())});
     renderer_.begin_frame(in_clear_rgb);
 }
 
@@ -124,6 +211,7 @@ void painter::push_color_matrix(const color_matrix& in_matrix) {
         impl_->chain.push_back(in_matrix);
     }
     levels.push_back(next);
+    filtering_ = !impl_->chain.empty();
 }
 
 void painter::pop_color_matrix() {
@@ -131,15 +219,21 @@ void painter::pop_color_matrix() {
     if (levels.empty()) return;
     if (levels.back().in_chain) impl_->chain.pop_back();
     levels.pop_back();
+    filtering_ = !impl_->chain.empty();
 }
 
 void painter::push_clip(const rect& in_clip_px) {
     auto& clips = impl_->clips;
     clips.push_back(clips.empty() ? in_clip_px : clips.back().intersection(in_clip_px));
+    impl_->cuts.push_back(whole_pixels(clips.back()).intersection(impl_->output));
+    impl_->clips_changed();
 }
 
 void painter::pop_clip() {
-    if (!impl_->clips.empty()) impl_->clips.pop_back();
+    if (impl_->clips.empty()) return;
+    impl_->clips.pop_back();
+    impl_->cuts.pop_back();
+    impl_->clips_changed();
 }
 
 std::optional<rect> painter::current_clip() const {
@@ -147,101 +241,95 @@ std::optional<rect> painter::current_clip() const {
     return impl_->clips.back();
 }
 
-void painter::draw_quad(const quad& in_quad) {
+void painter::draw_quad_generally(const quad& in_quad) {
     impl& s = *impl_;
-    const rect* clip = s.clips.empty() ? nullptr : &s.clips.back();
-    if (clip && clip->empty()) return;
+    const rect& cut = cut_;
+    if (cut.empty()) return;
 
-    texture_source* texture = in_quad.texture;
-    rect uv = in_quad.uv_px;
-    std::uint32_t tint = in_quad.tint_rgb;
+    impl::ready_quad q;
+    q.texture = in_quad.texture;
+    q.tint = in_quad.tint_rgb;
+    q.alpha = in_quad.alpha;
+    q.forced_opaque = !in_quad.blend;
+    q.opaque_texels = in_quad.opaque_texels;
+    q.smooth = in_quad.smooth;
+    q.clip = s.clips.empty() ? nullptr : &s.clips.back();
+    rect uv{in_quad.uv_px.x, in_quad.uv_px.y, in_quad.uv_px.width, in_quad.uv_px.height};
+
+    // An untextured quad is a fill of its tint; a picture of one colour needs
+    // no texture either: it is a fill of that colour times the tint (unless
+    // it is asked to replace what lies below, translucent texels and all, or
+    // a filter changes its texels).
+    if (q.texture && in_quad.blend && s.chain.empty()) {
+        if (auto solid = q.texture->solid_rgba()) {
+            const std::uint32_t c = *solid;
+            q.tint = (std::uint32_t(channel_product(q.tint >> 16 & 0xFF, c >> 24)) << 16) |
+                     (std::uint32_t(channel_product(q.tint >> 8 & 0xFF, c >> 16 & 0xFF)) << 8) |
+                     channel_product(q.tint & 0xFF, c >> 8 & 0xFF);
+            q.texture = nullptr;
+            const std::uint8_t texel_alpha = c & 0xFF;
+            if (texel_alpha != 255) q.alpha *= static_cast<float>(texel_alpha) / 255.f;
+            q.opaque_texels = texel_alpha == 255;
+        }
+    } else if (!q.texture) {
+        q.opaque_texels = true;
+    }
     if (!s.chain.empty()) {
-        if (texture) {
-            auto copy = s.filtered.get(*texture, uv, s.chain, s.matrices.back().chain_hash, tint);
+        if (q.texture) {
+            auto copy = s.filtered.get(*q.texture, uv, s.chain, s.matrices.back().chain_hash, q.tint);
             if (!copy.texture) return;
-            texture = copy.texture;
+            q.texture = copy.texture;
             uv = copy.uv_px;
-            tint = 0xFFFFFF;
+            q.tint = 0xFFFFFF;
         } else {
-            std::uint8_t px[4] = {std::uint8_t(tint >> 16), std::uint8_t(tint >> 8), std::uint8_t(tint), 255};
+            std::uint8_t px[4] = {std::uint8_t(q.tint >> 16), std::uint8_t(q.tint >> 8), std::uint8_t(q.tint), 255};
             for (auto m = s.chain.rbegin(); m != s.chain.rend(); ++m) m->apply(px);
-            tint = (std::uint32_t(px[0]) << 16) | (std::uint32_t(px[1]) << 8) | px[2];
+            q.tint = (std::uint32_t(px[0]) << 16) | (std::uint32_t(px[1]) << 8) | px[2];
         }
     }
 
-    point corners[4] = {in_quad.corners[0], in_quad.corners[1], in_quad.corners[2], in_quad.corners[3]};
-    const bool aligned = is_axis_aligned(corners);
-    if (clip && aligned && !cut_to_clip(corners, uv, *clip)) return;
+    const point* c = in_quad.corners;
+    const double x0 = c[0].x, y0 = c[0].y, x1 = c[1].x, y1 = c[1].y;
+    const double x2 = c[2].x, y2 = c[2].y, x3 = c[3].x, y3 = c[3].y;
+    if (!(y0 == y1 && y2 == y3 && x0 == x2 && x1 == x3)) {
+        // Turned or skewed: drawn as it is, the scissor cuts it.
+        q.x[0] = x0, q.x[1] = x1, q.x[2] = x2, q.x[3] = x3;
+        q.y[0] = y0, q.y[1] = y1, q.y[2] = y2, q.y[3] = y3;
+        q.u0 = uv.x, q.v0 = uv.y, q.u1 = uv.x + uv.width, q.v1 = uv.y + uv.height;
+        s.append(q);
+        return;
+    }
+
+    // Axis-aligned: cut to the output or the clip, each edge in its own
+    // direction (a mirrored picture runs from right to left).
+    if (x0 == x1 || y0 == y2) return;
+    double l = std::clamp(x0, cut.x, cut.right()), r = std::clamp(x1, cut.x, cut.right());
+    double t = std::clamp(y0, cut.y, cut.bottom()), b = std::clamp(y2, cut.y, cut.bottom());
+    if (l == r || t == b) return;
+    if (l != x0 || r != x1) cut_axis(x0, x1, l, r, uv.x, uv.width);
+    if (t != y0 || b != y2) cut_axis(y0, y2, t, b, uv.y, uv.height);
+    q.u0 = uv.x, q.v0 = uv.y, q.u1 = uv.x + uv.width, q.v1 = uv.y + uv.height;
     // A mirrored picture goes to SDL left to right and top to bottom with its
     // texture coordinates reversed instead: SDL's software renderer copies
     // that texel-exact, but draws reversed corners a pixel off.
-    bool flip_u = false, flip_v = false;
-    if (aligned && corners[1].x < corners[0].x) {
-        std::swap(corners[0], corners[1]);
-        std::swap(corners[2], corners[3]);
-        flip_u = true;
+    if (r < l) {
+        std::swap(l, r);
+        std::swap(q.u0, q.u1);
     }
-    if (aligned && corners[2].y < corners[0].y) {
-        std::swap(corners[0], corners[2]);
-        std::swap(corners[1], corners[3]);
-        flip_v = true;
+    if (b < t) {
+        std::swap(t, b);
+        std::swap(q.v0, q.v1);
     }
-
-    if (aligned) {
-        // Neighbouring pictures that share an edge at a fractional place
-        // (nine-slice cells, rows of tiles) must land on the same whole
-        // pixel, or SDL leaves a seam between them.
-        const double l = std::round(corners[0].x), r = std::round(corners[1].x);
-        const double t = std::round(corners[0].y), b = std::round(corners[2].y);
-        if (r > l && b > t) {
-            corners[0] = {l, t};
-            corners[1] = {r, t};
-            corners[2] = {l, b};
-            corners[3] = {r, b};
-        }
-    }
-
-    draw_state& st = s.state;
-    if (texture != st.texture || in_quad.blend != st.blend || in_quad.smooth != st.smooth || !same_clip(st.clip, clip)) {
-        flush();
-        st.texture = texture;
-        st.blend = in_quad.blend;
-        st.smooth = in_quad.smooth;
-        if (clip)
-            st.clip = *clip;
-        else
-            st.clip.reset();
-    }
-
-    float iu = 0, iv = 0;
-    if (texture && texture->width() > 0 && texture->height() > 0) {
-        iu = 1.f / static_cast<float>(texture->width());
-        iv = 1.f / static_cast<float>(texture->height());
-    }
-    float u0 = static_cast<float>(uv.x) * iu, u1 = static_cast<float>(uv.x + uv.width) * iu;
-    float v0 = static_cast<float>(uv.y) * iv, v1 = static_cast<float>(uv.y + uv.height) * iv;
-    if (flip_u) std::swap(u0, u1);
-    if (flip_v) std::swap(v0, v1);
-    const std::uint8_t r = std::uint8_t(tint >> 16), g = std::uint8_t(tint >> 8), b = std::uint8_t(tint);
-    const std::uint8_t a = static_cast<std::uint8_t>(std::lround(std::clamp(in_quad.alpha, 0.f, 1.f) * 255.f));
-    const float us[4] = {u0, u1, u0, u1};
-    const float vs[4] = {v0, v0, v1, v1};
-
-    const std::size_t at = s.vertices.size();
-    s.vertices.resize(at + 4);
-    render_vertex* out = s.vertices.data() + at;
-    for (int i = 0; i < 4; ++i)
-        out[i] = {static_cast<float>(corners[i].x), static_cast<float>(corners[i].y), r, g, b, a, us[i], vs[i]};
+    // Neighbouring pictures that share an edge at a fractional place
+    // (nine-slice cells, rows of tiles) must land on the same whole pixel, or
+    // SDL leaves a seam between them. (Cut to the output, no edge is negative.)
+    const double rl = round_half_up(l), rr = round_half_up(r), rt = round_half_up(t), rb = round_half_up(b);
+    if (rr > rl && rb > rt) l = rl, r = rr, t = rt, b = rb;
+    q.x[0] = l, q.x[1] = r, q.x[2] = l, q.x[3] = r;
+    q.y[0] = t, q.y[1] = t, q.y[2] = b, q.y[3] = b;
+    s.append(q);
 }
 
-void painter::flush() {
-    impl& s = *impl_;
-    if (s.vertices.empty()) return;
-    const std::size_t quads = s.vertices.size() / 4;
-    s.grow_indices(quads);
-    renderer_.draw(s.state, s.vertices.data(), static_cast<int>(s.vertices.size()), s.indices.data(),
-                   static_cast<int>(quads * 6));
-    s.vertices.clear();
-}
+void painter::flush() { impl_->flush(); }
 
 }  // namespace rt

@@ -2,7 +2,8 @@
 // What the painter hands to a backend: triangles of one texture with one
 // blend and smoothing state, under an optional scissor. Two backends share
 // SDL's renderer: a window (sdl_window_renderer) and a software surface
-// (headless_renderer) for tests, tools and screenshots.
+// (headless_renderer); headless runs record frames (recording_renderer)
+// and rasterise only the pictures asked for.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -22,6 +23,16 @@ struct render_vertex {
 };
 
 enum class smoothing { none, bilinear };
+
+// A clip as the backends apply it: the pixel edges nearest to the clip's
+// edges, so clips that meet neither overlap nor leave a gap.
+struct scissor {
+    int x = 0, y = 0, w = 0, h = 0;
+    // Nothing shows through an empty scissor (SDL may read one as no clip at all).
+    bool empty() const { return w <= 0 || h <= 0; }
+    bool operator==(const scissor&) const = default;
+};
+std::optional<scissor> scissor_of(const std::optional<rect>& in_clip_px);
 
 struct draw_state {
     texture_source* texture = nullptr;

@@ -139,29 +139,15 @@ SDL_Texture* sdl_renderer::texture_for(texture_source& in_source) {
 }
 
 bool sdl_renderer::apply_clip(const std::optional<rect>& in_clip) {
-    applied_clip next;
-    next.known = true;
-    if (in_clip) {
-        // The pixel edges nearest to the clip's edges, so clips that meet
-        // neither overlap nor leave a gap.
-        next.on = true;
-        next.x = static_cast<int>(std::lround(in_clip->x));
-        next.y = static_cast<int>(std::lround(in_clip->y));
-        next.w = static_cast<int>(std::lround(in_clip->right())) - next.x;
-        next.h = static_cast<int>(std::lround(in_clip->bottom())) - next.y;
-    }
-    // Nothing shows through an empty clip; SDL may read one as no clip at all.
-    if (next.on && (next.w <= 0 || next.h <= 0)) return false;
-    const applied_clip& was = applied_clip_;
-    if (was.known && was.on == next.on &&
-        (!next.on || (was.x == next.x && was.y == next.y && was.w == next.w && was.h == next.h)))
-        return true;
-    applied_clip_ = next;
-    if (!next.on) {
+    const std::optional<scissor> next = scissor_of(in_clip);
+    if (next && next->empty()) return false;
+    if (applied_clip_.known && applied_clip_.scissor == next) return true;
+    applied_clip_ = {true, next};
+    if (!next) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return true;
     }
-    SDL_Rect r{next.x, next.y, next.w, next.h};
+    SDL_Rect r{next->x, next->y, next->w, next->h};
     SDL_RenderSetClipRect(renderer_, &r);
     return true;
 }

@@ -54,8 +54,7 @@ private:
     // unknown after a frame starts or the target changes.
     struct applied_clip {
         bool known = false;
-        bool on = false;
-        int x = 0, y = 0, w = 0, h = 0;
+        std::optional<rt::scissor> scissor;
     } applied_clip_;
     // Release functions left in texture sources hold this weakly: once the
     // renderer is gone (and SDL freed its textures), they do nothing.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "runtime/render/bitmap.h"
@@ -28,6 +29,12 @@ public:
     std::uint64_t id() const { return id_; }
     // Bumped on replace(), so caches of derived copies can tell.
     std::uint64_t version() const { return version_; }
+    // The one colour of a picture whose pixels are all equal (0xRRGGBBAA),
+    // which the painter draws as an untextured fill; found once per version.
+    std::optional<std::uint32_t> solid_rgba() const {
+        if (solid_.version != version_) scan_solid();
+        return solid_.rgba;
+    }
 
     // Backend handles keyed by renderer id (used by the renderers and by
     // caches of derived copies, which learn this way when the pixels go).
@@ -48,6 +55,12 @@ private:
     bitmap pixels_;
     std::uint64_t id_;
     std::uint64_t version_ = 1;
+    struct solid_scan {
+        std::uint64_t version = 0;  // 0: not scanned yet
+        std::optional<std::uint32_t> rgba;
+    };
+    mutable solid_scan solid_;
+    void scan_solid() const;
     std::unordered_map<std::uint64_t, backend_handle> handles_;
 };
 

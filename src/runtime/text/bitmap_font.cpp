@@ -21,16 +21,24 @@ public:
     double line_height() const override { return font_.line_height_ * scale_; }
 
     void draw_glyph(char32_t in_cp, bitmap& io_target, double in_pen_x, double in_baseline_y) override {
+        glyph_quad q;
+        place_glyph(in_cp, in_pen_x, in_baseline_y, q);
+        if (q.sheet) glyph_blit::draw_scaled(io_target, q.sheet->pixels(), q.sheet_px, q.target_px);
+    }
+
+    bool place_glyph(char32_t in_cp, double in_pen_x, double in_baseline_y, glyph_quad& out_quad) override {
         const glyph* g = font_.find(in_cp);
-        texture_source* source = font_.texture_ ? font_.texture_->source() : nullptr;
-        if (!g || !source || g->region.empty()) return;
+        const std::shared_ptr<texture_source>* source = font_.texture_ ? &font_.texture_->source_ptr() : nullptr;
+        out_quad = {};
+        if (!g || !source || !*source || g->region.empty()) return true;  // nothing to draw
         // BMFont offsets are measured from the line's top, which is one base above the baseline.
         double top = in_baseline_y - font_.base_ * scale_;
         const rect& tex = font_.texture_->region();
-        rect src{tex.x + g->region.x, tex.y + g->region.y, g->region.width, g->region.height};
-        rect dst{in_pen_x + g->x_offset * scale_, top + g->y_offset * scale_, g->region.width * scale_,
-                 g->region.height * scale_};
-        glyph_blit::draw_scaled(io_target, source->pixels(), src, dst);
+        out_quad.sheet = *source;
+        out_quad.sheet_px = {tex.x + g->region.x, tex.y + g->region.y, g->region.width, g->region.height};
+        out_quad.target_px = {in_pen_x + g->x_offset * scale_, top + g->y_offset * scale_, g->region.width * scale_,
+                              g->region.height * scale_};
+        return true;
     }
 
 private:

@@ -2,23 +2,13 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
+#include "runtime/io/file_read.h"
 #include "runtime/text/bitmap_font.h"
 #include "runtime/text/font_pack.h"
 #include "runtime/text/ttf_face.h"
 
 namespace rt {
-
-namespace {
-bool read_file(const std::filesystem::path& in_path, std::vector<std::uint8_t>& out_bytes) {
-    std::ifstream in(in_path, std::ios::binary);
-    if (!in) return false;
-    out_bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-}  // namespace
 
 fonts::fonts() : fallback_{NANUM_GOTHIC, MINGLIU} {}
 
@@ -30,12 +20,12 @@ fonts& fonts::current() {
 }
 
 bool fonts::register_file(const std::string& in_name, const std::filesystem::path& in_path, int in_face_index) {
-    std::vector<std::uint8_t> bytes;
-    if (!read_file(in_path, bytes) || bytes.empty()) {
+    auto bytes = read_file(in_path);
+    if (!bytes || bytes->empty()) {
         std::fprintf(stderr, "font %s: cannot read %s\n", in_name.c_str(), in_path.string().c_str());
         return false;
     }
-    return register_bytes(in_name, std::move(bytes), in_face_index);
+    return register_bytes(in_name, std::move(*bytes), in_face_index);
 }
 
 bool fonts::register_bytes(const std::string& in_name, std::vector<std::uint8_t> in_file_bytes, int in_face_index) {
@@ -66,12 +56,12 @@ bool fonts::register_pack(const std::vector<std::uint8_t>& in_package) {
 }
 
 bool fonts::register_pack_file(const std::filesystem::path& in_path) {
-    std::vector<std::uint8_t> bytes;
-    if (!read_file(in_path, bytes)) {
+    auto bytes = read_file(in_path);
+    if (!bytes) {
         std::fprintf(stderr, "font package: cannot read %s\n", in_path.string().c_str());
         return false;
     }
-    return register_pack(bytes);
+    return register_pack(*bytes);
 }
 
 void fonts::register_bitmap_font(std::shared_ptr<bitmap_font> in_font) {

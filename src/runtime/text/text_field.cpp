@@ -56,6 +56,7 @@ void text_field::make_picture(const look& in_look) {
     int h = static_cast<int>(std::ceil(in_look.box_h * s - 1e-6));
     std::u32string cps = code_points::decode(in_look.text);
     fitted_size_ = in_look.size;
+    glyphs_.clear();
     if (w <= 0 || h <= 0 || cps.empty() || in_look.size <= 0) {
         picture_.reset();
         return;
@@ -70,12 +71,39 @@ void text_field::make_picture(const look& in_look) {
         fitted_size_ = pt;
         if (layout.fits(w, h) || pt - 1 < MIN_SIZE || px <= 1) break;
     }
+    picture_w_px_ = w;
+    picture_h_px_ = h;
+    if (layout.place(w, h, in_look.h, in_look.v, glyphs_)) {
+        picture_.reset();
+        return;
+    }
     bitmap pixels(w, h, 0);
     layout.paint(pixels, in_look.h, in_look.v);
     if (picture_) picture_->replace(std::move(pixels));
     else picture_ = std::make_shared<texture_source>(std::move(pixels));
-    picture_w_px_ = w;
-    picture_h_px_ = h;
+}
+
+void text_field::draw_glyphs(painter& in_painter, const matrix2d& in_to_px, float in_alpha) const {
+    // Glyph rectangles are in the pixels of the picture the text would have
+    // been drawn into; what would have fallen outside that picture is cut.
+    const double s = drawn_.scale;
+    const rect picture{0, 0, picture_w_px_, picture_h_px_};
+    quad q;
+    q.tint_rgb = color_;
+    q.alpha = in_alpha;
+    for (const glyph_quad& g : glyphs_) {
+        const rect t = g.target_px.intersection(picture);
+        if (t.empty()) continue;
+        const double kx = g.sheet_px.width / g.target_px.width, ky = g.sheet_px.height / g.target_px.height;
+        q.texture = g.sheet.get();
+        q.uv_px = {g.sheet_px.x + (t.x - g.target_px.x) * kx, g.sheet_px.y + (t.y - g.target_px.y) * ky, t.width * kx,
+                   t.height * ky};
+        q.corners[0] = in_to_px.apply(t.x / s, t.y / s);
+        q.corners[1] = in_to_px.apply(t.right() / s, t.y / s);
+        q.corners[2] = in_to_px.apply(t.x / s, t.bottom() / s);
+        q.corners[3] = in_to_px.apply(t.right() / s, t.bottom() / s);
+        in_painter.draw_quad(q);
+    }
 }
 
 void text_field::render(painter& in_painter, const matrix2d& in_to_px, float in_alpha) {
@@ -84,6 +112,12 @@ void text_field::render(painter& in_painter, const matrix2d& in_to_px, float in_
     if (shown <= 0) return;
     double scale = picture_scale(shown);
     if (!picture_still_fits(scale)) make_picture(wanted_look(scale));
+    if (!glyphs_.empty()) {
+        bool filtered = push_filter(in_painter);
+        draw_glyphs(in_painter, in_to_px, in_alpha);
+        if (filtered) in_painter.pop_color_matrix();
+        return;
+    }
     if (!picture_) return;
 
     // The picture may be a few pixels larger than box × scale (rounded up);
@@ -106,6 +140,7 @@ void text_field::render(painter& in_painter, const matrix2d& in_to_px, float in_
 
 void text_field::dispose() {
     picture_.reset();
+    glyphs_.clear();
     has_picture_ = false;
     display_object::dispose();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // A label: text in a box, drawn from a picture of itself that is made again
 // only when something that shows changes (text, font, size, box, bold,
-// alignment, a newly registered font, or the scale it is shown at). Lines
+// alignment, a newly registered font, or the scale it is shown at). Text
+// in bitmap fonts needs no picture: its glyphs are drawn straight from the
+// font's sheet, so labels of one font batch together. Lines
 // wrap at the box width; when the text still does not fit, it is drawn a
 // point smaller, and smaller, until it does, so it is never clipped. The
 // picture is made at the pixel scale the node is shown at and drawn back
@@ -12,7 +14,10 @@
 #include <string>
 
 #include "runtime/display/display_object.h"
+#include <vector>
+
 #include "runtime/render/texture_source.h"
+#include "runtime/text/sized_font.h"
 #include "runtime/text/text_align.h"
 
 namespace rt {
@@ -77,6 +82,7 @@ private:
     // enough to it (a scale tween would otherwise redraw every frame).
     bool picture_still_fits(double in_scale) const;
     void make_picture(const look& in_look);
+    void draw_glyphs(painter& in_painter, const matrix2d& in_to_px, float in_alpha) const;
 
     std::string text_, font_;
     double size_;
@@ -90,6 +96,8 @@ private:
     look drawn_;
     bool has_picture_ = false;
     std::shared_ptr<texture_source> picture_;
+    // Instead of the picture, for text drawn from a font sheet.
+    std::vector<glyph_quad> glyphs_;
     double picture_w_px_ = 0, picture_h_px_ = 0;
     double fitted_size_ = 0;
     int render_count_ = 0;

@@ -153,18 +153,40 @@ rect text_layout::caret_at(std::size_t in_index, double in_box_width, double in_
     return {0, y, 0, 0};
 }
 
-void text_layout::paint(bitmap& io_target, h_align in_h, v_align in_v) const {
-    double box_w = io_target.width(), box_h = io_target.height();
-    double y = block_top(box_h, in_v);
+template <class each_fn>
+void text_layout::for_each_inked(double in_box_width, double in_box_height, h_align in_h, v_align in_v,
+                                 each_fn&& in_each) const {
+    double y = block_top(in_box_height, in_v);
     for (const line& l : lines_) {
-        double x = line_left(l, box_w, in_h);
+        double x = line_left(l, in_box_width, in_h);
         double baseline = y + l.ascent;
         for (const glyph& g : l.glyphs) {
-            if (g.font && !is_blank(g)) g.font->draw_glyph(g.code_point, io_target, x, baseline);
+            if (g.font && !is_blank(g) && !in_each(g, x, baseline)) return;
             x += g.advance;
         }
         y += l.height;
     }
+}
+
+void text_layout::paint(bitmap& io_target, h_align in_h, v_align in_v) const {
+    for_each_inked(io_target.width(), io_target.height(), in_h, in_v, [&](const glyph& in_g, double in_x, double in_baseline) {
+        in_g.font->draw_glyph(in_g.code_point, io_target, in_x, in_baseline);
+        return true;
+    });
+}
+
+bool text_layout::place(double in_box_width, double in_box_height, h_align in_h, v_align in_v,
+                        std::vector<glyph_quad>& out_quads) const {
+    out_quads.clear();
+    bool all_placed = true;
+    for_each_inked(in_box_width, in_box_height, in_h, in_v, [&](const glyph& in_g, double in_x, double in_baseline) {
+        glyph_quad q;
+        all_placed = in_g.font->place_glyph(in_g.code_point, in_x, in_baseline, q);
+        if (all_placed && q.sheet) out_quads.push_back(q);
+        return all_placed;
+    });
+    if (!all_placed) out_quads.clear();
+    return all_placed;
 }
 
 }  // namespace rt

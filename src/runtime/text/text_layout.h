@@ -41,6 +41,10 @@ public:
 
     // Draws the lines aligned in a box the size of the target picture.
     void paint(bitmap& io_target, h_align in_h, v_align in_v) const;
+    // Where paint() would draw each glyph, when every face of the text draws
+    // from a sheet; false (and nothing kept) when one rasterises.
+    bool place(double in_box_width, double in_box_height, h_align in_h, v_align in_v,
+               std::vector<glyph_quad>& out_quads) const;
     // Where a caret standing before the character at in_index sits (after
     // the last one when in_index is past the end): x and y of its top, and
     // the height of its line, in a box of the given size.
@@ -48,6 +52,9 @@ public:
 
 private:
     double line_left(const line& in_line, double in_box_width, h_align in_h) const;
+    // Calls in_each(glyph, pen x, baseline) for each glyph with ink, in order.
+    template <class each_fn>
+    void for_each_inked(double in_box_width, double in_box_height, h_align in_h, v_align in_v, each_fn&& in_each) const;
     double block_top(double in_box_height, v_align in_v) const;
     void finish_line(std::vector<glyph> in_glyphs, const font_chain& in_fonts, std::size_t in_paragraph_end);
     std::vector<line> lines_;

@@ -2,6 +2,7 @@
 
 #include "runtime/codec/raw_inflate.h"
 #include "runtime/render/bitmap.h"
+#include "runtime/io/file_read.h"
 
 #include <cstdint>
 #include <cstring>
@@ -24,9 +25,7 @@ constexpr std::uint16_t STORED = 0;
 constexpr std::uint16_t DEFLATED = 8;
 
 std::optional<std::vector<std::uint8_t>> read_bytes(const fs::path& in_file) {
-    std::ifstream in(in_file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+    return rt::read_file(in_file);
 }
 
 std::uint32_t u16(const std::vector<std::uint8_t>& in_bytes, std::size_t in_at) {

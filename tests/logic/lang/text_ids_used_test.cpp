@@ -2,13 +2,14 @@
 // language table, or a screen would show an empty label.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
@@ -21,8 +22,22 @@ using logic::lang::lang_manager;
 
 // The declared text ids named anywhere in the sources, however they are
 // reached (as lang_enum members or by name through the text lookup).
+bool is_name_char(char in_c) { return std::isalnum(static_cast<unsigned char>(in_c)) || in_c == '_'; }
+
+// Every name of the source that starts with TXT_ (a scan: std::regex takes
+// seconds over the whole source tree in a debug build).
+std::vector<std::string> txt_names(const std::string& in_source) {
+    std::vector<std::string> out;
+    for (std::size_t at = in_source.find("TXT_"); at != std::string::npos; at = in_source.find("TXT_", at + 1)) {
+        if (at > 0 && is_name_char(in_source[at - 1])) continue;
+        std::size_t end = at + 4;
+        while (end < in_source.size() && is_name_char(in_source[end])) ++end;
+        out.push_back(in_source.substr(at, end - at));
+    }
+    return out;
+}
+
 std::set<std::string> text_ids_in_sources() {
-    const std::regex token(R"(\bTXT_[A-Za-z0-9_]+)");
     std::set<std::string> used;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(KOLU_SOURCE_DIR "/src")) {
         const std::string extension = entry.path().extension().string();
@@ -31,9 +46,8 @@ std::set<std::string> text_ids_in_sources() {
         std::ostringstream text;
         text << in.rdbuf();
         const std::string source = text.str();
-        for (auto match = std::sregex_iterator(source.begin(), source.end(), token); match != std::sregex_iterator();
-             ++match)
-            if (lang_enum::find(match->str())) used.insert(match->str());
+        for (const std::string& name : txt_names(source))
+            if (lang_enum::find(name)) used.insert(name);
     }
     return used;
 }

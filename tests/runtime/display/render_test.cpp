@@ -74,6 +74,7 @@ TEST(display_render, grey_filter_on_a_subtree_turns_pure_red_grey) {
 TEST(display_render, five_hundred_images_of_one_atlas_in_draw_order_take_one_draw_call) {
     scene s;
     rt::bitmap sheet(32, 32, 0xFFFFFFFF);
+    sheet.set_pixel(31, 31, 0x00000000);  // a sheet of one colour would be drawn as fills
     auto atlas = rt::texture_atlas::parse(rt::texture::from_bitmap(sheet),
                                           "<TextureAtlas><SubTexture name=\"a\" x=\"0\" y=\"0\" width=\"16\" height=\"16\"/>"
                                           "<SubTexture name=\"b\" x=\"16\" y=\"0\" width=\"16\" height=\"16\"/></TextureAtlas>");

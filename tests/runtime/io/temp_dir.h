@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/io/file_read.h"
+
 namespace test_io {
 
 class temp_dir {
@@ -34,8 +36,7 @@ inline void write_text(const std::filesystem::path& in_path, std::string_view in
 }
 
 inline std::string read_text(const std::filesystem::path& in_path) {
-    std::ifstream in(in_path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return rt::read_text_file(in_path).value_or("");
 }
 
 }  // namespace test_io

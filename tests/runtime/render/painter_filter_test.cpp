@@ -59,16 +59,16 @@ TEST(painter_filter, colour_matrices_apply_to_the_drawn_picture_inner_first) {
 TEST(painter_filter, filtered_pictures_keep_their_place_alpha_and_batching_of_the_rest) {
     rt::headless_renderer out(16, 8);
     rt::painter p(out);
-    auto red = solid(1, 1, 0xFF0000FF);
+    auto red = render_fixture::framed(1, 1, 0xFF0000FF);
     p.begin_frame(0x000000);
-    p.draw_quad(box(red.get(), 0, 0, 4, 4));
+    p.draw_quad(box(red, 0, 0, 4, 4));
     p.push_color_matrix(rt::color_matrix::grey());
-    rt::quad faded = box(red.get(), 4, 0, 4, 4);
+    rt::quad faded = box(red, 4, 0, 4, 4);
     faded.alpha = 0.5f;
     p.draw_quad(faded);
     p.pop_color_matrix();
-    p.draw_quad(box(red.get(), 8, 0, 4, 4));
-    p.draw_quad(box(red.get(), 12, 0, 4, 4));
+    p.draw_quad(box(red, 8, 0, 4, 4));
+    p.draw_quad(box(red, 12, 0, 4, 4));
     p.end_frame();
 
     const rt::bitmap f = out.pixels();

@@ -16,6 +16,15 @@ namespace {
 using render_fixture::box;
 using render_fixture::solid;
 
+// Pictures of one colour are drawn as fills and never uploaded: these draw
+// textures of two colours, red or green or blue above a white row.
+std::unique_ptr<rt::texture_source> two_rows(std::uint32_t in_top_rgba) {
+    rt::bitmap pixels(2, 2, 0xFFFFFFFF);
+    pixels.set_pixel(0, 0, in_top_rgba);
+    pixels.set_pixel(1, 0, in_top_rgba);
+    return std::make_unique<rt::texture_source>(pixels);
+}
+
 void draw_once(rt::headless_renderer& in_out, rt::texture_source& in_source, bool in_filtered = false) {
     rt::painter p(in_out);
     p.begin_frame();
@@ -26,18 +35,18 @@ void draw_once(rt::headless_renderer& in_out, rt::texture_source& in_source, boo
 
 TEST(texture_lifetime, a_source_destroyed_before_the_renderer_frees_its_texture_once) {
     auto out = std::make_unique<rt::headless_renderer>(4, 4);
-    auto source = solid(2, 2, 0xFF0000FF);
+    auto source = two_rows(0xFF0000FF);
     draw_once(*out, *source);
     ASSERT_TRUE(source->handle_for(out->id()));
     source.reset();
-    auto other = solid(2, 2, 0x00FF00FF);  // the renderer goes on working
+    auto other = two_rows(0x00FF00FF);  // the renderer goes on working
     draw_once(*out, *other);
     EXPECT_EQ(out->pixels().pixel(1, 1), 0x00FF00FFu);
     out.reset();
 }
 
 TEST(texture_lifetime, a_source_outliving_its_renderers_releases_nothing_into_them) {
-    auto source = solid(2, 2, 0xFF0000FF);
+    auto source = two_rows(0xFF0000FF);
     {
         rt::headless_renderer first(4, 4);
         rt::headless_renderer second(4, 4);
@@ -47,7 +56,7 @@ TEST(texture_lifetime, a_source_outliving_its_renderers_releases_nothing_into_th
         EXPECT_NE(source->handle_for(second.id()), nullptr);
     }
     SDL_ClearError();
-    source->replace(rt::bitmap(2, 2, 0x0000FFFF));  // releases both stale handles
+    source->replace(two_rows(0x0000FFFF)->pixels());  // releases both stale handles
     EXPECT_STREQ(SDL_GetError(), "") << "a texture was released into a destroyed renderer";
     rt::headless_renderer later(4, 4);
     draw_once(later, *source);

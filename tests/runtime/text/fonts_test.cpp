@@ -7,12 +7,12 @@
 #include "runtime/text/bitmap_font.h"
 #include "runtime/text/font_pack.h"
 #include "text_fixture.h"
+#include "runtime/io/file_read.h"
 
 namespace {
 
 std::vector<std::uint8_t> file_bytes(const std::string& in_path) {
-    std::ifstream in(in_path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return rt::read_file(in_path).value_or(std::vector<std::uint8_t>{});
 }
 
 TEST(fonts, registration_fails_for_missing_files_and_non_fonts) {

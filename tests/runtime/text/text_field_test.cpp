@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "runtime/display/image.h"
 #include "runtime/text/bitmap_font.h"
+#include "runtime/text/code_points.h"
+#include "runtime/text/text_layout.h"
 #include "runtime/text/text_field.h"
 #include "support/app/stepped_app.h"
 #include "text_fixture.h"
@@ -160,6 +165,58 @@ TEST_F(text_field_test, a_bitmap_font_draws_its_glyphs_scaled_and_tinted) {
     std::uint32_t centre = shot.pixel(int(drawn.x) + 4, int(drawn.y) + 6);
     EXPECT_EQ(0xFFC000u, centre >> 8);
     EXPECT_EQ(16, f->fitted_size());
+}
+
+// Text in a bitmap font is drawn glyph by glyph from the font's sheet; at
+// its own size it must show what the picture of the text used to show, and
+// labels of one font batch together.
+TEST_F(text_field_test, bitmap_font_text_is_drawn_from_its_sheet_with_the_pixels_of_its_picture) {
+    rt::bitmap sheet(24, 8, 0);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 5; ++x) {
+            sheet.set_pixel(x, y, (x + y) % 2 ? 0xFFFFFFFF : 0xFFFFFF80);
+            sheet.set_pixel(8 + x, y, y < 3 ? 0xFFFFFFFF : 0x00000000);
+            sheet.set_pixel(16 + x, y, 0xC0C0C0FF);
+        }
+    std::string xml = R"(<font><info face="number_font" size="8"/><common lineHeight="9" base="8" scaleW="24" scaleH="8"/>
+        <chars count="4">
+          <char id="49" x="0" y="0" width="5" height="7" xoffset="0" yoffset="1" xadvance="6"/>
+          <char id="50" x="8" y="0" width="5" height="7" xoffset="1" yoffset="0" xadvance="6"/>
+          <char id="51" x="16" y="0" width="5" height="7" xoffset="0" yoffset="2" xadvance="5"/>
+          <char id="32" x="0" y="0" width="0" height="0" xoffset="0" yoffset="0" xadvance="4"/>
+        </chars></font>)";
+    std::string error;
+    auto font = rt::bitmap_font::parse(rt::texture::from_bitmap(sheet), xml, error);
+    ASSERT_TRUE(font) << error;
+    rt::fonts::current().register_bitmap_font(font);
+
+    const std::string text = "12 31\n321";
+    auto label = add(60, 24, text, 8, "number_font");
+    label->set_color(0xFFC000);
+    label->set_h_align(rt::h_align::center);
+    auto second = add(60, 24, "213", 8, "number_font");
+    second->set_y(50);
+    app.frame();
+    EXPECT_EQ(1, app.app().draw_calls()) << "two labels of one font are one batch";
+    const rt::bitmap quads = app.screenshot();
+
+    // The picture the text used to be drawn from, laid out the same way.
+    label->remove_from_parent();
+    second->remove_from_parent();
+    auto paint = [](const std::string& in_text, rt::h_align in_h) {
+        rt::bitmap picture(60, 24, 0);
+        rt::text_layout::lay_out(rt::code_points::decode(in_text), rt::fonts::current().resolve("number_font", 8, false), 60)
+            .paint(picture, in_h, rt::v_align::top);
+        return rt::texture::from_bitmap(picture);
+    };
+    for (auto [t, y, h, tint] : {std::tuple{text, 10.0, rt::h_align::center, 0xFFC000u},
+                                 std::tuple{std::string("213"), 50.0, rt::h_align::left, 0xFFFFFFu}}) {
+        auto picture = std::make_shared<rt::image>(paint(t, h));
+        picture->set_position(10, y);
+        picture->set_color(tint);
+        app.stage().gpu_root()->add_child(picture);
+    }
+    EXPECT_TRUE(text_test::same_pixels(app.screenshot(), quads));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // game uses, and where a picture has ink.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "runtime/render/bitmap.h"
@@ -32,6 +33,10 @@ inline rt::rect ink_bounds(const rt::bitmap& in_picture, rt::rect in_area = {0, 
         }
     if (r < 0) return {};
     return {double(l), double(t), double(r - l + 1), double(b - t + 1)};
+}
+
+inline bool same_pixels(const rt::bitmap& in_a, const rt::bitmap& in_b) {
+    return in_a.byte_size() == in_b.byte_size() && std::memcmp(in_a.data(), in_b.data(), in_a.byte_size()) == 0;
 }
 
 }  // namespace text_test

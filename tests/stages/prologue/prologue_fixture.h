@@ -29,6 +29,7 @@
 #include "support/app/game_screens.h"
 #include "support/game_settings.h"
 #include "update/util_unzip.h"
+#include "runtime/io/file_read.h"
 
 namespace prologue_test {
 
@@ -61,8 +62,7 @@ public:
     // the loading circle the screen change shows.
     void unpack_art() {
         const fs::path zip = fs::path(KOLU_APP_DIR) / "resource.zip";
-        std::ifstream in(zip, std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        const std::vector<std::uint8_t> bytes = rt::read_file(zip).value_or(std::vector<std::uint8_t>{});
         std::string error;
         auto entries = update::util_unzip::read_entries(bytes, error);
         ASSERT_TRUE(entries) << zip << ": " << error << " (build the assets target first)";

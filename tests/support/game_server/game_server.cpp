@@ -53,8 +53,11 @@ game_server::game_server(std::string in_domain_name, std::string_view in_key, st
         out_response.status = answer.status;
         out_response.set_content(body + answer.trailer, "text/html");
     });
-    // One request per connection, so stop() never waits on an idle one.
+    // One request per connection, so stop() never waits on an idle one. A
+    // client that connected but never sent its request (the test ended
+    // first) holds a worker, and stop(), until this time-out.
     server_->set_keep_alive_max_count(1);
+    server_->set_keep_alive_timeout(1);
     port_ = server_->bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);

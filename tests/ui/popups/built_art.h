@@ -19,6 +19,7 @@
 #include "runtime/display/texture_atlas.h"
 #include "runtime/render/bitmap.h"
 #include "update/util_unzip.h"
+#include "runtime/io/file_read.h"
 
 namespace ui_test {
 
@@ -26,8 +27,7 @@ class built_art {
 public:
     built_art() {
         const std::filesystem::path zip = std::filesystem::path(KOLU_APP_DIR) / "resource.zip";
-        std::ifstream in(zip, std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        const std::vector<std::uint8_t> bytes = rt::read_file(zip).value_or(std::vector<std::uint8_t>{});
         std::string error;
         auto entries = update::util_unzip::read_entries(bytes, error);
         EXPECT_TRUE(entries) << zip << ": " << error << " (build the assets target first)";

@@ -26,6 +26,7 @@
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popups/account_info/account_popups.h"
 #include "ui/popups/register/input_form.h"
+#include "runtime/io/file_read.h"
 
 namespace ui_test {
 
@@ -112,8 +113,7 @@ public:
 
     // The user store as written on disk, deciphered; "" when there is none.
     std::string stored_user_record() const {
-        std::ifstream in(root_ / "storage" / "user_data.json", std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        const std::string bytes = rt::read_text_file(root_ / "storage" / "user_data.json").value_or("");
         if (bytes.empty()) return "";
         const auto record = rt::local_store::value::parse(bytes);
         const auto plain = logic::util::util_crypt::getInstance().decrypt(record["e"].get<std::string>());

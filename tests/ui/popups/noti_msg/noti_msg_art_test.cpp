@@ -22,6 +22,7 @@
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popups/noti_msg/noti_enum.h"
 #include "update/util_unzip.h"
+#include "runtime/io/file_read.h"
 
 namespace ui::popups::noti_msg {
 namespace {
@@ -51,8 +52,7 @@ public:
     // reason when it cannot be read.
     std::map<std::string, std::vector<std::uint8_t>> built_archive(std::string& out_error) {
         const fs::path zip = fs::path(KOLU_APP_DIR) / "resource.zip";
-        std::ifstream in(zip, std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        const std::vector<std::uint8_t> bytes = rt::read_file(zip).value_or(std::vector<std::uint8_t>{});
         std::map<std::string, std::vector<std::uint8_t>> out;
         auto entries = update::util_unzip::read_entries(bytes, out_error);
         if (!entries) out_error = zip.string() + ": " + out_error + " (build the assets target first)";

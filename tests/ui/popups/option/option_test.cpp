@@ -31,6 +31,7 @@
 #include "ui/popups/option/option_popups.h"
 #include "ui/popups/option/option_switches.h"
 #include "update/util_unzip.h"
+#include "runtime/io/file_read.h"
 
 namespace ui::popups::option {
 namespace {
@@ -69,8 +70,7 @@ public:
     // into the registry, as the image manager leaves them.
     void unpack_art() {
         const fs::path zip = fs::path(KOLU_APP_DIR) / "resource.zip";
-        std::ifstream in(zip, std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        const std::vector<std::uint8_t> bytes = rt::read_file(zip).value_or(std::vector<std::uint8_t>{});
         std::string error;
         auto entries = update::util_unzip::read_entries(bytes, error);
         ASSERT_TRUE(entries) << zip << ": " << error << " (build the assets target first)";
