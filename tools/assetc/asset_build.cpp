@@ -7,6 +7,7 @@
 #include "picture_scene.h"
 #include "skeleton_builder.h"
 #include "sound/synth.h"
+#include "style/style_helpers.h"
 #include "svg_picture.h"
 #include "texture_source.h"
 #include "zip_writer.h"
@@ -176,31 +177,66 @@ asset_build::asset_build(build_options in_options)
     tool_digest_ = tool.hex();
 }
 
-bool asset_build::step(const std::string& in_step, content_hash in_inputs, std::vector<fs::path> in_outputs,
-                       bool in_staged, const maker& in_make, std::string& out_error) {
+void asset_build::step(const std::string& in_step, content_hash in_inputs, std::vector<fs::path> in_outputs,
+                       bool in_staged, maker in_make) {
     in_inputs.add(tool_digest_);
     for (const fs::path& output : in_outputs) in_inputs.add(output.generic_string());
-    const std::string digest = in_inputs.hex();
+    std::string digest = in_inputs.hex();
     if (in_staged) staged_.insert(staged_.end(), in_outputs.begin(), in_outputs.end());
     if (manifest_.up_to_date(in_step, digest)) {
         manifest_.keep(in_step);
-        return true;
+        return;
     }
-    if (!in_make(out_error)) return false;
-    manifest_.record(in_step, digest, std::move(in_outputs));
-    return true;
+    pending_step& slot = pending_.emplace_back();
+    slot.name = in_step;
+    slot.digest = std::move(digest);
+    slot.outputs = std::move(in_outputs);
+    workers_.submit([&slot, make = std::move(in_make)] {
+        // An exception must not end a worker thread (that ends the program
+        // unexplained); it fails the step instead.
+        try {
+            slot.ok = make(slot.error);
+        } catch (const std::exception& e) {
+            slot.ok = false;
+            slot.error = slot.name + ": " + e.what();
+        }
+    });
+}
+
+bool asset_build::finish_steps(std::string& out_error) {
+    workers_.wait();
+    bool ok = true;
+    for (pending_step& done : pending_) {
+        if (done.ok) {
+            manifest_.record(done.name, done.digest, std::move(done.outputs));
+        } else if (ok) {
+            out_error = std::move(done.error);
+            ok = false;
+        }
+    }
+    pending_.clear();
+    return ok;
 }
 
 bool asset_build::run(std::string& out_error) {
     staged_.clear();
-    const bool ok = read_settings(out_error) && build_settings(out_error) && build_tables(out_error) &&
-                    build_embedded(out_error) && build_atlases(out_error) && build_popup_atlases(out_error) &&
-                    build_pictures(out_error) && build_skeletons(out_error) &&
-                    build_copies("images", stage_dir() / "images", true, out_error) &&
-                    build_copies("particle", stage_dir() / "particle", true, out_error) &&
-                    build_sounds(out_error) && build_copies("packaged", options_.app_dir, false, out_error) &&
-                    build_packaged_atlases(out_error) &&
-                    build_fonts(out_error) && build_version(out_error) && build_archive(out_error);
+    // Text drawn on the workers finds fontconfig's configuration and font
+    // list loaded, instead of each worker racing to load them first.
+    style::load_fonts();
+    std::string queue_error;
+    const bool queued = read_settings(queue_error) && queue_steps(queue_error);
+    // A step queued before the one that could not be queued comes first in
+    // the build's order, so its failure is the one reported.
+    bool ok = finish_steps(out_error);
+    if (ok && !queued) {
+        out_error = queue_error;
+        ok = false;
+    }
+    // The archive holds the other steps' files, so it is made after them.
+    if (ok) {
+        build_archive();
+        ok = finish_steps(out_error);
+    }
     std::string manifest_error;
     // After a failure the steps not reached are still valid; only a complete
     // build may decide that a step's files are no longer wanted.
@@ -209,6 +245,26 @@ bool asset_build::run(std::string& out_error) {
         return false;
     }
     return ok;
+}
+
+bool asset_build::queue_steps(std::string& out_error) {
+    // The font packages and sounds come first: they take longest and need no
+    // picture encoder, so they run while the pictures take turns at it.
+    if (!build_fonts(out_error)) return false;
+    build_sounds();
+    build_settings();
+    build_tables();
+    build_embedded();
+    build_atlases();
+    if (!build_popup_atlases(out_error)) return false;
+    build_pictures();
+    build_skeletons();
+    build_copies("images", stage_dir() / "images", true);
+    build_copies("particle", stage_dir() / "particle", true);
+    build_copies("packaged", options_.app_dir, false);
+    build_packaged_atlases();
+    build_version();
+    return true;
 }
 
 bool asset_build::read_settings(std::string& out_error) {
@@ -234,17 +290,16 @@ bool asset_build::read_settings(std::string& out_error) {
     return true;
 }
 
-bool asset_build::build_settings(std::string& out_error) {
+void asset_build::build_settings() {
     const fs::path target = options_.app_dir / "settings.json";
     content_hash inputs;
     inputs.add(settings_text_);
-    return step("settings", inputs, {target}, false,
-                [&](std::string& error) { return write_file(target, settings_text_, error); }, out_error);
+    step("settings", inputs, {target}, false,
+         [this, target](std::string& error) { return write_file(target, settings_text_, error); });
 }
 
-bool asset_build::build_tables(std::string& out_error) {
+void asset_build::build_tables() {
     const fs::path source_dir = options_.source_dir / "data";
-    const rt::aes_cipher cipher(crypto_key_, crypto_iv_);
     for (const std::string& relative : list_files(source_dir)) {
         const fs::path source = source_dir / relative;
         if (source.extension() != ".json" || relative.find('/') != std::string::npos) continue;
@@ -253,19 +308,18 @@ bool asset_build::build_tables(std::string& out_error) {
         const fs::path enciphered = stage_dir() / "data" / ("kolly_" + name + "_e.json");
         content_hash inputs;
         add_file(inputs, source).add(crypto_key_).add(crypto_iv_);
-        const bool ok = step("table/" + name, inputs, {plain, enciphered}, true, [&](std::string& error) {
+        step("table/" + name, inputs, {plain, enciphered}, true, [this, source, plain, enciphered](std::string& error) {
             std::optional<std::string> text = read_text_file(source);
             rt::json_value table;
             if (!text) error = source.string() + ": cannot be read";
             if (!text || !parse_json(source, *text, table, error)) return false;
+            const rt::aes_cipher cipher(crypto_key_, crypto_iv_);
             return write_file(plain, *text, error) && write_file(enciphered, cipher.encrypt(*text), error);
-        }, out_error);
-        if (!ok) return false;
+        });
     }
-    return true;
 }
 
-bool asset_build::build_embedded(std::string& out_error) {
+void asset_build::build_embedded() {
     const fs::path lang = options_.source_dir / "lang" / "lang_chn.json";
     const fs::path pictures = options_.source_dir / "embedded";
     content_hash inputs;
@@ -274,7 +328,7 @@ bool asset_build::build_embedded(std::string& out_error) {
     for (const std::string& relative : list_files(pictures)) add_file(inputs.add(relative), pictures / relative);
     const fs::path fonts = options_.source_dir / "fonts";
     for (const char* font : BITMAP_FONTS) add_file(inputs, fonts / (std::string(font) + ".json"));
-    return step("embedded", inputs, {options_.embedded_source}, false, [&](std::string& error) {
+    step("embedded", inputs, {options_.embedded_source}, false, [this, lang, pictures, fonts](std::string& error) {
         std::optional<std::string> text = read_text_file(lang);
         if (!text) {
             error = lang.string() + ": cannot be read";
@@ -310,18 +364,17 @@ bool asset_build::build_embedded(std::string& out_error) {
             source.add(std::string(font) + "_xml", bytes_of(xml));
         }
         return write_file_if_changed(options_.embedded_source, source.text(), error);
-    }, out_error);
+    });
 }
 
-bool asset_build::build_atlases(std::string& out_error) {
+void asset_build::build_atlases() {
     for (const fs::path& dir : subfolders(options_.source_dir / "art")) {
         const std::string atlas = dir.filename().string();
         const atlas_files files{stage_dir() / "images" / "atlas" / (atlas + ".xml"),
                                 stage_dir() / "images" / "atlas" / (atlas + ".png"),
                                 stage_dir() / "images" / "atf" / (atlas + ".atf")};
-        if (!build_atlas("atlas/" + atlas, atlas, dir, files, true, out_error)) return false;
+        build_atlas("atlas/" + atlas, atlas, dir, files, true);
     }
-    return true;
 }
 
 bool asset_build::build_popup_atlases(std::string& out_error) {
@@ -347,32 +400,31 @@ bool asset_build::build_popup_atlases(std::string& out_error) {
         const fs::path target = stage_dir() / "images" / relative.parent_path();
         const atlas_files files{target / (atlas + ".xml"), target / (atlas + ".png"),
                                 stage_dir() / "images" / "atf" / (atlas + ".atf")};
-        if (!build_atlas("popup_atlas/" + relative.generic_string(), atlas, dir, files, true, out_error)) return false;
+        build_atlas("popup_atlas/" + relative.generic_string(), atlas, dir, files, true);
     }
     return true;
 }
 
-bool asset_build::build_packaged_atlases(std::string& out_error) {
+void asset_build::build_packaged_atlases() {
     for (const fs::path& folder : subfolders(options_.source_dir / "packaged_art")) {
         for (const fs::path& dir : subfolders(folder)) {
             const std::string atlas = dir.filename().string();
             const fs::path target = options_.app_dir / "images" / folder.filename();
             const atlas_files files{target / (atlas + ".xml"), target / (atlas + ".png"), target / (atlas + ".atf")};
-            const std::string step_name = "packaged_atlas/" + folder.filename().string() + "/" + atlas;
-            if (!build_atlas(step_name, atlas, dir, files, false, out_error)) return false;
+            build_atlas("packaged_atlas/" + folder.filename().string() + "/" + atlas, atlas, dir, files, false);
         }
     }
-    return true;
 }
 
-bool asset_build::build_atlas(const std::string& in_step, const std::string& in_atlas, const fs::path& in_dir,
-                              const atlas_files& in_files, bool in_staged, std::string& out_error) {
-    return step(in_step, folder_inputs(in_dir), {in_files.xml, in_files.png, in_files.atf}, in_staged,
-                [&](std::string& error) { return atlas_builder::build(in_atlas, in_dir, in_files, error); },
-                out_error);
+void asset_build::build_atlas(const std::string& in_step, const std::string& in_atlas, const fs::path& in_dir,
+                              const atlas_files& in_files, bool in_staged) {
+    step(in_step, folder_inputs(in_dir), {in_files.xml, in_files.png, in_files.atf}, in_staged,
+         [in_atlas, in_dir, in_files](std::string& error) {
+             return atlas_builder::build(in_atlas, in_dir, in_files, error);
+         });
 }
 
-bool asset_build::build_pictures(std::string& out_error) {
+void asset_build::build_pictures() {
     const fs::path source_dir = options_.source_dir / "pictures";
     for (const std::string& relative : list_files(source_dir)) {
         const fs::path scene = source_dir / relative;
@@ -381,7 +433,7 @@ bool asset_build::build_pictures(std::string& out_error) {
         content_hash inputs;
         add_file(inputs, scene);
         for (const fs::path& drawn : scene_drawings(scene)) add_file(inputs, drawn);
-        const bool ok = step("picture/" + relative, inputs, {target}, true, [&](std::string& error) {
+        step("picture/" + relative, inputs, {target}, true, [scene, target](std::string& error) {
             rt::bitmap picture;
             if (!picture_scene::render(scene, picture, error)) return false;
             std::optional<std::vector<std::uint8_t>> encoded = rt::picture_encoder::jpeg(picture, PICTURE_JPEG_QUALITY);
@@ -390,43 +442,35 @@ bool asset_build::build_pictures(std::string& out_error) {
                 return false;
             }
             return write_file(target, *encoded, error);
-        }, out_error);
-        if (!ok) return false;
+        });
     }
-    return true;
 }
 
-bool asset_build::build_skeletons(std::string& out_error) {
+void asset_build::build_skeletons() {
     for (const fs::path& dir : subfolders(options_.source_dir / "skeleton")) {
         const std::string name = dir.filename().string();
         const fs::path pack = stage_dir() / "images" / "skeleton_anim" / name / (name + ".pack");
-        const bool ok = step("skeleton/" + name, folder_inputs(dir), {pack}, true,
-                             [&](std::string& error) { return skeleton_builder::build(name, dir, pack, error); },
-                             out_error);
-        if (!ok) return false;
+        step("skeleton/" + name, folder_inputs(dir), {pack}, true,
+             [name, dir, pack](std::string& error) { return skeleton_builder::build(name, dir, pack, error); });
     }
-    return true;
 }
 
-bool asset_build::build_copies(const std::string& in_from, const fs::path& in_to, bool in_staged,
-                               std::string& out_error) {
+void asset_build::build_copies(const std::string& in_from, const fs::path& in_to, bool in_staged) {
     const fs::path source_dir = options_.source_dir / in_from;
     for (const std::string& relative : list_files(source_dir)) {
         const fs::path source = source_dir / relative;
         const fs::path target = in_to / relative;
         content_hash inputs;
         add_file(inputs, source);
-        const bool ok = step("copy/" + in_from + "/" + relative, inputs, {target}, in_staged, [&](std::string& error) {
+        step("copy/" + in_from + "/" + relative, inputs, {target}, in_staged, [source, target](std::string& error) {
             std::optional<std::vector<std::uint8_t>> bytes = read_file(source);
             if (!bytes) error = source.string() + ": cannot be read";
             return bytes && write_file(target, *bytes, error);
-        }, out_error);
-        if (!ok) return false;
+        });
     }
-    return true;
 }
 
-bool asset_build::build_sounds(std::string& out_error) {
+void asset_build::build_sounds() {
     const fs::path source_dir = options_.source_dir / "sound";
     for (const std::string& relative : list_files(source_dir)) {
         const fs::path source = source_dir / relative;
@@ -434,7 +478,7 @@ bool asset_build::build_sounds(std::string& out_error) {
         const fs::path target = (stage_dir() / "sound" / relative).replace_extension(".mp3");
         content_hash inputs;
         add_file(inputs, source);
-        const bool ok = step("sound/" + relative, inputs, {target}, true, [&](std::string& error) {
+        step("sound/" + relative, inputs, {target}, true, [source, target](std::string& error) {
             std::optional<std::string> text = read_text_file(source);
             if (!text) {
                 error = source.string() + ": cannot be read";
@@ -453,47 +497,45 @@ bool asset_build::build_sounds(std::string& out_error) {
                 return false;
             }
             return true;
-        }, out_error);
-        if (!ok) return false;
+        });
     }
-    return true;
 }
 
 bool asset_build::build_fonts(std::string& out_error) {
     for (const font_source& font : FONTS) {
-        std::optional<fs::path> file = find_font(options_.font_root, font.file);
-        if (!file) {
+        const std::optional<fs::path> found = find_font(options_.font_root, font.file);
+        if (!found) {
             out_error = std::string("font ") + font.file + " not found under " + options_.font_root.string() +
                         " (scripts/install-deps installs it)";
             return false;
         }
+        const fs::path file = *found;
         const fs::path target = options_.app_dir / font.pack;
         content_hash inputs;
-        add_file(inputs, *file).add(font.name).add(static_cast<std::uint64_t>(font.face_index));
-        const bool ok = step(font.pack, inputs, {target}, false, [&](std::string& error) {
-            std::optional<std::vector<std::uint8_t>> bytes = read_file(*file);
+        add_file(inputs, file).add(font.name).add(static_cast<std::uint64_t>(font.face_index));
+        step(font.pack, inputs, {target}, false, [font, file, target](std::string& error) {
+            std::optional<std::vector<std::uint8_t>> bytes = read_file(file);
             if (!bytes) {
-                error = file->string() + ": cannot be read";
+                error = file.string() + ": cannot be read";
                 return false;
             }
             const std::vector<std::uint8_t> pack = rt::font_pack::encode({{font.name, font.face_index, *bytes}});
             if (pack.empty()) {
-                error = file->string() + ": cannot be packed";
+                error = file.string() + ": cannot be packed";
                 return false;
             }
             return write_file(target, pack, error);
-        }, out_error);
-        if (!ok) return false;
+        });
     }
     return true;
 }
 
-bool asset_build::build_version(std::string& out_error) {
+void asset_build::build_version() {
     const fs::path source = options_.source_dir / "version.json";
     const fs::path target = options_.app_dir / "version.json";
     content_hash inputs;
     add_file(inputs, source);
-    return step("version", inputs, {target}, false, [&](std::string& error) {
+    step("version", inputs, {target}, false, [source, target](std::string& error) {
         std::optional<std::string> text = read_text_file(source);
         rt::json_value version;
         if (!text) error = source.string() + ": cannot be read";
@@ -504,17 +546,17 @@ bool asset_build::build_version(std::string& out_error) {
             return false;
         }
         return write_file(target, "{\"version\":" + std::to_string(version["version"].get<long long>()) + "}", error);
-    }, out_error);
+    });
 }
 
-bool asset_build::build_archive(std::string& out_error) {
+void asset_build::build_archive() {
     const fs::path target = options_.app_dir / "resource.zip";
     std::vector<std::pair<std::string, fs::path>> entries;
     for (const fs::path& file : staged_) entries.emplace_back(fs::relative(file, stage_dir()).generic_string(), file);
     std::sort(entries.begin(), entries.end());
     content_hash inputs;
     for (const auto& [name, file] : entries) add_file(inputs.add(name), file);
-    return step("archive", inputs, {target}, false, [&](std::string& error) {
+    step("archive", inputs, {target}, false, [entries, target](std::string& error) {
         zip_writer zip;
         for (const auto& [name, file] : entries) {
             std::optional<std::vector<std::uint8_t>> bytes = read_file(file);
@@ -525,7 +567,7 @@ bool asset_build::build_archive(std::string& out_error) {
             if (!zip.add(name, *bytes, error)) return false;
         }
         return zip.write(target, error);
-    }, out_error);
+    });
 }
 
 }  // namespace assetc

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <system_error>
 
 namespace rt::picture_encoder {
@@ -82,7 +83,15 @@ std::optional<std::vector<std::uint8_t>> encode(const bitmap& in_bitmap, const s
     rw->write = sink_write;
     rw->close = sink_close;
 
-    const int result = in_save(surface, rw);
+    int result = 0;
+    {
+        // SDL_image sets up its savers in global state on each call's first
+        // use, which is not safe from two threads at once; the asset
+        // compiler encodes from several workers, so encodes take turns.
+        static std::mutex saver_mutex;
+        std::lock_guard lock(saver_mutex);
+        result = in_save(surface, rw);
+    }
     SDL_RWclose(rw);
     SDL_FreeSurface(surface);
     if (result != 0 || sink.bytes.empty()) return std::nullopt;

@@ -8,6 +8,9 @@ namespace rt {
 
 namespace {
 constexpr std::uint8_t MAGIC[4] = {'K', 'A', 'T', 'F'};
+// zlib's own middle level: sheets come out about 3% larger than at the best
+// level, in well under half the time the asset build spent packing them.
+constexpr int PACK_LEVEL = 6;
 
 void put_u16(std::vector<std::uint8_t>& io_out, std::size_t in_at, std::uint16_t in_value) {
     io_out[in_at] = static_cast<std::uint8_t>(in_value);
@@ -31,7 +34,7 @@ std::vector<std::uint8_t> atf_codec::encode(const bitmap& in_bitmap) {
     const uLong raw_size = static_cast<uLong>(in_bitmap.byte_size());
     uLongf packed_size = compressBound(raw_size);
     std::vector<std::uint8_t> out(HEADER_SIZE + packed_size);
-    if (compress2(out.data() + HEADER_SIZE, &packed_size, in_bitmap.data(), raw_size, Z_BEST_COMPRESSION) != Z_OK)
+    if (compress2(out.data() + HEADER_SIZE, &packed_size, in_bitmap.data(), raw_size, PACK_LEVEL) != Z_OK)
         return {};
     out.resize(HEADER_SIZE + packed_size);
     std::memcpy(out.data(), MAGIC, 4);

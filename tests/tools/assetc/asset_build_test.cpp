@@ -280,6 +280,38 @@ TEST_F(asset_build_test, broken_sources_fail_the_build_naming_the_file) {
     EXPECT_TRUE(run(error)) << error;
 }
 
+TEST_F(asset_build_test, two_full_builds_of_the_same_sources_are_byte_identical) {
+    // Enough steps with drawn text that the workers finish them in varying orders.
+    for (const char* atlas : {"alpha", "beta", "gamma", "delta"}) {
+        dir_.write("assets/art/" + std::string(atlas) + "/atlas.json",
+                   R"({"title": {"size": [60, 24], "recipe": "word", "text": "확인 OK", "color": "gold"},
+                       "chip": {"size": [24, 24], "recipe": "badge", "text": "7"},
+                       "pal": {"size": [40, 40], "recipe": "creature"}})");
+        dir_.write("assets/pictures/story/" + std::string(atlas) + ".json",
+                   R"({"size": [48, 64], "layers": [{"size": [48, 64], "recipe": "story_page", "sky": "dusk"}]})");
+    }
+    std::string error;
+    ASSERT_TRUE(run(error)) << error;
+    const std::vector<std::uint8_t> archive = *assetc::read_file(app("resource.zip"));
+    const std::string embedded = *assetc::read_text_file(dir_.path() / "generated/embedded_data.cpp");
+
+    for (const char* made : {"app", "work", "generated"}) fs::remove_all(dir_.path() / made);
+    ASSERT_TRUE(run(error)) << error;
+    EXPECT_TRUE(*assetc::read_file(app("resource.zip")) == archive);
+    EXPECT_EQ(*assetc::read_text_file(dir_.path() / "generated/embedded_data.cpp"), embedded);
+}
+
+TEST_F(asset_build_test, of_several_failing_steps_the_first_in_build_order_is_reported) {
+    // The atlas comes first in the build but fails late, after a large
+    // drawing; the version file comes last and fails at once.
+    dir_.write("assets/art/aaa/atlas.json", R"({"big": {"size": [2048, 2048], "recipe": "creature"},
+                                              "zbad": {"size": [8, 8], "recipe": "no_such_recipe"}})");
+    dir_.write("assets/version.json", "{\"version\": \"7\"}");
+    std::string error;
+    EXPECT_FALSE(run(error));
+    EXPECT_NE(error.find("atlas 'aaa'"), std::string::npos) << error;
+}
+
 TEST_F(asset_build_test, a_missing_font_fails_the_build_naming_it) {
     fs::remove(dir_.path() / "fonts/wqy/wqy-microhei.ttc");
     std::string error;

@@ -287,4 +287,6 @@ int count_unknown_glyphs(const std::string& in_text, double in_pixel_size) {
     return unknown;
 }
 
+void load_fonts() { count_unknown_glyphs("A", 16); }
+
 }

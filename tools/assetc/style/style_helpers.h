@@ -76,4 +76,9 @@ bool draw_outlined_text(cairo_t* in_cr, const std::string& in_text, double in_x,
 // Glyphs of in_text that no installed face could draw; 0 means it renders.
 int count_unknown_glyphs(const std::string& in_text, double in_pixel_size);
 
+// Lays out a first text on the calling thread, which makes fontconfig read
+// its configuration and font list. The build calls it before its workers
+// draw, so they share that one load instead of racing to make it.
+void load_fonts();
+
 }
