@@ -1,10 +1,18 @@
 // kolu: the game's program. The document root on the stage starts the game.
 //
-// With the environment variable KOLU_QUIT_AT_FIRST_SCREEN set, the program
-// ends as soon as its first screen shows; the start-up benchmark times that.
+// The start-up benchmark runs it with the environment variable KOLU_QUIT_AT:
+// "first_screen" ends it as soon as its first screen shows; "login_ready" as
+// soon as the login screen offers its start button, after printing on
+// standard output how many frames the resource update took and at which
+// frame the button came ("update_frames N ready_frame M").
+#include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "common_lib/stage/stage_manager.h"
+#include "logic/game/game_bus.h"
+#include "logic/game/game_enum.h"
 #include "main.h"
 #include "runtime/app/app.h"
 #include "runtime/core/loop.h"
@@ -14,17 +22,49 @@
 // process ends; sanitised builds would report them as leaks of ours.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:libfontconfig.so\n"; }
 
+namespace {
+
+// What the benchmark asked to stop at; the handles live as long as the program.
+struct start_up_probe {
+    static constexpr double QUIT_DELAY_MS = 250;
+
+    rt::hook_handle service;
+    std::vector<rt::subscription> listeners;
+    rt::timer_handle quit_later;
+    long update_started = -1;
+
+    void watch(rt::app& in_app, const std::string& in_stop_at) {
+        if (in_stop_at == "first_screen") {
+            service = rt::loop::current().add_service([&in_app] {
+                const auto& screen = common_lib::stage::stage_manager::getInstance()->current_stage();
+                if (screen && screen->visible()) in_app.quit();
+            });
+        } else if (in_stop_at == "login_ready") {
+            using logic::game::game_enum;
+            rt::event_dispatcher& bus = logic::game::game_bus::getInstance();
+            listeners.push_back(bus.add_listener(game_enum::EVENT_UPDATE_DATA, [this, &in_app](rt::event&) {
+                if (update_started < 0) update_started = in_app.frame_count();
+            }));
+            listeners.push_back(bus.add_listener(game_enum::EVENT_COMPLETE_UPDATE_DATA, [this, &in_app](rt::event&) {
+                const long now = in_app.frame_count();
+                std::printf("update_frames %ld ready_frame %ld\n", update_started < 0 ? 0 : now - update_started, now);
+                std::fflush(stdout);
+                // The updater notes the unpacked version a moment later; a
+                // start that ended before that would unpack again next time.
+                quit_later = rt::loop::current().call_after(QUIT_DELAY_MS, [&in_app] { in_app.quit(); });
+            }));
+        }
+    }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     rt::app_options options = rt::app_options::from_args(argc, argv);
     options.title = "kolu";
     rt::app app(options);
     app.get_stage()->classic_root()->add_child(main::create());
-    rt::hook_handle quit_at_first_screen;
-    if (std::getenv("KOLU_QUIT_AT_FIRST_SCREEN")) {
-        quit_at_first_screen = rt::loop::current().add_service([&app] {
-            const auto& screen = common_lib::stage::stage_manager::getInstance()->current_stage();
-            if (screen && screen->visible()) app.quit();
-        });
-    }
+    start_up_probe probe;
+    if (const char* stop_at = std::getenv("KOLU_QUIT_AT")) probe.watch(app, stop_at);
     return app.run();
 }
