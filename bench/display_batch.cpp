@@ -227,33 +227,25 @@ struct flat_recording_scene {
 
 int tree_software_calls = 0, tree_recording_calls = 0;
 
+// Frames of one scene, one a benchmark iteration; the draw calls of the last are kept.
+template <class scene_type>
+void run_frames(benchmark::State& in_state, int* out_draw_calls = nullptr) {
+    scene_type scene;
+    long frame = 0;
+    for (auto _ : in_state) scene.frame(frame++);
+    if (!out_draw_calls) return;
+    *out_draw_calls = scene.out.draw_calls();
+    in_state.counters["draw_calls"] = *out_draw_calls;
+}
+
 void display_tree_software(benchmark::State& in_state) {
-    tree_scene<rt::headless_renderer> scene;
-    long frame = 0;
-    for (auto _ : in_state) scene.frame(frame++);
-    tree_software_calls = scene.out.draw_calls();
-    in_state.counters["draw_calls"] = tree_software_calls;
+    run_frames<tree_scene<rt::headless_renderer>>(in_state, &tree_software_calls);
 }
-
-void direct_geometry_software(benchmark::State& in_state) {
-    direct_software_scene scene;
-    long frame = 0;
-    for (auto _ : in_state) scene.frame(frame++);
-}
-
+void direct_geometry_software(benchmark::State& in_state) { run_frames<direct_software_scene>(in_state); }
 void display_tree_recording(benchmark::State& in_state) {
-    tree_scene<rt::recording_renderer> scene;
-    long frame = 0;
-    for (auto _ : in_state) scene.frame(frame++);
-    tree_recording_calls = scene.out.draw_calls();
-    in_state.counters["draw_calls"] = tree_recording_calls;
+    run_frames<tree_scene<rt::recording_renderer>>(in_state, &tree_recording_calls);
 }
-
-void flat_loop_recording(benchmark::State& in_state) {
-    flat_recording_scene scene;
-    long frame = 0;
-    for (auto _ : in_state) scene.frame(frame++);
-}
+void flat_loop_recording(benchmark::State& in_state) { run_frames<flat_recording_scene>(in_state); }
 
 // The software comparison is fair only if both draw the very same frame.
 bool same_frames() {

@@ -37,14 +37,18 @@ void collect_frame_listeners(const std::shared_ptr<display_object>& in_node,
 
 void stage::advance_frame(double in_seconds) {
     // Collected first: listeners may add or remove nodes while frames run;
-    // a node that has left the stage meanwhile gets no frame.
-    std::vector<std::weak_ptr<display_object>> nodes;
+    // a node that has left the stage meanwhile gets no frame. A listener
+    // that steps the app again re-enters here, so the list is taken over.
+    std::vector<std::weak_ptr<display_object>> nodes = std::move(frame_nodes_);
+    nodes.clear();
     collect_frame_listeners(shared_from_this(), nodes);
     for (auto& w : nodes) {
         auto n = w.lock();
         if (!n || !n->on_stage()) continue;
         n->dispatch_event(display_events::ENTER_FRAME, rt::payload(in_seconds));
     }
+    nodes.clear();
+    frame_nodes_ = std::move(nodes);
 }
 
 void stage::render_tree(painter& in_painter) {

@@ -2,6 +2,7 @@
 // The displayed tree's top: its size in pixels, the GPU root and the classic
 // root drawn above it. The runtime scales nothing: the game scales its roots.
 #include <memory>
+#include <vector>
 
 #include "runtime/display/container.h"
 
@@ -32,6 +33,9 @@ private:
     int height_px_ = 0;
     std::shared_ptr<container> gpu_root_;
     std::shared_ptr<container> classic_root_;
+    // The nodes a frame reaches, kept from frame to frame so a frame
+    // allocates nothing once the tree has settled.
+    std::vector<std::weak_ptr<display_object>> frame_nodes_;
 };
 
 }  // namespace rt

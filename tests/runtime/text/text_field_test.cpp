@@ -26,6 +26,13 @@ protected:
 
     rt::rect ink() { return text_test::ink_bounds(app.screenshot()); }
 
+    static void register_bitmap_font(const rt::bitmap& in_sheet, const std::string& in_xml) {
+        std::string error;
+        auto font = rt::bitmap_font::parse(rt::texture::from_bitmap(in_sheet), in_xml, error);
+        ASSERT_TRUE(font) << error;
+        rt::fonts::current().register_bitmap_font(font);
+    }
+
     kolu_test::stepped_app app{400, 300};
 };
 
@@ -150,10 +157,7 @@ TEST_F(text_field_test, a_bitmap_font_draws_its_glyphs_scaled_and_tinted) {
           <char id="49" x="0" y="0" width="4" height="6" xoffset="0" yoffset="1" xadvance="5"/>
           <char id="71" x="8" y="0" width="4" height="6" xoffset="0" yoffset="1" xadvance="5"/>
         </chars></font>)";
-    std::string error;
-    auto font = rt::bitmap_font::parse(rt::texture::from_bitmap(sheet), xml, error);
-    ASSERT_TRUE(font) << error;
-    rt::fonts::current().register_bitmap_font(font);
+    register_bitmap_font(sheet, xml);
 
     auto f = add(200, 100, "1G", 16, "number_font");
     f->set_color(0xFFC000);
@@ -185,10 +189,7 @@ TEST_F(text_field_test, bitmap_font_text_is_drawn_from_its_sheet_with_the_pixels
           <char id="51" x="16" y="0" width="5" height="7" xoffset="0" yoffset="2" xadvance="5"/>
           <char id="32" x="0" y="0" width="0" height="0" xoffset="0" yoffset="0" xadvance="4"/>
         </chars></font>)";
-    std::string error;
-    auto font = rt::bitmap_font::parse(rt::texture::from_bitmap(sheet), xml, error);
-    ASSERT_TRUE(font) << error;
-    rt::fonts::current().register_bitmap_font(font);
+    register_bitmap_font(sheet, xml);
 
     const std::string text = "12 31\n321";
     auto label = add(60, 24, text, 8, "number_font");
