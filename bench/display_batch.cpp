@@ -233,9 +233,11 @@ void run_frames(benchmark::State& in_state, int* out_draw_calls = nullptr) {
     scene_type scene;
     long frame = 0;
     for (auto _ : in_state) scene.frame(frame++);
-    if (!out_draw_calls) return;
-    *out_draw_calls = scene.out.draw_calls();
-    in_state.counters["draw_calls"] = *out_draw_calls;
+    if constexpr (requires { scene.out.draw_calls(); }) {
+        if (!out_draw_calls) return;
+        *out_draw_calls = scene.out.draw_calls();
+        in_state.counters["draw_calls"] = *out_draw_calls;
+    }
 }
 
 void display_tree_software(benchmark::State& in_state) {
