@@ -30,7 +30,7 @@ public:
     static constexpr int LEVEL_FILE_VERSION_REQ = 0;
     static constexpr int LEVEL_FILE_LOADING = 1;
     static constexpr int LEVEL_FILE_UNZIP = 2;
-    static constexpr int LEVEL_GET_KAKAO_MY_INFO = 3;
+    static constexpr int LEVEL_GET_SOCIAL_MY_INFO = 3;
     static constexpr int LEVEL_LOGIN = 4;
     static constexpr int LEVEL_INIT_ADDITIONAL_API = 5;
     static constexpr int LEVEL_LOAD_DATA = 6;

@@ -70,13 +70,13 @@ TEST_F(login_online_road_test, a_nameless_player_logs_in_chooses_a_name_and_reac
     // The player types a Korean name through the text input and confirms it.
     program.frames(2);
     program.tap(*popup->form()->text_write());
-    program.app().text_input("쿠키런너");
-    server->queue_answer("nickname_change_req", kolu_test::game_server_answer::enciphered("0|1|쿠키런너"));
+    program.app().text_input("구름토끼");
+    server->queue_answer("nickname_change_req", kolu_test::game_server_answer::enciphered("0|1|구름토끼"));
     program.tap(*popup->confirm_button());
     ASSERT_TRUE(program.run_until([] { return whole_program::popped_in<common_popup>(layer_enum::LAYER_COMMON_POPUP); }, 2400));
     ASSERT_EQ(1u, server->received("nickname_change_req").size());
-    EXPECT_EQ("쿠키런너", server->received("nickname_change_req")[0].field("nickname").value_or(""));
-    EXPECT_EQ("쿠키런너", logic::user::user_data::getInstance().name());
+    EXPECT_EQ("구름토끼", server->received("nickname_change_req")[0].field("nickname").value_or(""));
+    EXPECT_EQ("구름토끼", logic::user::user_data::getInstance().name());
     program.tap(*whole_program::on_layer<common_popup>(layer_enum::LAYER_COMMON_POPUP)->button_of(common_popup::BTN_CONFIRM));
 
     // The start-up loading goes on behind the gauge; a first login shows the story.

@@ -126,11 +126,11 @@ TEST_F(world_info_test, a_store_without_records_changes_nothing) {
 
 TEST_F(world_info_test, names_and_clears_come_from_the_world_table_and_the_boss_stages) {
     ASSERT_EQ(report::loaded, load(logic::world::local_data::getInstance(), logic::world::local_data::FILENAME, R"([
-        {"i": 10, "nk": "Cookie Village", "data": [{"index": 101, "next": "102"}, {"index": 102, "next": ""}]},
-        {"i": 11, "nk": "Candy Hills", "data": []}
+        {"i": 10, "nk": "Sunny Meadow", "data": [{"index": 101, "next": "102"}, {"index": 102, "next": ""}]},
+        {"i": 11, "nk": "Cloud Hills", "data": []}
     ])"));
     number_worlds(3);
-    EXPECT_EQ("Cookie Village", worlds().get_world_name(1));
+    EXPECT_EQ("Sunny Meadow", worlds().get_world_name(1));
     EXPECT_EQ("", worlds().get_world_name(3));
     EXPECT_EQ("", worlds().get_world_name(4));
 

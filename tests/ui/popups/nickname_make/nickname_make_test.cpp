@@ -49,8 +49,8 @@ TEST_F(nickname_make_test, the_button_follows_the_field_and_the_entry_takes_twel
     const row rows[] = {
         {"가", "가", true},
         {"中文名字", "中文名字", true},
-        {"쿠키런너쿠키런너쿠키런너", "쿠키런너쿠키런너쿠키런너", true},                  // exactly twelve
-        {"쿠키런너쿠키런너쿠키런너더", "쿠키런너쿠키런너쿠키런너", true},                // a 13th is refused
+        {"구름토끼구름토끼구름토끼", "구름토끼구름토끼구름토끼", true},                  // exactly twelve
+        {"구름토끼구름토끼구름토끼더", "구름토끼구름토끼구름토끼", true},                // a 13th is refused
         {"abcdefghijk\xF0\x9F\x98\x80", "abcdefghijk", true},                             // a pair would make 13
         {"abcdefghij\xF0\x9F\x98\x80", "abcdefghij\xF0\x9F\x98\x80", true},               // a pair counts two
     };
@@ -73,13 +73,13 @@ TEST_F(nickname_make_test, without_a_network_the_player_is_told_nothing_is_sent_
     conf::set_use_server(false);  // a desktop build then answers "no network"
     auto popup = open(popup_enums::POPUP_NICKNAME_MAKE);
     ASSERT_TRUE(popup);
-    type("쿠키");
+    type("구름");
     press_confirm();
     ASSERT_TRUE(message_says(lang_enum::TXT_ERROR));
     EXPECT_FALSE(popup->form()->text_write()->shown()) << "the message is not covered by the entry";
     confirm_message();
     EXPECT_TRUE(popup->form()->text_write()->shown());
-    EXPECT_EQ("쿠키", popup->form()->text()) << "the text is kept";
+    EXPECT_EQ("구름", popup->form()->text()) << "the text is kept";
     EXPECT_FALSE(popup->is_busy());
     EXPECT_TRUE(popup->visible());
     EXPECT_EQ(0u, server_->received_count());
@@ -94,7 +94,7 @@ TEST_F(nickname_make_test, in_client_mode_a_connected_phone_is_told_instead_of_w
     });
     auto popup = open(popup_enums::POPUP_NICKNAME_MAKE);
     ASSERT_TRUE(popup);
-    type("쿠키");
+    type("구름");
     press_confirm();
     EXPECT_TRUE(message_says(lang_enum::TXT_NETWORK_ERROR));
     confirm_message();
@@ -103,22 +103,22 @@ TEST_F(nickname_make_test, in_client_mode_a_connected_phone_is_told_instead_of_w
 }
 
 TEST_F(nickname_make_test, repeated_taps_send_one_name_and_the_accepted_name_hands_the_road_back_once) {
-    server_->queue_answer(PACKET, game_server_answer::enciphered("0|1|쿠키런너"));
+    server_->queue_answer(PACKET, game_server_answer::enciphered("0|1|구름토끼"));
     auto resume = record(game_enum::EVENT_LOADING_GAUGE_RESUME);
     auto level = record(game_enum::EVENT_SET_LOADING_LEVEL);
     auto popup = open(popup_enums::POPUP_NICKNAME_MAKE);
     ASSERT_TRUE(popup);
-    type("쿠키런너");
+    type("구름토끼");
     press_confirm();
     press_confirm();
     // Another screen's network check is not this popup's to act on.
     logic::game::game_bus::dispatch_event(game_enum::EVENT_NETWORK_STATUS_RESULT, game_enum::NETWORK_STATUS_WIFI);
-    ASSERT_TRUE(pump([&] { return logic::user::user_data::getInstance().name() == "쿠키런너"; }));
+    ASSERT_TRUE(pump([&] { return logic::user::user_data::getInstance().name() == "구름토끼"; }));
     ASSERT_TRUE(message_says(lang_enum::TXT_NICKNAME_MAKE_OK));
     const auto sent = server_->received(PACKET);
     ASSERT_EQ(1u, sent.size());
     EXPECT_EQ("u1", sent[0].field("uid"));
-    EXPECT_EQ("쿠키런너", sent[0].field("nickname"));
+    EXPECT_EQ("구름토끼", sent[0].field("nickname"));
     EXPECT_EQ("-1", sent[0].field("db_idx"));
     EXPECT_TRUE(bus_log_.empty()) << "the road waits until the player has read the message";
     EXPECT_FALSE(popup->form()->text_write()->shown());
@@ -147,7 +147,7 @@ TEST_F(nickname_make_test, refusals_keep_the_popup_and_the_text_and_let_the_play
     server_->queue_answer(PACKET, game_server_answer::enciphered("0|1|server_name"));
     auto popup = open(popup_enums::POPUP_NICKNAME_MAKE);
     ASSERT_TRUE(popup);
-    type("쿠키");
+    type("구름");
     std::size_t sent = 0;
     for (const row& r : rows) {
         press_confirm();
@@ -156,7 +156,7 @@ TEST_F(nickname_make_test, refusals_keep_the_popup_and_the_text_and_let_the_play
         EXPECT_TRUE(message_says(r.message)) << r.answer;
         confirm_message();
         EXPECT_TRUE(popup->visible()) << r.answer;
-        EXPECT_EQ("쿠키", popup->form()->text()) << r.answer;
+        EXPECT_EQ("구름", popup->form()->text()) << r.answer;
     }
     // Any other code takes the server's name, whatever was typed.
     press_confirm();
@@ -181,8 +181,8 @@ TEST_F(nickname_make_test, a_login_answered_with_the_name_undefined_stops_the_ga
     EXPECT_TRUE(nickname_popup() && nickname_popup()->visible()) << "the road waits in it";
 
     // The name it sends now carries the database index of the login.
-    server_->queue_answer(PACKET, game_server_answer::enciphered("0|1|쿠키"));
-    type("쿠키");
+    server_->queue_answer(PACKET, game_server_answer::enciphered("0|1|구름"));
+    type("구름");
     press_confirm();
     ASSERT_TRUE(message_says(lang_enum::TXT_NICKNAME_MAKE_OK));
     EXPECT_EQ("7", server_->received(PACKET).at(0).field("db_idx"));
@@ -195,7 +195,7 @@ TEST_F(nickname_make_test, a_name_typed_in_korean_shows_on_top_of_the_popup) {
     const rt::rect strip = popup->form()->bounds_in(&phone_.app().stage());
     phone_.app().tap_px(strip.x + strip.width - 10, strip.y + strip.height / 2);
     ASSERT_TRUE(popup->form()->text_write()->focused());
-    phone_.app().type("쿠키런너");
+    phone_.app().type("구름토끼");
     frames(2);
     EXPECT_TRUE(popup->confirm_button()->enabled());
     const std::filesystem::path shots = std::filesystem::path(KOLU_APP_DIR).parent_path() / "shots";

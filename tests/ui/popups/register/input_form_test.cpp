@@ -126,8 +126,8 @@ TEST_F(input_form_test, a_touch_on_the_strip_beside_the_entry_starts_the_typing)
     EXPECT_TRUE(form_->text_write()->focused()) << "the keyboard opens as the finger lands";
     EXPECT_FALSE(form_->help_line()->visible());
     up(beside_x, beside_y);
-    phone_.app().type("쿠키");
-    EXPECT_EQ(form_->text(), "쿠키");
+    phone_.app().type("구름");
+    EXPECT_EQ(form_->text(), "구름");
 }
 
 }  // namespace
