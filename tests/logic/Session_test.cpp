@@ -75,6 +75,33 @@ TEST_F(Session_test, an_unknown_player_is_registered_by_a_first_time_login) {
     EXPECT_EQ(first[0].fields, expected);
 }
 
+TEST_F(Session_test, a_first_time_login_answered_notexist_again_is_refused_instead_of_sent_for_ever) {
+    server_->set_answer("login_req", game_server_answer::enciphered("0|fail|notexist"));
+    server_->set_answer("login_first_time_req", game_server_answer::enciphered("0|fail|notexist"));
+    std::vector<rt::payload> failed;
+    auto sub = catch_session(Session::EVENT_LOGIN_FAILED, failed);
+    user().set_uid("u4");
+
+    session().initialize();
+    ASSERT_TRUE(pump([&] { return !popups_.empty(); })) << "the first-time login went out "
+                                                         << server_->received("login_first_time_req").size() << " times";
+
+    EXPECT_FALSE(session().did_login());
+    EXPECT_EQ(server_->received("login_req").size(), 1u);
+    EXPECT_EQ(server_->received("login_first_time_req").size(), 1u);
+    ASSERT_EQ(popups_.size(), 1u);
+    EXPECT_EQ(popups_[0].text, "TXT_ERROR {0} {1}");
+    popups_[0].on_confirm();
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].as_text(), "notexist");
+
+    // Start again: the next attempt may register the player once more.
+    server_->queue_answer("login_first_time_req", game_server_answer::enciphered("0|ok|12|"));
+    session().initialize();
+    ASSERT_TRUE(pump([&] { return session().did_login(); }));
+    EXPECT_EQ(server_->received("login_first_time_req").size(), 2u);
+}
+
 TEST_F(Session_test, any_other_login_answer_fails_with_a_message_whose_button_offers_another_try) {
     for (const char* answer : {"0|fail|closed", "0|fail|banned", "0|ok|not-a-number|kolu", "0"}) {
         SCOPED_TRACE(answer);
