@@ -73,6 +73,7 @@ TEST_F(start_up_popups_test, the_network_error_retries_once_and_closes_itself) {
               logic::lang::lang_manager::getInstance().get_text(logic::lang::lang_enum::TXT_NETWORK_UNSTABLE));
     // Shown again without a function it keeps the first; with one it takes it.
     start_up_popups::show_network_error({});
+    ASSERT_TRUE(shown<network_error>()) << "the button takes taps once it pops in again";
     tap_on(*popup->retry_button());
     EXPECT_EQ(first, 1);
     // A second press during the hide does nothing.
@@ -87,6 +88,7 @@ TEST_F(start_up_popups_test, the_network_error_retries_once_and_closes_itself) {
     ASSERT_TRUE(start_up_popups::show_network_error([&] { ++first; }));
     ASSERT_TRUE(shown<network_error>());
     start_up_popups::show_network_error([&] { ++second; });
+    ASSERT_TRUE(shown<network_error>());
     tap_on(*on_error_layer<network_error>()->retry_button());
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
