@@ -4,6 +4,7 @@
 
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "logic/user/save_data.h"
 #include "logic/user/user_data.h"
 #include "logic/session_fixture.h"
 
@@ -299,6 +300,21 @@ TEST_F(Session_test, the_nickname_answer_stores_the_name_or_shows_why_not) {
     EXPECT_EQ(popups_[1].text, "TXT_NICKNAME_CHANGE_FAIL {0} {1}");
     EXPECT_EQ(popups_[2].text, "TXT_ERROR {0} {1}");
     EXPECT_EQ(server_->received("nickname_change_req")[0].field("db_idx"), "-1");
+}
+
+TEST_F(Session_test, names_the_server_sends_are_cut_to_twelve_units_before_they_are_stored) {
+    // Eleven units, then a character of two units that would pass twelve.
+    const std::string eleven = "가나다라마바사아자차카";
+    const std::string endless = eleven + "\xF0\x9F\x98\x80" + std::string(1024 * 1024, 'k');
+    logic::user::save_data::getInstance().load();
+    log_in("u1", endless);
+    EXPECT_EQ(user().name(), eleven) << "the cut stops before a pair it would split";
+
+    server_->queue_answer("nickname_change_req", game_server_answer::enciphered("0|1|" + std::string(5000, 'n')));
+    session().nickname_change_req("u1", "Runner");
+    ASSERT_TRUE(pump([&] { return user().name().size() != eleven.size(); }));
+    EXPECT_EQ(user().name(), std::string(12, 'n'));
+    EXPECT_LT(std::filesystem::file_size(storage_ / "user_data.json"), 1024u);
 }
 
 TEST_F(Session_test, the_desktop_network_test_answers_at_once) {

@@ -123,6 +123,12 @@ TEST_F(user_store_test, a_well_formed_record_of_the_wrong_shape_starts_from_defa
     }
 }
 
+TEST_F(user_store_test, a_stored_name_longer_than_a_nickname_comes_back_cut) {
+    write_store({{"i", {{"uid", "u"}, {"name", std::string(100000, 'n')}}}});
+    EXPECT_TRUE(save_data::getInstance().load());
+    EXPECT_EQ(user().name(), std::string(user_data::MAX_NAME_UNITS, 'n'));
+}
+
 TEST_F(user_store_test, a_save_before_the_first_load_writes_nothing) {
     user().set_gold(50);
     user().set_name("early");
