@@ -145,8 +145,9 @@ TEST_F(common_popup_test, a_question_shown_again_while_up_takes_no_tap_where_no_
         for (int row = 0; row <= 20; ++row) {
             for (int column = 0; column <= 20; ++column) {
                 const rt::point at{panel.x + panel.width * column / 20, panel.y + panel.height * row / 20};
-                if (takes_touch_at(ok, stage, at))
+                if (takes_touch_at(ok, stage, at)) {
                     EXPECT_TRUE(drawn_at(ok, stage, at)) << frame << " frames after, at " << at.x << "," << at.y;
+                }
             }
         }
         frames(1);
