@@ -107,8 +107,8 @@ void data_update::on_all_files(std::vector<std::uint8_t> in_archive) {
     trace("complete loaded all files!");
     if (!unzip_) unzip_ = std::make_unique<util_unzip>(dispatch_);
     std::weak_ptr<char> alive = alive_;
-    const bool read = unzip_->uncompress(in_archive, [this, alive](bool in_ok) {
-        if (!alive.expired()) on_unpacked(in_ok);
+    const bool read = unzip_->uncompress(std::move(in_archive), [this, alive](util_unzip::outcome in_outcome) {
+        if (!alive.expired()) on_unpacked(in_outcome);
     });
     if (read && dispatch_) dispatch_(game_enum::EVENT_SET_LOADING_LEVEL, 2);
 }
@@ -122,8 +122,8 @@ void data_update::on_all_files_fail() {
     ask_player_to_retry();
 }
 
-void data_update::on_unpacked(bool in_ok) {
-    if (!in_ok) {
+void data_update::on_unpacked(util_unzip::outcome in_outcome) {
+    if (in_outcome != util_unzip::outcome::done) {
         // A damaged archive or a full disk will not mend itself on a timer.
         trace("the archive could not be unpacked");
         ask_player_to_retry();

@@ -59,7 +59,7 @@ private:
     void load_all_files();
     void on_all_files(std::vector<std::uint8_t> in_archive);
     void on_all_files_fail();
-    void on_unpacked(bool in_ok);
+    void on_unpacked(util_unzip::outcome in_outcome);
     void ask_player_to_retry();
     void complete();
     void save_version(std::uint32_t in_version);

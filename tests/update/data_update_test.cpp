@@ -178,6 +178,52 @@ TEST_F(data_update_test, a_damaged_archive_is_reported_to_the_player_instead_of_
     EXPECT_TRUE(completed());
 }
 
+TEST_F(data_update_test, a_damaged_archive_never_writes_the_unpacked_mark) {
+    const update_test::zip_layout shipped = update_test::lay_out_zip(
+        {{"data/kolly_stage.json", "[1,2,3]"}, {"images/atlas/common.xml", "<TextureAtlas/>"}, {"sound/bgm.mp3", "mp3"}});
+    auto cut_at = [&](std::size_t in_size) {
+        return std::vector<std::uint8_t>(shipped.bytes.begin(), shipped.bytes.begin() + in_size);
+    };
+    std::vector<std::uint8_t> junk_in_front(64, 'j');
+    junk_in_front.insert(junk_in_front.end(), shipped.bytes.begin(), shipped.bytes.end());
+    struct damage {
+        const char* what;
+        std::vector<std::uint8_t> archive;
+    };
+    const damage cases[] = {
+        {"junk in front", junk_in_front},
+        {"an empty file", {}},
+        {"cut exactly between two entries", cut_at(shipped.entry_at[1])},
+        {"cut before its last entry", cut_at(shipped.entry_at[2])},
+        {"cut before its directory", cut_at(shipped.directory_at)},
+    };
+    for (const damage& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dirs.cache());
+        events.clear();
+        popups = 0;
+        kolu_test::resource_dirs::write(dirs.app() / data_update::TEST_ALL_FILENAME, c.archive);
+        updater.update();
+        run_unpacking();
+        rt::loop::current().step(3000, 100);
+        EXPECT_FALSE(completed());
+        EXPECT_EQ(popups, 1) << "asked at once, not after timed reloads";
+        EXPECT_FALSE(cached(data_update::UNPACKED_MARK_FILENAME));
+        EXPECT_FALSE(std::filesystem::exists(dirs.storage() / data_update::VERSION_FILENAME));
+    }
+}
+
+TEST_F(data_update_test, stored_entries_with_a_data_descriptor_unpack_whole) {
+    ship_archive({{"images/a.png", "stored picture", false, {}, {}, true},
+                  {"sound/b.mp3", std::string(3000, 'b'), true, {}, {}, true}});
+    updater.update();
+    run_unpacking();
+    EXPECT_TRUE(completed());
+    EXPECT_EQ(kolu_test::resource_dirs::read(dirs.cache() / "images/a.png"), "stored picture");
+    EXPECT_EQ(kolu_test::resource_dirs::read(dirs.cache() / "sound/b.mp3"), std::string(3000, 'b'));
+    EXPECT_TRUE(cached(data_update::UNPACKED_MARK_FILENAME));
+}
+
 TEST_F(data_update_test, an_archive_of_directories_completes_before_the_second_gauge_level) {
     ship_archive({{"images/", ""}});
     updater.update();
