@@ -124,8 +124,13 @@ void main::init_gpu() {
 void main::init_data_update() {
     data_update_ = std::make_unique<update::data_update>(
         [](const std::string& in_event, rt::payload in_value) { manager().dispatch_event(in_event, std::move(in_value)); });
-    data_update_->set_retry_popup(
-        [](std::function<void()> in_retry) { ui::popups::network_error::start_up_popups::show_network_error(std::move(in_retry)); });
+    data_update_->set_retry_popup([](update::data_update::failure in_failure, std::function<void()> in_retry) {
+        using ui::popups::network_error::start_up_popups;
+        if (in_failure == update::data_update::failure::cache_unwritable)
+            start_up_popups::show_file_write_failure(std::move(in_retry));
+        else
+            start_up_popups::show_network_error(std::move(in_retry));
+    });
 }
 
 void main::init_event() {

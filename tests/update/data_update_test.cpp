@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "logic/game/game_enum.h"
+#include "runtime/io/file_roots.h"
 #include "support/game_settings.h"
 #include "support/resource_dirs.h"
 #include "zip_fixture.h"
@@ -39,11 +40,13 @@ struct data_update_test : ::testing::Test {
         events.push_back({in_name, in_value.is_null() ? -1 : in_value.as_int()});
     }};
     int popups = 0;
+    std::vector<data_update::failure> failures;
     std::function<void()> retry;
 
     data_update_test() {
-        updater.set_retry_popup([this](std::function<void()> in_retry) {
+        updater.set_retry_popup([this](data_update::failure in_failure, std::function<void()> in_retry) {
             ++popups;
+            failures.push_back(in_failure);
             retry = std::move(in_retry);
         });
     }
@@ -201,13 +204,13 @@ TEST_F(data_update_test, a_damaged_archive_never_writes_the_unpacked_mark) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(dirs.cache());
         events.clear();
-        popups = 0;
+        failures.clear();
         kolu_test::resource_dirs::write(dirs.app() / data_update::TEST_ALL_FILENAME, c.archive);
         updater.update();
         run_unpacking();
         rt::loop::current().step(3000, 100);
         EXPECT_FALSE(completed());
-        EXPECT_EQ(popups, 1) << "asked at once, not after timed reloads";
+        EXPECT_EQ(failures, std::vector<data_update::failure>{data_update::failure::archive_unreadable});
         EXPECT_FALSE(cached(data_update::UNPACKED_MARK_FILENAME));
         EXPECT_FALSE(std::filesystem::exists(dirs.storage() / data_update::VERSION_FILENAME));
     }
@@ -222,6 +225,23 @@ TEST_F(data_update_test, stored_entries_with_a_data_descriptor_unpack_whole) {
     EXPECT_EQ(kolu_test::resource_dirs::read(dirs.cache() / "images/a.png"), "stored picture");
     EXPECT_EQ(kolu_test::resource_dirs::read(dirs.cache() / "sound/b.mp3"), std::string(3000, 'b'));
     EXPECT_TRUE(cached(data_update::UNPACKED_MARK_FILENAME));
+}
+
+TEST_F(data_update_test, an_unwritable_cache_is_told_as_such_not_as_an_unstable_network) {
+    ship_archive({{"data/kolly_stage.json", "[]"}});
+    // A file where the cache directory should be: nothing can be written into it.
+    kolu_test::resource_dirs::write(dirs.cache().parent_path() / "cache_file", "not a directory");
+    rt::file_roots::current().set_cache_dir(dirs.cache().parent_path() / "cache_file");
+    updater.update();
+    run_unpacking();
+    EXPECT_FALSE(completed());
+    EXPECT_EQ(failures, std::vector<data_update::failure>{data_update::failure::cache_unwritable});
+
+    rt::file_roots::current().set_cache_dir(dirs.cache());
+    retry();
+    run_unpacking();
+    EXPECT_TRUE(completed());
+    EXPECT_TRUE(cached("data/kolly_stage.json"));
 }
 
 TEST_F(data_update_test, an_archive_of_directories_completes_before_the_second_gauge_level) {
