@@ -1,13 +1,13 @@
 #include "conf.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "runtime/codec/json_codec.h"
 #include "runtime/device/device_log.h"
+#include "runtime/io/file_read.h"
 #include "runtime/io/file_roots.h"
 
 #ifndef KOLU_VERSION
@@ -15,6 +15,9 @@
 #endif
 
 namespace {
+
+// The cipher's key and IV are this many characters each.
+constexpr std::size_t CIPHER_SETTING_SIZE = 16;
 
 // Which host of the settings a row's two server slots use: the local and
 // development rows talk to one server, the release rows alternate between
@@ -63,6 +66,9 @@ struct configuration {
     std::string share_app_key;
     std::string terms_url;
     std::string app_store_url;
+    // The file as read, and what keeps the game from starting with it.
+    rt::json_value file = rt::json_value::object();
+    std::string problem;
 };
 
 void trace_problem(const std::string& in_text) { rt::device_log::write("[conf]" + in_text); }
@@ -72,21 +78,22 @@ std::filesystem::path settings_path() {
     return rt::file_roots::current().application_dir() / conf::SETTINGS_FILE;
 }
 
-rt::json_value read_settings() {
+// The settings file's object, or an empty one with out_problem telling why.
+// No message quotes the file's text, which holds the key.
+rt::json_value read_settings(std::string& out_problem) {
     const std::filesystem::path path = settings_path();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        trace_problem("settings file missing : " + path.string());
-        return rt::json_value::object();
+    const std::optional<std::string> text = rt::read_text_file(path);
+    if (!text) {
+        out_problem = "the settings file " + path.string() + " is missing or cannot be read";
+    } else if (text->find_first_not_of(" \t\r\n") == std::string::npos) {
+        out_problem = "the settings file " + path.string() + " is empty";
+    } else if (rt::json_parse_result parsed = rt::json_codec::parse(*text); !parsed.ok() || !parsed.value.is_object()) {
+        out_problem = "the settings file " + path.string() + " holds no JSON object";
+    } else {
+        return std::move(parsed.value);
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    rt::json_parse_result parsed = rt::json_codec::parse(text.str());
-    if (!parsed.ok() || !parsed.value.is_object()) {
-        trace_problem("settings file is no JSON object : " + path.string());
-        return rt::json_value::object();
-    }
-    return std::move(parsed.value);
+    trace_problem(out_problem);
+    return rt::json_value::object();
 }
 
 std::string text_setting(const rt::json_value& in_settings, const char* in_key) {
@@ -97,6 +104,21 @@ std::string text_setting(const rt::json_value& in_settings, const char* in_key) 
         return "";
     }
     return it->get<std::string>();
+}
+
+bool is_printable_ascii(const std::string& in_text) {
+    return std::all_of(in_text.begin(), in_text.end(), [](char in_c) { return ' ' <= in_c && '~' >= in_c; });
+}
+
+// The cipher's key and IV: without both, nothing enciphered can be read.
+std::string cipher_setting_problem(const rt::json_value& in_settings, const char* in_key) {
+    const std::string where = std::string("the setting \"") + in_key + "\" of " + settings_path().string();
+    auto it = in_settings.find(in_key);
+    if (it == in_settings.end()) return where + " is missing";
+    if (!it->is_string() || it->get<std::string>().size() != CIPHER_SETTING_SIZE ||
+        !is_printable_ascii(it->get<std::string>()))
+        return where + " must be " + std::to_string(CIPHER_SETTING_SIZE) + " printable ASCII characters";
+    return "";
 }
 
 // The hosts speak plain HTTP unless the setting names its scheme.
@@ -112,8 +134,11 @@ const build_row* find_row(const std::string& in_mode) {
 }
 
 configuration load() {
-    const rt::json_value settings = read_settings();
     configuration c;
+    c.file = read_settings(c.problem);
+    const rt::json_value& settings = c.file;
+    for (const char* key : {"crypto_key", "crypto_iv"})
+        if (c.problem.empty()) c.problem = cipher_setting_problem(settings, key);
     c.mode = text_setting(settings, "build_mode");
     const build_row* row = find_row(c.mode);
     if (!row) {
@@ -176,5 +201,8 @@ const std::string& conf::store_app_key() { return current().store_app_key; }
 const std::string& conf::share_app_key() { return current().share_app_key; }
 const std::string& conf::terms_url() { return current().terms_url; }
 const std::string& conf::app_store_url() { return current().app_store_url; }
+
+const std::string& conf::settings_problem() { return current().problem; }
+const rt::json_value& conf::settings() { return current().file; }
 
 void conf::reload_settings() { current() = load(); }

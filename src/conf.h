@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/codec/json_codec.h"
+
 class conf {
 public:
     static constexpr const char* MODE_LOCAL = "local";
@@ -75,6 +77,15 @@ public:
     static const std::string& share_app_key();
     static const std::string& terms_url();
     static const std::string& app_store_url();
+
+    // Why the game cannot start with the settings file: it is missing,
+    // empty or no JSON object, or the cipher's key or IV is missing or not
+    // 16 printable ASCII characters. It names the file and the setting,
+    // never a value. Empty when the settings serve.
+    static const std::string& settings_problem();
+    // The settings file's object as read (empty when it cannot be read), for
+    // the device stand-ins that take their own keys from it.
+    static const rt::json_value& settings();
 
     // Reads the settings file again and restores the row's values (the
     // start-up reads it on first use; tests switch settings with it).

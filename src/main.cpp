@@ -1,5 +1,9 @@
 // kolu: the game's program. The document root on the stage starts the game.
 //
+// A settings file it cannot start with is told to the player (a message
+// box, or a line on standard error when headless) and ends it with a
+// non-zero exit code before its first frame.
+//
 // The start-up benchmark runs it with the environment variable KOLU_QUIT_AT:
 // "first_screen" ends it as soon as its first screen shows; "login_ready" as
 // soon as the login screen offers its start button, after printing on
@@ -15,6 +19,7 @@
 #include "logic/game/game_enum.h"
 #include "main.h"
 #include "runtime/app/app.h"
+#include "runtime/app/start_failure.h"
 #include "runtime/core/loop.h"
 #include "runtime/display/stage.h"
 
@@ -62,6 +67,8 @@ struct start_up_probe {
 int main(int argc, char** argv) {
     rt::app_options options = rt::app_options::from_args(argc, argv);
     options.title = "kolu";
+    if (const std::string problem = main::start_problem(); !problem.empty())
+        return rt::report_start_failure(options, "the game cannot start: " + problem + ".");
     rt::app app(options);
     app.get_stage()->classic_root()->add_child(main::create());
     start_up_probe probe;

@@ -8,6 +8,7 @@
 //
 // Its code lives in main_root.cpp: main.cpp is the program itself.
 #include <memory>
+#include <string>
 
 #include "runtime/display/container.h"
 #include "runtime/events/event_dispatcher.h"
@@ -35,6 +36,13 @@ public:
 
     // The full-screen sizes in pixels that mark a weak device.
     static bool is_low_spec_size(int in_width_px, int in_height_px);
+
+    // What keeps the game from starting, for the player to read before the
+    // first frame: the settings' own problem (conf::settings_problem), or a
+    // cipher key and IV that do not open the language file the program
+    // carries, which would leave every text empty. Names settings, never
+    // their values. Empty when the game can start.
+    static std::string start_problem();
 
 private:
     void init();

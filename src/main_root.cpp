@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ane/ane_handler_android.h"
+#include "common_lib/data/embed_data.h"
 #include "common_lib/layer/layer_manager.h"
 #include "conf.h"
 #include "gpu_main.h"
@@ -10,7 +11,9 @@
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/log/log.h"
+#include "logic/util/util.h"
 #include "logic/web_view/web_view_manager.h"
 #include "platform/platform_mgr.h"
 #include "runtime/app/app.h"
@@ -49,6 +52,17 @@ std::shared_ptr<main> main::create() {
         if (auto self = weak.lock()) self->init();
     });
     return root;
+}
+
+std::string main::start_problem() {
+    if (const std::string& problem = conf::settings_problem(); !problem.empty()) return problem;
+    // Every build carries the language file enciphered with the key it was
+    // made with: a pair that does not open it opens no table or store either.
+    const std::string sealed = common_lib::data::embed_data::get_text(logic::lang::lang_manager::FILE_ENCIPHERED);
+    if (!logic::util::util::decode_json_data(sealed, true).ok())
+        return "the language file does not decipher with the settings \"crypto_key\" and \"crypto_iv\": they are "
+               "not the ones this build was made with";
+    return "";
 }
 
 bool main::is_low_spec_size(int in_width_px, int in_height_px) {
@@ -124,8 +138,13 @@ void main::init_gpu() {
 void main::init_data_update() {
     data_update_ = std::make_unique<update::data_update>(
         [](const std::string& in_event, rt::payload in_value) { manager().dispatch_event(in_event, std::move(in_value)); });
-    data_update_->set_retry_popup(
-        [](std::function<void()> in_retry) { ui::popups::network_error::start_up_popups::show_network_error(std::move(in_retry)); });
+    data_update_->set_retry_popup([](update::data_update::failure in_failure, std::function<void()> in_retry) {
+        using ui::popups::network_error::start_up_popups;
+        if (in_failure == update::data_update::failure::cache_unwritable)
+            start_up_popups::show_file_write_failure(std::move(in_retry));
+        else
+            start_up_popups::show_network_error(std::move(in_retry));
+    });
 }
 
 void main::init_event() {

@@ -93,6 +93,8 @@ void Session::raise(const std::string& in_name, rt::payload in_value) {
 bool Session::initialize() {
     is_connected_ = false;
     did_login_ = false;
+    // Every attempt may register an unknown player once.
+    is_login_first_time_ = false;
     connect();
     return true;
 }
@@ -158,7 +160,9 @@ void Session::on_login_ans(const std::vector<std::string>& in_answer) {
         return;
     }
     const std::string reason = answer.text(1) == "ok" ? "" : answer.text(2).value_or("");
-    if (reason == "notexist") {
+    // An unknown player is registered once; a server that still does not
+    // know the player after that refuses the login like any other.
+    if (reason == "notexist" && !is_login_first_time_) {
         login_first_time_req();
         return;
     }

@@ -107,8 +107,8 @@ void data_update::on_all_files(std::vector<std::uint8_t> in_archive) {
     trace("complete loaded all files!");
     if (!unzip_) unzip_ = std::make_unique<util_unzip>(dispatch_);
     std::weak_ptr<char> alive = alive_;
-    const bool read = unzip_->uncompress(in_archive, [this, alive](bool in_ok) {
-        if (!alive.expired()) on_unpacked(in_ok);
+    const bool read = unzip_->uncompress(std::move(in_archive), [this, alive](util_unzip::outcome in_outcome) {
+        if (!alive.expired()) on_unpacked(in_outcome);
     });
     if (read && dispatch_) dispatch_(game_enum::EVENT_SET_LOADING_LEVEL, 2);
 }
@@ -119,14 +119,19 @@ void data_update::on_all_files_fail() {
         retry_timer_ = rt::loop::current().call_after(RETRY_DELAY_MS, [this] { load_all_files(); });
         return;
     }
-    ask_player_to_retry();
+    ask_player_to_retry(failure::archive_unreadable);
 }
 
-void data_update::on_unpacked(bool in_ok) {
-    if (!in_ok) {
-        // A damaged archive or a full disk will not mend itself on a timer.
+void data_update::on_unpacked(util_unzip::outcome in_outcome) {
+    // A damaged archive or a full disk will not mend itself on a timer.
+    if (in_outcome == util_unzip::outcome::damaged) {
         trace("the archive could not be unpacked");
-        ask_player_to_retry();
+        ask_player_to_retry(failure::archive_unreadable);
+        return;
+    }
+    if (in_outcome == util_unzip::outcome::write_failed) {
+        trace("the unpacked files could not be written into the cache");
+        ask_player_to_retry(failure::cache_unwritable);
         return;
     }
     rt::write_result marked = rt::write_file(unpacked_mark_path(), std::to_string(server_version_));
@@ -134,13 +139,13 @@ void data_update::on_unpacked(bool in_ok) {
     complete();
 }
 
-void data_update::ask_player_to_retry() {
+void data_update::ask_player_to_retry(failure in_failure) {
     if (!show_retry_popup_) {
         trace("the resources could not be brought up to date");
         return;
     }
     std::weak_ptr<char> alive = alive_;
-    show_retry_popup_([this, alive] {
+    show_retry_popup_(in_failure, [this, alive] {
         if (alive.expired()) return;
         loaded_all_files_fail_count_ = 0;
         load_all_files();

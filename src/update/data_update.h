@@ -32,15 +32,19 @@ public:
     static constexpr double RETRY_DELAY_MS = 2000;
     static constexpr double SAVE_VERSION_DELAY_MS = 100;
 
-    // Shows the network-error popup (kind 54) with the function its button
-    // runs.
-    using retry_popup_fn = std::function<void(std::function<void()> in_retry)>;
+    // What kept the resources from coming up to date.
+    enum class failure {
+        archive_unreadable,  // the archive could not be loaded or is damaged
+        cache_unwritable,    // its files could not be written into the cache
+    };
+    // Tells the player what failed, in a popup whose button runs in_retry.
+    using retry_popup_fn = std::function<void(failure in_failure, std::function<void()> in_retry)>;
 
     explicit data_update(util_unzip::dispatch_fn in_dispatch);
     data_update(const data_update&) = delete;
     data_update& operator=(const data_update&) = delete;
 
-    // The popup feature registers how popup 54 opens; until then a failure
+    // The popup feature registers how the popup opens; until then a failure
     // that needs the player's retry is only traced.
     void set_retry_popup(retry_popup_fn in_show) { show_retry_popup_ = std::move(in_show); }
 
@@ -59,8 +63,8 @@ private:
     void load_all_files();
     void on_all_files(std::vector<std::uint8_t> in_archive);
     void on_all_files_fail();
-    void on_unpacked(bool in_ok);
-    void ask_player_to_retry();
+    void on_unpacked(util_unzip::outcome in_outcome);
+    void ask_player_to_retry(failure in_failure);
     void complete();
     void save_version(std::uint32_t in_version);
 

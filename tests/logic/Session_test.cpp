@@ -4,6 +4,7 @@
 
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "logic/user/save_data.h"
 #include "logic/user/user_data.h"
 #include "logic/session_fixture.h"
 
@@ -73,6 +74,33 @@ TEST_F(Session_test, an_unknown_player_is_registered_by_a_first_time_login) {
     ASSERT_EQ(first.size(), 1u);
     const std::vector<std::pair<std::string, std::string>> expected{{"uid", "u2"}, {"pic", ""}, {"deviceid", "device-9"}};
     EXPECT_EQ(first[0].fields, expected);
+}
+
+TEST_F(Session_test, a_first_time_login_answered_notexist_again_is_refused_instead_of_sent_for_ever) {
+    server_->set_answer("login_req", game_server_answer::enciphered("0|fail|notexist"));
+    server_->set_answer("login_first_time_req", game_server_answer::enciphered("0|fail|notexist"));
+    std::vector<rt::payload> failed;
+    auto sub = catch_session(Session::EVENT_LOGIN_FAILED, failed);
+    user().set_uid("u4");
+
+    session().initialize();
+    ASSERT_TRUE(pump([&] { return !popups_.empty(); })) << "the first-time login went out "
+                                                         << server_->received("login_first_time_req").size() << " times";
+
+    EXPECT_FALSE(session().did_login());
+    EXPECT_EQ(server_->received("login_req").size(), 1u);
+    EXPECT_EQ(server_->received("login_first_time_req").size(), 1u);
+    ASSERT_EQ(popups_.size(), 1u);
+    EXPECT_EQ(popups_[0].text, "TXT_ERROR {0} {1}");
+    popups_[0].on_confirm();
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].as_text(), "notexist");
+
+    // Start again: the next attempt may register the player once more.
+    server_->queue_answer("login_first_time_req", game_server_answer::enciphered("0|ok|12|"));
+    session().initialize();
+    ASSERT_TRUE(pump([&] { return session().did_login(); }));
+    EXPECT_EQ(server_->received("login_first_time_req").size(), 2u);
 }
 
 TEST_F(Session_test, any_other_login_answer_fails_with_a_message_whose_button_offers_another_try) {
@@ -272,6 +300,21 @@ TEST_F(Session_test, the_nickname_answer_stores_the_name_or_shows_why_not) {
     EXPECT_EQ(popups_[1].text, "TXT_NICKNAME_CHANGE_FAIL {0} {1}");
     EXPECT_EQ(popups_[2].text, "TXT_ERROR {0} {1}");
     EXPECT_EQ(server_->received("nickname_change_req")[0].field("db_idx"), "-1");
+}
+
+TEST_F(Session_test, names_the_server_sends_are_cut_to_twelve_units_before_they_are_stored) {
+    // Eleven units, then a character of two units that would pass twelve.
+    const std::string eleven = "가나다라마바사아자차카";
+    const std::string endless = eleven + "\xF0\x9F\x98\x80" + std::string(1024 * 1024, 'k');
+    logic::user::save_data::getInstance().load();
+    log_in("u1", endless);
+    EXPECT_EQ(user().name(), eleven) << "the cut stops before a pair it would split";
+
+    server_->queue_answer("nickname_change_req", game_server_answer::enciphered("0|1|" + std::string(5000, 'n')));
+    session().nickname_change_req("u1", "Runner");
+    ASSERT_TRUE(pump([&] { return user().name().size() != eleven.size(); }));
+    EXPECT_EQ(user().name(), std::string(12, 'n'));
+    EXPECT_LT(std::filesystem::file_size(storage_ / "user_data.json"), 1024u);
 }
 
 TEST_F(Session_test, the_desktop_network_test_answers_at_once) {

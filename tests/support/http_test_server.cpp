@@ -61,7 +61,10 @@ http_test_server::http_test_server(transport in_transport)
     auto handler = [this](const httplib::Request& in_request, httplib::Response& out_response) {
         http_test_answer answer = serve(in_request.method, in_request.path, in_request.body);
         out_response.status = answer.status;
-        out_response.set_content(answer.body, answer.content_type.c_str());
+        if (answer.streamed_bytes > 0)
+            stream(answer, out_response);
+        else
+            out_response.set_content(answer.body, answer.content_type.c_str());
     };
     server_->Get(".*", handler);
     server_->Post(".*", handler);
@@ -79,6 +82,30 @@ http_test_server::http_test_server(transport in_transport)
 }
 
 http_test_server::~http_test_server() { stop(); }
+
+void http_test_server::stream(const http_test_answer& in_answer, httplib::Response& out_response) {
+    static constexpr std::size_t PIECE = 64 * 1024;
+    const std::size_t total = in_answer.streamed_bytes;
+    // Each piece is written only once the client has taken the one before.
+    auto write = [this, total](std::size_t in_offset, httplib::DataSink& in_sink) {
+        if (in_offset >= total) {
+            in_sink.done();
+            return true;
+        }
+        const std::string piece(std::min(PIECE, total - in_offset), 'k');
+        if (!in_sink.write(piece.data(), piece.size())) return false;
+        streamed_sent_ += piece.size();
+        return true;
+    };
+    if (in_answer.announce_length) {
+        out_response.set_content_provider(total, in_answer.content_type.c_str(),
+                                          [write](std::size_t in_offset, std::size_t, httplib::DataSink& in_sink) {
+                                              return write(in_offset, in_sink);
+                                          });
+    } else {
+        out_response.set_chunked_content_provider(in_answer.content_type.c_str(), write);
+    }
+}
 
 std::string http_test_server::url(const std::string& in_path) const {
     std::string scheme = transport_ == transport::tls ? "https" : "http";

@@ -3,6 +3,7 @@
 // network code over real sockets. It serves on its own thread, answers each
 // path as the test scripts it (status, body, a delay, or no answer at all)
 // and records every request it receives, form fields in the order sent.
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -19,6 +20,7 @@
 
 namespace httplib {
 class Server;
+struct Response;
 }
 
 namespace kolu_test {
@@ -31,6 +33,10 @@ struct http_test_answer {
     std::chrono::milliseconds delay{0};
     // Keep the request open until the server stops (a silent server).
     bool never = false;
+    // Instead of body: this many bytes, written in pieces as long as the
+    // client takes them, with their length announced or (chunked) not.
+    std::size_t streamed_bytes = 0;
+    bool announce_length = false;
 
     // A server that takes the request and never answers.
     static http_test_answer silent() {
@@ -67,6 +73,8 @@ public:
     void answer(const std::string& in_path, http_test_answer in_answer);
     std::vector<http_test_received> received() const;
     std::size_t received_count() const;
+    // Bytes of streamed bodies the clients have taken so far.
+    std::size_t streamed_bytes_sent() const { return streamed_sent_; }
 
     // Releases held requests and stops; the port is closed afterwards.
     void stop();
@@ -77,6 +85,7 @@ public:
 private:
     // Records a request and returns the answer for it, after any scripted wait.
     http_test_answer serve(const std::string& in_method, const std::string& in_path, const std::string& in_body);
+    void stream(const http_test_answer& in_answer, httplib::Response& out_response);
 
     transport transport_;
     std::unique_ptr<httplib::Server> server_;
@@ -87,6 +96,7 @@ private:
     bool stopping_ = false;
     std::map<std::string, http_test_answer> answers_;
     std::vector<http_test_received> received_;
+    std::atomic<std::size_t> streamed_sent_{0};
 };
 
 // Runs loop turns (without moving a stepped clock) until in_done is true or

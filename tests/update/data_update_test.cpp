@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "logic/game/game_enum.h"
+#include "runtime/io/file_roots.h"
 #include "support/game_settings.h"
 #include "support/resource_dirs.h"
 #include "zip_fixture.h"
@@ -39,11 +40,13 @@ struct data_update_test : ::testing::Test {
         events.push_back({in_name, in_value.is_null() ? -1 : in_value.as_int()});
     }};
     int popups = 0;
+    std::vector<data_update::failure> failures;
     std::function<void()> retry;
 
     data_update_test() {
-        updater.set_retry_popup([this](std::function<void()> in_retry) {
+        updater.set_retry_popup([this](data_update::failure in_failure, std::function<void()> in_retry) {
             ++popups;
+            failures.push_back(in_failure);
             retry = std::move(in_retry);
         });
     }
@@ -176,6 +179,69 @@ TEST_F(data_update_test, a_damaged_archive_is_reported_to_the_player_instead_of_
     retry();
     run_unpacking();
     EXPECT_TRUE(completed());
+}
+
+TEST_F(data_update_test, a_damaged_archive_never_writes_the_unpacked_mark) {
+    const update_test::zip_layout shipped = update_test::lay_out_zip(
+        {{"data/kolly_stage.json", "[1,2,3]"}, {"images/atlas/common.xml", "<TextureAtlas/>"}, {"sound/bgm.mp3", "mp3"}});
+    auto cut_at = [&](std::size_t in_size) {
+        return std::vector<std::uint8_t>(shipped.bytes.begin(), shipped.bytes.begin() + in_size);
+    };
+    std::vector<std::uint8_t> junk_in_front(64, 'j');
+    junk_in_front.insert(junk_in_front.end(), shipped.bytes.begin(), shipped.bytes.end());
+    struct damage {
+        const char* what;
+        std::vector<std::uint8_t> archive;
+    };
+    const damage cases[] = {
+        {"junk in front", junk_in_front},
+        {"an empty file", {}},
+        {"cut exactly between two entries", cut_at(shipped.entry_at[1])},
+        {"cut before its last entry", cut_at(shipped.entry_at[2])},
+        {"cut before its directory", cut_at(shipped.directory_at)},
+    };
+    for (const damage& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dirs.cache());
+        events.clear();
+        failures.clear();
+        kolu_test::resource_dirs::write(dirs.app() / data_update::TEST_ALL_FILENAME, c.archive);
+        updater.update();
+        run_unpacking();
+        rt::loop::current().step(3000, 100);
+        EXPECT_FALSE(completed());
+        EXPECT_EQ(failures, std::vector<data_update::failure>{data_update::failure::archive_unreadable});
+        EXPECT_FALSE(cached(data_update::UNPACKED_MARK_FILENAME));
+        EXPECT_FALSE(std::filesystem::exists(dirs.storage() / data_update::VERSION_FILENAME));
+    }
+}
+
+TEST_F(data_update_test, stored_entries_with_a_data_descriptor_unpack_whole) {
+    ship_archive({{"images/a.png", "stored picture", false, {}, {}, true},
+                  {"sound/b.mp3", std::string(3000, 'b'), true, {}, {}, true}});
+    updater.update();
+    run_unpacking();
+    EXPECT_TRUE(completed());
+    EXPECT_EQ(kolu_test::resource_dirs::read(dirs.cache() / "images/a.png"), "stored picture");
+    EXPECT_EQ(kolu_test::resource_dirs::read(dirs.cache() / "sound/b.mp3"), std::string(3000, 'b'));
+    EXPECT_TRUE(cached(data_update::UNPACKED_MARK_FILENAME));
+}
+
+TEST_F(data_update_test, an_unwritable_cache_is_told_as_such_not_as_an_unstable_network) {
+    ship_archive({{"data/kolly_stage.json", "[]"}});
+    // A file where the cache directory should be: nothing can be written into it.
+    kolu_test::resource_dirs::write(dirs.cache().parent_path() / "cache_file", "not a directory");
+    rt::file_roots::current().set_cache_dir(dirs.cache().parent_path() / "cache_file");
+    updater.update();
+    run_unpacking();
+    EXPECT_FALSE(completed());
+    EXPECT_EQ(failures, std::vector<data_update::failure>{data_update::failure::cache_unwritable});
+
+    rt::file_roots::current().set_cache_dir(dirs.cache());
+    retry();
+    run_unpacking();
+    EXPECT_TRUE(completed());
+    EXPECT_TRUE(cached("data/kolly_stage.json"));
 }
 
 TEST_F(data_update_test, an_archive_of_directories_completes_before_the_second_gauge_level) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "logic/game/game_enum.h"
+#include "runtime/codec/raw_inflate.h"
 #include "support/resource_dirs.h"
 #include "zip_fixture.h"
 
@@ -15,55 +16,7 @@ namespace {
 
 using update::util_unzip;
 using update_test::make_zip;
-using update_test::zip_entry;
-
-std::string text_of(const std::vector<std::uint8_t>& in_bytes) { return {in_bytes.begin(), in_bytes.end()}; }
-
-TEST(util_unzip_read, entries_come_in_archive_order_stored_and_deflated_alike) {
-    const std::string big(5000, 'k');
-    std::string error;
-    auto entries = util_unzip::read_entries(make_zip({{"data/a.json", "{\"a\":1}", false},
-                                                      {"images/", ""},
-                                                      {"images/b.png", big, true},
-                                                      {"sound/empty.mp3", "", true}}),
-                                            error);
-    ASSERT_TRUE(entries) << error;
-    ASSERT_EQ(entries->size(), 3u) << "the directory entry is passed over";
-    EXPECT_EQ((*entries)[0].filename(), "data/a.json");
-    EXPECT_EQ(text_of((*entries)[0].bytes()), "{\"a\":1}");
-    EXPECT_EQ((*entries)[1].filename(), "images/b.png");
-    EXPECT_EQ(text_of((*entries)[1].bytes()), big);
-    EXPECT_EQ((*entries)[2].filename(), "sound/empty.mp3");
-    EXPECT_TRUE((*entries)[2].bytes().empty());
-}
-
-TEST(util_unzip_read, damaged_archives_are_refused) {
-    const std::string content = "the quick brown fox jumps over the lazy dog, twice: the quick brown fox";
-    const std::vector<std::uint8_t> whole = make_zip({{"a.txt", content}, {"b.txt", content}});
-    std::vector<std::uint8_t> bad_stream = make_zip({{"a.txt", content}});
-    bad_stream[30 + 5] = 0xFF;  // the first deflate block's header becomes a reserved block type
-
-    struct damage {
-        const char* what;
-        std::vector<std::uint8_t> archive;
-    };
-    const damage cases[] = {
-        {"cut inside a local header", {whole.begin(), whole.begin() + 20}},
-        {"cut inside an entry's data", {whole.begin(), whole.begin() + 40}},
-        {"cut before the central directory", {whole.begin(), whole.end() - 4}},
-        {"a CRC-32 that does not match", make_zip({{"a.txt", content, true, 0x12345678u}})},
-        {"more content than stated", make_zip({{"a.txt", content, true, {}, 10u}})},
-        {"less content than stated", make_zip({{"a.txt", content, true, {}, 1000u}})},
-        {"a stored entry longer than stated", make_zip({{"a.txt", content, false, {}, 10u}})},
-        {"a damaged deflate stream", bad_stream},
-        {"nothing at all", {}},
-    };
-    for (const damage& c : cases) {
-        std::string error;
-        EXPECT_FALSE(util_unzip::read_entries(c.archive, error)) << c.what;
-        EXPECT_FALSE(error.empty()) << c.what;
-    }
-}
+using outcome = util_unzip::outcome;
 
 struct util_unzip_test : ::testing::Test {
     kolu_test::resource_dirs dirs;
@@ -71,11 +24,18 @@ struct util_unzip_test : ::testing::Test {
     util_unzip unzip{[this](const std::string& in_event, rt::payload in_value) {
         if (in_event == logic::game::game_enum::EVENT_SET_LOADING_PERCENT) percents.push_back(int(in_value.as_int()));
     }};
-    std::vector<bool> outcomes;
+    std::vector<outcome> outcomes;
     util_unzip::done_fn record() {
-        return [this](bool in_ok) { outcomes.push_back(in_ok); };
+        return [this](outcome in_outcome) { outcomes.push_back(in_outcome); };
     }
     bool cached(const std::string& in_name) const { return std::filesystem::exists(dirs.cache() / in_name); }
+    // Every file the cache holds, temporary ones too.
+    std::vector<std::filesystem::path> cache_files() const {
+        std::vector<std::filesystem::path> files;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(dirs.cache()))
+            if (file.is_regular_file()) files.push_back(file.path());
+        return files;
+    }
 };
 
 TEST_F(util_unzip_test, writes_one_file_per_tick_last_entry_first) {
@@ -96,47 +56,57 @@ TEST_F(util_unzip_test, writes_one_file_per_tick_last_entry_first) {
     rt::loop::current().step(1, 1);
     EXPECT_EQ(kolu_test::resource_dirs::read(dirs.cache() / "data/a.json"), "A");
     EXPECT_EQ(percents, (std::vector<int>{33, 67, 100}));
-    EXPECT_EQ(outcomes, std::vector<bool>{true});
+    EXPECT_EQ(outcomes, std::vector<outcome>{outcome::done});
     rt::loop::current().step(10, 1);
     EXPECT_EQ(outcomes.size(), 1u);
 }
 
-TEST_F(util_unzip_test, names_leading_outside_the_cache_are_not_written) {
-    const std::string outside = (dirs.storage() / "evil").string();
-    ASSERT_TRUE(unzip.uncompress(make_zip({{"../escaped", "x"},
-                                           {outside, "x"},
-                                           {"images\\win.png", "x"},
-                                           {std::string("nul\0name", 8), "x"},
-                                           {"images/ok.png", "fine"}}),
-                                 record()));
-    rt::loop::current().step(10, 1);
-    EXPECT_EQ(outcomes, std::vector<bool>{true});
-    EXPECT_EQ(percents.back(), 100);
-    EXPECT_TRUE(cached("images/ok.png"));
-    EXPECT_FALSE(std::filesystem::exists(dirs.cache().parent_path() / "escaped"));
-    EXPECT_FALSE(std::filesystem::exists(outside));
-    std::vector<std::filesystem::path> written;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(dirs.cache()))
-        if (file.is_regular_file()) written.push_back(file.path());
-    EXPECT_EQ(written.size(), 1u);
+TEST_F(util_unzip_test, a_big_entry_is_inflated_in_pieces_straight_into_its_file) {
+    std::string music(3 * rt::RAW_INFLATE_PIECE + 5, '\0');
+    std::uint32_t seed = 7;
+    for (char& c : music) c = static_cast<char>('a' + ((seed = seed * 1664525u + 1013904223u) >> 28));
+    ASSERT_TRUE(unzip.uncompress(make_zip({{"sound/bgm/long.mp3", music}}), record()));
+    rt::loop::current().step(1, 1);
+    EXPECT_EQ(outcomes, std::vector<outcome>{outcome::done});
+    EXPECT_EQ(kolu_test::resource_dirs::read(dirs.cache() / "sound/bgm/long.mp3"), music);
 }
 
-TEST_F(util_unzip_test, a_failed_write_ends_the_unpacking_as_a_failure) {
+TEST_F(util_unzip_test, a_name_leading_outside_the_cache_fails_the_archive_before_any_write) {
+    const std::string outside = (dirs.storage() / "evil").string();
+    EXPECT_FALSE(unzip.uncompress(make_zip({{"images/ok.png", "fine"}, {"../escaped", "x"}, {outside, "x"}}), record()));
+    rt::loop::current().step(10, 1);
+    EXPECT_EQ(outcomes, std::vector<outcome>{outcome::damaged});
+    EXPECT_TRUE(percents.empty());
+    EXPECT_TRUE(cache_files().empty());
+    EXPECT_FALSE(std::filesystem::exists(dirs.cache().parent_path() / "escaped"));
+    EXPECT_FALSE(std::filesystem::exists(outside));
+}
+
+TEST_F(util_unzip_test, an_entry_that_inflates_beyond_its_stated_size_leaves_no_file_and_fails_the_archive) {
+    kolu_test::resource_dirs::write(dirs.cache() / "images/a.png", "the old picture");
+    ASSERT_TRUE(unzip.uncompress(make_zip({{"images/a.png", std::string(4 << 20, '\0'), true, {}, 1000u}}), record()));
+    rt::loop::current().step(10, 1);
+    EXPECT_EQ(outcomes, std::vector<outcome>{outcome::damaged});
+    EXPECT_EQ(kolu_test::resource_dirs::read(dirs.cache() / "images/a.png"), "the old picture");
+    EXPECT_EQ(cache_files().size(), 1u) << "no temporary file is left";
+}
+
+TEST_F(util_unzip_test, a_failed_write_ends_the_unpacking_as_a_write_failure) {
     kolu_test::resource_dirs::write(dirs.cache() / "blocked", "a file where a directory must go");
     ASSERT_TRUE(unzip.uncompress(make_zip({{"data/first.json", "1"}, {"blocked/inner.png", "2"}}), record()));
     rt::loop::current().step(10, 1);
-    EXPECT_EQ(outcomes, std::vector<bool>{false});
+    EXPECT_EQ(outcomes, std::vector<outcome>{outcome::write_failed});
     EXPECT_FALSE(cached("data/first.json")) << "no tick follows the failed one";
     EXPECT_TRUE(percents.empty());
 }
 
 TEST_F(util_unzip_test, an_archive_without_files_or_unreadable_answers_inside_the_call) {
     EXPECT_TRUE(unzip.uncompress(make_zip({{"images/", ""}, {"images/atlas/", ""}}), record()));
-    EXPECT_EQ(outcomes, std::vector<bool>{true});
+    EXPECT_EQ(outcomes, std::vector<outcome>{outcome::done});
     std::vector<std::uint8_t> cut = make_zip({{"a.txt", "abc"}});
     cut.resize(cut.size() - 6);
     EXPECT_FALSE(unzip.uncompress(cut, record()));
-    EXPECT_EQ(outcomes, (std::vector<bool>{true, false}));
+    EXPECT_EQ(outcomes, (std::vector<outcome>{outcome::done, outcome::damaged}));
     EXPECT_TRUE(percents.empty());
 }
 

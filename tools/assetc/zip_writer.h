@@ -1,7 +1,8 @@
 #pragma once
 // Writes resource.zip: every entry deflated, with its CRC-32 and both sizes
-// in the local header (no data descriptor, general purpose bit 3 off) and no
-// ZIP64, because the game's unpacker reads local headers only.
+// in the local header (no data descriptor, general purpose bit 3 off) as in
+// the central directory, and no ZIP64, which the game's unpacker does not
+// read.
 #include <cstdint>
 #include <filesystem>
 #include <span>

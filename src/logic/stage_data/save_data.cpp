@@ -23,10 +23,8 @@ bool save_data::save() {
 }
 
 bool save_data::load() {
-    const std::optional<json> object = read_object();
-    if (!object) return false;
-    auto info = object->find(KEY_INFO);
-    if (object->end() == info || !info->is_object()) return true;
+    const std::optional<json> info = read_nested(KEY_INFO);
+    if (!info) return false;
     for (const auto& [key, value] : info->items()) {
         const std::optional<std::uint32_t> index = util::decimal_key<std::uint32_t>(key);
         if (!index || value.is_null()) continue;

@@ -11,10 +11,9 @@ save_data& save_data::getInstance() {
 
 bool save_data::load() {
     did_load_ = true;
-    const std::optional<json> object = read_object();
-    if (!object) return false;
-    const auto info = object->find(KEY_INFO);
-    user_data::getInstance().load(info == object->end() ? json::object() : *info);
+    const std::optional<json> info = read_nested(KEY_INFO);
+    if (!info) return false;
+    user_data::getInstance().load(*info);
     return true;
 }
 

@@ -43,7 +43,10 @@ std::optional<save_data_pattern::json> save_data_pattern::read_object() {
         return std::nullopt;
     }
     const json sealed = store.get(KEY_ENCRYPT);
-    if (!sealed.is_string()) return std::nullopt;
+    if (!sealed.is_string()) {
+        keep_unreadable_record("field e is missing or no text");
+        return std::nullopt;
+    }
     const std::optional<std::string> text = util::util_crypt::getInstance().decrypt(sealed.get<std::string>());
     if (!text) {
         keep_unreadable_record("field e does not decipher");
@@ -55,6 +58,17 @@ std::optional<save_data_pattern::json> save_data_pattern::read_object() {
         return std::nullopt;
     }
     return object;
+}
+
+std::optional<save_data_pattern::json> save_data_pattern::read_nested(const char* in_key) {
+    std::optional<json> object = read_object();
+    if (!object) return std::nullopt;
+    const auto nested = object->find(in_key);
+    if (nested == object->end() || !nested->is_object()) {
+        keep_unreadable_record(std::string("field ") + in_key + " is missing or no object");
+        return std::nullopt;
+    }
+    return std::move(*nested);
 }
 
 bool save_data_pattern::write_object(const json& in_object) {

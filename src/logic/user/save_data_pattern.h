@@ -5,8 +5,8 @@
 // and decides what object it writes and reads (the common shape nests the
 // owner's record under "i"; a few stores put their fields at the top).
 //
-// A record that is there but cannot be deciphered, parsed or is no object
-// counts as missing, so start-up goes on with the owner's start values; its
+// A record that is there but cannot be deciphered, parsed or has not the
+// shape its owner writes counts as missing, so start-up goes on with the owner's start values; its
 // bytes are kept once as "<name>.bad" beside it before the next save
 // replaces it, so a fault on our side never silently destroys progress.
 #include <memory>
@@ -35,6 +35,10 @@ protected:
     // The deciphered JSON object of the record, or none when the record,
     // its field "e" or a readable object in it is missing.
     std::optional<json> read_object();
+    // The object the record nests under in_key, or none as for read_object
+    // and also when that member is missing or no object (the record is then
+    // kept as .bad).
+    std::optional<json> read_nested(const char* in_key);
     // Enciphers the object into field "e" and flushes the record.
     bool write_object(const json& in_object);
 

@@ -6,6 +6,7 @@
 #include "logic/log/log.h"
 #include "logic/user/save_data.h"
 #include "logic/user/user_connect_manager.h"
+#include "runtime/codec/utf8.h"
 #include "runtime/core/loop.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -62,6 +63,7 @@ bool user_data::load(const json& in_record) {
     // is never taken: none is ever stored.
     take_text_if_unset(in_record, "uid", uid_);
     take_text_if_unset(in_record, "name", name_);
+    name_ = rt::utf8::cut_utf16(name_, MAX_NAME_UNITS);
     take_number(in_record, "gold", gold_);
     take_number(in_record, "ruby", ruby_);
     take_int(in_record, "ticket", ticket_);
@@ -166,7 +168,7 @@ void user_data::set_pw(const std::string& in_pw) {
 }
 
 void user_data::set_name(const std::string& in_name) {
-    name_ = in_name;
+    name_ = rt::utf8::cut_utf16(in_name, MAX_NAME_UNITS);
     save_store();
     dispatch_event(EVENT_REFRESH_NAME);
 }

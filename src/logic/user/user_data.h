@@ -7,6 +7,7 @@
 //
 // The account password is kept in memory only: the store's "pw" member is
 // always written empty, so no password ever rests on the device.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -23,6 +24,9 @@ public:
     static constexpr const char* EVENT_REFRESH_RUBY = "refresh_ruby";
     static constexpr const char* EVENT_REFRESH_TICKET = "refresh_ticket";
     static constexpr const char* EVENT_REFRESH_NAME = "refresh_name";
+    // A nickname is at most this many UTF-16 units, as the name popups let
+    // a player type it; a longer one from the server or the store is cut.
+    static constexpr std::size_t MAX_NAME_UNITS = 12;
 
     using json = rt::local_store::value;
 

@@ -13,8 +13,9 @@ namespace logic::util {
 class util_crypt {
 public:
     // Made on first use from the settings' CRYPTO_KEY and CRYPTO_IV; throws
-    // std::runtime_error when the settings hold no valid pair, since nothing
-    // could then be read or written.
+    // std::runtime_error with conf's settings_problem when the settings hold
+    // no valid pair, since nothing could then be read or written (the
+    // program's start checks them first and tells the player).
     static util_crypt& getInstance();
 
     util_crypt(const util_crypt&) = delete;

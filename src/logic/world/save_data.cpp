@@ -24,10 +24,10 @@ bool save_data::save() {
 }
 
 bool save_data::load() {
-    const std::optional<json> object = read_object();
-    if (!object || !object->contains(KEY_INFO) || !(*object)[KEY_INFO].is_object()) return false;
+    const std::optional<json> records = read_nested(KEY_INFO);
+    if (!records) return false;
     info::world_info_manager& worlds = info::world_info_manager::getInstance();
-    for (const auto& [name, value] : (*object)[KEY_INFO].items()) {
+    for (const auto& [name, value] : records->items()) {
         const std::optional<std::uint32_t> index = util::decimal_key<std::uint32_t>(name);
         if (!index || value.is_null()) continue;
         worlds.get_data(*index)->load(value);

@@ -3,8 +3,8 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
-#include <limits>
 
 namespace rt {
 
@@ -20,47 +20,47 @@ struct inflater {
     inflater& operator=(const inflater&) = delete;
 };
 
-constexpr std::size_t FIRST_BUFFER = 16 * 1024;
-
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> raw_inflate(std::span<const std::uint8_t> in_data, std::size_t in_max_output) {
+bool raw_inflate_to(std::span<const std::uint8_t> in_data, std::size_t in_max_output, const inflate_sink& in_sink) {
     inflater z;
-    if (!z.ready) return std::nullopt;
+    if (!z.ready) return false;
 
-    // One byte of room beyond the cap tells "exactly the cap" from "too much".
-    const std::size_t room = in_max_output == std::numeric_limits<std::size_t>::max() ? in_max_output : in_max_output + 1;
-    std::vector<std::uint8_t> out;
+    std::array<std::uint8_t, RAW_INFLATE_PIECE> piece;
     std::size_t produced = 0;
     std::size_t consumed = 0;
-
     for (;;) {
         if (z.stream.avail_in == 0 && consumed < in_data.size()) {
-            const std::size_t piece = std::min<std::size_t>(UINT_MAX, in_data.size() - consumed);
+            const std::size_t part = std::min<std::size_t>(UINT_MAX, in_data.size() - consumed);
             z.stream.next_in = const_cast<Bytef*>(in_data.data() + consumed);
-            z.stream.avail_in = static_cast<uInt>(piece);
-            consumed += piece;
+            z.stream.avail_in = static_cast<uInt>(part);
+            consumed += part;
         }
-        if (produced == out.size()) {
-            if (out.size() == room) return std::nullopt;  // more than the cap
-            out.resize(std::min(room, std::max(FIRST_BUFFER, out.size() * 2)));
-        }
-        const std::size_t space = std::min<std::size_t>(UINT_MAX, out.size() - produced);
-        z.stream.next_out = out.data() + produced;
-        z.stream.avail_out = static_cast<uInt>(space);
+        z.stream.next_out = piece.data();
+        z.stream.avail_out = static_cast<uInt>(piece.size());
 
         const int result = inflate(&z.stream, Z_NO_FLUSH);
-        produced += space - z.stream.avail_out;
-        if (result == Z_STREAM_END) break;
+        const std::size_t made = piece.size() - z.stream.avail_out;
+        if (made > in_max_output - produced) return false;  // more than the cap
+        produced += made;
+        if (made > 0 && !in_sink(std::span<const std::uint8_t>(piece.data(), made))) return false;
+        if (result == Z_STREAM_END) return true;
+        // With room for output, "no progress" (Z_BUF_ERROR) means the input
+        // ran out: the stream was cut short. So does a stream that still
+        // wants input once all of it is used.
+        if (result != Z_OK) return false;
         const bool input_used_up = z.stream.avail_in == 0 && consumed == in_data.size();
-        // zlib reports "no progress" as Z_BUF_ERROR; with all input given that
-        // means the stream was cut short.
-        if (result == Z_BUF_ERROR && input_used_up) return std::nullopt;
-        if (result != Z_OK && result != Z_BUF_ERROR) return std::nullopt;
-        if (result == Z_OK && input_used_up && z.stream.avail_out > 0) return std::nullopt;
+        if (input_used_up && z.stream.avail_out > 0) return false;
     }
-    if (produced > in_max_output) return std::nullopt;
-    out.resize(produced);
+}
+
+std::optional<std::vector<std::uint8_t>> raw_inflate(std::span<const std::uint8_t> in_data, std::size_t in_max_output) {
+    std::vector<std::uint8_t> out;
+    const bool whole = raw_inflate_to(in_data, in_max_output, [&out](std::span<const std::uint8_t> in_piece) {
+        out.insert(out.end(), in_piece.begin(), in_piece.end());
+        return true;
+    });
+    if (!whole) return std::nullopt;
     return out;
 }
 

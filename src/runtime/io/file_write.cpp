@@ -43,7 +43,8 @@ std::filesystem::path temporary_path_for(const std::filesystem::path& in_path) {
     return tmp;
 }
 
-write_result write_file(const std::filesystem::path& in_path, std::span<const std::uint8_t> in_data) {
+write_result write_file_in_pieces(const std::filesystem::path& in_path,
+                                  const std::function<bool(const piece_writer& in_write)>& in_source) {
     if (in_path.empty() || !in_path.has_filename()) return {false, "not a file path: " + in_path.string()};
     std::error_code ec;
     if (auto dir = in_path.parent_path(); !dir.empty()) {
@@ -53,11 +54,17 @@ write_result write_file(const std::filesystem::path& in_path, std::span<const st
     auto tmp = temporary_path_for(in_path);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return failed("cannot create", tmp, errno);
-    if (!write_all(fd, in_data.data(), in_data.size())) {
-        int err = errno;
+    int write_error = 0;
+    const piece_writer write = [fd, &write_error](std::span<const std::uint8_t> in_piece) {
+        if (write_error == 0 && !write_all(fd, in_piece.data(), in_piece.size())) write_error = errno;
+        return write_error == 0;
+    };
+    const bool made = in_source(write);
+    if (write_error != 0 || !made) {
         ::close(fd);
         ::unlink(tmp.c_str());
-        return failed("cannot write", tmp, err);
+        if (write_error != 0) return failed("cannot write", tmp, write_error);
+        return {false, "the contents of " + in_path.string() + " could not be made"};
     }
     if (::close(fd) != 0) {
         int err = errno;
@@ -70,6 +77,10 @@ write_result write_file(const std::filesystem::path& in_path, std::span<const st
         return failed("cannot replace", in_path, err);
     }
     return {true, {}};
+}
+
+write_result write_file(const std::filesystem::path& in_path, std::span<const std::uint8_t> in_data) {
+    return write_file_in_pieces(in_path, [in_data](const piece_writer& in_write) { return in_write(in_data); });
 }
 
 write_result write_file(const std::filesystem::path& in_path, std::string_view in_text) {

@@ -51,7 +51,7 @@ bool http_request::send() {
     if (open_) return false;
     ++generation_;
     open_ = true;
-    body_.clear();
+    release_body();
     loaded_ = total_ = reported_loaded_ = reported_total_ = 0;
 
     auto multi = multi_.lock();
@@ -76,6 +76,12 @@ void http_request::cancel() {
         in_flight_ = false;
         if (auto multi = multi_.lock()) multi->detach(easy_);
     }
+    release_body();
+}
+
+void http_request::release_body() {
+    std::string().swap(body_);
+    body_too_large_ = false;
 }
 
 void http_request::start_transfer(http_multi& in_multi) {
@@ -97,6 +103,8 @@ void http_request::start_transfer(http_multi& in_multi) {
     curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, curl_error_.data());
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &http_request::receive_body);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+    // A length announced beyond the cap fails before the body comes.
+    curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MAX_BODY_BYTES));
     curl_easy_setopt(easy_, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(easy_, CURLOPT_XFERINFOFUNCTION, &http_request::receive_progress);
     curl_easy_setopt(easy_, CURLOPT_XFERINFODATA, this);
@@ -126,9 +134,13 @@ void http_request::finish(int in_curl_code) {
     auto code = static_cast<CURLcode>(in_curl_code);
     http_response response;
     curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &response.status);
-    response.body = std::move(body_);
-    body_.clear();
-    if (code != CURLE_OK) {
+    const bool too_large = body_too_large_ || code == CURLE_FILESIZE_EXCEEDED;
+    if (!too_large) response.body = std::move(body_);
+    release_body();
+    if (too_large) {
+        response.error = http_error::too_large;
+        response.message = "the answer is longer than " + std::to_string(MAX_BODY_BYTES) + " bytes";
+    } else if (code != CURLE_OK) {
         response.error = classify(code);
         response.message = curl_error_[0] ? curl_error_.data() : curl_easy_strerror(code);
     } else if (response.status >= 400) {
@@ -141,6 +153,7 @@ void http_request::finish(int in_curl_code) {
 void http_request::expire() {
     if (auto multi = multi_.lock()) multi->detach(easy_);
     in_flight_ = false;
+    release_body();
     auto whole_ms = std::to_string(static_cast<long long>(timeout_ms_));
     deliver_later({http_error::timeout, 0, {}, "no answer within " + whole_ms + " ms"});
 }
@@ -175,8 +188,15 @@ void http_request::deliver_later(http_response in_response) {
 }
 
 std::size_t http_request::receive_body(char* in_data, std::size_t in_size, std::size_t in_count, void* in_self) {
-    static_cast<http_request*>(in_self)->body_.append(in_data, in_size * in_count);
-    return in_size * in_count;
+    auto* self = static_cast<http_request*>(in_self);
+    const std::size_t bytes = in_size * in_count;
+    if (bytes > MAX_BODY_BYTES - self->body_.size()) {
+        // Taking less than offered makes libcurl end the transfer at once.
+        self->body_too_large_ = true;
+        return 0;
+    }
+    self->body_.append(in_data, bytes);
+    return bytes;
 }
 
 int http_request::receive_progress(void* in_self, std::int64_t in_total, std::int64_t in_loaded, std::int64_t,

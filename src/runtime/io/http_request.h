@@ -23,6 +23,11 @@ enum class http_method { get, post };
 
 class http_request {
 public:
+    // The longest answer body taken: far more than any answer the game
+    // expects, so a longer one is a broken or hostile server, and the
+    // transfer ends with too_large as soon as the body passes it.
+    static constexpr std::size_t MAX_BODY_BYTES = 4 * 1024 * 1024;
+
     using complete_fn = std::function<void(const http_response&)>;
     // Bytes of the answer received so far and the expected total (0 when
     // the server did not say).
@@ -64,6 +69,8 @@ private:
     void start_transfer(http_multi& in_multi);
     void expire();
     void deliver_later(http_response in_response);
+    // Empties the body and gives its memory back.
+    void release_body();
     static std::size_t receive_body(char* in_data, std::size_t in_size, std::size_t in_count, void* in_self);
     static int receive_progress(void* in_self, std::int64_t in_total, std::int64_t in_loaded, std::int64_t,
                                 std::int64_t);
@@ -85,6 +92,7 @@ private:
     // find a different number and are dropped.
     std::uint64_t generation_ = 0;
     std::string body_;
+    bool body_too_large_ = false;
     std::uint64_t loaded_ = 0;
     std::uint64_t total_ = 0;
     std::uint64_t reported_loaded_ = 0;

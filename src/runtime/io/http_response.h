@@ -14,6 +14,7 @@ enum class http_error {
     timeout,             // the request's time-out ran out on the runtime clock
     status,              // the server answered with a status of 400 or more
     bad_url,             // malformed, or a scheme other than http and https
+    too_large,           // the body would pass http_request::MAX_BODY_BYTES
     transfer,            // anything else that broke the exchange
 };
 

@@ -33,6 +33,9 @@ void tween_pop::start(double in_scale_from, double in_scale_to, double in_alpha_
     if (!target) return;
     target->set_scale(in_scale_from);
     target->set_alpha(in_alpha_from);
+    // The start values hold from this very moment, not from the first
+    // tween step: a touch before it must find the content where it is drawn.
+    follow(*target);
     tween_->reset(target.get(), target, in_duration, in_transition);
     tween_->animate(rt::props::scale_x(target), in_scale_to)
         .animate(rt::props::scale_y(target), in_scale_to)
@@ -40,12 +43,18 @@ void tween_pop::start(double in_scale_from, double in_scale_to, double in_alpha_
     // The tween belongs to this object, which stops it when destroyed, so
     // its handlers never run into a gone tween_pop.
     tween_->on_update([this] {
-        if (auto t = target_.lock())
-            logic::util::util::set_center(t.get(), origin_x_, origin_y_, origin_width_, origin_height_, 1, 1);
+        if (auto t = target_.lock()) follow(*t);
     });
     tween_->on_complete([this] { complete(); });
     callback_ = std::move(in_callback);
     rt::juggler::main().add(tween_);
+}
+
+void tween_pop::follow(rt::display_object& io_target) const {
+    logic::util::util::set_center(&io_target, origin_x_, origin_y_, origin_width_, origin_height_, 1, 1);
+    // Touches count on invisible content, so content faded out entirely
+    // (a pop-in not yet begun) must take none.
+    io_target.set_touchable(io_target.alpha() > 0);
 }
 
 }  // namespace ui::tween

@@ -1,8 +1,9 @@
 #pragma once
 // The default popup animation: the content group grows from half size to
 // full size while it fades in (back ease-out) and shrinks back while it
-// fades out (cubic ease-out), staying centred on its box all the while. A
-// new start jumps to its own start values and drops the earlier callback.
+// fades out (cubic ease-out), staying centred on its box all the while and
+// taking no touch while wholly faded out. A new start jumps to its own start
+// values at once and drops the earlier callback.
 #include <memory>
 
 #include "runtime/display/display_object.h"
@@ -23,6 +24,8 @@ public:
 private:
     void start(double in_scale_from, double in_scale_to, double in_alpha_from, double in_alpha_to,
                double in_duration, rt::transition in_transition, callback_fn in_callback);
+    // Keeps the target centred on its box and touchable only while it shows.
+    void follow(rt::display_object& io_target) const;
 
     std::weak_ptr<rt::display_object> target_;
     double show_duration_;

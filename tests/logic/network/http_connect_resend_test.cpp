@@ -53,6 +53,20 @@ TEST_F(http_connect_resend, a_request_failing_three_times_is_answered_once_and_t
     EXPECT_TRUE(traced("[http_connect] onError : "));
 }
 
+TEST_F(http_connect_resend, an_answer_longer_than_the_body_cap_is_a_failed_request_and_sent_again) {
+    first_->queue_answer("big_req", game_server_answer::raw(std::string(rt::http_request::MAX_BODY_BYTES + 1, 'k')));
+    first_->queue_answer("big_req", game_server_answer::enciphered("x|ok"));
+    answers got;
+    queue().send("big_req", rt::http_form{}, keep(got), true);
+
+    ASSERT_TRUE(pass_resend_delay());
+    EXPECT_TRUE(got.empty()) << "the long answer reaches no callback";
+    ASSERT_TRUE(pump([&] { return got.size() == 1; }));
+    EXPECT_EQ(got, (answers{{"x", "ok"}}));
+    EXPECT_EQ(first_->received("big_req").size(), 2u);
+    EXPECT_TRUE(traced("[http_connect] onError : the answer is longer than"));
+}
+
 TEST_F(http_connect_resend, a_silent_request_is_sent_again_with_its_open_transfer_cancelled_every_time) {
     first_->queue_answer("silent_req", game_server_answer::held("x|first"));
     first_->queue_answer("silent_req", game_server_answer::held("x|second"));

@@ -103,11 +103,30 @@ TEST_F(user_store_test, a_store_that_does_not_decipher_or_parse_starts_from_defa
     EXPECT_TRUE(std::filesystem::exists(storage_ / "user_data.bad"));
 }
 
-TEST_F(user_store_test, a_record_without_the_field_e_is_missing) {
-    std::ofstream(record_path(), std::ios::binary) << R"({"x": 1})";
-    EXPECT_FALSE(save_data::getInstance().load());
-    std::ofstream(record_path(), std::ios::binary) << R"({"e": 12})";
-    EXPECT_FALSE(save_data::getInstance().load());
+TEST_F(user_store_test, a_well_formed_record_of_the_wrong_shape_starts_from_defaults_and_is_kept_aside) {
+    const auto& crypt = logic::util::util_crypt::getInstance();
+    const json records[] = {
+        {{"x", 1}},
+        {{"e", 12}},
+        {{"e", crypt.encrypt(R"({"i": 5})")}},
+        {{"e", crypt.encrypt(R"({"other": {"gold": 9}})")}},
+    };
+    for (const json& record : records) {
+        SCOPED_TRACE(record.dump());
+        std::filesystem::remove(storage_ / "user_data.bad");
+        const std::string bytes = record.dump();
+        std::ofstream(record_path(), std::ios::binary) << bytes;
+
+        EXPECT_FALSE(save_data::getInstance().load());
+        EXPECT_EQ(user().gold(), 0);
+        EXPECT_EQ(read_file(storage_ / "user_data.bad"), bytes);
+    }
+}
+
+TEST_F(user_store_test, a_stored_name_longer_than_a_nickname_comes_back_cut) {
+    write_store({{"i", {{"uid", "u"}, {"name", std::string(100000, 'n')}}}});
+    EXPECT_TRUE(save_data::getInstance().load());
+    EXPECT_EQ(user().name(), std::string(user_data::MAX_NAME_UNITS, 'n'));
 }
 
 TEST_F(user_store_test, a_save_before_the_first_load_writes_nothing) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -103,6 +104,39 @@ TEST(raw_inflate, large_output_grows_up_to_exactly_the_cap) {
     EXPECT_EQ(plain, rt::raw_inflate(deflated, plain.size() * 3));
     EXPECT_FALSE(rt::raw_inflate(deflated, plain.size() - 1).has_value());
     EXPECT_FALSE(rt::raw_inflate(deflated, 70000).has_value());
+}
+
+TEST(raw_inflate, streams_in_pieces_and_never_hands_on_more_than_the_cap) {
+    std::vector<std::uint8_t> plain(5 * rt::RAW_INFLATE_PIECE + 17);
+    for (std::size_t i = 0; i < plain.size(); ++i) plain[i] = static_cast<std::uint8_t>((i * 31) ^ (i >> 7));
+    const auto deflated = deflate_raw(plain);
+    struct run {
+        std::size_t cap;
+        int refuse_at_piece;  // -1: the sink takes every piece
+        bool whole;
+    };
+    for (const run& r : {run{plain.size(), -1, true}, run{plain.size() - 1, -1, false},
+                         run{2 * rt::RAW_INFLATE_PIECE, -1, false}, run{plain.size(), 2, false}}) {
+        std::vector<std::uint8_t> got;
+        int pieces = 0;
+        std::size_t largest = 0;
+        const bool whole = rt::raw_inflate_to(deflated, r.cap, [&](std::span<const std::uint8_t> in_piece) {
+            largest = std::max(largest, in_piece.size());
+            if (pieces++ == r.refuse_at_piece) return false;
+            got.insert(got.end(), in_piece.begin(), in_piece.end());
+            return true;
+        });
+        EXPECT_EQ(r.whole, whole) << r.cap << " " << r.refuse_at_piece;
+        EXPECT_LE(got.size(), r.cap);
+        EXPECT_LE(largest, rt::RAW_INFLATE_PIECE);
+        EXPECT_TRUE(std::equal(got.begin(), got.end(), plain.begin())) << "each piece in order";
+        if (r.whole) {
+            EXPECT_EQ(plain, got);
+        }
+        if (r.refuse_at_piece >= 0) {
+            EXPECT_EQ(r.refuse_at_piece + 1, pieces) << "nothing after a refusal";
+        }
+    }
 }
 
 TEST(raw_inflate, ignores_bytes_after_the_end_of_the_stream) {

@@ -37,4 +37,28 @@ TEST(write_file, a_failed_write_reports_why_and_keeps_the_old_file) {
     EXPECT_FALSE(rt::write_file(under_file, "x"));
 }
 
+TEST(write_file_in_pieces, puts_the_file_in_place_only_when_every_piece_was_made) {
+    test_io::temp_dir dir;
+    auto path = dir / "sound/bgm.mp3";
+    ASSERT_TRUE(rt::write_file(path, "old"));
+    auto piece = [](std::string_view in_text) {
+        return std::span(reinterpret_cast<const std::uint8_t*>(in_text.data()), in_text.size());
+    };
+
+    // A source that fails halfway leaves the old file and no temporary one.
+    auto failed = rt::write_file_in_pieces(path, [&](const rt::piece_writer& in_write) {
+        return in_write(piece("new ")) && false;
+    });
+    EXPECT_FALSE(failed);
+    EXPECT_FALSE(failed.error.empty());
+    EXPECT_EQ("old", test_io::read_text(path));
+    EXPECT_FALSE(std::filesystem::exists(rt::temporary_path_for(path)));
+
+    ASSERT_TRUE(rt::write_file_in_pieces(path, [&](const rt::piece_writer& in_write) {
+        return in_write(piece("new ")) && in_write(piece("")) && in_write(piece("music"));
+    }));
+    EXPECT_EQ("new music", test_io::read_text(path));
+    EXPECT_FALSE(std::filesystem::exists(rt::temporary_path_for(path)));
+}
+
 }  // namespace

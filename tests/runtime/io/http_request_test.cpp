@@ -265,6 +265,47 @@ TEST_F(http_request_test, progress_counts_up_to_the_total_before_completion) {
     EXPECT_EQ(completions_at_last_progress, 0);
 }
 
+TEST_F(http_request_test, an_answer_body_longer_than_the_cap_fails_as_soon_as_the_cap_is_passed) {
+    constexpr std::size_t HUGE_BODY = 16 * rt::http_request::MAX_BODY_BYTES;
+    struct too_long {
+        const char* path;
+        bool announce_length;
+    };
+    for (const too_long& c : {too_long{"/announced", true}, too_long{"/chunked", false}}) {
+        kolu_test::http_test_answer answer;
+        answer.streamed_bytes = HUGE_BODY;
+        answer.announce_length = c.announce_length;
+        server_.answer(c.path, answer);
+    }
+    kolu_test::http_test_answer at_cap;
+    at_cap.streamed_bytes = rt::http_request::MAX_BODY_BYTES;
+    server_.answer("/at_cap", at_cap);
+
+    for (const char* path : {"/announced", "/chunked"}) {
+        const std::size_t sent_before = server_.streamed_bytes_sent();
+        rt::http_request request(client_);
+        outcome got;
+        watch(request, got);
+        request.set_url(server_.url(path));
+        request.send();
+        ASSERT_TRUE(pump_until_done(got)) << path;
+        EXPECT_EQ(got.last.error, rt::http_error::too_large) << path << ": " << got.last.message;
+        EXPECT_TRUE(got.last.body.empty()) << path;
+        // What the server got out before the client hung up: the cap and
+        // what the sockets' buffers held, never the whole body.
+        EXPECT_LT(server_.streamed_bytes_sent() - sent_before, HUGE_BODY / 2) << path;
+    }
+
+    rt::http_request request(client_);
+    outcome got;
+    watch(request, got);
+    request.set_url(server_.url("/at_cap"));
+    request.send();
+    ASSERT_TRUE(pump_until_done(got));
+    EXPECT_TRUE(got.last.ok()) << got.last.message;
+    EXPECT_EQ(got.last.body.size(), rt::http_request::MAX_BODY_BYTES);
+}
+
 TEST_F(http_request_test, a_completion_may_resend_or_destroy_its_request) {
     server_.answer("/hello", {200, "hi"});
     auto request = std::make_unique<rt::http_request>(client_);

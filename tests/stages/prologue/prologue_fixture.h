@@ -28,8 +28,7 @@
 #include "stages/prologue/stage_prologue.h"
 #include "support/app/game_screens.h"
 #include "support/game_settings.h"
-#include "update/util_unzip.h"
-#include "runtime/io/file_read.h"
+#include "support/built_archive.h"
 
 namespace prologue_test {
 
@@ -61,18 +60,14 @@ public:
     // What the asset build put in the archive under the screen's folder, and
     // the loading circle the screen change shows.
     void unpack_art() {
-        const fs::path zip = fs::path(KOLU_APP_DIR) / "resource.zip";
-        const std::vector<std::uint8_t> bytes = rt::read_file(zip).value_or(std::vector<std::uint8_t>{});
         std::string error;
-        auto entries = update::util_unzip::read_entries(bytes, error);
-        ASSERT_TRUE(entries) << zip << ": " << error << " (build the assets target first)";
+        const auto archive = kolu_test::built_archive_files(error);
+        ASSERT_TRUE(error.empty()) << error;
         int unpacked = 0;
-        for (const update::zip_info& entry : *entries) {
-            const std::string name = entry.filename();
+        for (const auto& [name, data] : archive) {
             if (!name.starts_with("images/prologue/") && name != "images/atf/prologue.atf" &&
                 !name.starts_with("images/skeleton_anim/loading/"))
                 continue;
-            const std::vector<std::uint8_t> data = entry.bytes();
             fs::create_directories((root_ / name).parent_path());
             std::ofstream(root_ / name, std::ios::binary)
                 .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));

@@ -22,8 +22,8 @@ std::uint32_t u32(const std::vector<std::uint8_t>& in_data, std::size_t in_at) {
 
 std::vector<std::uint8_t> bytes(const std::string& in_text) { return {in_text.begin(), in_text.end()}; }
 
-// Reads the archive the way the game's unpacker does: local headers one
-// after the other, trusting only what each header says.
+// Reads the archive's local headers one after the other, trusting only what
+// each header says: each must describe its entry whole.
 std::map<std::string, std::vector<std::uint8_t>> read_local_headers(const std::vector<std::uint8_t>& in_zip) {
     std::map<std::string, std::vector<std::uint8_t>> out;
     std::size_t at = 0;

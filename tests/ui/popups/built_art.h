@@ -18,21 +18,16 @@
 #include "runtime/display/texture.h"
 #include "runtime/display/texture_atlas.h"
 #include "runtime/render/bitmap.h"
-#include "update/util_unzip.h"
-#include "runtime/io/file_read.h"
+#include "support/built_archive.h"
 
 namespace ui_test {
 
 class built_art {
 public:
     built_art() {
-        const std::filesystem::path zip = std::filesystem::path(KOLU_APP_DIR) / "resource.zip";
-        const std::vector<std::uint8_t> bytes = rt::read_file(zip).value_or(std::vector<std::uint8_t>{});
         std::string error;
-        auto entries = update::util_unzip::read_entries(bytes, error);
-        EXPECT_TRUE(entries) << zip << ": " << error << " (build the assets target first)";
-        if (!entries) return;
-        for (const update::zip_info& entry : *entries) archive_[entry.filename()] = entry.bytes();
+        archive_ = kolu_test::built_archive_files(error);
+        EXPECT_TRUE(error.empty()) << error;
     }
 
     // Writes the archive's files of these names under in_root.

@@ -3,11 +3,15 @@
 #include <memory>
 #include <utility>
 
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/network/http_connect.h"
 #include "runtime/events/payload.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/common/common_popup.h"
+#include "ui/popups/common/common_popup_btn_data.h"
 #include "ui/popups/data_transfer/data_transfer.h"
 #include "ui/popups/network_error/network_error.h"
 #include "ui/popups/update_confirm/update_confirm.h"
@@ -38,6 +42,14 @@ bool start_up_popups::show_network_error(std::function<void()> in_retry) {
         return rt::payload();
     })};
     return popups().show(popup_enums::POPUP_NETWORK_ERROR, retry);
+}
+
+bool start_up_popups::show_file_write_failure(std::function<void()> in_retry) {
+    using ui::popups::common::common_popup;
+    const std::string text = logic::lang::lang_manager::getInstance().get_text(
+        static_cast<std::uint32_t>(logic::lang::lang_enum::TXT_FILE_WRITE_FAIL));
+    return popups().show_common_popup(
+        text, {std::make_shared<common::common_popup_btn_data>(common_popup::BTN_CONFIRM, std::move(in_retry))});
 }
 
 bool start_up_popups::hide_network_error() { return popups().hide(popup_enums::POPUP_NETWORK_ERROR); }

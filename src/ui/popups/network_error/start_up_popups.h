@@ -1,7 +1,9 @@
 #pragma once
 // Gives the popups of the start-up path their kinds (the network error,
 // the required update and the upload cover) and hands the request queue
-// and the resource update the way to open and close the network error.
+// and the resource update the way to open and close the network error;
+// the resource update also tells through it that its files could not be
+// written.
 // Holds no state.
 #include <functional>
 
@@ -14,6 +16,9 @@ public:
     static void install();
     // Opens the network error with the function its button runs.
     static bool show_network_error(std::function<void()> in_retry);
+    // Tells the player the game could not write its files, in the message
+    // popup whose one button (or a tap beside it) runs in_retry.
+    static bool show_file_write_failure(std::function<void()> in_retry);
     static bool hide_network_error();
     static bool show_update_confirm();
 };

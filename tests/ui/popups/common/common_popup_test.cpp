@@ -113,6 +113,64 @@ TEST_F(common_popup_test, a_callback_that_opens_another_message_shows_it_in_the_
     }
 }
 
+// Drawn means shown with some opacity through every ancestor, there.
+bool drawn_at(const rt::display_object& in_object, const rt::stage& in_stage, const rt::point& in_at) {
+    for (const rt::display_object* node = &in_object; node; node = node->parent())
+        if (!node->visible() || node->alpha() <= 0) return false;
+    return in_object.bounds_in(&in_stage).contains(in_at.x, in_at.y);
+}
+
+// True when a touch there would go to in_object or a part of it.
+bool takes_touch_at(const rt::display_object& in_object, rt::stage& in_stage, const rt::point& in_at) {
+    for (const rt::display_object* node = in_stage.hit_test(in_stage.global_to_local(in_at)); node; node = node->parent())
+        if (node == &in_object) return true;
+    return false;
+}
+
+TEST_F(common_popup_test, a_question_shown_again_while_up_takes_no_tap_where_no_button_is_drawn) {
+    int exits = 0;
+    // The back key asks the exit question again while it is up.
+    auto ask = [&] {
+        popups().show_common_popup("exit?", {btn(common_popup::BTN_CANCEL), btn(common_popup::BTN_OK, [&] { ++exits; })});
+    };
+    ask();
+    ASSERT_TRUE(message_shown());
+    auto popup = message_popup();
+    rt::stage& stage = phone_.app().stage();
+    const rt::rect panel = popup->group()->bounds_in(&stage);
+    const rt::display_object& ok = *popup->button_of(common_popup::BTN_OK);
+
+    ask();
+    for (int frame = 0; frame < 4; ++frame) {
+        for (int row = 0; row <= 20; ++row) {
+            for (int column = 0; column <= 20; ++column) {
+                const rt::point at{panel.x + panel.width * column / 20, panel.y + panel.height * row / 20};
+                if (takes_touch_at(ok, stage, at)) {
+                    EXPECT_TRUE(drawn_at(ok, stage, at)) << frame << " frames after, at " << at.x << "," << at.y;
+                }
+            }
+        }
+        frames(1);
+    }
+
+    // The tap the player makes at once: where the button lies, drawn or not.
+    ASSERT_TRUE(message_shown());
+    ask();
+    const rt::rect lies = ok.bounds_in(&stage);
+    const rt::point tapped{lies.x + lies.width / 2, lies.y + lies.height / 2};
+    const bool drawn = drawn_at(ok, stage, tapped);
+    phone_.app().tap_px(tapped.x, tapped.y);
+    EXPECT_EQ(drawn ? 1 : 0, exits);
+
+    // Once it has popped in, OK answers where it is drawn.
+    frames_until([&] { return !message_popup() || popups().is_show(popup_enums::POPUP_COMMON); });
+    if (!message_popup()) ask();
+    ASSERT_TRUE(message_shown());
+    exits = 0;
+    tap_on(*message_popup()->button_of(common_popup::BTN_OK));
+    EXPECT_EQ(1, exits);
+}
+
 TEST_F(common_popup_test, without_buttons_it_shows_the_text_sends_no_show_event_and_closes_on_a_tap_outside) {
     popups().show_common_popup("just so you know");
     ASSERT_TRUE(message_shown());

@@ -15,6 +15,7 @@
 #include "runtime/app/app.h"
 #include "runtime/text/fonts.h"
 #include "ui/popup/gpu/popup_enums.h"
+#include "ui/popups/common/common_popup.h"
 #include "ui/popups/network_error/network_error.h"
 #include "ui/popups/update_confirm/update_confirm.h"
 
@@ -73,6 +74,7 @@ TEST_F(start_up_popups_test, the_network_error_retries_once_and_closes_itself) {
               logic::lang::lang_manager::getInstance().get_text(logic::lang::lang_enum::TXT_NETWORK_UNSTABLE));
     // Shown again without a function it keeps the first; with one it takes it.
     start_up_popups::show_network_error({});
+    ASSERT_TRUE(shown<network_error>()) << "the button takes taps once it pops in again";
     tap_on(*popup->retry_button());
     EXPECT_EQ(first, 1);
     // A second press during the hide does nothing.
@@ -87,6 +89,7 @@ TEST_F(start_up_popups_test, the_network_error_retries_once_and_closes_itself) {
     ASSERT_TRUE(start_up_popups::show_network_error([&] { ++first; }));
     ASSERT_TRUE(shown<network_error>());
     start_up_popups::show_network_error([&] { ++second; });
+    ASSERT_TRUE(shown<network_error>());
     tap_on(*on_error_layer<network_error>()->retry_button());
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
@@ -118,6 +121,22 @@ TEST_F(start_up_popups_test, the_update_popup_stays_up_under_every_press) {
     frames(60);
     EXPECT_TRUE(popup->visible());
     EXPECT_EQ(popup, on_error_layer<update_confirm::update_confirm>());
+}
+
+TEST_F(start_up_popups_test, files_that_cannot_be_written_are_told_as_such_and_the_button_retries) {
+    int retries = 0;
+    ASSERT_TRUE(start_up_popups::show_file_write_failure([&] { ++retries; }));
+    std::shared_ptr<common::common_popup> popup;
+    ASSERT_TRUE(frames_until([&] {
+        auto holder = layer(layer_enum::LAYER_COMMON_POPUP);
+        popup = holder->num_children() ? std::dynamic_pointer_cast<common::common_popup>(holder->child_at(0)) : nullptr;
+        return popup && popup->visible() && 0 == popup->tween_state();
+    }));
+    const auto& lang = logic::lang::lang_manager::getInstance();
+    EXPECT_EQ(popup->message()->text(), lang.get_text(logic::lang::lang_enum::TXT_FILE_WRITE_FAIL));
+    EXPECT_NE(popup->message()->text(), lang.get_text(logic::lang::lang_enum::TXT_NETWORK_UNSTABLE));
+    tap_on(*popup->button_of(common::common_popup::BTN_CONFIRM));
+    EXPECT_EQ(retries, 1);
 }
 
 }  // namespace

@@ -21,8 +21,7 @@
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popups/noti_msg/noti_enum.h"
-#include "update/util_unzip.h"
-#include "runtime/io/file_read.h"
+#include "support/built_archive.h"
 
 namespace ui::popups::noti_msg {
 namespace {
@@ -48,25 +47,12 @@ public:
         popup_fixture::TearDown();
     }
 
-    // The entries of the built resource archive by name; empty with the
-    // reason when it cannot be read.
-    std::map<std::string, std::vector<std::uint8_t>> built_archive(std::string& out_error) {
-        const fs::path zip = fs::path(KOLU_APP_DIR) / "resource.zip";
-        const std::vector<std::uint8_t> bytes = rt::read_file(zip).value_or(std::vector<std::uint8_t>{});
-        std::map<std::string, std::vector<std::uint8_t>> out;
-        auto entries = update::util_unzip::read_entries(bytes, out_error);
-        if (!entries) out_error = zip.string() + ": " + out_error + " (build the assets target first)";
-        if (entries)
-            for (const update::zip_info& entry : *entries) out[entry.filename()] = entry.bytes();
-        return out;
-    }
-
     std::weak_ptr<noti_msg> toast_;
 };
 
 TEST_F(noti_msg_art_test, the_built_art_holds_the_text_picture_and_badge_inside_the_strip) {
     std::string error;
-    std::map<std::string, std::vector<std::uint8_t>> archive = built_archive(error);
+    std::map<std::string, std::vector<std::uint8_t>> archive = kolu_test::built_archive_files(error);
     ASSERT_FALSE(archive.empty()) << error;
     // The toast reads its own atlas from the resource root.
     for (const char* name : {"images/popups/noti_msg/noti_msg.xml", "images/popups/noti_msg/noti_msg.png"}) {

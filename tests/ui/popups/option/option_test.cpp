@@ -30,8 +30,7 @@
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popups/option/option_popups.h"
 #include "ui/popups/option/option_switches.h"
-#include "update/util_unzip.h"
-#include "runtime/io/file_read.h"
+#include "support/built_archive.h"
 
 namespace ui::popups::option {
 namespace {
@@ -69,13 +68,9 @@ public:
     // The popup's own atlas goes under the resource root; the shared ones
     // into the registry, as the image manager leaves them.
     void unpack_art() {
-        const fs::path zip = fs::path(KOLU_APP_DIR) / "resource.zip";
-        const std::vector<std::uint8_t> bytes = rt::read_file(zip).value_or(std::vector<std::uint8_t>{});
         std::string error;
-        auto entries = update::util_unzip::read_entries(bytes, error);
-        ASSERT_TRUE(entries) << zip << ": " << error << " (build the assets target first)";
-        std::map<std::string, std::vector<std::uint8_t>> archive;
-        for (const update::zip_info& entry : *entries) archive[entry.filename()] = entry.bytes();
+        std::map<std::string, std::vector<std::uint8_t>> archive = kolu_test::built_archive_files(error);
+        ASSERT_TRUE(error.empty()) << error;
         for (const char* name : {"images/popups/option/option.xml", "images/popups/option/option.png"}) {
             ASSERT_EQ(1u, archive.count(name)) << name;
             fs::create_directories((root_ / name).parent_path());
