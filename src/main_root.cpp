@@ -68,7 +68,7 @@ void main::init() {
     ui::popups::option::message_option_outbox::getInstance().resume();
     init_data_update();
     add_child(common_lib::layer::layer_manager::getInstance());
-    manager().set_stage(std::static_pointer_cast<rt::stage>(get_stage()->shared_from_this()));
+    manager().set_stage(get_stage()->self<rt::stage>());
     init_event();
     init_ane();
 }
@@ -114,7 +114,7 @@ void main::init_platform_temp() { platform::platform_mgr::getInstance().set_plat
 void main::init_gpu() {
     gpu_ = gpu_main::create();
     manager().set_gpu(rt::app::current());
-    std::weak_ptr<main> weak = std::static_pointer_cast<main>(shared_from_this());
+    std::weak_ptr<main> weak = self<main>();
     rt::loop::current().post([weak] {
         if (auto self = weak.lock())
             if (rt::stage* screen = self->get_stage()) screen->gpu_root()->add_child(self->gpu_);

@@ -61,7 +61,7 @@ stage_login::~stage_login() = default;
 
 void stage_login::init() {
     ui::util::gpu::util::set_origin_scale3(this);
-    std::weak_ptr<stage_login> me = std::static_pointer_cast<stage_login>(shared_from_this());
+    std::weak_ptr<stage_login> me = self<stage_login>();
     if (rt::asset_registry* assets = registry()) {
         if (auto shared = assets->get_atlas(ATLAS_NAME)) {
             build_timer_ = rt::loop::current().call_after(1, [this, shared] { build(shared); });
@@ -105,7 +105,7 @@ void stage_login::build(const std::shared_ptr<rt::texture_atlas>& in_atlas) {
     label->set_h_align(rt::h_align::center);
     label->set_v_align(rt::v_align::center);
     btn_start_ = util::init_scale9_btn(
-        std::static_pointer_cast<rt::container>(shared_from_this()), atlas_->get_texture("btn_login2"), nullptr,
+        self<rt::container>(), atlas_->get_texture("btn_login2"), nullptr,
         nullptr, [this](rt::event&) { press_start(); }, (width - START_WIDTH) / 2,
         height - START_BOTTOM_FROM_BOTTOM - START_HEIGHT, START_WIDTH, START_HEIGHT, 50, 40, 233, 70, label);
     if (btn_start_) btn_start_->set_visible(false);

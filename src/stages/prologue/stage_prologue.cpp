@@ -59,7 +59,7 @@ void stage_prologue::init() {
 
     // Answers of an earlier visit find another visit number and are dropped.
     const unsigned visit = visit_;
-    std::weak_ptr<stage_prologue> me = std::static_pointer_cast<stage_prologue>(shared_from_this());
+    std::weak_ptr<stage_prologue> me = self<stage_prologue>();
     prologue_ = std::make_shared<prologue>(
         [me, visit] {
             if (auto self = me.lock(); self && visit == self->visit_) self->set_is_loaded_prologue(true);
@@ -96,7 +96,7 @@ void stage_prologue::on_atlas(const std::shared_ptr<rt::texture_atlas>& in_atlas
 void stage_prologue::build_controls() {
     const double width = enums::WIDTH;
     const double height = enums::HEIGHT;
-    const std::shared_ptr<rt::container> root = std::static_pointer_cast<rt::container>(shared_from_this());
+    const std::shared_ptr<rt::container> root = self<rt::container>();
 
     btn_left_ = util::init_btn(root, atlas_, "arrow_l", "", [this](rt::event&) { press_arrow(false); });
     if (btn_left_) btn_left_->set_position(EDGE_MARGIN, height - EDGE_MARGIN - btn_left_->height());

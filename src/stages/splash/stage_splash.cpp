@@ -40,7 +40,7 @@ void stage_splash::init() {
         build_timer_ = rt::loop::current().call_after(1, [this, shared] { build(shared); });
         return;
     }
-    std::weak_ptr<stage_splash> me = std::static_pointer_cast<stage_splash>(shared_from_this());
+    std::weak_ptr<stage_splash> me = self<stage_splash>();
     const std::string base = conf::baseurl() + logic::enums::IMG_BASE_PATH + "login/";
     common_lib::file_loader::texture_atlas_loader::getInstance().load(
         base + "login.xml", base + "login.png", base + "login.atf", [me](std::shared_ptr<rt::texture_atlas> in_atlas) {

@@ -40,7 +40,7 @@ void stage_test::show() {
 
 void stage_test::load_picture(std::size_t in_index) {
     if (in_index >= LOOSE.size()) return;
-    std::weak_ptr<stage_test> me = std::static_pointer_cast<stage_test>(shared_from_this());
+    std::weak_ptr<stage_test> me = self<stage_test>();
     common_lib::file_loader::file_loader::getInstance().load_img(
         test_folder() + LOOSE[in_index].name + ".png", [me, in_index](const std::string&, const rt::bitmap& in_bitmap) {
             auto self = me.lock();
@@ -54,7 +54,7 @@ void stage_test::load_picture(std::size_t in_index) {
 }
 
 void stage_test::load_atlas(const std::string& in_name, std::size_t in_column) {
-    std::weak_ptr<stage_test> me = std::static_pointer_cast<stage_test>(shared_from_this());
+    std::weak_ptr<stage_test> me = self<stage_test>();
     const std::string base = test_folder() + in_name;
     common_lib::file_loader::texture_atlas_loader::getInstance().load(
         base + ".xml", base + ".png", base + ".atf", [me, in_column](std::shared_ptr<rt::texture_atlas> in_atlas) {

@@ -40,7 +40,7 @@ popup::popup(bool in_need_bg, bool in_use_tween, double in_bg_alpha, std::uint32
 
 popup::~popup() = default;
 
-std::weak_ptr<popup> popup::weak_self() { return std::static_pointer_cast<popup>(shared_from_this()); }
+std::weak_ptr<popup> popup::weak_self() { return self<popup>(); }
 
 void popup::on_added_to_stage() {
     added_listener_.reset();

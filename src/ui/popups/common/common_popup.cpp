@@ -58,7 +58,7 @@ void common_popup::init_contents() {
 
 void common_popup::make_buttons() {
     const logic::lang::lang_manager& lang = logic::lang::lang_manager::getInstance();
-    std::weak_ptr<common_popup> me = std::static_pointer_cast<common_popup>(shared_from_this());
+    std::weak_ptr<common_popup> me = self<common_popup>();
     for (unsigned kind = 0; kind < BTN_COUNT; ++kind) {
         auto btn = look::make_button(group_, atlas_, look::TEXTURE_BTN, [me, kind](rt::event&) {
             if (auto self = me.lock()) self->on_button(self->btns_[kind].get());

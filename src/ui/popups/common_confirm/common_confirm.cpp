@@ -42,7 +42,7 @@ void common_confirm::init_contents() {
     img_deco_ = look::make_deco(group_, atlas_, width);
     if (img_deco_) group_->set_child_index(img_deco_.get(), 0);
     txt_desc_ = look::make_message(group_, width);
-    std::weak_ptr<common_confirm> me = std::static_pointer_cast<common_confirm>(shared_from_this());
+    std::weak_ptr<common_confirm> me = self<common_confirm>();
     btn_close_ = look::make_button(group_, atlas_, look::TEXTURE_CLOSE, [me](rt::event&) {
         if (auto self = me.lock()) self->on_close();
     });

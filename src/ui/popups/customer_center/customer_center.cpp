@@ -78,7 +78,7 @@ void customer_center::init_contents() {
     img_layer_top_ = gpu_util::init_scale9_img(group_, top, (width - TOP_WIDTH) / 2, LAYER_Y + (LAYER_WIDTH - TOP_WIDTH) / 2,
                                                TOP_WIDTH, TOP_HEIGHT, TOP_GRID_LEFT, TOP_GRID_TOP, TOP_GRID_RIGHT,
                                                TOP_GRID_BOTTOM);
-    std::weak_ptr<customer_center> me = std::static_pointer_cast<customer_center>(shared_from_this());
+    std::weak_ptr<customer_center> me = self<customer_center>();
     if (img_layer_top_) {
         img_layer_top_->set_touchable(true);
         top_touch_listener_ = img_layer_top_->add_listener(rt::display_events::TOUCH, [me](rt::event& in_event) {
@@ -111,7 +111,7 @@ void customer_center::init_confirm_button(double in_width) {
     const auto common = rt::asset_registry::main().get_atlas(common_lib::image::image_manager::TEXTURE_ATLAS_COMMON);
     const auto texture = common ? common->get_texture(TEXTURE_CONFIRM) : nullptr;
     if (!texture) return;
-    std::weak_ptr<customer_center> me = std::static_pointer_cast<customer_center>(shared_from_this());
+    std::weak_ptr<customer_center> me = self<customer_center>();
     btn_confirm_ = gpu_util::init_text_btn(
         group_, texture,
         [me](rt::event&) {
@@ -158,7 +158,7 @@ bool customer_center::show(const rt::payload& in_obj) {
     if (!popup::show(in_obj)) return false;
     remove_click_event();
     cover_ = std::make_unique<register_::text_input_cover>(txt_write_);
-    std::weak_ptr<customer_center> me = std::static_pointer_cast<customer_center>(shared_from_this());
+    std::weak_ptr<customer_center> me = self<customer_center>();
     network_.listen([me](bool in_is_connected) {
         if (auto self = me.lock()) self->on_network_result(in_is_connected);
     });
@@ -214,7 +214,7 @@ void customer_center::send_message(const std::string& in_text) {
     rt::http_form fields;
     fields.add("uid", logic::user::user_data::getInstance().uid());
     fields.add("str", in_text);
-    std::weak_ptr<customer_center> me = std::static_pointer_cast<customer_center>(shared_from_this());
+    std::weak_ptr<customer_center> me = self<customer_center>();
     logic::network::http_connect::getInstance().send(
         logic::network::PacketIDManager::PACKET_CUSTOMER_MSG_SAVE_REQ, std::move(fields),
         [me](const std::vector<std::string>&) {

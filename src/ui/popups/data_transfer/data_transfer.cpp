@@ -57,7 +57,7 @@ void data_transfer::init_contents() {
             gauge_->set_position(img_gauge_bg_->x() + (img_gauge_bg_->width() - gauge_->width()) / 2,
                                  img_gauge_bg_->y() + (img_gauge_bg_->height() - gauge_->height()) / 2);
     }
-    std::weak_ptr<data_transfer> me = std::static_pointer_cast<data_transfer>(shared_from_this());
+    std::weak_ptr<data_transfer> me = self<data_transfer>();
     timer_ = rt::loop::current().call_every(DOT_INTERVAL_MS, [me] {
         if (auto self = me.lock()) self->on_tick();
     });
@@ -75,7 +75,7 @@ bool data_transfer::show(const rt::payload& in_obj) {
     if (!popup::show(in_obj)) return false;
     // The upload closes it, not the player.
     remove_click_event();
-    std::weak_ptr<data_transfer> me = std::static_pointer_cast<data_transfer>(shared_from_this());
+    std::weak_ptr<data_transfer> me = self<data_transfer>();
     part_listener_ = logic::game::game_bus::getInstance().add_listener(
         logic::game::game_enum::EVENT_DATA_TRANSFER_RECEIVED_PART, [me](rt::event&) {
             if (auto self = me.lock()) self->on_received_part();

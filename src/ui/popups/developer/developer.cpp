@@ -33,7 +33,7 @@ void developer::init_contents() {
     img_bg_ = gpu_util::init_img(group_, atlas_, "dev");
     const double width = img_bg_ ? img_bg_->width() : 0;
     const auto common = rt::asset_registry::main().get_atlas(common_lib::image::image_manager::TEXTURE_ATLAS_COMMON);
-    std::weak_ptr<developer> me = std::static_pointer_cast<developer>(shared_from_this());
+    std::weak_ptr<developer> me = self<developer>();
     btn_close_ = gpu_util::init_btn(
         group_, common, TEXTURE_CLOSE, "",
         [me](rt::event&) {

@@ -63,7 +63,7 @@ void minor_update::init() {
 
 void minor_update::init_contents() {
     init_group();
-    std::weak_ptr<minor_update> me = std::static_pointer_cast<minor_update>(shared_from_this());
+    std::weak_ptr<minor_update> me = self<minor_update>();
     img_layer_ = gpu_util::init_img(group_, atlas_, TEXTURE_LAYER, PICTURE_X, PICTURE_Y);
     btn_close_ = gpu_util::init_btn_using_texture(group_, common_texture(TEXTURE_CLOSE), nullptr, [me](rt::event&) {
         if (auto self = me.lock()) self->on_close();
@@ -88,7 +88,7 @@ void minor_update::init_contents() {
 }
 
 void minor_update::init_not_today(double in_y) {
-    std::weak_ptr<minor_update> me = std::static_pointer_cast<minor_update>(shared_from_this());
+    std::weak_ptr<minor_update> me = self<minor_update>();
     const auto slot = atlas_ ? atlas_->get_texture(TEXTURE_SLOT) : nullptr;
     check_not_today_ = gpu_util::init_btn_using_texture(group_, slot, nullptr, [me](rt::event&) {
         auto self = me.lock();
@@ -133,7 +133,7 @@ bool minor_update::show(const rt::payload& in_obj) {
 }
 
 void minor_update::load_picture() {
-    std::weak_ptr<minor_update> me = std::static_pointer_cast<minor_update>(shared_from_this());
+    std::weak_ptr<minor_update> me = self<minor_update>();
     common_lib::file_loader::file_loader::getInstance().load_img(
         conf::cdnurl() + logic::enums::IMG_BASE_PATH + PICTURE, [me](const std::string&, const rt::bitmap& in_bitmap) {
             if (auto self = me.lock()) self->on_picture(in_bitmap);
@@ -156,7 +156,7 @@ void minor_update::on_picture(const rt::bitmap& in_bitmap) {
     img_->set_width(PICTURE_WIDTH);
     img_->set_height(PICTURE_HEIGHT);
     img_->set_touchable(true);
-    std::weak_ptr<minor_update> me = std::static_pointer_cast<minor_update>(shared_from_this());
+    std::weak_ptr<minor_update> me = self<minor_update>();
     picture_touch_listener_ = img_->add_listener(rt::display_events::TOUCH, [me](rt::event& in_event) {
         auto self = me.lock();
         if (self && rt::get_touch(in_event, self->img_.get(), rt::touch_phase::ended)) self->open_store();

@@ -39,7 +39,7 @@ void start_up_popup::init_contents() {
     if (img_deco_) group_->set_child_index(img_deco_.get(), 0);
     txt_desc_ = look::make_message(group_, width);
     txt_desc_->set_text(text_of(*message_id_));
-    std::weak_ptr<start_up_popup> me = std::static_pointer_cast<start_up_popup>(shared_from_this());
+    std::weak_ptr<start_up_popup> me = self<start_up_popup>();
     btn_ = look::make_button(group_, atlas_, look::TEXTURE_BTN, [me](rt::event&) {
         if (auto self = me.lock()) self->on_button();
     });

@@ -20,7 +20,7 @@ void nickname_make::on_complete() {
     // Hidden first, so the entry neither covers the message nor comes back
     // when the message closes.
     if (form_nickname_) form_nickname_->set_visible_text_write(false);
-    std::weak_ptr<nickname_make> me = std::static_pointer_cast<nickname_make>(shared_from_this());
+    std::weak_ptr<nickname_make> me = self<nickname_make>();
     ui::popup::gpu::popup_manager::getInstance().show_common_popup(
         text_of(logic::lang::lang_enum::TXT_NICKNAME_MAKE_OK),
         {std::make_shared<common::common_popup_btn_data>(common::common_popup::BTN_CONFIRM, [me] {

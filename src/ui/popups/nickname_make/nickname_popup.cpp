@@ -45,7 +45,7 @@ bool nickname_popup::show(const rt::payload& in_obj) {
 }
 
 void nickname_popup::listen() {
-    std::weak_ptr<nickname_popup> me = std::static_pointer_cast<nickname_popup>(shared_from_this());
+    std::weak_ptr<nickname_popup> me = self<nickname_popup>();
     auto& bus = logic::game::game_bus::getInstance();
     complete_listener_ = bus.add_listener(game_enum::EVENT_NICKNAME_CHANGE_COMPLETE, [me](rt::event&) {
         if (auto self = me.lock()) self->on_nickname_change_complete();
@@ -90,7 +90,7 @@ void nickname_popup::on_network_result(bool in_is_connected) {
 }
 
 void nickname_popup::refuse(const std::string& in_text) {
-    std::weak_ptr<nickname_popup> me = std::static_pointer_cast<nickname_popup>(shared_from_this());
+    std::weak_ptr<nickname_popup> me = self<nickname_popup>();
     logic::Session::getInstance().show_error_popup(in_text, [me] {
         if (auto self = me.lock()) self->release_click();
     });

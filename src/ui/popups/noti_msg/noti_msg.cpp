@@ -107,12 +107,12 @@ bool noti_msg::choose_text(std::string& out_text) const {
 
 void noti_msg::arm_auto_close() {
     cancel_auto_close();
-    auto self = std::static_pointer_cast<noti_msg>(shared_from_this());
-    std::weak_ptr<noti_msg> me = self;
+    auto shown = self<noti_msg>();
+    std::weak_ptr<noti_msg> me = shown;
     // A short tween on the popup's own alpha, which stays 1, whose end closes
     // it; being the popup's own tween, it goes with the popup.
-    close_tween_->reset(this, self, CLOSE_SECONDS, rt::transition::linear);
-    close_tween_->set_delay(SHOW_SECONDS).animate(rt::props::alpha(self), 1).on_complete([me] {
+    close_tween_->reset(this, shown, CLOSE_SECONDS, rt::transition::linear);
+    close_tween_->set_delay(SHOW_SECONDS).animate(rt::props::alpha(shown), 1).on_complete([me] {
         if (auto toast = me.lock()) toast->hide();
     });
     rt::juggler::main().add(close_tween_);

@@ -61,7 +61,7 @@ void option::init() {
 
 void option::init_contents() {
     init_group();
-    std::weak_ptr<option> me = std::static_pointer_cast<option>(shared_from_this());
+    std::weak_ptr<option> me = self<option>();
     img_bg_ = gpu_util::init_img(group_, atlas_, "bg");
     if (img_bg_) img_bg_->set_scale(BG_SCALE);
     const double width = img_bg_ ? img_bg_->width() : MARGIN * 2 + layer_mid::WIDTH;
@@ -95,7 +95,7 @@ void option::init_reset_button() {
     if (!conf::is_debug()) return;
     const auto outgame = rt::asset_registry::main().get_atlas(common_lib::image::image_manager::TEXTURE_ATLAS_OUTGAME);
     const auto face = outgame ? outgame->get_texture(TEXTURE_RESET_FACE) : nullptr;
-    std::weak_ptr<option> me = std::static_pointer_cast<option>(shared_from_this());
+    std::weak_ptr<option> me = self<option>();
     btn_reset_ = gpu_util::init_btn_using_texture(group_, face, nullptr, [me](rt::event&) {
         if (auto self = me.lock()) self->on_reset();
     });
@@ -107,7 +107,7 @@ void option::init_reset_button() {
 bool option::show(const rt::payload& in_obj) {
     if (!popup::show(in_obj)) return false;
     did_click_ = false;
-    std::weak_ptr<option> me = std::static_pointer_cast<option>(shared_from_this());
+    std::weak_ptr<option> me = self<option>();
     name_listener_ = logic::user::user_data::getInstance().listen(logic::user::user_data::EVENT_REFRESH_NAME,
                                                                   [me](const rt::payload&) {
                                                                       auto self = me.lock();
@@ -158,7 +158,7 @@ void option::on_close() {
 
 void option::on_reset() {
     play_click();
-    std::weak_ptr<option> me = std::static_pointer_cast<option>(shared_from_this());
+    std::weak_ptr<option> me = self<option>();
     ui::popup::gpu::popup_manager::getInstance().show_common_popup(
         RESET_QUESTION, {std::make_shared<btn_data>(BUTTON_NO, nullptr), std::make_shared<btn_data>(BUTTON_YES, [me] {
                              if (auto self = me.lock()) self->reset_data();

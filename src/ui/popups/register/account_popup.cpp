@@ -99,7 +99,7 @@ std::shared_ptr<rt::texture> account_popup::field_strip() const {
 }
 
 void account_popup::init_close_button() {
-    std::weak_ptr<account_popup> me = std::static_pointer_cast<account_popup>(shared_from_this());
+    std::weak_ptr<account_popup> me = self<account_popup>();
     btn_close_ = gpu_util::init_btn(
         group_, atlas_, TEXTURE_CLOSE, "",
         [me](rt::event&) {
@@ -121,7 +121,7 @@ std::shared_ptr<input_form> account_popup::add_form(const std::string& in_title,
     auto form = input_form::create(in_title, in_help, field_strip());
     form->set_position((WIDTH - ROW_WIDTH) / 2, row_y(static_cast<int>(forms_.size())));
     group_->add_child(form);
-    std::weak_ptr<account_popup> me = std::static_pointer_cast<account_popup>(shared_from_this());
+    std::weak_ptr<account_popup> me = self<account_popup>();
     form_listeners_.push_back(form->add_listener(input_form::EVENT_INPUT_TEXT, [me](rt::event&) {
         if (auto self = me.lock()) self->refresh_action();
     }));
@@ -138,7 +138,7 @@ void account_popup::init_action_button(double in_y) {
                                        common_lib::font::font_finder::getInstance().string_font_gpu(),
                                        rt::h_align::center, rt::v_align::center);
     caption->set_text(text_of(action_caption_id_));
-    std::weak_ptr<account_popup> me = std::static_pointer_cast<account_popup>(shared_from_this());
+    std::weak_ptr<account_popup> me = self<account_popup>();
     btn_action_ = gpu_util::init_scale9_btn(
         group_, up, nullptr, disabled,
         [me](rt::event&) {
@@ -167,7 +167,7 @@ bool account_popup::show(const rt::payload& in_obj) {
     is_hiding_ = false;
     is_busy_ = false;
     remove_click_event();
-    std::weak_ptr<account_popup> me = std::static_pointer_cast<account_popup>(shared_from_this());
+    std::weak_ptr<account_popup> me = self<account_popup>();
     network_.listen([me](bool in_is_connected) {
         if (auto self = me.lock()) self->on_network_result(in_is_connected);
     });

@@ -47,7 +47,7 @@ void select_network_mode::init_contents() {
     img_deco_ = look::make_deco(group_, atlas_, width);
     txt_desc_ = look::make_message(group_, width);
     if (txt_desc_) txt_desc_->set_text(text_of(lang_enum::TXT_SELECT_NETWORK_MODE));
-    std::weak_ptr<select_network_mode> me = std::static_pointer_cast<select_network_mode>(shared_from_this());
+    std::weak_ptr<select_network_mode> me = self<select_network_mode>();
     btn_close_ = look::make_button(group_, atlas_, look::TEXTURE_CLOSE, [me](rt::event&) {
         if (auto self = me.lock()) self->on_close();
     });

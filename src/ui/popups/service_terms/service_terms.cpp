@@ -87,7 +87,7 @@ void service_terms::init_contents() {
     txt_desc_ = gpu_util::init_text(group_, MARGIN, DESC_Y, DESC_WIDTH, DESC_HEIGHT, DESC_SIZE, WHITE, body_font);
     txt_desc_->set_text(TERMS_TEXT);
 
-    std::weak_ptr<service_terms> me = std::static_pointer_cast<service_terms>(shared_from_this());
+    std::weak_ptr<service_terms> me = self<service_terms>();
     auto act = [me](void (service_terms::*in_action)()) {
         return [me, in_action](rt::event&) {
             if (auto self = me.lock()) ((*self).*in_action)();

@@ -42,9 +42,9 @@ web_container::~web_container() = default;
 void web_container::init() {
     gpu_util::set_origin_scale3(this);
     init_group();
-    std::weak_ptr<web_container> me = std::static_pointer_cast<web_container>(shared_from_this());
+    std::weak_ptr<web_container> me = self<web_container>();
     btn_close_ = gpu_util::init_btn(
-        std::static_pointer_cast<rt::container>(shared_from_this()),
+        self<rt::container>(),
         common_lib::image::image_manager::getInstance().get_atlas(COMMON_ATLAS), TEXTURE_CLOSE, "",
         [me](rt::event&) {
             if (auto self = me.lock()) self->on_close();
@@ -57,7 +57,7 @@ bool web_container::show(const rt::payload& in_obj) {
     if (!in_obj.is_null()) url_ = as_url(in_obj);
     const bool shown = popup::show(in_obj);
     remove_click_event();
-    std::weak_ptr<web_container> me = std::static_pointer_cast<web_container>(shared_from_this());
+    std::weak_ptr<web_container> me = self<web_container>();
     back_listener_ = logic::game::game_bus::getInstance().add_listener(logic::game::game_enum::EVENT_TOUCH_BACK_BTN,
                                                                        [me](rt::event&) {
                                                                            if (auto self = me.lock()) self->on_close();
