@@ -53,14 +53,15 @@ rt::subscription game_connect_manager::listen(const std::string& in_name, std::f
 rt::hook_handle game_connect_manager::set_batch_sender(batch_family in_family, ibatch_sender& in_sender) {
     sender_slot& slot = senders_.at(static_cast<std::size_t>(in_family));
     slot.sender = &in_sender;
-    slot.alive = std::make_shared<bool>(true);
-    return rt::hook_handle(slot.alive);
+    rt::liveness registration;
+    slot.registration = registration.watch();
+    return rt::hook_handle(std::move(registration));
 }
 
 // A feature that is not part of this build yet has nothing to send.
 void game_connect_manager::send_family(batch_family in_family) {
     sender_slot& slot = senders_.at(static_cast<std::size_t>(in_family));
-    if (slot.sender && slot.alive && *slot.alive) slot.sender->send_batch_request();
+    if (slot.sender && slot.registration) slot.sender->send_batch_request();
 }
 
 // --- Runs -----------------------------------------------------------------

@@ -104,7 +104,7 @@ private:
 
     struct sender_slot {
         ibatch_sender* sender = nullptr;
-        std::shared_ptr<bool> alive;
+        rt::liveness_watch registration;
     };
     std::array<sender_slot, static_cast<std::size_t>(batch_family::count)> senders_{};
 };

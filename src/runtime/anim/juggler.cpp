@@ -90,14 +90,14 @@ void juggler::advance_time(double in_seconds) {
     end_busy();
 }
 
-std::shared_ptr<rt::tween> juggler::tween(const void* in_target_key, std::weak_ptr<void> in_liveness,
+std::shared_ptr<rt::tween> juggler::tween(const void* in_target_key, liveness_watch in_liveness,
                                           double in_seconds, transition in_transition) {
     auto made = std::make_shared<rt::tween>(in_target_key, std::move(in_liveness), in_seconds, in_transition);
     add(made);
     return made;
 }
 
-std::shared_ptr<rt::tween> juggler::tween(const void* in_target_key, std::weak_ptr<void> in_liveness,
+std::shared_ptr<rt::tween> juggler::tween(const void* in_target_key, liveness_watch in_liveness,
                                           double in_seconds, std::string_view in_transition) {
     return tween(in_target_key, std::move(in_liveness), in_seconds,
                  in_transition.empty() ? transition::quad_ease_out : transitions::by_name(in_transition));

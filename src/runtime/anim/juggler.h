@@ -48,10 +48,10 @@ public:
 
     // A fire-and-forget tween, already added; the caller adds properties and
     // callbacks to it. With no transition named it eases out quadratically.
-    std::shared_ptr<rt::tween> tween(const void* in_target_key, std::weak_ptr<void> in_liveness, double in_seconds,
+    std::shared_ptr<rt::tween> tween(const void* in_target_key, liveness_watch in_liveness, double in_seconds,
                                      transition in_transition = transition::quad_ease_out);
     // The same with the transition by name; an empty name takes the default.
-    std::shared_ptr<rt::tween> tween(const void* in_target_key, std::weak_ptr<void> in_liveness, double in_seconds,
+    std::shared_ptr<rt::tween> tween(const void* in_target_key, liveness_watch in_liveness, double in_seconds,
                                      std::string_view in_transition);
 
     // Calls in_fn once after in_seconds of this juggler's time, unless the

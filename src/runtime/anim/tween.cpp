@@ -10,15 +10,15 @@ namespace {
 constexpr double END_EPSILON = 1e-9;
 }  // namespace
 
-tween::tween(const void* in_target_key, std::weak_ptr<void> in_liveness, double in_seconds, transition in_transition) {
+tween::tween(const void* in_target_key, liveness_watch in_liveness, double in_seconds, transition in_transition) {
     reset(in_target_key, std::move(in_liveness), in_seconds, in_transition);
 }
 
-tween::tween(const void* in_target_key, std::weak_ptr<void> in_liveness, double in_seconds,
+tween::tween(const void* in_target_key, liveness_watch in_liveness, double in_seconds,
              std::string_view in_transition)
     : tween(in_target_key, std::move(in_liveness), in_seconds, transitions::by_name(in_transition)) {}
 
-void tween::reset(const void* in_target_key, std::weak_ptr<void> in_liveness, double in_seconds,
+void tween::reset(const void* in_target_key, liveness_watch in_liveness, double in_seconds,
                   transition in_transition) {
     ++run_;
     ++contents_;
@@ -35,7 +35,7 @@ void tween::reset(const void* in_target_key, std::weak_ptr<void> in_liveness, do
     on_complete_ = nullptr;
 }
 
-void tween::reset(const void* in_target_key, std::weak_ptr<void> in_liveness, double in_seconds,
+void tween::reset(const void* in_target_key, liveness_watch in_liveness, double in_seconds,
                   std::string_view in_transition) {
     reset(in_target_key, std::move(in_liveness), in_seconds, transitions::by_name(in_transition));
 }
@@ -67,11 +67,11 @@ tween& tween::on_complete(std::function<void()> in_fn) {
     return *this;
 }
 
-bool tween::target_alive() const { return !liveness_.expired(); }
+bool tween::target_alive() const { return liveness_.alive(); }
 
 void tween::drop_target() {
     stop();
-    liveness_.reset();
+    liveness_ = {};
 }
 
 void tween::advance_time(double in_seconds) {

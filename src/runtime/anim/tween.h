@@ -5,8 +5,8 @@
 // new start replaces the run and its callbacks.
 //
 // The target is known by a key (so all tweens of a target can be killed) and
-// a liveness token: once the token has expired, the tween drops everything
-// and never calls into the target again. An empty token counts as expired.
+// a watch on its liveness: once the target is gone, the tween drops
+// everything and never calls into it again. An empty watch counts as gone.
 //
 // Callbacks may restart, reset or stop this tween, or dispose its target;
 // the tween notices and does nothing more of the run that called them.
@@ -21,6 +21,7 @@
 #include "runtime/anim/animatable.h"
 #include "runtime/anim/transitions.h"
 #include "runtime/anim/tween_property.h"
+#include "runtime/core/liveness.h"
 
 namespace rt {
 
@@ -28,15 +29,15 @@ class tween : public animatable {
 public:
     // A tween with no target; it is done until reset().
     tween() = default;
-    tween(const void* in_target_key, std::weak_ptr<void> in_liveness, double in_seconds,
+    tween(const void* in_target_key, liveness_watch in_liveness, double in_seconds,
           transition in_transition = transition::linear);
-    tween(const void* in_target_key, std::weak_ptr<void> in_liveness, double in_seconds, std::string_view in_transition);
+    tween(const void* in_target_key, liveness_watch in_liveness, double in_seconds, std::string_view in_transition);
 
     // Starts a new run on this object: properties, delay, callbacks and time
     // are cleared; the old run does nothing more.
-    void reset(const void* in_target_key, std::weak_ptr<void> in_liveness, double in_seconds,
+    void reset(const void* in_target_key, liveness_watch in_liveness, double in_seconds,
                transition in_transition = transition::linear);
-    void reset(const void* in_target_key, std::weak_ptr<void> in_liveness, double in_seconds,
+    void reset(const void* in_target_key, liveness_watch in_liveness, double in_seconds,
                std::string_view in_transition);
 
     // Moves in_property to in_end. Its start value is read when the tween
@@ -90,7 +91,7 @@ private:
     void write_values();
 
     const void* target_key_ = nullptr;
-    std::weak_ptr<void> liveness_;
+    liveness_watch liveness_;
     transition transition_ = transition::linear;
     double total_ = 0;
     double current_ = 0;

@@ -12,26 +12,27 @@
 #include <vector>
 
 #include "runtime/core/clock.h"
+#include "runtime/core/liveness.h"
 #include "runtime/core/random.h"
 #include "runtime/core/timers.h"
 
 namespace rt {
 
-// Move-only registration of a service or an end-of-turn hook; removes it
-// when destroyed.
+// Move-only registration of a service or an end-of-turn hook: the
+// registration lives as long as the handle, and the hook list watches it.
 class hook_handle {
 public:
-    hook_handle() = default;
-    explicit hook_handle(std::shared_ptr<bool> in_alive) : alive_(std::move(in_alive)) {}
+    // A handle that holds no registration.
+    hook_handle() { registration_.end(); }
+    explicit hook_handle(liveness in_registration) : registration_(std::move(in_registration)) {}
     hook_handle(const hook_handle&) = delete;
     hook_handle& operator=(const hook_handle&) = delete;
     hook_handle(hook_handle&&) noexcept = default;
-    hook_handle& operator=(hook_handle&& in_other) noexcept;
-    ~hook_handle() { remove(); }
-    void remove();
+    hook_handle& operator=(hook_handle&& in_other) noexcept = default;
+    void remove() { registration_.end(); }
 
 private:
-    std::shared_ptr<bool> alive_;
+    liveness registration_;
 };
 
 class loop {
@@ -80,7 +81,7 @@ public:
 
 private:
     struct hook {
-        std::shared_ptr<bool> alive;
+        liveness_watch registration;
         std::function<void()> fn;
     };
     static void run_hooks(std::vector<hook>& in_hooks);

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/core/liveness.h"
+
 namespace rt {
 
 class timer_queue;
@@ -84,7 +86,7 @@ private:
     std::function<void()> handler_;
     std::function<void()> complete_;
     // Expires with the timer, so a tick whose handler freed it stops there.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    liveness alive_;
     timer_handle handle_;
 };
 

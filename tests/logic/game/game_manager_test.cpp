@@ -50,9 +50,9 @@ public:
 
     bool load_data(int) override {
         journal_.note("load " + name_);
-        std::weak_ptr<bool> alive = alive_;
+        rt::liveness_watch alive = alive_.watch();
         rt::loop::current().post([this, alive] {
-            if (alive.expired()) return;
+            if (!alive) return;
             if (failures_left_ > 0) {
                 --failures_left_;
                 journal_.note("failed " + name_);
@@ -70,7 +70,7 @@ private:
     std::string name_;
     journal& journal_;
     int failures_left_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    rt::liveness alive_;
 };
 
 // The repository's settings (with the cipher the stores use) in another

@@ -132,9 +132,9 @@ TEST(tween, a_target_that_is_gone_is_never_called) {
     EXPECT_TRUE(t.is_done());
     EXPECT_FALSE(t.is_complete());
 
-    // A tween made without any token has no target to call either.
+    // A tween made with an empty watch has no target to call either.
     auto other = std::make_shared<box>();
-    rt::tween untokened(other.get(), std::weak_ptr<void>(), 0.1);
+    rt::tween untokened(other.get(), rt::liveness_watch(), 0.1);
     untokened.animate(field(other, &box::x), 5);
     untokened.advance_time(1);
     EXPECT_EQ(0, other->x);
