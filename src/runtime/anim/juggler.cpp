@@ -97,12 +97,6 @@ std::shared_ptr<rt::tween> juggler::tween(const void* in_target_key, liveness_wa
     return made;
 }
 
-std::shared_ptr<rt::tween> juggler::tween(const void* in_target_key, liveness_watch in_liveness,
-                                          double in_seconds, std::string_view in_transition) {
-    return tween(in_target_key, std::move(in_liveness), in_seconds,
-                 in_transition.empty() ? transition::quad_ease_out : transitions::by_name(in_transition));
-}
-
 delayed_call_handle juggler::delayed_call(double in_seconds, std::function<void()> in_fn) {
     auto call = std::make_shared<rt::delayed_call>(in_seconds, std::move(in_fn));
     add(call);

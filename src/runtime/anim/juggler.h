@@ -11,7 +11,6 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -50,9 +49,6 @@ public:
     // callbacks to it. With no transition named it eases out quadratically.
     std::shared_ptr<rt::tween> tween(const void* in_target_key, liveness_watch in_liveness, double in_seconds,
                                      transition in_transition = transition::quad_ease_out);
-    // The same with the transition by name; an empty name takes the default.
-    std::shared_ptr<rt::tween> tween(const void* in_target_key, liveness_watch in_liveness, double in_seconds,
-                                     std::string_view in_transition);
 
     // Calls in_fn once after in_seconds of this juggler's time, unless the
     // handle is cancelled or destroyed first.

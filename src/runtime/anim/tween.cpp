@@ -14,10 +14,6 @@ tween::tween(const void* in_target_key, liveness_watch in_liveness, double in_se
     reset(in_target_key, std::move(in_liveness), in_seconds, in_transition);
 }
 
-tween::tween(const void* in_target_key, liveness_watch in_liveness, double in_seconds,
-             std::string_view in_transition)
-    : tween(in_target_key, std::move(in_liveness), in_seconds, transitions::by_name(in_transition)) {}
-
 void tween::reset(const void* in_target_key, liveness_watch in_liveness, double in_seconds,
                   transition in_transition) {
     ++run_;
@@ -33,11 +29,6 @@ void tween::reset(const void* in_target_key, liveness_watch in_liveness, double 
     on_start_ = nullptr;
     on_update_ = nullptr;
     on_complete_ = nullptr;
-}
-
-void tween::reset(const void* in_target_key, liveness_watch in_liveness, double in_seconds,
-                  std::string_view in_transition) {
-    reset(in_target_key, std::move(in_liveness), in_seconds, transitions::by_name(in_transition));
 }
 
 tween& tween::animate(tween_property in_property, double in_end) {

@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 #include "runtime/anim/animatable.h"
@@ -31,14 +30,20 @@ public:
     tween() = default;
     tween(const void* in_target_key, liveness_watch in_liveness, double in_seconds,
           transition in_transition = transition::linear);
-    tween(const void* in_target_key, liveness_watch in_liveness, double in_seconds, std::string_view in_transition);
+    // Bound to a shared target (a display node): the target is its key, and
+    // the tween does nothing once the target is gone.
+    template <class T>
+    tween(const std::shared_ptr<T>& in_target, double in_seconds, transition in_transition = transition::linear)
+        : tween(in_target.get(), in_target, in_seconds, in_transition) {}
 
     // Starts a new run on this object: properties, delay, callbacks and time
     // are cleared; the old run does nothing more.
     void reset(const void* in_target_key, liveness_watch in_liveness, double in_seconds,
                transition in_transition = transition::linear);
-    void reset(const void* in_target_key, liveness_watch in_liveness, double in_seconds,
-               std::string_view in_transition);
+    template <class T>
+    void reset(const std::shared_ptr<T>& in_target, double in_seconds, transition in_transition = transition::linear) {
+        reset(in_target.get(), in_target, in_seconds, in_transition);
+    }
 
     // Moves in_property to in_end. Its start value is read when the tween
     // starts, or at once when the tween has already started.

@@ -42,7 +42,7 @@ TEST(juggler, holds_each_object_once_until_removed) {
 TEST(juggler, lets_finished_tweens_go) {
     rt::juggler j;
     auto target = std::make_shared<box>();
-    auto t = std::make_shared<rt::tween>(target.get(), target, 0.1);
+    auto t = std::make_shared<rt::tween>(target, 0.1);
     t->animate(x_of(target), 1);
     j.add(t);
     j.advance_time(0.2);
@@ -50,7 +50,7 @@ TEST(juggler, lets_finished_tweens_go) {
     EXPECT_EQ(1.0, target->x);
 
     // A reused tween is added again for its next run.
-    t->reset(target.get(), target, 0.1);
+    t->reset(target, 0.1);
     t->animate(x_of(target), 2);
     j.add(t);
     j.advance_time(0.2);
@@ -128,7 +128,7 @@ TEST(juggler, a_target_may_be_disposed_inside_its_own_tweens_completion) {
     current->hide->animate(x_of(current), 1).on_complete([&] {
         j.remove_tweens(raw);
         current.reset();  // frees the popup and its tween's last outside owner
-        next->hide->reset(next.get(), next, 0.5);
+        next->hide->reset(next, 0.5);
         next->hide->animate(x_of(next), 1);
         j.add(next->hide);
     });
@@ -174,14 +174,14 @@ TEST(juggler, fire_and_forget_tweens_ease_out_quadratically_unless_told) {
     EXPECT_DOUBLE_EQ(0.75, target->x);
     j.remove_tweens(target.get());
 
-    struct named {
-        const char* name;
+    struct given {
+        rt::transition curve;
         double at_half;
-    } table[] = {{"", 0.75}, {"linear", 0.5}, {"easeIn", 0.125}};
+    } table[] = {{rt::transition::linear, 0.5}, {rt::transition::ease_in, 0.125}};
     for (const auto& row : table) {
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(static_cast<int>(row.curve));
         target->x = 0;
-        j.tween(target.get(), target, 1.0, row.name)->animate(x_of(target), 1);
+        j.tween(target.get(), target, 1.0, row.curve)->animate(x_of(target), 1);
         j.advance_time(0.5);
         j.remove_tweens(target.get());
         EXPECT_DOUBLE_EQ(row.at_half, target->x);

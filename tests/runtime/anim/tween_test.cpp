@@ -25,7 +25,7 @@ constexpr double FRAME = 1.0 / 60;
 TEST(tween, eases_on_its_curve_and_lands_exactly_on_the_end_value) {
     auto target = std::make_shared<box>();
     target->x = 0.1;
-    rt::tween t(target.get(), target, 0.5, rt::transition::ease_out);
+    rt::tween t(target, 0.5, rt::transition::ease_out);
     t.animate(field(target, &box::x), 0.7);
     int completed = 0;
     t.on_complete([&] { ++completed; });
@@ -46,7 +46,7 @@ TEST(tween, eases_on_its_curve_and_lands_exactly_on_the_end_value) {
 
 TEST(tween, frame_steps_that_sum_to_the_time_complete_on_the_last_frame) {
     auto target = std::make_shared<box>();
-    rt::tween t(target.get(), target, 0.3, "linear");
+    rt::tween t(target, 0.3, rt::transition::linear);
     t.animate(field(target, &box::x), 1);
     for (int i = 0; i < 18; ++i) t.advance_time(FRAME);
     EXPECT_TRUE(t.is_complete());
@@ -56,7 +56,7 @@ TEST(tween, frame_steps_that_sum_to_the_time_complete_on_the_last_frame) {
 TEST(tween, delay_holds_the_start_and_the_start_value_is_read_when_it_ends) {
     auto target = std::make_shared<box>();
     std::vector<std::string> seen;
-    rt::tween t(target.get(), target, 1.0);
+    rt::tween t(target, 1.0);
     t.animate(field(target, &box::x), 10).set_delay(1.0).on_start([&] { seen.push_back("start"); });
 
     t.advance_time(0.5);
@@ -74,7 +74,7 @@ TEST(tween, delay_holds_the_start_and_the_start_value_is_read_when_it_ends) {
 TEST(tween, callbacks_run_in_order_with_the_values_already_written) {
     auto target = std::make_shared<box>();
     std::vector<std::string> seen;
-    rt::tween t(target.get(), target, 0.2);
+    rt::tween t(target, 0.2);
     t.animate({[&] { return target->x; },
                [&](double in_v) {
                    target->x = in_v;
@@ -95,14 +95,14 @@ TEST(tween, callbacks_run_in_order_with_the_values_already_written) {
 
 TEST(tween, on_complete_may_reset_the_same_tween_for_another_run) {
     auto target = std::make_shared<box>();
-    auto t = std::make_shared<rt::tween>(target.get(), target, 0.5);
+    auto t = std::make_shared<rt::tween>(target, 0.5);
     std::weak_ptr<rt::tween> weak = t;
     int legs = 0;
     // A ping-pong chained from on_complete, as the game builds its pulses.
     std::function<void()> leg = [&] {
         ++legs;
         auto self = weak.lock();
-        self->reset(target.get(), target, 0.5);
+        self->reset(target, 0.5);
         self->animate(field(target, &box::x), legs % 2 ? 0 : 1).on_complete(leg);
     };
     t->animate(field(target, &box::x), 1).on_complete(leg);
@@ -121,7 +121,7 @@ TEST(tween, on_complete_may_reset_the_same_tween_for_another_run) {
 TEST(tween, a_target_that_is_gone_is_never_called) {
     auto target = std::make_shared<box>();
     int calls = 0;
-    rt::tween t(target.get(), target, 1.0);
+    rt::tween t(target, 1.0);
     t.animate(field(target, &box::x), 1).on_update([&] { ++calls; }).on_complete([&] { ++calls; });
     t.advance_time(0.5);
     EXPECT_EQ(1, calls);
@@ -144,7 +144,7 @@ TEST(tween, a_target_that_is_gone_is_never_called) {
 TEST(tween, a_target_disposed_by_a_callback_gets_nothing_more) {
     auto target = std::make_shared<box>();
     int completed = 0;
-    rt::tween t(target.get(), target, 0.1);
+    rt::tween t(target, 0.1);
     t.animate(field(target, &box::x), 1).on_update([&] { target.reset(); }).on_complete([&] { ++completed; });
     t.advance_time(0.2);
     EXPECT_EQ(0, completed);
@@ -154,7 +154,7 @@ TEST(tween, a_target_disposed_by_a_callback_gets_nothing_more) {
 TEST(tween, restart_goes_on_from_the_present_value_for_the_time_left) {
     auto target = std::make_shared<box>();
     int completed = 0;
-    rt::tween t(target.get(), target, 1.0);
+    rt::tween t(target, 1.0);
     t.animate(field(target, &box::x), 100).on_complete([&] { ++completed; });
     t.advance_time(0.4);
     EXPECT_DOUBLE_EQ(40, target->x);
@@ -172,14 +172,14 @@ TEST(tween, restart_goes_on_from_the_present_value_for_the_time_left) {
 
 TEST(tween, a_new_tween_can_start_as_far_along_as_the_one_it_replaces) {
     auto target = std::make_shared<box>();
-    rt::tween first(target.get(), target, 1.0);
+    rt::tween first(target, 1.0);
     first.animate(field(target, &box::x), 10);
     first.advance_time(0.3);
     const double ran = first.current_time();
     first.stop();
 
     target->x = 0;
-    rt::tween second(target.get(), target, 1.0);
+    rt::tween second(target, 1.0);
     second.animate(field(target, &box::x), -10);
     second.advance_time(ran);
     EXPECT_DOUBLE_EQ(-3, target->x);
@@ -189,7 +189,7 @@ TEST(tween, a_new_tween_can_start_as_far_along_as_the_one_it_replaces) {
 TEST(tween, stop_keeps_the_values_and_calls_nothing) {
     auto target = std::make_shared<box>();
     int calls = 0;
-    rt::tween t(target.get(), target, 1.0);
+    rt::tween t(target, 1.0);
     t.animate(field(target, &box::x), 10).on_update([&] { ++calls; }).on_complete([&] { ++calls; });
     t.advance_time(0.5);
     t.stop();
@@ -202,7 +202,7 @@ TEST(tween, stop_keeps_the_values_and_calls_nothing) {
 TEST(tween, an_empty_tween_only_takes_its_time) {
     auto target = std::make_shared<box>();
     int completed = 0;
-    rt::tween t(target.get(), target, 2.0);
+    rt::tween t(target, 2.0);
     t.on_complete([&] { ++completed; });
     t.advance_time(1.9);
     EXPECT_EQ(0, completed);
@@ -214,7 +214,7 @@ TEST(tween, an_empty_tween_only_takes_its_time) {
 // function that is running; ASan proves nothing runs into freed code.
 TEST(tween, a_run_replaced_from_inside_a_setter_ends_cleanly) {
     auto target = std::make_shared<box>();
-    rt::tween t(target.get(), target, 1.0);
+    rt::tween t(target, 1.0);
     int second_setter = 0;
     t.animate({[&] { return target->x; },
                [&, big = std::string(64, 'x')](double in_v) {

@@ -111,7 +111,7 @@ void noti_msg::arm_auto_close() {
     std::weak_ptr<noti_msg> me = shown;
     // A short tween on the popup's own alpha, which stays 1, whose end closes
     // it; being the popup's own tween, it goes with the popup.
-    close_tween_->reset(this, shown, CLOSE_SECONDS, rt::transition::linear);
+    close_tween_->reset(shown, CLOSE_SECONDS, rt::transition::linear);
     close_tween_->set_delay(SHOW_SECONDS).animate(rt::props::alpha(shown), 1).on_complete([me] {
         if (auto toast = me.lock()) toast->hide();
     });
