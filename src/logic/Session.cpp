@@ -298,7 +298,7 @@ bool Session::send_maintenance_req() {
 void Session::on_maintenance_ans(const std::vector<std::string>& in_answer) {
     const answer_reader answer(in_answer);
     if (answer.size() < 3) {
-        maintenance_timer_ = rt::loop::current().call_after(MAINTENANCE_RETRY_MS, [] { getInstance().send_maintenance_req(); });
+        maintenance_timer_ = rt::loop::current().call_after_ms(MAINTENANCE_RETRY_MS, [] { getInstance().send_maintenance_req(); });
         return;
     }
     const std::string start = *answer.text(1);
@@ -345,7 +345,7 @@ bool Session::show_maintenance_msg() {
             common_lib::stage::stage_manager::getInstance()->change_stage(common_lib::stage::stage_enum::ID_SPLASH);
             return;
         }
-        session.maintenance_timer_ = rt::loop::current().call_after(MAINTENANCE_RETEST_MS, [] {
+        session.maintenance_timer_ = rt::loop::current().call_after_ms(MAINTENANCE_RETEST_MS, [] {
             if (!getInstance().check_maintenance(false)) getInstance().next_state_after_server_check();
         });
     });

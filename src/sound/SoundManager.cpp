@@ -204,7 +204,7 @@ bool SoundManager::play_matching_efect(sound_id in_id) {
     const double delay_ms =
         MATCHING_DELAY_MIN_MS + loop.rng().next() * (MATCHING_DELAY_MAX_MS - MATCHING_DELAY_MIN_MS);
     // Every check of playEffect runs when the delay ends, not now.
-    matching_delays_.push_back(loop.call_after(delay_ms, [this, in_id] { playEffect(in_id); }));
+    matching_delays_.push_back(loop.call_after_ms(delay_ms, [this, in_id] { playEffect(in_id); }));
     return true;
 }
 

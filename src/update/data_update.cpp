@@ -116,7 +116,7 @@ void data_update::on_all_files(std::vector<std::uint8_t> in_archive) {
 void data_update::on_all_files_fail() {
     ++loaded_all_files_fail_count_;
     if (loaded_all_files_fail_count_ <= MAX_LOAD_RETRY) {
-        retry_timer_ = rt::loop::current().call_after(RETRY_DELAY_MS, [this] { load_all_files(); });
+        retry_timer_ = rt::loop::current().call_after_ms(RETRY_DELAY_MS, [this] { load_all_files(); });
         return;
     }
     ask_player_to_retry();
@@ -149,7 +149,7 @@ void data_update::ask_player_to_retry() {
 
 void data_update::complete() {
     const std::uint32_t version = server_version_;
-    save_timer_ = rt::loop::current().call_after(SAVE_VERSION_DELAY_MS, [this, version] { save_version(version); });
+    save_timer_ = rt::loop::current().call_after_ms(SAVE_VERSION_DELAY_MS, [this, version] { save_version(version); });
     trace("complete");
     if (dispatch_) dispatch_(game_enum::EVENT_COMPLETE_UPDATE_DATA, rt::payload());
 }

@@ -103,7 +103,7 @@ bool util_unzip::uncompress(std::span<const std::uint8_t> in_archive, done_fn in
         return true;
     }
     full_data_size_ = static_cast<int>(data_vec_.size());
-    tick_ = rt::loop::current().call_after(INTERVAL, [this] { write_next(); });
+    tick_ = rt::loop::current().call_after_ms(INTERVAL, [this] { write_next(); });
     return true;
 }
 
@@ -135,7 +135,7 @@ void util_unzip::write_next() {
         finish(true);
         return;
     }
-    tick_ = rt::loop::current().call_after(INTERVAL, [this] { write_next(); });
+    tick_ = rt::loop::current().call_after_ms(INTERVAL, [this] { write_next(); });
 }
 
 void util_unzip::finish(bool in_ok) {

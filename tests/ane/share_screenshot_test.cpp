@@ -53,7 +53,7 @@ TEST_F(share_screenshot_test, the_whole_screen_or_the_asked_part_in_device_pixel
     const rt::bitmap part = share(100, 200, 300, 400);
     EXPECT_EQ(part.width(), 150);
     EXPECT_EQ(part.height(), 200);
-    app.step(100);  // the share's answer comes in a later turn
+    app.step_ms(100);  // the share's answer comes in a later turn
 }
 
 }  // namespace

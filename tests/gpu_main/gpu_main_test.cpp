@@ -31,7 +31,7 @@ struct gpu_main_test : ::testing::Test {
 
     gpu_main_test() {
         phone.stage().classic_root()->add_child(main::create());
-        phone.step(100);
+        phone.step_ms(100);
         auto data = rt::skeleton_data::parse(R"({"name":"d","armatures":[{"name":"d","bones":[{"name":"b"}],
             "animations":[{"name":"dance","loop":true,"duration":2400}]}]})");
         dancer = std::make_shared<rt::armature>(data, *data->armature("d"), nullptr);

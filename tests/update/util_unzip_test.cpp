@@ -83,21 +83,21 @@ TEST_F(util_unzip_test, writes_one_file_per_tick_last_entry_first) {
                                  record()));
     EXPECT_FALSE(cached("sound/c.mp3")) << "nothing is written inside the arrival";
 
-    rt::loop::current().step(1, 1);
+    rt::loop::current().step_ms(1, 1);
     EXPECT_TRUE(cached("sound/c.mp3"));
     EXPECT_FALSE(cached("images/b.png"));
     EXPECT_EQ(percents, std::vector<int>{33});
 
-    rt::loop::current().step(1, 1);
+    rt::loop::current().step_ms(1, 1);
     EXPECT_TRUE(cached("images/b.png"));
     EXPECT_FALSE(cached("data/a.json"));
     EXPECT_TRUE(outcomes.empty());
 
-    rt::loop::current().step(1, 1);
+    rt::loop::current().step_ms(1, 1);
     EXPECT_EQ(kolu_test::resource_dirs::read(dirs.cache() / "data/a.json"), "A");
     EXPECT_EQ(percents, (std::vector<int>{33, 67, 100}));
     EXPECT_EQ(outcomes, std::vector<bool>{true});
-    rt::loop::current().step(10, 1);
+    rt::loop::current().step_ms(10, 1);
     EXPECT_EQ(outcomes.size(), 1u);
 }
 
@@ -109,7 +109,7 @@ TEST_F(util_unzip_test, names_leading_outside_the_cache_are_not_written) {
                                            {std::string("nul\0name", 8), "x"},
                                            {"images/ok.png", "fine"}}),
                                  record()));
-    rt::loop::current().step(10, 1);
+    rt::loop::current().step_ms(10, 1);
     EXPECT_EQ(outcomes, std::vector<bool>{true});
     EXPECT_EQ(percents.back(), 100);
     EXPECT_TRUE(cached("images/ok.png"));
@@ -124,7 +124,7 @@ TEST_F(util_unzip_test, names_leading_outside_the_cache_are_not_written) {
 TEST_F(util_unzip_test, a_failed_write_ends_the_unpacking_as_a_failure) {
     kolu_test::resource_dirs::write(dirs.cache() / "blocked", "a file where a directory must go");
     ASSERT_TRUE(unzip.uncompress(make_zip({{"data/first.json", "1"}, {"blocked/inner.png", "2"}}), record()));
-    rt::loop::current().step(10, 1);
+    rt::loop::current().step_ms(10, 1);
     EXPECT_EQ(outcomes, std::vector<bool>{false});
     EXPECT_FALSE(cached("data/first.json")) << "no tick follows the failed one";
     EXPECT_TRUE(percents.empty());

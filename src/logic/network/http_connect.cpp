@@ -215,7 +215,7 @@ void http_connect::show_error_popup(std::function<void()> in_fn) {
             if (alive) resend_head_now();
         });
     }
-    resend_timer_ = rt::loop::current().call_after(RESEND_DELAY_MS, std::move(in_fn));
+    resend_timer_ = rt::loop::current().call_after_ms(RESEND_DELAY_MS, std::move(in_fn));
 }
 
 void http_connect::resend_error_loader() {

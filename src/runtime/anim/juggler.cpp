@@ -97,7 +97,7 @@ std::shared_ptr<rt::tween> juggler::tween(const void* in_target_key, liveness_wa
     return made;
 }
 
-delayed_call_handle juggler::delayed_call(double in_seconds, std::function<void()> in_fn) {
+delayed_call_handle juggler::delayed_call_sec(double in_seconds, std::function<void()> in_fn) {
     auto call = std::make_shared<rt::delayed_call>(in_seconds, std::move(in_fn));
     add(call);
     return delayed_call_handle(call);

@@ -52,7 +52,7 @@ public:
 
     // Calls in_fn once after in_seconds of this juggler's time, unless the
     // handle is cancelled or destroyed first.
-    [[nodiscard]] delayed_call_handle delayed_call(double in_seconds, std::function<void()> in_fn);
+    [[nodiscard]] delayed_call_handle delayed_call_sec(double in_seconds, std::function<void()> in_fn);
 
 private:
     void erase_at(std::size_t in_slot);

@@ -38,7 +38,7 @@ tween& tween::animate(tween_property in_property, double in_end) {
     return *this;
 }
 
-tween& tween::set_delay(double in_seconds) {
+tween& tween::set_delay_sec(double in_seconds) {
     if (!started_) delay_ = delay_left_ = std::max(0.0, in_seconds);
     return *this;
 }

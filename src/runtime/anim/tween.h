@@ -49,7 +49,7 @@ public:
     // starts, or at once when the tween has already started.
     tween& animate(tween_property in_property, double in_end);
     // Seconds to wait before starting (set before the tween starts).
-    tween& set_delay(double in_seconds);
+    tween& set_delay_sec(double in_seconds);
     // Called when the delay is over, before the start values are read, so it
     // may put the target in its starting state.
     tween& on_start(std::function<void()> in_fn);
@@ -75,9 +75,9 @@ public:
 
     const void* target_key() const { return target_key_; }
     // Seconds run since the start (the delay not counted), 0..total.
-    double current_time() const { return current_; }
-    double total_time() const { return total_; }
-    double delay() const { return delay_; }
+    double current_sec() const { return current_; }
+    double total_sec() const { return total_; }
+    double delay_sec() const { return delay_; }
     // The share of the way done: the transition applied to the share of time.
     double progress() const;
     bool is_complete() const { return complete_; }

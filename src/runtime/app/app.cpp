@@ -193,7 +193,7 @@ void app::frame() {
     ++frame_count_;
 }
 
-void app::step(double in_ms) {
+void app::step_ms(double in_ms) {
     long frames = std::max(1L, static_cast<long>(in_ms / FRAME_MS + 0.5));
     for (long i = 0; i < frames && !quitting_; ++i) frame();
 }

@@ -26,11 +26,11 @@ loop& loop::reset(clock::mode in_mode, std::uint64_t in_seed) {
 loop::loop(clock::mode in_mode, std::uint64_t in_seed)
     : clock_(in_mode), random_(in_mode == clock::mode::stepped ? rt::random(in_seed) : rt::random::from_entropy()) {}
 
-timer_handle loop::call_after(double in_delay_ms, std::function<void()> in_fn) {
+timer_handle loop::call_after_ms(double in_delay_ms, std::function<void()> in_fn) {
     return timer_handle(timers_.arm(clock_.now_ms(), in_delay_ms, 0, turn_, std::move(in_fn)));
 }
 
-timer_handle loop::call_every(double in_interval_ms, std::function<void()> in_fn) {
+timer_handle loop::call_every_ms(double in_interval_ms, std::function<void()> in_fn) {
     // A zero interval would fire every turn; keep it as the smallest step.
     double interval = in_interval_ms > 0 ? in_interval_ms : 0.001;
     return timer_handle(timers_.arm(clock_.now_ms(), interval, interval, turn_, std::move(in_fn)));
@@ -83,7 +83,7 @@ void loop::run_turn() {
     end_turn();
 }
 
-void loop::step(double in_ms, double in_turn_ms) {
+void loop::step_ms(double in_ms, double in_turn_ms) {
     if (in_turn_ms <= 0) in_turn_ms = 1000.0 / 60.0;
     double left = in_ms;
     do {

@@ -50,8 +50,8 @@ public:
     void set_random(const rt::random& in_random) { random_ = in_random; }
 
     // Timers (ms, fractional allowed). They never fire in the arming turn.
-    [[nodiscard]] timer_handle call_after(double in_delay_ms, std::function<void()> in_fn);
-    [[nodiscard]] timer_handle call_every(double in_interval_ms, std::function<void()> in_fn);
+    [[nodiscard]] timer_handle call_after_ms(double in_delay_ms, std::function<void()> in_fn);
+    [[nodiscard]] timer_handle call_every_ms(double in_interval_ms, std::function<void()> in_fn);
 
     // Runs in the delivery phase of a later turn, never inside this call.
     // Used by the runtime to complete I/O; the caller guards its own target.
@@ -74,7 +74,7 @@ public:
     void run_turn();
     // Stepped clock: advances time by in_ms in turns of at most in_turn_ms,
     // running a whole turn after each advance (timers due inside fire).
-    void step(double in_ms, double in_turn_ms = 1000.0 / 60.0);
+    void step_ms(double in_ms, double in_turn_ms = 1000.0 / 60.0);
     // True when some posted work or a timer is pending.
     bool has_pending_work() const;
     double next_timer_due_ms() const { return timers_.next_due_ms(); }

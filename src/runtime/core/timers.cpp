@@ -87,7 +87,7 @@ void timer::start() {
 }
 
 void timer::arm() {
-    handle_ = loop::current().call_every(delay_ms_, [this, alive = alive_.watch()] {
+    handle_ = loop::current().call_every_ms(delay_ms_, [this, alive = alive_.watch()] {
         ++count_;
         bool last = repeat_count_ > 0 && count_ >= repeat_count_;
         if (last) handle_.cancel();

@@ -114,7 +114,7 @@ void http_request::start_transfer(http_multi& in_multi) {
         return;
     }
     in_flight_ = true;
-    if (timeout_ms_ > 0) timeout_ = loop_.call_after(timeout_ms_, [this] { expire(); });
+    if (timeout_ms_ > 0) timeout_ = loop_.call_after_ms(timeout_ms_, [this] { expire(); });
 }
 
 void http_request::finish(int in_curl_code) {

@@ -64,7 +64,7 @@ void stage_login::init() {
     std::weak_ptr<stage_login> me = self<stage_login>();
     if (rt::asset_registry* assets = registry()) {
         if (auto shared = assets->get_atlas(ATLAS_NAME)) {
-            build_timer_ = rt::loop::current().call_after(1, [this, shared] { build(shared); });
+            build_timer_ = rt::loop::current().call_after_ms(1, [this, shared] { build(shared); });
             return;
         }
     }
@@ -249,7 +249,7 @@ void stage_login::start_loading() {
     if (gauge_) gauge_->start();
     sound::SoundManager::getInstance().initBGM();
     sound::SoundManager::getInstance().loadGameEffect();
-    start_timer_ = rt::loop::current().call_after(START_DELAY_MS, [] {
+    start_timer_ = rt::loop::current().call_after_ms(START_DELAY_MS, [] {
         if (conf::use_server()) logic::Session::getInstance().initialize();
         else logic::game::game_manager::getInstance().init_etc();
     });

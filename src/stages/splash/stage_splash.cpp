@@ -37,7 +37,7 @@ stage_splash::~stage_splash() = default;
 void stage_splash::init() {
     ui::util::gpu::util::set_origin_scale3(this);
     if (auto shared = rt::asset_registry::main().get_atlas(ATLAS_NAME)) {
-        build_timer_ = rt::loop::current().call_after(1, [this, shared] { build(shared); });
+        build_timer_ = rt::loop::current().call_after_ms(1, [this, shared] { build(shared); });
         return;
     }
     std::weak_ptr<stage_splash> me = self<stage_splash>();
@@ -84,7 +84,7 @@ void stage_splash::show() {
     set_visible(true);
     set_alpha(0);
     fade_ = std::make_shared<ui::tween::tween_alpha>(shared_from_this(), FADE_IN_SECONDS);
-    fade_->start_show([this] { hold_timer_ = rt::loop::current().call_after(HOLD_MS, [this] { fade_out(); }); });
+    fade_->start_show([this] { hold_timer_ = rt::loop::current().call_after_ms(HOLD_MS, [this] { fade_out(); }); });
 }
 
 void stage_splash::fade_out() {

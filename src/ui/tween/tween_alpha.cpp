@@ -64,7 +64,7 @@ void tween_alpha::run(double in_to, double in_duration, double in_delay, callbac
     auto target = target_.lock();
     if (!target) return;
     tween_->reset(target, in_duration, rt::transition::linear);
-    tween_->animate(rt::props::alpha(target), in_to).set_delay(in_delay);
+    tween_->animate(rt::props::alpha(target), in_to).set_delay_sec(in_delay);
     // The tween belongs to this object, which takes it off the juggler when
     // destroyed, so the handler never runs into a gone tween_alpha.
     tween_->on_complete(std::move(in_on_end));

@@ -35,7 +35,7 @@ bool tween_scale_repeat::start_down() { return run_phase(false, duration_, rt::t
 
 bool tween_scale_repeat::restart_up() {
     if (!tween_) return false;
-    const double spent = tween_->current_time();
+    const double spent = tween_->current_sec();
     return run_phase(true, duration_ - spent, rt::transition::linear, true);
 }
 

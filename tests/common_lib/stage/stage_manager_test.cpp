@@ -131,7 +131,7 @@ TEST(stage_manager, a_screen_left_during_its_build_drops_the_build) {
     auto screens = phone.add_screens();
     ASSERT_TRUE(screens->change_stage(stage_enum::ID_FIELD));
     ASSERT_TRUE(screens->change_stage(stage_enum::ID_WORLD));
-    phone.step(100);
+    phone.step_ms(100);
     auto field = screen(stage_enum::ID_FIELD);
     EXPECT_FALSE(field->visible());
     EXPECT_EQ(stage_abstract::NOT_LOADED, field->loading_state());

@@ -108,7 +108,7 @@ struct game_manager_test : ::testing::Test {
         kolu_test::resource_dirs::write(dir / (in_name + ".png"), *rt::picture_encoder::png(rt::bitmap(2, 2, 0xFFFFFFFF)));
     }
     void drop_atlases() const { std::filesystem::remove_all(dirs.cache() / "images"); }
-    static void run_ms(double in_ms) { rt::loop::current().step(in_ms, 1); }
+    static void run_ms(double in_ms) { rt::loop::current().step_ms(in_ms, 1); }
     std::size_t count(const std::string& in_line) const {
         return static_cast<std::size_t>(std::count(log.lines.begin(), log.lines.end(), in_line));
     }
@@ -200,7 +200,7 @@ TEST_F(game_manager_test, a_broken_table_lets_the_rest_load_then_stops_on_an_err
     rt::subscription updater = logic::game::game_bus::getInstance().add_listener(
         logic::game::game_enum::EVENT_UPDATE_DATA, [&](rt::event&) {
             log.note("update data");
-            unpacking = rt::loop::current().call_after(10, [] {
+            unpacking = rt::loop::current().call_after_ms(10, [] {
                 logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_COMPLETE_UPDATE_DATA);
             });
         });
@@ -330,7 +330,7 @@ TEST_F(game_manager_test, a_world_map_already_current_at_the_end_of_start_up_is_
     settings_store.load();
     settings_store.set_did_show_prologue(true);
     screens->change_stage(stage_enum::ID_WORLD);
-    phone.step(100);
+    phone.step_ms(100);
     std::vector<unsigned> shown;
     auto track = [&] { shown.push_back(common_lib::stage::to_index(screens->current_stage_id())); };
     track();

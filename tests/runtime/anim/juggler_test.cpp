@@ -63,7 +63,7 @@ TEST(juggler, killing_a_targets_tweens_stops_them_where_they_are) {
     auto b = std::make_shared<box>();
     int a_calls = 0;
     j.tween(a.get(), a, 1.0, rt::transition::linear)->animate(x_of(a), 10).on_complete([&] { ++a_calls; });
-    j.tween(a.get(), a, 1.0, rt::transition::linear)->on_update([&] { ++a_calls; }).set_delay(0.8);
+    j.tween(a.get(), a, 1.0, rt::transition::linear)->on_update([&] { ++a_calls; }).set_delay_sec(0.8);
     j.tween(b.get(), b, 1.0, rt::transition::linear)->animate(x_of(b), 10);
     j.advance_time(0.5);
 
@@ -191,9 +191,9 @@ TEST(juggler, fire_and_forget_tweens_ease_out_quadratically_unless_told) {
 TEST(juggler, delayed_calls_run_once_on_juggler_time_unless_cancelled) {
     rt::juggler j;
     std::vector<std::string> ran;
-    auto kept = j.delayed_call(1.0, [&] { ran.push_back("kept"); });
-    auto cancelled = j.delayed_call(1.0, [&] { ran.push_back("cancelled"); });
-    { auto dropped = j.delayed_call(1.0, [&] { ran.push_back("dropped"); }); }
+    auto kept = j.delayed_call_sec(1.0, [&] { ran.push_back("kept"); });
+    auto cancelled = j.delayed_call_sec(1.0, [&] { ran.push_back("cancelled"); });
+    { auto dropped = j.delayed_call_sec(1.0, [&] { ran.push_back("dropped"); }); }
     cancelled.cancel();
     EXPECT_FALSE(cancelled.active());
 
@@ -211,7 +211,7 @@ TEST(juggler, a_delayed_call_may_drop_its_own_handle) {
     rt::juggler j;
     int runs = 0;
     auto handle = std::make_unique<rt::delayed_call_handle>();
-    *handle = j.delayed_call(0.1, [&] {
+    *handle = j.delayed_call_sec(0.1, [&] {
         ++runs;
         handle.reset();
     });

@@ -36,8 +36,8 @@ TEST(tween, eases_on_its_curve_and_lands_exactly_on_the_end_value) {
     for (int i = 0; i < 40; ++i) t.advance_time(FRAME);
 
     EXPECT_EQ(0.7, target->x);  // exact, not start + (end - start) * 1
-    EXPECT_EQ(0.5, t.current_time());
-    EXPECT_EQ(0.5, t.total_time());
+    EXPECT_EQ(0.5, t.current_sec());
+    EXPECT_EQ(0.5, t.total_sec());
     EXPECT_EQ(1.0, t.progress());
     EXPECT_TRUE(t.is_complete());
     EXPECT_TRUE(t.is_done());
@@ -57,18 +57,18 @@ TEST(tween, delay_holds_the_start_and_the_start_value_is_read_when_it_ends) {
     auto target = std::make_shared<box>();
     std::vector<std::string> seen;
     rt::tween t(target, 1.0);
-    t.animate(field(target, &box::x), 10).set_delay(1.0).on_start([&] { seen.push_back("start"); });
+    t.animate(field(target, &box::x), 10).set_delay_sec(1.0).on_start([&] { seen.push_back("start"); });
 
     t.advance_time(0.5);
     EXPECT_TRUE(seen.empty());
-    EXPECT_EQ(0, t.current_time());
+    EXPECT_EQ(0, t.current_sec());
     target->x = 6;  // moved by someone else during the delay
     t.advance_time(0.75);  // 0.5 s of delay left, 0.25 s into the run
 
     EXPECT_EQ((std::vector<std::string>{"start"}), seen);
-    EXPECT_DOUBLE_EQ(0.25, t.current_time());
+    EXPECT_DOUBLE_EQ(0.25, t.current_sec());
     EXPECT_DOUBLE_EQ(6 + 4 * 0.25, target->x);
-    EXPECT_EQ(1.0, t.delay());
+    EXPECT_EQ(1.0, t.delay_sec());
 }
 
 TEST(tween, callbacks_run_in_order_with_the_values_already_written) {
@@ -161,8 +161,8 @@ TEST(tween, restart_goes_on_from_the_present_value_for_the_time_left) {
 
     target->x = 70;  // pushed elsewhere: the motion re-aims from here
     t.restart_remaining();
-    EXPECT_DOUBLE_EQ(0.6, t.total_time());
-    EXPECT_EQ(0, t.current_time());
+    EXPECT_DOUBLE_EQ(0.6, t.total_sec());
+    EXPECT_EQ(0, t.current_sec());
     t.advance_time(0.3);
     EXPECT_DOUBLE_EQ(85, target->x);
     t.advance_time(0.3);
@@ -175,7 +175,7 @@ TEST(tween, a_new_tween_can_start_as_far_along_as_the_one_it_replaces) {
     rt::tween first(target, 1.0);
     first.animate(field(target, &box::x), 10);
     first.advance_time(0.3);
-    const double ran = first.current_time();
+    const double ran = first.current_sec();
     first.stop();
 
     target->x = 0;
@@ -183,7 +183,7 @@ TEST(tween, a_new_tween_can_start_as_far_along_as_the_one_it_replaces) {
     second.animate(field(target, &box::x), -10);
     second.advance_time(ran);
     EXPECT_DOUBLE_EQ(-3, target->x);
-    EXPECT_DOUBLE_EQ(0.3, second.current_time());
+    EXPECT_DOUBLE_EQ(0.3, second.current_sec());
 }
 
 TEST(tween, stop_keeps_the_values_and_calls_nothing) {

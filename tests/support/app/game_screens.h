@@ -43,7 +43,7 @@ public:
 
     stepped_app& app() { return app_; }
     void frame() { app_.frame(); }
-    void step(double in_ms) { app_.step(in_ms); }
+    void step_ms(double in_ms) { app_.step_ms(in_ms); }
 
 private:
     stepped_app app_;

@@ -119,7 +119,7 @@ void popup::complete_init() {
     // Only this popup's claim ends: another load may still need the circle.
     circle_hold_.release();
     std::weak_ptr<popup> me = weak_self();
-    first_show_timer_ = rt::loop::current().call_after(FIRST_SHOW_DELAY_MS, [me] {
+    first_show_timer_ = rt::loop::current().call_after_ms(FIRST_SHOW_DELAY_MS, [me] {
         if (auto self = me.lock()) self->onHideLoading();
     });
     set_visible(false);

@@ -58,7 +58,7 @@ void data_transfer::init_contents() {
                                  img_gauge_bg_->y() + (img_gauge_bg_->height() - gauge_->height()) / 2);
     }
     std::weak_ptr<data_transfer> me = self<data_transfer>();
-    timer_ = rt::loop::current().call_every(DOT_INTERVAL_MS, [me] {
+    timer_ = rt::loop::current().call_every_ms(DOT_INTERVAL_MS, [me] {
         if (auto self = me.lock()) self->on_tick();
     });
     refresh();

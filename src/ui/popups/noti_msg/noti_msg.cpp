@@ -112,7 +112,7 @@ void noti_msg::arm_auto_close() {
     // A short tween on the popup's own alpha, which stays 1, whose end closes
     // it; being the popup's own tween, it goes with the popup.
     close_tween_->reset(shown, CLOSE_SECONDS, rt::transition::linear);
-    close_tween_->set_delay(SHOW_SECONDS).animate(rt::props::alpha(shown), 1).on_complete([me] {
+    close_tween_->set_delay_sec(SHOW_SECONDS).animate(rt::props::alpha(shown), 1).on_complete([me] {
         if (auto toast = me.lock()) toast->hide();
     });
     rt::juggler::main().add(close_tween_);
