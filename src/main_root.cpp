@@ -77,16 +77,7 @@ void main::set_sizes() {
     using logic::enums;
     const double w = get_stage()->stage_width();
     const double h = get_stage()->stage_height();
-    enums::WIDTH = 768;
-    enums::RESOLUTION_RATIO = w / 768;
-    enums::HEIGHT = h / enums::RESOLUTION_RATIO;
-    enums::PC_WIDTH = 768;
-    enums::RESOLUTION_RATIO_PC = w / 768;
-    enums::RESOLUTION_RATIO_NORMAL = w / 500;
-    enums::PC_HEIGHT = 768 * h / w;
-    enums::STAGE_WIDTH = w;
-    enums::STAGE_HEIGHT = h;
-    enums::A_FRAME_SEC = 1.0 / rt::app::FRAME_RATE;
+    enums::init_layout(w, h, 1.0 / rt::app::FRAME_RATE);
     trace("stage width : " + std::to_string(w));
     trace("stage height : " + std::to_string(h));
     trace("enum width : " + std::to_string(enums::WIDTH));

@@ -27,7 +27,7 @@ struct share_screenshot_test : ::testing::Test {
     share_screenshot_test() {
         rt::file_roots::current().set_storage_dir(dir / "storage");
         rt::file_roots::current().set_cache_dir(dir / "cache");
-        logic::enums::RESOLUTION_RATIO = 0.5;
+        logic::enums::init_layout(384, 683, 1.0 / 60);
     }
     ~share_screenshot_test() override { std::filesystem::remove_all(dir); }
 

@@ -88,7 +88,7 @@ struct game_manager_test : ::testing::Test {
 
     game_manager_test() {
         conf::set_cdnurl(dirs.cache().string() + "/");
-        logic::enums::A_FRAME_SEC = 1.0 / 60;
+        logic::enums::init_layout(1080, 1920, 1.0 / 60);
         ship_atlas("outgame");
         ship_atlas("common");
         // Only the tables a test fills are loaded.

@@ -16,9 +16,7 @@ namespace kolu_test {
 class game_screens {
 public:
     explicit game_screens(int in_width_px = 1080, int in_height_px = 1920) : app_(in_width_px, in_height_px) {
-        logic::enums::WIDTH = 768;
-        logic::enums::RESOLUTION_RATIO = in_width_px / 768.0;
-        logic::enums::HEIGHT = in_height_px / logic::enums::RESOLUTION_RATIO;
+        logic::enums::init_layout(in_width_px, in_height_px, 1.0 / 60);
         gpu()->init_layer();
         classic()->init_layer();
         app_.stage().gpu_root()->add_child(gpu());

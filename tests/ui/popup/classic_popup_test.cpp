@@ -54,9 +54,7 @@ struct classic_popup_test : ::testing::Test {
     std::shared_ptr<boxed_popup> popup;
 
     classic_popup_test() {
-        enums::WIDTH = 768;
-        enums::HEIGHT = 1366;
-        enums::RESOLUTION_RATIO = 1;
+        enums::init_layout(768, 1366, 1.0 / 60);
         popup = std::make_shared<boxed_popup>();
         logic::game::game_manager::getInstance().set_gpu_root(gpu_root);
     }
