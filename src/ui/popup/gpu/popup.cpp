@@ -198,7 +198,10 @@ bool popup::hide_tween() {
     return true;
 }
 
-void popup::onHide() { set_visible(false); }
+void popup::onHide() {
+    set_visible(false);
+    if (removed_when_hidden_ && 0 != kind_) popup_manager::getInstance().remove_item(kind_);
+}
 
 bool popup::is_hide_tween_playing() const {
     return util_tween_ && tween::tween_enum::STATE_PLAYING_HIDE == util_tween_->state();

@@ -9,7 +9,9 @@
 // its contents in init_contents() and ends with complete_init(). Its
 // show(obj) keeps obj before calling the base, because the first show after
 // the build comes without argument; its onHide() calls the base first; its
-// clear() releases its own things, then calls the base.
+// clear() releases its own things, then calls the base. Most popups go once
+// hidden: they say so in their constructor (set_removed_when_hidden) and the
+// base's onHide removes their kind from the popup manager.
 //
 // Nothing that calls back later outlives the popup: the atlas answer and
 // the deferred show hold it weakly, the tweens are its own, and its claim
@@ -82,7 +84,12 @@ protected:
     // Called when the show animation ends.
     virtual void onShow() {}
     bool hide_tween();
+    // Hides the popup; one that goes once hidden leaves the popup manager here.
     virtual void onHide();
+    // Said by the constructor of a popup that goes once hidden: the hide
+    // removes its kind from the popup manager, which frees it, and the next
+    // show of the kind makes a new one.
+    void set_removed_when_hidden() { removed_when_hidden_ = true; }
     virtual bool is_inside(double in_x, double in_y) const;
     virtual void touch_outside();
     bool refresh_pos(double in_offset_x = 0, double in_offset_y = 0);
@@ -123,6 +130,7 @@ private:
     bool first_show_pending_ = true;
     bool hide_pending_ = false;
     bool cleared_ = false;
+    bool removed_when_hidden_ = false;
 };
 
 }  // namespace ui::popup::gpu

@@ -15,7 +15,7 @@ constexpr int ROWS = 3;
 }  // namespace
 
 account_adjust::account_adjust()
-    : account_popup(popup_enums::POPUP_ACCOUNT_ADJUST, lang_enum::TXT_ACCOUNT_ADJUST, ROWS, lang_enum::TXT_REPLACE, true,
+    : account_popup(lang_enum::TXT_ACCOUNT_ADJUST, ROWS, lang_enum::TXT_REPLACE, true,
                     true) {}
 
 account_adjust::~account_adjust() = default;

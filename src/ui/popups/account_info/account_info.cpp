@@ -21,7 +21,7 @@ constexpr std::uint32_t NOTE_COLOR = 0xFFF3C4;
 }  // namespace
 
 account_info::account_info()
-    : account_popup(popup_enums::POPUP_ACCOUNT_INFO, lang_enum::TXT_ACCOUNT_INFO, ROWS, lang_enum::TXT_REPLACE, false,
+    : account_popup(lang_enum::TXT_ACCOUNT_INFO, ROWS, lang_enum::TXT_REPLACE, false,
                     true) {}
 
 account_info::~account_info() = default;

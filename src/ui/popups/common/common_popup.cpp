@@ -7,8 +7,6 @@
 #include "logic/lang/lang_manager.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
-#include "ui/popup/gpu/popup_enums.h"
-#include "ui/popup/gpu/popup_manager.h"
 #include "ui/popup/popup_queue.h"
 #include "ui/popups/common/common_popup_look.h"
 #include "ui/util/gpu/util.h"
@@ -29,7 +27,7 @@ std::int32_t label_of(unsigned in_kind) {
 }
 }  // namespace
 
-common_popup::common_popup() : popup(true, true) {}
+common_popup::common_popup() : popup(true, true) { set_removed_when_hidden(); }
 
 common_popup::~common_popup() = default;
 
@@ -164,7 +162,6 @@ bool common_popup::hide(bool in_use_tween) {
 
 void common_popup::onHide() {
     popup::onHide();
-    ui::popup::gpu::popup_manager::getInstance().remove_item(ui::popup::gpu::popup_enums::POPUP_COMMON);
     ui::popup::popup_queue::getInstance().pop();
 }
 

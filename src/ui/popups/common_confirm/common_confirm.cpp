@@ -5,8 +5,6 @@
 #include "logic/game/game_enum.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
-#include "ui/popup/gpu/popup_enums.h"
-#include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup_look.h"
 #include "ui/tween/tween_button_manager.h"
 #include "ui/util/gpu/util.h"
@@ -18,7 +16,7 @@ using gpu_util = ui::util::gpu::util;
 using look = ui::popups::common::common_popup_look;
 }  // namespace
 
-common_confirm::common_confirm() : popup(true, true) {}
+common_confirm::common_confirm() : popup(true, true) { set_removed_when_hidden(); }
 
 common_confirm::~common_confirm() = default;
 
@@ -107,11 +105,6 @@ bool common_confirm::hide(bool in_use_tween) {
     if (!popup::hide(in_use_tween)) return false;
     logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_COMMON_POPUP_HIDE);
     return true;
-}
-
-void common_confirm::onHide() {
-    popup::onHide();
-    ui::popup::gpu::popup_manager::getInstance().remove_item(ui::popup::gpu::popup_enums::POPUP_COMMON_CONFIRM);
 }
 
 bool common_confirm::clear() {

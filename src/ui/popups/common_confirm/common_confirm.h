@@ -43,7 +43,6 @@ protected:
                     const std::string& in_path_atf) override;
     void init_contents() override;
     void complete_init() override;
-    void onHide() override;
 
 private:
     void keep_argument(const rt::payload& in_obj);

@@ -57,7 +57,7 @@ void play_click() { sound::SoundManager::getInstance().playEffect(sound::sound_e
 std::string body_font() { return common_lib::font::font_finder::getInstance().string_font_gpu(); }
 }  // namespace
 
-customer_center::customer_center() : popup(true, true, 0.5) {}
+customer_center::customer_center() : popup(true, true, 0.5) { set_removed_when_hidden(); }
 
 customer_center::~customer_center() = default;
 
@@ -177,11 +177,6 @@ bool customer_center::hide(bool in_use_tween) {
     network_.stop();
     if (txt_write_) txt_write_->hide();
     return true;
-}
-
-void customer_center::onHide() {
-    popup::onHide();
-    ui::popup::gpu::popup_manager::getInstance().remove_item(popup_enums::POPUP_CUSTOMER_CENTER);
 }
 
 void customer_center::on_close() {

@@ -7,8 +7,6 @@
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "runtime/core/loop.h"
-#include "ui/popup/gpu/popup_enums.h"
-#include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::data_transfer {
@@ -30,7 +28,7 @@ constexpr std::uint32_t TEXT_COLOR = 0xFFFFFF;
 std::string body_font() { return common_lib::font::font_finder::getInstance().string_font_gpu(); }
 }  // namespace
 
-data_transfer::data_transfer() : popup(true, true, DARK_ALPHA) {}
+data_transfer::data_transfer() : popup(true, true, DARK_ALPHA) { set_removed_when_hidden(); }
 
 data_transfer::~data_transfer() = default;
 
@@ -97,12 +95,6 @@ void data_transfer::on_received_part() {
 void data_transfer::refresh() {
     if (txt_percent_) txt_percent_->set_text(std::to_string(percent_) + "%" + std::string(dot_count_, '.'));
     if (gauge_) gauge_->set_ratio(std::clamp(percent_ * 0.01, 0.0, 1.0));
-}
-
-void data_transfer::onHide() {
-    popup::onHide();
-    part_listener_.reset();
-    ui::popup::gpu::popup_manager::getInstance().remove_item(ui::popup::gpu::popup_enums::POPUP_DATA_TRANSFER);
 }
 
 bool data_transfer::clear() {

@@ -5,8 +5,6 @@
 #include "runtime/display/asset_registry.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
-#include "ui/popup/gpu/popup_enums.h"
-#include "ui/popup/gpu/popup_manager.h"
 #include "ui/tween/tween_button_manager.h"
 #include "ui/util/gpu/util.h"
 
@@ -18,7 +16,7 @@ constexpr const char* TEXTURE_CLOSE = "btn/btn_close2";
 constexpr double CLOSE_MARGIN = 10;
 }  // namespace
 
-developer::developer() : popup(true, true) {}
+developer::developer() : popup(true, true) { set_removed_when_hidden(); }
 
 developer::~developer() = default;
 
@@ -50,11 +48,6 @@ void developer::on_close() {
     hide();
     sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON);
     ui::tween::tween_button_manager::getInstance().add(btn_close_);
-}
-
-void developer::onHide() {
-    popup::onHide();
-    ui::popup::gpu::popup_manager::getInstance().remove_item(ui::popup::gpu::popup_enums::POPUP_DEVELOPER);
 }
 
 bool developer::clear() {

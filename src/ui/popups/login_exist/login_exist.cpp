@@ -15,7 +15,7 @@ constexpr int ROWS = 2;
 }  // namespace
 
 login_exist::login_exist()
-    : account_popup(popup_enums::POPUP_LOGIN_EXIST, lang_enum::TXT_LOGIN2, ROWS, lang_enum::TXT_CONFIRM, true, false) {}
+    : account_popup(lang_enum::TXT_LOGIN2, ROWS, lang_enum::TXT_CONFIRM, true, false) {}
 
 login_exist::~login_exist() = default;
 

@@ -15,8 +15,6 @@
 #include "runtime/display/touch.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
-#include "ui/popup/gpu/popup_enums.h"
-#include "ui/popup/gpu/popup_manager.h"
 #include "ui/tween/tween_button_manager.h"
 #include "ui/util/gpu/util.h"
 
@@ -52,7 +50,7 @@ std::shared_ptr<rt::texture> common_texture(const char* in_name) {
 void play_click() { sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON); }
 }  // namespace
 
-minor_update::minor_update() : popup(true, true) {}
+minor_update::minor_update() : popup(true, true) { set_removed_when_hidden(); }
 
 minor_update::~minor_update() = default;
 
@@ -203,7 +201,6 @@ bool minor_update::hide(bool in_use_tween) {
 
 void minor_update::onHide() {
     popup::onHide();
-    ui::popup::gpu::popup_manager::getInstance().remove_item(ui::popup::gpu::popup_enums::POPUP_MINOR_UPDATE);
     logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_SEND_ADDITIONAL_INFO_REQ);
 }
 

@@ -5,13 +5,12 @@
 #include "logic/lang/lang_enum.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/tween/tween_button_manager.h"
 
 namespace ui::popups::network_error {
 
 network_error::network_error()
-    : start_up_popup(ui::popup::gpu::popup_enums::POPUP_NETWORK_ERROR, logic::lang::lang_enum::TXT_NETWORK_UNSTABLE,
+    : start_up_popup(logic::lang::lang_enum::TXT_NETWORK_UNSTABLE,
                      logic::lang::lang_enum::TXT_RETRY2) {}
 
 network_error::~network_error() = default;

@@ -2,7 +2,6 @@
 
 #include "conf.h"
 #include "logic/lang/lang_manager.h"
-#include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup_look.h"
 #include "ui/util/gpu/util.h"
 
@@ -15,8 +14,10 @@ using look = ui::popups::common::common_popup_look;
 std::string text_of(std::int32_t in_id) { return logic::lang::lang_manager::getInstance().get_text(in_id); }
 }  // namespace
 
-start_up_popup::start_up_popup(unsigned in_kind, const std::int32_t& in_message_id, const std::int32_t& in_button_id)
-    : popup(true, true), own_kind_(in_kind), message_id_(&in_message_id), button_id_(&in_button_id) {}
+start_up_popup::start_up_popup(const std::int32_t& in_message_id, const std::int32_t& in_button_id)
+    : popup(true, true), message_id_(&in_message_id), button_id_(&in_button_id) {
+    set_removed_when_hidden();
+}
 
 void start_up_popup::init() {
     show_loading_circle();
@@ -62,11 +63,6 @@ bool start_up_popup::show(const rt::payload& in_obj) {
     // Only its button (or, for the network error, the server) closes it.
     remove_click_event();
     return true;
-}
-
-void start_up_popup::onHide() {
-    popup::onHide();
-    ui::popup::gpu::popup_manager::getInstance().remove_item(own_kind_);
 }
 
 bool start_up_popup::clear() {

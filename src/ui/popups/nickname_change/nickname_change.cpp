@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "logic/lang/lang_enum.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup.h"
 #include "ui/popups/common/common_popup_btn_data.h"
@@ -11,7 +10,7 @@
 namespace ui::popups::nickname_change {
 
 nickname_change::nickname_change()
-    : nickname_popup(ui::popup::gpu::popup_enums::POPUP_NICKNAME_CHANGE, logic::lang::lang_enum::TXT_REPLACE) {}
+    : nickname_popup(logic::lang::lang_enum::TXT_REPLACE) {}
 
 // Hidden before the message shows, so the entry does not come back over
 // the closing popup when the message is read.

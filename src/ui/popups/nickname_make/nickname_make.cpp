@@ -6,7 +6,6 @@
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_enum.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup.h"
 #include "ui/popups/common/common_popup_btn_data.h"
@@ -14,7 +13,7 @@
 namespace ui::popups::nickname_make {
 
 nickname_make::nickname_make()
-    : nickname_popup(ui::popup::gpu::popup_enums::POPUP_NICKNAME_MAKE, logic::lang::lang_enum::TXT_CONFIRM) {}
+    : nickname_popup(logic::lang::lang_enum::TXT_CONFIRM) {}
 
 void nickname_make::on_complete() {
     // Hidden first, so the entry neither covers the message nor comes back

@@ -19,8 +19,8 @@ constexpr double FIELD_WIDTH = 320;
 constexpr double FORM_STRIP_X = 189;
 }  // namespace
 
-nickname_popup::nickname_popup(unsigned in_kind, std::int32_t in_caption_id)
-    : account_popup(in_kind, lang_enum::TXT_NICKNAME_CHANGE, ROWS, in_caption_id, true, true) {}
+nickname_popup::nickname_popup(std::int32_t in_caption_id)
+    : account_popup(lang_enum::TXT_NICKNAME_CHANGE, ROWS, in_caption_id, true, true) {}
 
 nickname_popup::~nickname_popup() = default;
 

@@ -8,8 +8,6 @@
 #include "runtime/display/tween_props.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
-#include "ui/popup/gpu/popup_enums.h"
-#include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/noti_msg/noti_enum.h"
 #include "ui/util/gpu/util.h"
 
@@ -23,7 +21,7 @@ constexpr double PIC_GAP = 10;
 constexpr double BADGE_RIGHT_MARGIN = 110;
 }  // namespace
 
-noti_msg::noti_msg() : popup(false, true), close_tween_(std::make_shared<rt::tween>()) {}
+noti_msg::noti_msg() : popup(false, true), close_tween_(std::make_shared<rt::tween>()) { set_removed_when_hidden(); }
 
 noti_msg::~noti_msg() { cancel_auto_close(); }
 
@@ -122,11 +120,6 @@ void noti_msg::cancel_auto_close() {
     if (!close_tween_) return;
     rt::juggler::main().remove(close_tween_.get());
     close_tween_->stop();
-}
-
-void noti_msg::onHide() {
-    popup::onHide();
-    ui::popup::gpu::popup_manager::getInstance().remove_item(ui::popup::gpu::popup_enums::POPUP_NOTI_MSG);
 }
 
 bool noti_msg::clear() {

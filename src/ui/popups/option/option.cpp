@@ -49,7 +49,7 @@ std::string text_of(std::int32_t in_id) { return logic::lang::lang_manager::getI
 void play_click() { sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON); }
 }  // namespace
 
-option::option() : popup(true, true) {}
+option::option() : popup(true, true) { set_removed_when_hidden(); }
 
 option::~option() = default;
 
@@ -141,11 +141,6 @@ bool option::hide(bool in_use_tween) {
         did_hide_worldmap_ = false;
     }
     return true;
-}
-
-void option::onHide() {
-    popup::onHide();
-    ui::popup::gpu::popup_manager::getInstance().remove_item(popup_enums::POPUP_OPTION);
 }
 
 void option::on_close() {

@@ -5,7 +5,6 @@
 #include "logic/lang/lang_manager.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
-#include "ui/popup/gpu/popup_manager.h"
 #include "ui/tween/tween_button_manager.h"
 #include "ui/util/gpu/util.h"
 
@@ -43,15 +42,16 @@ constexpr double CAPTION_SIZE = 32;
 constexpr double BOTTOM_MARGIN = 30;
 }  // namespace
 
-account_popup::account_popup(unsigned in_kind, std::int32_t in_title_id, int in_rows, std::int32_t in_action_caption_id,
+account_popup::account_popup(std::int32_t in_title_id, int in_rows, std::int32_t in_action_caption_id,
                              bool in_has_disabled_look, bool in_show_circle)
     : popup(true, true),
-      own_kind_(in_kind),
       title_id_(in_title_id),
       rows_(in_rows),
       action_caption_id_(in_action_caption_id),
       has_disabled_look_(in_has_disabled_look),
-      show_circle_(in_show_circle) {}
+      show_circle_(in_show_circle) {
+    set_removed_when_hidden();
+}
 
 account_popup::~account_popup() = default;
 
@@ -187,11 +187,6 @@ bool account_popup::hide(bool in_use_tween) {
     network_.stop();
     for (const auto& form : forms_) form->set_visible_text_write(false);
     return true;
-}
-
-void account_popup::onHide() {
-    popup::onHide();
-    ui::popup::gpu::popup_manager::getInstance().remove_item(own_kind_);
 }
 
 bool account_popup::set_action_enabled(bool in_enabled) {

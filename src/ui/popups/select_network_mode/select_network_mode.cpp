@@ -24,7 +24,7 @@ using ui::popup::gpu::popup_enums;
 std::string text_of(std::int32_t in_id) { return logic::lang::lang_manager::getInstance().get_text(in_id); }
 }  // namespace
 
-select_network_mode::select_network_mode() : popup(true, true) {}
+select_network_mode::select_network_mode() : popup(true, true) { set_removed_when_hidden(); }
 
 select_network_mode::~select_network_mode() = default;
 
@@ -98,11 +98,6 @@ void select_network_mode::on_start() {
     did_click_ = true;
     hide();
     logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_START_CLIENT_MODE);
-}
-
-void select_network_mode::onHide() {
-    popup::onHide();
-    ui::popup::gpu::popup_manager::getInstance().remove_item(popup_enums::POPUP_SELECT_NETWORK_MODE);
 }
 
 bool select_network_mode::clear() {

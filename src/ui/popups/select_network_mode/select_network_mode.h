@@ -35,7 +35,6 @@ protected:
                     const std::string& in_path_atf) override;
     void init_contents() override;
     void complete_init() override;
-    void onHide() override;
 
 private:
     void on_close();

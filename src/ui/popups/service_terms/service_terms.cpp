@@ -9,8 +9,6 @@
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
-#include "ui/popup/gpu/popup_enums.h"
-#include "ui/popup/gpu/popup_manager.h"
 #include "ui/tween/tween_button_manager.h"
 #include "ui/util/gpu/util.h"
 
@@ -51,7 +49,7 @@ std::string text_of(std::int32_t in_id) { return logic::lang::lang_manager::getI
 bool is_web_address(std::string_view in_url) { return in_url.starts_with("http://") || in_url.starts_with("https://"); }
 }  // namespace
 
-service_terms::service_terms() : popup(true, true) {}
+service_terms::service_terms() : popup(true, true) { set_removed_when_hidden(); }
 
 service_terms::~service_terms() = default;
 
@@ -159,11 +157,6 @@ void service_terms::on_cancel() {
 
 // Reading the details leaves the choice open.
 void service_terms::on_detail() { logic::game::game_manager::getInstance().show_webpage(terms_page_url()); }
-
-void service_terms::onHide() {
-    popup::onHide();
-    ui::popup::gpu::popup_manager::getInstance().remove_item(ui::popup::gpu::popup_enums::POPUP_SERVICE_TERMS);
-}
 
 bool service_terms::clear() {
     img_layer_ = gpu_util::clear_scale9_img(img_layer_);

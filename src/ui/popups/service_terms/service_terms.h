@@ -44,7 +44,6 @@ protected:
                     const std::string& in_path_atf) override;
     void init_contents() override;
     bool set_group_rect() override;
-    void onHide() override;
 
 private:
     void on_close();

@@ -5,13 +5,12 @@
 #include "logic/lang/lang_enum.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/tween/tween_button_manager.h"
 
 namespace ui::popups::update_confirm {
 
 update_confirm::update_confirm()
-    : start_up_popup(ui::popup::gpu::popup_enums::POPUP_UPDATE_CONFIRM, logic::lang::lang_enum::TXT_UPDATE_DESC,
+    : start_up_popup(logic::lang::lang_enum::TXT_UPDATE_DESC,
                      logic::lang::lang_enum::TXT_UPDATE) {}
 
 update_confirm::~update_confirm() = default;
