@@ -61,14 +61,9 @@ bool popup::init_tween() {
     return true;
 }
 
-bool popup::make_atlas(const std::string& in_path_xml, const std::string& in_path_png,
-                       const std::string& in_path_atf) {
-    return load_atlas(conf::cdnurl(), in_path_xml, in_path_png, in_path_atf);
-}
-
-bool popup::load_atlas(const std::string& in_root, const std::string& in_path_xml, const std::string& in_path_png,
-                       const std::string& in_path_atf) {
-    const std::string base = in_root + enums::IMG_BASE_PATH;
+bool popup::make_atlas(const std::string& in_path_xml, const std::string& in_path_png, const std::string& in_path_atf,
+                       atlas_root in_root) {
+    const std::string base = (atlas_root::packaged == in_root ? conf::baseurl() : conf::cdnurl()) + enums::IMG_BASE_PATH;
     std::weak_ptr<popup> me = weak_self();
     common_lib::file_loader::texture_atlas_loader::getInstance().load(
         base + in_path_xml, base + in_path_png, base + in_path_atf,

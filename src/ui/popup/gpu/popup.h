@@ -65,13 +65,13 @@ protected:
     virtual bool init_tween();
     // The subclass starts its build here.
     virtual void init() {}
-    // Loads the popup's own atlas from the resource cache ("images/" under it).
-    virtual bool make_atlas(const std::string& in_path_xml, const std::string& in_path_png,
-                            const std::string& in_path_atf);
-    // The same under another root: the atlases packaged with the program
-    // load from the application's own files.
-    bool load_atlas(const std::string& in_root, const std::string& in_path_xml, const std::string& in_path_png,
-                    const std::string& in_path_atf);
+    // Where a popup's own atlas lies: in the resource cache the archive
+    // unpacks into, or among the files packaged with the program (for
+    // popups that may open before the archive is unpacked).
+    enum class atlas_root { cache, packaged };
+    // Loads the popup's own atlas ("images/" under its root).
+    bool make_atlas(const std::string& in_path_xml, const std::string& in_path_png, const std::string& in_path_atf,
+                    atlas_root in_root = atlas_root::cache);
     virtual void onLoadedAtlas(const std::shared_ptr<rt::texture_atlas>& in_atlas);
     // The subclass builds its contents here and ends with complete_init.
     virtual void init_contents() {}

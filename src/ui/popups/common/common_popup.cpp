@@ -1,6 +1,5 @@
 #include "ui/popups/common/common_popup.h"
 
-#include "conf.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_enum.h"
@@ -34,16 +33,11 @@ common_popup::~common_popup() = default;
 void common_popup::init() {
     show_loading_circle();
     gpu_util::set_origin_scale3(this);
-    make_atlas(look::ATLAS_XML, look::ATLAS_PNG, look::ATLAS_ATF);
+    make_atlas(look::ATLAS_XML, look::ATLAS_PNG, look::ATLAS_ATF, atlas_root::packaged);
 }
 
 // The atlas ships with the program, so the popup can speak before the
 // resources are unpacked.
-bool common_popup::make_atlas(const std::string& in_path_xml, const std::string& in_path_png,
-                              const std::string& in_path_atf) {
-    return load_atlas(conf::baseurl(), in_path_xml, in_path_png, in_path_atf);
-}
-
 void common_popup::init_contents() {
     init_group();
     img_bg_ = look::make_bg(group_, atlas_);

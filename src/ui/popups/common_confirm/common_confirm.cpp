@@ -1,6 +1,5 @@
 #include "ui/popups/common_confirm/common_confirm.h"
 
-#include "conf.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "sound/SoundManager.h"
@@ -23,15 +22,10 @@ common_confirm::~common_confirm() = default;
 void common_confirm::init() {
     show_loading_circle();
     gpu_util::set_origin_scale3(this);
-    make_atlas(look::ATLAS_XML, look::ATLAS_PNG, look::ATLAS_ATF);
+    make_atlas(look::ATLAS_XML, look::ATLAS_PNG, look::ATLAS_ATF, atlas_root::packaged);
 }
 
 // The atlas ships with the program, like the message popup's.
-bool common_confirm::make_atlas(const std::string& in_path_xml, const std::string& in_path_png,
-                                const std::string& in_path_atf) {
-    return load_atlas(conf::baseurl(), in_path_xml, in_path_png, in_path_atf);
-}
-
 void common_confirm::init_contents() {
     init_group();
     img_bg_ = look::make_bg(group_, atlas_);

@@ -1,6 +1,5 @@
 #include "ui/popups/network_error/start_up_popup.h"
 
-#include "conf.h"
 #include "logic/lang/lang_manager.h"
 #include "ui/popups/common/common_popup_look.h"
 #include "ui/util/gpu/util.h"
@@ -22,12 +21,7 @@ start_up_popup::start_up_popup(const std::int32_t& in_message_id, const std::int
 void start_up_popup::init() {
     show_loading_circle();
     util::set_origin_scale3(this);
-    make_atlas(look::ATLAS_XML, look::ATLAS_PNG, look::ATLAS_ATF);
-}
-
-bool start_up_popup::make_atlas(const std::string& in_path_xml, const std::string& in_path_png,
-                                const std::string& in_path_atf) {
-    return load_atlas(conf::baseurl(), in_path_xml, in_path_png, in_path_atf);
+    make_atlas(look::ATLAS_XML, look::ATLAS_PNG, look::ATLAS_ATF, atlas_root::packaged);
 }
 
 void start_up_popup::init_contents() {

@@ -30,8 +30,6 @@ protected:
     start_up_popup(const std::int32_t& in_message_id, const std::int32_t& in_button_id);
 
     void init() override;
-    bool make_atlas(const std::string& in_path_xml, const std::string& in_path_png,
-                    const std::string& in_path_atf) override;
     void init_contents() override;
     bool set_group_rect() override;
     // The one button was pressed.

@@ -1,6 +1,5 @@
 #include "ui/popups/select_network_mode/select_network_mode.h"
 
-#include "conf.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_enum.h"
@@ -31,15 +30,10 @@ select_network_mode::~select_network_mode() = default;
 void select_network_mode::init() {
     show_loading_circle();
     gpu_util::set_origin_scale3(this);
-    make_atlas(look::ATLAS_XML, look::ATLAS_PNG, look::ATLAS_ATF);
+    make_atlas(look::ATLAS_XML, look::ATLAS_PNG, look::ATLAS_ATF, atlas_root::packaged);
 }
 
 // It shares the message popup's atlas, which ships with the program.
-bool select_network_mode::make_atlas(const std::string& in_path_xml, const std::string& in_path_png,
-                                     const std::string& in_path_atf) {
-    return load_atlas(conf::baseurl(), in_path_xml, in_path_png, in_path_atf);
-}
-
 void select_network_mode::init_contents() {
     init_group();
     img_bg_ = look::make_bg(group_, atlas_);

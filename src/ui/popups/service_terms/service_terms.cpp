@@ -64,15 +64,11 @@ std::string service_terms::terms_page_url() {
 void service_terms::init() {
     show_loading_circle();
     gpu_util::set_origin_scale3(this);
-    make_atlas("service_terms/service_terms.xml", "service_terms/service_terms.png", "service_terms/service_terms.atf");
+    make_atlas("service_terms/service_terms.xml", "service_terms/service_terms.png", "service_terms/service_terms.atf",
+               atlas_root::packaged);
 }
 
 // Shown before any update, so the atlas ships with the program.
-bool service_terms::make_atlas(const std::string& in_path_xml, const std::string& in_path_png,
-                               const std::string& in_path_atf) {
-    return load_atlas(conf::baseurl(), in_path_xml, in_path_png, in_path_atf);
-}
-
 void service_terms::init_contents() {
     init_group();
     const auto texture = [this](const char* in_name) { return atlas_ ? atlas_->get_texture(in_name) : nullptr; };
