@@ -4,7 +4,6 @@
 #include "logic/enums.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
-#include "sound/SoundManager.h"
 #include "ui/util/gpu/button.h"
 #include "ui/util/gpu/util.h"
 
@@ -76,16 +75,14 @@ void skip_popup::complete_init() {
 }
 
 void skip_popup::press_yes() {
-    if (did_click_) return;
-    did_click_ = true;
-    sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON);
+    if (!act_once()) return;
+    press(nullptr);
     dispatch_event(EVENT_SKIP);
 }
 
 void skip_popup::press_no() {
-    if (did_click_) return;
-    did_click_ = true;
-    sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON);
+    if (!act_once()) return;
+    press(nullptr);
     hide();
 }
 

@@ -10,7 +10,10 @@
 #include "runtime/display/stage.h"
 #include "runtime/display/touch.h"
 #include "runtime/display/tween_props.h"
+#include "sound/SoundManager.h"
+#include "sound/sound_enum.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/tween/tween_button_manager.h"
 #include "ui/tween/tween_enum.h"
 #include "ui/tween/tween_pop.h"
 #include "ui/util/gpu/util.h"
@@ -191,6 +194,23 @@ bool popup::hide_tween() {
         if (auto self = me.lock()) self->onHide();
     });
     return true;
+}
+
+bool popup::act_once() {
+    if (did_click_) return false;
+    did_click_ = true;
+    return true;
+}
+
+void popup::press(const std::shared_ptr<rt::display_object>& in_button, press_sound in_sound) {
+    if (in_button) tween::tween_button_manager::getInstance().add(in_button);
+    if (press_sound::click == in_sound) sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON);
+}
+
+void popup::close_by(const std::shared_ptr<rt::display_object>& in_button, press_sound in_sound) {
+    if (!act_once()) return;
+    press(in_button, in_sound);
+    hide();
 }
 
 void popup::onHide() {

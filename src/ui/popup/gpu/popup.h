@@ -102,6 +102,18 @@ protected:
     // event their callers wait for when the popup closes.
     virtual void on_build_failed();
 
+    // Whether a press plays the click sound.
+    enum class press_sound { click, none };
+    // True for the first press of one of the popup's buttons in a show;
+    // every later press until the next show does nothing.
+    bool act_once();
+    // What a pressed button shows and plays: its press spring (none for a
+    // null button) and the click sound.
+    static void press(const std::shared_ptr<rt::display_object>& in_button, press_sound in_sound = press_sound::click);
+    // The close button: the first press in a show springs it, clicks and
+    // hides the popup; later ones do nothing.
+    void close_by(const std::shared_ptr<rt::display_object>& in_button, press_sound in_sound = press_sound::click);
+
     std::shared_ptr<rt::texture_atlas> atlas_;
     std::shared_ptr<rt::image> img_dark_;
     std::shared_ptr<rt::image> img_bg_;

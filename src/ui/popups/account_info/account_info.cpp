@@ -52,7 +52,7 @@ void account_info::init_below_panel(double in_y) {
 }
 
 void account_info::on_action() {
-    play_click();
+    press(nullptr);
     hide();
     ui::popup::gpu::popup_manager::getInstance().show(popup_enums::POPUP_ACCOUNT_ADJUST);
 }

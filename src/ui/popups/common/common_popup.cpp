@@ -4,8 +4,6 @@
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
-#include "sound/SoundManager.h"
-#include "sound/sound_enum.h"
 #include "ui/popup/popup_queue.h"
 #include "ui/popups/common/common_popup_look.h"
 #include "ui/util/gpu/util.h"
@@ -126,14 +124,13 @@ void common_popup::hide_buttons() {
 }
 
 void common_popup::on_button(const util::gpu::button* in_button) {
-    if (did_click_) return;
-    did_click_ = true;
+    if (!act_once()) return;
     // Taken before the hide: a callback that opens another message lays
     // out new buttons and callbacks in this same popup.
     common_popup_btn_data::callback_fn chosen;
     if (right_btn_.get() == in_button) chosen = right_callback_;
     else if (left_btn_.get() == in_button) chosen = left_callback_;
-    sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON);
+    press(nullptr);
     hide();
     if (chosen) chosen();
 }

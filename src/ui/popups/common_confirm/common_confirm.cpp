@@ -2,10 +2,7 @@
 
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
-#include "sound/SoundManager.h"
-#include "sound/sound_enum.h"
 #include "ui/popups/common/common_popup_look.h"
-#include "ui/tween/tween_button_manager.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::common_confirm {
@@ -82,18 +79,11 @@ void common_confirm::on_action() {
     callback.call();
     if (shows != shows_ || !is_built()) return;
     did_click_ = true;
-    ui::tween::tween_button_manager::getInstance().add(btn_action_);
-    sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON);
+    press(btn_action_);
     hide();
 }
 
-void common_confirm::on_close() {
-    if (did_click_) return;
-    did_click_ = true;
-    ui::tween::tween_button_manager::getInstance().add(btn_close_);
-    sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON);
-    hide();
-}
+void common_confirm::on_close() { close_by(btn_close_); }
 
 bool common_confirm::hide(bool in_use_tween) {
     if (!popup::hide(in_use_tween)) return false;

@@ -12,13 +12,10 @@
 #include "logic/user/user_data.h"
 #include "runtime/display/asset_registry.h"
 #include "runtime/display/touch.h"
-#include "sound/SoundManager.h"
-#include "sound/sound_enum.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup_btn_data.h"
 #include "ui/popups/customer_center/customer_contacts.h"
-#include "ui/tween/tween_button_manager.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::customer_center {
@@ -53,7 +50,6 @@ constexpr unsigned CONFIRM_TEXT_COLOR = 0xFFFFFF;
 constexpr unsigned BUTTON_CONFIRM = 2;
 
 std::string text_of(std::int32_t in_id) { return logic::lang::lang_manager::getInstance().get_text(in_id); }
-void play_click() { sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON); }
 std::string body_font() { return common_lib::font::font_finder::getInstance().string_font_gpu(); }
 }  // namespace
 
@@ -179,18 +175,11 @@ bool customer_center::hide(bool in_use_tween) {
     return true;
 }
 
-void customer_center::on_close() {
-    if (did_click_) return;
-    did_click_ = true;
-    play_click();
-    ui::tween::tween_button_manager::getInstance().add(btn_close_);
-    hide();
-}
+void customer_center::on_close() { close_by(btn_close_); }
 
 void customer_center::on_confirm() {
-    if (did_click_) return;
-    did_click_ = true;
-    play_click();
+    if (!act_once()) return;
+    press(nullptr);
     network_.start();
 }
 

@@ -3,9 +3,6 @@
 #ifdef KOLU_DEBUG_TOOLS
 #include "common_lib/image/image_manager.h"
 #include "runtime/display/asset_registry.h"
-#include "sound/SoundManager.h"
-#include "sound/sound_enum.h"
-#include "ui/tween/tween_button_manager.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::developer {
@@ -42,13 +39,7 @@ void developer::init_contents() {
     complete_init();
 }
 
-void developer::on_close() {
-    if (did_click_) return;
-    did_click_ = true;
-    hide();
-    sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON);
-    ui::tween::tween_button_manager::getInstance().add(btn_close_);
-}
+void developer::on_close() { close_by(btn_close_); }
 
 bool developer::clear() {
     btn_close_ = gpu_util::clear_btn(btn_close_);

@@ -13,9 +13,6 @@
 #include "logic/lang/lang_manager.h"
 #include "runtime/display/texture.h"
 #include "runtime/display/touch.h"
-#include "sound/SoundManager.h"
-#include "sound/sound_enum.h"
-#include "ui/tween/tween_button_manager.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::minor_update {
@@ -47,7 +44,6 @@ std::shared_ptr<rt::texture> common_texture(const char* in_name) {
     return image_manager::getInstance().get_texture_from_atlas(image_manager::TEXTURE_ATLAS_COMMON, in_name);
 }
 
-void play_click() { sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON); }
 }  // namespace
 
 minor_update::minor_update() : popup(true, true) { set_removed_when_hidden(); }
@@ -92,7 +88,7 @@ void minor_update::init_not_today(double in_y) {
         auto self = me.lock();
         if (!self) return;
         self->toggle_not_today();
-        play_click();
+        press(nullptr);
     });
     const double box_height = check_not_today_ ? check_not_today_->height() : LABEL_HEIGHT;
     const double box_y = in_y + (CONTROLS_HEIGHT - box_height) / 2;
@@ -168,16 +164,10 @@ void minor_update::open_store() const {
 void minor_update::on_update() {
     if (did_click_) return;
     open_store();
-    play_click();
-    if (btn_update_) ui::tween::tween_button_manager::getInstance().add(btn_update_->btn());
+    press(btn_update_ ? btn_update_->btn() : nullptr);
 }
 
-void minor_update::on_close() {
-    if (did_click_) return;
-    hide();
-    play_click();
-    ui::tween::tween_button_manager::getInstance().add(btn_close_);
-}
+void minor_update::on_close() { close_by(btn_close_); }
 
 bool minor_update::is_not_today_checked() const { return img_tick_ && img_tick_->visible(); }
 

@@ -3,9 +3,6 @@
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_enum.h"
-#include "sound/SoundManager.h"
-#include "sound/sound_enum.h"
-#include "ui/tween/tween_button_manager.h"
 
 namespace ui::popups::network_error {
 
@@ -29,8 +26,7 @@ void network_error::on_button() {
     did_click_ = true;
     retry.call();
     if (!is_built()) return;
-    ui::tween::tween_button_manager::getInstance().add(btn_);
-    sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON);
+    press(btn_);
     hide();
 }
 

@@ -28,8 +28,7 @@ void nickname_make::on_complete() {
 }
 
 void nickname_make::on_message_confirmed() {
-    if (did_click_) return;
-    did_click_ = true;
+    if (!act_once()) return;
     hide();
     logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_LOADING_GAUGE_RESUME);
     logic::Session::getInstance().next_state_after_login();

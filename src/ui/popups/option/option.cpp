@@ -12,12 +12,9 @@
 #include "logic/user/user_data.h"
 #include "logic/world/world_manager.h"
 #include "runtime/display/asset_registry.h"
-#include "sound/SoundManager.h"
-#include "sound/sound_enum.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup_btn_data.h"
-#include "ui/tween/tween_button_manager.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::option {
@@ -46,7 +43,6 @@ constexpr unsigned BUTTON_CONFIRM = 2;
 constexpr const char* RESET_QUESTION = "데이터를 초기화\n하시겠습니까?";
 
 std::string text_of(std::int32_t in_id) { return logic::lang::lang_manager::getInstance().get_text(in_id); }
-void play_click() { sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON); }
 }  // namespace
 
 option::option() : popup(true, true) { set_removed_when_hidden(); }
@@ -143,16 +139,10 @@ bool option::hide(bool in_use_tween) {
     return true;
 }
 
-void option::on_close() {
-    if (did_click_) return;
-    did_click_ = true;
-    hide();
-    play_click();
-    ui::tween::tween_button_manager::getInstance().add(btn_close_);
-}
+void option::on_close() { close_by(btn_close_); }
 
 void option::on_reset() {
-    play_click();
+    press(nullptr);
     std::weak_ptr<option> me = self<option>();
     ui::popup::gpu::popup_manager::getInstance().show_common_popup(
         RESET_QUESTION, {std::make_shared<btn_data>(BUTTON_NO, nullptr), std::make_shared<btn_data>(BUTTON_YES, [me] {

@@ -3,9 +3,6 @@
 #include "common_lib/font/font_finder.h"
 #include "logic/Session.h"
 #include "logic/lang/lang_manager.h"
-#include "sound/SoundManager.h"
-#include "sound/sound_enum.h"
-#include "ui/tween/tween_button_manager.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::register_ {
@@ -58,8 +55,6 @@ account_popup::~account_popup() = default;
 std::string account_popup::text_of(std::int32_t in_id) const {
     return logic::lang::lang_manager::getInstance().get_text(in_id);
 }
-
-void account_popup::play_click() const { sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON); }
 
 void account_popup::init() {
     if (show_circle_) show_loading_circle();
@@ -199,11 +194,8 @@ bool account_popup::set_action_enabled(bool in_enabled) {
 void account_popup::refresh_action() { set_action_enabled(is_action_enabled()); }
 
 void account_popup::on_close() {
-    if (did_click_ || (is_busy_ && is_close_held_while_busy())) return;
-    did_click_ = true;
-    play_click();
-    if (close_has_press_tween()) ui::tween::tween_button_manager::getInstance().add(btn_close_);
-    hide();
+    if (is_busy_ && is_close_held_while_busy()) return;
+    close_by(close_has_press_tween() ? btn_close_ : nullptr);
 }
 
 void account_popup::on_action_pressed() {
@@ -213,7 +205,7 @@ void account_popup::on_action_pressed() {
 }
 
 void account_popup::on_action() {
-    play_click();
+    press(nullptr);
     check_network();
 }
 

@@ -107,7 +107,6 @@ protected:
     void release_click();
     // Tells the player there is no network; the action may be tried again.
     void tell_no_network();
-    void play_click() const;
 
     std::string text_of(std::int32_t in_id) const;
 

@@ -4,12 +4,9 @@
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
-#include "sound/SoundManager.h"
-#include "sound/sound_enum.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup_look.h"
-#include "ui/tween/tween_button_manager.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::select_network_mode {
@@ -72,24 +69,16 @@ bool select_network_mode::show(const rt::payload& in_obj) {
     return true;
 }
 
-void select_network_mode::on_close() {
-    if (did_click_) return;
-    did_click_ = true;
-    ui::tween::tween_button_manager::getInstance().add(btn_close_);
-    sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON);
-    hide();
-}
+void select_network_mode::on_close() { close_by(btn_close_); }
 
 void select_network_mode::on_login() {
-    if (did_click_) return;
-    did_click_ = true;
+    if (!act_once()) return;
     hide();
     ui::popup::gpu::popup_manager::getInstance().show(popup_enums::POPUP_LOGIN_EXIST);
 }
 
 void select_network_mode::on_start() {
-    if (did_click_) return;
-    did_click_ = true;
+    if (!act_once()) return;
     hide();
     logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_START_CLIENT_MODE);
 }

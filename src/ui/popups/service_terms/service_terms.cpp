@@ -9,7 +9,6 @@
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
-#include "ui/tween/tween_button_manager.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::service_terms {
@@ -130,25 +129,18 @@ bool service_terms::show(const rt::payload& in_obj) {
     return true;
 }
 
-void service_terms::on_close() {
-    if (did_click_) return;
-    did_click_ = true;
-    ui::tween::tween_button_manager::getInstance().add(btn_close_);
-    hide();
-}
+// No button of the terms plays a sound.
+void service_terms::on_close() { close_by(btn_close_, press_sound::none); }
 
 void service_terms::on_agree() {
-    if (did_click_) return;
-    did_click_ = true;
-    ui::tween::tween_button_manager::getInstance().add(btn_agree_);
+    if (!act_once()) return;
+    press(btn_agree_, press_sound::none);
     hide();
     logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_AGREE_SERVICE_TERMS);
 }
 
 void service_terms::on_cancel() {
-    if (did_click_) return;
-    did_click_ = true;
-    hide();
+    if (act_once()) hide();
 }
 
 // Reading the details leaves the choice open.

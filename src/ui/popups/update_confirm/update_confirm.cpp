@@ -3,9 +3,6 @@
 #include "logic/enums.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"
-#include "sound/SoundManager.h"
-#include "sound/sound_enum.h"
-#include "ui/tween/tween_button_manager.h"
 
 namespace ui::popups::update_confirm {
 
@@ -17,8 +14,7 @@ update_confirm::~update_confirm() = default;
 
 // No guard: the player may need the store page more than once.
 void update_confirm::on_button() {
-    ui::tween::tween_button_manager::getInstance().add(btn_);
-    sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON);
+    press(btn_);
     logic::game::game_manager::getInstance().show_webpage(logic::enums::market_url());
 }
 

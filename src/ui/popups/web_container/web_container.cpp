@@ -6,9 +6,6 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/web_view/web_view_manager.h"
-#include "sound/SoundManager.h"
-#include "sound/sound_enum.h"
-#include "ui/tween/tween_button_manager.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::web_container {
@@ -82,12 +79,11 @@ bool web_container::hide(bool in_use_tween) {
     return true;
 }
 
+// The page goes at once, without the hide animation.
 void web_container::on_close() {
-    if (did_click_) return;
-    did_click_ = true;
+    if (!act_once()) return;
+    press(btn_close_);
     hide(false);
-    sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON);
-    ui::tween::tween_button_manager::getInstance().add(btn_close_);
 }
 
 bool web_container::clear() {
