@@ -16,8 +16,7 @@ void exit_confirm::show() {
     using ui::popups::common::common_popup;
     using ui::popups::common::common_popup_btn_data;
     ui::popup::gpu::popup_manager::getInstance().show_common_popup(
-        logic::lang::lang_manager::getInstance().get_text(
-            static_cast<std::uint32_t>(logic::lang::lang_enum::TXT_EXIT)),
+        logic::lang::text_of(logic::lang::lang_enum::TXT_EXIT),
         {std::make_shared<common_popup_btn_data>(common_popup::BTN_CANCEL, nullptr),
          std::make_shared<common_popup_btn_data>(common_popup::BTN_OK, [] {
              logic::game::game_manager::getInstance().dispatch_event(logic::game::game_enum::EVENT_EXIT_GAME);

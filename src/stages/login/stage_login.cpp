@@ -45,9 +45,7 @@ constexpr double START_BOTTOM_FROM_BOTTOM = 150;
 constexpr double START_WIDTH = 283;
 constexpr double START_HEIGHT = 110;
 
-std::string text(std::int32_t in_id) {
-    return logic::lang::lang_manager::getInstance().get_text(static_cast<std::uint32_t>(in_id));
-}
+using logic::lang::text_of;
 
 // The registry the game manager hands out, reached without waking the
 // manager, so a screen made before start-up has none of its side effects.
@@ -99,7 +97,7 @@ void stage_login::build(const std::shared_ptr<rt::texture_atlas>& in_atlas) {
     gauge_->set_visible(false);
     add_child(gauge_);
 
-    auto label = std::make_shared<rt::text_field>(START_WIDTH, START_HEIGHT, text(lang_enum::TXT_GAME_START),
+    auto label = std::make_shared<rt::text_field>(START_WIDTH, START_HEIGHT, text_of(lang_enum::TXT_GAME_START),
                                                   common_lib::font::font_finder::getInstance().title_font_gpu(), 40,
                                                   0xFFFFFF);
     label->set_h_align(rt::h_align::center);
@@ -220,7 +218,7 @@ void stage_login::on_network_result(int in_status) {
             return;
         }
         ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
-            text(lang_enum::TXT_CONFIRM), text(lang_enum::TXT_START_OFFLINE_MODE), [this] { start_client_mode(); });
+            text_of(lang_enum::TXT_CONFIRM), text_of(lang_enum::TXT_START_OFFLINE_MODE), [this] { start_client_mode(); });
         if (btn_start_) btn_start_->set_visible(true);
         return;
     }
@@ -267,7 +265,7 @@ void stage_login::report_broken_install() {
     using ui::popups::common::common_popup;
     using ui::popups::common::common_popup_btn_data;
     ui::popup::gpu::popup_manager::getInstance().show_common_popup(
-        text(lang_enum::TXT_ERROR), {std::make_shared<common_popup_btn_data>(common_popup::BTN_OK, [] {
+        text_of(lang_enum::TXT_ERROR), {std::make_shared<common_popup_btn_data>(common_popup::BTN_OK, [] {
             logic::game::game_manager::getInstance().dispatch_event(game_enum::EVENT_EXIT_GAME);
         })});
 }

@@ -37,9 +37,7 @@ using ui::util::gpu::util;
 
 constexpr const char* TAG = "stage_prologue";
 
-std::string text(std::int32_t in_id) {
-    return logic::lang::lang_manager::getInstance().get_text(static_cast<std::uint32_t>(in_id));
-}
+using logic::lang::text_of;
 
 }  // namespace
 
@@ -104,13 +102,13 @@ void stage_prologue::build_controls() {
     if (btn_right_)
         btn_right_->set_position(width - EDGE_MARGIN - btn_right_->width(), height - EDGE_MARGIN - btn_right_->height());
 
-    btn_skip_ = skip::create(atlas_, text(logic::lang::lang_enum::TXT_PROLOGUE_SKIP_TITLE));
+    btn_skip_ = skip::create(atlas_, text_of(logic::lang::lang_enum::TXT_PROLOGUE_SKIP_TITLE));
     if (btn_skip_) {
         btn_skip_->set_position((width - btn_skip_->width()) / 2, height - EDGE_MARGIN - btn_skip_->height());
         add_child(btn_skip_);
         control_listeners_.push_back(btn_skip_->add_listener(skip::EVENT_SKIP, [this](rt::event&) { show_confirm(); }));
     }
-    btn_start_ = skip::create(atlas_, text(logic::lang::lang_enum::TXT_START2));
+    btn_start_ = skip::create(atlas_, text_of(logic::lang::lang_enum::TXT_START2));
     if (btn_start_) {
         btn_start_->set_position(width - EDGE_MARGIN - btn_start_->width(), height - EDGE_MARGIN - btn_start_->height());
         add_child(btn_start_);

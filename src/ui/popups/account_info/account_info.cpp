@@ -2,6 +2,7 @@
 
 #include "common_lib/font/font_finder.h"
 #include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/user/user_data.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -10,6 +11,7 @@
 namespace ui::popups::account_info {
 
 namespace {
+using logic::lang::text_of;
 using gpu_util = ui::util::gpu::util;
 using logic::lang::lang_enum;
 using ui::popup::gpu::popup_enums;

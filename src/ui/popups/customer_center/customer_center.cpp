@@ -49,7 +49,7 @@ constexpr unsigned CONFIRM_TEXT_SIZE = 32;
 constexpr unsigned CONFIRM_TEXT_COLOR = 0xFFFFFF;
 constexpr unsigned BUTTON_CONFIRM = 2;
 
-std::string text_of(std::int32_t in_id) { return logic::lang::lang_manager::getInstance().get_text(in_id); }
+using logic::lang::text_of;
 std::string body_font() { return common_lib::font::font_finder::getInstance().string_font_gpu(); }
 }  // namespace
 

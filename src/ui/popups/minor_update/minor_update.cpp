@@ -72,7 +72,7 @@ void minor_update::init_contents() {
             [me](rt::event&) {
                 if (auto self = me.lock()) self->on_update();
             },
-            logic::lang::lang_manager::getInstance().get_text(logic::lang::lang_enum::TXT_UPDATE),
+            logic::lang::text_of(logic::lang::lang_enum::TXT_UPDATE),
             PICTURE_X + PICTURE_WIDTH - update->width(), CONTROLS_Y, 0, 0, update->width(), update->height(),
             CAPTION_SIZE, CAPTION_COLOR);
         if (btn_update_) btn_update_->set_v_align(rt::v_align::center);
@@ -105,7 +105,7 @@ void minor_update::init_not_today(double in_y) {
                                          LABEL_HEIGHT, LABEL_SIZE, LABEL_COLOR,
                                          common_lib::font::font_finder::getInstance().string_font_gpu(),
                                          rt::h_align::left, rt::v_align::center);
-    txt_not_today_->set_text(logic::lang::lang_manager::getInstance().get_text(logic::lang::lang_enum::TXT_NOT_SHOW_TODAY));
+    txt_not_today_->set_text(logic::lang::text_of(logic::lang::lang_enum::TXT_NOT_SHOW_TODAY));
     txt_not_today_->set_touchable(true);
     text_touch_listener_ = txt_not_today_->add_listener(rt::display_events::TOUCH, [me](rt::event& in_event) {
         auto self = me.lock();

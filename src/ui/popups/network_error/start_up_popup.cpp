@@ -10,7 +10,7 @@ namespace {
 using ui::util::gpu::util;
 using look = ui::popups::common::common_popup_look;
 
-std::string text_of(std::int32_t in_id) { return logic::lang::lang_manager::getInstance().get_text(in_id); }
+using logic::lang::text_of;
 }  // namespace
 
 start_up_popup::start_up_popup(const std::int32_t& in_message_id, const std::int32_t& in_button_id)

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup.h"
 #include "ui/popups/common/common_popup_btn_data.h"
@@ -17,7 +18,7 @@ nickname_change::nickname_change()
 void nickname_change::on_complete() {
     hide();
     ui::popup::gpu::popup_manager::getInstance().show_common_popup(
-        text_of(logic::lang::lang_enum::TXT_NICKNAME_CHANGE_OK),
+        logic::lang::text_of(logic::lang::lang_enum::TXT_NICKNAME_CHANGE_OK),
         {std::make_shared<common::common_popup_btn_data>(common::common_popup::BTN_CONFIRM, nullptr)});
 }
 

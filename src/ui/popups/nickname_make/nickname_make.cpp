@@ -6,6 +6,7 @@
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup.h"
 #include "ui/popups/common/common_popup_btn_data.h"
@@ -21,7 +22,7 @@ void nickname_make::on_complete() {
     if (form_nickname_) form_nickname_->set_visible_text_write(false);
     std::weak_ptr<nickname_make> me = self<nickname_make>();
     ui::popup::gpu::popup_manager::getInstance().show_common_popup(
-        text_of(logic::lang::lang_enum::TXT_NICKNAME_MAKE_OK),
+        logic::lang::text_of(logic::lang::lang_enum::TXT_NICKNAME_MAKE_OK),
         {std::make_shared<common::common_popup_btn_data>(common::common_popup::BTN_CONFIRM, [me] {
             if (auto self = me.lock()) self->on_message_confirmed();
         })});

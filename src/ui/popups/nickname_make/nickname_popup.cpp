@@ -5,11 +5,13 @@
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/user/user_data.h"
 
 namespace ui::popups::nickname_make {
 
 namespace {
+using logic::lang::text_of;
 using logic::game::game_enum;
 using logic::lang::lang_enum;
 

@@ -29,7 +29,7 @@ constexpr std::uint32_t LABEL_COLOR = 0xFFFFFF;
 // The common popup's Confirm button.
 constexpr unsigned BUTTON_CONFIRM = 2;
 
-std::string text_of(std::int32_t in_id) { return logic::lang::lang_manager::getInstance().get_text(in_id); }
+using logic::lang::text_of;
 
 void play_click() { sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON); }
 }  // namespace

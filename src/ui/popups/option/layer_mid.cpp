@@ -34,7 +34,7 @@ constexpr double CHANGE_Y = 34;
 constexpr double LOGIN_Y = 116;
 constexpr unsigned BUTTON_TEXT_SIZE = 28;
 
-std::string text_of(std::int32_t in_id) { return logic::lang::lang_manager::getInstance().get_text(in_id); }
+using logic::lang::text_of;
 std::string body_font() { return common_lib::font::font_finder::getInstance().string_font_gpu(); }
 std::shared_ptr<rt::texture> texture_of(const std::shared_ptr<rt::texture_atlas>& in_atlas, const char* in_name) {
     return in_atlas ? in_atlas->get_texture(in_name) : nullptr;

@@ -42,7 +42,7 @@ constexpr unsigned BUTTON_NO = 1;
 constexpr unsigned BUTTON_CONFIRM = 2;
 constexpr const char* RESET_QUESTION = "데이터를 초기화\n하시겠습니까?";
 
-std::string text_of(std::int32_t in_id) { return logic::lang::lang_manager::getInstance().get_text(in_id); }
+using logic::lang::text_of;
 }  // namespace
 
 option::option() : popup(true, true) { set_removed_when_hidden(); }

@@ -8,6 +8,7 @@
 namespace ui::popups::register_ {
 
 namespace {
+using logic::lang::text_of;
 using gpu_util = ui::util::gpu::util;
 
 constexpr const char* TEXTURE_BG = "bg";
@@ -51,10 +52,6 @@ account_popup::account_popup(std::int32_t in_title_id, int in_rows, std::int32_t
 }
 
 account_popup::~account_popup() = default;
-
-std::string account_popup::text_of(std::int32_t in_id) const {
-    return logic::lang::lang_manager::getInstance().get_text(in_id);
-}
 
 void account_popup::init() {
     if (show_circle_) show_loading_circle();

@@ -108,7 +108,6 @@ protected:
     // Tells the player there is no network; the action may be tried again.
     void tell_no_network();
 
-    std::string text_of(std::int32_t in_id) const;
 
     std::vector<std::shared_ptr<input_form>> forms_;
     std::shared_ptr<util::scale9_image> frame_;

@@ -17,7 +17,7 @@ using look = ui::popups::common::common_popup_look;
 using logic::lang::lang_enum;
 using ui::popup::gpu::popup_enums;
 
-std::string text_of(std::int32_t in_id) { return logic::lang::lang_manager::getInstance().get_text(in_id); }
+using logic::lang::text_of;
 }  // namespace
 
 select_network_mode::select_network_mode() : popup(true, true) { set_removed_when_hidden(); }

@@ -43,7 +43,7 @@ constexpr const char* TERMS_TEXT =
     "운영사는 본 약관에 따라 서비스를 제공합니다. 이용자가 약관에 동의하지 않으면 서비스를 이용할 수 없으며, "
     "운영사는 약관을 바꿀 때 게임 안에서 미리 알려 드립니다.";
 
-std::string text_of(std::int32_t in_id) { return logic::lang::lang_manager::getInstance().get_text(in_id); }
+using logic::lang::text_of;
 
 bool is_web_address(std::string_view in_url) { return in_url.starts_with("http://") || in_url.starts_with("https://"); }
 }  // namespace
