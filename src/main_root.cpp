@@ -6,12 +6,25 @@
 #include "common_lib/layer/layer_manager.h"
 #include "conf.h"
 #include "gpu_main.h"
+#include "logic/all_world/all_world_entries.h"
 #include "logic/enums.h"
 #include "logic/game/game_bus.h"
+#include "logic/game/game_entries.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "logic/help/help_entries.h"
+#include "logic/level/level_entries.h"
 #include "logic/log/log.h"
+#include "logic/score/score_entries.h"
+#include "logic/session_entries.h"
+#include "logic/stage_buy/stage_buy_entries.h"
+#include "logic/stage_data/stage_data_entries.h"
+#include "logic/stage_help/stage_help_entries.h"
+#include "logic/starmode/starmode_entries.h"
+#include "logic/user/user_entries.h"
 #include "logic/web_view/web_view_manager.h"
+#include "logic/world/world_entries.h"
+#include "logic/worldmap/worldmap_entries.h"
 #include "platform/platform_mgr.h"
 #include "runtime/app/app.h"
 #include "runtime/core/loop.h"
@@ -19,8 +32,9 @@
 #include "runtime/display/stage.h"
 #include "runtime/io/file_roots.h"
 #include "sound/SoundManager.h"
-#include "ui/popups/network_error/start_up_popups.h"
+#include "ui/popup/gpu/popup_hooks.h"
 #include "ui/popups/account_info/account_popups.h"
+#include "ui/popups/network_error/start_up_popups.h"
 #include "ui/popups/nickname_make/nickname_popups.h"
 #include "ui/popups/option/message_option_outbox.h"
 #include "ui/popups/option/option_popups.h"
@@ -57,10 +71,12 @@ bool main::is_low_spec_size(int in_width_px, int in_height_px) {
 
 void main::init() {
     added_listener_.reset();
+    install_features();
     set_sizes();
     check_set_low_spec();
     init_platform_temp();
     init_gpu();
+    ui::popup::gpu::popup_hooks::install();
     ui::popups::network_error::start_up_popups::install();
     ui::popups::option::option_popups::install();
     ui::popups::nickname_make::nickname_popups::install();
@@ -71,6 +87,25 @@ void main::init() {
     manager().set_stage(get_stage()->self<rt::stage>());
     init_event();
     init_ane();
+}
+
+// Every feature of the game takes its places in the game manager's lists
+// (tables, stores, resets) before anything starts; the lists keep their
+// own fixed order, whatever the order of these calls.
+void main::install_features() {
+    logic::level::level_entries::install();
+    logic::score::score_entries::install();
+    logic::starmode::starmode_entries::install();
+    logic::worldmap::worldmap_entries::install();
+    logic::all_world::all_world_entries::install();
+    logic::stage_data::stage_data_entries::install();
+    logic::world::world_entries::install();
+    logic::stage_buy::stage_buy_entries::install();
+    logic::stage_help::stage_help_entries::install();
+    logic::user::user_entries::install();
+    logic::help::help_entries::install();
+    logic::game::game_entries::install();
+    logic::session_entries::install();
 }
 
 void main::set_sizes() {

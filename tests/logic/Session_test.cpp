@@ -4,6 +4,7 @@
 
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "logic/session_entries.h"
 #include "logic/user/user_data.h"
 #include "logic/session_fixture.h"
 
@@ -148,6 +149,7 @@ TEST_F(maintenance_test, a_window_under_way_shows_the_maintenance_message) {
 }
 
 TEST_F(maintenance_test, a_player_in_the_game_is_logged_out_when_the_message_is_confirmed) {
+    logic::session_entries::install();
     log_in();
     answer_window_at(5, 0);
     EXPECT_EQ(popups_[0].text, "TXT_SERVER_MAINTENENCE2 4:0 6:0");

@@ -51,6 +51,8 @@ public:
     // Opens a popup of a kind with its argument; false when none of that
     // kind can be made.
     using popup_show_fn = std::function<bool(unsigned in_kind, rt::payload in_argument)>;
+    // Asks the open popup of a kind to hide; false when none is open.
+    using popup_hide_fn = std::function<bool(unsigned in_kind)>;
 
     explicit game_manager(guard);
     ~game_manager();
@@ -122,8 +124,14 @@ public:
     void set_dress_room_store(std::function<bool()> in_load);
     void set_store(saved_store in_slot, std::function<bool()> in_load);
     void set_reset(feature_reset in_slot, std::function<void()> in_reset);
-    // The popup feature registers how popups open; until then none can.
+    // The popup feature registers how popups open and hide; until then
+    // none can. The game's logic reaches popups through these alone.
     void set_popup_show(popup_show_fn in_show) { popup_show_ = std::move(in_show); }
+    void set_popup_hide(popup_hide_fn in_hide) { popup_hide_ = std::move(in_hide); }
+    // Kinds are the popup kind numbers, written by the caller; false when
+    // the kind cannot be made (show) or is not open (hide).
+    bool show_popup(unsigned in_kind, rt::payload in_argument = {});
+    bool hide_popup(unsigned in_kind);
 
     // The tables that failed in the last pass of the queue.
     std::vector<std::string> broken_tables() const;
@@ -134,8 +142,6 @@ public:
 
 private:
     void set_lang();
-    void add_feature_entries();
-    void connect_popups();
     void init_asset_manager();
     void init_layer();
     void init_stage();
@@ -168,6 +174,7 @@ private:
     std::array<std::function<bool()>, SAVED_STORE_COUNT> stores_;
     std::array<std::function<void()>, FEATURE_RESET_COUNT> resets_;
     popup_show_fn popup_show_;
+    popup_hide_fn popup_hide_;
     rt::subscription atlas_listener_;
     rt::subscription update_listener_;
 };

@@ -16,6 +16,7 @@
 #include "logic/game/save_data.h"
 #include "logic/game/table_loader.h"
 #include "logic/user/save_data.h"
+#include "logic/user/user_entries.h"
 #include "logic/user/user_data.h"
 #include "logic/util/util_crypt.h"
 #include "runtime/io/local_store.h"
@@ -271,6 +272,7 @@ TEST_F(game_manager_test, screen_atlases_that_cannot_load_stop_start_up_on_the_e
 }
 
 TEST_F(game_manager_test, the_end_of_start_up_reads_the_stores_in_order_and_counts_an_offline_login) {
+    logic::user::user_entries::install();
     std::vector<std::string> order;
     manager.set_store(saved_store::package_info, [&] { return order.emplace_back("package_info"), true; });
     manager.set_store(saved_store::heart, [&] { return order.emplace_back("heart_data"), true; });
