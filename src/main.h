@@ -39,6 +39,9 @@ public:
     // stores, resets); the start-up calls it first, and tests that need the
     // whole game's lists call it too.
     static void install_features();
+    // Gives the screens their ids with the screen manager; before the
+    // manager first joins the display.
+    static void install_screens();
 
 private:
     void init();

@@ -32,6 +32,11 @@
 #include "runtime/display/stage.h"
 #include "runtime/io/file_roots.h"
 #include "sound/SoundManager.h"
+#include "stages/idle/stage_idle.h"
+#include "stages/login/stage_login.h"
+#include "stages/prologue/stage_prologue.h"
+#include "stages/splash/stage_splash.h"
+#include "stages/test/stage_test.h"
 #include "ui/popup/gpu/popup_hooks.h"
 #include "ui/popups/account_info/account_popups.h"
 #include "ui/popups/network_error/start_up_popups.h"
@@ -72,6 +77,7 @@ bool main::is_low_spec_size(int in_width_px, int in_height_px) {
 void main::init() {
     added_listener_.reset();
     install_features();
+    install_screens();
     set_sizes();
     check_set_low_spec();
     init_platform_temp();
@@ -106,6 +112,14 @@ void main::install_features() {
     logic::help::help_entries::install();
     logic::game::game_entries::install();
     logic::session_entries::install();
+}
+
+void main::install_screens() {
+    stages::login::stage_login::install();
+    stages::prologue::stage_prologue::install();
+    stages::splash::stage_splash::install();
+    stages::idle::stage_idle::install();
+    stages::test::stage_test::install();
 }
 
 void main::set_sizes() {

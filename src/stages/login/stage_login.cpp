@@ -53,6 +53,12 @@ rt::asset_registry* registry() { return &rt::asset_registry::main(); }
 
 }  // namespace
 
+void stage_login::install() {
+    using common_lib::stage::stage_enum;
+    common_lib::stage::stage_manager::getInstance()->add_screen(stage_enum::ID_LOGIN,
+                                                                [] { return std::make_shared<stage_login>(); });
+}
+
 stage_login::stage_login() = default;
 
 stage_login::~stage_login() = default;

@@ -41,6 +41,12 @@ using logic::lang::text_of;
 
 }  // namespace
 
+void stage_prologue::install() {
+    using common_lib::stage::stage_enum;
+    common_lib::stage::stage_manager::getInstance()->add_screen(stage_enum::ID_PROLOGUE,
+                                                                [] { return std::make_shared<stage_prologue>(); });
+}
+
 stage_prologue::stage_prologue() = default;
 
 stage_prologue::~stage_prologue() = default;

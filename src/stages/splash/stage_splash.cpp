@@ -30,6 +30,12 @@ std::shared_ptr<rt::image> centred_logo(const std::shared_ptr<rt::texture_atlas>
 
 }  // namespace
 
+void stage_splash::install() {
+    using common_lib::stage::stage_enum;
+    common_lib::stage::stage_manager::getInstance()->add_screen(stage_enum::ID_SPLASH,
+                                                                [] { return std::make_shared<stage_splash>(); });
+}
+
 stage_splash::stage_splash() = default;
 
 stage_splash::~stage_splash() = default;

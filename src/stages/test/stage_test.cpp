@@ -4,6 +4,7 @@
 
 #include "common_lib/file_loader/file_loader.h"
 #include "common_lib/file_loader/texture_atlas_loader.h"
+#include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "logic/enums.h"
 #include "runtime/display/image.h"
@@ -30,6 +31,12 @@ const std::array<std::array<placed, 3>, 2> FROM_ATLAS{{
 std::string test_folder() { return conf::baseurl() + logic::enums::IMG_BASE_PATH + "test/"; }
 
 }  // namespace
+
+void stage_test::install() {
+    using common_lib::stage::stage_enum;
+    common_lib::stage::stage_manager::getInstance()->add_screen(stage_enum::ID_TEST,
+                                                                [] { return std::make_shared<stage_test>(); });
+}
 
 void stage_test::show() {
     // Every show loads again; the pictures of an earlier show stay.

@@ -9,6 +9,7 @@
 #include "common_lib/layer/layer_manager.h"
 #include "common_lib/stage/stage_manager.h"
 #include "logic/enums.h"
+#include "main.h"
 #include "support/app/stepped_app.h"
 
 namespace kolu_test {
@@ -23,8 +24,10 @@ public:
         app_.stage().classic_root()->add_child(classic());
     }
 
-    // Puts the screen manager on GPU layer 0, which makes the seven screens.
+    // Puts the screen manager on GPU layer 0, which makes the seven screens
+    // (the game's own classes, as the program gives them).
     const std::shared_ptr<common_lib::stage::stage_manager>& add_screens() {
+        main::install_screens();
         gpu()->add_obj(common_lib::layer::layer_enum::LAYER_STAGE, screens());
         return screens();
     }
