@@ -21,7 +21,7 @@ std::shared_ptr<gpu_main> gpu_main::create() {
 void gpu_main::on_added_to_stage() {
     added_listener_.reset();
     add_child(common_lib::layer::gpu::layer_manager::getInstance());
-    logic::game::game_manager::getInstance().set_gpu_root(self<gpu_main>());
+    logic::game::game_manager::getInstance().set_gpu_root(self<rt::container>());
     // The fonts may report within init, so the listener comes first.
     common_lib::font::font_manager& fonts = common_lib::font::font_manager::getInstance();
     font_listener_ = fonts.add_listener(common_lib::font::font_manager::EVENT_COMPLETE_LOAD,

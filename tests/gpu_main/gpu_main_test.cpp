@@ -41,7 +41,7 @@ struct gpu_main_test : ::testing::Test {
 };
 
 TEST_F(gpu_main_test, the_game_starts_once_the_fonts_are_in_and_the_root_carries_the_gpu_layers) {
-    std::shared_ptr<gpu_main> root = manager.gpu_root();
+    std::shared_ptr<rt::container> root = manager.gpu_root();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->parent(), phone.stage().gpu_root().get());
     EXPECT_EQ(common_lib::layer::gpu::layer_manager::getInstance()->parent(), root.get());

@@ -287,7 +287,7 @@ bool game_manager::show_webpage(const std::string& in_url) {
     return dispatch_event(game_enum::EVENT_SHOW_WEBPAGE, rt::payload(rt::payload_record{{"url", in_url}}));
 }
 
-void game_manager::set_gpu_root(const std::shared_ptr<gpu_main>& in_root) { gpu_main_ = in_root; }
+void game_manager::set_gpu_root(const std::shared_ptr<rt::container>& in_root) { gpu_main_ = in_root; }
 
 void game_manager::set_hover_pos(double in_x, double in_y) { hover_pos_ = util::position(in_x, in_y); }
 

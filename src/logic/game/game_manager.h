@@ -19,8 +19,6 @@
 #include "runtime/events/event_dispatcher.h"
 #include "runtime/events/payload.h"
 
-class gpu_main;
-
 namespace logic::util {
 class frame_calculator;
 }
@@ -28,6 +26,7 @@ class frame_calculator;
 namespace rt {
 class app;
 class asset_registry;
+class container;
 class stage;
 }  // namespace rt
 
@@ -95,13 +94,14 @@ public:
     // Puts every feature back to its start values; opens no screen.
     void logout();
 
-    void set_gpu_root(const std::shared_ptr<gpu_main>& in_root);
+    // The root of the GPU display tree, which the game's root frame handler runs on.
+    void set_gpu_root(const std::shared_ptr<rt::container>& in_root);
     void set_hover_pos(double in_x, double in_y);
 
     double elapsed_time() const { return elapsed_time_; }
     // Every measured frame time since the frame clock was made, unclamped.
     double total_game_time() const;
-    std::shared_ptr<gpu_main> gpu_root() const { return gpu_main_.lock(); }
+    std::shared_ptr<rt::container> gpu_root() const { return gpu_main_.lock(); }
     bool is_test() const { return is_test_; }
     void set_is_test(bool in_value) { is_test_ = in_value; }
     const util::position& hover_pos() const { return hover_pos_; }
@@ -158,7 +158,7 @@ private:
     void open_prologue_or_world();
 
     std::weak_ptr<rt::stage> stage_;
-    std::weak_ptr<gpu_main> gpu_main_;
+    std::weak_ptr<rt::container> gpu_main_;
     bool is_test_ = false;
     rt::app* gpu_ = nullptr;
     std::unique_ptr<util::frame_calculator> frame_calc_;

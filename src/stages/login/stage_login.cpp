@@ -3,7 +3,6 @@
 #include "common_lib/file_loader/texture_atlas_loader.h"
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
-#include "common_lib/stage/exit_confirm.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "logic/Session.h"
@@ -28,6 +27,7 @@
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup.h"
 #include "ui/popups/common/common_popup_btn_data.h"
+#include "ui/popups/common/exit_confirm.h"
 #include "ui/tween/tween_alpha.h"
 #include "ui/tween/tween_button_manager.h"
 #include "ui/util/gpu/util.h"
@@ -145,7 +145,7 @@ void stage_login::subscribe() {
         make_ready();
     });
     on(game_enum::EVENT_SHOW_LOGIN_BTN, [this](rt::event&) { make_ready(); });
-    on(game_enum::EVENT_TOUCH_BACK_BTN, [](rt::event&) { common_lib::stage::exit_confirm::show(); });
+    on(game_enum::EVENT_TOUCH_BACK_BTN, [](rt::event&) { ui::popups::common::exit_confirm::show(); });
     on(game_enum::EVENT_NETWORK_STATUS_RESULT,
        [this](rt::event& in_event) { on_network_result(static_cast<int>(in_event.data["data"].as_int(0))); });
     on(game_enum::EVENT_START_CLIENT_MODE, [this](rt::event&) {

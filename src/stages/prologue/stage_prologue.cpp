@@ -2,10 +2,8 @@
 
 #include "common_lib/file_loader/texture_atlas_loader.h"
 #include "common_lib/image/image_manager.h"
-#include "common_lib/stage/exit_confirm.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
-#include "gpu_main.h"
 #include "loading/loading_manager.h"
 #include "logic/enums.h"
 #include "logic/game/game_bus.h"
@@ -23,6 +21,7 @@
 #include "stages/prologue/prologue.h"
 #include "stages/prologue/skip.h"
 #include "stages/prologue/skip_popup.h"
+#include "ui/popups/common/exit_confirm.h"
 #include "ui/tween/tween_button_manager.h"
 #include "ui/util/gpu/button.h"
 #include "ui/util/gpu/util.h"
@@ -152,7 +151,7 @@ void stage_prologue::subscribe() {
         sound::SoundManager::getInstance().play_bgm(sound::sound_enum::BGM_OUTGAME);
     }));
     show_listeners_.push_back(
-        bus.add_listener(game_enum::EVENT_TOUCH_BACK_BTN, [](rt::event&) { common_lib::stage::exit_confirm::show(); }));
+        bus.add_listener(game_enum::EVENT_TOUCH_BACK_BTN, [](rt::event&) { ui::popups::common::exit_confirm::show(); }));
     // On top of the root's own step, so press bounces run twice as fast here.
     if (auto root = logic::game::game_manager::getInstance().gpu_root()) {
         show_listeners_.push_back(root->add_listener(rt::display_events::ENTER_FRAME, [](rt::event&) {

@@ -2,11 +2,11 @@
 // The question the back key asks on the screens a player can leave the game
 // from (login, prologue, world map): the common message popup with the exit
 // text, Cancel on the left and OK on the right; OK asks the program to exit.
-namespace common_lib::stage {
+namespace ui::popups::common {
 
 class exit_confirm {
 public:
     static void show();
 };
 
-}  // namespace common_lib::stage
+}  // namespace ui::popups::common

@@ -1,4 +1,4 @@
-#include "common_lib/stage/exit_confirm.h"
+#include "ui/popups/common/exit_confirm.h"
 
 #include <memory>
 
@@ -10,11 +10,9 @@
 #include "ui/popups/common/common_popup.h"
 #include "ui/popups/common/common_popup_btn_data.h"
 
-namespace common_lib::stage {
+namespace ui::popups::common {
 
 void exit_confirm::show() {
-    using ui::popups::common::common_popup;
-    using ui::popups::common::common_popup_btn_data;
     ui::popup::gpu::popup_manager::getInstance().show_common_popup(
         logic::lang::text_of(logic::lang::lang_enum::TXT_EXIT),
         {std::make_shared<common_popup_btn_data>(common_popup::BTN_CANCEL, nullptr),
@@ -23,4 +21,4 @@ void exit_confirm::show() {
          })});
 }
 
-}  // namespace common_lib::stage
+}  // namespace ui::popups::common
