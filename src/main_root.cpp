@@ -37,7 +37,7 @@
 #include "stages/prologue/stage_prologue.h"
 #include "stages/splash/stage_splash.h"
 #include "stages/test/stage_test.h"
-#include "ui/popup/gpu/popup_hooks.h"
+#include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/account_info/account_popups.h"
 #include "ui/popups/network_error/start_up_popups.h"
 #include "ui/popups/nickname_make/nickname_popups.h"
@@ -82,7 +82,7 @@ void main::init() {
     check_set_low_spec();
     init_platform_temp();
     init_gpu();
-    ui::popup::gpu::popup_hooks::install();
+    ui::popup::gpu::popup_manager::install_hooks();
     ui::popups::network_error::start_up_popups::install();
     ui::popups::option::option_popups::install();
     ui::popups::nickname_make::nickname_popups::install();

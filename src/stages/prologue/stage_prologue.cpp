@@ -21,7 +21,7 @@
 #include "stages/prologue/prologue.h"
 #include "stages/prologue/skip.h"
 #include "stages/prologue/skip_popup.h"
-#include "ui/popups/common/exit_confirm.h"
+#include "ui/popup/gpu/popup_manager.h"
 #include "ui/tween/tween_button_manager.h"
 #include "ui/util/gpu/button.h"
 #include "ui/util/gpu/util.h"
@@ -151,7 +151,7 @@ void stage_prologue::subscribe() {
         sound::SoundManager::getInstance().play_bgm(sound::sound_enum::BGM_OUTGAME);
     }));
     show_listeners_.push_back(
-        bus.add_listener(game_enum::EVENT_TOUCH_BACK_BTN, [](rt::event&) { ui::popups::common::exit_confirm::show(); }));
+        bus.add_listener(game_enum::EVENT_TOUCH_BACK_BTN, [](rt::event&) { ui::popup::gpu::popup_manager::getInstance().show_exit_confirm(); }));
     // On top of the root's own step, so press bounces run twice as fast here.
     if (auto root = logic::game::game_manager::getInstance().gpu_root()) {
         show_listeners_.push_back(root->add_listener(rt::display_events::ENTER_FRAME, [](rt::event&) {

@@ -24,7 +24,7 @@
 #include "runtime/text/fonts.h"
 #include "support/game_server/game_server.h"
 #include "support/game_settings.h"
-#include "ui/popup/gpu/popup_hooks.h"
+#include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/option/option_popups.h"
 
 namespace ui_test {
@@ -44,7 +44,7 @@ public:
         ASSERT_TRUE(rt::fonts::current().register_pack_file(std::filesystem::path(KOLU_APP_DIR) / "font/nanum.pack"));
         // As the game connects its features and popups when it starts.
         main::install_features();
-        ui::popup::gpu::popup_hooks::install();
+        ui::popup::gpu::popup_manager::install_hooks();
     }
     void TearDown() override {
         logic::Session::getInstance().set_error_popup({});
