@@ -41,7 +41,7 @@ void gpu_main::on_enter_frame() {
     // Two frames within one millisecond: nothing has moved.
     if (dt == 0) return;
     const double now_ms = rt::loop::current().time().now_ms();
-    rt::skeleton_clock::main().advance((now_ms - skeleton_advanced_ms_) / 1000.0);
+    rt::skeleton_clock::main().advance_sec((now_ms - skeleton_advanced_ms_) / 1000.0);
     skeleton_advanced_ms_ = now_ms;
     ui::tween::tween_button_manager::getInstance().update(dt);
 }

@@ -60,7 +60,7 @@ TEST_F(gpu_main_test, a_long_gap_gives_one_nominal_frame_while_the_skeletons_mov
 TEST_F(gpu_main_test, a_frame_within_the_same_millisecond_moves_no_skeleton) {
     phone.frame();
     const double before = dancer->animation_time();
-    phone.stage().advance_frame(0);
+    phone.stage().advance_frame_sec(0);
     EXPECT_EQ(manager.elapsed_time(), 0);
     EXPECT_EQ(dancer->animation_time(), before);
 
@@ -73,7 +73,7 @@ TEST_F(gpu_main_test, each_frame_steps_the_press_springs_except_a_frame_without_
     manager.gpu_root()->add_child(pressed);
     phone.frame();
     ASSERT_TRUE(ui::tween::tween_button_manager::getInstance().add(pressed));
-    phone.stage().advance_frame(0);
+    phone.stage().advance_frame_sec(0);
     EXPECT_DOUBLE_EQ(0.8, pressed->scale_x());
     phone.frame();
     EXPECT_GT(pressed->scale_x(), 0.8);

@@ -75,7 +75,7 @@ void juggler::compact() {
     has_holes_ = false;
 }
 
-void juggler::advance_time(double in_seconds) {
+void juggler::advance_sec(double in_seconds) {
     ++busy_;
     // The vector only grows while busy, so the first count slots stay put.
     const std::size_t count = objects_.size();
@@ -83,7 +83,7 @@ void juggler::advance_time(double in_seconds) {
         // A copy keeps the object alive through its own callbacks.
         std::shared_ptr<animatable> object = objects_[i];
         if (!object) continue;
-        object->advance_time(in_seconds);
+        object->advance_sec(in_seconds);
         // The object may have been removed, and even re-added in a new slot.
         if (object->is_done() && objects_[i] == object) erase_at(i);
     }

@@ -43,7 +43,7 @@ public:
     void clear();
     std::size_t size() const { return index_.size(); }
 
-    void advance_time(double in_seconds);
+    void advance_sec(double in_seconds);
 
     // A fire-and-forget tween, already added; the caller adds properties and
     // callbacks to it. With no transition named it eases out quadratically.

@@ -65,7 +65,7 @@ void tween::drop_target() {
     liveness_ = {};
 }
 
-void tween::advance_time(double in_seconds) {
+void tween::advance_sec(double in_seconds) {
     if (stopped_ || complete_) return;
     if (!target_alive()) {
         drop_target();

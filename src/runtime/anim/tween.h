@@ -63,7 +63,7 @@ public:
     // given to a juggler (to start it as far along as the run it replaces).
     // Whoever advances it keeps it alive through the call, as the juggler
     // does, since its callbacks may drop every other owner.
-    void advance_time(double in_seconds) override;
+    void advance_sec(double in_seconds) override;
     bool is_done() const override;
 
     // Runs again from the present values to the same end values in the time

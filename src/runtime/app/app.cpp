@@ -186,8 +186,8 @@ void app::frame() {
     if (script_) script_->advance(dt_ms);
     l.run_timers();
     l.deliver();
-    if (rendering_) stage_->advance_frame(dt_ms / 1000.0);
-    juggler::main().advance_time(dt_ms / 1000.0);
+    if (rendering_) stage_->advance_frame_sec(dt_ms / 1000.0);
+    juggler::main().advance_sec(dt_ms / 1000.0);
     if (rendering_) render_frame();
     l.end_turn();
     ++frame_count_;

@@ -1,8 +1,8 @@
 #pragma once
 // One-shot and repeating timers in milliseconds. Every name that takes or
-// gives a timer's time says _ms, as the members of tweens and the juggler
-// say _sec for their seconds, so a frame handler that hands its frame
-// seconds to a timer shows at the call. A timer never fires in the loop
+// gives a timer's time says _ms, as the animation side (tweens, the
+// juggler, skeletons, particles, frames) says _sec for its seconds, so a
+// frame handler that hands its frame seconds to a timer shows at the call. A timer never fires in the loop
 // turn that armed it; due timers run in due order (ties in arming order).
 // Every timer is held by a handle that cancels it when destroyed, so a
 // timer can never call into an object that is gone.

@@ -20,7 +20,7 @@ rt::tween_property x_of(const std::shared_ptr<box>& in_box) {
 // Counts its advances; runs until removed.
 struct counter : rt::animatable {
     int advances = 0;
-    void advance_time(double) override { ++advances; }
+    void advance_sec(double) override { ++advances; }
 };
 
 TEST(juggler, holds_each_object_once_until_removed) {
@@ -30,12 +30,12 @@ TEST(juggler, holds_each_object_once_until_removed) {
     j.add(c);
     EXPECT_EQ(1u, j.size());
     EXPECT_TRUE(j.contains(c.get()));
-    j.advance_time(0.1);
+    j.advance_sec(0.1);
     EXPECT_EQ(1, c->advances);
 
     j.remove(c.get());
     EXPECT_FALSE(j.contains(c.get()));
-    j.advance_time(0.1);
+    j.advance_sec(0.1);
     EXPECT_EQ(1, c->advances);
 }
 
@@ -45,7 +45,7 @@ TEST(juggler, lets_finished_tweens_go) {
     auto t = std::make_shared<rt::tween>(target, 0.1);
     t->animate(x_of(target), 1);
     j.add(t);
-    j.advance_time(0.2);
+    j.advance_sec(0.2);
     EXPECT_FALSE(j.contains(t.get()));
     EXPECT_EQ(1.0, target->x);
 
@@ -53,7 +53,7 @@ TEST(juggler, lets_finished_tweens_go) {
     t->reset(target, 0.1);
     t->animate(x_of(target), 2);
     j.add(t);
-    j.advance_time(0.2);
+    j.advance_sec(0.2);
     EXPECT_EQ(2.0, target->x);
 }
 
@@ -65,10 +65,10 @@ TEST(juggler, killing_a_targets_tweens_stops_them_where_they_are) {
     j.tween(a.get(), a, 1.0, rt::transition::linear)->animate(x_of(a), 10).on_complete([&] { ++a_calls; });
     j.tween(a.get(), a, 1.0, rt::transition::linear)->on_update([&] { ++a_calls; }).set_delay_sec(0.8);
     j.tween(b.get(), b, 1.0, rt::transition::linear)->animate(x_of(b), 10);
-    j.advance_time(0.5);
+    j.advance_sec(0.5);
 
     j.remove_tweens(a.get());
-    j.advance_time(0.5);
+    j.advance_sec(0.5);
     EXPECT_DOUBLE_EQ(5, a->x);
     EXPECT_EQ(0, a_calls);
     EXPECT_EQ(10, b->x);
@@ -81,9 +81,9 @@ TEST(juggler, a_disposed_target_drops_its_tweens_without_a_call) {
     int calls = 0;
     auto t = j.tween(target.get(), target, 1.0);
     t->animate(x_of(target), 1).on_update([&] { ++calls; }).on_complete([&] { ++calls; });
-    j.advance_time(0.5);
+    j.advance_sec(0.5);
     target.reset();
-    j.advance_time(0.5);
+    j.advance_sec(0.5);
     EXPECT_EQ(1, calls);
     EXPECT_EQ(0u, j.size());
 }
@@ -105,11 +105,11 @@ TEST(juggler, a_callback_may_remove_itself_kill_others_and_add_new_ones) {
     first.reset();  // the juggler holds the only reference while it runs
     j.tween(b.get(), b, 1.0)->on_update([&] { seen.push_back("second"); });
 
-    j.advance_time(0.1);
+    j.advance_sec(0.1);
     EXPECT_EQ((std::vector<std::string>{"first"}), seen);
     EXPECT_EQ(0, late->advances);  // added mid-advance: waits for the next one
     EXPECT_EQ(1u, j.size());
-    j.advance_time(0.1);
+    j.advance_sec(0.1);
     EXPECT_EQ(1, late->advances);
     EXPECT_EQ((std::vector<std::string>{"first"}), seen);
 }
@@ -133,10 +133,10 @@ TEST(juggler, a_target_may_be_disposed_inside_its_own_tweens_completion) {
         j.add(next->hide);
     });
     j.add(current->hide);
-    j.advance_time(0.5);
+    j.advance_sec(0.5);
     EXPECT_FALSE(current);
     EXPECT_EQ(1u, j.size());
-    j.advance_time(0.5);
+    j.advance_sec(0.5);
     EXPECT_EQ(1.0, next->x);
 }
 
@@ -156,7 +156,7 @@ TEST(juggler, clearing_from_a_callback_and_destroying_the_juggler_are_safe) {
         j.tween(owned.get(), owned, 0.1)->on_complete([&j] { j.clear(); });
         j.tween(target.get(), target, 1.0)->on_update([&] { ++later_runs; });
         j.tween(target.get(), target, 5.0)->on_update([keep = std::move(owned)] {});
-        j.advance_time(0.2);
+        j.advance_sec(0.2);
         EXPECT_EQ(0u, j.size());
         EXPECT_EQ(0, later_runs);
 
@@ -170,7 +170,7 @@ TEST(juggler, fire_and_forget_tweens_ease_out_quadratically_unless_told) {
     rt::juggler j;
     auto target = std::make_shared<box>();
     j.tween(target.get(), target, 1.0)->animate(x_of(target), 1);
-    j.advance_time(0.5);
+    j.advance_sec(0.5);
     EXPECT_DOUBLE_EQ(0.75, target->x);
     j.remove_tweens(target.get());
 
@@ -182,7 +182,7 @@ TEST(juggler, fire_and_forget_tweens_ease_out_quadratically_unless_told) {
         SCOPED_TRACE(static_cast<int>(row.curve));
         target->x = 0;
         j.tween(target.get(), target, 1.0, row.curve)->animate(x_of(target), 1);
-        j.advance_time(0.5);
+        j.advance_sec(0.5);
         j.remove_tweens(target.get());
         EXPECT_DOUBLE_EQ(row.at_half, target->x);
     }
@@ -197,11 +197,11 @@ TEST(juggler, delayed_calls_run_once_on_juggler_time_unless_cancelled) {
     cancelled.cancel();
     EXPECT_FALSE(cancelled.active());
 
-    j.advance_time(0.6);
+    j.advance_sec(0.6);
     EXPECT_TRUE(kept.active());
     EXPECT_TRUE(ran.empty());
-    j.advance_time(0.6);
-    j.advance_time(1.0);
+    j.advance_sec(0.6);
+    j.advance_sec(1.0);
     EXPECT_EQ((std::vector<std::string>{"kept"}), ran);
     EXPECT_FALSE(kept.active());
     EXPECT_EQ(0u, j.size());
@@ -215,7 +215,7 @@ TEST(juggler, a_delayed_call_may_drop_its_own_handle) {
         ++runs;
         handle.reset();
     });
-    j.advance_time(0.2);
+    j.advance_sec(0.2);
     EXPECT_EQ(1, runs);
     EXPECT_FALSE(handle);
 }

@@ -30,10 +30,10 @@ TEST(tween, eases_on_its_curve_and_lands_exactly_on_the_end_value) {
     int completed = 0;
     t.on_complete([&] { ++completed; });
 
-    t.advance_time(0.25);
+    t.advance_sec(0.25);
     EXPECT_NEAR(0.1 + 0.6 * 0.875, target->x, 1e-12);
     EXPECT_NEAR(0.875, t.progress(), 1e-12);
-    for (int i = 0; i < 40; ++i) t.advance_time(FRAME);
+    for (int i = 0; i < 40; ++i) t.advance_sec(FRAME);
 
     EXPECT_EQ(0.7, target->x);  // exact, not start + (end - start) * 1
     EXPECT_EQ(0.5, t.current_sec());
@@ -48,7 +48,7 @@ TEST(tween, frame_steps_that_sum_to_the_time_complete_on_the_last_frame) {
     auto target = std::make_shared<box>();
     rt::tween t(target, 0.3, rt::transition::linear);
     t.animate(field(target, &box::x), 1);
-    for (int i = 0; i < 18; ++i) t.advance_time(FRAME);
+    for (int i = 0; i < 18; ++i) t.advance_sec(FRAME);
     EXPECT_TRUE(t.is_complete());
     EXPECT_EQ(1.0, target->x);
 }
@@ -59,11 +59,11 @@ TEST(tween, delay_holds_the_start_and_the_start_value_is_read_when_it_ends) {
     rt::tween t(target, 1.0);
     t.animate(field(target, &box::x), 10).set_delay_sec(1.0).on_start([&] { seen.push_back("start"); });
 
-    t.advance_time(0.5);
+    t.advance_sec(0.5);
     EXPECT_TRUE(seen.empty());
     EXPECT_EQ(0, t.current_sec());
     target->x = 6;  // moved by someone else during the delay
-    t.advance_time(0.75);  // 0.5 s of delay left, 0.25 s into the run
+    t.advance_sec(0.75);  // 0.5 s of delay left, 0.25 s into the run
 
     EXPECT_EQ((std::vector<std::string>{"start"}), seen);
     EXPECT_DOUBLE_EQ(0.25, t.current_sec());
@@ -85,9 +85,9 @@ TEST(tween, callbacks_run_in_order_with_the_values_already_written) {
         .on_update([&] { seen.push_back("update " + std::to_string(target->x)); })
         .on_complete([&] { seen.push_back("complete"); });
 
-    t.advance_time(0.1);
-    t.advance_time(0.1);
-    t.advance_time(0.1);
+    t.advance_sec(0.1);
+    t.advance_sec(0.1);
+    t.advance_sec(0.1);
 
     EXPECT_EQ((std::vector<std::string>{"start", "set", "update 0.500000", "set", "update 1.000000", "complete"}),
               seen);
@@ -107,13 +107,13 @@ TEST(tween, on_complete_may_reset_the_same_tween_for_another_run) {
     };
     t->animate(field(target, &box::x), 1).on_complete(leg);
 
-    t->advance_time(0.5);
+    t->advance_sec(0.5);
     EXPECT_EQ(1, legs);
     EXPECT_FALSE(t->is_done());
     EXPECT_EQ(1.0, target->x);  // the new run has not moved anything yet
-    t->advance_time(0.25);
+    t->advance_sec(0.25);
     EXPECT_DOUBLE_EQ(0.5, target->x);
-    t->advance_time(0.25);
+    t->advance_sec(0.25);
     EXPECT_EQ(2, legs);
     EXPECT_EQ(0.0, target->x);
 }
@@ -123,11 +123,11 @@ TEST(tween, a_target_that_is_gone_is_never_called) {
     int calls = 0;
     rt::tween t(target, 1.0);
     t.animate(field(target, &box::x), 1).on_update([&] { ++calls; }).on_complete([&] { ++calls; });
-    t.advance_time(0.5);
+    t.advance_sec(0.5);
     EXPECT_EQ(1, calls);
 
     target.reset();  // ASan reports any write through the setter's raw pointer
-    t.advance_time(0.5);
+    t.advance_sec(0.5);
     EXPECT_EQ(1, calls);
     EXPECT_TRUE(t.is_done());
     EXPECT_FALSE(t.is_complete());
@@ -136,7 +136,7 @@ TEST(tween, a_target_that_is_gone_is_never_called) {
     auto other = std::make_shared<box>();
     rt::tween untokened(other.get(), rt::liveness_watch(), 0.1);
     untokened.animate(field(other, &box::x), 5);
-    untokened.advance_time(1);
+    untokened.advance_sec(1);
     EXPECT_EQ(0, other->x);
     EXPECT_TRUE(untokened.is_done());
 }
@@ -146,7 +146,7 @@ TEST(tween, a_target_disposed_by_a_callback_gets_nothing_more) {
     int completed = 0;
     rt::tween t(target, 0.1);
     t.animate(field(target, &box::x), 1).on_update([&] { target.reset(); }).on_complete([&] { ++completed; });
-    t.advance_time(0.2);
+    t.advance_sec(0.2);
     EXPECT_EQ(0, completed);
     EXPECT_TRUE(t.is_done());
 }
@@ -156,16 +156,16 @@ TEST(tween, restart_goes_on_from_the_present_value_for_the_time_left) {
     int completed = 0;
     rt::tween t(target, 1.0);
     t.animate(field(target, &box::x), 100).on_complete([&] { ++completed; });
-    t.advance_time(0.4);
+    t.advance_sec(0.4);
     EXPECT_DOUBLE_EQ(40, target->x);
 
     target->x = 70;  // pushed elsewhere: the motion re-aims from here
     t.restart_remaining();
     EXPECT_DOUBLE_EQ(0.6, t.total_sec());
     EXPECT_EQ(0, t.current_sec());
-    t.advance_time(0.3);
+    t.advance_sec(0.3);
     EXPECT_DOUBLE_EQ(85, target->x);
-    t.advance_time(0.3);
+    t.advance_sec(0.3);
     EXPECT_EQ(100, target->x);
     EXPECT_EQ(1, completed);
 }
@@ -174,14 +174,14 @@ TEST(tween, a_new_tween_can_start_as_far_along_as_the_one_it_replaces) {
     auto target = std::make_shared<box>();
     rt::tween first(target, 1.0);
     first.animate(field(target, &box::x), 10);
-    first.advance_time(0.3);
+    first.advance_sec(0.3);
     const double ran = first.current_sec();
     first.stop();
 
     target->x = 0;
     rt::tween second(target, 1.0);
     second.animate(field(target, &box::x), -10);
-    second.advance_time(ran);
+    second.advance_sec(ran);
     EXPECT_DOUBLE_EQ(-3, target->x);
     EXPECT_DOUBLE_EQ(0.3, second.current_sec());
 }
@@ -191,9 +191,9 @@ TEST(tween, stop_keeps_the_values_and_calls_nothing) {
     int calls = 0;
     rt::tween t(target, 1.0);
     t.animate(field(target, &box::x), 10).on_update([&] { ++calls; }).on_complete([&] { ++calls; });
-    t.advance_time(0.5);
+    t.advance_sec(0.5);
     t.stop();
-    t.advance_time(1);
+    t.advance_sec(1);
     EXPECT_DOUBLE_EQ(5, target->x);
     EXPECT_EQ(1, calls);
     EXPECT_TRUE(t.is_done());
@@ -204,9 +204,9 @@ TEST(tween, an_empty_tween_only_takes_its_time) {
     int completed = 0;
     rt::tween t(target, 2.0);
     t.on_complete([&] { ++completed; });
-    t.advance_time(1.9);
+    t.advance_sec(1.9);
     EXPECT_EQ(0, completed);
-    t.advance_time(0.2);
+    t.advance_sec(0.2);
     EXPECT_EQ(1, completed);
 }
 
@@ -224,10 +224,10 @@ TEST(tween, a_run_replaced_from_inside_a_setter_ends_cleanly) {
                }},
               10);
     t.animate({[] { return 0.0; }, [&](double) { ++second_setter; }}, 1);
-    t.advance_time(0.5);
+    t.advance_sec(0.5);
     EXPECT_DOUBLE_EQ(5, target->x);
     EXPECT_EQ(0, second_setter);  // belonged to the replaced run
-    t.advance_time(0.5);
+    t.advance_sec(0.5);
     EXPECT_DOUBLE_EQ(0.5, target->alpha);
 }
 

@@ -24,7 +24,7 @@ template <class fn>
 void run_for(double in_seconds, fn in_each) {
     const int frames = static_cast<int>(in_seconds / FRAME + 0.5);
     for (int i = 0; i < frames; ++i) {
-        rt::juggler::main().advance_time(FRAME);
+        rt::juggler::main().advance_sec(FRAME);
         in_each();
     }
 }
