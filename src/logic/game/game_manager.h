@@ -117,8 +117,9 @@ public:
     rt::asset_registry* asset_manager() const { return asset_manager_; }
     int state_init_etc() const { return state_init_etc_; }
 
-    // The features' entries of start-up and logout (see startup_entries.h).
-    // A table loader must live as long as the process.
+    // The features' entries of start-up and logout (see startup_entries.h),
+    // filled by each feature's folder when the program starts. A table
+    // loader must live as long as the process.
     void set_table(static_table in_slot, table_loader* in_loader);
     // The dress-room store, read right after the full-set table has loaded.
     void set_dress_room_store(std::function<bool()> in_load);
