@@ -29,7 +29,7 @@ void juggler_advance(benchmark::State& in_state) {
         sprites.push_back(std::move(s));
     }
     for (auto _ : in_state) {
-        juggler.advance_time(FRAME);
+        juggler.advance_sec(FRAME);
         benchmark::DoNotOptimize(sprites.front()->x);
     }
     in_state.SetItemsProcessed(in_state.iterations() * TWEENS);

@@ -21,7 +21,7 @@ std::shared_ptr<gpu_main> gpu_main::create() {
 void gpu_main::on_added_to_stage() {
     added_listener_.reset();
     add_child(common_lib::layer::gpu::layer_manager::getInstance());
-    logic::game::game_manager::getInstance().set_gpu_root(std::static_pointer_cast<gpu_main>(shared_from_this()));
+    logic::game::game_manager::getInstance().set_gpu_root(self<rt::container>());
     // The fonts may report within init, so the listener comes first.
     common_lib::font::font_manager& fonts = common_lib::font::font_manager::getInstance();
     font_listener_ = fonts.add_listener(common_lib::font::font_manager::EVENT_COMPLETE_LOAD,
@@ -41,7 +41,7 @@ void gpu_main::on_enter_frame() {
     // Two frames within one millisecond: nothing has moved.
     if (dt == 0) return;
     const double now_ms = rt::loop::current().time().now_ms();
-    rt::skeleton_clock::main().advance((now_ms - skeleton_advanced_ms_) / 1000.0);
+    rt::skeleton_clock::main().advance_sec((now_ms - skeleton_advanced_ms_) / 1000.0);
     skeleton_advanced_ms_ = now_ms;
     ui::tween::tween_button_manager::getInstance().update(dt);
 }

@@ -56,7 +56,7 @@ struct start_up_probe {
                 std::fflush(stdout);
                 // The updater notes the unpacked version a moment later; a
                 // start that ended before that would unpack again next time.
-                quit_later = rt::loop::current().call_after(QUIT_DELAY_MS, [&in_app] { in_app.quit(); });
+                quit_later = rt::loop::current().call_after_ms(QUIT_DELAY_MS, [&in_app] { in_app.quit(); });
             }));
         }
     }

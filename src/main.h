@@ -36,6 +36,13 @@ public:
 
     // The full-screen sizes in pixels that mark a weak device.
     static bool is_low_spec_size(int in_width_px, int in_height_px);
+    // Gives every feature its places in the game manager's lists (tables,
+    // stores, resets); the start-up calls it first, and tests that need the
+    // whole game's lists call it too.
+    static void install_features();
+    // Gives the screens their ids with the screen manager; before the
+    // manager first joins the display.
+    static void install_screens();
 
     // What keeps the game from starting, for the player to read before the
     // first frame: the settings' own problem (conf::settings_problem), or a

@@ -7,14 +7,27 @@
 #include "common_lib/layer/layer_manager.h"
 #include "conf.h"
 #include "gpu_main.h"
+#include "logic/all_world/all_world_entries.h"
 #include "logic/enums.h"
 #include "logic/game/game_bus.h"
+#include "logic/game/game_entries.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "logic/help/help_entries.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/level/level_entries.h"
 #include "logic/log/log.h"
+#include "logic/score/score_entries.h"
+#include "logic/session_entries.h"
+#include "logic/stage_buy/stage_buy_entries.h"
+#include "logic/stage_data/stage_data_entries.h"
+#include "logic/stage_help/stage_help_entries.h"
+#include "logic/starmode/starmode_entries.h"
+#include "logic/user/user_entries.h"
 #include "logic/util/util.h"
 #include "logic/web_view/web_view_manager.h"
+#include "logic/world/world_entries.h"
+#include "logic/worldmap/worldmap_entries.h"
 #include "platform/platform_mgr.h"
 #include "runtime/app/app.h"
 #include "runtime/core/loop.h"
@@ -22,8 +35,14 @@
 #include "runtime/display/stage.h"
 #include "runtime/io/file_roots.h"
 #include "sound/SoundManager.h"
-#include "ui/popups/network_error/start_up_popups.h"
+#include "stages/idle/stage_idle.h"
+#include "stages/login/stage_login.h"
+#include "stages/prologue/stage_prologue.h"
+#include "stages/splash/stage_splash.h"
+#include "stages/test/stage_test.h"
+#include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/account_info/account_popups.h"
+#include "ui/popups/network_error/start_up_popups.h"
 #include "ui/popups/nickname_make/nickname_popups.h"
 #include "ui/popups/option/message_option_outbox.h"
 #include "ui/popups/option/option_popups.h"
@@ -71,10 +90,13 @@ bool main::is_low_spec_size(int in_width_px, int in_height_px) {
 
 void main::init() {
     added_listener_.reset();
+    install_features();
+    install_screens();
     set_sizes();
     check_set_low_spec();
     init_platform_temp();
     init_gpu();
+    ui::popup::gpu::popup_manager::install_hooks();
     ui::popups::network_error::start_up_popups::install();
     ui::popups::option::option_popups::install();
     ui::popups::nickname_make::nickname_popups::install();
@@ -82,25 +104,43 @@ void main::init() {
     ui::popups::option::message_option_outbox::getInstance().resume();
     init_data_update();
     add_child(common_lib::layer::layer_manager::getInstance());
-    manager().set_stage(std::static_pointer_cast<rt::stage>(get_stage()->shared_from_this()));
+    manager().set_stage(get_stage()->self<rt::stage>());
     init_event();
     init_ane();
+}
+
+// Every feature of the game takes its places in the game manager's lists
+// (tables, stores, resets) before anything starts; the lists keep their
+// own fixed order, whatever the order of these calls.
+void main::install_features() {
+    logic::level::level_entries::install();
+    logic::score::score_entries::install();
+    logic::starmode::starmode_entries::install();
+    logic::worldmap::worldmap_entries::install();
+    logic::all_world::all_world_entries::install();
+    logic::stage_data::stage_data_entries::install();
+    logic::world::world_entries::install();
+    logic::stage_buy::stage_buy_entries::install();
+    logic::stage_help::stage_help_entries::install();
+    logic::user::user_entries::install();
+    logic::help::help_entries::install();
+    logic::game::game_entries::install();
+    logic::session_entries::install();
+}
+
+void main::install_screens() {
+    stages::login::stage_login::install();
+    stages::prologue::stage_prologue::install();
+    stages::splash::stage_splash::install();
+    stages::idle::stage_idle::install();
+    stages::test::stage_test::install();
 }
 
 void main::set_sizes() {
     using logic::enums;
     const double w = get_stage()->stage_width();
     const double h = get_stage()->stage_height();
-    enums::WIDTH = 768;
-    enums::RESOLUTION_RATIO = w / 768;
-    enums::HEIGHT = h / enums::RESOLUTION_RATIO;
-    enums::PC_WIDTH = 768;
-    enums::RESOLUTION_RATIO_PC = w / 768;
-    enums::RESOLUTION_RATIO_NORMAL = w / 500;
-    enums::PC_HEIGHT = 768 * h / w;
-    enums::STAGE_WIDTH = w;
-    enums::STAGE_HEIGHT = h;
-    enums::A_FRAME_SEC = 1.0 / rt::app::FRAME_RATE;
+    enums::init_layout(w, h, 1.0 / rt::app::FRAME_RATE);
     trace("stage width : " + std::to_string(w));
     trace("stage height : " + std::to_string(h));
     trace("enum width : " + std::to_string(enums::WIDTH));
@@ -128,7 +168,7 @@ void main::init_platform_temp() { platform::platform_mgr::getInstance().set_plat
 void main::init_gpu() {
     gpu_ = gpu_main::create();
     manager().set_gpu(rt::app::current());
-    std::weak_ptr<main> weak = std::static_pointer_cast<main>(shared_from_this());
+    std::weak_ptr<main> weak = self<main>();
     rt::loop::current().post([weak] {
         if (auto self = weak.lock())
             if (rt::stage* screen = self->get_stage()) screen->gpu_root()->add_child(self->gpu_);

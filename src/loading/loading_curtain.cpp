@@ -51,7 +51,7 @@ void loading_curtain::show(bool in_animate, std::function<void()> in_callback, d
     }
     set_alpha(0);
     std::weak_ptr<rt::display_object> self = weak_from_this();
-    rt::tween_node(self.lock(), in_duration, "sine ease-out")
+    rt::tween_node(self.lock(), in_duration, rt::transition::sine_ease_out)
         ->animate(rt::props::alpha(self.lock()), 1)
         .on_complete([this, self] {
             if (self.lock()) call_pending();

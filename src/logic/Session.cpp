@@ -19,8 +19,6 @@
 #include "logic/util/text_lookup.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/loop.h"
-#include "ui/popup/gpu/popup_enums.h"
-#include "ui/popup/gpu/popup_manager.h"
 
 namespace logic {
 
@@ -177,7 +175,7 @@ bool Session::next_state_after_login() {
     const std::string& name = user::user_data::getInstance().name();
     if (name.empty() || name == NO_NICKNAME) {
         game::game_bus::dispatch_event(game::game_enum::EVENT_LOADING_GAUGE_PAUSE);
-        ui::popup::gpu::popup_manager::getInstance().show(ui::popup::gpu::popup_enums::POPUP_NICKNAME_MAKE);
+        game::game_manager::getInstance().show_popup(POPUP_NICKNAME_MAKE);
         return true;
     }
     game::game_bus::dispatch_event(game::game_enum::EVENT_SET_LOADING_LEVEL, LOADING_LEVEL_START_UP);
@@ -240,7 +238,7 @@ void Session::on_account_adjust_ans(const std::vector<std::string>& in_answer) {
         const std::string nickname = *answer.text(4);
         user::user_data::getInstance().set_name(nickname);
         user::user_connect_manager::getInstance().send_update_detail_info("", "", nickname, "");
-        ui::popup::gpu::popup_manager::getInstance().hide(ui::popup::gpu::popup_enums::POPUP_ACCOUNT_ADJUST);
+        game::game_manager::getInstance().hide_popup(POPUP_ACCOUNT_ADJUST);
         // The same message popup with one Confirm button, for good news.
         show_error_popup(text_of("TXT_ACCOUNT_ADJUST_OK"));
         return;
@@ -302,7 +300,7 @@ bool Session::send_maintenance_req() {
 void Session::on_maintenance_ans(const std::vector<std::string>& in_answer) {
     const answer_reader answer(in_answer);
     if (answer.size() < 3) {
-        maintenance_timer_ = rt::loop::current().call_after(MAINTENANCE_RETRY_MS, [] { getInstance().send_maintenance_req(); });
+        maintenance_timer_ = rt::loop::current().call_after_ms(MAINTENANCE_RETRY_MS, [] { getInstance().send_maintenance_req(); });
         return;
     }
     const std::string start = *answer.text(1);
@@ -349,7 +347,7 @@ bool Session::show_maintenance_msg() {
             common_lib::stage::stage_manager::getInstance()->change_stage(common_lib::stage::stage_enum::ID_SPLASH);
             return;
         }
-        session.maintenance_timer_ = rt::loop::current().call_after(MAINTENANCE_RETEST_MS, [] {
+        session.maintenance_timer_ = rt::loop::current().call_after_ms(MAINTENANCE_RETEST_MS, [] {
             if (!getInstance().check_maintenance(false)) getInstance().next_state_after_server_check();
         });
     });
@@ -404,7 +402,7 @@ void Session::on_current_version_ans(const std::vector<std::string>& in_answer) 
             // A newer first or second part needs the store's update, which
             // the update popup offers; the player does not go on.
             if (part < 2) {
-                ui::popup::gpu::popup_manager::getInstance().show(ui::popup::gpu::popup_enums::POPUP_UPDATE_CONFIRM);
+                game::game_manager::getInstance().show_popup(POPUP_UPDATE_CONFIRM);
                 return;
             }
             need_minor_update_ = true;

@@ -32,6 +32,10 @@ public:
 
     // How long to wait before asking again for a maintenance window after a
     // short answer, and before testing the window again after the message.
+    // The popups the session opens and hides, by kind number.
+    static constexpr unsigned POPUP_UPDATE_CONFIRM = 57;
+    static constexpr unsigned POPUP_ACCOUNT_ADJUST = 91;
+    static constexpr unsigned POPUP_NICKNAME_MAKE = 98;
     static constexpr double MAINTENANCE_RETRY_MS = 1000;
     static constexpr double MAINTENANCE_RETEST_MS = 100;
     // How far the end of a window the server still reports is moved on.

@@ -46,6 +46,21 @@ void enums::set_URL_APP_STORE(std::string in_url) { app_store_override() = std::
 
 void enums::set_stage(std::weak_ptr<rt::stage> in_stage) { stage_ref() = std::move(in_stage); }
 
+void enums::init_layout(double in_stage_width_px, double in_stage_height_px, double in_a_frame_sec) {
+    constexpr double DESIGN_WIDTH = 768;
+    constexpr double NORMAL_WIDTH = 500;
+    layout_.width = DESIGN_WIDTH;
+    layout_.resolution_ratio = in_stage_width_px / DESIGN_WIDTH;
+    layout_.height = in_stage_height_px / layout_.resolution_ratio;
+    layout_.pc_width = DESIGN_WIDTH;
+    layout_.resolution_ratio_pc = in_stage_width_px / DESIGN_WIDTH;
+    layout_.resolution_ratio_normal = in_stage_width_px / NORMAL_WIDTH;
+    layout_.pc_height = DESIGN_WIDTH * in_stage_height_px / in_stage_width_px;
+    layout_.stage_width = in_stage_width_px;
+    layout_.stage_height = in_stage_height_px;
+    layout_.a_frame_sec = in_a_frame_sec;
+}
+
 const std::string& enums::os_text() {
     static const std::string system = system_text();
     return OS_TEXT.empty() ? system : OS_TEXT;

@@ -1,6 +1,6 @@
 #pragma once
 // The constants every part of the game shares: design sizes and scale
-// ratios (written once at start-up), the codes of moves, directions,
+// ratios (set once at start-up), the codes of moves, directions,
 // collisions, purchase results and run endings, a few limits, the image
 // path prefix, the store links, switches the server sets, and the device
 // checks. Wherever a code is used, the number itself is what travels.
@@ -14,6 +14,31 @@ class stage;
 namespace logic {
 
 struct enums {
+private:
+    struct layout_sizes {
+        double width;
+        double height;
+        double resolution_ratio;
+        double resolution_ratio_pc;
+        double resolution_ratio_normal;
+        double pc_width;
+        double pc_height;
+        double stage_width;
+        double stage_height;
+        double a_frame_sec;
+    };
+    static inline layout_sizes layout_{.width = 0,
+                                       .height = 0,
+                                       .resolution_ratio = 1,
+                                       .resolution_ratio_pc = 1,
+                                       .resolution_ratio_normal = 1,
+                                       .pc_width = 500,
+                                       .pc_height = 667,
+                                       .stage_width = 0,
+                                       .stage_height = 0,
+                                       .a_frame_sec = 0};
+
+public:
     static constexpr int NULL_INDEX = 999;
 
     // Tile moves.
@@ -90,18 +115,24 @@ struct enums {
     static const std::string& URL_APP_STORE();
     static void set_URL_APP_STORE(std::string in_url);
 
-    // Sizes written by the start-up from the screen (design units unless said).
-    static inline double WIDTH = 0;
-    static inline double HEIGHT = 0;
-    static inline double RESOLUTION_RATIO = 1;
-    static inline double RESOLUTION_RATIO_PC = 1;
-    static inline double RESOLUTION_RATIO_NORMAL = 1;
-    static inline double PC_WIDTH = 500;
-    static inline double PC_HEIGHT = 667;
-    static inline double STAGE_WIDTH = 0;   // pixels
-    static inline double STAGE_HEIGHT = 0;  // pixels
+    // Sizes set once by the start-up from the screen (design units unless
+    // said), read-only everywhere else; tests set them through init_layout too.
+    static inline const double& WIDTH = layout_.width;
+    static inline const double& HEIGHT = layout_.height;
+    static inline const double& RESOLUTION_RATIO = layout_.resolution_ratio;
+    static inline const double& RESOLUTION_RATIO_PC = layout_.resolution_ratio_pc;
+    static inline const double& RESOLUTION_RATIO_NORMAL = layout_.resolution_ratio_normal;
+    static inline const double& PC_WIDTH = layout_.pc_width;
+    static inline const double& PC_HEIGHT = layout_.pc_height;
+    static inline const double& STAGE_WIDTH = layout_.stage_width;    // pixels
+    static inline const double& STAGE_HEIGHT = layout_.stage_height;  // pixels
     // One nominal frame in seconds, used in place of frame times over 0.5 s.
-    static inline double A_FRAME_SEC = 0;
+    static inline const double& A_FRAME_SEC = layout_.a_frame_sec;
+
+    // The one writer of the sizes above: the 768-unit design width scaled to
+    // the screen's width in pixels, the design height that follows from the
+    // screen's shape, and the nominal frame.
+    static void init_layout(double in_stage_width_px, double in_stage_height_px, double in_a_frame_sec);
 
     // Switches set by the login screen and by server answers.
     static inline bool IS_GUEST = false;

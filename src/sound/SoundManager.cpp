@@ -114,7 +114,7 @@ void SoundManager::on_track_played(unsigned in_index, const rt::event& in_event)
     }
     current_bgm_volumn_ = 0;
     channel->set_volume(0);
-    fade_in_->reset(this, alive_, FADE_DURATION);
+    fade_in_->reset(this, alive_.watch(), FADE_DURATION);
     fade_in_->animate({[this] { return current_bgm_volumn_; }, [this](double in_v) { current_bgm_volumn_ = in_v; }}, 1)
         .on_update([this] {
             if (current_channel_) current_channel_->set_volume(current_bgm_volumn_);
@@ -150,7 +150,7 @@ bool SoundManager::stop_bgm(bool in_fade, double in_duration) {
         return true;
     }
     prev_bgm_volumn_ = 1;
-    fade_out_->reset(this, alive_, in_duration);
+    fade_out_->reset(this, alive_.watch(), in_duration);
     fade_out_->animate({[this] { return prev_bgm_volumn_; }, [this](double in_v) { prev_bgm_volumn_ = in_v; }}, 0)
         .on_update([this] {
             if (fading_channel_) fading_channel_->set_volume(prev_bgm_volumn_);
@@ -204,7 +204,7 @@ bool SoundManager::play_matching_efect(sound_id in_id) {
     const double delay_ms =
         MATCHING_DELAY_MIN_MS + loop.rng().next() * (MATCHING_DELAY_MAX_MS - MATCHING_DELAY_MIN_MS);
     // Every check of playEffect runs when the delay ends, not now.
-    matching_delays_.push_back(loop.call_after(delay_ms, [this, in_id] { playEffect(in_id); }));
+    matching_delays_.push_back(loop.call_after_ms(delay_ms, [this, in_id] { playEffect(in_id); }));
     return true;
 }
 

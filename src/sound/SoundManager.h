@@ -11,6 +11,7 @@
 #include "coms/ExSound.h"
 #include "runtime/anim/tween.h"
 #include "runtime/audio/sound_channel.h"
+#include "runtime/core/liveness.h"
 #include "runtime/core/timers.h"
 #include "sound/SoundItem.h"
 #include "sound/sound_enum.h"
@@ -111,7 +112,7 @@ private:
     std::vector<rt::timer_handle> matching_delays_;
 
     // The fades' liveness token: a fade never writes into a gone manager.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    rt::liveness alive_;
     std::shared_ptr<rt::tween> fade_in_ = std::make_shared<rt::tween>();
     std::shared_ptr<rt::tween> fade_out_ = std::make_shared<rt::tween>();
 };

@@ -53,18 +53,18 @@ std::uint32_t data_update::parse_version(const std::string& in_text) {
 }
 
 bool data_update::update() {
-    std::weak_ptr<char> alive = alive_;
+    rt::liveness_watch alive = alive_.watch();
     common_lib::file_loader::file_loader::getInstance().load_json(
         version_path().string(),
         [this, alive](const std::string&, const std::string& in_text) {
-            if (alive.expired()) return;
+            if (!alive) return;
             const std::uint32_t version = parse_version(in_text);
             trace("cur version  : " + std::to_string(version));
             on_version(version);
         },
         // No version file yet: nothing has been unpacked.
         [this, alive](const std::string&) {
-            if (!alive.expired()) on_version(0);
+            if (alive) on_version(0);
         });
     return true;
 }
@@ -90,14 +90,14 @@ void data_update::on_version(std::uint32_t in_version) {
 }
 
 void data_update::load_all_files() {
-    std::weak_ptr<char> alive = alive_;
+    rt::liveness_watch alive = alive_.watch();
     common_lib::file_loader::file_loader::getInstance().load_obj(
         all_filename_,
         [this, alive](const std::string&, std::vector<std::uint8_t> in_bytes) {
-            if (!alive.expired()) on_all_files(std::move(in_bytes));
+            if (alive) on_all_files(std::move(in_bytes));
         },
         [this, alive](const std::string&) {
-            if (!alive.expired()) on_all_files_fail();
+            if (alive) on_all_files_fail();
         });
     trace("load all files start");
     if (dispatch_) dispatch_(game_enum::EVENT_SET_LOADING_LEVEL, 1);
@@ -106,9 +106,9 @@ void data_update::load_all_files() {
 void data_update::on_all_files(std::vector<std::uint8_t> in_archive) {
     trace("complete loaded all files!");
     if (!unzip_) unzip_ = std::make_unique<util_unzip>(dispatch_);
-    std::weak_ptr<char> alive = alive_;
+    rt::liveness_watch alive = alive_.watch();
     const bool read = unzip_->uncompress(std::move(in_archive), [this, alive](util_unzip::outcome in_outcome) {
-        if (!alive.expired()) on_unpacked(in_outcome);
+        if (alive) on_unpacked(in_outcome);
     });
     if (read && dispatch_) dispatch_(game_enum::EVENT_SET_LOADING_LEVEL, 2);
 }
@@ -116,7 +116,7 @@ void data_update::on_all_files(std::vector<std::uint8_t> in_archive) {
 void data_update::on_all_files_fail() {
     ++loaded_all_files_fail_count_;
     if (loaded_all_files_fail_count_ <= MAX_LOAD_RETRY) {
-        retry_timer_ = rt::loop::current().call_after(RETRY_DELAY_MS, [this] { load_all_files(); });
+        retry_timer_ = rt::loop::current().call_after_ms(RETRY_DELAY_MS, [this] { load_all_files(); });
         return;
     }
     ask_player_to_retry(failure::archive_unreadable);
@@ -144,9 +144,9 @@ void data_update::ask_player_to_retry(failure in_failure) {
         trace("the resources could not be brought up to date");
         return;
     }
-    std::weak_ptr<char> alive = alive_;
+    rt::liveness_watch alive = alive_.watch();
     show_retry_popup_(in_failure, [this, alive] {
-        if (alive.expired()) return;
+        if (!alive) return;
         loaded_all_files_fail_count_ = 0;
         load_all_files();
     });
@@ -154,7 +154,7 @@ void data_update::ask_player_to_retry(failure in_failure) {
 
 void data_update::complete() {
     const std::uint32_t version = server_version_;
-    save_timer_ = rt::loop::current().call_after(SAVE_VERSION_DELAY_MS, [this, version] { save_version(version); });
+    save_timer_ = rt::loop::current().call_after_ms(SAVE_VERSION_DELAY_MS, [this, version] { save_version(version); });
     trace("complete");
     if (dispatch_) dispatch_(game_enum::EVENT_COMPLETE_UPDATE_DATA, rt::payload());
 }

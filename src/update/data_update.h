@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/core/liveness.h"
 #include "runtime/core/timers.h"
 #include "update/util_unzip.h"
 
@@ -81,7 +82,7 @@ private:
     rt::timer_handle retry_timer_;
     rt::timer_handle save_timer_;
     // Loader answers hold this weakly: an update that is gone hears nothing.
-    std::shared_ptr<char> alive_ = std::make_shared<char>();
+    rt::liveness alive_;
 };
 
 }  // namespace update

@@ -44,7 +44,7 @@ bool util_unzip::uncompress(std::vector<std::uint8_t> in_archive, done_fn in_cal
         return true;
     }
     full_data_size_ = static_cast<int>(data_vec_.size());
-    tick_ = rt::loop::current().call_after(INTERVAL, [this] { write_next(); });
+    tick_ = rt::loop::current().call_after_ms(INTERVAL, [this] { write_next(); });
     return true;
 }
 
@@ -81,7 +81,7 @@ void util_unzip::write_next() {
         finish(outcome::done);
         return;
     }
-    tick_ = rt::loop::current().call_after(INTERVAL, [this] { write_next(); });
+    tick_ = rt::loop::current().call_after_ms(INTERVAL, [this] { write_next(); });
 }
 
 void util_unzip::finish(outcome in_outcome) {

@@ -27,7 +27,7 @@ struct share_screenshot_test : ::testing::Test {
     share_screenshot_test() {
         rt::file_roots::current().set_storage_dir(dir / "storage");
         rt::file_roots::current().set_cache_dir(dir / "cache");
-        logic::enums::RESOLUTION_RATIO = 0.5;
+        logic::enums::init_layout(384, 683, 1.0 / 60);
     }
     ~share_screenshot_test() override { std::filesystem::remove_all(dir); }
 
@@ -53,7 +53,7 @@ TEST_F(share_screenshot_test, the_whole_screen_or_the_asked_part_in_device_pixel
     const rt::bitmap part = share(100, 200, 300, 400);
     EXPECT_EQ(part.width(), 150);
     EXPECT_EQ(part.height(), 200);
-    app.step(100);  // the share's answer comes in a later turn
+    app.step_ms(100);  // the share's answer comes in a later turn
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ struct gpu_main_test : ::testing::Test {
 
     gpu_main_test() {
         phone.stage().classic_root()->add_child(main::create());
-        phone.step(100);
+        phone.step_ms(100);
         auto data = rt::skeleton_data::parse(R"({"name":"d","armatures":[{"name":"d","bones":[{"name":"b"}],
             "animations":[{"name":"dance","loop":true,"duration":2400}]}]})");
         dancer = std::make_shared<rt::armature>(data, *data->armature("d"), nullptr);
@@ -41,7 +41,7 @@ struct gpu_main_test : ::testing::Test {
 };
 
 TEST_F(gpu_main_test, the_game_starts_once_the_fonts_are_in_and_the_root_carries_the_gpu_layers) {
-    std::shared_ptr<gpu_main> root = manager.gpu_root();
+    std::shared_ptr<rt::container> root = manager.gpu_root();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->parent(), phone.stage().gpu_root().get());
     EXPECT_EQ(common_lib::layer::gpu::layer_manager::getInstance()->parent(), root.get());
@@ -60,7 +60,7 @@ TEST_F(gpu_main_test, a_long_gap_gives_one_nominal_frame_while_the_skeletons_mov
 TEST_F(gpu_main_test, a_frame_within_the_same_millisecond_moves_no_skeleton) {
     phone.frame();
     const double before = dancer->animation_time();
-    phone.stage().advance_frame(0);
+    phone.stage().advance_frame_sec(0);
     EXPECT_EQ(manager.elapsed_time(), 0);
     EXPECT_EQ(dancer->animation_time(), before);
 
@@ -73,7 +73,7 @@ TEST_F(gpu_main_test, each_frame_steps_the_press_springs_except_a_frame_without_
     manager.gpu_root()->add_child(pressed);
     phone.frame();
     ASSERT_TRUE(ui::tween::tween_button_manager::getInstance().add(pressed));
-    phone.stage().advance_frame(0);
+    phone.stage().advance_frame_sec(0);
     EXPECT_DOUBLE_EQ(0.8, pressed->scale_x());
     phone.frame();
     EXPECT_GT(pressed->scale_x(), 0.8);

@@ -28,7 +28,7 @@ TEST_F(loading_test, the_circle_sits_mid_screen_on_the_loading_layer_and_plays_w
     ASSERT_TRUE(frames_until([&] { return circle->animation()->clip() != nullptr; }));
     EXPECT_TRUE(circle->animation()->clip()->is_playing()) << "a play asked for before the file came starts on arrival";
     overlays().hide_circle(hold);
-    phone_.step(250);
+    phone_.step_ms(250);
     EXPECT_FALSE(circle->animation()->clip()->is_playing());
 }
 
@@ -36,16 +36,16 @@ TEST_F(loading_test, a_foreign_hide_does_not_lift_the_circle_of_another_waiter) 
     loading::loading_hold purchase = overlays().show_circle();
     loading::loading_hold popup = overlays().show_circle();
     overlays().hide_circle(popup);
-    phone_.step(500);
+    phone_.step_ms(500);
     EXPECT_TRUE(overlays().circle()->visible());
     EXPECT_DOUBLE_EQ(1, overlays().circle()->alpha());
     EXPECT_FALSE(touchable()) << "the purchase still waits behind the circle";
 
     overlays().hide_circle(purchase);
-    phone_.step(100);
+    phone_.step_ms(100);
     EXPECT_TRUE(overlays().circle()->visible()) << "the 0.2 s fade-out is under way";
     EXPECT_FALSE(touchable());
-    phone_.step(150);
+    phone_.step_ms(150);
     EXPECT_FALSE(overlays().circle()->visible());
     EXPECT_TRUE(touchable());
 }
@@ -54,7 +54,7 @@ TEST_F(loading_test, a_hold_dies_with_its_owner) {
     auto owner = std::make_unique<loading::loading_hold>(overlays().show_circle());
     EXPECT_TRUE(owner->active());
     owner.reset();
-    phone_.step(250);
+    phone_.step_ms(250);
     EXPECT_FALSE(overlays().circle()->visible());
     EXPECT_TRUE(touchable());
 }
@@ -62,7 +62,7 @@ TEST_F(loading_test, a_hold_dies_with_its_owner) {
 TEST_F(loading_test, a_new_hold_handed_to_the_same_waiter_keeps_the_circle_up) {
     loading::loading_hold hold = overlays().show_circle();
     hold = overlays().show_circle();
-    phone_.step(300);
+    phone_.step_ms(300);
     EXPECT_TRUE(overlays().circle()->visible());
     EXPECT_FALSE(touchable());
 }
@@ -70,11 +70,11 @@ TEST_F(loading_test, a_new_hold_handed_to_the_same_waiter_keeps_the_circle_up) {
 TEST_F(loading_test, a_show_during_the_fade_out_brings_the_circle_back) {
     loading::loading_hold first = overlays().show_circle();
     overlays().hide_circle(first);
-    phone_.step(100);
+    phone_.step_ms(100);
     ASSERT_TRUE(overlays().circle()->fading_out());
     loading::loading_hold second = overlays().show_circle();
     EXPECT_FALSE(overlays().circle()->fading_out());
-    phone_.step(500);
+    phone_.step_ms(500);
     EXPECT_TRUE(overlays().circle()->visible());
     EXPECT_DOUBLE_EQ(1, overlays().circle()->alpha());
     EXPECT_FALSE(touchable());
@@ -118,7 +118,7 @@ TEST_F(loading_test, the_screen_that_is_entered_lifts_the_cover_of_the_screen_ch
     ASSERT_TRUE(screens->change_stage(stage_enum::ID_WORLD));
     EXPECT_FALSE(touchable());
     phone_.frame();  // the world map's build completes
-    phone_.step(600);
+    phone_.step_ms(600);
     EXPECT_TRUE(screens->get_stage(stage_enum::ID_WORLD)->visible());
     EXPECT_FALSE(overlays().tuto()->visible());
     EXPECT_TRUE(touchable());

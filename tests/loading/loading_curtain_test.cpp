@@ -33,17 +33,17 @@ TEST_F(loading_test, a_second_show_during_the_fade_in_restarts_it_and_only_its_c
     auto owner = std::make_shared<int>(0);
     calls c;
     overlays().show_curtain(true, [&] { ++c.f; }, 1, owner);
-    phone_.step(500);
+    phone_.step_ms(500);
     EXPECT_GT(overlays().curtain()->alpha(), 0.5);
     overlays().show_curtain(true, [&] { ++c.g; }, 1, owner);
     EXPECT_DOUBLE_EQ(0, overlays().curtain()->alpha());
-    phone_.step(900);
+    phone_.step_ms(900);
     EXPECT_EQ(0, c.g);
-    phone_.step(200);
+    phone_.step_ms(200);
     EXPECT_EQ(0, c.f);
     EXPECT_EQ(1, c.g);
     EXPECT_DOUBLE_EQ(1, overlays().curtain()->alpha());
-    phone_.step(1000);
+    phone_.step_ms(1000);
     EXPECT_EQ(1, c.g);
 }
 
@@ -63,7 +63,7 @@ TEST_F(loading_test, a_callback_whose_owner_is_gone_is_not_called) {
     calls c;
     overlays().show_curtain(true, [&] { ++c.f; }, 1, owner);
     owner.reset();
-    phone_.step(1100);
+    phone_.step_ms(1100);
     EXPECT_EQ(0, c.f);
     EXPECT_DOUBLE_EQ(1, overlays().curtain()->alpha());
 }
@@ -83,14 +83,14 @@ TEST_F(loading_test, the_curtain_hides_only_when_fully_in) {
     EXPECT_FALSE(overlays().hide_curtain(true)) << "no curtain yet";
     auto owner = std::make_shared<int>(0);
     overlays().show_curtain(true, [] {}, 1, owner);
-    phone_.step(100);
+    phone_.step_ms(100);
     EXPECT_FALSE(overlays().hide_curtain(true)) << "still fading in";
-    phone_.step(1000);
+    phone_.step_ms(1000);
     EXPECT_TRUE(overlays().hide_curtain(true));
-    phone_.step(1000);
+    phone_.step_ms(1000);
     EXPECT_FALSE(overlays().hide_curtain(true)) << "fading out";
     EXPECT_TRUE(overlays().curtain()->visible());
-    phone_.step(2600);
+    phone_.step_ms(2600);
     EXPECT_FALSE(overlays().curtain()->visible());
 
     overlays().show_curtain(false, [] {}, 1, owner);

@@ -25,10 +25,10 @@ TEST_F(loading_test, the_tips_screen_fades_in_over_half_a_second_on_its_own_laye
     EXPECT_EQ(kolu_test::game_screens::gpu()->get_layer(layer_enum::LAYER_LOADING_TUTO).get(), tuto->parent());
     EXPECT_DOUBLE_EQ(0, tuto->alpha());
     EXPECT_FALSE(touchable());
-    phone_.step(250);
+    phone_.step_ms(250);
     EXPECT_GT(tuto->alpha(), 0.3);
     EXPECT_LT(tuto->alpha(), 1);
-    phone_.step(300);
+    phone_.step_ms(300);
     EXPECT_DOUBLE_EQ(1, tuto->alpha());
     ASSERT_NE(nullptr, tuto->item_card());
     EXPECT_EQ(loading_tuto_card::CARD_BACK, tuto->item_card()->card_index()) << "no card table: a card's back";
@@ -38,10 +38,10 @@ TEST_F(loading_test, the_tips_screen_fades_in_over_half_a_second_on_its_own_laye
     EXPECT_EQ(loading::loading_tuto::loading_tuto_title::TYPE_POPO, tuto->title()->texture_type());
 
     overlays().hide_tuto(hold);
-    phone_.step(450);
+    phone_.step_ms(450);
     EXPECT_TRUE(tuto->visible());
     EXPECT_FALSE(touchable());
-    phone_.step(100);
+    phone_.step_ms(100);
     EXPECT_FALSE(tuto->visible());
     EXPECT_EQ(nullptr, tuto->item_card()) << "the card panel goes with each hide";
     EXPECT_TRUE(touchable());
@@ -59,7 +59,7 @@ TEST_F(loading_test, each_show_draws_a_card_of_the_highest_grade_in_a_new_panel)
         drawn.insert(panel->card_index());
         last_panel = panel;
         overlays().hide_tuto(hold);
-        phone_.step(600);
+        phone_.step_ms(600);
     }
     EXPECT_GT(drawn.size(), 1u);
     for (int card : drawn) EXPECT_TRUE(11 == card || 22 == card || 33 == card || 44 == card) << card;
@@ -68,12 +68,12 @@ TEST_F(loading_test, each_show_draws_a_card_of_the_highest_grade_in_a_new_panel)
 TEST_F(loading_test, a_show_during_the_fade_out_brings_the_tips_screen_back_with_its_card) {
     overlays().set_tip_cards([] { return std::vector<int>{7}; });
     loading::loading_hold first = overlays().show_tuto();
-    phone_.step(600);
+    phone_.step_ms(600);
     auto panel = overlays().tuto()->item_card();
     overlays().hide_tuto(first);
-    phone_.step(200);
+    phone_.step_ms(200);
     loading::loading_hold second = overlays().show_tuto();
-    phone_.step(700);
+    phone_.step_ms(700);
     EXPECT_TRUE(overlays().tuto()->visible());
     EXPECT_DOUBLE_EQ(1, overlays().tuto()->alpha());
     EXPECT_EQ(panel, overlays().tuto()->item_card());
@@ -84,10 +84,10 @@ TEST_F(loading_test, the_tips_screen_and_the_circle_keep_touches_off_until_both_
     loading::loading_hold circle = overlays().show_circle();
     loading::loading_hold tips = overlays().show_tuto();
     overlays().hide_circle(circle);
-    phone_.step(300);
+    phone_.step_ms(300);
     EXPECT_FALSE(touchable()) << "the tips screen is still up";
     overlays().hide_tuto(tips);
-    phone_.step(600);
+    phone_.step_ms(600);
     EXPECT_TRUE(touchable());
 }
 

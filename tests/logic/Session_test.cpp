@@ -4,6 +4,7 @@
 
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "logic/session_entries.h"
 #include "logic/user/save_data.h"
 #include "logic/user/user_data.h"
 #include "logic/session_fixture.h"
@@ -142,7 +143,7 @@ TEST_F(Session_test, nothing_is_sent_while_server_use_is_off_or_without_a_user_i
     popups_[0].on_confirm();
     EXPECT_EQ(failed.size(), 1u);
     EXPECT_FALSE(session().login_req(""));
-    loop_.step(100);
+    loop_.step_ms(100);
     EXPECT_EQ(server_->received_count(), 0u);
 }
 
@@ -176,6 +177,7 @@ TEST_F(maintenance_test, a_window_under_way_shows_the_maintenance_message) {
 }
 
 TEST_F(maintenance_test, a_player_in_the_game_is_logged_out_when_the_message_is_confirmed) {
+    logic::session_entries::install();
     log_in();
     answer_window_at(5, 0);
     EXPECT_EQ(popups_[0].text, "TXT_SERVER_MAINTENENCE2 4:0 6:0");
@@ -190,14 +192,14 @@ TEST_F(maintenance_test, a_window_past_its_end_is_extended_and_retested_until_it
 
     // The message comes back after each confirm while the window lasts.
     popups_[0].on_confirm();
-    loop_.step(Session::MAINTENANCE_RETEST_MS + 1);
+    loop_.step_ms(Session::MAINTENANCE_RETEST_MS + 1);
     ASSERT_EQ(popups_.size(), 2u);
     EXPECT_EQ(popups_[1].text, "TXT_SERVER_MAINTENENCE2 4:0 6:15");
 
     // Past the extended end the window is asked for again.
     set_device_time(2026, 11, 3, 6, 16);
     popups_[1].on_confirm();
-    loop_.step(Session::MAINTENANCE_RETEST_MS + 1);
+    loop_.step_ms(Session::MAINTENANCE_RETEST_MS + 1);
     EXPECT_TRUE(pump([&] { return server_->received("maintenance_get_req").size() == 2; }));
 }
 
@@ -223,7 +225,7 @@ TEST_F(maintenance_test, no_window_goes_on_and_a_short_answer_is_asked_again_a_s
         return due >= 0 && due <= loop_.time().now_ms() + Session::MAINTENANCE_RETRY_MS;
     }));
     EXPECT_TRUE(received.empty());
-    loop_.step(Session::MAINTENANCE_RETRY_MS + 1);
+    loop_.step_ms(Session::MAINTENANCE_RETRY_MS + 1);
     ASSERT_TRUE(pump([&] { return !next.empty(); }));
     EXPECT_EQ(received.size(), 1u);
     EXPECT_FALSE(session().maintenance_start().has_value());

@@ -15,6 +15,7 @@
 #include "conf.h"
 #include "logic/Session.h"
 #include "logic/game/game_bus.h"
+#include "logic/game/game_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/util/text_lookup.h"
 #include "runtime/codec/json_codec.h"
@@ -48,6 +49,9 @@ protected:
             iv_ = conf::CRYPTO_IV();
         }
         use_build(PHONE_BUILD);
+        // The game manager exists from the start, as in the program: its
+        // language table must not replace the texts below later.
+        logic::game::game_manager::getInstance();
         logic::util::text_lookup::set([](std::string_view in_id) { return std::string(in_id) + " {0} {1}"; });
         logic::Session::getInstance().set_error_popup(
             [this](const std::string& in_text, std::function<void()> in_on_confirm) {

@@ -40,7 +40,7 @@ struct started_game {
                 name, [this, name](rt::event&) { bus_events.emplace_back(name); }));
         }
         phone.stage().classic_root()->add_child(main::create());
-        phone.step(100);
+        phone.step_ms(100);
     }
 };
 

@@ -85,14 +85,14 @@ TEST_F(sound_test, a_matching_sound_waits_20_to_100_ms_and_is_checked_when_it_pl
     load_everything();
     EXPECT_TRUE(sounds().play_matching_efect(sound_enum::SOUND_BUTTON));
     EXPECT_EQ(0, mixer_plays());
-    phone_.step(17);
-    phone_.step(100);
+    phone_.step_ms(17);
+    phone_.step_ms(100);
     EXPECT_EQ(1, mixer_plays());
 
     // Deactivated in between: the delay ends while the display is stopped.
     EXPECT_TRUE(sounds().play_matching_efect(sound_enum::SOUND_BUTTON));
     phone_.app().stop_rendering();
-    phone_.step(120);
+    phone_.step_ms(120);
     EXPECT_EQ(1, mixer_plays());
     EXPECT_TRUE(sounds().play_matching_efect(sound_id{33})) << "true at once, even when the play is then refused";
 }

@@ -16,10 +16,10 @@ TEST_F(sound_test, a_track_fades_in_from_silence_over_two_seconds_and_lands_on_f
     start_track(sound_enum::BGM_OUTGAME);
     auto channel = sounds().current_channel();
     EXPECT_DOUBLE_EQ(0, channel->volume());
-    phone_.step(1000);
+    phone_.step_ms(1000);
     EXPECT_GT(channel->volume(), 0.3);
     EXPECT_LT(channel->volume(), 0.7);
-    phone_.step(1100);
+    phone_.step_ms(1100);
     EXPECT_EQ(1.0, channel->volume());
     EXPECT_EQ(sound_enum::BGM_OUTGAME, sounds().current_bgm_index());
     EXPECT_FALSE(sounds().play_bgm(sound_enum::BGM_OUTGAME)) << "the sounding track does not restart";
@@ -35,16 +35,16 @@ TEST_F(sound_test, a_change_of_track_fades_the_old_one_out_in_a_second_then_the_
     ASSERT_TRUE(sounds().play_bgm(sound_enum::BGM_GAME));
     EXPECT_EQ(outgame, sounds().fading_channel());
     EXPECT_EQ(sound_enum::BGM_GAME, sounds().reserved_bgm_index());
-    phone_.step(500);
+    phone_.step_ms(500);
     EXPECT_GT(outgame->volume(), 0.2);
     EXPECT_LT(outgame->volume(), 0.8);
-    phone_.step(550);
+    phone_.step_ms(550);
     EXPECT_FALSE(outgame->playing());
     ASSERT_TRUE(pump_until([&] { return nullptr != sounds().current_channel(); }));
     auto game = sounds().current_channel();
     EXPECT_EQ(sound_enum::BGM_GAME, sounds().current_bgm_index());
     EXPECT_LT(game->volume(), 0.1) << "the fade-in has just begun";
-    phone_.step(2100);
+    phone_.step_ms(2100);
     EXPECT_EQ(1.0, game->volume());
 }
 
@@ -57,7 +57,7 @@ TEST_F(sound_test, a_track_asked_for_while_the_old_one_fades_out_starts_beside_i
     start_track(sound_enum::BGM_GAME);
     EXPECT_TRUE(outgame->playing());
     EXPECT_TRUE(sounds().current_channel()->playing());
-    phone_.step(2100);
+    phone_.step_ms(2100);
     EXPECT_FALSE(outgame->playing()) << "the plain stop's two-second fade ended";
     EXPECT_EQ(1.0, sounds().current_channel()->volume());
 }
@@ -92,7 +92,7 @@ TEST_F(sound_test, with_music_switched_off_no_track_plays_and_switching_on_start
     EXPECT_EQ(channel, sounds().fading_channel()) << "switching off fades the music out";
     for (unsigned track : {sound_enum::BGM_OUTGAME, sound_enum::BGM_GAME}) EXPECT_FALSE(sounds().play_bgm(track));
     settings.set_use_bgm(true);
-    phone_.step(2100);
+    phone_.step_ms(2100);
     EXPECT_EQ(nullptr, sounds().current_channel());
     EXPECT_FALSE(channel->playing());
 }
@@ -102,7 +102,7 @@ TEST_F(sound_test, a_track_asked_for_before_its_file_has_loaded_starts_when_it_a
     ASSERT_TRUE(sounds().play_bgm(sound_enum::BGM_OUTGAME));
     EXPECT_EQ(sound_enum::BGM_OUTGAME, sounds().current_bgm_index());
     ASSERT_TRUE(pump_until([&] { return nullptr != sounds().current_channel(); }));
-    phone_.step(2100);
+    phone_.step_ms(2100);
     EXPECT_EQ(1.0, sounds().current_channel()->volume());
 }
 

@@ -64,7 +64,7 @@ struct data_update_test : ::testing::Test {
     // Lets the loads answer and the one-per-millisecond writes run.
     void run_unpacking() {
         kolu_test::resource_dirs::settle();
-        for (int tick = 0; tick < 20 && !completed(); ++tick) rt::loop::current().step(1, 1);
+        for (int tick = 0; tick < 20 && !completed(); ++tick) rt::loop::current().step_ms(1, 1);
     }
 };
 
@@ -78,7 +78,7 @@ TEST_F(data_update_test, a_first_start_unpacks_with_progress_and_stores_the_vers
     kolu_test::resource_dirs::settle();
     EXPECT_EQ(events, (std::vector<raised>{LEVEL_1, LEVEL_2})) << "nothing is written before the first tick";
 
-    rt::loop::current().step(1, 1);
+    rt::loop::current().step_ms(1, 1);
     EXPECT_TRUE(cached("particle/coin/particle.pex")) << "the last entry goes first";
     EXPECT_FALSE(cached("sound/bgm.mp3"));
     run_unpacking();
@@ -89,7 +89,7 @@ TEST_F(data_update_test, a_first_start_unpacks_with_progress_and_stores_the_vers
     EXPECT_EQ(std::filesystem::file_size(dirs.cache() / "sound/silence.mp3"), 0u);
     EXPECT_FALSE(std::filesystem::exists(dirs.storage() / data_update::VERSION_FILENAME));
 
-    rt::loop::current().step(100, 5);
+    rt::loop::current().step_ms(100, 5);
     EXPECT_EQ(stored_version(), "{\"version\":3}");
 }
 
@@ -99,7 +99,7 @@ TEST_F(data_update_test, a_current_version_with_its_files_completes_at_once_and_
     updater.update();
     kolu_test::resource_dirs::settle();
     EXPECT_EQ(events, std::vector<raised>{COMPLETE});
-    rt::loop::current().step(100, 5);
+    rt::loop::current().step_ms(100, 5);
     EXPECT_EQ(stored_version(), "{\"version\":3}");
 }
 
@@ -113,7 +113,7 @@ TEST_F(data_update_test, a_cache_emptied_since_the_last_unpacking_is_unpacked_ag
 
     // Once unpacked, the next start trusts the cache again.
     events.clear();
-    rt::loop::current().step(100, 5);
+    rt::loop::current().step_ms(100, 5);
     updater.update();
     kolu_test::resource_dirs::settle();
     EXPECT_EQ(events, std::vector<raised>{COMPLETE});
@@ -143,7 +143,7 @@ TEST_F(data_update_test, the_fourth_failed_archive_load_in_a_row_asks_the_player
     kolu_test::resource_dirs::settle();
     for (int retry_number = 1; retry_number <= 3; ++retry_number) {
         EXPECT_EQ(popups, 0) << "after " << retry_number << " failures";
-        rt::loop::current().step(data_update::RETRY_DELAY_MS, 100);
+        rt::loop::current().step_ms(data_update::RETRY_DELAY_MS, 100);
         kolu_test::resource_dirs::settle();
     }
     EXPECT_EQ(popups, 1);
@@ -151,10 +151,10 @@ TEST_F(data_update_test, the_fourth_failed_archive_load_in_a_row_asks_the_player
 
     retry();
     kolu_test::resource_dirs::settle();
-    rt::loop::current().step(3 * data_update::RETRY_DELAY_MS, 100);
+    rt::loop::current().step_ms(3 * data_update::RETRY_DELAY_MS, 100);
     kolu_test::resource_dirs::settle();
     EXPECT_EQ(popups, 1) << "three timed retries come first";
-    rt::loop::current().step(data_update::RETRY_DELAY_MS, 100);
+    rt::loop::current().step_ms(data_update::RETRY_DELAY_MS, 100);
     kolu_test::resource_dirs::settle();
     EXPECT_EQ(popups, 2);
 
@@ -170,7 +170,7 @@ TEST_F(data_update_test, a_damaged_archive_is_reported_to_the_player_instead_of_
     kolu_test::resource_dirs::write(dirs.app() / data_update::TEST_ALL_FILENAME, cut);
     updater.update();
     run_unpacking();
-    rt::loop::current().step(3000, 100);
+    rt::loop::current().step_ms(3000, 100);
     EXPECT_EQ(events, std::vector<raised>{LEVEL_1}) << "no gauge step, no completion";
     EXPECT_EQ(popups, 1) << "the archive is not reloaded on a timer";
     EXPECT_FALSE(std::filesystem::exists(dirs.storage() / data_update::VERSION_FILENAME));
@@ -208,7 +208,7 @@ TEST_F(data_update_test, a_damaged_archive_never_writes_the_unpacked_mark) {
         kolu_test::resource_dirs::write(dirs.app() / data_update::TEST_ALL_FILENAME, c.archive);
         updater.update();
         run_unpacking();
-        rt::loop::current().step(3000, 100);
+        rt::loop::current().step_ms(3000, 100);
         EXPECT_FALSE(completed());
         EXPECT_EQ(failures, std::vector<data_update::failure>{data_update::failure::archive_unreadable});
         EXPECT_FALSE(cached(data_update::UNPACKED_MARK_FILENAME));
@@ -259,7 +259,7 @@ TEST_F(data_update_test, an_update_that_is_gone_hears_nothing_of_its_loads) {
         short_lived.update();
     }
     kolu_test::resource_dirs::settle();
-    rt::loop::current().step(200, 5);
+    rt::loop::current().step_ms(200, 5);
     EXPECT_TRUE(heard.empty());
 }
 

@@ -43,21 +43,21 @@ TEST_F(util_unzip_test, writes_one_file_per_tick_last_entry_first) {
                                  record()));
     EXPECT_FALSE(cached("sound/c.mp3")) << "nothing is written inside the arrival";
 
-    rt::loop::current().step(1, 1);
+    rt::loop::current().step_ms(1, 1);
     EXPECT_TRUE(cached("sound/c.mp3"));
     EXPECT_FALSE(cached("images/b.png"));
     EXPECT_EQ(percents, std::vector<int>{33});
 
-    rt::loop::current().step(1, 1);
+    rt::loop::current().step_ms(1, 1);
     EXPECT_TRUE(cached("images/b.png"));
     EXPECT_FALSE(cached("data/a.json"));
     EXPECT_TRUE(outcomes.empty());
 
-    rt::loop::current().step(1, 1);
+    rt::loop::current().step_ms(1, 1);
     EXPECT_EQ(kolu_test::resource_dirs::read(dirs.cache() / "data/a.json"), "A");
     EXPECT_EQ(percents, (std::vector<int>{33, 67, 100}));
     EXPECT_EQ(outcomes, std::vector<outcome>{outcome::done});
-    rt::loop::current().step(10, 1);
+    rt::loop::current().step_ms(10, 1);
     EXPECT_EQ(outcomes.size(), 1u);
 }
 
@@ -66,7 +66,7 @@ TEST_F(util_unzip_test, a_big_entry_is_inflated_in_pieces_straight_into_its_file
     std::uint32_t seed = 7;
     for (char& c : music) c = static_cast<char>('a' + ((seed = seed * 1664525u + 1013904223u) >> 28));
     ASSERT_TRUE(unzip.uncompress(make_zip({{"sound/bgm/long.mp3", music}}), record()));
-    rt::loop::current().step(1, 1);
+    rt::loop::current().step_ms(1, 1);
     EXPECT_EQ(outcomes, std::vector<outcome>{outcome::done});
     EXPECT_EQ(kolu_test::resource_dirs::read(dirs.cache() / "sound/bgm/long.mp3"), music);
 }
@@ -74,7 +74,7 @@ TEST_F(util_unzip_test, a_big_entry_is_inflated_in_pieces_straight_into_its_file
 TEST_F(util_unzip_test, a_name_leading_outside_the_cache_fails_the_archive_before_any_write) {
     const std::string outside = (dirs.storage() / "evil").string();
     EXPECT_FALSE(unzip.uncompress(make_zip({{"images/ok.png", "fine"}, {"../escaped", "x"}, {outside, "x"}}), record()));
-    rt::loop::current().step(10, 1);
+    rt::loop::current().step_ms(10, 1);
     EXPECT_EQ(outcomes, std::vector<outcome>{outcome::damaged});
     EXPECT_TRUE(percents.empty());
     EXPECT_TRUE(cache_files().empty());
@@ -85,7 +85,7 @@ TEST_F(util_unzip_test, a_name_leading_outside_the_cache_fails_the_archive_befor
 TEST_F(util_unzip_test, an_entry_that_inflates_beyond_its_stated_size_leaves_no_file_and_fails_the_archive) {
     kolu_test::resource_dirs::write(dirs.cache() / "images/a.png", "the old picture");
     ASSERT_TRUE(unzip.uncompress(make_zip({{"images/a.png", std::string(4 << 20, '\0'), true, {}, 1000u}}), record()));
-    rt::loop::current().step(10, 1);
+    rt::loop::current().step_ms(10, 1);
     EXPECT_EQ(outcomes, std::vector<outcome>{outcome::damaged});
     EXPECT_EQ(kolu_test::resource_dirs::read(dirs.cache() / "images/a.png"), "the old picture");
     EXPECT_EQ(cache_files().size(), 1u) << "no temporary file is left";
@@ -94,7 +94,7 @@ TEST_F(util_unzip_test, an_entry_that_inflates_beyond_its_stated_size_leaves_no_
 TEST_F(util_unzip_test, a_failed_write_ends_the_unpacking_as_a_write_failure) {
     kolu_test::resource_dirs::write(dirs.cache() / "blocked", "a file where a directory must go");
     ASSERT_TRUE(unzip.uncompress(make_zip({{"data/first.json", "1"}, {"blocked/inner.png", "2"}}), record()));
-    rt::loop::current().step(10, 1);
+    rt::loop::current().step_ms(10, 1);
     EXPECT_EQ(outcomes, std::vector<outcome>{outcome::write_failed});
     EXPECT_FALSE(cached("data/first.json")) << "no tick follows the failed one";
     EXPECT_TRUE(percents.empty());

@@ -55,7 +55,7 @@ std::shared_ptr<rt::texture> make_bar() {
 }
 
 void bounce(const std::shared_ptr<rt::display_object>& in_node, double in_dy, double in_seconds) {
-    auto tw = rt::tween_node(in_node, in_seconds, "easeInOut");
+    auto tw = rt::tween_node(in_node, in_seconds, rt::transition::ease_in_out);
     double target = in_node->y() + in_dy;
     std::weak_ptr<rt::display_object> w = in_node;
     tw->animate(rt::props::y(in_node), target).on_complete([w, in_dy, in_seconds] {
@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
     spinner->set_pivot_y(32);
     spinner->set_position(600, 860);
     root->add_child(spinner);
-    rt::tween_node(spinner, 2.0, "linear")->animate(rt::props::rotation(spinner), 360);
+    rt::tween_node(spinner, 2.0, rt::transition::linear)->animate(rt::props::rotation(spinner), 360);
 
     // A gauge filling from the left and a frame animation.
     auto gauge = std::make_shared<rt::gauge_image>(make_bar());
@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
     gauge->set_ratio(0);
     root->add_child(gauge);
     std::weak_ptr<rt::gauge_image> wg = gauge;
-    rt::tween_node(gauge, 2.0, "linear")->animate({[wg] { auto g = wg.lock(); return g ? g->ratio() : 0.0; },
+    rt::tween_node(gauge, 2.0, rt::transition::linear)->animate({[wg] { auto g = wg.lock(); return g ? g->ratio() : 0.0; },
                                                     [wg](double v) { if (auto g = wg.lock()) g->set_ratio(v); }},
                                                    1);
     auto clip = std::make_shared<rt::movie_clip>(tiles, 8);

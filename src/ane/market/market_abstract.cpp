@@ -41,9 +41,9 @@ void market_abstract::send_order_id_get_req() {
     // Forced: a purchase also needs its order id while playing offline.
     http_connect::getInstance().send(
         PacketIDManager::PACKET_ORDER_ID_GET_REQ, rt::http_form{},
-        [this, alive = std::weak_ptr<char>(alive_), purchase = purchase_serial_](
+        [this, alive = alive_.watch(), purchase = purchase_serial_](
             const std::vector<std::string>& in_answer) {
-            if (alive.lock()) on_order_id_ans(purchase, in_answer);
+            if (alive) on_order_id_ans(purchase, in_answer);
         },
         true, true);
 }

@@ -12,6 +12,7 @@
 
 #include "loading/loading_hold.h"
 #include "logic/shop/cash_goods/cash_goods_data.h"
+#include "runtime/core/liveness.h"
 #include "runtime/events/event_dispatcher.h"
 
 namespace ane::market {
@@ -62,7 +63,7 @@ private:
     std::uint64_t purchase_serial_ = 0;
     loading::loading_hold circle_;
     // The request queue's callbacks hold this weakly.
-    std::shared_ptr<char> alive_ = std::make_shared<char>();
+    rt::liveness alive_;
 };
 
 // A status level of a store as its "|"-separated fields.

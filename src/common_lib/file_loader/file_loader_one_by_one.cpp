@@ -58,7 +58,7 @@ void file_loader_one_by_one::on_answer(const std::string& in_url, const rt::bitm
 }
 
 void file_loader_one_by_one::restart_later() {
-    restart_timer_ = rt::loop::current().call_after(LOAD_INTERVAL, [this] {
+    restart_timer_ = rt::loop::current().call_after_ms(LOAD_INTERVAL, [this] {
         is_loading_ = false;
         start();
     });

@@ -3,11 +3,6 @@
 #include "common_lib/stage/stage_screen.h"
 #include "loading/loading_manager.h"
 #include "runtime/display/display_object.h"
-#include "stages/idle/stage_idle.h"
-#include "stages/login/stage_login.h"
-#include "stages/prologue/stage_prologue.h"
-#include "stages/splash/stage_splash.h"
-#include "stages/test/stage_test.h"
 
 namespace common_lib::stage {
 
@@ -22,17 +17,20 @@ const std::shared_ptr<stage_manager>& stage_manager::getInstance() {
     return instance;
 }
 
+bool stage_manager::add_screen(stage_id in_id, maker_fn in_maker) {
+    if (!in_maker || !screens_.empty()) return false;
+    if (to_index(stage_enum::ID_FIELD) > to_index(in_id) || to_index(stage_enum::ID_TEST) < to_index(in_id)) return false;
+    makers_[in_id] = std::move(in_maker);
+    return true;
+}
+
 void stage_manager::make_screens() {
     // In id order, so a screen with a higher id draws above a lower one
     // while one fades out and the next fades in.
     for (unsigned id = to_index(stage_enum::ID_FIELD); id <= to_index(stage_enum::ID_TEST); ++id) {
-        std::shared_ptr<stage_abstract> screen;
-        if (stage_enum::ID_IDLE == stage_id{id}) screen = std::make_shared<stages::idle::stage_idle>();
-        else if (stage_enum::ID_LOGIN == stage_id{id}) screen = std::make_shared<stages::login::stage_login>();
-        else if (stage_enum::ID_PROLOGUE == stage_id{id}) screen = std::make_shared<stages::prologue::stage_prologue>();
-        else if (stage_enum::ID_SPLASH == stage_id{id}) screen = std::make_shared<stages::splash::stage_splash>();
-        else if (stage_enum::ID_TEST == stage_id{id}) screen = std::make_shared<stages::test::stage_test>();
-        else screen = std::make_shared<stage_screen>();
+        const auto maker = makers_.find(stage_id{id});
+        std::shared_ptr<stage_abstract> screen =
+            makers_.end() == maker ? std::make_shared<stage_screen>() : maker->second();
         screens_[stage_id{id}] = screen;
         screen->set_visible(false);
         add_child(screen);

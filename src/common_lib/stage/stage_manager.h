@@ -1,10 +1,12 @@
 #pragma once
-// The one holder of the seven screens, a container on GPU layer 0. It makes
-// the screens when it is first put on the display and switches between
-// them by id: the current screen hides, then the new one shows, in one
-// call. It also keeps the loading overlays that cover a change of screen:
+// The one holder of the seven screens, a container on GPU layer 0. Each
+// screen's folder gives its id a maker when the program starts (add_screen);
+// the manager makes the screens when it is first put on the display (an id
+// without a maker gets a plain stage_screen) and switches between them by
+// id: the current screen hides, then the new one shows, in one call. It also keeps the loading overlays that cover a change of screen:
 // the leaving screen asks for them and the screen that is entered lets them
 // go when its build completes, so no other waiter's hide can lift them.
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -21,7 +23,13 @@ class stage_manager : public rt::container {
 public:
     explicit stage_manager(guard);
 
+    using maker_fn = std::function<std::shared_ptr<stage_abstract>()>;
+
     static const std::shared_ptr<stage_manager>& getInstance();
+
+    // Gives a screen id its class; false for an id outside the seven, a
+    // null maker, or once the screens are made.
+    bool add_screen(stage_id in_id, maker_fn in_maker);
 
     // False for an id without a screen and for the current screen.
     bool change_stage(stage_id in_id);
@@ -43,6 +51,7 @@ public:
 private:
     void make_screens();
 
+    std::map<stage_id, maker_fn> makers_;
     std::map<stage_id, std::shared_ptr<stage_abstract>> screens_;
     std::shared_ptr<stage_abstract> current_stage_;
     stage_id current_stage_id_ = stage_enum::ID_NONE;

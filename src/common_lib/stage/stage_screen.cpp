@@ -17,7 +17,7 @@ void stage_screen::hide() {
 void stage_screen::init() {
     content_ = std::make_shared<rt::container>();
     add_child(content_);
-    build_done_ = rt::loop::current().call_after(0, [this] { complete_load(); });
+    build_done_ = rt::loop::current().call_after_ms(0, [this] { complete_load(); });
 }
 
 void stage_screen::tear_down() {

@@ -5,6 +5,7 @@
 #include "logic/Session.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
 #include "logic/log/log.h"
 #include "logic/network/PacketIDManager.h"
@@ -14,8 +15,6 @@
 #include "logic/util/answer_reader.h"
 #include "logic/util/number_text.h"
 #include "logic/util/util.h"
-#include "ui/popup/gpu/popup_enums.h"
-#include "ui/popup/gpu/popup_manager.h"
 
 namespace logic::game {
 
@@ -53,14 +52,15 @@ rt::subscription game_connect_manager::listen(const std::string& in_name, std::f
 rt::hook_handle game_connect_manager::set_batch_sender(batch_family in_family, ibatch_sender& in_sender) {
     sender_slot& slot = senders_.at(static_cast<std::size_t>(in_family));
     slot.sender = &in_sender;
-    slot.alive = std::make_shared<bool>(true);
-    return rt::hook_handle(slot.alive);
+    rt::liveness registration;
+    slot.registration = registration.watch();
+    return rt::hook_handle(std::move(registration));
 }
 
 // A feature that is not part of this build yet has nothing to send.
 void game_connect_manager::send_family(batch_family in_family) {
     sender_slot& slot = senders_.at(static_cast<std::size_t>(in_family));
-    if (slot.sender && slot.alive && *slot.alive) slot.sender->send_batch_request();
+    if (slot.sender && slot.registration) slot.sender->send_batch_request();
 }
 
 // --- Runs -----------------------------------------------------------------
@@ -180,7 +180,7 @@ void game_connect_manager::reset() {
 }
 
 void game_connect_manager::hide_data_transfer() {
-    ui::popup::gpu::popup_manager::getInstance().hide(ui::popup::gpu::popup_enums::POPUP_DATA_TRANSFER);
+    game_manager::getInstance().hide_popup(POPUP_DATA_TRANSFER);
 }
 
 std::optional<game_connect_manager::batch_ticket> game_connect_manager::add_ticket(batch_state& io_batch) {
@@ -279,7 +279,7 @@ void game_connect_manager::on_login_count_ans(const std::vector<std::string>& in
 void game_connect_manager::run_sync() {
     // Saved before the first family is emptied on the server.
     save_data::getInstance().set_sync_pending(true);
-    ui::popup::gpu::popup_manager::getInstance().show(ui::popup::gpu::popup_enums::POPUP_DATA_TRANSFER);
+    game_manager::getInstance().show_popup(POPUP_DATA_TRANSFER);
     user::user_connect_manager& user_requests = user::user_connect_manager::getInstance();
     user_requests.send_sync_req();
     user_requests.send_sync_ticket_req();

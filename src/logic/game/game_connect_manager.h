@@ -28,6 +28,8 @@ namespace logic::game {
 
 class game_connect_manager : public rt::event_dispatcher {
 public:
+    // The progress popup of the sync batch, by kind number.
+    static constexpr unsigned POPUP_DATA_TRANSFER = 85;
     static constexpr const char* EVENT_REVIVAL = "event_revival";
     static constexpr const char* EVENT_RECEIVED_BASIC_INFO_PACKET = "event_received_basic_info_packet";
     static constexpr const char* EVENT_RECEIVED_SYNC_ANS_PACKET = "event_received_sync_ans_packet";
@@ -104,7 +106,7 @@ private:
 
     struct sender_slot {
         ibatch_sender* sender = nullptr;
-        std::shared_ptr<bool> alive;
+        rt::liveness_watch registration;
     };
     std::array<sender_slot, static_cast<std::size_t>(batch_family::count)> senders_{};
 };

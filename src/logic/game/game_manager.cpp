@@ -17,39 +17,18 @@
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"
-#include "logic/all_world/local_data.h"
 #include "logic/game/table_loader.h"
-#include "logic/help/help_manager.h"
-#include "logic/help/save_data.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
-#include "logic/level/local_data.h"
 #include "logic/log/log.h"
-#include "logic/score/local_data.h"
-#include "logic/stage_buy/local_data.h"
-#include "logic/stage_data/connect_manager.h"
-#include "logic/stage_data/info/stage_info_manager.h"
-#include "logic/stage_data/local_data.h"
-#include "logic/stage_data/save_data.h"
-#include "logic/stage_data/stage_data_manager.h"
-#include "logic/stage_help/local_data.h"
-#include "logic/starmode/local_data.h"
 #include "logic/user/save_data.h"
 #include "logic/user/user_data.h"
 #include "logic/util/frame_calculator.h"
-#include "logic/world/info/world_info_manager.h"
-#include "logic/world/local_data.h"
-#include "logic/world/save_data.h"
-#include "logic/world/world_connect_manager.h"
-#include "logic/world/world_manager.h"
-#include "logic/worldmap/local_data.h"
 #include "runtime/core/loop.h"
 #include "runtime/device/device_log.h"
 #include "runtime/display/asset_registry.h"
 #include "runtime/display/stage.h"
 #include "runtime/io/file_roots.h"
-#include "ui/popup/gpu/popup_manager.h"
-#include "ui/popups/common/common_popup.h"
 #include "update/data_update.h"
 
 namespace logic::game {
@@ -66,7 +45,6 @@ game_manager::game_manager(guard)
     : load_data_vec_([this](table_loader& in_table) { on_table_reported(in_table); }, [this] { finish_loading(); }) {
     log::log::getInstance().set_bus(&game_bus::getInstance());
     set_lang();
-    add_feature_entries();
 }
 
 // Texts resolve from the first use of the manager on.
@@ -77,38 +55,6 @@ game_manager::~game_manager() = default;
 game_manager& game_manager::getInstance() {
     static game_manager instance{guard{}};
     return instance;
-}
-
-// Every feature that is part of the game fills its entries here.
-void game_manager::add_feature_entries() {
-    set_table(static_table::level, &level::local_data::getInstance());
-    set_table(static_table::score, &score::local_data::getInstance());
-    set_table(static_table::starmode, &starmode::local_data::getInstance());
-    set_table(static_table::worldmap, &worldmap::local_data::getInstance());
-    set_table(static_table::all_world, &all_world::local_data::getInstance());
-    set_table(static_table::stage, &stage_data::local_data::getInstance());
-    set_table(static_table::world, &world::local_data::getInstance());
-    set_table(static_table::stage_buy, &stage_buy::local_data::getInstance());
-    set_table(static_table::stage_help, &stage_help::local_data::getInstance());
-
-    set_store(saved_store::user, [] { return user::save_data::getInstance().load(); });
-    set_store(saved_store::game_settings, [] { return save_data::getInstance().load(); });
-    set_store(saved_store::stage, [] { return stage_data::save_data::getInstance().load(); });
-    set_store(saved_store::help, [] { return help::save_data::getInstance().load(); });
-    set_store(saved_store::world, [] { return world::save_data::getInstance().load(); });
-
-    set_reset(feature_reset::user_data, [] { user::user_data::getInstance().reset(); });
-    set_reset(feature_reset::stage_info, [] { stage_data::info::stage_info_manager::getInstance().reset(true); });
-    set_reset(feature_reset::help, [] { help::help_manager::getInstance().reset(); });
-    set_reset(feature_reset::world_info, [] { world::info::world_info_manager::getInstance().reset(true); });
-    set_reset(feature_reset::game_connect, [] { game_connect_manager::getInstance().reset(); });
-    // The connect managers are made here, so they have their places in the login batches.
-    set_reset(feature_reset::stage_connect, [&requests = stage_data::connect_manager::getInstance()] { requests.reset(); });
-    set_reset(feature_reset::stage_data, [] { stage_data::stage_data_manager::getInstance().reset(); });
-    set_reset(feature_reset::world_connect, [&requests = world::world_connect_manager::getInstance()] { requests.reset(); });
-    set_reset(feature_reset::world, [] { world::world_manager::getInstance().reset(); });
-    set_reset(feature_reset::session, [] { Session::getInstance().reset(); });
-    set_reset(feature_reset::game_settings, [] { save_data::getInstance().reset(); });
 }
 
 void game_manager::set_table(static_table in_slot, table_loader* in_loader) { tables_[index_of(in_slot)] = in_loader; }
@@ -124,26 +70,11 @@ void game_manager::set_reset(feature_reset in_slot, std::function<void()> in_res
 }
 
 void game_manager::init() {
-    connect_popups();
     init_frame_calculator();
     init_asset_manager();
     init_layer();
     init_stage();
     open_first_screen();
-}
-
-// Popups open through the popup manager from here on. The manager is
-// reached only when a popup opens, so nothing is made at start-up.
-void game_manager::connect_popups() {
-    set_popup_show([](unsigned in_kind, rt::payload in_argument) {
-        return ui::popup::gpu::popup_manager::getInstance().show(in_kind, in_argument);
-    });
-    Session::getInstance().set_error_popup([](const std::string& in_text, std::function<void()> in_on_confirm) {
-        using ui::popups::common::common_popup;
-        ui::popup::gpu::popup_manager::getInstance().show_common_popup(
-            in_text, {std::make_shared<ui::popups::common::common_popup_btn_data>(common_popup::BTN_CONFIRM,
-                                                                                std::move(in_on_confirm))});
-    });
 }
 
 void game_manager::init_frame_calculator() { frame_calc_ = std::make_unique<util::frame_calculator>(); }
@@ -341,17 +272,22 @@ double game_manager::total_game_time() const { return frame_calc_ ? frame_calc_-
 
 bool game_manager::show_start_info_popup(int in_world_index, int in_stage_index, bool in_is_survival_mode) {
     if (in_world_index == -1 || in_stage_index == -1) return false;
-    if (!popup_show_) return false;
     rt::payload argument(rt::payload_record{{"world_index", in_world_index}, {"stage_index", in_stage_index}});
-    return popup_show_(in_is_survival_mode ? POPUP_SURVIVAL_START_INFO : POPUP_STAGE_START_INFO, std::move(argument));
+    return show_popup(in_is_survival_mode ? POPUP_SURVIVAL_START_INFO : POPUP_STAGE_START_INFO, std::move(argument));
 }
+
+bool game_manager::show_popup(unsigned in_kind, rt::payload in_argument) {
+    return popup_show_ && popup_show_(in_kind, std::move(in_argument));
+}
+
+bool game_manager::hide_popup(unsigned in_kind) { return popup_hide_ && popup_hide_(in_kind); }
 
 bool game_manager::show_webpage(const std::string& in_url) {
     if (in_url.empty()) return false;
     return dispatch_event(game_enum::EVENT_SHOW_WEBPAGE, rt::payload(rt::payload_record{{"url", in_url}}));
 }
 
-void game_manager::set_gpu_root(const std::shared_ptr<gpu_main>& in_root) { gpu_main_ = in_root; }
+void game_manager::set_gpu_root(const std::shared_ptr<rt::container>& in_root) { gpu_main_ = in_root; }
 
 void game_manager::set_hover_pos(double in_x, double in_y) { hover_pos_ = util::position(in_x, in_y); }
 

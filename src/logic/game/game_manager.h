@@ -19,8 +19,6 @@
 #include "runtime/events/event_dispatcher.h"
 #include "runtime/events/payload.h"
 
-class gpu_main;
-
 namespace logic::util {
 class frame_calculator;
 }
@@ -28,6 +26,7 @@ class frame_calculator;
 namespace rt {
 class app;
 class asset_registry;
+class container;
 class stage;
 }  // namespace rt
 
@@ -51,6 +50,8 @@ public:
     // Opens a popup of a kind with its argument; false when none of that
     // kind can be made.
     using popup_show_fn = std::function<bool(unsigned in_kind, rt::payload in_argument)>;
+    // Asks the open popup of a kind to hide; false when none is open.
+    using popup_hide_fn = std::function<bool(unsigned in_kind)>;
 
     explicit game_manager(guard);
     ~game_manager();
@@ -93,13 +94,14 @@ public:
     // Puts every feature back to its start values; opens no screen.
     void logout();
 
-    void set_gpu_root(const std::shared_ptr<gpu_main>& in_root);
+    // The root of the GPU display tree, which the game's root frame handler runs on.
+    void set_gpu_root(const std::shared_ptr<rt::container>& in_root);
     void set_hover_pos(double in_x, double in_y);
 
     double elapsed_time() const { return elapsed_time_; }
     // Every measured frame time since the frame clock was made, unclamped.
     double total_game_time() const;
-    std::shared_ptr<gpu_main> gpu_root() const { return gpu_main_.lock(); }
+    std::shared_ptr<rt::container> gpu_root() const { return gpu_main_.lock(); }
     bool is_test() const { return is_test_; }
     void set_is_test(bool in_value) { is_test_ = in_value; }
     const util::position& hover_pos() const { return hover_pos_; }
@@ -115,15 +117,22 @@ public:
     rt::asset_registry* asset_manager() const { return asset_manager_; }
     int state_init_etc() const { return state_init_etc_; }
 
-    // The features' entries of start-up and logout (see startup_entries.h).
-    // A table loader must live as long as the process.
+    // The features' entries of start-up and logout (see startup_entries.h),
+    // filled by each feature's folder when the program starts. A table
+    // loader must live as long as the process.
     void set_table(static_table in_slot, table_loader* in_loader);
     // The dress-room store, read right after the full-set table has loaded.
     void set_dress_room_store(std::function<bool()> in_load);
     void set_store(saved_store in_slot, std::function<bool()> in_load);
     void set_reset(feature_reset in_slot, std::function<void()> in_reset);
-    // The popup feature registers how popups open; until then none can.
+    // The popup feature registers how popups open and hide; until then
+    // none can. The game's logic reaches popups through these alone.
     void set_popup_show(popup_show_fn in_show) { popup_show_ = std::move(in_show); }
+    void set_popup_hide(popup_hide_fn in_hide) { popup_hide_ = std::move(in_hide); }
+    // Kinds are the popup kind numbers, written by the caller; false when
+    // the kind cannot be made (show) or is not open (hide).
+    bool show_popup(unsigned in_kind, rt::payload in_argument = {});
+    bool hide_popup(unsigned in_kind);
 
     // The tables that failed in the last pass of the queue.
     std::vector<std::string> broken_tables() const;
@@ -134,8 +143,6 @@ public:
 
 private:
     void set_lang();
-    void add_feature_entries();
-    void connect_popups();
     void init_asset_manager();
     void init_layer();
     void init_stage();
@@ -152,7 +159,7 @@ private:
     void open_prologue_or_world();
 
     std::weak_ptr<rt::stage> stage_;
-    std::weak_ptr<gpu_main> gpu_main_;
+    std::weak_ptr<rt::container> gpu_main_;
     bool is_test_ = false;
     rt::app* gpu_ = nullptr;
     std::unique_ptr<util::frame_calculator> frame_calc_;
@@ -168,6 +175,7 @@ private:
     std::array<std::function<bool()>, SAVED_STORE_COUNT> stores_;
     std::array<std::function<void()>, FEATURE_RESET_COUNT> resets_;
     popup_show_fn popup_show_;
+    popup_hide_fn popup_hide_;
     rt::subscription atlas_listener_;
     rt::subscription update_listener_;
 };

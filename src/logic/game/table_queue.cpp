@@ -26,7 +26,7 @@ void table_queue::start_head() {
     head_listener_ = head->add_listener(table_loader::EVENT_LOADED_DATA, [this](rt::event& in_event) {
         on_head_reported(table_loader::is_failure(in_event.data));
     });
-    start_timer_ = rt::loop::current().call_after(START_DELAY_MS, [this] { load_head(); });
+    start_timer_ = rt::loop::current().call_after_ms(START_DELAY_MS, [this] { load_head(); });
 }
 
 void table_queue::load_head() {

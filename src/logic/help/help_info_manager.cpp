@@ -10,9 +10,7 @@ namespace logic::help {
 namespace {
 using lang::lang_enum;
 
-std::string text_of(std::int32_t in_id) {
-    return lang::lang_manager::getInstance().get_text(static_cast<std::uint32_t>(in_id));
-}
+using lang::text_of;
 }  // namespace
 
 help_info_manager& help_info_manager::getInstance() {

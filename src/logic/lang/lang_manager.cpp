@@ -26,6 +26,10 @@ std::string lang_manager::get_text(std::uint32_t in_id) const {
     return found == data_.end() ? std::string() : found->second;
 }
 
+std::string text_of(std::int32_t in_id) {
+    return lang_manager::getInstance().get_text(static_cast<std::uint32_t>(in_id));
+}
+
 bool lang_manager::load_table(std::string_view in_text) {
     rt::json_parse_result table = util::util::decode_json_data(in_text);
     if (table.ok() && !table.value.is_array() && !table.value.is_object())

@@ -53,4 +53,8 @@ private:
     std::unordered_map<std::uint32_t, std::string> data_;
 };
 
+// The text of a text id (a lang_enum::TXT_* value) in the table: what every
+// screen and popup reads; "" when there is none.
+std::string text_of(std::int32_t in_id);
+
 }  // namespace logic::lang

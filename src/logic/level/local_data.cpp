@@ -1,6 +1,6 @@
 #include "logic/level/local_data.h"
 
-#include "logic/table/row_reader.h"
+#include "logic/table/read_records.h"
 
 namespace logic::level {
 
@@ -14,15 +14,12 @@ const level_data* local_data::get_level(std::uint32_t in_level) const {
 }
 
 std::string local_data::build_records(const rt::json_value& in_table) {
-    const auto rows = table::row_reader::table_rows(in_table);
-    if (!rows) return "the table holds no rows";
     data_.clear();
-    for (const rt::json_value* row : *rows) {
-        // Levels are row positions, so a gap would shift every later level.
-        if (row->is_null()) return "row " + std::to_string(data_.size()) + " is null";
-        data_.emplace_back().load(*row);
-    }
-    return "";
+    // Levels are row positions, so a gap would shift every later level.
+    return table::read_records<level_data>(
+        in_table, table::null_row::fail,
+        [](level_data& out_level, const rt::json_value& in_row) { out_level.load(in_row); },
+        [this](level_data&& in_level, std::size_t) { data_.push_back(std::move(in_level)); });
 }
 
 }  // namespace logic::level

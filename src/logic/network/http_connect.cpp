@@ -211,11 +211,11 @@ void http_connect::show_error_popup(std::function<void()> in_fn) {
     if (head_failures_ >= FAILURES_BEFORE_POPUP && !popup_asked_ && show_popup_) {
         popup_asked_ = true;
         popup_shown_ = true;
-        show_popup_([alive = std::weak_ptr<char>(alive_), this] {
-            if (!alive.expired()) resend_head_now();
+        show_popup_([alive = alive_.watch(), this] {
+            if (alive) resend_head_now();
         });
     }
-    resend_timer_ = rt::loop::current().call_after(RESEND_DELAY_MS, std::move(in_fn));
+    resend_timer_ = rt::loop::current().call_after_ms(RESEND_DELAY_MS, std::move(in_fn));
 }
 
 void http_connect::resend_error_loader() {

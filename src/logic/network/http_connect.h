@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "logic/network/packet_data.h"
+#include "runtime/core/liveness.h"
 #include "runtime/core/timers.h"
 #include "runtime/io/http_client.h"
 #include "runtime/io/http_form.h"
@@ -106,7 +107,7 @@ private:
     hide_popup_fn hide_popup_;
 
     // The retry handed to the popup holds this weakly.
-    std::shared_ptr<char> alive_ = std::make_shared<char>();
+    rt::liveness alive_;
 };
 
 }  // namespace logic::network

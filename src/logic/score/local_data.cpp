@@ -1,6 +1,6 @@
 #include "logic/score/local_data.h"
 
-#include "logic/table/row_reader.h"
+#include "logic/table/read_records.h"
 
 namespace logic::score {
 
@@ -15,17 +15,16 @@ std::uint32_t local_data::get_score(score_type in_type) const {
 }
 
 std::string local_data::build_records(const rt::json_value& in_table) {
-    const auto rows = table::row_reader::table_rows(in_table);
-    if (!rows) return "the table holds no rows";
+    using points = std::array<std::uint32_t, score_enum::TYPE_COUNT>;
     data_.reset();
-    for (const rt::json_value* row : *rows) {
-        if (row->is_null()) continue;
-        std::array<std::uint32_t, score_enum::TYPE_COUNT> points{};
-        for (std::uint32_t type = 0; type < score_enum::TYPE_COUNT; ++type)
-            points[type] = table::row_reader::read_uint(*row, KEYS[type]);
-        data_ = points;
-    }
-    return "";
+    // Every row holds all the points; the last one in the file counts.
+    return table::read_records<points>(
+        in_table, table::null_row::skip,
+        [](points& out_points, const rt::json_value& in_row) {
+            for (std::uint32_t type = 0; type < score_enum::TYPE_COUNT; ++type)
+                out_points[type] = table::row_reader::read_uint(in_row, KEYS[type]);
+        },
+        [this](points&& in_points, std::size_t) { data_ = in_points; });
 }
 
 }  // namespace logic::score

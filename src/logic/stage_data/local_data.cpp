@@ -1,7 +1,7 @@
 #include "logic/stage_data/local_data.h"
 
 #include "logic/stage_data/stage_data_enum.h"
-#include "logic/table/row_reader.h"
+#include "logic/table/read_records.h"
 
 namespace logic::stage_data {
 
@@ -13,18 +13,20 @@ local_data& local_data::getInstance() {
 }
 
 std::string local_data::build_records(const rt::json_value& in_table) {
+    using record_ptr = std::unique_ptr<data::stage_data>;
     data_.clear();
-    auto rows = table::row_reader::table_rows(in_table);
-    if (!rows) return "the stage table holds no rows";
-    for (const rt::json_value* row : *rows) {
-        auto record = std::make_unique<data::stage_data>();
-        if (!row->is_null() && !record->load(*row))
-            return "stage row " + std::to_string(data_.size()) + ": the chapter list \"c\" is not a text";
-        if (-1 == record->index()) record->set_index(static_cast<std::int32_t>(data_.size()));
-        if (stage_data_enum::BASE_TYPE_SURVIVAL_MODE == record->base_type()) survival_mode_index_ = record->index();
-        data_.push_back(std::move(record));
-    }
-    return "";
+    // A null row still holds its stage's place, as an empty stage.
+    return table::read_records<record_ptr>(
+        in_table, table::null_row::keep_empty,
+        [](record_ptr& out_record, const rt::json_value& in_row) {
+            return out_record->load(in_row) ? std::string() : std::string("the chapter list \"c\" is not a text");
+        },
+        [this](record_ptr&& in_record, std::size_t) {
+            if (-1 == in_record->index()) in_record->set_index(static_cast<std::int32_t>(data_.size()));
+            if (stage_data_enum::BASE_TYPE_SURVIVAL_MODE == in_record->base_type())
+                survival_mode_index_ = in_record->index();
+            data_.push_back(std::move(in_record));
+        });
 }
 
 data::stage_data* local_data::get_data_using_index(std::uint32_t in_index) const {

@@ -1,6 +1,6 @@
 #include "logic/stage_help/local_data.h"
 
-#include "logic/table/row_reader.h"
+#include "logic/table/read_records.h"
 
 namespace logic::stage_help {
 
@@ -16,12 +16,12 @@ const stage_help_data* local_data::get_data(std::int32_t in_world_level) const {
 }
 
 std::string local_data::build_records(const rt::json_value& in_table) {
-    const auto rows = table::row_reader::table_rows(in_table);
-    if (!rows) return "the table holds no rows";
     data_.clear();
-    for (const rt::json_value* row : *rows)
-        if (!row->is_null()) data_.emplace_back().load(*row);
-    return "";
+    // Rows are looked up by their world, not their place: a null row just goes.
+    return table::read_records<stage_help_data>(
+        in_table, table::null_row::skip,
+        [](stage_help_data& out_row, const rt::json_value& in_row) { out_row.load(in_row); },
+        [this](stage_help_data&& in_row, std::size_t) { data_.push_back(std::move(in_row)); });
 }
 
 }  // namespace logic::stage_help

@@ -1,6 +1,6 @@
 #include "logic/starmode/local_data.h"
 
-#include "logic/table/row_reader.h"
+#include "logic/table/read_records.h"
 
 namespace logic::starmode {
 
@@ -14,15 +14,14 @@ std::uint32_t local_data::get_distance(std::uint32_t in_level) const {
 }
 
 std::string local_data::build_records(const rt::json_value& in_table) {
-    const auto rows = table::row_reader::table_rows(in_table);
-    if (!rows) return "the table holds no rows";
     data_.clear();
-    for (const rt::json_value* row : *rows) {
-        // Levels are row positions, so a gap would shift every later level.
-        if (row->is_null()) return "row " + std::to_string(data_.size()) + " is null";
-        data_.push_back(table::row_reader::read_uint(*row, KEY_DISTANCE));
-    }
-    return "";
+    // Levels are row positions, so a gap would shift every later level.
+    return table::read_records<std::uint32_t>(
+        in_table, table::null_row::fail,
+        [](std::uint32_t& out_distance, const rt::json_value& in_row) {
+            out_distance = table::row_reader::read_uint(in_row, KEY_DISTANCE);
+        },
+        [this](std::uint32_t in_distance, std::size_t) { data_.push_back(in_distance); });
 }
 
 }  // namespace logic::starmode

@@ -16,14 +16,14 @@ local_data_base::~local_data_base() = default;
 
 bool local_data_base::load_data(int in_index) {
     const std::string path = util::util::make_local_data_path(file_name_, in_index);
-    std::weak_ptr<int> alive = alive_;
+    rt::liveness_watch alive = alive_.watch();
     common_lib::file_loader::file_loader::getInstance().load_json(
         path,
         [this, alive](const std::string&, const std::string& in_text) {
-            if (!alive.expired()) finish_load(in_text, false);
+            if (alive) finish_load(in_text, false);
         },
         [this, alive](const std::string& in_url) {
-            if (!alive.expired()) fail("cannot read " + in_url);
+            if (alive) fail("cannot read " + in_url);
         });
     return true;
 }

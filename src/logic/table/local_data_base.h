@@ -16,6 +16,7 @@
 
 #include "logic/game/table_loader.h"
 #include "runtime/codec/json_codec.h"
+#include "runtime/core/liveness.h"
 
 namespace logic::table {
 
@@ -50,7 +51,7 @@ private:
     std::string tag_;
     // Read completions hold this weakly, so one that lands after the
     // loader is gone does nothing.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    rt::liveness alive_;
 };
 
 }  // namespace logic::table

@@ -3,13 +3,12 @@
 #include "common_lib/event/common_event.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
 #include "logic/log/log.h"
 #include "logic/user/save_data.h"
 #include "logic/user/user_connect_manager.h"
 #include "runtime/codec/utf8.h"
 #include "runtime/core/loop.h"
-#include "ui/popup/gpu/popup_enums.h"
-#include "ui/popup/gpu/popup_manager.h"
 
 namespace logic::user {
 
@@ -138,7 +137,7 @@ rt::subscription user_data::listen(const std::string& in_name, std::function<voi
 
 bool user_data::check_make_account() {
     if (has_account()) return false;
-    ui::popup::gpu::popup_manager::getInstance().show(ui::popup::gpu::popup_enums::POPUP_NICKNAME_MAKE);
+    game::game_manager::getInstance().show_popup(POPUP_NICKNAME_MAKE);
     return true;
 }
 

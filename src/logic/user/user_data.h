@@ -19,6 +19,8 @@ namespace logic::user {
 
 class user_data : public rt::event_dispatcher {
 public:
+    // The nickname popup, by kind number, that asks for a missing account.
+    static constexpr unsigned POPUP_NICKNAME_MAKE = 98;
     static constexpr const char* EVENT_REFRESH_ALL = "refresh_all";
     static constexpr const char* EVENT_REFRESH_GOLD = "refresh_gold";
     static constexpr const char* EVENT_REFRESH_RUBY = "refresh_ruby";

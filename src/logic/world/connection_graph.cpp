@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "logic/table/read_records.h"
 #include "logic/table/row_reader.h"
 
 namespace logic::world {
@@ -37,13 +38,23 @@ std::optional<std::vector<std::uint32_t>> next_indices(const rt::json_value& in_
 }  // namespace
 
 std::string connection_graph::load(const rt::json_value* in_list) {
-    for (const rt::json_value* element : table::row_reader::to_sub_rows(in_list)) {
-        const std::int32_t index = table::row_reader::read_int(*element, KEY_INDEX);
-        const auto next = next_indices(*element);
-        if (!next) return "node " + std::to_string(index) + ": \"next\" is not a text";
-        add(index, *next);
-    }
-    return "";
+    struct node_row {
+        std::int32_t index = 0;
+        std::vector<std::uint32_t> next;
+    };
+    // No list, or one that holds no nodes, links nothing.
+    if (!in_list || !table::row_reader::table_rows(*in_list)) return "";
+    // A null node is left out; the graph is linked by index, not place.
+    return table::read_records<node_row>(
+        *in_list, table::null_row::skip,
+        [](node_row& out_node, const rt::json_value& in_element) {
+            out_node.index = table::row_reader::read_int(in_element, KEY_INDEX);
+            const auto next = next_indices(in_element);
+            if (!next) return "node " + std::to_string(out_node.index) + ": \"next\" is not a text";
+            out_node.next = *next;
+            return std::string();
+        },
+        [this](node_row&& in_node, std::size_t) { add(in_node.index, in_node.next); });
 }
 
 void connection_graph::add(std::int32_t in_index, const std::vector<std::uint32_t>& in_next_indices) {

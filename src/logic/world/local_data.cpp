@@ -1,7 +1,7 @@
 #include "logic/world/local_data.h"
 
 #include "logic/stage_data/info/stage_numbering.h"
-#include "logic/table/row_reader.h"
+#include "logic/table/read_records.h"
 
 namespace logic::world {
 
@@ -13,17 +13,16 @@ local_data& local_data::getInstance() {
 }
 
 std::string local_data::build_records(const rt::json_value& in_table) {
+    using record_ptr = std::unique_ptr<data::world_data>;
     data_.clear();
-    auto rows = table::row_reader::table_rows(in_table);
-    if (!rows) return "the world table holds no rows";
-    for (const rt::json_value* row : *rows) {
-        auto record = std::make_unique<data::world_data>();
-        const std::string broken = record->load(*row);
-        if (!broken.empty()) return broken;
-        if (-1 == record->index()) record->set_index(static_cast<std::int32_t>(data_.size()));
-        data_.push_back(std::move(record));
-    }
-    return "";
+    // A null row still holds its world's place, as an empty world.
+    return table::read_records<record_ptr>(
+        in_table, table::null_row::keep_empty,
+        [](record_ptr& out_record, const rt::json_value& in_row) { return out_record->load(in_row); },
+        [this](record_ptr&& in_record, std::size_t) {
+            if (-1 == in_record->index()) in_record->set_index(static_cast<std::int32_t>(data_.size()));
+            data_.push_back(std::move(in_record));
+        });
 }
 
 // The world table is the last of the tables the numbering reads (the

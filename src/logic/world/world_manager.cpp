@@ -167,7 +167,7 @@ bool world_manager::send_unlock_world(std::int32_t in_world_index, std::int32_t 
     if (0 > in_world_level ||
         !info::world_info_manager::getInstance().get_data_using_level(static_cast<std::uint32_t>(in_world_level)))
         return false;
-    offline_unlock_timer_ = rt::loop::current().call_after(
+    offline_unlock_timer_ = rt::loop::current().call_after_ms(
         OFFLINE_UNLOCK_DELAY_MS,
         [this, in_world_level, in_is_force, price] { finish_offline_unlock(in_world_level, in_is_force, price); });
     return true;

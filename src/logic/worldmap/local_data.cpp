@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "logic/table/row_reader.h"
+#include "logic/table/read_records.h"
 
 namespace logic::worldmap {
 
@@ -15,13 +15,11 @@ local_data& local_data::getInstance() {
 
 std::string local_data::build_records(const rt::json_value& in_table) {
     data_.clear();
-    auto rows = table::row_reader::table_rows(in_table);
-    if (!rows) return "the world-map table holds no rows";
-    for (const rt::json_value* row : *rows) {
-        auto record = std::make_unique<worldmap_data>();
-        if (record->load(*row)) push_data(std::move(record));
-    }
-    return "";
+    // A later row of the same world replaces the earlier one.
+    return table::read_records<std::unique_ptr<worldmap_data>>(
+        in_table, table::null_row::skip,
+        [](std::unique_ptr<worldmap_data>& out_record, const rt::json_value& in_row) { out_record->load(in_row); },
+        [this](std::unique_ptr<worldmap_data>&& in_record, std::size_t) { push_data(std::move(in_record)); });
 }
 
 worldmap_data* local_data::get_data_using_index(std::int32_t in_world_index) const {

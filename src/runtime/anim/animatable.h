@@ -8,7 +8,7 @@ public:
     virtual ~animatable() = default;
 
     // Moves the object forward by in_seconds of passed time.
-    virtual void advance_time(double in_seconds) = 0;
+    virtual void advance_sec(double in_seconds) = 0;
     // True once the object has nothing left to do; the juggler then lets it
     // go. Objects that run until they are removed keep the default.
     virtual bool is_done() const { return false; }

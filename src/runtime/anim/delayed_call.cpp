@@ -5,7 +5,7 @@ namespace rt {
 delayed_call::delayed_call(double in_seconds, std::function<void()> in_fn)
     : left_(in_seconds > 0 ? in_seconds : 0), fn_(std::move(in_fn)) {}
 
-void delayed_call::advance_time(double in_seconds) {
+void delayed_call::advance_sec(double in_seconds) {
     if (!fn_ || in_seconds <= 0) return;
     left_ -= in_seconds;
     if (left_ > 0) return;

@@ -12,7 +12,7 @@ class delayed_call : public animatable {
 public:
     delayed_call(double in_seconds, std::function<void()> in_fn);
 
-    void advance_time(double in_seconds) override;
+    void advance_sec(double in_seconds) override;
     bool is_done() const override { return !fn_; }
     // Drops the function without calling it.
     void cancel() { fn_ = nullptr; }

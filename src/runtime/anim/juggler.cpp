@@ -75,7 +75,7 @@ void juggler::compact() {
     has_holes_ = false;
 }
 
-void juggler::advance_time(double in_seconds) {
+void juggler::advance_sec(double in_seconds) {
     ++busy_;
     // The vector only grows while busy, so the first count slots stay put.
     const std::size_t count = objects_.size();
@@ -83,27 +83,21 @@ void juggler::advance_time(double in_seconds) {
         // A copy keeps the object alive through its own callbacks.
         std::shared_ptr<animatable> object = objects_[i];
         if (!object) continue;
-        object->advance_time(in_seconds);
+        object->advance_sec(in_seconds);
         // The object may have been removed, and even re-added in a new slot.
         if (object->is_done() && objects_[i] == object) erase_at(i);
     }
     end_busy();
 }
 
-std::shared_ptr<rt::tween> juggler::tween(const void* in_target_key, std::weak_ptr<void> in_liveness,
+std::shared_ptr<rt::tween> juggler::tween(const void* in_target_key, liveness_watch in_liveness,
                                           double in_seconds, transition in_transition) {
     auto made = std::make_shared<rt::tween>(in_target_key, std::move(in_liveness), in_seconds, in_transition);
     add(made);
     return made;
 }
 
-std::shared_ptr<rt::tween> juggler::tween(const void* in_target_key, std::weak_ptr<void> in_liveness,
-                                          double in_seconds, std::string_view in_transition) {
-    return tween(in_target_key, std::move(in_liveness), in_seconds,
-                 in_transition.empty() ? transition::quad_ease_out : transitions::by_name(in_transition));
-}
-
-delayed_call_handle juggler::delayed_call(double in_seconds, std::function<void()> in_fn) {
+delayed_call_handle juggler::delayed_call_sec(double in_seconds, std::function<void()> in_fn) {
     auto call = std::make_shared<rt::delayed_call>(in_seconds, std::move(in_fn));
     add(call);
     return delayed_call_handle(call);

@@ -11,7 +11,6 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -44,19 +43,16 @@ public:
     void clear();
     std::size_t size() const { return index_.size(); }
 
-    void advance_time(double in_seconds);
+    void advance_sec(double in_seconds);
 
     // A fire-and-forget tween, already added; the caller adds properties and
     // callbacks to it. With no transition named it eases out quadratically.
-    std::shared_ptr<rt::tween> tween(const void* in_target_key, std::weak_ptr<void> in_liveness, double in_seconds,
+    std::shared_ptr<rt::tween> tween(const void* in_target_key, liveness_watch in_liveness, double in_seconds,
                                      transition in_transition = transition::quad_ease_out);
-    // The same with the transition by name; an empty name takes the default.
-    std::shared_ptr<rt::tween> tween(const void* in_target_key, std::weak_ptr<void> in_liveness, double in_seconds,
-                                     std::string_view in_transition);
 
     // Calls in_fn once after in_seconds of this juggler's time, unless the
     // handle is cancelled or destroyed first.
-    [[nodiscard]] delayed_call_handle delayed_call(double in_seconds, std::function<void()> in_fn);
+    [[nodiscard]] delayed_call_handle delayed_call_sec(double in_seconds, std::function<void()> in_fn);
 
 private:
     void erase_at(std::size_t in_slot);

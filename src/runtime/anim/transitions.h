@@ -2,9 +2,7 @@
 // The easing curves tweens run on: each maps the share of time done (0..1)
 // to the share of the way done. Back curves overshoot and bounce curves
 // rebound, so a result may leave [0, 1] in between; every curve is 0 at 0
-// and 1 at 1. Names are looked up exactly as the game writes them,
-// including the spelled-out forms its texts use.
-#include <string_view>
+// and 1 at 1. Callers name a curve by its enum value, never by a string.
 
 namespace rt {
 
@@ -26,10 +24,6 @@ class transitions {
 public:
     // f(t) of the curve.
     static double apply(transition in_kind, double in_t);
-    // The curve written as in_name ("" is linear). An unknown name falls back
-    // to linear and is reported once per name, so a typo shows up in the log
-    // without flooding it every frame.
-    static transition by_name(std::string_view in_name);
 };
 
 }  // namespace rt

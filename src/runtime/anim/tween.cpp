@@ -10,15 +10,11 @@ namespace {
 constexpr double END_EPSILON = 1e-9;
 }  // namespace
 
-tween::tween(const void* in_target_key, std::weak_ptr<void> in_liveness, double in_seconds, transition in_transition) {
+tween::tween(const void* in_target_key, liveness_watch in_liveness, double in_seconds, transition in_transition) {
     reset(in_target_key, std::move(in_liveness), in_seconds, in_transition);
 }
 
-tween::tween(const void* in_target_key, std::weak_ptr<void> in_liveness, double in_seconds,
-             std::string_view in_transition)
-    : tween(in_target_key, std::move(in_liveness), in_seconds, transitions::by_name(in_transition)) {}
-
-void tween::reset(const void* in_target_key, std::weak_ptr<void> in_liveness, double in_seconds,
+void tween::reset(const void* in_target_key, liveness_watch in_liveness, double in_seconds,
                   transition in_transition) {
     ++run_;
     ++contents_;
@@ -35,11 +31,6 @@ void tween::reset(const void* in_target_key, std::weak_ptr<void> in_liveness, do
     on_complete_ = nullptr;
 }
 
-void tween::reset(const void* in_target_key, std::weak_ptr<void> in_liveness, double in_seconds,
-                  std::string_view in_transition) {
-    reset(in_target_key, std::move(in_liveness), in_seconds, transitions::by_name(in_transition));
-}
-
 tween& tween::animate(tween_property in_property, double in_end) {
     animated entry{std::move(in_property), 0, in_end};
     if (started_ && target_alive() && entry.property.get) entry.start = entry.property.get();
@@ -47,7 +38,7 @@ tween& tween::animate(tween_property in_property, double in_end) {
     return *this;
 }
 
-tween& tween::set_delay(double in_seconds) {
+tween& tween::set_delay_sec(double in_seconds) {
     if (!started_) delay_ = delay_left_ = std::max(0.0, in_seconds);
     return *this;
 }
@@ -67,14 +58,14 @@ tween& tween::on_complete(std::function<void()> in_fn) {
     return *this;
 }
 
-bool tween::target_alive() const { return !liveness_.expired(); }
+bool tween::target_alive() const { return liveness_.alive(); }
 
 void tween::drop_target() {
     stop();
-    liveness_.reset();
+    liveness_ = {};
 }
 
-void tween::advance_time(double in_seconds) {
+void tween::advance_sec(double in_seconds) {
     if (stopped_ || complete_) return;
     if (!target_alive()) {
         drop_target();

@@ -5,8 +5,8 @@
 // new start replaces the run and its callbacks.
 //
 // The target is known by a key (so all tweens of a target can be killed) and
-// a liveness token: once the token has expired, the tween drops everything
-// and never calls into the target again. An empty token counts as expired.
+// a watch on its liveness: once the target is gone, the tween drops
+// everything and never calls into it again. An empty watch counts as gone.
 //
 // Callbacks may restart, reset or stop this tween, or dispose its target;
 // the tween notices and does nothing more of the run that called them.
@@ -15,12 +15,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 #include "runtime/anim/animatable.h"
 #include "runtime/anim/transitions.h"
 #include "runtime/anim/tween_property.h"
+#include "runtime/core/liveness.h"
 
 namespace rt {
 
@@ -28,22 +28,28 @@ class tween : public animatable {
 public:
     // A tween with no target; it is done until reset().
     tween() = default;
-    tween(const void* in_target_key, std::weak_ptr<void> in_liveness, double in_seconds,
+    tween(const void* in_target_key, liveness_watch in_liveness, double in_seconds,
           transition in_transition = transition::linear);
-    tween(const void* in_target_key, std::weak_ptr<void> in_liveness, double in_seconds, std::string_view in_transition);
+    // Bound to a shared target (a display node): the target is its key, and
+    // the tween does nothing once the target is gone.
+    template <class T>
+    tween(const std::shared_ptr<T>& in_target, double in_seconds, transition in_transition = transition::linear)
+        : tween(in_target.get(), in_target, in_seconds, in_transition) {}
 
     // Starts a new run on this object: properties, delay, callbacks and time
     // are cleared; the old run does nothing more.
-    void reset(const void* in_target_key, std::weak_ptr<void> in_liveness, double in_seconds,
+    void reset(const void* in_target_key, liveness_watch in_liveness, double in_seconds,
                transition in_transition = transition::linear);
-    void reset(const void* in_target_key, std::weak_ptr<void> in_liveness, double in_seconds,
-               std::string_view in_transition);
+    template <class T>
+    void reset(const std::shared_ptr<T>& in_target, double in_seconds, transition in_transition = transition::linear) {
+        reset(in_target.get(), in_target, in_seconds, in_transition);
+    }
 
     // Moves in_property to in_end. Its start value is read when the tween
     // starts, or at once when the tween has already started.
     tween& animate(tween_property in_property, double in_end);
     // Seconds to wait before starting (set before the tween starts).
-    tween& set_delay(double in_seconds);
+    tween& set_delay_sec(double in_seconds);
     // Called when the delay is over, before the start values are read, so it
     // may put the target in its starting state.
     tween& on_start(std::function<void()> in_fn);
@@ -57,7 +63,7 @@ public:
     // given to a juggler (to start it as far along as the run it replaces).
     // Whoever advances it keeps it alive through the call, as the juggler
     // does, since its callbacks may drop every other owner.
-    void advance_time(double in_seconds) override;
+    void advance_sec(double in_seconds) override;
     bool is_done() const override;
 
     // Runs again from the present values to the same end values in the time
@@ -69,9 +75,9 @@ public:
 
     const void* target_key() const { return target_key_; }
     // Seconds run since the start (the delay not counted), 0..total.
-    double current_time() const { return current_; }
-    double total_time() const { return total_; }
-    double delay() const { return delay_; }
+    double current_sec() const { return current_; }
+    double total_sec() const { return total_; }
+    double delay_sec() const { return delay_; }
     // The share of the way done: the transition applied to the share of time.
     double progress() const;
     bool is_complete() const { return complete_; }
@@ -90,7 +96,7 @@ private:
     void write_values();
 
     const void* target_key_ = nullptr;
-    std::weak_ptr<void> liveness_;
+    liveness_watch liveness_;
     transition transition_ = transition::linear;
     double total_ = 0;
     double current_ = 0;

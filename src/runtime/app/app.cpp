@@ -186,14 +186,14 @@ void app::frame() {
     if (script_) script_->advance(dt_ms);
     l.run_timers();
     l.deliver();
-    if (rendering_) stage_->advance_frame(dt_ms / 1000.0);
-    juggler::main().advance_time(dt_ms / 1000.0);
+    if (rendering_) stage_->advance_frame_sec(dt_ms / 1000.0);
+    juggler::main().advance_sec(dt_ms / 1000.0);
     if (rendering_) render_frame();
     l.end_turn();
     ++frame_count_;
 }
 
-void app::step(double in_ms) {
+void app::step_ms(double in_ms) {
     long frames = std::max(1L, static_cast<long>(in_ms / FRAME_MS + 0.5));
     for (long i = 0; i < frames && !quitting_; ++i) frame();
 }

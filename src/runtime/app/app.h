@@ -44,7 +44,7 @@ public:
     // One turn with a frame; on a stepped clock it first advances one frame time.
     void frame();
     // Stepped clock only: runs frames of 1/60 s until in_ms have passed.
-    void step(double in_ms);
+    void step_ms(double in_ms);
     void quit() { quitting_ = true; }
     bool quitting() const { return quitting_; }
     long frame_count() const { return frame_count_; }

@@ -53,7 +53,7 @@ audio_mixer::audio_mixer(const std::string& in_driver) {
 }
 
 audio_mixer::~audio_mixer() {
-    *alive_ = false;
+    alive_.end();
     if (open_) {
         // Once this returns the audio thread can no longer be inside the callback.
         Mix_ChannelFinished(nullptr);
@@ -221,7 +221,7 @@ void audio_mixer::deliver_ends() {
     ends.insert(ends.end(), fresh.begin(), fresh.end());
 
     std::uint64_t turn = loop::current().turn();
-    auto alive = alive_;
+    liveness_watch alive = alive_.watch();
     for (const channel_end& end : ends) {
         auto it = std::find_if(plays_.begin(), plays_.end(), [&end](const play_record& in_play) {
             return in_play.generation == end.generation && in_play.channel == end.channel;
@@ -238,7 +238,7 @@ void audio_mixer::deliver_ends() {
         if (!owner) continue;
         // Listeners may play, stop or even close the mixer.
         owner->finish(length);
-        if (!*alive) return;
+        if (!alive) return;
     }
 }
 

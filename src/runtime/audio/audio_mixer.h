@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "runtime/audio/channel_end_queue.h"
+#include "runtime/core/liveness.h"
 #include "runtime/core/loop.h"
 
 struct Mix_Chunk;
@@ -104,7 +105,7 @@ private:
     // effect on the audio thread.
     std::array<std::atomic<std::uint64_t>, CHANNELS> mixed_bytes_{};
 
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    liveness alive_;
     hook_handle service_;
 };
 

@@ -11,21 +11,6 @@ std::unique_ptr<loop>& process_loop() {
 }
 }  // namespace
 
-hook_handle& hook_handle::operator=(hook_handle&& in_other) noexcept {
-    if (this != &in_other) {
-        remove();
-        alive_ = std::move(in_other.alive_);
-    }
-    return *this;
-}
-
-void hook_handle::remove() {
-    if (alive_) {
-        *alive_ = false;
-        alive_.reset();
-    }
-}
-
 loop& loop::current() {
     auto& p = process_loop();
     if (!p) p = std::make_unique<loop>();
@@ -41,11 +26,11 @@ loop& loop::reset(clock::mode in_mode, std::uint64_t in_seed) {
 loop::loop(clock::mode in_mode, std::uint64_t in_seed)
     : clock_(in_mode), random_(in_mode == clock::mode::stepped ? rt::random(in_seed) : rt::random::from_entropy()) {}
 
-timer_handle loop::call_after(double in_delay_ms, std::function<void()> in_fn) {
+timer_handle loop::call_after_ms(double in_delay_ms, std::function<void()> in_fn) {
     return timer_handle(timers_.arm(clock_.now_ms(), in_delay_ms, 0, turn_, std::move(in_fn)));
 }
 
-timer_handle loop::call_every(double in_interval_ms, std::function<void()> in_fn) {
+timer_handle loop::call_every_ms(double in_interval_ms, std::function<void()> in_fn) {
     // A zero interval would fire every turn; keep it as the smallest step.
     double interval = in_interval_ms > 0 ? in_interval_ms : 0.001;
     return timer_handle(timers_.arm(clock_.now_ms(), interval, interval, turn_, std::move(in_fn)));
@@ -54,15 +39,15 @@ timer_handle loop::call_every(double in_interval_ms, std::function<void()> in_fn
 void loop::post(std::function<void()> in_fn) { posted_.push_back({turn_, std::move(in_fn)}); }
 
 hook_handle loop::add_service(std::function<void()> in_poll) {
-    auto alive = std::make_shared<bool>(true);
-    services_.push_back({alive, std::move(in_poll)});
-    return hook_handle(alive);
+    liveness registration;
+    services_.push_back({registration.watch(), std::move(in_poll)});
+    return hook_handle(std::move(registration));
 }
 
 hook_handle loop::add_end_of_turn(std::function<void()> in_fn) {
-    auto alive = std::make_shared<bool>(true);
-    end_hooks_.push_back({alive, std::move(in_fn)});
-    return hook_handle(alive);
+    liveness registration;
+    end_hooks_.push_back({registration.watch(), std::move(in_fn)});
+    return hook_handle(std::move(registration));
 }
 
 void loop::begin_turn() { ++turn_; }
@@ -73,8 +58,8 @@ void loop::run_hooks(std::vector<hook>& in_hooks) {
     // Hooks may register or remove hooks while they run.
     auto snapshot = in_hooks;
     for (auto& h : snapshot)
-        if (*h.alive && h.fn) h.fn();
-    in_hooks.erase(std::remove_if(in_hooks.begin(), in_hooks.end(), [](const hook& h) { return !*h.alive; }),
+        if (h.registration && h.fn) h.fn();
+    in_hooks.erase(std::remove_if(in_hooks.begin(), in_hooks.end(), [](const hook& h) { return !h.registration; }),
                    in_hooks.end());
 }
 
@@ -98,7 +83,7 @@ void loop::run_turn() {
     end_turn();
 }
 
-void loop::step(double in_ms, double in_turn_ms) {
+void loop::step_ms(double in_ms, double in_turn_ms) {
     if (in_turn_ms <= 0) in_turn_ms = 1000.0 / 60.0;
     double left = in_ms;
     do {

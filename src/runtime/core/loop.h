@@ -12,26 +12,27 @@
 #include <vector>
 
 #include "runtime/core/clock.h"
+#include "runtime/core/liveness.h"
 #include "runtime/core/random.h"
 #include "runtime/core/timers.h"
 
 namespace rt {
 
-// Move-only registration of a service or an end-of-turn hook; removes it
-// when destroyed.
+// Move-only registration of a service or an end-of-turn hook: the
+// registration lives as long as the handle, and the hook list watches it.
 class hook_handle {
 public:
-    hook_handle() = default;
-    explicit hook_handle(std::shared_ptr<bool> in_alive) : alive_(std::move(in_alive)) {}
+    // A handle that holds no registration.
+    hook_handle() { registration_.end(); }
+    explicit hook_handle(liveness in_registration) : registration_(std::move(in_registration)) {}
     hook_handle(const hook_handle&) = delete;
     hook_handle& operator=(const hook_handle&) = delete;
     hook_handle(hook_handle&&) noexcept = default;
-    hook_handle& operator=(hook_handle&& in_other) noexcept;
-    ~hook_handle() { remove(); }
-    void remove();
+    hook_handle& operator=(hook_handle&& in_other) noexcept = default;
+    void remove() { registration_.end(); }
 
 private:
-    std::shared_ptr<bool> alive_;
+    liveness registration_;
 };
 
 class loop {
@@ -49,8 +50,8 @@ public:
     void set_random(const rt::random& in_random) { random_ = in_random; }
 
     // Timers (ms, fractional allowed). They never fire in the arming turn.
-    [[nodiscard]] timer_handle call_after(double in_delay_ms, std::function<void()> in_fn);
-    [[nodiscard]] timer_handle call_every(double in_interval_ms, std::function<void()> in_fn);
+    [[nodiscard]] timer_handle call_after_ms(double in_delay_ms, std::function<void()> in_fn);
+    [[nodiscard]] timer_handle call_every_ms(double in_interval_ms, std::function<void()> in_fn);
 
     // Runs in the delivery phase of a later turn, never inside this call.
     // Used by the runtime to complete I/O; the caller guards its own target.
@@ -73,14 +74,14 @@ public:
     void run_turn();
     // Stepped clock: advances time by in_ms in turns of at most in_turn_ms,
     // running a whole turn after each advance (timers due inside fire).
-    void step(double in_ms, double in_turn_ms = 1000.0 / 60.0);
+    void step_ms(double in_ms, double in_turn_ms = 1000.0 / 60.0);
     // True when some posted work or a timer is pending.
     bool has_pending_work() const;
     double next_timer_due_ms() const { return timers_.next_due_ms(); }
 
 private:
     struct hook {
-        std::shared_ptr<bool> alive;
+        liveness_watch registration;
         std::function<void()> fn;
     };
     static void run_hooks(std::vector<hook>& in_hooks);

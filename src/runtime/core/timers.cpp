@@ -87,14 +87,14 @@ void timer::start() {
 }
 
 void timer::arm() {
-    handle_ = loop::current().call_every(delay_ms_, [this, alive = std::weak_ptr<bool>(alive_)] {
+    handle_ = loop::current().call_every_ms(delay_ms_, [this, alive = alive_.watch()] {
         ++count_;
         bool last = repeat_count_ > 0 && count_ >= repeat_count_;
         if (last) handle_.cancel();
         // The handler may free the object that owns this timer: it runs from
         // a copy, and nothing of the timer is touched once it is gone.
         if (auto fn = handler_) fn();
-        if (!alive.lock()) return;
+        if (!alive) return;
         if (last && complete_) {
             auto done = complete_;
             done();

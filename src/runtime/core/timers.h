@@ -1,12 +1,17 @@
 #pragma once
-// One-shot and repeating timers in milliseconds. A timer never fires in the
-// loop turn that armed it; due timers run in due order (ties in arming
-// order). Every timer is held by a handle that cancels it when destroyed,
-// so a timer can never call into an object that is gone.
+// One-shot and repeating timers in milliseconds. Every name that takes or
+// gives a timer's time says _ms, as the animation side (tweens, the
+// juggler, skeletons, particles, frames) says _sec for its seconds, so a
+// frame handler that hands its frame seconds to a timer shows at the call. A timer never fires in the loop
+// turn that armed it; due timers run in due order (ties in arming order).
+// Every timer is held by a handle that cancels it when destroyed, so a
+// timer can never call into an object that is gone.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "runtime/core/liveness.h"
 
 namespace rt {
 
@@ -61,8 +66,8 @@ class timer {
 public:
     timer(double in_delay_ms = 1000, int in_repeat_count = 0);
 
-    void set_delay(double in_delay_ms) { delay_ms_ = in_delay_ms; }
-    double delay() const { return delay_ms_; }
+    void set_delay_ms(double in_delay_ms) { delay_ms_ = in_delay_ms; }
+    double delay_ms() const { return delay_ms_; }
     void set_repeat_count(int in_count) { repeat_count_ = in_count; }
     void set_handler(std::function<void()> in_fn) { handler_ = std::move(in_fn); }
     // Called once after the last repeat of a counted timer.
@@ -84,7 +89,7 @@ private:
     std::function<void()> handler_;
     std::function<void()> complete_;
     // Expires with the timer, so a tick whose handler freed it stops there.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    liveness alive_;
     timer_handle handle_;
 };
 

@@ -16,8 +16,8 @@ void native_extension::dispatch_status(const std::string& in_code, const std::st
 }
 
 void native_extension::run_later(std::function<void()> in_fn) {
-    loop::current().post([alive = std::weak_ptr<bool>(alive_), fn = std::move(in_fn)] {
-        if (alive.lock()) fn();
+    loop::current().post([alive = alive_.watch(), fn = std::move(in_fn)] {
+        if (alive) fn();
     });
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "runtime/core/liveness.h"
 #include "runtime/events/event_dispatcher.h"
 
 namespace rt {
@@ -27,7 +28,7 @@ protected:
     void run_later(std::function<void()> in_fn);
 
 private:
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    liveness alive_;
 };
 
 }  // namespace rt

@@ -64,8 +64,8 @@ bool share_extension::keep_picture(const std::string& in_image) {
 }
 
 void share_extension::answer_later(share_callbacks::callback share_callbacks::*in_which, std::string in_detail) {
-    loop::current().post([this, alive = std::weak_ptr<bool>(alive_), in_which, detail = std::move(in_detail)] {
-        if (alive.expired()) return;
+    loop::current().post([this, alive = alive_.watch(), in_which, detail = std::move(in_detail)] {
+        if (!alive) return;
         // A copy runs: the callback may close this share and free its callbacks.
         if (auto callback = callbacks_.*in_which) callback(detail);
     });

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "runtime/core/liveness.h"
 
 namespace rt {
 
@@ -56,7 +57,7 @@ private:
     bool keep_picture(const std::string& in_image);
 
     share_callbacks callbacks_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    liveness alive_;
 };
 
 }  // namespace rt

@@ -8,7 +8,7 @@ namespace rt::display_hooks {
 
 namespace {
 struct entry {
-    std::shared_ptr<bool> alive;
+    liveness_watch registration;
     std::function<void(const display_object*)> fn;
 };
 std::vector<entry>& entries() {
@@ -18,17 +18,17 @@ std::vector<entry>& entries() {
 }  // namespace
 
 hook_handle on_disposed(std::function<void(const display_object*)> in_fn) {
-    auto alive = std::make_shared<bool>(true);
-    entries().push_back({alive, std::move(in_fn)});
-    return hook_handle(alive);
+    liveness registration;
+    entries().push_back({registration.watch(), std::move(in_fn)});
+    return hook_handle(std::move(registration));
 }
 
 void notify_disposed(const display_object* in_node) {
     auto snapshot = entries();
     for (auto& e : snapshot)
-        if (*e.alive && e.fn) e.fn(in_node);
+        if (e.registration && e.fn) e.fn(in_node);
     auto& v = entries();
-    v.erase(std::remove_if(v.begin(), v.end(), [](const entry& e) { return !*e.alive; }), v.end());
+    v.erase(std::remove_if(v.begin(), v.end(), [](const entry& e) { return !e.registration; }), v.end());
 }
 
 }  // namespace rt::display_hooks

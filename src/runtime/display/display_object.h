@@ -34,6 +34,14 @@ public:
     display_object() = default;
     ~display_object() override;
 
+    // This node, shared, as the class the caller knows it to be (its own
+    // class or a base of it): what a node hands out when callbacks are to
+    // hold it weakly. Only for nodes already owned by a shared_ptr.
+    template <class T>
+    std::shared_ptr<T> self() {
+        return std::static_pointer_cast<T>(shared_from_this());
+    }
+
     double x() const { return x_; }
     double y() const { return y_; }
     void set_x(double in_v) { x_ = in_v; }

@@ -25,7 +25,7 @@ void movie_clip::stop() {
     set_current_frame(0);
 }
 
-void movie_clip::advance_time(double in_seconds) {
+void movie_clip::advance_sec(double in_seconds) {
     if (!playing_ || frames_.size() < 1 || in_seconds <= 0) return;
     double frame_len = 1.0 / fps_;
     frame_time_ += in_seconds;

@@ -27,7 +27,7 @@ public:
     void pause() { playing_ = false; }
     bool is_playing() const { return playing_; }
 
-    void advance_time(double in_seconds) override;
+    void advance_sec(double in_seconds) override;
     void dispose() override;
 
 private:

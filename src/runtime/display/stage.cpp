@@ -35,7 +35,7 @@ void collect_frame_listeners(const std::shared_ptr<display_object>& in_node,
 }
 }  // namespace
 
-void stage::advance_frame(double in_seconds) {
+void stage::advance_frame_sec(double in_seconds) {
     // Collected first: listeners may add or remove nodes while frames run;
     // a node that has left the stage meanwhile gets no frame. A listener
     // that steps the app again re-enters here, so the list is taken over.

@@ -23,7 +23,7 @@ public:
     rect local_bounds() const override;
     // Fires enter-frame on every node that listens, in tree order (a root's
     // own listeners first), with the passed time in seconds.
-    void advance_frame(double in_seconds);
+    void advance_frame_sec(double in_seconds);
     // Draws the whole tree.
     void render_tree(painter& in_painter);
 

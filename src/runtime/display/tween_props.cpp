@@ -52,7 +52,7 @@ tween_property height(const std::shared_ptr<display_object>& in_node) {
 namespace rt {
 
 std::shared_ptr<tween> tween_node(const std::shared_ptr<display_object>& in_node, double in_seconds,
-                                  std::string_view in_transition) {
+                                  transition in_transition) {
     return juggler::main().tween(in_node.get(), in_node, in_seconds, in_transition);
 }
 

@@ -2,7 +2,6 @@
 // Typed tween properties of display nodes. Each holds the node weakly, so a
 // tween that outlives its node writes nothing.
 #include <memory>
-#include <string_view>
 
 #include "runtime/anim/juggler.h"
 #include "runtime/anim/tween_property.h"
@@ -23,9 +22,10 @@ tween_property height(const std::shared_ptr<display_object>& in_node);
 
 namespace rt {
 
-// A fire-and-forget tween of a node on the main juggler (quadratic ease-out
-// unless a transition is named); killed with the node's other tweens.
+// A fire-and-forget tween bound to a node on the main juggler (quadratic
+// ease-out unless another transition is given); killed with the node's
+// other tweens.
 std::shared_ptr<tween> tween_node(const std::shared_ptr<display_object>& in_node, double in_seconds,
-                                  std::string_view in_transition = "");
+                                  transition in_transition = transition::quad_ease_out);
 
 }  // namespace rt

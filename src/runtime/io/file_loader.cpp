@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "runtime/core/liveness.h"
 #include "runtime/core/loop.h"
 #include "runtime/io/join_path.h"
 
@@ -33,7 +34,7 @@ public:
           start_turn_(loop::current().turn()),
           service_(loop::current().add_service([this] { poll(); })) {}
 
-    ~file_load_operation() override { *alive_ = false; }
+    ~file_load_operation() override { alive_.end(); }
 
     bool finished() const override { return finished_; }
 
@@ -79,10 +80,10 @@ private:
         bool done = n < file_loader::CHUNK_BYTES || bytes_.size() >= total_;
         if (n > 0 && callbacks_->on_progress) {
             // The requester may drop its handle inside the callback.
-            auto alive = alive_;
+            liveness_watch alive = alive_.watch();
             auto callbacks = callbacks_;
             callbacks->on_progress(bytes_.size(), std::max<std::uint64_t>(total_, bytes_.size()));
-            if (!*alive) return;
+            if (!alive) return;
         }
         if (done) {
             file_.reset();
@@ -107,7 +108,7 @@ private:
     std::string refusal_;
     load_kind kind_;
     std::shared_ptr<load_callbacks> callbacks_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    liveness alive_;
     std::uint64_t start_turn_;
     std::unique_ptr<std::FILE, file_closer> file_;
     std::uint64_t total_ = 0;

@@ -122,7 +122,7 @@ void http_request::start_transfer(http_multi& in_multi) {
         return;
     }
     in_flight_ = true;
-    if (timeout_ms_ > 0) timeout_ = loop_.call_after(timeout_ms_, [this] { expire(); });
+    if (timeout_ms_ > 0) timeout_ = loop_.call_after_ms(timeout_ms_, [this] { expire(); });
 }
 
 void http_request::finish(int in_curl_code) {
@@ -169,18 +169,18 @@ void http_request::report_progress() {
     if (loaded_ == reported_loaded_ && total_ == reported_total_) return;
     reported_loaded_ = loaded_;
     reported_total_ = total_;
-    loop_.post([alive = std::weak_ptr<char>(alive_), this, generation = generation_, loaded = loaded_,
+    loop_.post([alive = alive_.watch(), this, generation = generation_, loaded = loaded_,
                 total = total_] {
-        if (alive.expired() || generation != generation_ || !progress_) return;
+        if (!alive || generation != generation_ || !progress_) return;
         auto fn = progress_;  // the callback may destroy this request
         fn(loaded, total);
     });
 }
 
 void http_request::deliver_later(http_response in_response) {
-    loop_.post([alive = std::weak_ptr<char>(alive_), this, generation = generation_,
+    loop_.post([alive = alive_.watch(), this, generation = generation_,
                 response = std::move(in_response)] {
-        if (alive.expired() || generation != generation_) return;
+        if (!alive || generation != generation_) return;
         open_ = false;
         auto fn = complete_;  // the callback may resend or destroy this request
         if (fn) fn(response);

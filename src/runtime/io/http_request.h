@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "runtime/core/liveness.h"
 #include "runtime/core/loop.h"
 #include "runtime/io/http_form.h"
 #include "runtime/io/http_response.h"
@@ -100,7 +101,7 @@ private:
     std::array<char, 256> curl_error_{};
     timer_handle timeout_;
     // Posted work holds this weakly and does nothing once the request is gone.
-    std::shared_ptr<char> alive_ = std::make_shared<char>();
+    liveness alive_;
 };
 
 }  // namespace rt

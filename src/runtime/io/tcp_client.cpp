@@ -167,8 +167,8 @@ void tcp_client::receive() {
 
 void tcp_client::post(std::function<void()> in_fn) {
     // Callbacks are copied before they run: each may close or destroy the client.
-    loop_.post([alive = std::weak_ptr<char>(alive_), this, generation = generation_, fn = std::move(in_fn)] {
-        if (alive.expired() || generation != generation_) return;
+    loop_.post([alive = alive_.watch(), this, generation = generation_, fn = std::move(in_fn)] {
+        if (!alive || generation != generation_) return;
         fn();
     });
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/core/liveness.h"
 #include "runtime/core/loop.h"
 
 namespace rt {
@@ -65,7 +66,7 @@ private:
     std::function<void()> closed_fn_;
     // Bumped by connect and close: posted events of an older connection are dropped.
     std::uint64_t generation_ = 0;
-    std::shared_ptr<char> alive_ = std::make_shared<char>();
+    liveness alive_;
     hook_handle service_;
 };
 

@@ -31,7 +31,7 @@ std::shared_ptr<particle_system> particle_system::from_pex(const std::string& in
     return std::make_shared<particle_system>(*config, std::move(in_texture));
 }
 
-void particle_system::start(double in_seconds) {
+void particle_system::start_sec(double in_seconds) {
     emission_time_ = in_seconds < 0 ? std::numeric_limits<double>::infinity() : in_seconds;
     frame_time_ = 0;
     completed_ = false;
@@ -45,7 +45,7 @@ void particle_system::stop_and_clear() {
     completed_ = true;
 }
 
-void particle_system::advance_time(double in_seconds) {
+void particle_system::advance_sec(double in_seconds) {
     if (!(in_seconds > 0)) return;
     // Age the live particles; the dead leave by swapping with the last.
     for (std::size_t i = 0; i < particles_.size();) {

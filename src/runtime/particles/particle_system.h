@@ -28,16 +28,16 @@ public:
     const particle_config& config() const { return config_; }
 
     // Emits for the description's duration (-1 = until stopped).
-    void start() { start(config_.duration); }
+    void start() { start_sec(config_.duration); }
     // Emits for in_seconds; a negative value emits until stopped.
-    void start(double in_seconds);
+    void start_sec(double in_seconds);
     void stop();
     void stop_and_clear();
     bool is_emitting() const { return emission_time_ > 0; }
     int num_particles() const { return static_cast<int>(particles_.size()); }
     const std::vector<particle>& particles() const { return particles_; }
 
-    void advance_time(double in_seconds) override;
+    void advance_sec(double in_seconds) override;
     void render(painter& in_painter, const matrix2d& in_to_px, float in_alpha) override;
     void dispose() override;
 

@@ -8,7 +8,7 @@ namespace rt {
 filtered_copy_cache::filtered_copy_cache() : handle_key_(texture_source::new_handle_key()) {}
 
 filtered_copy_cache::~filtered_copy_cache() {
-    alive_.reset();  // the releases below must not call back into this cache
+    alive_.end();  // the releases below must not call back into this cache
     for (auto& [id, source] : watched_) source->drop_handle(handle_key_);
 }
 
@@ -66,8 +66,8 @@ void filtered_copy_cache::watch(texture_source& in_source) {
     texture_source::backend_handle h;
     h.handle = this;  // never dereferenced; the release needs a non-null handle to run
     h.version = in_source.version();
-    h.release = [this, alive = std::weak_ptr<bool>(alive_), id = in_source.id()](void*) {
-        if (!alive.expired()) forget_source(id);
+    h.release = [this, alive = alive_.watch(), id = in_source.id()](void*) {
+        if (alive) forget_source(id);
     };
     in_source.set_handle(handle_key_, std::move(h));
     watched_[in_source.id()] = &in_source;

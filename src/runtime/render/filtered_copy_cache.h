@@ -10,6 +10,7 @@
 #include <span>
 #include <unordered_map>
 
+#include "runtime/core/liveness.h"
 #include "runtime/render/color_matrix.h"
 #include "runtime/render/geometry.h"
 #include "runtime/render/texture_source.h"
@@ -61,7 +62,7 @@ private:
     std::unordered_map<std::uint64_t, texture_source*> watched_;
     std::uint64_t handle_key_;
     std::uint64_t frame_ = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    liveness alive_;
 };
 
 }  // namespace rt

@@ -19,7 +19,7 @@ void sdl_renderer::attach(SDL_Renderer* in_renderer) { renderer_ = in_renderer; 
 
 void sdl_renderer::detach() {
     if (!renderer_) return;
-    alive_.reset();
+    alive_.end();
     // SDL frees the renderer's textures (the capture target too) with it.
     SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
@@ -131,8 +131,8 @@ SDL_Texture* sdl_renderer::texture_for(texture_source& in_source) {
     texture_source::backend_handle handle;
     handle.handle = texture;
     handle.version = in_source.version();
-    handle.release = [alive = std::weak_ptr<bool>(alive_)](void* in_texture) {
-        if (!alive.expired()) SDL_DestroyTexture(static_cast<SDL_Texture*>(in_texture));
+    handle.release = [alive = alive_.watch()](void* in_texture) {
+        if (alive) SDL_DestroyTexture(static_cast<SDL_Texture*>(in_texture));
     };
     in_source.set_handle(id(), std::move(handle));
     return texture;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "runtime/core/liveness.h"
 #include "runtime/render/renderer.h"
 
 struct SDL_Renderer;
@@ -58,7 +59,7 @@ private:
     } applied_clip_;
     // Release functions left in texture sources hold this weakly: once the
     // renderer is gone (and SDL freed its textures), they do nothing.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    liveness alive_;
 };
 
 }  // namespace rt

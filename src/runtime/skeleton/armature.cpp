@@ -79,7 +79,7 @@ void armature::set_bone_display(const std::string& in_bone, std::shared_ptr<imag
     place(*b);
 }
 
-void armature::advance_time(double in_seconds) {
+void armature::advance_sec(double in_seconds) {
     if (!playing_ || !animation_) return;
     time_ += std::max(0.0, in_seconds) * time_scale_;
     double length = animation_->duration / AUTHORED_FPS;

@@ -56,7 +56,7 @@ public:
     void set_bone_display(const std::string& in_bone, std::shared_ptr<image> in_display);
 
     // Moves the animation by in_seconds × time scale and poses the bones.
-    void advance_time(double in_seconds);
+    void advance_sec(double in_seconds);
 
     display_object* hit_test(const point& in_local) override;
     void dispose() override;

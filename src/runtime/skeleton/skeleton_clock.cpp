@@ -32,12 +32,12 @@ std::size_t skeleton_clock::size() const {
         std::count_if(armatures_.begin(), armatures_.end(), [](auto& w) { return !w.expired(); }));
 }
 
-void skeleton_clock::advance(double in_seconds) {
+void skeleton_clock::advance_sec(double in_seconds) {
     auto snapshot = armatures_;
     for (auto& w : snapshot) {
         // Held for the call, so a listener dropping the armature cannot free it mid-advance.
         auto a = w.lock();
-        if (a && contains(a.get())) a->advance_time(in_seconds);
+        if (a && contains(a.get())) a->advance_sec(in_seconds);
     }
     std::erase_if(armatures_, [](auto& w) { return w.expired(); });
 }

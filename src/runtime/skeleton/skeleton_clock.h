@@ -3,8 +3,8 @@
 // while it plays (play() puts it there, stop and the end of a play-once
 // animation take it off), and it is held weakly, so a destroyed armature
 // just drops out. The runtime never advances the clock by itself: the game's
-// frame handler calls advance() with its own measured time, and may call it
-// again on demand (for one armature, call its advance_time()).
+// frame handler calls advance_sec() with its own measured time, and may call it
+// again on demand (for one armature, call its advance_sec()).
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -26,7 +26,7 @@ public:
 
     // Advances every armature that was on the clock when the call began and
     // is still on it; listeners may start, stop or drop armatures meanwhile.
-    void advance(double in_seconds);
+    void advance_sec(double in_seconds);
 
 private:
     std::vector<std::weak_ptr<armature>> armatures_;

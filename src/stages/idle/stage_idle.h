@@ -8,6 +8,9 @@ namespace stages::idle {
 
 class stage_idle : public common_lib::stage::stage_abstract {
 public:
+    // Gives screen id idle this class; called once when the program starts.
+    static void install();
+
     void show() override { set_visible(true); }
 };
 

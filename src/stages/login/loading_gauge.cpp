@@ -25,9 +25,7 @@ constexpr double LINE_HEIGHT = 40;
 constexpr double FONT_SIZE = 24;
 constexpr std::uint32_t WHITE = 0xFFFFFF;
 
-std::string text(std::int32_t in_id) {
-    return logic::lang::lang_manager::getInstance().get_text(static_cast<std::uint32_t>(in_id));
-}
+using logic::lang::text_of;
 
 std::shared_ptr<rt::text_field> make_line(rt::container& in_parent, double in_y) {
     auto line = std::make_shared<rt::text_field>(loading_gauge::WIDTH, LINE_HEIGHT, "",
@@ -53,7 +51,7 @@ loading_gauge::loading_gauge(const std::shared_ptr<rt::texture_atlas>& in_atlas)
         {95, lang_enum::TXT_LOADING_STR6},
         {99, lang_enum::TXT_LOADING_STR7},
     }};
-    for (const auto& [cap, id] : table) levels_.push_back({cap, text(id)});
+    for (const auto& [cap, id] : table) levels_.push_back({cap, text_of(id)});
     build(in_atlas);
 }
 
@@ -105,7 +103,7 @@ void loading_gauge::hide() {
 
 void loading_gauge::complete() {
     set_ticking(false);
-    if (lower_) lower_->set_text(text(logic::lang::lang_enum::TXT_LOADING_COMPLETE));
+    if (lower_) lower_->set_text(text_of(logic::lang::lang_enum::TXT_LOADING_COMPLETE));
     // Full without touching the count: the bar and the line show 100 %.
     if (bar_) bar_->set_ratio(1);
     if (upper_) upper_->set_text(logic::lang::lang_format::fill("{0}({1}%)", {str_loading_, "100"}));
@@ -141,7 +139,7 @@ void loading_gauge::set_level(int in_level) {
     current_level_ = in_level;
     using logic::lang::lang_enum;
     const bool is_file_step = LEVEL_FILE_LOADING == in_level || LEVEL_FILE_UNZIP == in_level;
-    str_loading_ = text(is_file_step ? lang_enum::TXT_LOADING : lang_enum::TXT_LOADING_HARD);
+    str_loading_ = text_of(is_file_step ? lang_enum::TXT_LOADING : lang_enum::TXT_LOADING_HARD);
 }
 
 void loading_gauge::set_percent(int in_percent) {

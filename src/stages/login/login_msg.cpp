@@ -16,8 +16,7 @@ login_msg::login_msg(const std::shared_ptr<rt::texture_atlas>& in_atlas) {
     if (auto img = util::init_scale9_img(nullptr, panel, 0, 0, WIDTH, HEIGHT, 40, 40, 80, 80)) add_child(img);
     auto line = std::make_shared<rt::text_field>(
         WIDTH, HEIGHT,
-        logic::lang::lang_manager::getInstance().get_text(
-            static_cast<std::uint32_t>(logic::lang::lang_enum::TXT_ACCOUNT_MAKING)),
+        logic::lang::text_of(logic::lang::lang_enum::TXT_ACCOUNT_MAKING),
         common_lib::font::font_finder::getInstance().string_font_gpu(), 30, 0x4A2C1A);
     line->set_h_align(rt::h_align::center);
     line->set_v_align(rt::v_align::center);

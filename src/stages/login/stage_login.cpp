@@ -3,7 +3,6 @@
 #include "common_lib/file_loader/texture_atlas_loader.h"
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
-#include "common_lib/stage/exit_confirm.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "logic/Session.h"
@@ -45,9 +44,7 @@ constexpr double START_BOTTOM_FROM_BOTTOM = 150;
 constexpr double START_WIDTH = 283;
 constexpr double START_HEIGHT = 110;
 
-std::string text(std::int32_t in_id) {
-    return logic::lang::lang_manager::getInstance().get_text(static_cast<std::uint32_t>(in_id));
-}
+using logic::lang::text_of;
 
 // The registry the game manager hands out, reached without waking the
 // manager, so a screen made before start-up has none of its side effects.
@@ -55,16 +52,22 @@ rt::asset_registry* registry() { return &rt::asset_registry::main(); }
 
 }  // namespace
 
+void stage_login::install() {
+    using common_lib::stage::stage_enum;
+    common_lib::stage::stage_manager::getInstance()->add_screen(stage_enum::ID_LOGIN,
+                                                                [] { return std::make_shared<stage_login>(); });
+}
+
 stage_login::stage_login() = default;
 
 stage_login::~stage_login() = default;
 
 void stage_login::init() {
     ui::util::gpu::util::set_origin_scale3(this);
-    std::weak_ptr<stage_login> me = std::static_pointer_cast<stage_login>(shared_from_this());
+    std::weak_ptr<stage_login> me = self<stage_login>();
     if (rt::asset_registry* assets = registry()) {
         if (auto shared = assets->get_atlas(ATLAS_NAME)) {
-            build_timer_ = rt::loop::current().call_after(1, [this, shared] { build(shared); });
+            build_timer_ = rt::loop::current().call_after_ms(1, [this, shared] { build(shared); });
             return;
         }
     }
@@ -99,13 +102,13 @@ void stage_login::build(const std::shared_ptr<rt::texture_atlas>& in_atlas) {
     gauge_->set_visible(false);
     add_child(gauge_);
 
-    auto label = std::make_shared<rt::text_field>(START_WIDTH, START_HEIGHT, text(lang_enum::TXT_GAME_START),
+    auto label = std::make_shared<rt::text_field>(START_WIDTH, START_HEIGHT, text_of(lang_enum::TXT_GAME_START),
                                                   common_lib::font::font_finder::getInstance().title_font_gpu(), 40,
                                                   0xFFFFFF);
     label->set_h_align(rt::h_align::center);
     label->set_v_align(rt::v_align::center);
     btn_start_ = util::init_scale9_btn(
-        std::static_pointer_cast<rt::container>(shared_from_this()), atlas_->get_texture("btn_login2"), nullptr,
+        self<rt::container>(), atlas_->get_texture("btn_login2"), nullptr,
         nullptr, [this](rt::event&) { press_start(); }, (width - START_WIDTH) / 2,
         height - START_BOTTOM_FROM_BOTTOM - START_HEIGHT, START_WIDTH, START_HEIGHT, 50, 40, 233, 70, label);
     if (btn_start_) btn_start_->set_visible(false);
@@ -141,7 +144,7 @@ void stage_login::subscribe() {
         make_ready();
     });
     on(game_enum::EVENT_SHOW_LOGIN_BTN, [this](rt::event&) { make_ready(); });
-    on(game_enum::EVENT_TOUCH_BACK_BTN, [](rt::event&) { common_lib::stage::exit_confirm::show(); });
+    on(game_enum::EVENT_TOUCH_BACK_BTN, [](rt::event&) { ui::popup::gpu::popup_manager::getInstance().show_exit_confirm(); });
     on(game_enum::EVENT_NETWORK_STATUS_RESULT,
        [this](rt::event& in_event) { on_network_result(static_cast<int>(in_event.data["data"].as_int(0))); });
     on(game_enum::EVENT_START_CLIENT_MODE, [this](rt::event&) {
@@ -220,7 +223,7 @@ void stage_login::on_network_result(int in_status) {
             return;
         }
         ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
-            text(lang_enum::TXT_CONFIRM), text(lang_enum::TXT_START_OFFLINE_MODE), [this] { start_client_mode(); });
+            text_of(lang_enum::TXT_CONFIRM), text_of(lang_enum::TXT_START_OFFLINE_MODE), [this] { start_client_mode(); });
         if (btn_start_) btn_start_->set_visible(true);
         return;
     }
@@ -249,7 +252,7 @@ void stage_login::start_loading() {
     if (gauge_) gauge_->start();
     sound::SoundManager::getInstance().initBGM();
     sound::SoundManager::getInstance().loadGameEffect();
-    start_timer_ = rt::loop::current().call_after(START_DELAY_MS, [] {
+    start_timer_ = rt::loop::current().call_after_ms(START_DELAY_MS, [] {
         if (conf::use_server()) logic::Session::getInstance().initialize();
         else logic::game::game_manager::getInstance().init_etc();
     });
@@ -267,7 +270,7 @@ void stage_login::report_broken_install() {
     using ui::popups::common::common_popup;
     using ui::popups::common::common_popup_btn_data;
     ui::popup::gpu::popup_manager::getInstance().show_common_popup(
-        text(lang_enum::TXT_ERROR), {std::make_shared<common_popup_btn_data>(common_popup::BTN_OK, [] {
+        text_of(lang_enum::TXT_ERROR), {std::make_shared<common_popup_btn_data>(common_popup::BTN_OK, [] {
             logic::game::game_manager::getInstance().dispatch_event(game_enum::EVENT_EXIT_GAME);
         })});
 }

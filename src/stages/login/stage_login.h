@@ -31,6 +31,9 @@ class login_msg;
 
 class stage_login : public common_lib::stage::stage_abstract {
 public:
+    // Gives screen id login this class; called once when the program starts.
+    static void install();
+
     static constexpr int STATE_NONE = 0;
     static constexpr int STATE_GAME_START = 1;
     static constexpr const char* ATLAS_NAME = "login";

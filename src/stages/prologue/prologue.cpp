@@ -36,7 +36,7 @@ void prologue::start_loading() {
 }
 
 void prologue::load_page(int in_index) {
-    std::weak_ptr<prologue> me = std::static_pointer_cast<prologue>(shared_from_this());
+    std::weak_ptr<prologue> me = self<prologue>();
     // Each page is shown once per visit, so the loader keeps no copy of it.
     common_lib::file_loader::file_loader::getInstance().load_img(
         page_path_ + std::to_string(in_index + 1) + PAGE_EXTENSION,

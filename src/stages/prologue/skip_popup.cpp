@@ -4,7 +4,6 @@
 #include "logic/enums.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
-#include "sound/SoundManager.h"
 #include "ui/util/gpu/button.h"
 #include "ui/util/gpu/util.h"
 
@@ -15,9 +14,7 @@ namespace {
 using ui::util::gpu::util;
 using logic::lang::lang_enum;
 
-std::string text(std::int32_t in_id) {
-    return logic::lang::lang_manager::getInstance().get_text(static_cast<std::uint32_t>(in_id));
-}
+using logic::lang::text_of;
 
 std::string body_font() { return common_lib::font::font_finder::getInstance().string_font_gpu(); }
 
@@ -40,11 +37,11 @@ void skip_popup::init() {
         img_deco_->set_position((width - img_deco_->width()) / 2, -img_deco_->height() / 2);
         txt_title_ = util::init_text(group_, img_deco_->x(), img_deco_->y(), img_deco_->width(), img_deco_->height(),
                                      TITLE_SIZE, TITLE_COLOR, body_font(), rt::h_align::center, rt::v_align::center);
-        txt_title_->set_text(text(lang_enum::TXT_PROLOGUE_SKIP_TITLE));
+        txt_title_->set_text(text_of(lang_enum::TXT_PROLOGUE_SKIP_TITLE));
     }
     txt_desc_ = util::init_text(group_, 0, DESC_Y, width, DESC_HEIGHT, DESC_SIZE, DESC_COLOR, body_font(),
                                 rt::h_align::center, rt::v_align::center);
-    txt_desc_->set_text(text(lang_enum::TXT_PROLOGUE_SKIP_DESC));
+    txt_desc_->set_text(text_of(lang_enum::TXT_PROLOGUE_SKIP_DESC));
 
     const std::shared_ptr<rt::texture> btn = screen_atlas_->get_texture(TEXTURE_BTN);
     if (btn) {
@@ -63,7 +60,7 @@ std::shared_ptr<ui::util::gpu::button> skip_popup::make_button(double in_x, doub
     if (!made) return nullptr;
     util::init_text(made, 0, 0, made->width(), made->height(), LABEL_SIZE, LABEL_COLOR, body_font(),
                     rt::h_align::center, rt::v_align::center)
-        ->set_text(text(in_caption));
+        ->set_text(text_of(in_caption));
     return made;
 }
 
@@ -76,16 +73,14 @@ void skip_popup::complete_init() {
 }
 
 void skip_popup::press_yes() {
-    if (did_click_) return;
-    did_click_ = true;
-    sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON);
+    if (!act_once()) return;
+    press(nullptr);
     dispatch_event(EVENT_SKIP);
 }
 
 void skip_popup::press_no() {
-    if (did_click_) return;
-    did_click_ = true;
-    sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON);
+    if (!act_once()) return;
+    press(nullptr);
     hide();
 }
 

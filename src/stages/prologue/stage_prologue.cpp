@@ -2,10 +2,8 @@
 
 #include "common_lib/file_loader/texture_atlas_loader.h"
 #include "common_lib/image/image_manager.h"
-#include "common_lib/stage/exit_confirm.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
-#include "gpu_main.h"
 #include "loading/loading_manager.h"
 #include "logic/enums.h"
 #include "logic/game/game_bus.h"
@@ -23,6 +21,7 @@
 #include "stages/prologue/prologue.h"
 #include "stages/prologue/skip.h"
 #include "stages/prologue/skip_popup.h"
+#include "ui/popup/gpu/popup_manager.h"
 #include "ui/tween/tween_button_manager.h"
 #include "ui/util/gpu/button.h"
 #include "ui/util/gpu/util.h"
@@ -37,11 +36,15 @@ using ui::util::gpu::util;
 
 constexpr const char* TAG = "stage_prologue";
 
-std::string text(std::int32_t in_id) {
-    return logic::lang::lang_manager::getInstance().get_text(static_cast<std::uint32_t>(in_id));
-}
+using logic::lang::text_of;
 
 }  // namespace
+
+void stage_prologue::install() {
+    using common_lib::stage::stage_enum;
+    common_lib::stage::stage_manager::getInstance()->add_screen(stage_enum::ID_PROLOGUE,
+                                                                [] { return std::make_shared<stage_prologue>(); });
+}
 
 stage_prologue::stage_prologue() = default;
 
@@ -59,7 +62,7 @@ void stage_prologue::init() {
 
     // Answers of an earlier visit find another visit number and are dropped.
     const unsigned visit = visit_;
-    std::weak_ptr<stage_prologue> me = std::static_pointer_cast<stage_prologue>(shared_from_this());
+    std::weak_ptr<stage_prologue> me = self<stage_prologue>();
     prologue_ = std::make_shared<prologue>(
         [me, visit] {
             if (auto self = me.lock(); self && visit == self->visit_) self->set_is_loaded_prologue(true);
@@ -96,7 +99,7 @@ void stage_prologue::on_atlas(const std::shared_ptr<rt::texture_atlas>& in_atlas
 void stage_prologue::build_controls() {
     const double width = enums::WIDTH;
     const double height = enums::HEIGHT;
-    const std::shared_ptr<rt::container> root = std::static_pointer_cast<rt::container>(shared_from_this());
+    const std::shared_ptr<rt::container> root = self<rt::container>();
 
     btn_left_ = util::init_btn(root, atlas_, "arrow_l", "", [this](rt::event&) { press_arrow(false); });
     if (btn_left_) btn_left_->set_position(EDGE_MARGIN, height - EDGE_MARGIN - btn_left_->height());
@@ -104,13 +107,13 @@ void stage_prologue::build_controls() {
     if (btn_right_)
         btn_right_->set_position(width - EDGE_MARGIN - btn_right_->width(), height - EDGE_MARGIN - btn_right_->height());
 
-    btn_skip_ = skip::create(atlas_, text(logic::lang::lang_enum::TXT_PROLOGUE_SKIP_TITLE));
+    btn_skip_ = skip::create(atlas_, text_of(logic::lang::lang_enum::TXT_PROLOGUE_SKIP_TITLE));
     if (btn_skip_) {
         btn_skip_->set_position((width - btn_skip_->width()) / 2, height - EDGE_MARGIN - btn_skip_->height());
         add_child(btn_skip_);
         control_listeners_.push_back(btn_skip_->add_listener(skip::EVENT_SKIP, [this](rt::event&) { show_confirm(); }));
     }
-    btn_start_ = skip::create(atlas_, text(logic::lang::lang_enum::TXT_START2));
+    btn_start_ = skip::create(atlas_, text_of(logic::lang::lang_enum::TXT_START2));
     if (btn_start_) {
         btn_start_->set_position(width - EDGE_MARGIN - btn_start_->width(), height - EDGE_MARGIN - btn_start_->height());
         add_child(btn_start_);
@@ -148,7 +151,7 @@ void stage_prologue::subscribe() {
         sound::SoundManager::getInstance().play_bgm(sound::sound_enum::BGM_OUTGAME);
     }));
     show_listeners_.push_back(
-        bus.add_listener(game_enum::EVENT_TOUCH_BACK_BTN, [](rt::event&) { common_lib::stage::exit_confirm::show(); }));
+        bus.add_listener(game_enum::EVENT_TOUCH_BACK_BTN, [](rt::event&) { ui::popup::gpu::popup_manager::getInstance().show_exit_confirm(); }));
     // On top of the root's own step, so press bounces run twice as fast here.
     if (auto root = logic::game::game_manager::getInstance().gpu_root()) {
         show_listeners_.push_back(root->add_listener(rt::display_events::ENTER_FRAME, [](rt::event&) {

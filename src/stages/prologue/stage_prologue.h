@@ -29,6 +29,9 @@ class skip_popup;
 
 class stage_prologue : public common_lib::stage::stage_abstract {
 public:
+    // Gives screen id prologue this class; called once when the program starts.
+    static void install();
+
     static constexpr const char* ATLAS_FOLDER = "prologue/";
     static constexpr const char* ATLAS_NAME = "prologue";
     static constexpr double EDGE_MARGIN = 30;

@@ -30,6 +30,12 @@ std::shared_ptr<rt::image> centred_logo(const std::shared_ptr<rt::texture_atlas>
 
 }  // namespace
 
+void stage_splash::install() {
+    using common_lib::stage::stage_enum;
+    common_lib::stage::stage_manager::getInstance()->add_screen(stage_enum::ID_SPLASH,
+                                                                [] { return std::make_shared<stage_splash>(); });
+}
+
 stage_splash::stage_splash() = default;
 
 stage_splash::~stage_splash() = default;
@@ -37,10 +43,10 @@ stage_splash::~stage_splash() = default;
 void stage_splash::init() {
     ui::util::gpu::util::set_origin_scale3(this);
     if (auto shared = rt::asset_registry::main().get_atlas(ATLAS_NAME)) {
-        build_timer_ = rt::loop::current().call_after(1, [this, shared] { build(shared); });
+        build_timer_ = rt::loop::current().call_after_ms(1, [this, shared] { build(shared); });
         return;
     }
-    std::weak_ptr<stage_splash> me = std::static_pointer_cast<stage_splash>(shared_from_this());
+    std::weak_ptr<stage_splash> me = self<stage_splash>();
     const std::string base = conf::baseurl() + logic::enums::IMG_BASE_PATH + "login/";
     common_lib::file_loader::texture_atlas_loader::getInstance().load(
         base + "login.xml", base + "login.png", base + "login.atf", [me](std::shared_ptr<rt::texture_atlas> in_atlas) {
@@ -84,7 +90,7 @@ void stage_splash::show() {
     set_visible(true);
     set_alpha(0);
     fade_ = std::make_shared<ui::tween::tween_alpha>(shared_from_this(), FADE_IN_SECONDS);
-    fade_->start_show([this] { hold_timer_ = rt::loop::current().call_after(HOLD_MS, [this] { fade_out(); }); });
+    fade_->start_show([this] { hold_timer_ = rt::loop::current().call_after_ms(HOLD_MS, [this] { fade_out(); }); });
 }
 
 void stage_splash::fade_out() {

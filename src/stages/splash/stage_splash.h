@@ -21,6 +21,9 @@ namespace stages::splash {
 
 class stage_splash : public common_lib::stage::stage_abstract {
 public:
+    // Gives screen id splash this class; called once when the program starts.
+    static void install();
+
     static constexpr double FADE_IN_SECONDS = 0.3;
     static constexpr double HOLD_MS = 3000;
     static constexpr double FADE_OUT_SECONDS = 1;

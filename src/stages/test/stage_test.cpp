@@ -4,6 +4,7 @@
 
 #include "common_lib/file_loader/file_loader.h"
 #include "common_lib/file_loader/texture_atlas_loader.h"
+#include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "logic/enums.h"
 #include "runtime/display/image.h"
@@ -31,6 +32,12 @@ std::string test_folder() { return conf::baseurl() + logic::enums::IMG_BASE_PATH
 
 }  // namespace
 
+void stage_test::install() {
+    using common_lib::stage::stage_enum;
+    common_lib::stage::stage_manager::getInstance()->add_screen(stage_enum::ID_TEST,
+                                                                [] { return std::make_shared<stage_test>(); });
+}
+
 void stage_test::show() {
     // Every show loads again; the pictures of an earlier show stay.
     set_visible(true);
@@ -40,7 +47,7 @@ void stage_test::show() {
 
 void stage_test::load_picture(std::size_t in_index) {
     if (in_index >= LOOSE.size()) return;
-    std::weak_ptr<stage_test> me = std::static_pointer_cast<stage_test>(shared_from_this());
+    std::weak_ptr<stage_test> me = self<stage_test>();
     common_lib::file_loader::file_loader::getInstance().load_img(
         test_folder() + LOOSE[in_index].name + ".png", [me, in_index](const std::string&, const rt::bitmap& in_bitmap) {
             auto self = me.lock();
@@ -54,7 +61,7 @@ void stage_test::load_picture(std::size_t in_index) {
 }
 
 void stage_test::load_atlas(const std::string& in_name, std::size_t in_column) {
-    std::weak_ptr<stage_test> me = std::static_pointer_cast<stage_test>(shared_from_this());
+    std::weak_ptr<stage_test> me = self<stage_test>();
     const std::string base = test_folder() + in_name;
     common_lib::file_loader::texture_atlas_loader::getInstance().load(
         base + ".xml", base + ".png", base + ".atf", [me, in_column](std::shared_ptr<rt::texture_atlas> in_atlas) {

@@ -16,6 +16,9 @@ namespace stages::test {
 
 class stage_test : public common_lib::stage::stage_abstract {
 public:
+    // Gives screen id test this class; called once when the program starts.
+    static void install();
+
     void show() override;
 
 private:

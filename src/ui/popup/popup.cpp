@@ -1,6 +1,5 @@
 #include "ui/popup/popup.h"
 
-#include "gpu_main.h"
 #include "logic/enums.h"
 #include "logic/game/game_manager.h"
 #include "runtime/display/touch.h"

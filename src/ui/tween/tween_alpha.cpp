@@ -12,7 +12,7 @@ tween_alpha::tween_alpha(const std::shared_ptr<rt::display_object>& in_target, d
       alpha_down_(in_alpha_down),
       alpha_up_(in_alpha_up),
       last_duration_(in_duration) {
-    if (in_target) tween_ = std::make_shared<rt::tween>(in_target.get(), in_target, in_duration, rt::transition::linear);
+    if (in_target) tween_ = std::make_shared<rt::tween>(in_target, in_duration, rt::transition::linear);
     duration_ = in_duration;
 }
 
@@ -63,8 +63,8 @@ void tween_alpha::blink_up() {
 void tween_alpha::run(double in_to, double in_duration, double in_delay, callback_fn in_on_end) {
     auto target = target_.lock();
     if (!target) return;
-    tween_->reset(target.get(), target, in_duration, rt::transition::linear);
-    tween_->animate(rt::props::alpha(target), in_to).set_delay(in_delay);
+    tween_->reset(target, in_duration, rt::transition::linear);
+    tween_->animate(rt::props::alpha(target), in_to).set_delay_sec(in_delay);
     // The tween belongs to this object, which takes it off the juggler when
     // destroyed, so the handler never runs into a gone tween_alpha.
     tween_->on_complete(std::move(in_on_end));

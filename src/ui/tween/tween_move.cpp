@@ -6,16 +6,16 @@
 namespace ui::tween {
 
 tween_move::tween_move(const std::shared_ptr<rt::display_object>& in_target, double in_duration,
-                       const position& in_show_from, const position& in_show_to, const std::string& in_show_transition,
-                       const position& in_hide_from, const position& in_hide_to, const std::string& in_hide_transition)
+                       const position& in_show_from, const position& in_show_to, rt::transition in_show_transition,
+                       const position& in_hide_from, const position& in_hide_to, rt::transition in_hide_transition)
     : target_(in_target),
       show_from_(in_show_from),
       show_to_(in_show_to),
       hide_from_(in_hide_from),
       hide_to_(in_hide_to),
-      show_transition_(rt::transitions::by_name(in_show_transition)),
-      hide_transition_(rt::transitions::by_name(in_hide_transition)) {
-    if (in_target) tween_ = std::make_shared<rt::tween>(in_target.get(), in_target, in_duration, rt::transition::linear);
+      show_transition_(in_show_transition),
+      hide_transition_(in_hide_transition) {
+    if (in_target) tween_ = std::make_shared<rt::tween>(in_target, in_duration, rt::transition::linear);
     duration_ = in_duration;
 }
 
@@ -47,7 +47,7 @@ void tween_move::slide(const position& in_from, const position& in_to, rt::trans
     target->set_position(in_from.x, in_from.y);
     callback_ = std::move(in_callback);
     set_state(tween_enum::STATE_PLAYING);
-    tween_->reset(target.get(), target, duration_, in_transition);
+    tween_->reset(target, duration_, in_transition);
     tween_->animate(rt::props::x(target), in_to.x).animate(rt::props::y(target), in_to.y);
     tween_->on_complete([this] { complete(); });
     rt::juggler::main().add(tween_);

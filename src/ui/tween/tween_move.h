@@ -4,7 +4,6 @@
 // sliding popups use it as their show and hide animation; it reports the
 // same playing state both ways.
 #include <memory>
-#include <string>
 
 #include "logic/util/position.h"
 #include "runtime/anim/transitions.h"
@@ -18,8 +17,8 @@ public:
     using position = logic::util::position;
 
     tween_move(const std::shared_ptr<rt::display_object>& in_target, double in_duration, const position& in_show_from,
-               const position& in_show_to, const std::string& in_show_transition, const position& in_hide_from,
-               const position& in_hide_to, const std::string& in_hide_transition);
+               const position& in_show_to, rt::transition in_show_transition, const position& in_hide_from,
+               const position& in_hide_to, rt::transition in_hide_transition);
 
     bool start_show(callback_fn in_callback = nullptr) override;
     bool start_hide(callback_fn in_callback = nullptr) override;

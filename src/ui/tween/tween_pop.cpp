@@ -9,7 +9,7 @@ namespace ui::tween {
 tween_pop::tween_pop(const std::shared_ptr<rt::display_object>& in_target, double in_show_duration,
                      double in_hide_duration)
     : target_(in_target), show_duration_(in_show_duration), hide_duration_(in_hide_duration) {
-    tween_ = std::make_shared<rt::tween>(in_target.get(), in_target, in_show_duration, rt::transition::linear);
+    tween_ = std::make_shared<rt::tween>(in_target, in_show_duration, rt::transition::linear);
     if (in_target) set_origin_info(in_target->x(), in_target->y(), in_target->width(), in_target->height());
 }
 
@@ -36,7 +36,7 @@ void tween_pop::start(double in_scale_from, double in_scale_to, double in_alpha_
     // The start values hold from this very moment, not from the first
     // tween step: a touch before it must find the content where it is drawn.
     follow(*target);
-    tween_->reset(target.get(), target, in_duration, in_transition);
+    tween_->reset(target, in_duration, in_transition);
     tween_->animate(rt::props::scale_x(target), in_scale_to)
         .animate(rt::props::scale_y(target), in_scale_to)
         .animate(rt::props::alpha(target), in_alpha_to);

@@ -9,7 +9,7 @@ namespace ui::tween {
 tween_scale::~tween_scale() { halt(); }
 
 bool tween_scale::start(const std::shared_ptr<rt::display_object>& in_target, double in_start_sx, double in_start_sy,
-                        double in_end_sx, double in_end_sy, double in_duration, const std::string& in_transition,
+                        double in_end_sx, double in_end_sy, double in_duration, rt::transition in_transition,
                         callback_fn in_callback) {
     if (!in_target) return false;
     if (!tween_) tween_ = std::make_shared<rt::tween>();
@@ -22,7 +22,7 @@ bool tween_scale::start(const std::shared_ptr<rt::display_object>& in_target, do
     in_target->set_scale_x(in_start_sx);
     in_target->set_scale_y(in_start_sy);
     callback_ = std::move(in_callback);
-    tween_->reset(in_target.get(), in_target, in_duration, rt::transitions::by_name(in_transition));
+    tween_->reset(in_target, in_duration, in_transition);
     tween_->animate(rt::props::scale_x(in_target), in_end_sx).animate(rt::props::scale_y(in_target), in_end_sy);
     // Both handlers belong to this object's tween, which it takes off the
     // juggler when destroyed.

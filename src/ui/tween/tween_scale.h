@@ -5,8 +5,8 @@
 // to 1: the callback is expected to hide or replace the target.
 #include <functional>
 #include <memory>
-#include <string>
 
+#include "runtime/anim/transitions.h"
 #include "runtime/anim/tween.h"
 #include "runtime/display/display_object.h"
 
@@ -21,10 +21,10 @@ public:
     tween_scale(const tween_scale&) = delete;
     tween_scale& operator=(const tween_scale&) = delete;
 
-    // An empty transition means "linear". False for a null target.
+    // False for a null target.
     bool start(const std::shared_ptr<rt::display_object>& in_target, double in_start_sx, double in_start_sy,
-               double in_end_sx = 1, double in_end_sy = 1, double in_duration = 1, const std::string& in_transition = "",
-               callback_fn in_callback = nullptr);
+               double in_end_sx = 1, double in_end_sy = 1, double in_duration = 1,
+               rt::transition in_transition = rt::transition::linear, callback_fn in_callback = nullptr);
     // No callback; the position stays where the last frame put it. False
     // when never started.
     bool stop();

@@ -11,8 +11,8 @@ namespace {
 // The pop tween of one object; it holds the object weakly.
 std::shared_ptr<rt::tween> pop(const std::shared_ptr<rt::display_object>& in_obj, double in_duration, double in_delay,
                                double in_end_scale, tween_scale_brief::callback_fn in_callback) {
-    std::shared_ptr<rt::tween> t = rt::tween_node(in_obj, in_duration, "easeOutBack");
-    t->set_delay(in_delay)
+    std::shared_ptr<rt::tween> t = rt::tween_node(in_obj, in_duration, rt::transition::ease_out_back);
+    t->set_delay_sec(in_delay)
         .animate(rt::props::scale_x(in_obj), in_end_scale)
         .animate(rt::props::scale_y(in_obj), in_end_scale);
     if (in_callback) {

@@ -21,21 +21,21 @@ tween_scale_repeat::tween_scale_repeat(const std::shared_ptr<rt::display_object>
     height_ = in_target->height();
     scale_x_ = in_target->scale_x();
     scale_y_ = in_target->scale_y();
-    tween_ = std::make_shared<rt::tween>(in_target.get(), in_target, in_duration, rt::transition::linear);
+    tween_ = std::make_shared<rt::tween>(in_target, in_duration, rt::transition::linear);
 }
 
 tween_scale_repeat::~tween_scale_repeat() { halt(); }
 
-bool tween_scale_repeat::start_up(double in_duration, const std::string& in_easing, bool in_need_center_pos) {
+bool tween_scale_repeat::start_up(double in_duration, rt::transition in_easing, bool in_need_center_pos) {
     need_center_pos_ = in_need_center_pos;
-    return run_phase(true, 0 == in_duration ? duration_ : in_duration, rt::transitions::by_name(in_easing), true);
+    return run_phase(true, 0 == in_duration ? duration_ : in_duration, in_easing, true);
 }
 
 bool tween_scale_repeat::start_down() { return run_phase(false, duration_, rt::transition::linear, false); }
 
 bool tween_scale_repeat::restart_up() {
     if (!tween_) return false;
-    const double spent = tween_->current_time();
+    const double spent = tween_->current_sec();
     return run_phase(true, duration_ - spent, rt::transition::linear, true);
 }
 
@@ -51,7 +51,7 @@ bool tween_scale_repeat::run_phase(bool in_up, double in_duration, rt::transitio
     if (!target) return false;
     halt();
     const double scale = in_up ? up_scale_ : small_scale_;
-    tween_->reset(target.get(), target, in_duration, in_transition);
+    tween_->reset(target, in_duration, in_transition);
     tween_->animate(rt::props::scale_x(target), scale).animate(rt::props::scale_y(target), scale);
     if (in_move_to_origin) tween_->animate(rt::props::x(target), x_).animate(rt::props::y(target), y_);
     // The handlers belong to this object's tween, which it takes off the

@@ -4,7 +4,6 @@
 // items), or plays a single up phase (tiles springing up). With centring
 // on, the object stays centred on the box recorded at construction.
 #include <memory>
-#include <string>
 
 #include "runtime/anim/tween.h"
 #include "runtime/anim/transitions.h"
@@ -22,8 +21,9 @@ public:
     tween_scale_repeat& operator=(const tween_scale_repeat&) = delete;
 
     // One up phase to the up scale and the origin position; a duration of
-    // 0 means the phase duration, an empty transition "linear".
-    bool start_up(double in_duration = 0, const std::string& in_easing = "", bool in_need_center_pos = true);
+    // 0 means the phase duration.
+    bool start_up(double in_duration = 0, rt::transition in_easing = rt::transition::linear,
+                  bool in_need_center_pos = true);
     // One linear down phase to the small scale.
     bool start_down();
     bool start() { return start_down(); }

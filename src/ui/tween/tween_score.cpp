@@ -11,7 +11,7 @@ tween_score::~tween_score() { stop(); }
 bool tween_score::set_value(std::int64_t in_target) {
     if (in_target == tween_score_) return false;
     rt::juggler::main().remove(tween_.get());
-    tween_->reset(this, alive_, duration_, rt::transition::linear);
+    tween_->reset(this, alive_.watch(), duration_, rt::transition::linear);
     // The counter keeps whole values: the fraction is cut toward zero.
     tween_->animate({[this] { return static_cast<double>(tween_score_); },
                      [this](double in_v) { tween_score_ = static_cast<std::int64_t>(in_v); }},

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "runtime/anim/tween.h"
+#include "runtime/core/liveness.h"
 
 namespace ui::tween {
 
@@ -40,7 +41,7 @@ private:
     callback_fn callback_;
     std::shared_ptr<rt::tween> tween_;
     // Liveness of the counter for the tween: it dies with this object.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    rt::liveness alive_;
 };
 
 }  // namespace ui::tween

@@ -48,10 +48,10 @@ bool user_pic::set_pic_using_resource(const std::string& in_name, std::shared_pt
 
 bool user_pic::load(const std::string& in_address, std::shared_ptr<rt::texture> in_default) {
     const std::uint64_t request = ++request_;
-    std::weak_ptr<char> life = life_;
+    rt::liveness_watch life = life_.watch();
     common_lib::file_loader::file_loader::getInstance().load_img(
         in_address, [this, life, request, in_default](const std::string&, const rt::bitmap& in_bitmap) {
-            if (!life.expired()) on_loaded(request, in_bitmap, in_default);
+            if (life) on_loaded(request, in_bitmap, in_default);
         });
     return true;
 }
@@ -111,7 +111,7 @@ bool user_pic::reset() {
 }
 
 bool user_pic::clear() {
-    life_ = std::make_shared<char>();
+    life_.renew();
     // Atlas textures are shared with every other user: only the picture
     // made here is released with its texture.
     frame_ = util::clear_img(frame_, false);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "runtime/core/liveness.h"
 #include "runtime/display/container.h"
 #include "runtime/display/image.h"
 #include "runtime/display/texture.h"
@@ -63,7 +64,7 @@ private:
     // older one is ignored.
     std::uint64_t request_ = 0;
     // Held weakly by the loader's callbacks; clear() replaces it.
-    std::shared_ptr<char> life_ = std::make_shared<char>();
+    rt::liveness life_;
 };
 
 }  // namespace ui::user_pic

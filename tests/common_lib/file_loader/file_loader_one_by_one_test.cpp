@@ -27,7 +27,7 @@ struct one_by_one_test : ::testing::Test {
     }
     // Local loads answer within a few turns; no time passes meanwhile.
     void let_loads_answer() { resource_dirs::settle(); }
-    void pause() { rt::loop::current().step(file_loader_one_by_one::LOAD_INTERVAL, 10); }
+    void pause() { rt::loop::current().step_ms(file_loader_one_by_one::LOAD_INTERVAL, 10); }
 };
 
 TEST_F(one_by_one_test, answers_in_request_order_one_load_at_a_time_with_a_pause_after_each) {

@@ -38,6 +38,23 @@ TEST(stage_manager, makes_the_seven_screens_invisible_in_id_order_when_put_on_la
     EXPECT_EQ(stage_enum::ID_NONE, screens->current_stage_id());
 }
 
+TEST(stage_manager, a_screen_folder_gives_its_id_a_class_before_the_screens_are_made) {
+    struct field_screen : common_lib::stage::stage_screen {};
+    game_screens phone;
+    auto& screens = game_screens::screens();
+    const auto make_field = [] { return std::make_shared<field_screen>(); };
+    EXPECT_FALSE(screens->add_screen(stage_id{0}, make_field));
+    EXPECT_FALSE(screens->add_screen(stage_id{8}, make_field));
+    EXPECT_FALSE(screens->add_screen(stage_enum::ID_FIELD, nullptr));
+    ASSERT_TRUE(screens->add_screen(stage_enum::ID_FIELD, make_field));
+    phone.add_screens();
+    EXPECT_NE(nullptr, std::dynamic_pointer_cast<field_screen>(screens->get_stage(stage_enum::ID_FIELD)));
+    EXPECT_EQ(nullptr, std::dynamic_pointer_cast<field_screen>(screens->get_stage(stage_enum::ID_WORLD)))
+        << "an id without a class of its own gets a plain screen";
+    EXPECT_NE(nullptr, screen(stage_enum::ID_WORLD));
+    EXPECT_FALSE(screens->add_screen(stage_enum::ID_WORLD, make_field)) << "the screens are made once";
+}
+
 TEST(stage_manager, refused_switches_change_nothing) {
     game_screens phone;
     auto screens = phone.add_screens();
@@ -131,7 +148,7 @@ TEST(stage_manager, a_screen_left_during_its_build_drops_the_build) {
     auto screens = phone.add_screens();
     ASSERT_TRUE(screens->change_stage(stage_enum::ID_FIELD));
     ASSERT_TRUE(screens->change_stage(stage_enum::ID_WORLD));
-    phone.step(100);
+    phone.step_ms(100);
     auto field = screen(stage_enum::ID_FIELD);
     EXPECT_FALSE(field->visible());
     EXPECT_EQ(stage_abstract::NOT_LOADED, field->loading_state());

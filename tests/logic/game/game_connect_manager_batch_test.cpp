@@ -80,7 +80,7 @@ TEST_F(login_batches_test, offline_both_batches_are_complete_at_once_without_an_
     EXPECT_FALSE(batches().send_basic_info_req());
     EXPECT_TRUE(batches().is_received_sync_ans_packet());
     EXPECT_TRUE(batches().is_received_basic_info_packet());
-    loop_.step(100);
+    loop_.step_ms(100);
     EXPECT_EQ(sync_closed_ + basic_closed_, 0);
     EXPECT_EQ(server_->received_count(), 0u);
 }
@@ -243,7 +243,7 @@ TEST_F(login_batches_test, a_stray_answer_of_a_counted_kind_does_not_close_the_b
     server_->release_held();
     // The batch's own request goes out only once the stray one is answered.
     ASSERT_TRUE(pump([&] { return server_->received("purchase_did_before_req").size() == 2; }));
-    loop_.step(50);
+    loop_.step_ms(50);
     EXPECT_FALSE(batches().is_received_basic_info_packet());
     EXPECT_EQ(basic_closed_, 0);
 

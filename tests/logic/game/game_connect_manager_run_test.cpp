@@ -65,7 +65,7 @@ TEST_F(run_requests_test, an_offline_start_is_booked_locally_and_sends_nothing) 
     const run_stage story{2, 0};
     EXPECT_TRUE(games().send_game_start(&story));
     EXPECT_EQ(user().play_stage_count_this_session(), 1);
-    loop_.step(100);
+    loop_.step_ms(100);
     EXPECT_TRUE(server_->received("game_start_req").empty());
 }
 
@@ -108,7 +108,7 @@ TEST_F(run_requests_test, first_clears_need_stars_now_and_none_before) {
 TEST_F(run_requests_test, an_offline_revival_is_applied_at_once) {
     EXPECT_TRUE(games().send_revival_req(5, true, false, false, 10));
     EXPECT_EQ(revivals_, std::vector<bool>{true});
-    loop_.step(100);
+    loop_.step_ms(100);
     EXPECT_EQ(server_->received_count(), 0u);
 }
 

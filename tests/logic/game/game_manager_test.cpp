@@ -16,6 +16,7 @@
 #include "logic/game/save_data.h"
 #include "logic/game/table_loader.h"
 #include "logic/user/save_data.h"
+#include "logic/user/user_entries.h"
 #include "logic/user/user_data.h"
 #include "logic/util/util_crypt.h"
 #include "runtime/io/local_store.h"
@@ -50,9 +51,9 @@ public:
 
     bool load_data(int) override {
         journal_.note("load " + name_);
-        std::weak_ptr<bool> alive = alive_;
+        rt::liveness_watch alive = alive_.watch();
         rt::loop::current().post([this, alive] {
-            if (alive.expired()) return;
+            if (!alive) return;
             if (failures_left_ > 0) {
                 --failures_left_;
                 journal_.note("failed " + name_);
@@ -70,7 +71,7 @@ private:
     std::string name_;
     journal& journal_;
     int failures_left_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    rt::liveness alive_;
 };
 
 // The repository's settings (with the cipher the stores use) in another
@@ -88,7 +89,7 @@ struct game_manager_test : ::testing::Test {
 
     game_manager_test() {
         conf::set_cdnurl(dirs.cache().string() + "/");
-        logic::enums::A_FRAME_SEC = 1.0 / 60;
+        logic::enums::init_layout(1080, 1920, 1.0 / 60);
         ship_atlas("outgame");
         ship_atlas("common");
         // Only the tables a test fills are loaded.
@@ -108,7 +109,7 @@ struct game_manager_test : ::testing::Test {
         kolu_test::resource_dirs::write(dir / (in_name + ".png"), *rt::picture_encoder::png(rt::bitmap(2, 2, 0xFFFFFFFF)));
     }
     void drop_atlases() const { std::filesystem::remove_all(dirs.cache() / "images"); }
-    static void run_ms(double in_ms) { rt::loop::current().step(in_ms, 1); }
+    static void run_ms(double in_ms) { rt::loop::current().step_ms(in_ms, 1); }
     std::size_t count(const std::string& in_line) const {
         return static_cast<std::size_t>(std::count(log.lines.begin(), log.lines.end(), in_line));
     }
@@ -200,7 +201,7 @@ TEST_F(game_manager_test, a_broken_table_lets_the_rest_load_then_stops_on_an_err
     rt::subscription updater = logic::game::game_bus::getInstance().add_listener(
         logic::game::game_enum::EVENT_UPDATE_DATA, [&](rt::event&) {
             log.note("update data");
-            unpacking = rt::loop::current().call_after(10, [] {
+            unpacking = rt::loop::current().call_after_ms(10, [] {
                 logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_COMPLETE_UPDATE_DATA);
             });
         });
@@ -271,6 +272,7 @@ TEST_F(game_manager_test, screen_atlases_that_cannot_load_stop_start_up_on_the_e
 }
 
 TEST_F(game_manager_test, the_end_of_start_up_reads_the_stores_in_order_and_counts_an_offline_login) {
+    logic::user::user_entries::install();
     std::vector<std::string> order;
     manager.set_store(saved_store::package_info, [&] { return order.emplace_back("package_info"), true; });
     manager.set_store(saved_store::heart, [&] { return order.emplace_back("heart_data"), true; });
@@ -330,7 +332,7 @@ TEST_F(game_manager_test, a_world_map_already_current_at_the_end_of_start_up_is_
     settings_store.load();
     settings_store.set_did_show_prologue(true);
     screens->change_stage(stage_enum::ID_WORLD);
-    phone.step(100);
+    phone.step_ms(100);
     std::vector<unsigned> shown;
     auto track = [&] { shown.push_back(common_lib::stage::to_index(screens->current_stage_id())); };
     track();

@@ -84,7 +84,7 @@ TEST_F(help_manager_test, a_help_shows_once_and_is_saved_and_sent_before_it_show
     EXPECT_TRUE(helps().check_show_popup(help_enum::TYPE_MONSTER_SICKLE, true, {}, false));
     EXPECT_EQ(2u, shown_.size());
     EXPECT_FALSE(shown_[1].is_remove_click_event);
-    loop_.step(100, 10);
+    loop_.step_ms(100, 10);
     EXPECT_EQ(1u, inserts());
     EXPECT_EQ((std::vector<std::uint32_t>{5}), numbers(helps().data()));
 }
@@ -133,7 +133,7 @@ TEST_F(help_manager_test, offline_a_type_is_saved_but_not_sent) {
     EXPECT_TRUE(helps().push_data(help_enum::TYPE_STORY_INTRO, true, true));
     EXPECT_FALSE(helps().push_data(help_enum::TYPE_STORY_INTRO, true, true));
     EXPECT_TRUE(helps().push_data(help_enum::TYPE_CANDY, false, true));
-    loop_.step(100, 10);
+    loop_.step_ms(100, 10);
     EXPECT_TRUE(server_->received().empty());
     EXPECT_EQ(rt::json_value::parse(R"({"0": 25})"), stored_object());
 }
@@ -166,7 +166,7 @@ TEST_F(help_manager_test, reset_forgets_everything_locally_and_sends_nothing) {
     EXPECT_TRUE(helps().data().empty());
     EXPECT_FALSE(helps().pop_ready_data());
     EXPECT_EQ(rt::json_value::object(), stored_object());
-    loop_.step(100, 10);
+    loop_.step_ms(100, 10);
     EXPECT_EQ(sent, server_->received().size());
 }
 

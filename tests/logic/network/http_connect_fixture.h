@@ -78,7 +78,7 @@ protected:
 
     // Steps the clock just beyond in_ms, so that a timer armed for in_ms
     // from now has fired whatever the rounding of the turns.
-    void step_past(double in_ms) { loop_.step(in_ms + 1); }
+    void step_past(double in_ms) { loop_.step_ms(in_ms + 1); }
 
     bool traced(const std::string& in_part) const {
         for (const auto& line : traces_)

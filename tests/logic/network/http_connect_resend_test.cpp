@@ -106,7 +106,7 @@ TEST_F(http_connect_resend, the_popup_retry_sends_the_head_at_once) {
     EXPECT_EQ(loop_.time().now_ms(), asked_at);
     EXPECT_EQ(hidden_, 1);
     // The resend that was pending when the player retried is gone.
-    loop_.step(2 * http_connect::RESEND_DELAY_MS);
+    loop_.step_ms(2 * http_connect::RESEND_DELAY_MS);
     EXPECT_EQ(first_->received("slow_req").size(), 4u);
 }
 

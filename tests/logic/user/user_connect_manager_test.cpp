@@ -79,7 +79,7 @@ TEST_F(user_connect_manager_test, a_profile_message_update_answered_short_clears
 TEST_F(user_connect_manager_test, the_message_option_waits_for_a_login_and_the_push_needs_its_address) {
     EXPECT_FALSE(requests().send_set_option_message_req(true));
     EXPECT_FALSE(requests().send_set_gcm_push_req(true));
-    loop_.step(100);
+    loop_.step_ms(100);
     EXPECT_EQ(server_->received_count(), 0u);
 }
 

@@ -201,7 +201,7 @@ TEST(util_geometry, boxes_that_only_touch_do_not_collide) {
 }
 
 TEST(util_geometry, edges_are_inside_and_the_callers_rectangle_is_left_alone) {
-    logic::enums::RESOLUTION_RATIO = 2;
+    logic::enums::init_layout(1536, 2732, 1.0 / 60);  // twice the design width
     const rt::rect design{10, 10, 20, 20};
     rt::rect caller = design;
     const position edge(10, 30);
@@ -213,7 +213,6 @@ TEST(util_geometry, edges_are_inside_and_the_callers_rectangle_is_left_alone) {
     EXPECT_EQ(caller.x, design.x);
     EXPECT_EQ(caller.width, design.width);
     EXPECT_FALSE(util::is_inside(nullptr, &caller, false));
-    logic::enums::RESOLUTION_RATIO = 1;
 }
 
 TEST(util_geometry, a_zero_drag_has_no_direction) {
@@ -244,9 +243,8 @@ TEST(util_geometry, set_center_keeps_the_box_centre_while_scaling) {
 }
 
 TEST(util_geometry, heights_follow_the_screen_bottom) {
-    logic::enums::HEIGHT = 1365;
+    logic::enums::init_layout(768, 1365, 1.0 / 60);
     EXPECT_DOUBLE_EQ(util::convert_pos_y_using_enum_height(900), 1241);
-    logic::enums::HEIGHT = 0;
 }
 
 }  // namespace

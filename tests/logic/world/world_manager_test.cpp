@@ -104,7 +104,7 @@ TEST_F(world_manager_test, an_offline_unlock_checks_first_then_takes_the_price_a
     EXPECT_TRUE(worlds.send_unlock_world(1, 2, true));
     EXPECT_EQ(user.ruby(), 12) << "nothing changes before the unlock";
     EXPECT_EQ(unlock_events, 0);
-    rt::loop::current().step(1);
+    rt::loop::current().step_ms(1);
     EXPECT_EQ(user.ruby(), 2);
     EXPECT_TRUE(records.did_unlock(1));
     EXPECT_EQ(unlock_events, 1);

@@ -25,12 +25,12 @@ TEST(bezier_path, a_curve_through_a_point_passes_it_halfway) {
     // Halfway through a linear tween the sprite is on the point; at the end
     // it is exactly on the end, and it never turned.
     auto heart = std::make_shared<sprite>();
-    rt::tween t(heart.get(), heart, 0.8);
+    rt::tween t(heart, 0.8);
     path.animate_on(t, setters_of(heart, false));
-    t.advance_time(0.4);
+    t.advance_sec(0.4);
     EXPECT_DOUBLE_EQ(300, heart->x);
     EXPECT_DOUBLE_EQ(200, heart->y);
-    t.advance_time(0.4);
+    t.advance_sec(0.4);
     EXPECT_EQ(0, heart->x);
     EXPECT_EQ(0, heart->y);
     EXPECT_EQ(0, heart->rotation);
@@ -41,11 +41,11 @@ TEST(bezier_path, turning_follows_the_tangent_at_both_ends) {
     // control→end (+x).
     const rt::bezier_path path({0, 0}, {0, -100}, {100, -100});
     auto tile = std::make_shared<sprite>();
-    rt::tween t(tile.get(), tile, 1.0);
+    rt::tween t(tile, 1.0);
     path.animate_on(t, setters_of(tile, true));
-    t.advance_time(1e-9);
+    t.advance_sec(1e-9);
     EXPECT_NEAR(-90, tile->rotation, 1e-6);
-    t.advance_time(1.0);
+    t.advance_sec(1.0);
     EXPECT_DOUBLE_EQ(0, tile->rotation);
     EXPECT_EQ(100, tile->x);
     EXPECT_EQ(-100, tile->y);
@@ -58,11 +58,11 @@ TEST(bezier_path, turning_follows_the_tangent_at_both_ends) {
 TEST(bezier_path, restart_goes_on_along_the_curve) {
     const rt::bezier_path path({0, 0}, {50, 0}, {100, 0});  // a straight, evenly paced line
     auto tile = std::make_shared<sprite>();
-    rt::tween t(tile.get(), tile, 1.0);
+    rt::tween t(tile, 1.0);
     path.animate_on(t, setters_of(tile, false));
-    t.advance_time(0.5);
+    t.advance_sec(0.5);
     t.restart_remaining();
-    t.advance_time(0.25);
+    t.advance_sec(0.25);
     EXPECT_DOUBLE_EQ(75, tile->x);
 }
 

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <string>
-#include <string_view>
-
 #include "runtime/anim/transitions.h"
 
 namespace {
@@ -54,65 +51,6 @@ TEST(transitions, every_piece_of_the_piecewise_curves) {
         SCOPED_TRACE(row.t);
         EXPECT_NEAR(row.f, rt::transitions::apply(row.kind, row.t), 1e-9);
     }
-}
-
-TEST(transitions, every_spelling_maps_to_its_curve) {
-    struct spelling {
-        std::string_view name;
-        transition kind;
-    } table[] = {
-        {"", transition::linear},
-        {"linear", transition::linear},
-        {"easeIn", transition::ease_in},
-        {"easeOut", transition::ease_out},
-        {"cubic ease-out", transition::ease_out},
-        {"ease-out", transition::ease_out},
-        {"easing out", transition::ease_out},
-        {"an ease-out curve", transition::ease_out},
-        {"easeInOut", transition::ease_in_out},
-        {"ease in-out", transition::ease_in_out},
-        {"ease-in-out", transition::ease_in_out},
-        {"easeOutBack", transition::ease_out_back},
-        {"back ease-out", transition::ease_out_back},
-        {"back-out", transition::ease_out_back},
-        {"overshooting ease-out", transition::ease_out_back},
-        {"ease out with overshoot", transition::ease_out_back},
-        {"easeInBack", transition::ease_in_back},
-        {"back-in", transition::ease_in_back},
-        {"easeInOutBack", transition::ease_in_out_back},
-        {"easeOutBounce", transition::ease_out_bounce},
-        {"bounce-out", transition::ease_out_bounce},
-        {"bounce ease-out", transition::ease_out_bounce},
-        {"bouncing ease", transition::ease_out_bounce},
-        {"bounce", transition::ease_out_bounce},
-        {"quadEaseOut", transition::quad_ease_out},
-        {"quadratic ease-out", transition::quad_ease_out},
-        {"sineEaseOut", transition::sine_ease_out},
-        {"sine ease-out", transition::sine_ease_out},
-        {"Sine ease-out", transition::sine_ease_out},
-        {"sine-out", transition::sine_ease_out},
-        {"sineEaseInOut", transition::sine_ease_in_out},
-        {"Sine ease-in-out", transition::sine_ease_in_out},
-        {"sine in-out", transition::sine_ease_in_out},
-    };
-    for (const auto& row : table) {
-        SCOPED_TRACE(std::string(row.name));
-        EXPECT_EQ(row.kind, rt::transitions::by_name(row.name));
-    }
-}
-
-TEST(transitions, unknown_name_is_linear_and_reported_once) {
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(transition::linear, rt::transitions::by_name("wobble"));
-    EXPECT_EQ(transition::linear, rt::transitions::by_name("wobble"));
-    EXPECT_EQ(transition::linear, rt::transitions::by_name("EASEOUT"));
-    const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(1u, [&] {
-        std::size_t n = 0;
-        for (auto at = log.find("wobble"); at != std::string::npos; at = log.find("wobble", at + 1)) ++n;
-        return n;
-    }());
-    EXPECT_NE(std::string::npos, log.find("EASEOUT"));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST(app, frame_event_order_is_gpu_root_listeners_then_the_tree_then_the_juggler
     auto a = root->add_listener(rt::display_events::ENTER_FRAME, [&](rt::event&) { order.push_back("root first"); });
     auto b = root->add_listener(rt::display_events::ENTER_FRAME, [&](rt::event&) { order.push_back("root second"); });
     auto c = child->add_listener(rt::display_events::ENTER_FRAME, [&](rt::event&) { order.push_back("child"); });
-    auto tw = rt::tween_node(child, 1.0, "linear");
+    auto tw = rt::tween_node(child, 1.0, rt::transition::linear);
     tw->on_update([&] { order.push_back("tween"); });
     t.frame();
     EXPECT_EQ((std::vector<std::string>{"root first", "root second", "child", "tween"}), order);
@@ -39,17 +39,17 @@ TEST(app, stepped_frames_move_tweens_on_time_and_drop_tweens_of_disposed_nodes) 
     kolu_test::stepped_app t(200, 200);
     auto img = square(0xFFFFFFFF, 10);
     t.stage().gpu_root()->add_child(img);
-    rt::tween_node(img, 1.0, "linear")->animate(rt::props::x(img), 100);
-    t.step(500);
+    rt::tween_node(img, 1.0, rt::transition::linear)->animate(rt::props::x(img), 100);
+    t.step_ms(500);
     EXPECT_NEAR(50, img->x(), 2);
-    t.step(600);
+    t.step_ms(600);
     EXPECT_DOUBLE_EQ(100, img->x());
 
     bool completed = false;
     rt::tween_node(img, 1.0)->animate(rt::props::y(img), 100).on_complete([&] { completed = true; });
-    t.step(100);
+    t.step_ms(100);
     img->dispose();
-    t.step(1000);
+    t.step_ms(1000);
     EXPECT_FALSE(completed);
 }
 
@@ -59,9 +59,9 @@ TEST(app, stopped_rendering_skips_frames_but_tweens_go_on) {
     t.stage().gpu_root()->add_child(img);
     int frames = 0;
     auto s = img->add_listener(rt::display_events::ENTER_FRAME, [&](rt::event&) { ++frames; });
-    rt::tween_node(img, 0.5, "linear")->animate(rt::props::alpha(img), 0);
+    rt::tween_node(img, 0.5, rt::transition::linear)->animate(rt::props::alpha(img), 0);
     t.app().stop_rendering();
-    t.step(1000);
+    t.step_ms(1000);
     EXPECT_EQ(0, frames);
     EXPECT_DOUBLE_EQ(0, img->alpha());
     t.app().start_rendering();

@@ -11,20 +11,20 @@ namespace {
 TEST(timers, run_in_due_order_and_never_in_the_arming_turn) {
     auto& loop = rt::loop::reset(rt::clock::mode::stepped);
     std::vector<std::string> fired;
-    auto late = loop.call_after(30, [&] { fired.push_back("30"); });
-    auto early = loop.call_after(10, [&] { fired.push_back("10"); });
-    auto next = loop.call_after(0.2, [&] { fired.push_back("0.2"); });
-    loop.step(50, 50);
+    auto late = loop.call_after_ms(30, [&] { fired.push_back("30"); });
+    auto early = loop.call_after_ms(10, [&] { fired.push_back("10"); });
+    auto next = loop.call_after_ms(0.2, [&] { fired.push_back("0.2"); });
+    loop.step_ms(50, 50);
     EXPECT_EQ((std::vector<std::string>{"0.2", "10", "30"}), fired);
 
     // A zero delay armed inside a timer waits for the next turn.
     fired.clear();
     rt::timer_handle inner;
-    auto outer = loop.call_after(1, [&] {
+    auto outer = loop.call_after_ms(1, [&] {
         fired.push_back("outer");
-        inner = loop.call_after(0, [&] { fired.push_back("inner"); });
+        inner = loop.call_after_ms(0, [&] { fired.push_back("inner"); });
     });
-    loop.step(5, 5);
+    loop.step_ms(5, 5);
     EXPECT_EQ((std::vector<std::string>{"outer"}), fired);
     loop.run_turn();
     EXPECT_EQ((std::vector<std::string>{"outer", "inner"}), fired);
@@ -33,11 +33,11 @@ TEST(timers, run_in_due_order_and_never_in_the_arming_turn) {
 TEST(timers, cancel_by_handle_and_by_destruction) {
     auto& loop = rt::loop::reset(rt::clock::mode::stepped);
     int count = 0;
-    auto kept = loop.call_after(10, [&] { count += 1; });
-    auto cancelled = loop.call_after(10, [&] { count += 10; });
+    auto kept = loop.call_after_ms(10, [&] { count += 1; });
+    auto cancelled = loop.call_after_ms(10, [&] { count += 10; });
     cancelled.cancel();
-    { auto dropped = loop.call_after(10, [&] { count += 100; }); }
-    loop.step(20);
+    { auto dropped = loop.call_after_ms(10, [&] { count += 100; }); }
+    loop.step_ms(20);
     EXPECT_EQ(1, count);
     EXPECT_FALSE(kept.active());
 }
@@ -49,11 +49,11 @@ TEST(timers, repeating_timer_keeps_its_phase_and_stops) {
     t.set_handler([&] { ++ticks; });
     t.set_complete_handler([&] { ++completed; });
     t.start();
-    loop.step(150, 10);
+    loop.step_ms(150, 10);
     t.start();  // already running: phase kept
-    loop.step(60, 10);
+    loop.step_ms(60, 10);
     EXPECT_EQ(2, ticks);
-    loop.step(200, 10);
+    loop.step_ms(200, 10);
     EXPECT_EQ(3, ticks);
     EXPECT_EQ(1, completed);
     EXPECT_FALSE(t.running());
@@ -69,7 +69,7 @@ TEST(timers, reusable_timer_freed_by_its_own_handler_touches_nothing_after) {
     owned->set_handler([&] { owned.reset(); });
     owned->set_complete_handler([&] { ++completed; });
     owned->start();
-    loop.step(150, 10);
+    loop.step_ms(150, 10);
     EXPECT_EQ(nullptr, owned);
     EXPECT_EQ(0, completed);
 }

@@ -127,13 +127,13 @@ TEST(display_render, movie_clip_plays_its_frames_and_completes_once) {
     auto sub = clip->add_listener(rt::display_events::COMPLETE, [&](rt::event&) { ++completed; });
     rt::juggler j;
     j.add(clip);
-    j.advance_time(0.15);
+    j.advance_sec(0.15);
     EXPECT_EQ(1, clip->current_frame());
-    j.advance_time(0.2);
+    j.advance_sec(0.2);
     EXPECT_EQ(2, clip->current_frame());
     EXPECT_EQ(1, completed);
     EXPECT_FALSE(clip->is_playing());
-    j.advance_time(1);
+    j.advance_sec(1);
     EXPECT_EQ(1, completed);
     clip->stop();
     EXPECT_EQ(0, clip->current_frame());

@@ -192,7 +192,7 @@ TEST_F(http_request_test, cancel_and_destruction_stop_an_open_request_silently) 
     EXPECT_FALSE(cancelled.open());
     destroyed.reset();
     // Their time-outs must have gone with them.
-    loop_.step(2000);
+    loop_.step_ms(2000);
     server_.stop();
     run_turns(20);
     EXPECT_EQ(got.completions, 0);
@@ -229,10 +229,10 @@ TEST_F(http_request_test, time_out_on_the_runtime_clock_cancels_and_reports_once
     request.send();
     ASSERT_TRUE(pump_until_received(1));
 
-    loop_.step(14900);
+    loop_.step_ms(14900);
     EXPECT_EQ(got.completions, 0);
     EXPECT_TRUE(request.open());
-    loop_.step(200);
+    loop_.step_ms(200);
     ASSERT_EQ(got.completions, 1);
     EXPECT_EQ(got.last.error, rt::http_error::timeout);
     EXPECT_FALSE(request.open());

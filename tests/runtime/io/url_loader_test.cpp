@@ -105,9 +105,9 @@ TEST_F(url_loader_test, a_silent_server_fails_after_the_time_out_on_the_runtime_
     server_.answer("/slow.png", kolu_test::http_test_answer::silent());
     auto handle = loader_.load(server_.url("/slow.png"), rt::load_kind::image, record());
     ASSERT_TRUE(kolu_test::pump_until(loop_, [this] { return server_.received_count() == 1; }));
-    loop_.step(rt::url_loader::DEFAULT_TIMEOUT_MS - 100);
+    loop_.step_ms(rt::url_loader::DEFAULT_TIMEOUT_MS - 100);
     EXPECT_EQ(completions_, 0);
-    loop_.step(200);
+    loop_.step_ms(200);
     ASSERT_EQ(completions_, 1);
     EXPECT_FALSE(result_->ok);
     EXPECT_FALSE(handle.active());
@@ -122,7 +122,7 @@ TEST_F(url_loader_test, dropping_or_cancelling_the_handle_stops_the_load) {
     ASSERT_TRUE(kolu_test::pump_until(loop_, [this] { return server_.received_count() >= 1; }));
     cancelled.cancel();
     EXPECT_FALSE(cancelled.active());
-    loop_.step(rt::url_loader::DEFAULT_TIMEOUT_MS + 1000);
+    loop_.step_ms(rt::url_loader::DEFAULT_TIMEOUT_MS + 1000);
     server_.stop();
     for (int i = 0; i < 20; ++i) loop_.run_turn();
     EXPECT_EQ(completions_, 0);

@@ -26,7 +26,7 @@ TEST(particle_render, particles_draw_as_tinted_quads_of_one_texture_in_one_call)
     ps->set_scale(1);
     stage->gpu_root()->add_child(ps);
     ps->start();
-    for (int i = 0; i < 30; ++i) ps->advance_time(1.0 / 60);
+    for (int i = 0; i < 30; ++i) ps->advance_sec(1.0 / 60);
     ASSERT_GT(ps->num_particles(), 5);
 
     painter.begin_frame(0x000000);

@@ -29,11 +29,11 @@ TEST_F(particle_test, a_burst_completes_once_after_its_last_particle_has_lived) 
     std::vector<double> completes;
     double now = 0;
     auto sub = ps->add_listener("complete", [&](rt::event&) { completes.push_back(now); });
-    ps->start(0.25);
+    ps->start_sec(0.25);
     int most = 0;
     for (int i = 0; i < 180; ++i) {
         now += FRAME;
-        ps->advance_time(FRAME);
+        ps->advance_sec(FRAME);
         most = std::max(most, ps->num_particles());
         if (now > 0.25 + 1e-9) {
             EXPECT_FALSE(ps->is_emitting());
@@ -54,7 +54,7 @@ TEST_F(particle_test, max_particles_caps_the_live_count) {
     ps->start();
     int most = 0;
     for (int i = 0; i < 600; ++i) {
-        ps->advance_time(FRAME);
+        ps->advance_sec(FRAME);
         ASSERT_LE(ps->num_particles(), 5);
         most = std::max(most, ps->num_particles());
     }
@@ -66,22 +66,22 @@ TEST_F(particle_test, stop_lets_particles_run_out_and_stop_and_clear_ends_at_onc
     int completes = 0;
     auto sub = ps->add_listener("complete", [&](rt::event&) { ++completes; });
     ps->start();
-    for (int i = 0; i < 30; ++i) ps->advance_time(FRAME);
+    for (int i = 0; i < 30; ++i) ps->advance_sec(FRAME);
     ps->stop();
     int live = ps->num_particles();
-    ps->advance_time(FRAME);
+    ps->advance_sec(FRAME);
     EXPECT_FALSE(ps->is_emitting());
     EXPECT_GT(ps->num_particles(), 0);
     EXPECT_LE(ps->num_particles(), live);
-    for (int i = 0; i < 70; ++i) ps->advance_time(FRAME);
+    for (int i = 0; i < 70; ++i) ps->advance_sec(FRAME);
     EXPECT_EQ(0, ps->num_particles());
     EXPECT_EQ(1, completes);
 
     ps->start();
-    for (int i = 0; i < 30; ++i) ps->advance_time(FRAME);
+    for (int i = 0; i < 30; ++i) ps->advance_sec(FRAME);
     ps->stop_and_clear();
     EXPECT_EQ(0, ps->num_particles());
-    for (int i = 0; i < 100; ++i) ps->advance_time(FRAME);
+    for (int i = 0; i < 100; ++i) ps->advance_sec(FRAME);
     EXPECT_EQ(1, completes);
 }
 
@@ -93,7 +93,7 @@ TEST_F(particle_test, gravity_pulls_and_a_radial_emitter_circles_its_source) {
     fall.gravity_y = 100;
     auto ps = make(fall);
     ps->start();
-    for (int i = 0; i < 60; ++i) ps->advance_time(FRAME);
+    for (int i = 0; i < 60; ++i) ps->advance_sec(FRAME);
     ASSERT_EQ(1, ps->num_particles());
     const auto& p = ps->particles()[0];
     EXPECT_NEAR(60, p.x, 0.2);
@@ -108,7 +108,7 @@ TEST_F(particle_test, gravity_pulls_and_a_radial_emitter_circles_its_source) {
     circle.rotate_per_second = 90;
     auto rs = make(circle);
     rs->start();
-    for (int i = 0; i < 60; ++i) rs->advance_time(FRAME);
+    for (int i = 0; i < 60; ++i) rs->advance_sec(FRAME);
     const auto& q = rs->particles()[0];
     EXPECT_NEAR(20, std::hypot(q.x - 50, q.y - 50), 1e-6);
     EXPECT_NEAR(50, q.x, 0.5);  // a quarter turn from the left of the source to above it
@@ -124,7 +124,7 @@ TEST_F(particle_test, a_seeded_loop_replays_the_same_burst) {
         rt::loop::reset(rt::clock::mode::stepped, 99);
         auto ps = make(s);
         ps->start();
-        for (int i = 0; i < 30; ++i) ps->advance_time(FRAME);
+        for (int i = 0; i < 30; ++i) ps->advance_sec(FRAME);
         std::vector<double> xs;
         for (auto& p : ps->particles()) xs.push_back(p.x);
         return xs;
@@ -139,8 +139,8 @@ TEST_F(particle_test, runs_on_the_juggler_and_leaves_it_when_disposed_from_its_c
     auto ps = make();
     j.add(ps);
     auto sub = ps->add_listener("complete", [&](rt::event&) { j.remove(ps.get()); ps->dispose(); });
-    ps->start(0.1);
-    for (int i = 0; i < 120; ++i) j.advance_time(FRAME);
+    ps->start_sec(0.1);
+    for (int i = 0; i < 120; ++i) j.advance_sec(FRAME);
     EXPECT_FALSE(j.contains(ps.get()));
     EXPECT_TRUE(ps->is_disposed());
 }

@@ -34,7 +34,7 @@ TEST(armature_render, parts_draw_in_bone_order_in_one_call_and_follow_display_ke
     EXPECT_EQ(1, renderer.draw_calls());
 
     arm->play("blink");
-    arm->advance_time(8 / 24.0);
+    arm->advance_sec(8 / 24.0);
     rt::bitmap blinking = draw();
     EXPECT_EQ(test_skel::GREEN, blinking.pixel(32, 22));  // spark's part lies above root's
     EXPECT_EQ(1, renderer.draw_calls());

@@ -27,7 +27,7 @@ TEST(armature, bones_follow_the_keys_linearly_at_known_times) {
     // Steps add up: 0, 0.25, 0.5, 1.0 (the end), then held at the end.
     for (auto [dt, x, rot, sx, sy] : {at{0, 10, 0, 1, 1}, at{0.25, 16, 22.5, 1.5, 1.25}, at{0.25, 22, 45, 2, 1.5},
                                       at{0.5, 34, 90, 3, 2}, at{0.5, 34, 90, 3, 2}}) {
-        w.arm->advance_time(dt);
+        w.arm->advance_sec(dt);
         EXPECT_DOUBLE_EQ(x, w.root.x()) << w.arm->animation_time();
         EXPECT_DOUBLE_EQ(rot, w.root.rotation());
         EXPECT_DOUBLE_EQ(sx, w.root.scale_x());
@@ -39,7 +39,7 @@ TEST(armature, a_child_bone_and_the_parts_move_inside_their_parent) {
     rt::loop::reset(rt::clock::mode::stepped);
     walker w;
     w.arm->play("walk");
-    w.arm->advance_time(0.5);  // root at (22, 0), 45 degrees, scale (2, 1.5)
+    w.arm->advance_sec(0.5);  // root at (22, 0), 45 degrees, scale (2, 1.5)
     rt::point arm_origin = w.arm->bone("arm")->global_transform().apply(0, 0);
     EXPECT_NEAR(22 + 10 * std::sqrt(0.5), arm_origin.x, 1e-9);
     EXPECT_NEAR(10 * std::sqrt(0.5), arm_origin.y, 1e-9);
@@ -56,15 +56,15 @@ TEST(armature, time_scale_speeds_up_and_slows_down_the_authored_24_fps) {
     w.arm->set_fps(48);
     EXPECT_DOUBLE_EQ(2, w.arm->time_scale());
     w.arm->play("walk");
-    w.arm->advance_time(0.25);
+    w.arm->advance_sec(0.25);
     EXPECT_DOUBLE_EQ(22, w.root.x());
     w.arm->set_fps(12);
     w.arm->play("walk");
-    w.arm->advance_time(0.5);
+    w.arm->advance_sec(0.5);
     EXPECT_DOUBLE_EQ(16, w.root.x());
     w.arm->set_time_scale(-1);
     EXPECT_EQ(0, w.arm->time_scale());
-    w.arm->advance_time(10);
+    w.arm->advance_sec(10);
     EXPECT_DOUBLE_EQ(16, w.root.x());
 }
 
@@ -77,18 +77,18 @@ TEST(armature, play_once_completes_exactly_once_per_play_and_a_loop_never_does) 
 
     w.arm->play("walk");
     EXPECT_TRUE(clock.contains(w.arm.get()));
-    for (int i = 0; i < 20; ++i) clock.advance(0.1);
+    for (int i = 0; i < 20; ++i) clock.advance_sec(0.1);
     EXPECT_EQ(1, completes);
     EXPECT_FALSE(w.arm->is_playing());
     EXPECT_FALSE(clock.contains(w.arm.get()));
     EXPECT_EQ("walk", w.arm->current_animation());
 
     w.arm->play("walk");
-    clock.advance(5);
+    clock.advance_sec(5);
     EXPECT_EQ(2, completes);
 
     w.arm->play("idle");
-    for (int i = 0; i < 26; ++i) clock.advance(0.1);
+    for (int i = 0; i < 26; ++i) clock.advance_sec(0.1);
     EXPECT_EQ(2, completes);
     EXPECT_TRUE(w.arm->is_playing());
     EXPECT_NEAR(0.1, w.arm->animation_time(), 1e-9);  // 2.6 s wrapped over 0.5 s
@@ -109,9 +109,9 @@ TEST(armature, a_complete_listener_may_play_again_or_drop_the_armature) {
         else w.reset();
     });
     w->arm->play("walk");
-    clock.advance(1);
+    clock.advance_sec(1);
     EXPECT_TRUE(w->arm->is_playing());
-    clock.advance(1);
+    clock.advance_sec(1);
     EXPECT_EQ(2, completes);
     EXPECT_EQ(nullptr, w);
     EXPECT_EQ(0u, clock.size());
@@ -124,12 +124,12 @@ TEST(armature, display_keys_show_and_hide_a_part_in_drawing_order) {
     EXPECT_EQ(nullptr, spark.display());
     EXPECT_EQ(2, w.arm->num_children());
     w.arm->play("blink");
-    w.arm->advance_time(8 / 24.0);
+    w.arm->advance_sec(8 / 24.0);
     ASSERT_NE(nullptr, spark.display());
     EXPECT_EQ(1, w.arm->child_index(spark.display().get()));  // between root's and top's parts
     EXPECT_EQ(4, spark.display()->get_texture()->width());
     EXPECT_DOUBLE_EQ(2, spark.display()->pivot_x());          // centred by default
-    w.arm->advance_time(12 / 24.0);
+    w.arm->advance_sec(12 / 24.0);
     EXPECT_EQ(nullptr, spark.display());
     w.arm->play("blink");                                     // back to the setup display
     EXPECT_EQ(nullptr, spark.display());
@@ -148,7 +148,7 @@ TEST(armature, a_replaced_display_disposes_the_old_part_and_ignores_display_keys
 
     w.arm->set_bone_display("spark", nullptr);
     w.arm->play("blink");
-    w.arm->advance_time(8 / 24.0);
+    w.arm->advance_sec(8 / 24.0);
     EXPECT_EQ(nullptr, w.arm->bone("spark")->display());
 
     w.arm->set_bone_display("top", nullptr);

@@ -47,7 +47,7 @@ protected:
 
 TEST_F(loading_gauge_test, the_count_creeps_one_per_400_ms_up_to_the_cap_of_its_level) {
     gauge_->start();
-    app_.step(400 * 20);
+    app_.step_ms(400 * 20);
     EXPECT_EQ(10, gauge_->loading_count()) << "level 0 stops at 10";
     EXPECT_EQ(text(lang_enum::TXT_LOADING_HARD) + "(10%)", gauge_->upper_text());
 
@@ -56,7 +56,7 @@ TEST_F(loading_gauge_test, the_count_creeps_one_per_400_ms_up_to_the_cap_of_its_
     for (int frame = 0; frame < 60 && 10 == gauge_->loading_count(); ++frame) app_.frame();
     ASSERT_EQ(11, gauge_->loading_count());
     // Frames of 1/60 s make each 400 ms period last 25 frames.
-    app_.step(4 * 417 + 5);
+    app_.step_ms(4 * 417 + 5);
     EXPECT_EQ(15, gauge_->loading_count());
     EXPECT_EQ(text(lang_enum::TXT_LOADING) + "(15%)", gauge_->upper_text());
 
@@ -66,7 +66,7 @@ TEST_F(loading_gauge_test, the_count_creeps_one_per_400_ms_up_to_the_cap_of_its_
     };
     for (const cap_case& each : {cap_case{2, 70}, cap_case{4, 90}, cap_case{5, 95}, cap_case{6, 96}}) {
         level(each.level);
-        app_.step(400 * 100);
+        app_.step_ms(400 * 100);
         EXPECT_EQ(each.stops_at, gauge_->loading_count()) << "level " << each.level;
     }
 }
@@ -81,7 +81,7 @@ TEST_F(loading_gauge_test, levels_outside_the_table_and_events_while_not_ticking
     level(loading_gauge::LEVEL_LOGIN);
     EXPECT_EQ(0, gauge_->current_level()) << "a level raised during the pause is lost";
     const int held = gauge_->loading_count();
-    app_.step(2000);
+    app_.step_ms(2000);
     EXPECT_EQ(held, gauge_->loading_count());
 
     gauge_->resume();
@@ -93,18 +93,18 @@ TEST_F(loading_gauge_test, levels_outside_the_table_and_events_while_not_ticking
 TEST_F(loading_gauge_test, the_lower_line_shows_dots_and_the_step_percent_until_the_next_level) {
     gauge_->start();
     level(loading_gauge::LEVEL_FILE_UNZIP);
-    app_.step(250);
+    app_.step_ms(250);
     percent(140);
     EXPECT_EQ(100, gauge_->loading_percent()) << "clamped";
     percent(42);
-    app_.step(210);
+    app_.step_ms(210);
     const std::string line = gauge_->lower_text();
     EXPECT_EQ(0u, line.rfind(text(lang_enum::TXT_LOADING_STR3), 0)) << line;
     EXPECT_NE(std::string::npos, line.find(".(42%)")) << line;
 
     level(loading_gauge::LEVEL_LOGIN);
     EXPECT_EQ(0, gauge_->loading_percent());
-    app_.step(210);
+    app_.step_ms(210);
     EXPECT_EQ(std::string::npos, gauge_->lower_text().find('%'));
 }
 
@@ -121,7 +121,7 @@ TEST_F(loading_gauge_test, download_progress_counts_only_while_the_archive_loads
 
 TEST_F(loading_gauge_test, complete_shows_a_full_bar_without_changing_the_count_and_stops_ticking) {
     gauge_->start();
-    app_.step(1300);
+    app_.step_ms(1300);
     const int count = gauge_->loading_count();
     gauge_->complete();
     EXPECT_FALSE(gauge_->is_ticking());

@@ -40,7 +40,6 @@ public:
     void SetUp() override {
         root_ = fs::temp_directory_path() / ("kolu_prologue_" + std::to_string(rt::random::entropy_u64()));
         fs::create_directories(root_ / "storage");
-        logic::enums::RESOLUTION_RATIO_PC = logic::enums::RESOLUTION_RATIO;
         rt::file_roots::current().set_application_dir(KOLU_APP_DIR);
         rt::file_roots::current().set_storage_dir(root_ / "storage");
         conf::set_cdnurl(root_.string() + "/");

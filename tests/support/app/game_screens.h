@@ -9,6 +9,7 @@
 #include "common_lib/layer/layer_manager.h"
 #include "common_lib/stage/stage_manager.h"
 #include "logic/enums.h"
+#include "main.h"
 #include "support/app/stepped_app.h"
 
 namespace kolu_test {
@@ -16,17 +17,17 @@ namespace kolu_test {
 class game_screens {
 public:
     explicit game_screens(int in_width_px = 1080, int in_height_px = 1920) : app_(in_width_px, in_height_px) {
-        logic::enums::WIDTH = 768;
-        logic::enums::RESOLUTION_RATIO = in_width_px / 768.0;
-        logic::enums::HEIGHT = in_height_px / logic::enums::RESOLUTION_RATIO;
+        logic::enums::init_layout(in_width_px, in_height_px, 1.0 / 60);
         gpu()->init_layer();
         classic()->init_layer();
         app_.stage().gpu_root()->add_child(gpu());
         app_.stage().classic_root()->add_child(classic());
     }
 
-    // Puts the screen manager on GPU layer 0, which makes the seven screens.
+    // Puts the screen manager on GPU layer 0, which makes the seven screens
+    // (the game's own classes, as the program gives them).
     const std::shared_ptr<common_lib::stage::stage_manager>& add_screens() {
+        main::install_screens();
         gpu()->add_obj(common_lib::layer::layer_enum::LAYER_STAGE, screens());
         return screens();
     }
@@ -43,7 +44,7 @@ public:
 
     stepped_app& app() { return app_; }
     void frame() { app_.frame(); }
-    void step(double in_ms) { app_.step(in_ms); }
+    void step_ms(double in_ms) { app_.step_ms(in_ms); }
 
 private:
     stepped_app app_;

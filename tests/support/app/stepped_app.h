@@ -19,7 +19,7 @@ public:
     double ratio() const { return app_->width_px() / 768.0; }
 
     void frame() { app_->frame(); }
-    void step(double in_ms) { app_->step(in_ms); }
+    void step_ms(double in_ms) { app_->step_ms(in_ms); }
 
     void tap(double in_x, double in_y) { tap_px(in_x * ratio(), in_y * ratio()); }
     void tap_px(double in_x, double in_y);

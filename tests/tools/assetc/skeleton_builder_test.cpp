@@ -57,7 +57,7 @@ TEST(skeleton_builder, the_loading_skeleton_packs_and_every_pose_stays_inside_it
         EXPECT_GE(box.y, 0) << "frame " << frame;
         EXPECT_LE(box.x + box.width, 150) << "frame " << frame;
         EXPECT_LE(box.y + box.height, 152) << "frame " << frame;
-        armature.advance_time(0.5 / rt::armature::AUTHORED_FPS);
+        armature.advance_sec(0.5 / rt::armature::AUTHORED_FPS);
     }
 }
 

@@ -54,9 +54,7 @@ struct classic_popup_test : ::testing::Test {
     std::shared_ptr<boxed_popup> popup;
 
     classic_popup_test() {
-        enums::WIDTH = 768;
-        enums::HEIGHT = 1366;
-        enums::RESOLUTION_RATIO = 1;
+        enums::init_layout(768, 1366, 1.0 / 60);
         popup = std::make_shared<boxed_popup>();
         logic::game::game_manager::getInstance().set_gpu_root(gpu_root);
     }
@@ -76,24 +74,24 @@ TEST_F(classic_popup_test, it_shows_only_once_its_content_is_built_and_blocks_th
     EXPECT_TRUE(popup->visible());
     EXPECT_FALSE(gpu_root->touchable());
     EXPECT_EQ(popup->alpha(), 0);
-    app.step(250);
+    app.step_ms(250);
     EXPECT_NEAR(popup->alpha(), 0.5, 0.05);
-    app.step(300);
+    app.step_ms(300);
     EXPECT_EQ(popup->alpha(), 1);
 }
 
 TEST_F(classic_popup_test, a_tap_outside_the_content_fades_it_out_and_gives_the_gpu_tree_its_touches_back) {
     put_on_stage();
     popup->show();
-    app.step(600);
+    app.step_ms(600);
     app.tap(150, 350);
-    app.step(600);
+    app.step_ms(600);
     EXPECT_TRUE(popup->visible()) << "a tap inside the content is ignored";
 
     app.tap(50, 50);
     EXPECT_TRUE(popup->is_playing_hide_tween());
     EXPECT_FALSE(popup->hide()) << "already fading out";
-    app.step(600);
+    app.step_ms(600);
     EXPECT_FALSE(popup->visible());
     EXPECT_TRUE(gpu_root->touchable());
     EXPECT_FALSE(popup->hide()) << "not visible";

@@ -39,7 +39,9 @@ struct test_popup_options {
 class test_popup : public ui::popup::gpu::popup {
 public:
     test_popup(test_popup_options in_options, popup_log& in_log)
-        : popup(in_options.need_bg, in_options.use_tween), options_(std::move(in_options)), log_(in_log) {}
+        : popup(in_options.need_bg, in_options.use_tween), options_(std::move(in_options)), log_(in_log) {
+        if (options_.remove_on_hide) set_removed_when_hidden();
+    }
 
     bool show(const rt::payload& in_obj = {}) override {
         if (!in_obj.is_null()) kept_ = in_obj;
@@ -56,6 +58,7 @@ public:
         return "-";
     }
     int builds() const { return builds_; }
+    using popup::close_by;
     using popup::did_click_;
     using popup::group_height_;
     using popup::group_width_;
@@ -81,7 +84,6 @@ protected:
     void onHide() override {
         popup::onHide();
         log_.add(kind(), "hidden");
-        if (options_.remove_on_hide) ui::popup::gpu::popup_manager::getInstance().remove_item(kind());
         if (options_.pop_queue_on_hide) ui::popup::popup_queue::getInstance().pop();
     }
     void on_build_failed() override {

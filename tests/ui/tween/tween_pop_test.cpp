@@ -24,7 +24,7 @@ protected:
         group_->add_child(box);
     }
     void advance(double in_seconds, int in_steps = 10) {
-        for (int i = 0; i < in_steps; ++i) rt::juggler::main().advance_time(in_seconds / in_steps);
+        for (int i = 0; i < in_steps; ++i) rt::juggler::main().advance_sec(in_seconds / in_steps);
     }
 
     std::shared_ptr<rt::container> group_ = std::make_shared<rt::container>();
@@ -44,7 +44,7 @@ TEST_F(tween_pop_test, show_grows_past_full_size_and_settles_on_the_origin_box) 
     EXPECT_DOUBLE_EQ(0, group_->alpha());
     double peak = 0;
     for (int i = 0; i < 50; ++i) {
-        rt::juggler::main().advance_time(0.01);
+        rt::juggler::main().advance_sec(0.01);
         peak = std::max(peak, group_->scale_x());
         if (group_->scale_x() > 1) {
             // Centred on the box while over full size: moved left and up.

@@ -24,7 +24,7 @@ template <class fn>
 void run_for(double in_seconds, fn in_each) {
     const int frames = static_cast<int>(in_seconds / FRAME + 0.5);
     for (int i = 0; i < frames; ++i) {
-        rt::juggler::main().advance_time(FRAME);
+        rt::juggler::main().advance_sec(FRAME);
         in_each();
     }
 }
@@ -95,7 +95,8 @@ TEST(tween_alpha, fades_in_and_out_and_a_new_start_drops_the_old_callback) {
 
 TEST(tween_move, slides_in_and_out_with_its_own_curves) {
     auto panel = test_box::make(0, 0, 100, 100);
-    tween_move slide(panel, 0.8, {0, -500}, {0, 100}, "easeOutBack", {0, 100}, {0, 1200}, "easeInBack");
+    tween_move slide(panel, 0.8, {0, -500}, {0, 100}, rt::transition::ease_out_back, {0, 100}, {0, 1200},
+                     rt::transition::ease_in_back);
     int shown = 0, hidden = 0;
     slide.start_show([&] { ++shown; });
     EXPECT_EQ(-500, panel->y());
@@ -120,7 +121,7 @@ TEST(tween_scale, ends_back_at_scale_one_before_its_callback) {
     auto star = test_box::make(10, 20, 40, 40);
     tween_scale stamp;
     double scale_seen = -1;
-    ASSERT_TRUE(stamp.start(star, 1, 1, 0, 0, 0.3, "", [&] { scale_seen = star->scale_x(); }));
+    ASSERT_TRUE(stamp.start(star, 1, 1, 0, 0, 0.3, rt::transition::linear, [&] { scale_seen = star->scale_x(); }));
     EXPECT_TRUE(stamp.is_playing());
     run_for(0.31);
     EXPECT_EQ(1, scale_seen);
@@ -134,7 +135,7 @@ TEST(tween_scale, ends_back_at_scale_one_before_its_callback) {
 TEST(tween_scale, unfolds_horizontally_about_the_centre) {
     auto card = test_box::make(100, 50, 200, 300);
     tween_scale flip;
-    flip.start(card, 0, 1, 1, 1, 0.1, "linear");
+    flip.start(card, 0, 1, 1, 1, 0.1, rt::transition::linear);
     run_for(0.05);
     EXPECT_NEAR(0.5, card->scale_x(), 0.01);
     EXPECT_NEAR(100 + (1 - card->scale_x()) / 2 * 200, card->x(), 1e-9);
@@ -166,7 +167,7 @@ TEST(tween_scale_repeat, a_single_up_phase_keeps_the_scale_it_reached) {
     auto tile = test_box::make(0, 0, 108, 108);
     tile->set_scale(0.8);
     tween_scale_repeat rise(tile, 0.8, 1, 0.2, 0, 0, false);
-    rise.start_up(0, "easeOutBounce", false);
+    rise.start_up(0, rt::transition::ease_out_bounce, false);
     run_for(0.21);
     EXPECT_EQ(1, tile->scale_x());
     EXPECT_FALSE(rise.is_playing());
@@ -247,10 +248,10 @@ TEST(tweens, destroyed_mid_run_they_call_nothing) {
     {
         tween_alpha blink(target, 0.1);
         blink.start(-1, [&] { ++calls; });
-        tween_move slide(target, 0.2, {0, 0}, {100, 0}, "", {100, 0}, {0, 0}, "");
+        tween_move slide(target, 0.2, {0, 0}, {100, 0}, rt::transition::linear, {100, 0}, {0, 0}, rt::transition::linear);
         slide.start_show([&] { ++calls; });
         tween_scale stamp;
-        stamp.start(target, 0, 0, 1, 1, 0.2, "", [&] { ++calls; });
+        stamp.start(target, 0, 0, 1, 1, 0.2, rt::transition::linear, [&] { ++calls; });
         tween_scale_repeat pulse(target, 0.9, 1.1, 0.1, 0, 0);
         pulse.start();
         tween_score score;

@@ -10,7 +10,10 @@
 #include "runtime/display/stage.h"
 #include "runtime/display/touch.h"
 #include "runtime/display/tween_props.h"
+#include "sound/SoundManager.h"
+#include "sound/sound_enum.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/tween/tween_button_manager.h"
 #include "ui/tween/tween_enum.h"
 #include "ui/tween/tween_pop.h"
 #include "ui/util/gpu/util.h"
@@ -40,7 +43,7 @@ popup::popup(bool in_need_bg, bool in_use_tween, double in_bg_alpha, std::uint32
 
 popup::~popup() = default;
 
-std::weak_ptr<popup> popup::weak_self() { return std::static_pointer_cast<popup>(shared_from_this()); }
+std::weak_ptr<popup> popup::weak_self() { return self<popup>(); }
 
 void popup::on_added_to_stage() {
     added_listener_.reset();
@@ -61,14 +64,9 @@ bool popup::init_tween() {
     return true;
 }
 
-bool popup::make_atlas(const std::string& in_path_xml, const std::string& in_path_png,
-                       const std::string& in_path_atf) {
-    return load_atlas(conf::cdnurl(), in_path_xml, in_path_png, in_path_atf);
-}
-
-bool popup::load_atlas(const std::string& in_root, const std::string& in_path_xml, const std::string& in_path_png,
-                       const std::string& in_path_atf) {
-    const std::string base = in_root + enums::IMG_BASE_PATH;
+bool popup::make_atlas(const std::string& in_path_xml, const std::string& in_path_png, const std::string& in_path_atf,
+                       atlas_root in_root) {
+    const std::string base = (atlas_root::packaged == in_root ? conf::baseurl() : conf::cdnurl()) + enums::IMG_BASE_PATH;
     std::weak_ptr<popup> me = weak_self();
     common_lib::file_loader::texture_atlas_loader::getInstance().load(
         base + in_path_xml, base + in_path_png, base + in_path_atf,
@@ -119,7 +117,7 @@ void popup::complete_init() {
     // Only this popup's claim ends: another load may still need the circle.
     circle_hold_.release();
     std::weak_ptr<popup> me = weak_self();
-    first_show_timer_ = rt::loop::current().call_after(FIRST_SHOW_DELAY_MS, [me] {
+    first_show_timer_ = rt::loop::current().call_after_ms(FIRST_SHOW_DELAY_MS, [me] {
         if (auto self = me.lock()) self->onHideLoading();
     });
     set_visible(false);
@@ -198,7 +196,27 @@ bool popup::hide_tween() {
     return true;
 }
 
-void popup::onHide() { set_visible(false); }
+bool popup::act_once() {
+    if (did_click_) return false;
+    did_click_ = true;
+    return true;
+}
+
+void popup::press(const std::shared_ptr<rt::display_object>& in_button, press_sound in_sound) {
+    if (in_button) tween::tween_button_manager::getInstance().add(in_button);
+    if (press_sound::click == in_sound) sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON);
+}
+
+void popup::close_by(const std::shared_ptr<rt::display_object>& in_button, press_sound in_sound) {
+    if (!act_once()) return;
+    press(in_button, in_sound);
+    hide();
+}
+
+void popup::onHide() {
+    set_visible(false);
+    if (removed_when_hidden_ && 0 != kind_) popup_manager::getInstance().remove_item(kind_);
+}
 
 bool popup::is_hide_tween_playing() const {
     return util_tween_ && tween::tween_enum::STATE_PLAYING_HIDE == util_tween_->state();

@@ -9,7 +9,9 @@
 // its contents in init_contents() and ends with complete_init(). Its
 // show(obj) keeps obj before calling the base, because the first show after
 // the build comes without argument; its onHide() calls the base first; its
-// clear() releases its own things, then calls the base.
+// clear() releases its own things, then calls the base. Most popups go once
+// hidden: they say so in their constructor (set_removed_when_hidden) and the
+// base's onHide removes their kind from the popup manager.
 //
 // Nothing that calls back later outlives the popup: the atlas answer and
 // the deferred show hold it weakly, the tweens are its own, and its claim
@@ -63,13 +65,13 @@ protected:
     virtual bool init_tween();
     // The subclass starts its build here.
     virtual void init() {}
-    // Loads the popup's own atlas from the resource cache ("images/" under it).
-    virtual bool make_atlas(const std::string& in_path_xml, const std::string& in_path_png,
-                            const std::string& in_path_atf);
-    // The same under another root: the atlases packaged with the program
-    // load from the application's own files.
-    bool load_atlas(const std::string& in_root, const std::string& in_path_xml, const std::string& in_path_png,
-                    const std::string& in_path_atf);
+    // Where a popup's own atlas lies: in the resource cache the archive
+    // unpacks into, or among the files packaged with the program (for
+    // popups that may open before the archive is unpacked).
+    enum class atlas_root { cache, packaged };
+    // Loads the popup's own atlas ("images/" under its root).
+    bool make_atlas(const std::string& in_path_xml, const std::string& in_path_png, const std::string& in_path_atf,
+                    atlas_root in_root = atlas_root::cache);
     virtual void onLoadedAtlas(const std::shared_ptr<rt::texture_atlas>& in_atlas);
     // The subclass builds its contents here and ends with complete_init.
     virtual void init_contents() {}
@@ -82,7 +84,12 @@ protected:
     // Called when the show animation ends.
     virtual void onShow() {}
     bool hide_tween();
+    // Hides the popup; one that goes once hidden leaves the popup manager here.
     virtual void onHide();
+    // Said by the constructor of a popup that goes once hidden: the hide
+    // removes its kind from the popup manager, which frees it, and the next
+    // show of the kind makes a new one.
+    void set_removed_when_hidden() { removed_when_hidden_ = true; }
     virtual bool is_inside(double in_x, double in_y) const;
     virtual void touch_outside();
     bool refresh_pos(double in_offset_x = 0, double in_offset_y = 0);
@@ -94,6 +101,18 @@ protected:
     // and the kind is removed from the popup manager. Subclasses add the
     // event their callers wait for when the popup closes.
     virtual void on_build_failed();
+
+    // Whether a press plays the click sound.
+    enum class press_sound { click, none };
+    // True for the first press of one of the popup's buttons in a show;
+    // every later press until the next show does nothing.
+    bool act_once();
+    // What a pressed button shows and plays: its press spring (none for a
+    // null button) and the click sound.
+    static void press(const std::shared_ptr<rt::display_object>& in_button, press_sound in_sound = press_sound::click);
+    // The close button: the first press in a show springs it, clicks and
+    // hides the popup; later ones do nothing.
+    void close_by(const std::shared_ptr<rt::display_object>& in_button, press_sound in_sound = press_sound::click);
 
     std::shared_ptr<rt::texture_atlas> atlas_;
     std::shared_ptr<rt::image> img_dark_;
@@ -123,6 +142,7 @@ private:
     bool first_show_pending_ = true;
     bool hide_pending_ = false;
     bool cleared_ = false;
+    bool removed_when_hidden_ = false;
 };
 
 }  // namespace ui::popup::gpu

@@ -1,11 +1,17 @@
 #include "ui/popup/gpu/popup_manager.h"
 
 #include "common_lib/layer/gpu/layer_manager.h"
+#include "logic/Session.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/level/level_manager.h"
 #include "runtime/anim/juggler.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_kinds.h"
+#include "ui/popups/common/common_popup.h"
 #include "ui/popups/common/common_popup_data.h"
 #include "ui/tween/tween_enum.h"
 
@@ -20,6 +26,19 @@ popup_manager::popup_manager(guard) {
 popup_manager& popup_manager::getInstance() {
     static popup_manager instance{guard{}};
     return instance;
+}
+
+void popup_manager::install_hooks() {
+    logic::game::game_manager& game = logic::game::game_manager::getInstance();
+    game.set_popup_show(
+        [](unsigned in_kind, rt::payload in_argument) { return getInstance().show(in_kind, in_argument); });
+    game.set_popup_hide([](unsigned in_kind) { return getInstance().hide(in_kind); });
+    logic::Session::getInstance().set_error_popup([](const std::string& in_text, std::function<void()> in_on_confirm) {
+        using popups::common::common_popup;
+        getInstance().show_common_popup(
+            in_text, {std::make_shared<popups::common::common_popup_btn_data>(common_popup::BTN_CONFIRM,
+                                                                            std::move(in_on_confirm))});
+    });
 }
 
 bool popup_manager::show(unsigned in_kind, const rt::payload& in_arg) {
@@ -58,6 +77,17 @@ bool popup_manager::show_common_confirm_popup(const std::string& in_btn_str, con
     };
     rt::payload arg(rt::payload_record{{"btn_str", in_btn_str}, {"desc", in_msg}, {"callback", std::move(callback)}});
     return show(popup_enums::POPUP_COMMON_CONFIRM, arg);
+}
+
+bool popup_manager::show_exit_confirm() {
+    using popups::common::common_popup;
+    using popups::common::common_popup_btn_data;
+    return show_common_popup(logic::lang::text_of(logic::lang::lang_enum::TXT_EXIT),
+                             {std::make_shared<common_popup_btn_data>(common_popup::BTN_CANCEL, nullptr),
+                              std::make_shared<common_popup_btn_data>(common_popup::BTN_OK, [] {
+                                  logic::game::game_manager::getInstance().dispatch_event(
+                                      logic::game::game_enum::EVENT_EXIT_GAME);
+                              })});
 }
 
 bool popup_manager::hide(unsigned in_kind) {

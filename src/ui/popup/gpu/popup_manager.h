@@ -4,8 +4,9 @@
 // itself; show and hide go to it, and remove_item forgets it. Removing
 // takes the popup off its layer at once and frees it at the end of the
 // loop turn, so a popup may remove itself from inside its own hide
-// animation's callback. Also the two shortcuts for plain messages and
-// confirmations.
+// animation's callback. Also the shortcuts for plain messages,
+// confirmations and the exit question, and the hooks through which the
+// game's logic opens popups without knowing them.
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -30,6 +31,12 @@ public:
 
     static popup_manager& getInstance();
 
+    // Fills the popup hooks of the game manager (show and hide by kind) and
+    // the session (its error message) with this manager; called once when
+    // the program starts. The manager itself is made only when a popup
+    // opens, so nothing is made at start-up.
+    static void install_hooks();
+
     // False when the kind has no class; otherwise the instance takes the
     // argument (a popup still building shows it once built) and true.
     bool show(unsigned in_kind, const rt::payload& in_arg = {});
@@ -41,6 +48,10 @@ public:
     // cannot be made.
     bool show_common_confirm_popup(const std::string& in_btn_str, const std::string& in_msg,
                                    std::function<void()> in_callback);
+    // The question the back key asks on the screens a player can leave the
+    // game from: the message popup with the exit text, Cancel on the left
+    // and OK on the right; OK asks the program to exit.
+    bool show_exit_confirm();
     // False when the kind is not open; otherwise asks it to hide, animated.
     bool hide(unsigned in_kind);
     // Visible and not shrinking away.

@@ -15,7 +15,7 @@ constexpr int ROWS = 3;
 }  // namespace
 
 account_adjust::account_adjust()
-    : account_popup(popup_enums::POPUP_ACCOUNT_ADJUST, lang_enum::TXT_ACCOUNT_ADJUST, ROWS, lang_enum::TXT_REPLACE, true,
+    : account_popup(lang_enum::TXT_ACCOUNT_ADJUST, ROWS, lang_enum::TXT_REPLACE, true,
                     true) {}
 
 account_adjust::~account_adjust() = default;
@@ -41,7 +41,7 @@ void account_adjust::on_network_result(bool in_is_connected) {
 }
 
 void account_adjust::send_adjust_req() {
-    std::weak_ptr<account_adjust> me = std::static_pointer_cast<account_adjust>(shared_from_this());
+    std::weak_ptr<account_adjust> me = self<account_adjust>();
     const bool sent = logic::Session::getInstance().account_adjust_req(
         logic::user::user_data::getInstance().uid(), form_pw_->text(), form_nickname_->text(), [me] {
             if (auto self = me.lock()) self->release_click();

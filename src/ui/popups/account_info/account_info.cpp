@@ -2,6 +2,7 @@
 
 #include "common_lib/font/font_finder.h"
 #include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/user/user_data.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -10,6 +11,7 @@
 namespace ui::popups::account_info {
 
 namespace {
+using logic::lang::text_of;
 using gpu_util = ui::util::gpu::util;
 using logic::lang::lang_enum;
 using ui::popup::gpu::popup_enums;
@@ -21,7 +23,7 @@ constexpr std::uint32_t NOTE_COLOR = 0xFFF3C4;
 }  // namespace
 
 account_info::account_info()
-    : account_popup(popup_enums::POPUP_ACCOUNT_INFO, lang_enum::TXT_ACCOUNT_INFO, ROWS, lang_enum::TXT_REPLACE, false,
+    : account_popup(lang_enum::TXT_ACCOUNT_INFO, ROWS, lang_enum::TXT_REPLACE, false,
                     true) {}
 
 account_info::~account_info() = default;
@@ -52,7 +54,7 @@ void account_info::init_below_panel(double in_y) {
 }
 
 void account_info::on_action() {
-    play_click();
+    press(nullptr);
     hide();
     ui::popup::gpu::popup_manager::getInstance().show(popup_enums::POPUP_ACCOUNT_ADJUST);
 }

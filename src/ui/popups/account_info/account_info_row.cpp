@@ -27,11 +27,11 @@ std::shared_ptr<account_info_row> account_info_row::create(const std::string& in
 
 void account_info_row::build(const std::string& in_title, const std::string& in_value,
                              const std::shared_ptr<rt::texture>& in_strip) {
-    auto self = std::static_pointer_cast<rt::container>(shared_from_this());
-    img_strip_ = gpu_util::init_img_using_texture(self, in_strip, STRIP_X, 0);
-    txt_title_ = gpu_util::init_text(self, 0, TITLE_Y, TITLE_WIDTH, TITLE_HEIGHT, TITLE_SIZE, TITLE_COLOR, body_font());
+    auto row = self<rt::container>();
+    img_strip_ = gpu_util::init_img_using_texture(row, in_strip, STRIP_X, 0);
+    txt_title_ = gpu_util::init_text(row, 0, TITLE_Y, TITLE_WIDTH, TITLE_HEIGHT, TITLE_SIZE, TITLE_COLOR, body_font());
     txt_title_->set_text(in_title);
-    txt_value_ = gpu_util::init_text(self, VALUE_X, VALUE_Y, VALUE_WIDTH, VALUE_HEIGHT, VALUE_SIZE, VALUE_COLOR,
+    txt_value_ = gpu_util::init_text(row, VALUE_X, VALUE_Y, VALUE_WIDTH, VALUE_HEIGHT, VALUE_SIZE, VALUE_COLOR,
                                      body_font(), rt::h_align::left, rt::v_align::center);
     txt_value_->set_text(in_value);
 }

@@ -1,14 +1,9 @@
 #include "ui/popups/common/common_popup.h"
 
-#include "conf.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
-#include "sound/SoundManager.h"
-#include "sound/sound_enum.h"
-#include "ui/popup/gpu/popup_enums.h"
-#include "ui/popup/gpu/popup_manager.h"
 #include "ui/popup/popup_queue.h"
 #include "ui/popups/common/common_popup_look.h"
 #include "ui/util/gpu/util.h"
@@ -29,23 +24,18 @@ std::int32_t label_of(unsigned in_kind) {
 }
 }  // namespace
 
-common_popup::common_popup() : popup(true, true) {}
+common_popup::common_popup() : popup(true, true) { set_removed_when_hidden(); }
 
 common_popup::~common_popup() = default;
 
 void common_popup::init() {
     show_loading_circle();
     gpu_util::set_origin_scale3(this);
-    make_atlas(look::ATLAS_XML, look::ATLAS_PNG, look::ATLAS_ATF);
+    make_atlas(look::ATLAS_XML, look::ATLAS_PNG, look::ATLAS_ATF, atlas_root::packaged);
 }
 
 // The atlas ships with the program, so the popup can speak before the
 // resources are unpacked.
-bool common_popup::make_atlas(const std::string& in_path_xml, const std::string& in_path_png,
-                              const std::string& in_path_atf) {
-    return load_atlas(conf::baseurl(), in_path_xml, in_path_png, in_path_atf);
-}
-
 void common_popup::init_contents() {
     init_group();
     img_bg_ = look::make_bg(group_, atlas_);
@@ -58,7 +48,7 @@ void common_popup::init_contents() {
 
 void common_popup::make_buttons() {
     const logic::lang::lang_manager& lang = logic::lang::lang_manager::getInstance();
-    std::weak_ptr<common_popup> me = std::static_pointer_cast<common_popup>(shared_from_this());
+    std::weak_ptr<common_popup> me = self<common_popup>();
     for (unsigned kind = 0; kind < BTN_COUNT; ++kind) {
         auto btn = look::make_button(group_, atlas_, look::TEXTURE_BTN, [me, kind](rt::event&) {
             if (auto self = me.lock()) self->on_button(self->btns_[kind].get());
@@ -134,14 +124,13 @@ void common_popup::hide_buttons() {
 }
 
 void common_popup::on_button(const util::gpu::button* in_button) {
-    if (did_click_) return;
-    did_click_ = true;
+    if (!act_once()) return;
     // Taken before the hide: a callback that opens another message lays
     // out new buttons and callbacks in this same popup.
     common_popup_btn_data::callback_fn chosen;
     if (right_btn_.get() == in_button) chosen = right_callback_;
     else if (left_btn_.get() == in_button) chosen = left_callback_;
-    sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON);
+    press(nullptr);
     hide();
     if (chosen) chosen();
 }
@@ -164,7 +153,6 @@ bool common_popup::hide(bool in_use_tween) {
 
 void common_popup::onHide() {
     popup::onHide();
-    ui::popup::gpu::popup_manager::getInstance().remove_item(ui::popup::gpu::popup_enums::POPUP_COMMON);
     ui::popup::popup_queue::getInstance().pop();
 }
 

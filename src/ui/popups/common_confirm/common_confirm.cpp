@@ -1,14 +1,8 @@
 #include "ui/popups/common_confirm/common_confirm.h"
 
-#include "conf.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
-#include "sound/SoundManager.h"
-#include "sound/sound_enum.h"
-#include "ui/popup/gpu/popup_enums.h"
-#include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup_look.h"
-#include "ui/tween/tween_button_manager.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::common_confirm {
@@ -18,22 +12,17 @@ using gpu_util = ui::util::gpu::util;
 using look = ui::popups::common::common_popup_look;
 }  // namespace
 
-common_confirm::common_confirm() : popup(true, true) {}
+common_confirm::common_confirm() : popup(true, true) { set_removed_when_hidden(); }
 
 common_confirm::~common_confirm() = default;
 
 void common_confirm::init() {
     show_loading_circle();
     gpu_util::set_origin_scale3(this);
-    make_atlas(look::ATLAS_XML, look::ATLAS_PNG, look::ATLAS_ATF);
+    make_atlas(look::ATLAS_XML, look::ATLAS_PNG, look::ATLAS_ATF, atlas_root::packaged);
 }
 
 // The atlas ships with the program, like the message popup's.
-bool common_confirm::make_atlas(const std::string& in_path_xml, const std::string& in_path_png,
-                                const std::string& in_path_atf) {
-    return load_atlas(conf::baseurl(), in_path_xml, in_path_png, in_path_atf);
-}
-
 void common_confirm::init_contents() {
     init_group();
     img_bg_ = look::make_bg(group_, atlas_);
@@ -42,7 +31,7 @@ void common_confirm::init_contents() {
     img_deco_ = look::make_deco(group_, atlas_, width);
     if (img_deco_) group_->set_child_index(img_deco_.get(), 0);
     txt_desc_ = look::make_message(group_, width);
-    std::weak_ptr<common_confirm> me = std::static_pointer_cast<common_confirm>(shared_from_this());
+    std::weak_ptr<common_confirm> me = self<common_confirm>();
     btn_close_ = look::make_button(group_, atlas_, look::TEXTURE_CLOSE, [me](rt::event&) {
         if (auto self = me.lock()) self->on_close();
     });
@@ -90,28 +79,16 @@ void common_confirm::on_action() {
     callback.call();
     if (shows != shows_ || !is_built()) return;
     did_click_ = true;
-    ui::tween::tween_button_manager::getInstance().add(btn_action_);
-    sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON);
+    press(btn_action_);
     hide();
 }
 
-void common_confirm::on_close() {
-    if (did_click_) return;
-    did_click_ = true;
-    ui::tween::tween_button_manager::getInstance().add(btn_close_);
-    sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON);
-    hide();
-}
+void common_confirm::on_close() { close_by(btn_close_); }
 
 bool common_confirm::hide(bool in_use_tween) {
     if (!popup::hide(in_use_tween)) return false;
     logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_COMMON_POPUP_HIDE);
     return true;
-}
-
-void common_confirm::onHide() {
-    popup::onHide();
-    ui::popup::gpu::popup_manager::getInstance().remove_item(ui::popup::gpu::popup_enums::POPUP_COMMON_CONFIRM);
 }
 
 bool common_confirm::clear() {

@@ -12,13 +12,10 @@
 #include "logic/user/user_data.h"
 #include "runtime/display/asset_registry.h"
 #include "runtime/display/touch.h"
-#include "sound/SoundManager.h"
-#include "sound/sound_enum.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup_btn_data.h"
 #include "ui/popups/customer_center/customer_contacts.h"
-#include "ui/tween/tween_button_manager.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::customer_center {
@@ -52,12 +49,11 @@ constexpr unsigned CONFIRM_TEXT_SIZE = 32;
 constexpr unsigned CONFIRM_TEXT_COLOR = 0xFFFFFF;
 constexpr unsigned BUTTON_CONFIRM = 2;
 
-std::string text_of(std::int32_t in_id) { return logic::lang::lang_manager::getInstance().get_text(in_id); }
-void play_click() { sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON); }
+using logic::lang::text_of;
 std::string body_font() { return common_lib::font::font_finder::getInstance().string_font_gpu(); }
 }  // namespace
 
-customer_center::customer_center() : popup(true, true, 0.5) {}
+customer_center::customer_center() : popup(true, true, 0.5) { set_removed_when_hidden(); }
 
 customer_center::~customer_center() = default;
 
@@ -78,7 +74,7 @@ void customer_center::init_contents() {
     img_layer_top_ = gpu_util::init_scale9_img(group_, top, (width - TOP_WIDTH) / 2, LAYER_Y + (LAYER_WIDTH - TOP_WIDTH) / 2,
                                                TOP_WIDTH, TOP_HEIGHT, TOP_GRID_LEFT, TOP_GRID_TOP, TOP_GRID_RIGHT,
                                                TOP_GRID_BOTTOM);
-    std::weak_ptr<customer_center> me = std::static_pointer_cast<customer_center>(shared_from_this());
+    std::weak_ptr<customer_center> me = self<customer_center>();
     if (img_layer_top_) {
         img_layer_top_->set_touchable(true);
         top_touch_listener_ = img_layer_top_->add_listener(rt::display_events::TOUCH, [me](rt::event& in_event) {
@@ -111,7 +107,7 @@ void customer_center::init_confirm_button(double in_width) {
     const auto common = rt::asset_registry::main().get_atlas(common_lib::image::image_manager::TEXTURE_ATLAS_COMMON);
     const auto texture = common ? common->get_texture(TEXTURE_CONFIRM) : nullptr;
     if (!texture) return;
-    std::weak_ptr<customer_center> me = std::static_pointer_cast<customer_center>(shared_from_this());
+    std::weak_ptr<customer_center> me = self<customer_center>();
     btn_confirm_ = gpu_util::init_text_btn(
         group_, texture,
         [me](rt::event&) {
@@ -158,7 +154,7 @@ bool customer_center::show(const rt::payload& in_obj) {
     if (!popup::show(in_obj)) return false;
     remove_click_event();
     cover_ = std::make_unique<register_::text_input_cover>(txt_write_);
-    std::weak_ptr<customer_center> me = std::static_pointer_cast<customer_center>(shared_from_this());
+    std::weak_ptr<customer_center> me = self<customer_center>();
     network_.listen([me](bool in_is_connected) {
         if (auto self = me.lock()) self->on_network_result(in_is_connected);
     });
@@ -179,23 +175,11 @@ bool customer_center::hide(bool in_use_tween) {
     return true;
 }
 
-void customer_center::onHide() {
-    popup::onHide();
-    ui::popup::gpu::popup_manager::getInstance().remove_item(popup_enums::POPUP_CUSTOMER_CENTER);
-}
-
-void customer_center::on_close() {
-    if (did_click_) return;
-    did_click_ = true;
-    play_click();
-    ui::tween::tween_button_manager::getInstance().add(btn_close_);
-    hide();
-}
+void customer_center::on_close() { close_by(btn_close_); }
 
 void customer_center::on_confirm() {
-    if (did_click_) return;
-    did_click_ = true;
-    play_click();
+    if (!act_once()) return;
+    press(nullptr);
     network_.start();
 }
 
@@ -214,7 +198,7 @@ void customer_center::send_message(const std::string& in_text) {
     rt::http_form fields;
     fields.add("uid", logic::user::user_data::getInstance().uid());
     fields.add("str", in_text);
-    std::weak_ptr<customer_center> me = std::static_pointer_cast<customer_center>(shared_from_this());
+    std::weak_ptr<customer_center> me = self<customer_center>();
     logic::network::http_connect::getInstance().send(
         logic::network::PacketIDManager::PACKET_CUSTOMER_MSG_SAVE_REQ, std::move(fields),
         [me](const std::vector<std::string>&) {

@@ -48,7 +48,6 @@ protected:
     void init_contents() override;
     void complete_init() override;
     void onShow() override;
-    void onHide() override;
 
 private:
     void init_confirm_button(double in_width);

@@ -7,8 +7,6 @@
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "runtime/core/loop.h"
-#include "ui/popup/gpu/popup_enums.h"
-#include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::data_transfer {
@@ -30,7 +28,7 @@ constexpr std::uint32_t TEXT_COLOR = 0xFFFFFF;
 std::string body_font() { return common_lib::font::font_finder::getInstance().string_font_gpu(); }
 }  // namespace
 
-data_transfer::data_transfer() : popup(true, true, DARK_ALPHA) {}
+data_transfer::data_transfer() : popup(true, true, DARK_ALPHA) { set_removed_when_hidden(); }
 
 data_transfer::~data_transfer() = default;
 
@@ -57,8 +55,8 @@ void data_transfer::init_contents() {
             gauge_->set_position(img_gauge_bg_->x() + (img_gauge_bg_->width() - gauge_->width()) / 2,
                                  img_gauge_bg_->y() + (img_gauge_bg_->height() - gauge_->height()) / 2);
     }
-    std::weak_ptr<data_transfer> me = std::static_pointer_cast<data_transfer>(shared_from_this());
-    timer_ = rt::loop::current().call_every(DOT_INTERVAL_MS, [me] {
+    std::weak_ptr<data_transfer> me = self<data_transfer>();
+    timer_ = rt::loop::current().call_every_ms(DOT_INTERVAL_MS, [me] {
         if (auto self = me.lock()) self->on_tick();
     });
     refresh();
@@ -75,7 +73,7 @@ bool data_transfer::show(const rt::payload& in_obj) {
     if (!popup::show(in_obj)) return false;
     // The upload closes it, not the player.
     remove_click_event();
-    std::weak_ptr<data_transfer> me = std::static_pointer_cast<data_transfer>(shared_from_this());
+    std::weak_ptr<data_transfer> me = self<data_transfer>();
     part_listener_ = logic::game::game_bus::getInstance().add_listener(
         logic::game::game_enum::EVENT_DATA_TRANSFER_RECEIVED_PART, [me](rt::event&) {
             if (auto self = me.lock()) self->on_received_part();
@@ -97,12 +95,6 @@ void data_transfer::on_received_part() {
 void data_transfer::refresh() {
     if (txt_percent_) txt_percent_->set_text(std::to_string(percent_) + "%" + std::string(dot_count_, '.'));
     if (gauge_) gauge_->set_ratio(std::clamp(percent_ * 0.01, 0.0, 1.0));
-}
-
-void data_transfer::onHide() {
-    popup::onHide();
-    part_listener_.reset();
-    ui::popup::gpu::popup_manager::getInstance().remove_item(ui::popup::gpu::popup_enums::POPUP_DATA_TRANSFER);
 }
 
 bool data_transfer::clear() {

@@ -39,7 +39,6 @@ protected:
     void init() override;
     void init_contents() override;
     bool set_group_rect() override;
-    void onHide() override;
 
 private:
     void on_tick();

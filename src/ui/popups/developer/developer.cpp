@@ -3,11 +3,6 @@
 #ifdef KOLU_DEBUG_TOOLS
 #include "common_lib/image/image_manager.h"
 #include "runtime/display/asset_registry.h"
-#include "sound/SoundManager.h"
-#include "sound/sound_enum.h"
-#include "ui/popup/gpu/popup_enums.h"
-#include "ui/popup/gpu/popup_manager.h"
-#include "ui/tween/tween_button_manager.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::developer {
@@ -18,7 +13,7 @@ constexpr const char* TEXTURE_CLOSE = "btn/btn_close2";
 constexpr double CLOSE_MARGIN = 10;
 }  // namespace
 
-developer::developer() : popup(true, true) {}
+developer::developer() : popup(true, true) { set_removed_when_hidden(); }
 
 developer::~developer() = default;
 
@@ -33,7 +28,7 @@ void developer::init_contents() {
     img_bg_ = gpu_util::init_img(group_, atlas_, "dev");
     const double width = img_bg_ ? img_bg_->width() : 0;
     const auto common = rt::asset_registry::main().get_atlas(common_lib::image::image_manager::TEXTURE_ATLAS_COMMON);
-    std::weak_ptr<developer> me = std::static_pointer_cast<developer>(shared_from_this());
+    std::weak_ptr<developer> me = self<developer>();
     btn_close_ = gpu_util::init_btn(
         group_, common, TEXTURE_CLOSE, "",
         [me](rt::event&) {
@@ -44,18 +39,7 @@ void developer::init_contents() {
     complete_init();
 }
 
-void developer::on_close() {
-    if (did_click_) return;
-    did_click_ = true;
-    hide();
-    sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON);
-    ui::tween::tween_button_manager::getInstance().add(btn_close_);
-}
-
-void developer::onHide() {
-    popup::onHide();
-    ui::popup::gpu::popup_manager::getInstance().remove_item(ui::popup::gpu::popup_enums::POPUP_DEVELOPER);
-}
+void developer::on_close() { close_by(btn_close_); }
 
 bool developer::clear() {
     btn_close_ = gpu_util::clear_btn(btn_close_);

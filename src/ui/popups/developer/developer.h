@@ -22,7 +22,6 @@ public:
 protected:
     void init() override;
     void init_contents() override;
-    void onHide() override;
 
 private:
     void on_close();

@@ -15,7 +15,7 @@ constexpr int ROWS = 2;
 }  // namespace
 
 login_exist::login_exist()
-    : account_popup(popup_enums::POPUP_LOGIN_EXIST, lang_enum::TXT_LOGIN2, ROWS, lang_enum::TXT_CONFIRM, true, false) {}
+    : account_popup(lang_enum::TXT_LOGIN2, ROWS, lang_enum::TXT_CONFIRM, true, false) {}
 
 login_exist::~login_exist() = default;
 
@@ -40,7 +40,7 @@ void login_exist::on_network_result(bool in_is_connected) {
 }
 
 void login_exist::send_login_req() {
-    std::weak_ptr<login_exist> me = std::static_pointer_cast<login_exist>(shared_from_this());
+    std::weak_ptr<login_exist> me = self<login_exist>();
     logic::Session::getInstance().account_login_req(form_id_->text(), form_pw_->text(),
                                                     [me](const std::vector<std::string>&) {
                                                         if (auto self = me.lock()) self->hide();

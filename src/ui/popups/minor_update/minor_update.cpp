@@ -13,11 +13,6 @@
 #include "logic/lang/lang_manager.h"
 #include "runtime/display/texture.h"
 #include "runtime/display/touch.h"
-#include "sound/SoundManager.h"
-#include "sound/sound_enum.h"
-#include "ui/popup/gpu/popup_enums.h"
-#include "ui/popup/gpu/popup_manager.h"
-#include "ui/tween/tween_button_manager.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::minor_update {
@@ -49,10 +44,9 @@ std::shared_ptr<rt::texture> common_texture(const char* in_name) {
     return image_manager::getInstance().get_texture_from_atlas(image_manager::TEXTURE_ATLAS_COMMON, in_name);
 }
 
-void play_click() { sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON); }
 }  // namespace
 
-minor_update::minor_update() : popup(true, true) {}
+minor_update::minor_update() : popup(true, true) { set_removed_when_hidden(); }
 
 minor_update::~minor_update() = default;
 
@@ -63,7 +57,7 @@ void minor_update::init() {
 
 void minor_update::init_contents() {
     init_group();
-    std::weak_ptr<minor_update> me = std::static_pointer_cast<minor_update>(shared_from_this());
+    std::weak_ptr<minor_update> me = self<minor_update>();
     img_layer_ = gpu_util::init_img(group_, atlas_, TEXTURE_LAYER, PICTURE_X, PICTURE_Y);
     btn_close_ = gpu_util::init_btn_using_texture(group_, common_texture(TEXTURE_CLOSE), nullptr, [me](rt::event&) {
         if (auto self = me.lock()) self->on_close();
@@ -78,7 +72,7 @@ void minor_update::init_contents() {
             [me](rt::event&) {
                 if (auto self = me.lock()) self->on_update();
             },
-            logic::lang::lang_manager::getInstance().get_text(logic::lang::lang_enum::TXT_UPDATE),
+            logic::lang::text_of(logic::lang::lang_enum::TXT_UPDATE),
             PICTURE_X + PICTURE_WIDTH - update->width(), CONTROLS_Y, 0, 0, update->width(), update->height(),
             CAPTION_SIZE, CAPTION_COLOR);
         if (btn_update_) btn_update_->set_v_align(rt::v_align::center);
@@ -88,13 +82,13 @@ void minor_update::init_contents() {
 }
 
 void minor_update::init_not_today(double in_y) {
-    std::weak_ptr<minor_update> me = std::static_pointer_cast<minor_update>(shared_from_this());
+    std::weak_ptr<minor_update> me = self<minor_update>();
     const auto slot = atlas_ ? atlas_->get_texture(TEXTURE_SLOT) : nullptr;
     check_not_today_ = gpu_util::init_btn_using_texture(group_, slot, nullptr, [me](rt::event&) {
         auto self = me.lock();
         if (!self) return;
         self->toggle_not_today();
-        play_click();
+        press(nullptr);
     });
     const double box_height = check_not_today_ ? check_not_today_->height() : LABEL_HEIGHT;
     const double box_y = in_y + (CONTROLS_HEIGHT - box_height) / 2;
@@ -111,7 +105,7 @@ void minor_update::init_not_today(double in_y) {
                                          LABEL_HEIGHT, LABEL_SIZE, LABEL_COLOR,
                                          common_lib::font::font_finder::getInstance().string_font_gpu(),
                                          rt::h_align::left, rt::v_align::center);
-    txt_not_today_->set_text(logic::lang::lang_manager::getInstance().get_text(logic::lang::lang_enum::TXT_NOT_SHOW_TODAY));
+    txt_not_today_->set_text(logic::lang::text_of(logic::lang::lang_enum::TXT_NOT_SHOW_TODAY));
     txt_not_today_->set_touchable(true);
     text_touch_listener_ = txt_not_today_->add_listener(rt::display_events::TOUCH, [me](rt::event& in_event) {
         auto self = me.lock();
@@ -133,7 +127,7 @@ bool minor_update::show(const rt::payload& in_obj) {
 }
 
 void minor_update::load_picture() {
-    std::weak_ptr<minor_update> me = std::static_pointer_cast<minor_update>(shared_from_this());
+    std::weak_ptr<minor_update> me = self<minor_update>();
     common_lib::file_loader::file_loader::getInstance().load_img(
         conf::cdnurl() + logic::enums::IMG_BASE_PATH + PICTURE, [me](const std::string&, const rt::bitmap& in_bitmap) {
             if (auto self = me.lock()) self->on_picture(in_bitmap);
@@ -156,7 +150,7 @@ void minor_update::on_picture(const rt::bitmap& in_bitmap) {
     img_->set_width(PICTURE_WIDTH);
     img_->set_height(PICTURE_HEIGHT);
     img_->set_touchable(true);
-    std::weak_ptr<minor_update> me = std::static_pointer_cast<minor_update>(shared_from_this());
+    std::weak_ptr<minor_update> me = self<minor_update>();
     picture_touch_listener_ = img_->add_listener(rt::display_events::TOUCH, [me](rt::event& in_event) {
         auto self = me.lock();
         if (self && rt::get_touch(in_event, self->img_.get(), rt::touch_phase::ended)) self->open_store();
@@ -170,16 +164,10 @@ void minor_update::open_store() const {
 void minor_update::on_update() {
     if (did_click_) return;
     open_store();
-    play_click();
-    if (btn_update_) ui::tween::tween_button_manager::getInstance().add(btn_update_->btn());
+    press(btn_update_ ? btn_update_->btn() : nullptr);
 }
 
-void minor_update::on_close() {
-    if (did_click_) return;
-    hide();
-    play_click();
-    ui::tween::tween_button_manager::getInstance().add(btn_close_);
-}
+void minor_update::on_close() { close_by(btn_close_); }
 
 bool minor_update::is_not_today_checked() const { return img_tick_ && img_tick_->visible(); }
 
@@ -203,7 +191,6 @@ bool minor_update::hide(bool in_use_tween) {
 
 void minor_update::onHide() {
     popup::onHide();
-    ui::popup::gpu::popup_manager::getInstance().remove_item(ui::popup::gpu::popup_enums::POPUP_MINOR_UPDATE);
     logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_SEND_ADDITIONAL_INFO_REQ);
 }
 

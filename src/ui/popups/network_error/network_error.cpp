@@ -3,15 +3,11 @@
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_enum.h"
-#include "sound/SoundManager.h"
-#include "sound/sound_enum.h"
-#include "ui/popup/gpu/popup_enums.h"
-#include "ui/tween/tween_button_manager.h"
 
 namespace ui::popups::network_error {
 
 network_error::network_error()
-    : start_up_popup(ui::popup::gpu::popup_enums::POPUP_NETWORK_ERROR, logic::lang::lang_enum::TXT_NETWORK_UNSTABLE,
+    : start_up_popup(logic::lang::lang_enum::TXT_NETWORK_UNSTABLE,
                      logic::lang::lang_enum::TXT_RETRY2) {}
 
 network_error::~network_error() = default;
@@ -30,8 +26,7 @@ void network_error::on_button() {
     did_click_ = true;
     retry.call();
     if (!is_built()) return;
-    ui::tween::tween_button_manager::getInstance().add(btn_);
-    sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON);
+    press(btn_);
     hide();
 }
 

@@ -1,8 +1,6 @@
 #include "ui/popups/network_error/start_up_popup.h"
 
-#include "conf.h"
 #include "logic/lang/lang_manager.h"
-#include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup_look.h"
 #include "ui/util/gpu/util.h"
 
@@ -12,21 +10,18 @@ namespace {
 using ui::util::gpu::util;
 using look = ui::popups::common::common_popup_look;
 
-std::string text_of(std::int32_t in_id) { return logic::lang::lang_manager::getInstance().get_text(in_id); }
+using logic::lang::text_of;
 }  // namespace
 
-start_up_popup::start_up_popup(unsigned in_kind, const std::int32_t& in_message_id, const std::int32_t& in_button_id)
-    : popup(true, true), own_kind_(in_kind), message_id_(&in_message_id), button_id_(&in_button_id) {}
+start_up_popup::start_up_popup(const std::int32_t& in_message_id, const std::int32_t& in_button_id)
+    : popup(true, true), message_id_(&in_message_id), button_id_(&in_button_id) {
+    set_removed_when_hidden();
+}
 
 void start_up_popup::init() {
     show_loading_circle();
     util::set_origin_scale3(this);
-    make_atlas(look::ATLAS_XML, look::ATLAS_PNG, look::ATLAS_ATF);
-}
-
-bool start_up_popup::make_atlas(const std::string& in_path_xml, const std::string& in_path_png,
-                                const std::string& in_path_atf) {
-    return load_atlas(conf::baseurl(), in_path_xml, in_path_png, in_path_atf);
+    make_atlas(look::ATLAS_XML, look::ATLAS_PNG, look::ATLAS_ATF, atlas_root::packaged);
 }
 
 void start_up_popup::init_contents() {
@@ -39,7 +34,7 @@ void start_up_popup::init_contents() {
     if (img_deco_) group_->set_child_index(img_deco_.get(), 0);
     txt_desc_ = look::make_message(group_, width);
     txt_desc_->set_text(text_of(*message_id_));
-    std::weak_ptr<start_up_popup> me = std::static_pointer_cast<start_up_popup>(shared_from_this());
+    std::weak_ptr<start_up_popup> me = self<start_up_popup>();
     btn_ = look::make_button(group_, atlas_, look::TEXTURE_BTN, [me](rt::event&) {
         if (auto self = me.lock()) self->on_button();
     });
@@ -62,11 +57,6 @@ bool start_up_popup::show(const rt::payload& in_obj) {
     // Only its button (or, for the network error, the server) closes it.
     remove_click_event();
     return true;
-}
-
-void start_up_popup::onHide() {
-    popup::onHide();
-    ui::popup::gpu::popup_manager::getInstance().remove_item(own_kind_);
 }
 
 bool start_up_popup::clear() {

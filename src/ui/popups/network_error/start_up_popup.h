@@ -25,23 +25,19 @@ public:
     const std::shared_ptr<rt::text_field>& message() const { return txt_desc_; }
 
 protected:
-    // in_kind is removed from the popup manager once hidden; the texts are
-    // language ids, read when the popup builds (the table sets them).
-    start_up_popup(unsigned in_kind, const std::int32_t& in_message_id, const std::int32_t& in_button_id);
+    // It goes once hidden; the texts are language ids, read when the popup
+    // builds (the table sets them).
+    start_up_popup(const std::int32_t& in_message_id, const std::int32_t& in_button_id);
 
     void init() override;
-    bool make_atlas(const std::string& in_path_xml, const std::string& in_path_png,
-                    const std::string& in_path_atf) override;
     void init_contents() override;
     bool set_group_rect() override;
-    void onHide() override;
     // The one button was pressed.
     virtual void on_button() = 0;
 
     std::shared_ptr<util::gpu::button> btn_;
 
 private:
-    unsigned own_kind_;
     const std::int32_t* message_id_;
     const std::int32_t* button_id_;
     std::shared_ptr<rt::image> img_deco_;

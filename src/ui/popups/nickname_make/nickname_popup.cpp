@@ -5,11 +5,13 @@
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/user/user_data.h"
 
 namespace ui::popups::nickname_make {
 
 namespace {
+using logic::lang::text_of;
 using logic::game::game_enum;
 using logic::lang::lang_enum;
 
@@ -19,8 +21,8 @@ constexpr double FIELD_WIDTH = 320;
 constexpr double FORM_STRIP_X = 189;
 }  // namespace
 
-nickname_popup::nickname_popup(unsigned in_kind, std::int32_t in_caption_id)
-    : account_popup(in_kind, lang_enum::TXT_NICKNAME_CHANGE, ROWS, in_caption_id, true, true) {}
+nickname_popup::nickname_popup(std::int32_t in_caption_id)
+    : account_popup(lang_enum::TXT_NICKNAME_CHANGE, ROWS, in_caption_id, true, true) {}
 
 nickname_popup::~nickname_popup() = default;
 
@@ -45,7 +47,7 @@ bool nickname_popup::show(const rt::payload& in_obj) {
 }
 
 void nickname_popup::listen() {
-    std::weak_ptr<nickname_popup> me = std::static_pointer_cast<nickname_popup>(shared_from_this());
+    std::weak_ptr<nickname_popup> me = self<nickname_popup>();
     auto& bus = logic::game::game_bus::getInstance();
     complete_listener_ = bus.add_listener(game_enum::EVENT_NICKNAME_CHANGE_COMPLETE, [me](rt::event&) {
         if (auto self = me.lock()) self->on_nickname_change_complete();
@@ -90,7 +92,7 @@ void nickname_popup::on_network_result(bool in_is_connected) {
 }
 
 void nickname_popup::refuse(const std::string& in_text) {
-    std::weak_ptr<nickname_popup> me = std::static_pointer_cast<nickname_popup>(shared_from_this());
+    std::weak_ptr<nickname_popup> me = self<nickname_popup>();
     logic::Session::getInstance().show_error_popup(in_text, [me] {
         if (auto self = me.lock()) self->release_click();
     });

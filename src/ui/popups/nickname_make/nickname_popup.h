@@ -34,7 +34,7 @@ public:
     const std::shared_ptr<util::scale9_btn>& confirm_button() const { return action_button(); }
 
 protected:
-    nickname_popup(unsigned in_kind, std::int32_t in_caption_id);
+    explicit nickname_popup(std::int32_t in_caption_id);
 
     void init_rows() override;
     bool is_action_enabled() const override;

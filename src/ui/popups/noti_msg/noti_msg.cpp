@@ -8,8 +8,6 @@
 #include "runtime/display/tween_props.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
-#include "ui/popup/gpu/popup_enums.h"
-#include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/noti_msg/noti_enum.h"
 #include "ui/util/gpu/util.h"
 
@@ -23,7 +21,7 @@ constexpr double PIC_GAP = 10;
 constexpr double BADGE_RIGHT_MARGIN = 110;
 }  // namespace
 
-noti_msg::noti_msg() : popup(false, true), close_tween_(std::make_shared<rt::tween>()) {}
+noti_msg::noti_msg() : popup(false, true), close_tween_(std::make_shared<rt::tween>()) { set_removed_when_hidden(); }
 
 noti_msg::~noti_msg() { cancel_auto_close(); }
 
@@ -107,12 +105,12 @@ bool noti_msg::choose_text(std::string& out_text) const {
 
 void noti_msg::arm_auto_close() {
     cancel_auto_close();
-    auto self = std::static_pointer_cast<noti_msg>(shared_from_this());
-    std::weak_ptr<noti_msg> me = self;
+    auto shown = self<noti_msg>();
+    std::weak_ptr<noti_msg> me = shown;
     // A short tween on the popup's own alpha, which stays 1, whose end closes
     // it; being the popup's own tween, it goes with the popup.
-    close_tween_->reset(this, self, CLOSE_SECONDS, rt::transition::linear);
-    close_tween_->set_delay(SHOW_SECONDS).animate(rt::props::alpha(self), 1).on_complete([me] {
+    close_tween_->reset(shown, CLOSE_SECONDS, rt::transition::linear);
+    close_tween_->set_delay_sec(SHOW_SECONDS).animate(rt::props::alpha(shown), 1).on_complete([me] {
         if (auto toast = me.lock()) toast->hide();
     });
     rt::juggler::main().add(close_tween_);
@@ -122,11 +120,6 @@ void noti_msg::cancel_auto_close() {
     if (!close_tween_) return;
     rt::juggler::main().remove(close_tween_.get());
     close_tween_->stop();
-}
-
-void noti_msg::onHide() {
-    popup::onHide();
-    ui::popup::gpu::popup_manager::getInstance().remove_item(ui::popup::gpu::popup_enums::POPUP_NOTI_MSG);
 }
 
 bool noti_msg::clear() {

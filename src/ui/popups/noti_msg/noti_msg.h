@@ -42,7 +42,6 @@ protected:
     void init() override;
     void init_contents() override;
     void complete_init() override;
-    void onHide() override;
 
 private:
     void keep_argument(const rt::payload& in_obj);

@@ -44,7 +44,7 @@ bool noti_reward::set_info(std::uint64_t in_reward_type, std::uint64_t in_count)
     }
     show();
     wanted_path_ = path;
-    std::weak_ptr<noti_reward> me = std::static_pointer_cast<noti_reward>(shared_from_this());
+    std::weak_ptr<noti_reward> me = self<noti_reward>();
     common_lib::file_loader::file_loader::getInstance().load_img(
         path,
         [me](const std::string& in_url, const rt::bitmap& in_bitmap) {

@@ -13,7 +13,7 @@ constexpr std::uint32_t LABEL_COLOR = 0x6B4226;
 }  // namespace
 
 void check_box_type1::init_text(const std::string& in_label) {
-    txt_label_ = gpu_util::init_text(std::static_pointer_cast<rt::container>(shared_from_this()), 0, 0, LABEL_WIDTH,
+    txt_label_ = gpu_util::init_text(self<rt::container>(), 0, 0, LABEL_WIDTH,
                                  LABEL_HEIGHT, TEXT_SIZE, LABEL_COLOR,
                                  common_lib::font::font_finder::getInstance().string_font_gpu(), rt::h_align::left,
                                  rt::v_align::center);
@@ -22,12 +22,12 @@ void check_box_type1::init_text(const std::string& in_label) {
 
 void check_box_type1::init_check(const std::shared_ptr<rt::texture>& in_check,
                                  const std::shared_ptr<rt::texture>& in_slot) {
-    const auto self = std::static_pointer_cast<rt::container>(shared_from_this());
+    const auto box = self<rt::container>();
     const double slot_x = LABEL_WIDTH + GAP;
-    img_slot_ = gpu_util::init_img_using_texture(self, in_slot, slot_x, 0, -1, true);
+    img_slot_ = gpu_util::init_img_using_texture(box, in_slot, slot_x, 0, -1, true);
     if (!img_slot_) return;
     img_slot_->set_y((LABEL_HEIGHT - img_slot_->height()) / 2);
-    img_check_ = gpu_util::init_img_using_texture(self, in_check, 0, 0);
+    img_check_ = gpu_util::init_img_using_texture(box, in_check, 0, 0);
     if (!img_check_) return;
     img_check_->set_position(slot_x + (img_slot_->width() - img_check_->width()) / 2,
                              img_slot_->y() + (img_slot_->height() - img_check_->height()) / 2);

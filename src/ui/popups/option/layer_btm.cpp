@@ -29,7 +29,7 @@ constexpr std::uint32_t LABEL_COLOR = 0xFFFFFF;
 // The common popup's Confirm button.
 constexpr unsigned BUTTON_CONFIRM = 2;
 
-std::string text_of(std::int32_t in_id) { return logic::lang::lang_manager::getInstance().get_text(in_id); }
+using logic::lang::text_of;
 
 void play_click() { sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON); }
 }  // namespace
@@ -41,11 +41,11 @@ std::shared_ptr<layer_btm> layer_btm::create(const std::shared_ptr<rt::texture_a
 }
 
 void layer_btm::build() {
-    const auto self = std::static_pointer_cast<rt::container>(shared_from_this());
-    img_bg_ = panel_frame::make(self, WIDTH, HEIGHT);
+    const auto panel = self<rt::container>();
+    img_bg_ = panel_frame::make(panel, WIDTH, HEIGHT);
     const auto texture = atlas_ ? atlas_->get_texture(TEXTURE_BUTTON) : nullptr;
     if (!texture) return;
-    std::weak_ptr<layer_btm> me = std::static_pointer_cast<layer_btm>(self);
+    std::weak_ptr<layer_btm> me = self<layer_btm>();
     const double y = (HEIGHT - BUTTON_HEIGHT) / 2;
     auto make = [&](double in_x, std::int32_t in_caption, void (layer_btm::*in_action)()) {
         auto label = gpu_util::init_text(nullptr, 0, 0, BUTTON_WIDTH, BUTTON_HEIGHT, TEXT_SIZE, LABEL_COLOR,
@@ -53,7 +53,7 @@ void layer_btm::build() {
                                          rt::h_align::center, rt::v_align::center);
         label->set_text(text_of(in_caption));
         return gpu_util::init_scale9_btn(
-            self, texture, nullptr, nullptr,
+            panel, texture, nullptr, nullptr,
             [me, in_action](rt::event&) {
                 if (auto layer = me.lock()) ((*layer).*in_action)();
             },

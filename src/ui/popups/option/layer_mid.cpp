@@ -34,7 +34,7 @@ constexpr double CHANGE_Y = 34;
 constexpr double LOGIN_Y = 116;
 constexpr unsigned BUTTON_TEXT_SIZE = 28;
 
-std::string text_of(std::int32_t in_id) { return logic::lang::lang_manager::getInstance().get_text(in_id); }
+using logic::lang::text_of;
 std::string body_font() { return common_lib::font::font_finder::getInstance().string_font_gpu(); }
 std::shared_ptr<rt::texture> texture_of(const std::shared_ptr<rt::texture_atlas>& in_atlas, const char* in_name) {
     return in_atlas ? in_atlas->get_texture(in_name) : nullptr;
@@ -58,22 +58,22 @@ std::shared_ptr<layer_mid> layer_mid::create(const std::shared_ptr<rt::texture_a
 }
 
 void layer_mid::build() {
-    const auto self = std::static_pointer_cast<rt::container>(shared_from_this());
-    img_bg_ = panel_frame::make(self, WIDTH, HEIGHT);
-    txt_title_ = gpu_util::init_text(self, MARGIN_X, TITLE_Y, TEXT_WIDTH, TEXT_HEIGHT, 30, TITLE_COLOR, body_font());
+    const auto panel = self<rt::container>();
+    img_bg_ = panel_frame::make(panel, WIDTH, HEIGHT);
+    txt_title_ = gpu_util::init_text(panel, MARGIN_X, TITLE_Y, TEXT_WIDTH, TEXT_HEIGHT, 30, TITLE_COLOR, body_font());
     txt_title_->set_text(text_of(lang_enum::TXT_NICKNAME));
-    txt_nickname_ = gpu_util::init_text(self, MARGIN_X, NAME_Y, TEXT_WIDTH, TEXT_HEIGHT, 28, NAME_COLOR, body_font());
-    std::weak_ptr<layer_mid> me = std::static_pointer_cast<layer_mid>(self);
+    txt_nickname_ = gpu_util::init_text(panel, MARGIN_X, NAME_Y, TEXT_WIDTH, TEXT_HEIGHT, 28, NAME_COLOR, body_font());
+    std::weak_ptr<layer_mid> me = self<layer_mid>();
     const auto change = texture_of(atlas_, TEXTURE_CHANGE);
     if (change) {
-        btn_change_ = make_button(self, change, WIDTH - MARGIN_X - change->width(), CHANGE_Y, [me](rt::event&) {
+        btn_change_ = make_button(panel, change, WIDTH - MARGIN_X - change->width(), CHANGE_Y, [me](rt::event&) {
             if (auto layer = me.lock()) layer->on_change();
         });
         btn_change_->set_text(text_of(lang_enum::TXT_REPLACE));
     }
     const auto login = texture_of(atlas_, TEXTURE_LOGIN);
     if (login) {
-        btn_login_ = make_button(self, login, (WIDTH - login->width()) / 2, LOGIN_Y, [me](rt::event&) {
+        btn_login_ = make_button(panel, login, (WIDTH - login->width()) / 2, LOGIN_Y, [me](rt::event&) {
             if (auto layer = me.lock()) layer->on_login();
         });
         // The logged-in look is a picture of its own, not a faded button.

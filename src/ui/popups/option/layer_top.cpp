@@ -32,8 +32,8 @@ std::shared_ptr<layer_top> layer_top::create(const std::shared_ptr<rt::texture_a
 }
 
 void layer_top::build() {
-    const auto self = std::static_pointer_cast<rt::container>(shared_from_this());
-    img_bg_ = panel_frame::make(self, WIDTH, HEIGHT);
+    const auto panel = self<rt::container>();
+    img_bg_ = panel_frame::make(panel, WIDTH, HEIGHT);
     const auto outgame = rt::asset_registry::main().get_atlas(common_lib::image::image_manager::TEXTURE_ATLAS_OUTGAME);
     const auto check = outgame ? outgame->get_texture(TEXTURE_CHECK) : nullptr;
     const auto slot = atlas_ ? atlas_->get_texture(TEXTURE_SLOT) : nullptr;

@@ -12,12 +12,9 @@
 #include "logic/user/user_data.h"
 #include "logic/world/world_manager.h"
 #include "runtime/display/asset_registry.h"
-#include "sound/SoundManager.h"
-#include "sound/sound_enum.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup_btn_data.h"
-#include "ui/tween/tween_button_manager.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::option {
@@ -45,11 +42,10 @@ constexpr unsigned BUTTON_NO = 1;
 constexpr unsigned BUTTON_CONFIRM = 2;
 constexpr const char* RESET_QUESTION = "데이터를 초기화\n하시겠습니까?";
 
-std::string text_of(std::int32_t in_id) { return logic::lang::lang_manager::getInstance().get_text(in_id); }
-void play_click() { sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON); }
+using logic::lang::text_of;
 }  // namespace
 
-option::option() : popup(true, true) {}
+option::option() : popup(true, true) { set_removed_when_hidden(); }
 
 option::~option() = default;
 
@@ -61,7 +57,7 @@ void option::init() {
 
 void option::init_contents() {
     init_group();
-    std::weak_ptr<option> me = std::static_pointer_cast<option>(shared_from_this());
+    std::weak_ptr<option> me = self<option>();
     img_bg_ = gpu_util::init_img(group_, atlas_, "bg");
     if (img_bg_) img_bg_->set_scale(BG_SCALE);
     const double width = img_bg_ ? img_bg_->width() : MARGIN * 2 + layer_mid::WIDTH;
@@ -95,7 +91,7 @@ void option::init_reset_button() {
     if (!conf::is_debug()) return;
     const auto outgame = rt::asset_registry::main().get_atlas(common_lib::image::image_manager::TEXTURE_ATLAS_OUTGAME);
     const auto face = outgame ? outgame->get_texture(TEXTURE_RESET_FACE) : nullptr;
-    std::weak_ptr<option> me = std::static_pointer_cast<option>(shared_from_this());
+    std::weak_ptr<option> me = self<option>();
     btn_reset_ = gpu_util::init_btn_using_texture(group_, face, nullptr, [me](rt::event&) {
         if (auto self = me.lock()) self->on_reset();
     });
@@ -107,7 +103,7 @@ void option::init_reset_button() {
 bool option::show(const rt::payload& in_obj) {
     if (!popup::show(in_obj)) return false;
     did_click_ = false;
-    std::weak_ptr<option> me = std::static_pointer_cast<option>(shared_from_this());
+    std::weak_ptr<option> me = self<option>();
     name_listener_ = logic::user::user_data::getInstance().listen(logic::user::user_data::EVENT_REFRESH_NAME,
                                                                   [me](const rt::payload&) {
                                                                       auto self = me.lock();
@@ -143,22 +139,11 @@ bool option::hide(bool in_use_tween) {
     return true;
 }
 
-void option::onHide() {
-    popup::onHide();
-    ui::popup::gpu::popup_manager::getInstance().remove_item(popup_enums::POPUP_OPTION);
-}
-
-void option::on_close() {
-    if (did_click_) return;
-    did_click_ = true;
-    hide();
-    play_click();
-    ui::tween::tween_button_manager::getInstance().add(btn_close_);
-}
+void option::on_close() { close_by(btn_close_); }
 
 void option::on_reset() {
-    play_click();
-    std::weak_ptr<option> me = std::static_pointer_cast<option>(shared_from_this());
+    press(nullptr);
+    std::weak_ptr<option> me = self<option>();
     ui::popup::gpu::popup_manager::getInstance().show_common_popup(
         RESET_QUESTION, {std::make_shared<btn_data>(BUTTON_NO, nullptr), std::make_shared<btn_data>(BUTTON_YES, [me] {
                              if (auto self = me.lock()) self->reset_data();

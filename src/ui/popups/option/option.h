@@ -40,7 +40,6 @@ public:
 protected:
     void init() override;
     void init_contents() override;
-    void onHide() override;
 
 private:
     void init_reset_button();

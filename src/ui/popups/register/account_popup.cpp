@@ -3,15 +3,12 @@
 #include "common_lib/font/font_finder.h"
 #include "logic/Session.h"
 #include "logic/lang/lang_manager.h"
-#include "sound/SoundManager.h"
-#include "sound/sound_enum.h"
-#include "ui/popup/gpu/popup_manager.h"
-#include "ui/tween/tween_button_manager.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::register_ {
 
 namespace {
+using logic::lang::text_of;
 using gpu_util = ui::util::gpu::util;
 
 constexpr const char* TEXTURE_BG = "bg";
@@ -43,23 +40,18 @@ constexpr double CAPTION_SIZE = 32;
 constexpr double BOTTOM_MARGIN = 30;
 }  // namespace
 
-account_popup::account_popup(unsigned in_kind, std::int32_t in_title_id, int in_rows, std::int32_t in_action_caption_id,
+account_popup::account_popup(std::int32_t in_title_id, int in_rows, std::int32_t in_action_caption_id,
                              bool in_has_disabled_look, bool in_show_circle)
     : popup(true, true),
-      own_kind_(in_kind),
       title_id_(in_title_id),
       rows_(in_rows),
       action_caption_id_(in_action_caption_id),
       has_disabled_look_(in_has_disabled_look),
-      show_circle_(in_show_circle) {}
-
-account_popup::~account_popup() = default;
-
-std::string account_popup::text_of(std::int32_t in_id) const {
-    return logic::lang::lang_manager::getInstance().get_text(in_id);
+      show_circle_(in_show_circle) {
+    set_removed_when_hidden();
 }
 
-void account_popup::play_click() const { sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON); }
+account_popup::~account_popup() = default;
 
 void account_popup::init() {
     if (show_circle_) show_loading_circle();
@@ -99,7 +91,7 @@ std::shared_ptr<rt::texture> account_popup::field_strip() const {
 }
 
 void account_popup::init_close_button() {
-    std::weak_ptr<account_popup> me = std::static_pointer_cast<account_popup>(shared_from_this());
+    std::weak_ptr<account_popup> me = self<account_popup>();
     btn_close_ = gpu_util::init_btn(
         group_, atlas_, TEXTURE_CLOSE, "",
         [me](rt::event&) {
@@ -121,7 +113,7 @@ std::shared_ptr<input_form> account_popup::add_form(const std::string& in_title,
     auto form = input_form::create(in_title, in_help, field_strip());
     form->set_position((WIDTH - ROW_WIDTH) / 2, row_y(static_cast<int>(forms_.size())));
     group_->add_child(form);
-    std::weak_ptr<account_popup> me = std::static_pointer_cast<account_popup>(shared_from_this());
+    std::weak_ptr<account_popup> me = self<account_popup>();
     form_listeners_.push_back(form->add_listener(input_form::EVENT_INPUT_TEXT, [me](rt::event&) {
         if (auto self = me.lock()) self->refresh_action();
     }));
@@ -138,7 +130,7 @@ void account_popup::init_action_button(double in_y) {
                                        common_lib::font::font_finder::getInstance().string_font_gpu(),
                                        rt::h_align::center, rt::v_align::center);
     caption->set_text(text_of(action_caption_id_));
-    std::weak_ptr<account_popup> me = std::static_pointer_cast<account_popup>(shared_from_this());
+    std::weak_ptr<account_popup> me = self<account_popup>();
     btn_action_ = gpu_util::init_scale9_btn(
         group_, up, nullptr, disabled,
         [me](rt::event&) {
@@ -167,7 +159,7 @@ bool account_popup::show(const rt::payload& in_obj) {
     is_hiding_ = false;
     is_busy_ = false;
     remove_click_event();
-    std::weak_ptr<account_popup> me = std::static_pointer_cast<account_popup>(shared_from_this());
+    std::weak_ptr<account_popup> me = self<account_popup>();
     network_.listen([me](bool in_is_connected) {
         if (auto self = me.lock()) self->on_network_result(in_is_connected);
     });
@@ -189,11 +181,6 @@ bool account_popup::hide(bool in_use_tween) {
     return true;
 }
 
-void account_popup::onHide() {
-    popup::onHide();
-    ui::popup::gpu::popup_manager::getInstance().remove_item(own_kind_);
-}
-
 bool account_popup::set_action_enabled(bool in_enabled) {
     if (!btn_action_) return false;
     btn_action_->set_enabled(in_enabled);
@@ -204,11 +191,8 @@ bool account_popup::set_action_enabled(bool in_enabled) {
 void account_popup::refresh_action() { set_action_enabled(is_action_enabled()); }
 
 void account_popup::on_close() {
-    if (did_click_ || (is_busy_ && is_close_held_while_busy())) return;
-    did_click_ = true;
-    play_click();
-    if (close_has_press_tween()) ui::tween::tween_button_manager::getInstance().add(btn_close_);
-    hide();
+    if (is_busy_ && is_close_held_while_busy()) return;
+    close_by(close_has_press_tween() ? btn_close_ : nullptr);
 }
 
 void account_popup::on_action_pressed() {
@@ -218,7 +202,7 @@ void account_popup::on_action_pressed() {
 }
 
 void account_popup::on_action() {
-    play_click();
+    press(nullptr);
     check_network();
 }
 

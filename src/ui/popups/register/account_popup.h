@@ -66,15 +66,14 @@ protected:
     // in_rows: the number of rows the panel holds; in_has_disabled_look:
     // whether the action button greys out; in_show_circle: whether the
     // loading circle shows while the atlas loads.
-    account_popup(unsigned in_kind, std::int32_t in_title_id, int in_rows, std::int32_t in_action_caption_id,
-                  bool in_has_disabled_look, bool in_show_circle);
+    account_popup(std::int32_t in_title_id, int in_rows, std::int32_t in_action_caption_id, bool in_has_disabled_look,
+                  bool in_show_circle);
 
     void init() override;
     void init_contents() override;
     bool set_group_rect() override;
     void complete_init() override;
     void onShow() override;
-    void onHide() override;
 
     // Builds the rows of the panel; row i lies at row_y(i) in the group.
     virtual void init_rows() = 0;
@@ -108,9 +107,7 @@ protected:
     void release_click();
     // Tells the player there is no network; the action may be tried again.
     void tell_no_network();
-    void play_click() const;
 
-    std::string text_of(std::int32_t in_id) const;
 
     std::vector<std::shared_ptr<input_form>> forms_;
     std::shared_ptr<util::scale9_image> frame_;
@@ -125,7 +122,6 @@ private:
     void on_close();
     void on_action_pressed();
 
-    unsigned own_kind_;
     std::int32_t title_id_;
     int rows_;
     std::int32_t action_caption_id_;

@@ -45,15 +45,15 @@ std::shared_ptr<input_form> input_form::create(const std::string& in_title, cons
 
 void input_form::build(const std::string& in_title, const std::string& in_help,
                        const std::shared_ptr<rt::texture>& in_bg) {
-    auto self = std::static_pointer_cast<input_form>(shared_from_this());
-    img_bg_ = util::init_img_using_texture(self, in_bg, BG_X, 0);
+    auto form = self<input_form>();
+    img_bg_ = util::init_img_using_texture(form, in_bg, BG_X, 0);
     // Touchable without the press spring: the strip stays still under the finger.
     if (img_bg_) img_bg_->set_touchable(true);
-    txt_title_ = util::init_text(self, 0, 19, 201, 39, TITLE_FONT_SIZE, TITLE_COLOR, body_font());
+    txt_title_ = util::init_text(form, 0, 19, 201, 39, TITLE_FONT_SIZE, TITLE_COLOR, body_font());
     txt_title_->set_text(in_title);
-    txt_help_ = util::init_text(self, 198, 26, 300, 34, HELP_FONT_SIZE, WHITE, body_font());
+    txt_help_ = util::init_text(form, 198, 26, 300, 34, HELP_FONT_SIZE, WHITE, body_font());
     txt_help_->set_text(in_help);
-    std::weak_ptr<input_form> me = self;
+    std::weak_ptr<input_form> me = form;
     if (img_bg_)
         bg_touch_listener_ = img_bg_->add_listener(rt::display_events::TOUCH, [me](rt::event& in_event) {
             if (auto form = me.lock()) form->on_bg_touch(in_event);
@@ -88,7 +88,7 @@ bool input_form::init_text_write(bool in_is_password) {
     txt_write_->set_height(font_px * 1.4 / layer_scale);
     txt_write_->set_font_size(font_px / layer_scale);
 
-    std::weak_ptr<input_form> me = std::static_pointer_cast<input_form>(shared_from_this());
+    std::weak_ptr<input_form> me = self<input_form>();
     change_listener_ = txt_write_->add_listener(rt::text_input_events::CHANGE, [me](rt::event&) {
         if (auto form = me.lock()) form->dispatch_event(EVENT_INPUT_TEXT);
     });

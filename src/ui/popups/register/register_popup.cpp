@@ -14,7 +14,7 @@ constexpr int ROWS = 4;
 }  // namespace
 
 register_popup::register_popup()
-    : account_popup(popup_enums::POPUP_REGISTER, lang_enum::TXT_ACCOUNT_REGISTER, ROWS, lang_enum::TXT_REGISTER, true,
+    : account_popup(lang_enum::TXT_ACCOUNT_REGISTER, ROWS, lang_enum::TXT_REGISTER, true,
                     false) {}
 
 register_popup::~register_popup() = default;

@@ -1,16 +1,12 @@
 #include "ui/popups/select_network_mode/select_network_mode.h"
 
-#include "conf.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
-#include "sound/SoundManager.h"
-#include "sound/sound_enum.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup_look.h"
-#include "ui/tween/tween_button_manager.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::select_network_mode {
@@ -21,25 +17,20 @@ using look = ui::popups::common::common_popup_look;
 using logic::lang::lang_enum;
 using ui::popup::gpu::popup_enums;
 
-std::string text_of(std::int32_t in_id) { return logic::lang::lang_manager::getInstance().get_text(in_id); }
+using logic::lang::text_of;
 }  // namespace
 
-select_network_mode::select_network_mode() : popup(true, true) {}
+select_network_mode::select_network_mode() : popup(true, true) { set_removed_when_hidden(); }
 
 select_network_mode::~select_network_mode() = default;
 
 void select_network_mode::init() {
     show_loading_circle();
     gpu_util::set_origin_scale3(this);
-    make_atlas(look::ATLAS_XML, look::ATLAS_PNG, look::ATLAS_ATF);
+    make_atlas(look::ATLAS_XML, look::ATLAS_PNG, look::ATLAS_ATF, atlas_root::packaged);
 }
 
 // It shares the message popup's atlas, which ships with the program.
-bool select_network_mode::make_atlas(const std::string& in_path_xml, const std::string& in_path_png,
-                                     const std::string& in_path_atf) {
-    return load_atlas(conf::baseurl(), in_path_xml, in_path_png, in_path_atf);
-}
-
 void select_network_mode::init_contents() {
     init_group();
     img_bg_ = look::make_bg(group_, atlas_);
@@ -47,7 +38,7 @@ void select_network_mode::init_contents() {
     img_deco_ = look::make_deco(group_, atlas_, width);
     txt_desc_ = look::make_message(group_, width);
     if (txt_desc_) txt_desc_->set_text(text_of(lang_enum::TXT_SELECT_NETWORK_MODE));
-    std::weak_ptr<select_network_mode> me = std::static_pointer_cast<select_network_mode>(shared_from_this());
+    std::weak_ptr<select_network_mode> me = self<select_network_mode>();
     btn_close_ = look::make_button(group_, atlas_, look::TEXTURE_CLOSE, [me](rt::event&) {
         if (auto self = me.lock()) self->on_close();
     });
@@ -78,31 +69,18 @@ bool select_network_mode::show(const rt::payload& in_obj) {
     return true;
 }
 
-void select_network_mode::on_close() {
-    if (did_click_) return;
-    did_click_ = true;
-    ui::tween::tween_button_manager::getInstance().add(btn_close_);
-    sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON);
-    hide();
-}
+void select_network_mode::on_close() { close_by(btn_close_); }
 
 void select_network_mode::on_login() {
-    if (did_click_) return;
-    did_click_ = true;
+    if (!act_once()) return;
     hide();
     ui::popup::gpu::popup_manager::getInstance().show(popup_enums::POPUP_LOGIN_EXIST);
 }
 
 void select_network_mode::on_start() {
-    if (did_click_) return;
-    did_click_ = true;
+    if (!act_once()) return;
     hide();
     logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_START_CLIENT_MODE);
-}
-
-void select_network_mode::onHide() {
-    popup::onHide();
-    ui::popup::gpu::popup_manager::getInstance().remove_item(popup_enums::POPUP_SELECT_NETWORK_MODE);
 }
 
 bool select_network_mode::clear() {

@@ -31,11 +31,8 @@ public:
 
 protected:
     void init() override;
-    bool make_atlas(const std::string& in_path_xml, const std::string& in_path_png,
-                    const std::string& in_path_atf) override;
     void init_contents() override;
     void complete_init() override;
-    void onHide() override;
 
 private:
     void on_close();

@@ -9,9 +9,6 @@
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
-#include "ui/popup/gpu/popup_enums.h"
-#include "ui/popup/gpu/popup_manager.h"
-#include "ui/tween/tween_button_manager.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::service_terms {
@@ -46,12 +43,12 @@ constexpr const char* TERMS_TEXT =
     "운영사는 본 약관에 따라 서비스를 제공합니다. 이용자가 약관에 동의하지 않으면 서비스를 이용할 수 없으며, "
     "운영사는 약관을 바꿀 때 게임 안에서 미리 알려 드립니다.";
 
-std::string text_of(std::int32_t in_id) { return logic::lang::lang_manager::getInstance().get_text(in_id); }
+using logic::lang::text_of;
 
 bool is_web_address(std::string_view in_url) { return in_url.starts_with("http://") || in_url.starts_with("https://"); }
 }  // namespace
 
-service_terms::service_terms() : popup(true, true) {}
+service_terms::service_terms() : popup(true, true) { set_removed_when_hidden(); }
 
 service_terms::~service_terms() = default;
 
@@ -66,15 +63,11 @@ std::string service_terms::terms_page_url() {
 void service_terms::init() {
     show_loading_circle();
     gpu_util::set_origin_scale3(this);
-    make_atlas("service_terms/service_terms.xml", "service_terms/service_terms.png", "service_terms/service_terms.atf");
+    make_atlas("service_terms/service_terms.xml", "service_terms/service_terms.png", "service_terms/service_terms.atf",
+               atlas_root::packaged);
 }
 
 // Shown before any update, so the atlas ships with the program.
-bool service_terms::make_atlas(const std::string& in_path_xml, const std::string& in_path_png,
-                               const std::string& in_path_atf) {
-    return load_atlas(conf::baseurl(), in_path_xml, in_path_png, in_path_atf);
-}
-
 void service_terms::init_contents() {
     init_group();
     const auto texture = [this](const char* in_name) { return atlas_ ? atlas_->get_texture(in_name) : nullptr; };
@@ -87,7 +80,7 @@ void service_terms::init_contents() {
     txt_desc_ = gpu_util::init_text(group_, MARGIN, DESC_Y, DESC_WIDTH, DESC_HEIGHT, DESC_SIZE, WHITE, body_font);
     txt_desc_->set_text(TERMS_TEXT);
 
-    std::weak_ptr<service_terms> me = std::static_pointer_cast<service_terms>(shared_from_this());
+    std::weak_ptr<service_terms> me = self<service_terms>();
     auto act = [me](void (service_terms::*in_action)()) {
         return [me, in_action](rt::event&) {
             if (auto self = me.lock()) ((*self).*in_action)();
@@ -136,34 +129,22 @@ bool service_terms::show(const rt::payload& in_obj) {
     return true;
 }
 
-void service_terms::on_close() {
-    if (did_click_) return;
-    did_click_ = true;
-    ui::tween::tween_button_manager::getInstance().add(btn_close_);
-    hide();
-}
+// No button of the terms plays a sound.
+void service_terms::on_close() { close_by(btn_close_, press_sound::none); }
 
 void service_terms::on_agree() {
-    if (did_click_) return;
-    did_click_ = true;
-    ui::tween::tween_button_manager::getInstance().add(btn_agree_);
+    if (!act_once()) return;
+    press(btn_agree_, press_sound::none);
     hide();
     logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_AGREE_SERVICE_TERMS);
 }
 
 void service_terms::on_cancel() {
-    if (did_click_) return;
-    did_click_ = true;
-    hide();
+    if (act_once()) hide();
 }
 
 // Reading the details leaves the choice open.
 void service_terms::on_detail() { logic::game::game_manager::getInstance().show_webpage(terms_page_url()); }
-
-void service_terms::onHide() {
-    popup::onHide();
-    ui::popup::gpu::popup_manager::getInstance().remove_item(ui::popup::gpu::popup_enums::POPUP_SERVICE_TERMS);
-}
 
 bool service_terms::clear() {
     img_layer_ = gpu_util::clear_scale9_img(img_layer_);

@@ -3,23 +3,18 @@
 #include "logic/enums.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"
-#include "sound/SoundManager.h"
-#include "sound/sound_enum.h"
-#include "ui/popup/gpu/popup_enums.h"
-#include "ui/tween/tween_button_manager.h"
 
 namespace ui::popups::update_confirm {
 
 update_confirm::update_confirm()
-    : start_up_popup(ui::popup::gpu::popup_enums::POPUP_UPDATE_CONFIRM, logic::lang::lang_enum::TXT_UPDATE_DESC,
+    : start_up_popup(logic::lang::lang_enum::TXT_UPDATE_DESC,
                      logic::lang::lang_enum::TXT_UPDATE) {}
 
 update_confirm::~update_confirm() = default;
 
 // No guard: the player may need the store page more than once.
 void update_confirm::on_button() {
-    ui::tween::tween_button_manager::getInstance().add(btn_);
-    sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON);
+    press(btn_);
     logic::game::game_manager::getInstance().show_webpage(logic::enums::market_url());
 }
 

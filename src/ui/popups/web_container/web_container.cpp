@@ -6,9 +6,6 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/web_view/web_view_manager.h"
-#include "sound/SoundManager.h"
-#include "sound/sound_enum.h"
-#include "ui/tween/tween_button_manager.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::web_container {
@@ -42,9 +39,9 @@ web_container::~web_container() = default;
 void web_container::init() {
     gpu_util::set_origin_scale3(this);
     init_group();
-    std::weak_ptr<web_container> me = std::static_pointer_cast<web_container>(shared_from_this());
+    std::weak_ptr<web_container> me = self<web_container>();
     btn_close_ = gpu_util::init_btn(
-        std::static_pointer_cast<rt::container>(shared_from_this()),
+        self<rt::container>(),
         common_lib::image::image_manager::getInstance().get_atlas(COMMON_ATLAS), TEXTURE_CLOSE, "",
         [me](rt::event&) {
             if (auto self = me.lock()) self->on_close();
@@ -57,7 +54,7 @@ bool web_container::show(const rt::payload& in_obj) {
     if (!in_obj.is_null()) url_ = as_url(in_obj);
     const bool shown = popup::show(in_obj);
     remove_click_event();
-    std::weak_ptr<web_container> me = std::static_pointer_cast<web_container>(shared_from_this());
+    std::weak_ptr<web_container> me = self<web_container>();
     back_listener_ = logic::game::game_bus::getInstance().add_listener(logic::game::game_enum::EVENT_TOUCH_BACK_BTN,
                                                                        [me](rt::event&) {
                                                                            if (auto self = me.lock()) self->on_close();
@@ -82,12 +79,11 @@ bool web_container::hide(bool in_use_tween) {
     return true;
 }
 
+// The page goes at once, without the hide animation.
 void web_container::on_close() {
-    if (did_click_) return;
-    did_click_ = true;
+    if (!act_once()) return;
+    press(btn_close_);
     hide(false);
-    sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON);
-    ui::tween::tween_button_manager::getInstance().add(btn_close_);
 }
 
 bool web_container::clear() {

@@ -13,15 +13,15 @@ armature_set::~armature_set() = default;
 
 bool armature_set::init_using_loader(const std::string& in_file_url, const std::string& in_armature_name) {
     armature_name_ = in_armature_name;
-    std::weak_ptr<char> life = life_;
+    rt::liveness_watch life = life_.watch();
     auto& factory = common_lib::skeleton_loader::skeleton_factory::getInstance();
     const bool taken = factory.check_preloading(in_file_url, [this, life](bool in_ok) {
-        if (!life.expired()) on_factory_ready(in_ok);
+        if (life) on_factory_ready(in_ok);
     });
     if (taken) return true;
     common_lib::file_loader::file_loader::getInstance().load_obj(
         in_file_url, [this, life](const std::string& in_url, std::vector<std::uint8_t> in_bytes) {
-            if (life.expired()) return;
+            if (!life) return;
             init_using_byte_array(in_url, in_bytes, armature_name_);
         });
     return true;
@@ -31,10 +31,10 @@ bool armature_set::init_using_byte_array(const std::string& in_file_name, std::v
                                          const std::string& in_armature_name) {
     if (io_bytes.empty()) return false;
     armature_name_ = in_armature_name;
-    std::weak_ptr<char> life = life_;
+    rt::liveness_watch life = life_.watch();
     common_lib::skeleton_loader::skeleton_factory::getInstance().load_data_using_byte_array(
         in_file_name, io_bytes, [this, life](bool in_ok) {
-            if (!life.expired()) on_factory_ready(in_ok);
+            if (life) on_factory_ready(in_ok);
         });
     std::vector<std::uint8_t>().swap(io_bytes);
     return true;
@@ -56,7 +56,7 @@ void armature_set::on_factory_ready(bool in_ok) {
 }
 
 bool armature_set::clear() {
-    life_ = std::make_shared<char>();
+    life_.renew();
     return armature_base_set::clear();
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/core/liveness.h"
 #include "runtime/display/container.h"
 #include "ui/util/skeleton/armature_base_set.h"
 
@@ -47,7 +48,7 @@ private:
     std::shared_ptr<rt::container> armatureClip_;
     // Late answers of the loader and the factory hold this weakly; clear()
     // replaces it, so loads started before are ignored.
-    std::shared_ptr<char> life_ = std::make_shared<char>();
+    rt::liveness life_;
 };
 
 }  // namespace ui::util::skeleton

@@ -82,7 +82,7 @@ TEST_F(scroll_fixture, a_tap_follows_the_finger_keeps_clicks_and_starts_no_flick
     EXPECT_TRUE(scroll_->enable_click_list());
     app_.app().pointer_up(200, 580);
     EXPECT_EQ(0, scroll_->velocity());
-    app_.step(500);
+    app_.step_ms(500);
     EXPECT_EQ(-20, content_y());
     EXPECT_TRUE(events_.empty());
 }
@@ -155,7 +155,7 @@ TEST_F(scroll_fixture, a_drag_released_after_a_quarter_second_does_not_flick) {
     app_.drag(200, 600, 200, 400, 267);  // 16 frames, 0.267 s
     EXPECT_EQ(0, scroll_->velocity());
     const double left_at = content_y();
-    app_.step(500);
+    app_.step_ms(500);
     EXPECT_EQ(left_at, content_y());
     EXPECT_TRUE(events_.empty());
 }
@@ -245,7 +245,7 @@ TEST_F(scroll_fixture, after_clear_touches_and_frames_do_nothing) {
     ASSERT_NE(0, scroll_->velocity());
     scroll_->clear();
     const double y = content_y();
-    app_.step(200);
+    app_.step_ms(200);
     EXPECT_EQ(y, content_y());
     app_.drag(200, 600, 200, 400, 100);
     EXPECT_EQ(y, content_y());

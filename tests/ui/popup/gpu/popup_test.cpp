@@ -7,6 +7,7 @@
 
 #include "../popup_fixture.h"
 #include "ui/popup/gpu/popup_enums.h"
+#include "ui/tween/tween_button_manager.h"
 #include "ui/tween/tween_enum.h"
 
 namespace {
@@ -123,6 +124,27 @@ TEST_F(gpu_popup_test, a_tap_outside_the_content_closes_it_and_one_on_its_border
     phone_.app().tap(183, 600);
     EXPECT_FALSE(popups().is_show(SHOP));
     EXPECT_TRUE(shop->did_click_);
+}
+
+TEST_F(gpu_popup_test, a_close_button_acts_once_a_show_with_its_spring_and_hides_the_popup) {
+    ui_test::test_popup_options options;
+    options.remove_on_hide = false;
+    auto shop = open_shop(options);
+    auto close = ui::util::gpu::util::init_img_using_texture(shop->group(), ui_test::solid(40, 40));
+    auto& springs = ui::tween::tween_button_manager::getInstance();
+    const std::size_t springs_before = springs.size();
+
+    shop->close_by(close);
+    shop->close_by(close);
+    EXPECT_EQ(springs_before + 1, springs.size()) << "the second press does nothing";
+    ASSERT_TRUE(frames_until([&] { return logged("8 hidden"); }));
+    EXPECT_FALSE(popups().is_show(SHOP));
+
+    // Shown again, its close button acts again.
+    popups().show(SHOP, "again");
+    ASSERT_TRUE(frames_until([&] { return popups().is_show(SHOP) && !shop->did_click_; }));
+    shop->close_by(close);
+    EXPECT_FALSE(popups().is_show(SHOP));
 }
 
 TEST_F(gpu_popup_test, taps_are_ignored_while_the_circle_still_fades_out) {

@@ -80,7 +80,7 @@ TEST_F(data_transfer_test, the_dots_run_one_two_three_none) {
     const auto dots = [&] { return popup->percent_line()->text().size() - std::string("45%").size(); };
     std::size_t before = dots();
     for (int tick = 0; tick < 5; ++tick) {
-        rt::loop::current().step(data_transfer::DOT_INTERVAL_MS);
+        rt::loop::current().step_ms(data_transfer::DOT_INTERVAL_MS);
         const std::size_t now = dots();
         EXPECT_EQ(now, before == 3 ? 0u : before + 1) << start;
         before = now;

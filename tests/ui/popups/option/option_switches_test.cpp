@@ -88,13 +88,13 @@ TEST_F(option_switches_test, account_switches_send_their_requests_with_the_state
         EXPECT_EQ(sent[0].field("uid"), "u1") << r.packet;
         EXPECT_EQ(sent[0].field("db_idx"), "7") << r.packet;
     }
-    loop_.step(100);
+    loop_.step_ms(100);
     EXPECT_EQ(server_->received_count(), before + 6);
 }
 
 TEST_F(option_switches_test, a_heart_choice_made_before_login_is_sent_once_when_the_login_is_accepted) {
     sw::apply(sw::TYPE_HEART, false);
-    loop_.step(100);
+    loop_.step_ms(100);
     EXPECT_TRUE(server_->received("set_option_message_req").empty());
     EXPECT_TRUE(message_option_outbox::getInstance().is_waiting());
 

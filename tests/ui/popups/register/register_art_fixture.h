@@ -18,14 +18,13 @@
 #include "logic/Session.h"
 #include "logic/game/save_data.h"
 #include "logic/user/save_data.h"
+#include "main.h"
 #include "runtime/display/asset_registry.h"
 #include "runtime/io/file_roots.h"
 #include "runtime/text/fonts.h"
 #include "support/game_server/game_server.h"
 #include "support/game_settings.h"
 #include "ui/popup/gpu/popup_manager.h"
-#include "ui/popups/common/common_popup.h"
-#include "ui/popups/common/common_popup_btn_data.h"
 #include "ui/popups/option/option_popups.h"
 
 namespace ui_test {
@@ -43,13 +42,9 @@ public:
         logic::game::save_data::getInstance().load();
         logic::user::save_data::getInstance().load();
         ASSERT_TRUE(rt::fonts::current().register_pack_file(std::filesystem::path(KOLU_APP_DIR) / "font/nanum.pack"));
-        // As the game connects its error messages when it starts.
-        logic::Session::getInstance().set_error_popup([](const std::string& in_text, std::function<void()> in_on_confirm) {
-            using ui::popups::common::common_popup;
-            ui::popup::gpu::popup_manager::getInstance().show_common_popup(
-                in_text, {std::make_shared<ui::popups::common::common_popup_btn_data>(common_popup::BTN_CONFIRM,
-                                                                                    std::move(in_on_confirm))});
-        });
+        // As the game connects its features and popups when it starts.
+        main::install_features();
+        ui::popup::gpu::popup_manager::install_hooks();
     }
     void TearDown() override {
         logic::Session::getInstance().set_error_popup({});

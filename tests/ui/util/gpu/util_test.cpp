@@ -126,8 +126,7 @@ TEST_F(gpu_util_test, scale_helpers) {
     EXPECT_FALSE(util::set_big_scale(nullptr));
 
     // The start-up ratios of a 1080-pixel-wide phone.
-    enums::RESOLUTION_RATIO = enums::RESOLUTION_RATIO_PC = 1080 / 768.0;
-    enums::RESOLUTION_RATIO_NORMAL = 1080 / 500.0;
+    enums::init_layout(1080, 1920, 1.0 / 60);
     obj->set_scale(1);
     util::set_origin_scale3(obj.get());
     EXPECT_NEAR(1, obj->scale_x(), 1e-12);

@@ -28,7 +28,7 @@ struct skeleton_files {
     std::string url() const { return conf::cdnurl() + "images/" + FILENAME + ".pack"; }
 
     // One frame of the authored 24 per second on the skeleton clock.
-    static void advance_frames(double in_frames) { rt::skeleton_clock::main().advance(in_frames / 24.0); }
+    static void advance_frames(double in_frames) { rt::skeleton_clock::main().advance_sec(in_frames / 24.0); }
 };
 
 }  // namespace ui_test
