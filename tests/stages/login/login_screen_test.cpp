@@ -22,6 +22,7 @@
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup.h"
+#include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/util/scale9_btn.h"
 
 namespace {
@@ -82,6 +83,11 @@ TEST_F(login_screen_test, a_network_result_counts_only_after_start_and_offline_a
     EXPECT_TRUE(screen()->start_button()->visible()) << "start again repeats the check";
     EXPECT_TRUE(run_until(
         [] { return ui::popup::gpu::popup_manager::getInstance().is_show(ui::popup::gpu::popup_enums::POPUP_COMMON_CONFIRM); }));
+    // The confirmation asks, so its one button answers the question.
+    auto confirm = kolu_test::whole_program::on_layer<ui::popups::common_confirm::common_confirm>(
+        common_lib::layer::layer_enum::LAYER_ERROR_POPUP);
+    ASSERT_TRUE(confirm);
+    EXPECT_TRUE(confirm->message()->text().ends_with("?")) << confirm->message()->text();
 }
 
 TEST_F(login_screen_test, with_a_game_server_a_connection_starts_the_online_login) {
