@@ -13,6 +13,7 @@
 #include "logic/network/http_connect.h"
 #include "logic/user/player_request.h"
 #include "logic/user/user_data.h"
+#include "logic/user/worn_full_set.h"
 #include "logic/util/answer_reader.h"
 #include "logic/util/number_text.h"
 
@@ -22,9 +23,6 @@ namespace {
 
 using network::PacketIDManager;
 using util::answer_reader;
-
-// The worn costume set until the dress room reports the player's choice.
-constexpr unsigned DEFAULT_FULL_SET_INDEX = 0;
 
 std::optional<double> real_number(const std::optional<std::string>& in_text) {
     if (!in_text || in_text->empty()) return std::nullopt;
@@ -79,9 +77,13 @@ void user_connect_manager::onGetMyInfoAns(const std::vector<std::string>& in_ans
     const std::optional<std::int64_t> full_set = answer.to_int(3);
     const std::optional<double> exp = real_number(answer.text(4));
     // Parse all first: an answer with a malformed value changes nothing.
-    if (!gold || !ruby || !full_set || *full_set < 0 || !exp) return;
+    if (!gold || !ruby || !full_set || *full_set < 0 || *full_set > UINT32_MAX || !exp) return;
     user_data& user = user_data::getInstance();
     user.load_from_server(*gold, *ruby, *answer.text(5));
+    worn_full_set& worn = worn_full_set::getInstance();
+    const auto set = static_cast<std::uint32_t>(*full_set);
+    worn.set_exp(set, *exp);
+    worn.set_current_full_set(set);
     user.dispatch_event(user_data::EVENT_REFRESH_ALL);
 }
 
@@ -181,10 +183,26 @@ bool user_connect_manager::send_get_did_purchase_req() {
     game::game_connect_manager& batches = game::game_connect_manager::getInstance();
     const auto ticket = batches.add_send_basic_packet_count();
     player_request::send(PacketIDManager::PACKET_PURCHASE_DID_BEFORE_REQ, player_request::fields(),
-                         [ticket](const std::vector<std::string>&) {
+                         [ticket](const std::vector<std::string>& in_answer) {
                              game::game_connect_manager::getInstance().sub_send_basic_packet_count(ticket);
+                             getInstance().on_did_purchase_ans(in_answer);
                          });
     return true;
+}
+
+void user_connect_manager::on_did_purchase_ans(const std::vector<std::string>& in_answer) const {
+    // An empty answer (an undecipherable one arrives so) tells nothing; one
+    // with element 0 alone says nothing was bought.
+    if (in_answer.empty() || (1 == in_answer.size() && in_answer[0].empty())) return;
+    const answer_reader answer(in_answer);
+    std::vector<purchase_count> history;
+    for (std::size_t pair = 0, count = answer.group_count(1, 2); pair < count; ++pair) {
+        const std::size_t at = 1 + pair * 2;
+        const std::optional<std::int64_t> bought = answer.to_int(at + 1);
+        if (!bought || *bought < 0) continue;
+        history.push_back({*answer.text(at), *bought});
+    }
+    if (purchase_history_) purchase_history_(history);
 }
 
 bool user_connect_manager::send_get_total_play_count_req() {
@@ -230,7 +248,7 @@ bool user_connect_manager::send_sync_req() {
     rt::http_form fields = player_request::fields();
     fields.add("gold", util::number_text(user.gold()));
     fields.add("ruby", util::number_text(user.ruby()));
-    fields.add("dress", std::to_string(DEFAULT_FULL_SET_INDEX));
+    fields.add("dress", std::to_string(worn_full_set::getInstance().current_full_set_index()));
     const auto ticket = game::game_connect_manager::getInstance().add_send_sync_packet_count();
     player_request::send(PacketIDManager::PACKET_SYNC_USER_REQ, std::move(fields),
                          [ticket](const std::vector<std::string>&) {

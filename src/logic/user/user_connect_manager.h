@@ -4,6 +4,8 @@
 // history, play totals, another player's profile, and the two uploads of
 // the user record in the sync batch. Answers are written into user_data.
 // Its own events carry their value under "obj".
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,16 @@ namespace logic::user {
 
 class user_connect_manager : public rt::event_dispatcher {
 public:
+    // One product of the purchase history: how often the player bought it.
+    struct purchase_count {
+        std::string product_id;
+        std::int64_t count = 0;
+    };
+    // The shop's package counts take the whole history: it clears them,
+    // sets the count of each product it sells (others are skipped) and
+    // saves them.
+    using purchase_history_fn = std::function<void(const std::vector<purchase_count>& in_history)>;
+
     static constexpr const char* EVENT_GET_USER_INFO_ANS = "get_user_info_ans";
     static constexpr const char* EVENT_MESSAGE_ENABLE = "event_message_enable";
     // The push registration's script below the push base address.
@@ -50,8 +62,15 @@ public:
     bool send_sync_req();
     bool send_sync_ticket_req();
 
+    // The shop hands over where the purchase history goes; until it does,
+    // the history is only counted out of its batch.
+    void set_purchase_history(purchase_history_fn in_apply) { purchase_history_ = std::move(in_apply); }
+
 private:
     user_connect_manager() = default;
+    void on_did_purchase_ans(const std::vector<std::string>& in_answer) const;
+
+    purchase_history_fn purchase_history_;
 };
 
 }  // namespace logic::user

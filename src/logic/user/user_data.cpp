@@ -5,6 +5,7 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/log/log.h"
+#include "logic/stage_data/stage_data_manager.h"
 #include "logic/user/save_data.h"
 #include "logic/user/user_connect_manager.h"
 #include "runtime/codec/utf8.h"
@@ -13,10 +14,6 @@
 namespace logic::user {
 
 namespace {
-
-// The stage level the money reports name: no stage is current until the
-// stage tables report one.
-constexpr std::int32_t REPORT_STAGE_LEVEL = 0;
 
 // A member the record lacks, or holds in another type, keeps the value in
 // memory: a partly written record must not zero the player's money.
@@ -113,8 +110,9 @@ bool user_data::load_from_server(double in_gold, double in_ruby, const std::stri
         is_first_ = false;
     } else {
         log::log& report = log::log::getInstance();
-        report.check_gold(in_usage, gold_, in_gold, REPORT_STAGE_LEVEL);
-        report.check_ruby(in_usage, ruby_, in_ruby, REPORT_STAGE_LEVEL);
+        const std::int32_t stage_level = stage_data::stage_data_manager::getInstance().current_stage_lv();
+        report.check_gold(in_usage, gold_, in_gold, stage_level);
+        report.check_ruby(in_usage, ruby_, in_ruby, stage_level);
     }
     gold_ = in_gold;
     ruby_ = in_ruby;

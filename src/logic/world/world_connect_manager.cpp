@@ -57,27 +57,30 @@ world_connect_manager::world_connect_manager()
     : basic_place_(batches().set_batch_sender(game::batch_family::basic_world, basic_share_)),
       sync_place_(batches().set_batch_sender(game::batch_family::sync_world, sync_share_)) {}
 
-void world_connect_manager::send_unlock_world_req(std::int32_t in_world_lv, bool in_is_force) {
+void world_connect_manager::send_unlock_world_req(std::int32_t in_world_lv, bool in_is_force,
+                                                  std::function<void()> in_on_failed) {
     rt::http_form fields;
     fields.add("uid", player_request::uid());
     fields.add("level", std::to_string(in_world_lv));
     fields.add("is_force", in_is_force ? "1" : "0");
     fields.add("db_idx", player_request::db_idx());
-    player_request::send(
-        PacketIDManager::PACKET_UNLOCK_WORLD_REQ, std::move(fields),
-        [](const std::vector<std::string>& in_answer) { getInstance().on_unlock_world_ans(in_answer); });
+    player_request::send(PacketIDManager::PACKET_UNLOCK_WORLD_REQ, std::move(fields),
+                         [on_failed = std::move(in_on_failed)](const std::vector<std::string>& in_answer) {
+                             if (!getInstance().on_unlock_world_ans(in_answer) && on_failed) on_failed();
+                         });
 }
 
-void world_connect_manager::on_unlock_world_ans(const std::vector<std::string>& in_answer) {
+bool world_connect_manager::on_unlock_world_ans(const std::vector<std::string>& in_answer) {
     const answer_reader answer(in_answer);
     if (RESULT_OK != answer.text(1).value_or("")) {
         Session::getInstance().show_error_popup();
-        return;
+        return false;
     }
     const std::int64_t level = answer.to_int(2).value_or(-1);
-    world_manager::getInstance().unlock_success(
+    const bool unlocked = world_manager::getInstance().unlock_success(
         static_cast<std::int32_t>(std::clamp<std::int64_t>(level, -1, std::numeric_limits<std::int32_t>::max())));
     user::user_connect_manager::getInstance().send_my_info_req("unlock_world");
+    return unlocked;
 }
 
 void world_connect_manager::send_get_world_info_req() {

@@ -4,6 +4,7 @@
 // of the local progress by the sync that follows a login after offline
 // play, and the unlock prices the server may set.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,9 @@ public:
     world_connect_manager(const world_connect_manager&) = delete;
     world_connect_manager& operator=(const world_connect_manager&) = delete;
 
-    void send_unlock_world_req(std::int32_t in_world_lv, bool in_is_force);
+    // in_on_failed is told when the server refuses, or its "ok" names no
+    // world of ours.
+    void send_unlock_world_req(std::int32_t in_world_lv, bool in_is_force, std::function<void()> in_on_failed = {});
     // Counted in the player's-data batch; the answer replaces the progress.
     void send_get_world_info_req();
     // Empties the server's copy, then sends every world that is unlocked or
@@ -35,7 +38,8 @@ public:
 
     bool is_received_world_info_packet() const { return is_received_world_info_packet_; }
 
-    void on_unlock_world_ans(const std::vector<std::string>& in_answer);
+    // False when nothing was unlocked.
+    bool on_unlock_world_ans(const std::vector<std::string>& in_answer);
     void on_world_info_ans(const std::vector<std::string>& in_answer);
     void on_unlock_world_info_ans(const std::vector<std::string>& in_answer);
 

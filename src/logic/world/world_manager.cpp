@@ -9,6 +9,8 @@
 #include "logic/all_world/local_data.h"
 #include "logic/enums.h"
 #include "logic/game/game_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/stage_data_manager.h"
 #include "logic/user/user_data.h"
@@ -146,21 +148,26 @@ std::optional<std::uint32_t> world_manager::force_unlock_price(std::int32_t in_w
     return enums::is_android() ? ENTRY_GOODS_RUBY_ANDROID : ENTRY_GOODS_RUBY_OTHER;
 }
 
-bool world_manager::send_unlock_world(std::int32_t in_world_index, std::int32_t in_world_level, bool in_is_force) {
+bool world_manager::send_unlock_world(std::int32_t in_world_index, std::int32_t in_world_level, bool in_is_force,
+                                      unlock_failed_fn in_on_failed) {
     const data::world_data* world = world_row(in_world_index);
     if (!world) return false;
     user::user_data& user = user::user_data::getInstance();
     std::uint32_t price = 0;
     if (in_is_force) {
         const std::optional<std::uint32_t> ruby_price = force_unlock_price(in_world_level);
-        if (!ruby_price || user.ruby() < *ruby_price) return false;
+        if (!ruby_price) return false;
         price = *ruby_price;
     } else {
         price = world->need_gold();
-        if (user.gold() < price) return false;
+    }
+    if ((in_is_force ? user.ruby() : user.gold()) < price) {
+        show_shortage_popup(in_is_force);
+        return false;
     }
     if (Session::getInstance().did_login()) {
-        world_connect_manager::getInstance().send_unlock_world_req(in_world_level, in_is_force);
+        world_connect_manager::getInstance().send_unlock_world_req(in_world_level, in_is_force,
+                                                                   std::move(in_on_failed));
         return true;
     }
     // Offline nothing is taken unless the world can be unlocked.
@@ -168,22 +175,30 @@ bool world_manager::send_unlock_world(std::int32_t in_world_index, std::int32_t 
         !info::world_info_manager::getInstance().get_data_using_level(static_cast<std::uint32_t>(in_world_level)))
         return false;
     offline_unlock_timer_ = rt::loop::current().call_after_ms(
-        OFFLINE_UNLOCK_DELAY_MS,
-        [this, in_world_level, in_is_force, price] { finish_offline_unlock(in_world_level, in_is_force, price); });
+        OFFLINE_UNLOCK_DELAY_MS, [this, in_world_level, in_is_force, price, on_failed = std::move(in_on_failed)] {
+            if (!finish_offline_unlock(in_world_level, in_is_force, price) && on_failed) on_failed();
+        });
     return true;
 }
 
-void world_manager::finish_offline_unlock(std::int32_t in_world_level, bool in_is_force, std::uint32_t in_price) {
+bool world_manager::finish_offline_unlock(std::int32_t in_world_level, bool in_is_force, std::uint32_t in_price) {
     user::user_data& user = user::user_data::getInstance();
     const double owned = in_is_force ? user.ruby() : user.gold();
     if (owned < in_price ||
         !info::world_info_manager::getInstance().get_data_using_level(static_cast<std::uint32_t>(in_world_level)))
-        return;
+        return false;
     if (in_is_force)
         user.set_ruby(owned - in_price);
     else
         user.set_gold(owned - in_price);
-    unlock_success(in_world_level);
+    return unlock_success(in_world_level);
+}
+
+// The shop's shortage popups take the player on to the shop; until there is
+// a shop, the message alone tells what is missing.
+void world_manager::show_shortage_popup(bool in_is_force) {
+    Session::getInstance().show_error_popup(
+        lang::text_of(in_is_force ? lang::lang_enum::TXT_NOT_ENOUGH_RUBY : lang::lang_enum::TXT_NOT_ENOUGH_MONEY));
 }
 
 bool world_manager::unlock_success(std::int32_t in_world_level) {

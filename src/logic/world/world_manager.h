@@ -57,10 +57,18 @@ public:
     // The next fever wall of the cycle f1 to f4, over the whole process.
     bool set_fever_wall_texture_name();
 
+    // Told when an unlock that was accepted does not happen after all: the
+    // server refused it, or offline the price or the world was gone by the
+    // time it was to be taken. The caller may then offer the unlock again.
+    using unlock_failed_fn = std::function<void()>;
+
     // Unlocks a world for gold, or at once for rubies when forced. Checks
-    // the price first; offline it then takes the price and unlocks together
-    // a moment later, online the server does both. False when refused.
-    bool send_unlock_world(std::int32_t in_world_index, std::int32_t in_world_level, bool in_is_force);
+    // the price first (too little shows the shortage message); offline it
+    // then takes the price and unlocks together a moment later, online the
+    // server does both. False when refused at once; true when under way,
+    // ending in "event_unlock_world" or in in_on_failed.
+    bool send_unlock_world(std::int32_t in_world_index, std::int32_t in_world_level, bool in_is_force,
+                           unlock_failed_fn in_on_failed = {});
     // Marks the world of that level unlocked (saving) and raises
     // "event_unlock_world" on the game bus; false when no world has it.
     bool unlock_success(std::int32_t in_world_level);
@@ -83,7 +91,8 @@ public:
 
 private:
     bool can_reach_worldmap_scene() const;
-    void finish_offline_unlock(std::int32_t in_world_level, bool in_is_force, std::uint32_t in_price);
+    bool finish_offline_unlock(std::int32_t in_world_level, bool in_is_force, std::uint32_t in_price);
+    static void show_shortage_popup(bool in_is_force);
 
     data::world_data* current_world_ = nullptr;
     std::string wall_texture_name_;

@@ -22,7 +22,9 @@ namespace stages::login {
 namespace {
 
 constexpr double LINE_HEIGHT = 40;
-constexpr double FONT_SIZE = 24;
+constexpr double FONT_SIZE = 26;
+// From the plate's top edge to the upper line's box.
+constexpr double PLATE_MARGIN = 6;
 constexpr std::uint32_t WHITE = 0xFFFFFF;
 
 using logic::lang::text_of;
@@ -58,6 +60,14 @@ loading_gauge::loading_gauge(const std::shared_ptr<rt::texture_atlas>& in_atlas)
 loading_gauge::~loading_gauge() = default;
 
 void loading_gauge::build(const std::shared_ptr<rt::texture_atlas>& in_atlas) {
+    // A dark plate under the lines and the bar keeps the white words and the
+    // fill readable over whatever the login landscape shows there.
+    const std::shared_ptr<rt::texture> plate = in_atlas ? in_atlas->get_texture("gauge_plate") : nullptr;
+    if (plate) {
+        plate_ = std::make_shared<rt::image>(plate);
+        plate_->set_position((WIDTH - plate_->width()) / 2, -PLATE_MARGIN);
+        add_child(plate_);
+    }
     upper_ = make_line(*this, 0);
     const std::shared_ptr<rt::texture> frame = in_atlas ? in_atlas->get_texture("frame") : nullptr;
     const std::shared_ptr<rt::texture> fill = in_atlas ? in_atlas->get_texture("gauge") : nullptr;
@@ -111,12 +121,14 @@ void loading_gauge::complete() {
 
 void loading_gauge::clear() {
     set_ticking(false);
-    for (const auto& child : {std::static_pointer_cast<rt::display_object>(upper_),
+    for (const auto& child : {std::static_pointer_cast<rt::display_object>(plate_),
+                              std::static_pointer_cast<rt::display_object>(upper_),
                               std::static_pointer_cast<rt::display_object>(frame_),
                               std::static_pointer_cast<rt::display_object>(bar_),
                               std::static_pointer_cast<rt::display_object>(lower_)}) {
         if (child) remove_child(child.get());
     }
+    plate_.reset();
     upper_.reset();
     frame_.reset();
     bar_.reset();

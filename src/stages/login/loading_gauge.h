@@ -42,7 +42,8 @@ public:
     static constexpr std::int64_t DOT_PERIOD_MS = 200;
     static constexpr std::int64_t COUNT_PERIOD_MS = 400;
 
-    // The frame and the fill come from the login atlas ("frame", "gauge").
+    // The frame, the fill and the plate under the lines come from the login
+    // atlas ("frame", "gauge", "gauge_plate").
     explicit loading_gauge(const std::shared_ptr<rt::texture_atlas>& in_atlas);
     ~loading_gauge() override;
 
@@ -66,6 +67,8 @@ public:
     double ratio() const;
     std::string upper_text() const;
     std::string lower_text() const;
+    const std::shared_ptr<rt::text_field>& upper_line() const { return upper_; }
+    const std::shared_ptr<rt::gauge_image>& bar() const { return bar_; }
 
 private:
     void build(const std::shared_ptr<rt::texture_atlas>& in_atlas);
@@ -87,6 +90,7 @@ private:
     std::string str_loading_;
     bool did_add_event_ = false;
 
+    std::shared_ptr<rt::image> plate_;
     std::shared_ptr<rt::text_field> upper_;
     std::shared_ptr<rt::image> frame_;
     std::shared_ptr<rt::gauge_image> bar_;

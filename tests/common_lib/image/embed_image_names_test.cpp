@@ -7,10 +7,12 @@
 #include "common_lib/image/embed_image_ingame_name.h"
 #include "common_lib/image/embed_image_name.h"
 #include "common_lib/image/embed_image_outgame_name.h"
+#include "ui/util/gpu/util.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,6 +34,15 @@ std::vector<std::string> missing_from(const rt::texture_atlas& in_atlas, std::sp
     for (std::string_view name : in_names)
         if (!in_atlas.get_texture(std::string(name))) missing.emplace_back(name);
     return missing;
+}
+
+// Two pixels (0xRRGGBBAA) that look the same: each channel within 3.
+bool near(std::uint32_t in_a, std::uint32_t in_b) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        const int a = static_cast<int>(in_a >> shift & 0xFF), b = static_cast<int>(in_b >> shift & 0xFF);
+        if (a - b > 3 || b - a > 3) return false;
+    }
+    return true;
 }
 
 std::string joined(const std::vector<std::string>& in_names) {
@@ -105,23 +116,41 @@ TEST(embed_image_names, board_pictures_are_where_their_users_look) {
         EXPECT_NE(outgame->get_texture(std::string(mark)), nullptr) << mark;
 }
 
-TEST(embed_image_names, nine_slice_frames_are_larger_than_their_stretch_rectangles) {
-    struct grid {
-        std::string_view name;
-        double right, bottom;
-    };
+// Each nine-slice type is drawn to its own grid: the picture reaches past
+// the grid's right and bottom edges (so a fixed column and row remain there),
+// and the stretch band holds nothing of the corners: stretched, every row of
+// the band repeats one pixel across it and every column one pixel down it.
+TEST(embed_image_names, nine_slice_pictures_fit_their_grids) {
     std::shared_ptr<rt::texture_atlas> common = atlas_or_fail("common");
     ASSERT_TRUE(common);
-    for (const grid& g : {grid{embed_image_common_name::scale9_img_type1, 29, 29},
-                          grid{embed_image_common_name::scale9_img_type3, 21, 21},
-                          grid{embed_image_common_name::scale9_img_type5, 66, 66},
-                          grid{embed_image_common_name::scale9_img_type7, 77, 77},
-                          grid{embed_image_common_name::scale9_img_type9, 52, 52}}) {
-        std::shared_ptr<rt::texture> frame = common->get_texture(std::string(g.name));
-        ASSERT_NE(frame, nullptr) << g.name;
-        // A fixed edge must remain on the far side of the stretch rectangle.
-        EXPECT_GT(frame->width(), g.right) << g.name;
-        EXPECT_GT(frame->height(), g.bottom) << g.name;
+    const auto types = ui::util::gpu::util::scale9_types();
+    ASSERT_EQ(types.size(), 9u);
+    for (const auto& type : types) {
+        std::shared_ptr<rt::texture> frame = common->get_texture(type.texture);
+        ASSERT_NE(frame, nullptr) << type.texture;
+        EXPECT_GT(frame->width(), type.right) << type.texture;
+        EXPECT_GT(frame->height(), type.bottom) << type.texture;
+        if (frame->width() <= type.right || frame->height() <= type.bottom) continue;
+        ASSERT_FALSE(frame->frame()) << type.texture << " is drawn whole, not trimmed";
+        const rt::bitmap& sheet = frame->source()->pixels();
+        const int x0 = static_cast<int>(frame->region().x), y0 = static_cast<int>(frame->region().y);
+        const int left = static_cast<int>(type.left), right = static_cast<int>(type.right);
+        const int top = static_cast<int>(type.top), bottom = static_cast<int>(type.bottom);
+        int uneven_rows = 0, uneven_columns = 0;
+        for (int y = 0; y < static_cast<int>(frame->height()); ++y)
+            for (int x = left + 1; x < right; ++x)
+                if (!near(sheet.pixel(x0 + x, y0 + y), sheet.pixel(x0 + left, y0 + y))) {
+                    ++uneven_rows;
+                    break;
+                }
+        for (int x = 0; x < static_cast<int>(frame->width()); ++x)
+            for (int y = top + 1; y < bottom; ++y)
+                if (!near(sheet.pixel(x0 + x, y0 + y), sheet.pixel(x0 + x, y0 + top))) {
+                    ++uneven_columns;
+                    break;
+                }
+        EXPECT_EQ(uneven_rows, 0) << type.texture << ": a corner reaches into the band stretched across";
+        EXPECT_EQ(uneven_columns, 0) << type.texture << ": a corner reaches into the band stretched down";
     }
 }
 

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "logic/game/save_data.h"
 #include "logic/user/save_data.h"
 #include "logic/user/user_data.h"
+#include "logic/user/worn_full_set.h"
 #include "logic/session_fixture.h"
 
 namespace {
@@ -42,6 +47,59 @@ TEST_F(user_connect_manager_test, my_info_takes_money_from_a_full_answer_only) {
     EXPECT_EQ(user().gold(), 150);
     EXPECT_EQ(user().ruby(), 7.5);
     EXPECT_EQ(server_->received("get_my_info_req").size(), 1u);
+}
+
+// The dress room answers through one provider: the sync uploads the set it
+// reports worn, and the my-info answer gives the set its experience, then
+// wears it, between the money and the refresh.
+TEST_F(user_connect_manager_test, the_worn_set_goes_up_with_the_sync_and_comes_back_with_its_experience) {
+    ASSERT_TRUE(requests().send_sync_req());
+    ASSERT_TRUE(pump([&] { return !server_->received("sync_user_req").empty(); }));
+    EXPECT_EQ(server_->received("sync_user_req")[0].field("dress"), "0") << "the default set before the dress room";
+
+    std::vector<std::string> calls;
+    std::uint32_t worn = 3;
+    logic::user::worn_full_set::getInstance().set_dress_room(
+        {[&] { return worn; },
+         [&](std::uint32_t in_set, double in_exp) {
+             calls.push_back("exp " + std::to_string(in_set) + " " + std::to_string(static_cast<int>(in_exp)));
+             return true;
+         },
+         [&](std::uint32_t in_set) {
+             calls.push_back("wear " + std::to_string(in_set));
+             worn = in_set;
+             return true;
+         }});
+    auto gold = user().listen(user_data::EVENT_REFRESH_GOLD, [&](const rt::payload&) { calls.push_back("gold"); });
+    auto all = user().listen(user_data::EVENT_REFRESH_ALL, [&](const rt::payload&) { calls.push_back("all"); });
+    ASSERT_TRUE(requests().send_sync_req());
+    ASSERT_TRUE(pump([&] { return server_->received("sync_user_req").size() == 2; }));
+    EXPECT_EQ(server_->received("sync_user_req")[1].field("dress"), "3");
+
+    requests().onGetMyInfoAns({"0", "150", "7", "2", "30", "undefined"});
+    const std::vector<std::string> expected{"gold", "exp 2 30", "wear 2", "all"};
+    EXPECT_EQ(calls, expected);
+    requests().onGetMyInfoAns({"0", "150", "7", "-2", "30", "undefined"});
+    EXPECT_EQ(calls.size(), expected.size()) << "a set below 0 is no set: the answer changes nothing";
+}
+
+// The shop gets the purchase history whole, pairs that are not a product and
+// a count left out; an answer that says nothing leaves the counts alone.
+TEST_F(user_connect_manager_test, the_purchase_history_is_handed_to_the_shop) {
+    std::vector<std::vector<std::pair<std::string, std::int64_t>>> handed;
+    requests().set_purchase_history([&](const std::vector<user_connect_manager::purchase_count>& in_history) {
+        std::vector<std::pair<std::string, std::int64_t>> pairs;
+        for (const auto& bought : in_history) pairs.emplace_back(bought.product_id, bought.count);
+        handed.push_back(std::move(pairs));
+    });
+    server_->queue_answer("purchase_did_before_req", game_server_answer::enciphered("0|TOOL3|2|TOOL9|x|TOOL5|-1|TOOL7|1|TOOL4"));
+    server_->queue_answer("purchase_did_before_req", game_server_answer::enciphered("0"));
+    requests().send_get_did_purchase_req();
+    requests().send_get_did_purchase_req();
+    ASSERT_TRUE(pump([&] { return handed.size() == 2; }));
+    const std::vector<std::pair<std::string, std::int64_t>> first{{"TOOL3", 2}, {"TOOL7", 1}};
+    EXPECT_EQ(handed[0], first);
+    EXPECT_TRUE(handed[1].empty()) << "element 0 alone: nothing was bought";
 }
 
 TEST_F(user_connect_manager_test, play_totals_go_into_the_settings_store_and_short_answers_are_ignored) {

@@ -6,6 +6,9 @@
 #include "logic/log/log.h"
 #include "logic/user/save_data.h"
 #include "logic/session_fixture.h"
+#include "logic/stage_data/local_data.h"
+#include "logic/stage_data/stage_data_manager.h"
+#include "logic/world_tables_fixture.h"
 
 namespace {
 
@@ -53,6 +56,21 @@ TEST_F(user_data_test, server_money_is_taken_as_it_comes_reported_after_the_firs
     // Only the second answer is a change: gold went down, rubies up.
     EXPECT_EQ(spends.size(), 1u);
     EXPECT_EQ(gains.size(), 1u);
+}
+
+TEST_F(user_data_test, money_reports_name_the_level_of_the_stage_being_played) {
+    ASSERT_TRUE(kolu_test::load_world_tables(storage_ / "cache"));
+    auto& stages = logic::stage_data::stage_data_manager::getInstance();
+    stages.set_current_stage(logic::stage_data::local_data::getInstance().get_data_using_index(102));
+    const std::int32_t level = stages.current_stage_lv();
+    ASSERT_GT(level, 1);
+    logic::log::log::getInstance().set_bus(&logic::game::game_bus::getInstance());
+    std::vector<rt::payload> gains;
+    auto gain_sub = catch_bus(logic::game::game_enum::EVENT_TRACKER_MONEY_ACQUISITION, gains);
+    user().load_from_server(10, 20, "undefined");
+    user().load_from_server(60, 20, "play_game");
+    ASSERT_EQ(gains.size(), 1u);
+    EXPECT_EQ(gains[0]["level"].as_int(), level);
 }
 
 TEST_F(user_data_test, the_profile_message_is_asked_for_once_and_its_setter_refreshes_the_bus) {

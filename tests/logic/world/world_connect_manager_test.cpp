@@ -54,17 +54,21 @@ TEST_F(world_packets_test, the_world_answer_replaces_stars_and_unlocks_by_level)
     EXPECT_EQ(server_->received("remove_world_req").size(), 1u);
 }
 
-TEST_F(world_packets_test, an_online_unlock_waits_for_the_servers_ok) {
-    int unlocks = 0;
+TEST_F(world_packets_test, an_online_unlock_waits_for_the_servers_ok_and_tells_the_caller_of_a_refusal) {
+    int unlocks = 0, failures = 0;
     rt::subscription sub = logic::game::game_bus::getInstance().add_listener(world_manager::EVENT_UNLOCK_WORLD,
                                                                              [&](rt::event&) { ++unlocks; });
     logic::user::user_data::getInstance().set_ruby(20);
     server_->queue_answer("unlock_world_req", game_server_answer::enciphered("0|no"));
+    server_->queue_answer("unlock_world_req", game_server_answer::enciphered("0|ok|7"));
     server_->queue_answer("unlock_world_req", game_server_answer::enciphered("0|ok|2"));
-    EXPECT_TRUE(world_manager::getInstance().send_unlock_world(1, 2, true));
-    EXPECT_TRUE(world_manager::getInstance().send_unlock_world(1, 2, true));
+    const auto count_failure = [&] { ++failures; };
+    EXPECT_TRUE(world_manager::getInstance().send_unlock_world(1, 2, true, count_failure));
+    EXPECT_TRUE(world_manager::getInstance().send_unlock_world(1, 2, true, count_failure));
+    EXPECT_TRUE(world_manager::getInstance().send_unlock_world(1, 2, true, count_failure));
     ASSERT_TRUE(pump([&] { return 1 == unlocks; }));
     EXPECT_EQ(popups_.size(), 1u) << "the refusal";
+    EXPECT_EQ(failures, 2) << "the refusal, and an ok naming a level no world has";
     EXPECT_TRUE(records.did_unlock(1));
     EXPECT_EQ(logic::user::user_data::getInstance().ruby(), 20) << "the server takes the price";
     const auto sent = server_->received("unlock_world_req").at(0);

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "common_lib/stage/stage_enum.h"
+#include "logic/Session.h"
 #include "logic/game/game_bus.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/stage_data/local_data.h"
 #include "logic/stage_data/stage_data_manager.h"
 #include "logic/user/user_data.h"
@@ -21,6 +24,7 @@
 namespace {
 
 using logic::world::world_manager;
+using logic::lang::text_of;
 
 struct world_manager_test : ::testing::Test {
     kolu_test::resource_dirs dirs;
@@ -90,28 +94,52 @@ TEST_F(world_manager_test, the_sixth_world_walls_depend_on_its_boss_stage) {
 }
 
 TEST_F(world_manager_test, an_offline_unlock_checks_first_then_takes_the_price_and_unlocks_together) {
+    logic::lang::lang_manager::getInstance().set_lang(0);
+    ASSERT_FALSE(text_of(logic::lang::lang_enum::TXT_NOT_ENOUGH_MONEY).empty());
+    std::vector<std::string> messages;
+    logic::Session::getInstance().set_error_popup(
+        [&](const std::string& in_text, std::function<void()>) { messages.push_back(in_text); });
+    int failures = 0;
+    const auto count_failure = [&] { ++failures; };
     user.set_ruby(12);
     user.set_gold(700);
     EXPECT_EQ(world_manager::force_unlock_price(2), 10u) << "desktop builds count as Android";
     EXPECT_FALSE(world_manager::force_unlock_price(5)) << "no entry goods beyond level 4";
 
-    EXPECT_FALSE(worlds.send_unlock_world(1, 2, false)) << "800 gold needed";
+    EXPECT_FALSE(worlds.send_unlock_world(1, 2, false, count_failure)) << "800 gold needed";
+    EXPECT_EQ(messages, std::vector<std::string>{text_of(logic::lang::lang_enum::TXT_NOT_ENOUGH_MONEY)});
     EXPECT_FALSE(worlds.send_unlock_world(1, 5, true)) << "a level without a forced price is refused";
     EXPECT_FALSE(worlds.send_unlock_world(1, 3, true)) << "no world has level 3: nothing is taken";
     EXPECT_FALSE(worlds.send_unlock_world(9, 2, true)) << "no such world";
     EXPECT_EQ(user.ruby(), 12);
+    EXPECT_EQ(messages.size(), 1u) << "only a shortage is told";
 
-    EXPECT_TRUE(worlds.send_unlock_world(1, 2, true));
+    EXPECT_TRUE(worlds.send_unlock_world(1, 2, true, count_failure));
     EXPECT_EQ(user.ruby(), 12) << "nothing changes before the unlock";
     EXPECT_EQ(unlock_events, 0);
     rt::loop::current().step_ms(1);
     EXPECT_EQ(user.ruby(), 2);
     EXPECT_TRUE(records.did_unlock(1));
     EXPECT_EQ(unlock_events, 1);
-    EXPECT_FALSE(worlds.send_unlock_world(1, 2, true)) << "2 rubies left";
+    EXPECT_EQ(failures, 0);
+    EXPECT_FALSE(worlds.send_unlock_world(1, 2, true, count_failure)) << "2 rubies left";
+    EXPECT_EQ(messages.back(), text_of(logic::lang::lang_enum::TXT_NOT_ENOUGH_RUBY));
+    EXPECT_EQ(failures, 0) << "a refusal at once is the false answer";
 
     EXPECT_FALSE(worlds.unlock_success(7));
     EXPECT_EQ(unlock_events, 1);
+}
+
+TEST_F(world_manager_test, an_offline_unlock_whose_price_is_gone_by_its_turn_tells_the_caller) {
+    int failures = 0;
+    user.set_gold(900);
+    ASSERT_TRUE(worlds.send_unlock_world(1, 2, false, [&] { ++failures; }));
+    user.set_gold(100);  // spent meanwhile
+    rt::loop::current().step_ms(1);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(user.gold(), 100);
+    EXPECT_FALSE(records.did_unlock(1));
+    EXPECT_EQ(unlock_events, 0);
 }
 
 TEST_F(world_manager_test, the_world_of_a_stage_level) {

@@ -8,6 +8,7 @@
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
+#include "logic/enums.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/user/user_data.h"
@@ -16,12 +17,16 @@
 #include "stages/login/stage_login.h"
 #include "common_lib/layer/layer_enum.h"
 #include "support/app/whole_program.h"
+#include "support/contrast.h"
+#include "runtime/display/gauge_image.h"
+#include "runtime/text/text_field.h"
 #include "support/game_server/game_server.h"
 #include "support/game_settings.h"
 #include "support/resource_dirs.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup.h"
+#include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/util/scale9_btn.h"
 
 namespace {
@@ -70,6 +75,35 @@ TEST_F(login_screen_test, the_ready_screen_and_the_gauge_half_full) {
     save("login_gauge_half.png");
 }
 
+// Over the landscape the gauge's words and its fill stand out: the white
+// lines against what lies right behind them, the filled part of the bar
+// against what surrounds the bar.
+TEST_F(login_screen_test, the_gauge_reads_over_the_landscape) {
+    start(R"({"build_mode":"release"})");
+    screen()->start_button()->set_visible(false);
+    screen()->gauge()->start();
+    logic::game::game_bus::dispatch_event(game_enum::EVENT_SET_LOADING_LEVEL, loading_gauge::LEVEL_FILE_UNZIP);
+    ASSERT_TRUE(run_until([] { return screen()->gauge()->loading_count() >= 30; }, 2400));
+    const rt::bitmap shot = program_.app().capture_stage();
+    const rt::display_object& stage = *program_.app().get_stage();
+
+    // The line's box is taller than its words: its top rows show the backing.
+    const rt::rect line = screen()->gauge()->upper_line()->bounds_in(&stage);
+    const kolu_test::rgb words = kolu_test::rgb_of(screen()->gauge()->upper_line()->color());
+    double worst = 21;
+    for (double x = line.x + 4; x < line.x + line.width - 4; x += line.width / 16)
+        worst = std::min(worst, kolu_test::contrast_ratio(words, kolu_test::pixel_rgb(shot, x, line.y + 2)));
+    EXPECT_GE(worst, 4.5) << "the loading words against their backing";
+
+    const rt::rect bar = screen()->gauge()->bar()->bounds_in(&stage);
+    const kolu_test::rgb fill = kolu_test::pixel_rgb(shot, bar.x + bar.height, bar.y + bar.height / 2);
+    const double scale = shot.width() / logic::enums::WIDTH;
+    for (const double dy : {-14.0, bar.height / scale + 14})
+        EXPECT_GE(kolu_test::contrast_ratio(fill, kolu_test::pixel_rgb(shot, bar.x + bar.height, bar.y + dy * scale)), 3.0)
+            << "the fill against what lies " << (dy < 0 ? "above" : "below") << " the bar";
+    save("login_gauge_start.png");
+}
+
 TEST_F(login_screen_test, a_network_result_counts_only_after_start_and_offline_asks_once_the_terms_were_accepted) {
     start(R"({"build_mode":"release"})");
     network_result(game_enum::NETWORK_STATUS_WIFI);
@@ -82,6 +116,11 @@ TEST_F(login_screen_test, a_network_result_counts_only_after_start_and_offline_a
     EXPECT_TRUE(screen()->start_button()->visible()) << "start again repeats the check";
     EXPECT_TRUE(run_until(
         [] { return ui::popup::gpu::popup_manager::getInstance().is_show(ui::popup::gpu::popup_enums::POPUP_COMMON_CONFIRM); }));
+    // The confirmation asks, so its one button answers the question.
+    auto confirm = kolu_test::whole_program::on_layer<ui::popups::common_confirm::common_confirm>(
+        common_lib::layer::layer_enum::LAYER_ERROR_POPUP);
+    ASSERT_TRUE(confirm);
+    EXPECT_TRUE(confirm->message()->text().ends_with("?")) << confirm->message()->text();
 }
 
 TEST_F(login_screen_test, with_a_game_server_a_connection_starts_the_online_login) {

@@ -70,8 +70,9 @@ void draw_nine_slice(cairo_t* in_cr, recipe_params& in_params, double in_w, doub
     look.gloss_alpha = 0.3;
     look.gloss_height = std::max(0.0, top * 0.8 - look.outline_width * 1.5);
     double inset = look.outline_width / 2;
-    // Radius and outline both end inside the smallest fixed edge.
-    double radius = std::max(0.0, margin - look.outline_width);
+    // Radius and outline both end inside the smallest fixed edge; a frame
+    // with wide edges may ask for rounder corners of its own.
+    double radius = std::max(0.0, std::min(in_params.get_number("radius", margin), margin) - look.outline_width);
 
     paint_soft_shape(
         in_cr, [&](cairo_t* cr) { rounded_rect_path(cr, inset, inset, in_w - 2 * inset, in_h - 2 * inset, radius); },

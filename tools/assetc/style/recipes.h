@@ -15,7 +15,8 @@ using recipe_function = void (*)(cairo_t* in_cr, recipe_params& in_params, doubl
 // "panel": color, outline_color, radius, border.
 void draw_panel(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
 // "nine_slice": grid [x, y, width, height] = the stretch rectangle inside
-// "size"; color, outline_color. The frame stays within the fixed edges.
+// "size"; color, outline_color, radius (at most the smallest fixed edge,
+// which is the default). The frame stays within the fixed edges.
 void draw_nine_slice(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
 // "rect": color (default white), a plain fill.
 void draw_rect(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);

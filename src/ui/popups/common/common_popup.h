@@ -41,6 +41,7 @@ public:
     bool clear() override;
 
     const std::shared_ptr<rt::text_field>& message() const { return txt_desc_; }
+    const std::shared_ptr<rt::image>& deco() const { return img_deco_; }
     // The button of a kind (any other number is the OK button).
     const std::shared_ptr<util::gpu::button>& button_of(unsigned in_kind) const;
 

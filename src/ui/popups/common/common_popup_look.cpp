@@ -20,7 +20,7 @@ std::shared_ptr<rt::image> common_popup_look::make_deco(const parent_ptr& in_par
                                                         const std::shared_ptr<rt::texture_atlas>& in_atlas,
                                                         double in_panel_width) {
     auto deco = gpu_util::init_img(in_parent, in_atlas, TEXTURE_DECO);
-    if (deco) deco->set_position((in_panel_width - deco->width()) / 2, -deco->height() / 2);
+    if (deco) deco->set_position((in_panel_width - deco->width()) / 2, DECO_FEET_OVER_RIM - deco->height());
     return deco;
 }
 

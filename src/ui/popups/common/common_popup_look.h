@@ -1,7 +1,8 @@
 #pragma once
 // The look the message popup and the confirmation popup share: their atlas
 // packaged with the program, the panel's background, the decoration on its
-// top edge, the message area and the labelled buttons. Holds no state.
+// top edge (the guide standing on it), the message area and the labelled
+// buttons. Holds no state.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -36,11 +37,14 @@ public:
     static constexpr double BUTTON_BOTTOM_MARGIN = 40;
     // From the panel's top-right corner to the close button.
     static constexpr double CLOSE_MARGIN = 14;
+    // The guide stands on the panel's top edge, her feet this far over its rim.
+    static constexpr double DECO_FEET_OVER_RIM = 24;
 
     // The panel's background; its size is the panel's.
     static std::shared_ptr<rt::image> make_bg(const parent_ptr& in_parent,
                                               const std::shared_ptr<rt::texture_atlas>& in_atlas);
-    // The decoration straddling the middle of the panel's top edge.
+    // The guide figure standing on the middle of the panel's top edge: an
+    // ornament that needs no title.
     static std::shared_ptr<rt::image> make_deco(const parent_ptr& in_parent,
                                                 const std::shared_ptr<rt::texture_atlas>& in_atlas,
                                                 double in_panel_width);

@@ -33,6 +33,7 @@ public:
     bool clear() override;
 
     const std::shared_ptr<rt::text_field>& message() const { return txt_desc_; }
+    const std::shared_ptr<rt::image>& deco() const { return img_deco_; }
     const std::shared_ptr<rt::text_field>& action_label() const { return txt_btn_; }
     const std::shared_ptr<util::gpu::button>& action_button() const { return btn_action_; }
     const std::shared_ptr<util::gpu::button>& close_button() const { return btn_close_; }

@@ -9,7 +9,6 @@
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup_btn_data.h"
-#include "ui/popups/option/panel_frame.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::option {
@@ -42,7 +41,7 @@ std::shared_ptr<layer_btm> layer_btm::create(const std::shared_ptr<rt::texture_a
 
 void layer_btm::build() {
     const auto panel = self<rt::container>();
-    img_bg_ = panel_frame::make(panel, WIDTH, HEIGHT);
+    img_bg_ = gpu_util::init_scale9_img_type6(panel, 0, 0, WIDTH, HEIGHT);
     const auto texture = atlas_ ? atlas_->get_texture(TEXTURE_BUTTON) : nullptr;
     if (!texture) return;
     std::weak_ptr<layer_btm> me = self<layer_btm>();

@@ -13,7 +13,6 @@
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/tween/tween_button_manager.h"
-#include "ui/popups/option/panel_frame.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::option {
@@ -59,7 +58,7 @@ std::shared_ptr<layer_mid> layer_mid::create(const std::shared_ptr<rt::texture_a
 
 void layer_mid::build() {
     const auto panel = self<rt::container>();
-    img_bg_ = panel_frame::make(panel, WIDTH, HEIGHT);
+    img_bg_ = gpu_util::init_scale9_img_type6(panel, 0, 0, WIDTH, HEIGHT);
     txt_title_ = gpu_util::init_text(panel, MARGIN_X, TITLE_Y, TEXT_WIDTH, TEXT_HEIGHT, 30, TITLE_COLOR, body_font());
     txt_title_->set_text(text_of(lang_enum::TXT_NICKNAME));
     txt_nickname_ = gpu_util::init_text(panel, MARGIN_X, NAME_Y, TEXT_WIDTH, TEXT_HEIGHT, 28, NAME_COLOR, body_font());

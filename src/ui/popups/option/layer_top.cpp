@@ -6,7 +6,6 @@
 #include "runtime/display/asset_registry.h"
 #include "ui/popups/option/check_box_type1.h"
 #include "ui/popups/option/option_switches.h"
-#include "ui/popups/option/panel_frame.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::option {
@@ -33,7 +32,7 @@ std::shared_ptr<layer_top> layer_top::create(const std::shared_ptr<rt::texture_a
 
 void layer_top::build() {
     const auto panel = self<rt::container>();
-    img_bg_ = panel_frame::make(panel, WIDTH, HEIGHT);
+    img_bg_ = gpu_util::init_scale9_img_type6(panel, 0, 0, WIDTH, HEIGHT);
     const auto outgame = rt::asset_registry::main().get_atlas(common_lib::image::image_manager::TEXTURE_ATLAS_OUTGAME);
     const auto check = outgame ? outgame->get_texture(TEXTURE_CHECK) : nullptr;
     const auto slot = atlas_ ? atlas_->get_texture(TEXTURE_SLOT) : nullptr;

@@ -39,8 +39,10 @@ public:
     static constexpr double ROW_PITCH = 80;
     // A row's width: the title and the field strip after it.
     static constexpr double ROW_WIDTH = 509;
-    static constexpr std::uint32_t CAPTION_ENABLED = 0x0099CC;
-    static constexpr std::uint32_t CAPTION_DISABLED = 0xCCCCCC;
+    // The action button is one of the game's raised buttons: a white
+    // caption, as on the message popup's, greyed with the button.
+    static constexpr std::uint32_t CAPTION_ENABLED = 0xFFFFFF;
+    static constexpr std::uint32_t CAPTION_DISABLED = 0xE4DDD6;
 
     ~account_popup() override;
 
@@ -48,6 +50,8 @@ public:
     bool hide(bool in_use_tween = true) override;
     bool clear() override;
 
+    // The framed panel itself; the rows may keep room beyond it.
+    const std::shared_ptr<util::scale9_image>& frame() const { return frame_; }
     const std::shared_ptr<util::scale9_btn>& action_button() const { return btn_action_; }
     // Null in a popup without one.
     const std::shared_ptr<util::gpu::button>& close_button() const { return btn_close_; }

@@ -45,14 +45,15 @@ std::shared_ptr<text_button> make_typed(const util::parent_ptr& in_parent, const
     return btn;
 }
 
-// A fixed nine-slice look: texture of the "common" atlas and its grid edges.
-struct scale9_type {
-    const char* texture;
-    double left, top, right, bottom;
+constexpr util::scale9_type SCALE9_TYPES[] = {
+    {"scale9/layer1", 15, 15, 29, 29}, {"scale9/layer2", 12, 12, 16, 16}, {"scale9/layer3", 15, 15, 21, 21},
+    {"scale9/layer4", 22, 22, 32, 32}, {"scale9/layer5", 50, 50, 66, 66}, {"scale9/layer6", 60, 60, 74, 74},
+    {"scale9/layer7", 65, 65, 77, 77}, {"scale9/layer8", 38, 38, 52, 52}, {"scale9/layer9", 38, 38, 52, 52},
 };
 
-std::shared_ptr<scale9_image> make_typed(const util::parent_ptr& in_parent, const scale9_type& in_type, double in_x,
-                                         double in_y, double in_width, double in_height, int in_add_order) {
+std::shared_ptr<scale9_image> make_typed(const util::parent_ptr& in_parent, const util::scale9_type& in_type,
+                                         double in_x, double in_y, double in_width, double in_height,
+                                         int in_add_order) {
     auto texture = common_texture(in_type.texture);
     if (!texture) return nullptr;
     return util::init_scale9_img(in_parent, texture, in_x, in_y, in_width, in_height, in_type.left, in_type.top,
@@ -208,50 +209,43 @@ std::shared_ptr<scale9_image> util::init_scale9_img(const parent_ptr& in_parent,
     return img;
 }
 
+std::span<const util::scale9_type> util::scale9_types() { return SCALE9_TYPES; }
+
 std::shared_ptr<scale9_image> util::init_scale9_img_type1(const parent_ptr& in_parent, double in_x, double in_y,
                                                           double in_width, double in_height, int in_add_order) {
-    return make_typed(in_parent, scale9_type{"scale9/layer1", 15, 15, 29, 29}, in_x, in_y, in_width, in_height,
-                      in_add_order);
+    return make_typed(in_parent, SCALE9_TYPES[0], in_x, in_y, in_width, in_height, in_add_order);
 }
 std::shared_ptr<scale9_image> util::init_scale9_img_type2(const parent_ptr& in_parent, double in_x, double in_y,
                                                           double in_width, double in_height, int in_add_order) {
-    return make_typed(in_parent, scale9_type{"scale9/layer2", 12, 12, 16, 16}, in_x, in_y, in_width, in_height,
-                      in_add_order);
+    return make_typed(in_parent, SCALE9_TYPES[1], in_x, in_y, in_width, in_height, in_add_order);
 }
 std::shared_ptr<scale9_image> util::init_scale9_img_type3(const parent_ptr& in_parent, double in_x, double in_y,
                                                           double in_width, double in_height, int in_add_order) {
-    return make_typed(in_parent, scale9_type{"scale9/layer3", 15, 15, 21, 21}, in_x, in_y, in_width, in_height,
-                      in_add_order);
+    return make_typed(in_parent, SCALE9_TYPES[2], in_x, in_y, in_width, in_height, in_add_order);
 }
 std::shared_ptr<scale9_image> util::init_scale9_img_type4(const parent_ptr& in_parent, double in_x, double in_y,
                                                           double in_width, double in_height, int in_add_order) {
-    return make_typed(in_parent, scale9_type{"scale9/layer4", 22, 22, 32, 32}, in_x, in_y, in_width, in_height,
-                      in_add_order);
+    return make_typed(in_parent, SCALE9_TYPES[3], in_x, in_y, in_width, in_height, in_add_order);
 }
 std::shared_ptr<scale9_image> util::init_scale9_img_type5(const parent_ptr& in_parent, double in_x, double in_y,
                                                           double in_width, double in_height, int in_add_order) {
-    return make_typed(in_parent, scale9_type{"scale9/layer5", 50, 50, 66, 66}, in_x, in_y, in_width, in_height,
-                      in_add_order);
+    return make_typed(in_parent, SCALE9_TYPES[4], in_x, in_y, in_width, in_height, in_add_order);
 }
 std::shared_ptr<scale9_image> util::init_scale9_img_type6(const parent_ptr& in_parent, double in_x, double in_y,
                                                           double in_width, double in_height, int in_add_order) {
-    return make_typed(in_parent, scale9_type{"scale9/layer6", 60, 60, 74, 74}, in_x, in_y, in_width, in_height,
-                      in_add_order);
+    return make_typed(in_parent, SCALE9_TYPES[5], in_x, in_y, in_width, in_height, in_add_order);
 }
 std::shared_ptr<scale9_image> util::init_scale9_img_type7(const parent_ptr& in_parent, double in_x, double in_y,
                                                           double in_width, double in_height, int in_add_order) {
-    return make_typed(in_parent, scale9_type{"scale9/layer7", 65, 65, 77, 77}, in_x, in_y, in_width, in_height,
-                      in_add_order);
+    return make_typed(in_parent, SCALE9_TYPES[6], in_x, in_y, in_width, in_height, in_add_order);
 }
 std::shared_ptr<scale9_image> util::init_scale9_img_type8(const parent_ptr& in_parent, double in_x, double in_y,
                                                           double in_width, double in_height, int in_add_order) {
-    return make_typed(in_parent, scale9_type{"scale9/layer8", 38, 38, 52, 52}, in_x, in_y, in_width, in_height,
-                      in_add_order);
+    return make_typed(in_parent, SCALE9_TYPES[7], in_x, in_y, in_width, in_height, in_add_order);
 }
 std::shared_ptr<scale9_image> util::init_scale9_img_type9(const parent_ptr& in_parent, double in_x, double in_y,
                                                           double in_width, double in_height, int in_add_order) {
-    return make_typed(in_parent, scale9_type{"scale9/layer9", 38, 38, 52, 52}, in_x, in_y, in_width, in_height,
-                      in_add_order);
+    return make_typed(in_parent, SCALE9_TYPES[8], in_x, in_y, in_width, in_height, in_add_order);
 }
 
 std::shared_ptr<scale9_btn> util::init_scale9_btn(const parent_ptr& in_parent, const std::shared_ptr<rt::texture>& in_up,

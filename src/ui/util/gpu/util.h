@@ -8,6 +8,7 @@
 // Holds no state.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "logic/util/position.h"
@@ -91,6 +92,15 @@ public:
     static std::shared_ptr<text_button> init_btn_type8(const parent_ptr& in_parent, double in_x, double in_y,
                                                        const std::string& in_text, click_fn in_callback,
                                                        unsigned in_text_color);
+
+    // A fixed nine-slice look: texture of the "common" atlas and its grid
+    // edges in pixels of the texture.
+    struct scale9_type {
+        const char* texture;
+        double left, top, right, bottom;
+    };
+    // Types 1 to 9 in order; the art is drawn to fit these grids.
+    static std::span<const scale9_type> scale9_types();
 
     // Nine-slice images and buttons; the grid is given by its four edges.
     static std::shared_ptr<scale9_image> init_scale9_img(const parent_ptr& in_parent,

@@ -205,6 +205,21 @@ TEST(style_library, nine_slice_corners_stay_the_same_at_any_size) {
     EXPECT_EQ(small.at(small.margin + 30, small.margin + 30), large.at(large.margin + 90, large.margin + 50));
 }
 
+// A frame with wide fixed edges may ask for tighter corners; a radius past
+// the smallest edge is held to it, so the corner never reaches the stretch.
+TEST(style_library, nine_slice_radius_is_asked_for_and_held_inside_the_fixed_edges) {
+    const json wide{{"recipe", "nine_slice"}, {"size", {134, 134}}, {"grid", {60, 60, 14, 14}}, {"color", "butter"}};
+    json tight = wide, too_round = wide;
+    tight["radius"] = 20;
+    too_round["radius"] = 90;
+    const picture by_default = must_draw(wide, 134, 134), tightened = must_draw(tight, 134, 134),
+                  held = must_draw(too_round, 134, 134);
+    // 14 px in from the corner the default's curve has not yet begun to fill.
+    EXPECT_EQ(by_default.alpha(14, 14), 0);
+    EXPECT_EQ(tightened.alpha(14, 14), 255);
+    for (int i = 0; i < 60; ++i) EXPECT_EQ(held.alpha(i, i), by_default.alpha(i, i)) << i;
+}
+
 // Shape as an alpha mask and colour as the mean of the opaque pixels.
 struct creature_look {
     std::vector<bool> mask;

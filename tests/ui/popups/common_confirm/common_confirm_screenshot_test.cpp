@@ -12,6 +12,7 @@
 #include "../common/common_popup_fixture.h"
 #include "runtime/codec/picture_encoder.h"
 #include "runtime/text/fonts.h"
+#include "ui/popups/common/common_popup_look.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::common_confirm {
@@ -45,7 +46,7 @@ public:
     }
 
     // Saves the picture beside the build and checks the overlay and the panel.
-    void check_shot(const rt::container& in_group, const std::string& in_name) {
+    void check_shot(const rt::container& in_group, const rt::image& in_deco, const std::string& in_name) {
         frames(10);
         const rt::bitmap shot = phone_.app().screenshot();
         const auto png = rt::picture_encoder::png(shot);
@@ -62,7 +63,11 @@ public:
         EXPECT_NEAR(((SCREEN_RGB & 0xFF) + 0x23) / 2, dark.b, 6);
 
         // The panel stands in the middle of the screen, and its inside is light.
-        const rt::rect panel = in_group.bounds_in(&phone_.app().stage());
+        // The guide on its top edge lies outside the panel.
+        rt::rect panel = in_group.bounds_in(&phone_.app().stage());
+        const double rise = -in_deco.y() * shot.width() / logic::enums::WIDTH;
+        panel.y += rise;
+        panel.height -= rise;
         EXPECT_NEAR(shot.width() / 2.0, panel.x + panel.width / 2, 2);
         EXPECT_NEAR(shot.height() / 2.0, panel.y + panel.height / 2, 60);
         const rgb inside = colour_at(shot, panel.x + panel.width * 0.06, panel.y + panel.height * 0.5);
@@ -70,17 +75,45 @@ public:
     }
 };
 
+// Neither popup has a title, so what crowns the panel asks for no words: the
+// guide figure standing on the top edge, not an empty title plate.
+TEST_F(common_confirm_screenshot_test, the_guide_stands_on_the_top_edge_of_both_popups) {
+    popups().show_common_confirm_popup(text(logic::lang::lang_enum::TXT_CONFIRM), "루비 10개를 사용할까요?", [] {});
+    ASSERT_TRUE(confirm_shown());
+    popups().show_common_popup("게임을 종료할까요?", {std::make_shared<common_popup_btn_data>(common_popup::BTN_OK, nullptr)});
+    ASSERT_TRUE(message_shown());
+    for (const std::shared_ptr<rt::image>& deco : {confirm_popup()->deco(), message_popup()->deco()}) {
+        ASSERT_TRUE(deco);
+        // Its feet are on the rim, the rest of it above the panel.
+        EXPECT_LT(deco->y(), -deco->height() / 2);
+        EXPECT_GT(deco->y() + deco->height(), 0);
+        EXPECT_LE(deco->y() + deco->height(), common::common_popup_look::DECO_FEET_OVER_RIM);
+        // A figure, not a plate: about as tall as wide, and much of its
+        // picture (trimmed or not) left clear around the figure.
+        EXPECT_LE(deco->width(), deco->height() * 1.5);
+        const auto& picture = *deco->get_texture();
+        const rt::bitmap& sheet = picture.source()->pixels();
+        const int x0 = static_cast<int>(picture.region().x), y0 = static_cast<int>(picture.region().y);
+        const int w = static_cast<int>(picture.region().width), h = static_cast<int>(picture.region().height);
+        int covered = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if ((sheet.pixel(x0 + x, y0 + y) & 0xFF) > 128) ++covered;
+        EXPECT_LT(covered, picture.width() * picture.height() * 0.7) << "the picture is filled like a plate";
+    }
+}
+
 TEST_F(common_confirm_screenshot_test, the_confirmation_over_a_screen) {
     popups().show_common_confirm_popup(text(logic::lang::lang_enum::TXT_CONFIRM), "루비 10개를 사용할까요?", [] {});
     ASSERT_TRUE(confirm_shown());
-    check_shot(*confirm_popup()->group(), "common_confirm.png");
+    check_shot(*confirm_popup()->group(), *confirm_popup()->deco(), "common_confirm.png");
 }
 
 TEST_F(common_confirm_screenshot_test, the_yes_no_question_over_a_screen) {
     popups().show_common_popup("게임을 종료할까요?", {std::make_shared<common_popup_btn_data>(common_popup::BTN_CANCEL, nullptr),
                                                   std::make_shared<common_popup_btn_data>(common_popup::BTN_OK, nullptr)});
     ASSERT_TRUE(message_shown());
-    check_shot(*message_popup()->group(), "common_popup.png");
+    check_shot(*message_popup()->group(), *message_popup()->deco(), "common_popup.png");
 }
 
 }  // namespace

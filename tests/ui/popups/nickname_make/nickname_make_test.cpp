@@ -12,6 +12,9 @@
 #include "nickname_fixture.h"
 #include "runtime/app/app.h"
 #include "runtime/codec/utf8.h"
+#include "support/contrast.h"
+#include "ui/popups/common/common_popup.h"
+#include "ui/popups/common/common_popup_look.h"
 
 namespace ui::popups::nickname_make {
 namespace {
@@ -186,6 +189,39 @@ TEST_F(nickname_make_test, a_login_answered_with_the_name_undefined_stops_the_ga
     press_confirm();
     ASSERT_TRUE(message_says(lang_enum::TXT_NICKNAME_MAKE_OK));
     EXPECT_EQ("7", server_->received(PACKET).at(0).field("db_idx"));
+}
+
+// As at a first start: the nickname popup with the message that answers it
+// above. The message covers the popup from side to side, and the popup's
+// confirm is one of the game's raised buttons, coloured like the message's.
+TEST_F(nickname_make_test, the_answering_message_covers_the_popup_and_shares_its_button_look) {
+    auto popup = open(popup_enums::POPUP_NICKNAME_MAKE);
+    ASSERT_TRUE(popup);
+    type("구름토끼");
+    frames(2);
+    ASSERT_TRUE(popup->confirm_button()->enabled());
+    const rt::display_object& stage = phone_.app().stage();
+    const rt::rect confirm = popup->confirm_button()->bounds_in(&stage);
+    const kolu_test::rgb confirm_face =
+        kolu_test::pixel_rgb(phone_.app().screenshot(), confirm.x + confirm.width * 0.1, confirm.y + confirm.height * 0.4);
+    EXPECT_EQ(common::common_popup_look::LABEL_COLOR, popup->confirm_button()->text_field()->color());
+
+    logic::Session::getInstance().show_error_popup(text(lang_enum::TXT_NICKNAME_MAKE_OK));
+    ASSERT_TRUE(message_shown());
+    const rt::rect panel = popup->frame()->bounds_in(&stage);
+    const rt::rect message = message_popup()->group()->bounds_in(&stage);
+    EXPECT_LE(message.x, panel.x) << "the popup sticks out on the left";
+    EXPECT_GE(message.x + message.width, panel.x + panel.width) << "the popup sticks out on the right";
+
+    const rt::bitmap shot = phone_.app().screenshot();
+    const rt::rect ok = message_popup()->button_of(common::common_popup::BTN_CONFIRM)->bounds_in(&stage);
+    const kolu_test::rgb ok_face = kolu_test::pixel_rgb(shot, ok.x + ok.width * 0.1, ok.y + ok.height * 0.4);
+    EXPECT_NEAR(confirm_face.r, ok_face.r, 40);
+    EXPECT_NEAR(confirm_face.g, ok_face.g, 40);
+    EXPECT_NEAR(confirm_face.b, ok_face.b, 40);
+    const std::filesystem::path shots = std::filesystem::path(KOLU_APP_DIR).parent_path() / "shots";
+    std::filesystem::create_directories(shots);
+    EXPECT_TRUE(rt::app::save_picture(shot, (shots / "nickname_make_answered.png").string()));
 }
 
 TEST_F(nickname_make_test, a_name_typed_in_korean_shows_on_top_of_the_popup) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 #include <string>
 
 #include "../account_info/account_fixture.h"
@@ -48,6 +49,40 @@ TEST_F(register_popup_test, enables_only_when_every_field_is_valid) {
     for (const row& r : rows) {
         fill(popup, r.id, r.pw, r.confirm, r.nickname);
         EXPECT_EQ(popup->action_button()->enabled(), r.enabled) << r.id << " " << r.confirm << " " << r.nickname;
+    }
+}
+
+// The hint under a row names the lengths that row takes: a name of the
+// hint's least length is taken, one unit shorter is not, and the entry stops
+// at the hint's greatest length.
+TEST_F(register_popup_test, each_rows_hint_names_the_lengths_the_row_takes) {
+    auto popup = open_form();
+    ASSERT_TRUE(popup);
+    struct row {
+        const char* name;
+        std::shared_ptr<input_form> form;
+        std::string unit;  // one unit of a text the row takes
+    };
+    const row rows[] = {{"id", popup->id(), "k"}, {"nickname", popup->nickname(), "콜"}};
+    for (const row& r : rows) {
+        std::smatch range;
+        const std::string hint = r.form->help_line()->text();
+        ASSERT_TRUE(std::regex_search(hint, range, std::regex("([0-9]+)~([0-9]+)"))) << r.name << ": " << hint;
+        const std::size_t least = std::stoul(range[1]), greatest = std::stoul(range[2]);
+        EXPECT_EQ(greatest, input_form::MAX_CHARS) << r.name;
+        auto text_of_length = [&](std::size_t in_units) {
+            std::string text;
+            for (std::size_t i = 0; i < in_units; ++i) text += r.unit;
+            return text;
+        };
+        const bool is_id = r.form == popup->id();
+        auto fill_row = [&](std::size_t in_units) {
+            fill(popup, is_id ? text_of_length(in_units) : "kolu1", "pass1234", "pass1234",
+                 is_id ? "콜" : text_of_length(in_units));
+            return popup->action_button()->enabled();
+        };
+        EXPECT_TRUE(fill_row(least)) << r.name << " of " << least;
+        EXPECT_FALSE(fill_row(least - 1)) << r.name << " of " << least - 1;
     }
 }
 

@@ -1,0 +1,22 @@
+#include "logic/user/worn_full_set.h"
+
+namespace logic::user {
+
+worn_full_set& worn_full_set::getInstance() {
+    static worn_full_set instance{guard{}};
+    return instance;
+}
+
+std::uint32_t worn_full_set::current_full_set_index() const {
+    return room_.current_full_set_index ? room_.current_full_set_index() : DEFAULT_FULL_SET_INDEX;
+}
+
+bool worn_full_set::set_exp(std::uint32_t in_set, double in_exp) {
+    return room_.set_exp && room_.set_exp(in_set, in_exp);
+}
+
+bool worn_full_set::set_current_full_set(std::uint32_t in_set) {
+    return room_.set_current_full_set && room_.set_current_full_set(in_set);
+}
+
+}  // namespace logic::user
