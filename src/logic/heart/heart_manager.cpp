@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "common_lib/event/common_event.h"
 #include "logic/enums.h"
