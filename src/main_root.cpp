@@ -13,6 +13,8 @@
 #include "logic/game/game_entries.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "logic/heart/heart_connector_manager.h"
+#include "logic/heart/heart_entries.h"
 #include "logic/help/help_entries.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/level/level_entries.h"
@@ -124,6 +126,7 @@ void main::install_features() {
     logic::stage_help::stage_help_entries::install();
     logic::user::user_entries::install();
     logic::help::help_entries::install();
+    logic::heart::heart_entries::install();
     logic::game::game_entries::install();
     logic::session_entries::install();
 }
@@ -211,6 +214,8 @@ void main::on_activate() {
     gpu->start_rendering();
     manager().dispatch_event(logic::game::game_enum::EVENT_PLAY_BGM);
     manager().dispatch_event(logic::game::game_enum::EVENT_SHOW_LOGIN_BTN);
+    // Hearts may have come while the game was away.
+    logic::heart::heart_connector_manager::getInstance().send_update_heart_req();
 }
 
 void main::on_deactivate() {

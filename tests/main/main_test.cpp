@@ -13,6 +13,7 @@
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "logic/heart/heart_manager.h"
 #include "runtime/core/platform_events.h"
 #include "support/app/stepped_app.h"
 #include "support/game_settings.h"
@@ -88,10 +89,14 @@ TEST(main_test, deactivate_and_activate_switch_the_renderer_and_tell_the_bus_onc
     EXPECT_EQ(game.bus_events, std::vector<std::string>{game_enum::EVENT_DEACTIVATE});
 
     game.bus_events.clear();
+    // The return to the foreground asks for the hearts again (offline: worked out here).
+    int heart_refreshes = 0;
+    auto hearts = logic::heart::heart_manager::getInstance().listen_refresh([&](const rt::payload&) { ++heart_refreshes; });
     platform.dispatch_event(rt::app_events::ACTIVATE);
     platform.dispatch_event(rt::app_events::ACTIVATE);
     EXPECT_TRUE(game.phone.app().rendering());
     EXPECT_EQ(game.bus_events, (std::vector<std::string>{game_enum::EVENT_PLAY_BGM, game_enum::EVENT_SHOW_LOGIN_BTN}));
+    EXPECT_EQ(heart_refreshes, 1);
 }
 
 TEST(main_test, every_back_key_press_tells_the_bus_once_and_other_keys_nothing) {

@@ -7,9 +7,12 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
+#include "logic/heart/heart_connector_manager.h"
+#include "logic/heart/heart_manager.h"
 #include "logic/log/log.h"
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/http_connect.h"
+#include "logic/stage_data/stage_data_manager.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/util/answer_reader.h"
@@ -68,17 +71,23 @@ void game_connect_manager::send_family(batch_family in_family) {
 bool game_connect_manager::send_game_start(const run_stage* in_stage) {
     if (!in_stage) return false;
     const std::int32_t level = request_level(in_stage->level);
+    heart::heart_manager& hearts = heart::heart_manager::getInstance();
+    // Without a heart no stage starts, the tutorial stages neither.
+    if (0 == hearts.heart() && !hearts.is_heart_free_state(level, false)) return false;
     user::user_data& user = user::user_data::getInstance();
     save_data& settings = save_data::getInstance();
     settings.set_total_play_count(settings.total_play_count() + 1);
     if (level != STAGE_SURVIVAL_LV) user.set_play_stage_count_this_session(user.play_stage_count_this_session() + 1);
-    if (!Session::getInstance().did_login()) return true;
+    if (!Session::getInstance().did_login()) return hearts.use_heart_local(level);
     rt::http_form fields;
     fields.add("uid", user.uid());
     fields.add("stage_lv", std::to_string(level));
     fields.add("stage_depth", std::to_string(in_stage->depth));
     fields.add("db_idx", db_idx_text());
-    send(PacketIDManager::PACKET_GAME_START_REQ, std::move(fields));
+    // The server spends the heart; its record is read back afterwards.
+    send(PacketIDManager::PACKET_GAME_START_REQ, std::move(fields), [](const std::vector<std::string>&) {
+        heart::heart_connector_manager::getInstance().send_update_heart_req();
+    });
     return true;
 }
 
@@ -88,8 +97,10 @@ bool game_connect_manager::send_game_end(std::uint32_t in_world, std::int32_t in
     if (!in_result) return false;
     const std::int32_t level = request_level(in_stage_lv);
     user::user_data& user = user::user_data::getInstance();
-    if (!Session::getInstance().did_login()) user.set_gold(user.gold() + in_result->total_gold);
+    const bool is_online = Session::getInstance().did_login();
+    if (!is_online) user.set_gold(user.gold() + in_result->total_gold);
     check_stage_clear_first(in_result->prev_star_count, in_result->star_count, level);
+    if (!is_online) add_first_three_stars_heart(level, *in_result);
 
     log::log& trace = log::log::getInstance();
     const std::string level_text = std::to_string(level);
@@ -115,8 +126,19 @@ bool game_connect_manager::send_game_end(std::uint32_t in_world, std::int32_t in
     fields.add("db_idx", db_idx_text());
     send(PacketIDManager::PACKET_GAME_END_REQ, std::move(fields), [](const std::vector<std::string>&) {
         user::user_connect_manager::getInstance().send_my_info_req("play_game");
+        heart::heart_connector_manager::getInstance().send_update_heart_req();
     });
     return true;
+}
+
+// Offline, the first three-star clear of a stage other than a tutorial
+// stage gives a heart, beyond the slots if need be; online the server does.
+void game_connect_manager::add_first_three_stars_heart(std::int32_t in_stage_lv, const run_result& in_result) {
+    heart::heart_manager& hearts = heart::heart_manager::getInstance();
+    if (hearts.is_heart_free_state(in_stage_lv, true)) return;
+    if (stage_data::stage_data_manager::getInstance().is_tutorial_stage(in_stage_lv)) return;
+    if (3 != in_result.star_count || 3 <= in_result.prev_star_count) return;
+    hearts.add_heart_local(1, true);
 }
 
 bool game_connect_manager::check_stage_clear_first(std::uint32_t in_prev_star, std::uint32_t in_current_star,

@@ -43,8 +43,8 @@ public:
 
     static game_connect_manager& getInstance();
 
-    // Runs: false when no stage is given; true once the start is sent (or,
-    // offline, booked).
+    // Runs: false when no stage is given or no heart is left; true once the
+    // start is sent, offline whether a heart could be spent.
     bool send_game_start(const run_stage* in_stage);
     bool send_game_end(std::uint32_t in_world, std::int32_t in_stage_lv, std::uint32_t in_stage_depth,
                        const run_result* in_result, std::uint32_t in_is_arrived, const std::string& in_additional_info,
@@ -94,6 +94,7 @@ private:
     void run_sync();
     void close_sync();
     void hide_data_transfer();
+    void add_first_three_stars_heart(std::int32_t in_stage_lv, const run_result& in_result);
     void apply_revival();
     void on_revival_ans(const std::vector<std::string>& in_answer);
     std::optional<batch_ticket> add_ticket(batch_state& io_batch);

@@ -41,10 +41,12 @@ protected:
     std::optional<json> read_nested(const char* in_key);
     // Enciphers the object into field "e" and flushes the record.
     bool write_object(const json& in_object);
+    // For a record read whole that has not the owner's shape: traced, and
+    // its bytes kept once as .bad.
+    void keep_unreadable_record(const std::string& in_reason);
 
 private:
     rt::local_store& record();
-    void keep_unreadable_record(const std::string& in_reason);
 
     std::string data_name_;
     // Opened on first use, so the storage directory in force then is used.

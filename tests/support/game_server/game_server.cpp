@@ -122,7 +122,7 @@ void game_server::stop() {
 game_server_answer game_server::serve(const std::string& in_path, const std::string& in_body) {
     game_server_request request = read_request(in_path, in_body);
     std::unique_lock lock(mutex_);
-    game_server_answer answer = next_answer(request.packet);
+    game_server_answer answer = next_answer(request);
     received_.push_back(std::move(request));
     if (answer.hold) {
         const std::uint64_t arrival = releases_;
@@ -153,14 +153,47 @@ game_server_request game_server::read_request(const std::string& in_path, const 
     return request;
 }
 
-game_server_answer game_server::next_answer(const std::string& in_packet) {
-    if (auto it = queued_.find(in_packet); it != queued_.end() && !it->second.empty()) {
+game_server_answer game_server::next_answer(const game_server_request& in_request) {
+    const std::string& packet = in_request.packet;
+    if (auto it = queued_.find(packet); it != queued_.end() && !it->second.empty()) {
         game_server_answer answer = std::move(it->second.front());
         it->second.pop_front();
         return answer;
     }
-    if (auto it = answers_.find(in_packet); it != answers_.end()) return it->second;
+    if (auto it = answers_.find(packet); it != answers_.end()) return it->second;
+    if (std::optional<game_server_answer> answer = heart_answer(in_request)) return *answer;
     return default_answer_;
+}
+
+void game_server::keep_hearts(game_server_hearts in_hearts) {
+    std::lock_guard lock(mutex_);
+    hearts_ = in_hearts;
+}
+
+game_server_hearts game_server::hearts() const {
+    std::lock_guard lock(mutex_);
+    return hearts_.value_or(game_server_hearts{});
+}
+
+std::optional<game_server_answer> game_server::heart_answer(const game_server_request& in_request) {
+    if (!hearts_) return std::nullopt;
+    game_server_hearts& hearts = *hearts_;
+    if (in_request.packet == "update_heart_req")
+        return game_server_answer::enciphered("0|" + std::to_string(hearts.heart) + "|" +
+                                              std::to_string(hearts.max_heart) + "|" + std::to_string(hearts.time) +
+                                              "|" + std::to_string(hearts.unlimited_time));
+    if (in_request.packet == "game_start_req") {
+        // The server spends the start's heart; the tutorial stages cost none.
+        const std::string level = in_request.field("stage_lv").value_or("");
+        if (level != "1" && level != "21" && hearts.heart > 0) --hearts.heart;
+        return game_server_answer::enciphered("0|ok");
+    }
+    if (in_request.packet == "sync_heart_req") {
+        hearts.heart = std::stoll(in_request.field("heart").value_or("0"));
+        hearts.max_heart = std::stoll(in_request.field("max_heart").value_or("0"));
+        return game_server_answer::enciphered("0|ok");
+    }
+    return std::nullopt;
 }
 
 }  // namespace kolu_test

@@ -62,6 +62,18 @@ struct game_server_request {
     std::optional<std::string> field(const std::string& in_name) const;
 };
 
+// One player's hearts as the server keeps them: "update_heart_req" answers
+// them, "sync_heart_req" takes the uploaded counts and "game_start_req"
+// spends one (none on the tutorial stages 1 and 21).
+struct game_server_hearts {
+    std::int64_t heart = 5;
+    std::int64_t max_heart = 5;
+    // Seconds since the server's last regeneration point.
+    std::int64_t time = 0;
+    // Seconds left of an unlimited period; 0 for none.
+    std::int64_t unlimited_time = 0;
+};
+
 class game_server {
 public:
     // The same domain name, key and IV as the game's settings.
@@ -81,6 +93,11 @@ public:
     // Answers every packet with nothing scripted (at first a 404).
     void set_default_answer(game_server_answer in_answer);
 
+    // Keeps hearts from now on, starting from in_hearts; scripted answers
+    // of those packets still come first.
+    void keep_hearts(game_server_hearts in_hearts = {});
+    game_server_hearts hearts() const;
+
     std::vector<game_server_request> received() const;
     std::vector<game_server_request> received(const std::string& in_packet) const;
     std::size_t received_count() const;
@@ -96,7 +113,8 @@ private:
     // Records a request and returns the answer for it.
     game_server_answer serve(const std::string& in_path, const std::string& in_body);
     game_server_request read_request(const std::string& in_path, const std::string& in_body) const;
-    game_server_answer next_answer(const std::string& in_packet);
+    game_server_answer next_answer(const game_server_request& in_request);
+    std::optional<game_server_answer> heart_answer(const game_server_request& in_request);
 
     std::string handler_prefix_;
     rt::aes_cipher cipher_;
@@ -112,6 +130,7 @@ private:
     std::map<std::string, std::deque<game_server_answer>> queued_;
     std::map<std::string, game_server_answer> answers_;
     game_server_answer default_answer_ = game_server_answer::error(404);
+    std::optional<game_server_hearts> hearts_;
     std::vector<game_server_request> received_;
 };
 

@@ -4,6 +4,7 @@
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"
+#include "logic/heart/heart_manager.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
 #include "ui/popups/option/message_option_outbox.h"
@@ -71,6 +72,8 @@ void option_switches::set_push(bool in_state) {
     user().set_is_enable_push(in_state);
     requests().send_set_option_push_req(in_state);
     requests().send_set_gcm_push_req(in_state);
+    // No refill notice may come once push messages are off.
+    if (!in_state) logic::heart::heart_manager::getInstance().dispatch_heart_noti_cancel();
 }
 
 }  // namespace ui::popups::option

@@ -92,6 +92,15 @@ TEST_F(option_switches_test, account_switches_send_their_requests_with_the_state
     EXPECT_EQ(server_->received_count(), before + 6);
 }
 
+TEST_F(option_switches_test, switching_push_messages_off_cancels_the_heart_refill_notice) {
+    std::vector<rt::payload> cancels;
+    auto sub = catch_bus(logic::game::game_enum::EVENT_PHONE_NOTI_CANCEL, cancels);
+    sw::apply(sw::TYPE_PUSH, false);
+    EXPECT_EQ(cancels.size(), 1u);
+    sw::apply(sw::TYPE_PUSH, true);
+    EXPECT_EQ(cancels.size(), 1u);
+}
+
 TEST_F(option_switches_test, a_heart_choice_made_before_login_is_sent_once_when_the_login_is_accepted) {
     sw::apply(sw::TYPE_HEART, false);
     loop_.step_ms(100);

@@ -1,0 +1,92 @@
+#include "logic/heart/heart_connector_manager.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "logic/Session.h"
+#include "logic/game/game_connect_manager.h"
+#include "logic/heart/heart_manager.h"
+#include "logic/log/log.h"
+#include "logic/network/PacketIDManager.h"
+#include "logic/user/player_request.h"
+#include "logic/util/answer_reader.h"
+
+namespace logic::heart {
+
+namespace {
+
+constexpr const char* TAG = "heart_connector_manager";
+
+using network::PacketIDManager;
+using user::player_request;
+
+game::game_connect_manager& batches() { return game::game_connect_manager::getInstance(); }
+
+bool is_count(const std::optional<std::int64_t>& in_value) {
+    return in_value && 0 <= *in_value && std::numeric_limits<std::uint32_t>::max() >= *in_value;
+}
+
+}  // namespace
+
+heart_connector_manager& heart_connector_manager::getInstance() {
+    static heart_connector_manager instance;
+    return instance;
+}
+
+heart_connector_manager::heart_connector_manager()
+    : basic_place_(batches().set_batch_sender(game::batch_family::basic_heart, basic_share_)),
+      sync_place_(batches().set_batch_sender(game::batch_family::sync_heart, sync_share_)) {}
+
+void heart_connector_manager::send_update_heart_req() {
+    if (!Session::getInstance().did_login()) {
+        heart_manager::getInstance().update_heart_local();
+        return;
+    }
+    if (applying::reask_answer == applying_) {
+        // Stale twice in a row: the counts stand without a countdown until
+        // the next reason to ask (a start, a run's end, the foreground).
+        log::log::getInstance().print_trace(TAG, "the server's heart record is still stale");
+        return;
+    }
+    send_update(applying::answer == applying_);
+}
+
+void heart_connector_manager::send_update(bool in_is_reask) {
+    const auto ticket = batches().add_send_basic_packet_count();
+    player_request::send(PacketIDManager::PACKET_UPDATE_HEART_REQ, player_request::fields(),
+                         [ticket, in_is_reask](const std::vector<std::string>& in_answer) {
+                             getInstance().on_update_heart_ans(in_answer, in_is_reask);
+                             batches().sub_send_basic_packet_count(ticket);
+                         });
+}
+
+void heart_connector_manager::on_update_heart_ans(const std::vector<std::string>& in_answer, bool in_is_reask) {
+    const util::answer_reader answer(in_answer);
+    const auto count = answer.to_int(1);
+    const auto max_count = answer.to_int(2);
+    const auto time = answer.to_int(3);
+    const auto unlimited_time = answer.to_int(4);
+    // A short or malformed answer would read as 0 hearts in 0 slots: the
+    // record keeps what it has.
+    if (!is_count(count) || !is_count(max_count) || !time || !unlimited_time) {
+        log::log::getInstance().print_trace(TAG, "update_heart_req answer ignored: not four numbers");
+        return;
+    }
+    applying_ = in_is_reask ? applying::reask_answer : applying::answer;
+    heart_manager::getInstance().set_info(static_cast<std::uint32_t>(*count), static_cast<std::uint32_t>(*max_count),
+                                          *time, *unlimited_time);
+    applying_ = applying::none;
+}
+
+bool heart_connector_manager::send_sync_req() {
+    const heart_manager& hearts = heart_manager::getInstance();
+    rt::http_form fields = player_request::fields();
+    fields.add("heart", std::to_string(hearts.heart()));
+    fields.add("max_heart", std::to_string(hearts.max_heart()));
+    const auto ticket = batches().add_send_sync_packet_count();
+    player_request::send(PacketIDManager::PACKET_SYNC_HEART_REQ, std::move(fields),
+                         [ticket](const std::vector<std::string>&) { batches().sub_send_sync_packet_count(ticket); });
+    return true;
+}
+
+}  // namespace logic::heart

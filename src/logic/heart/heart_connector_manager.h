@@ -1,0 +1,57 @@
+#pragma once
+// The heart requests: reading the server's record (counted in the
+// player's-data batch after a login, and sent whenever something may have
+// changed the hearts) and uploading the local counts by the sync that
+// follows a login after offline play. Offline the record is worked out on
+// the device instead of being read.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "logic/game/ibatch_sender.h"
+#include "runtime/core/loop.h"
+
+namespace logic::heart {
+
+class heart_connector_manager {
+public:
+    static heart_connector_manager& getInstance();
+
+    heart_connector_manager(const heart_connector_manager&) = delete;
+    heart_connector_manager& operator=(const heart_connector_manager&) = delete;
+
+    // Online "update_heart_req", whose answer replaces the record; offline
+    // the local regeneration.
+    void send_update_heart_req();
+    // "sync_heart_req" with the hearts and slots, counted in the sync batch; true.
+    bool send_sync_req();
+
+private:
+    heart_connector_manager();
+
+    class batch_share : public game::ibatch_sender {
+    public:
+        explicit batch_share(void (heart_connector_manager::*in_send)()) : send_(in_send) {}
+        void send_batch_request() override { (getInstance().*send_)(); }
+
+    private:
+        void (heart_connector_manager::*send_)();
+    };
+
+    // Which update answer is being applied: a stale record is asked for
+    // again at once only once in a row, so a server whose record stays
+    // stale is not asked without end.
+    enum class applying { none, answer, reask_answer };
+
+    void send_update(bool in_is_reask);
+    void on_update_heart_ans(const std::vector<std::string>& in_answer, bool in_is_reask);
+    void send_sync_batch() { send_sync_req(); }
+
+    applying applying_ = applying::none;
+    batch_share basic_share_{&heart_connector_manager::send_update_heart_req};
+    batch_share sync_share_{&heart_connector_manager::send_sync_batch};
+    rt::hook_handle basic_place_;
+    rt::hook_handle sync_place_;
+};
+
+}  // namespace logic::heart

@@ -1,0 +1,37 @@
+#pragma once
+// Prices as the player sees them, and the ways into the shop: the two
+// shortage messages, whose only button leads into the shop on the tab of
+// the missing currency, and the shop itself on a tab.
+#include <cstdint>
+#include <optional>
+
+#include "logic/shop/cost_data.h"
+#include "logic/shop/shop_enum.h"
+
+namespace logic::shop {
+
+class shop_manager {
+    struct guard {};
+
+public:
+    // The shop popup, by kind number.
+    static constexpr unsigned POPUP_SHOP = 8;
+
+    explicit shop_manager(guard) {}
+    shop_manager(const shop_manager&) = delete;
+    shop_manager& operator=(const shop_manager&) = delete;
+
+    static shop_manager& getInstance();
+
+    // None when the goods has no catalogue row.
+    std::optional<cost_data> calc_product_cost_info(goods_id in_type) const;
+    // The message that rubies (or gold) are short; its Confirm opens the
+    // shop on the rubies' (the gold's) tab. True.
+    bool show_ruby_shortage_popup() const;
+    bool show_gold_shortage_popup() const;
+    // Opens the shop on a tab (shop_enum::TAB_*); false when it cannot be
+    // opened.
+    bool show_shop(std::uint32_t in_tab) const;
+};
+
+}  // namespace logic::shop
