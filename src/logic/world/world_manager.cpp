@@ -9,8 +9,7 @@
 #include "logic/all_world/local_data.h"
 #include "logic/enums.h"
 #include "logic/game/game_manager.h"
-#include "logic/lang/lang_enum.h"
-#include "logic/lang/lang_manager.h"
+#include "logic/shop/shop_manager.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/stage_data_manager.h"
 #include "logic/user/user_data.h"
@@ -194,11 +193,13 @@ bool world_manager::finish_offline_unlock(std::int32_t in_world_level, bool in_i
     return unlock_success(in_world_level);
 }
 
-// The shop's shortage popups take the player on to the shop; until there is
-// a shop, the message alone tells what is missing.
+// The shortage message's only button leads on into the shop.
 void world_manager::show_shortage_popup(bool in_is_force) {
-    Session::getInstance().show_error_popup(
-        lang::text_of(in_is_force ? lang::lang_enum::TXT_NOT_ENOUGH_RUBY : lang::lang_enum::TXT_NOT_ENOUGH_MONEY));
+    const shop::shop_manager& shop = shop::shop_manager::getInstance();
+    if (in_is_force)
+        shop.show_ruby_shortage_popup();
+    else
+        shop.show_gold_shortage_popup();
 }
 
 bool world_manager::unlock_success(std::int32_t in_world_level) {
