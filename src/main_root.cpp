@@ -44,6 +44,7 @@
 #include "ui/popups/account_info/account_popups.h"
 #include "ui/popups/network_error/start_up_popups.h"
 #include "ui/popups/nickname_make/nickname_popups.h"
+#include "ui/popups/noti_msg/noti_msg_popups.h"
 #include "ui/popups/option/message_option_outbox.h"
 #include "ui/popups/option/option_popups.h"
 #include "update/data_update.h"
@@ -101,6 +102,7 @@ void main::init() {
     ui::popups::option::option_popups::install();
     ui::popups::nickname_make::nickname_popups::install();
     ui::popups::account_info::account_popups::install();
+    ui::popups::noti_msg::noti_msg_popups::install();
     ui::popups::option::message_option_outbox::getInstance().resume();
     init_data_update();
     add_child(common_lib::layer::layer_manager::getInstance());
