@@ -29,6 +29,7 @@
 #include "logic/world/world_entries.h"
 #include "logic/worldmap/worldmap_entries.h"
 #include "platform/platform_mgr.h"
+#include "platform/session_link.h"
 #include "runtime/app/app.h"
 #include "runtime/core/loop.h"
 #include "runtime/core/platform_events.h"
@@ -161,7 +162,10 @@ void main::check_set_low_spec() {
     trace(std::string("weak device : ") + (conf::is_low_spec() ? "true" : "false"));
 }
 
-void main::init_platform_temp() { platform::platform_mgr::getInstance().set_platform_using_factory(PLATFORM_TYPE_NONE); }
+void main::init_platform_temp() {
+    platform::platform_mgr::getInstance().set_platform_using_factory(PLATFORM_TYPE_NONE);
+    platform::session_link::install();
+}
 
 // The GPU root joins the stage in a later turn, as it would once the
 // device has made its GPU context: the rest of this start (the device
