@@ -85,7 +85,8 @@ TEST_F(login_online_road_test, a_nameless_player_logs_in_chooses_a_name_and_reac
     auto story = whole_program::screen<stage_prologue>(stage_enum::ID_PROLOGUE);
     // Touches come back once the loading circle has faded out.
     ASSERT_TRUE(program.run_until([&] {
-        return story->is_loaded_prologue() && story->visible() && program.app().get_stage()->gpu_root()->touchable();
+        return story->is_loaded_prologue() && story->visible() &&
+               common_lib::layer::gpu::layer_manager::getInstance()->lower_touchable();
     }));
     program.tap(*story->skip_button());
     ASSERT_TRUE(program.run_until([&] { return story->confirm()->visible() && 0 == story->confirm()->tween_state(); }));
