@@ -108,10 +108,10 @@ bool Session::connect() {
     const std::string& uid = user::user_data::getInstance().uid();
     if (uid.empty()) {
         // The id comes from the store login; without one nothing would be
-        // sent and the gauge would wait for ever. The player is told and
-        // can try again from start.
+        // sent and the gauge would wait for ever.
         log::log::getInstance().print_trace(TAG, "login without a player id");
-        show_error_popup("", [] { getInstance().raise(EVENT_LOGIN_FAILED, std::string("no player id")); });
+        is_connected_ = false;
+        raise(EVENT_NO_PLAYER_ID);
         return false;
     }
     login_req(uid);

@@ -29,6 +29,9 @@ public:
     // the server refused, with the server's reason as data: the login
     // screen then offers its start button again.
     static constexpr const char* EVENT_LOGIN_FAILED = "event_login_failed";
+    // Raised instead of a login when the player has no id yet (the store's
+    // login gave none): the login screen offers the store again or client mode.
+    static constexpr const char* EVENT_NO_PLAYER_ID = "event_no_player_id";
 
     // How long to wait before asking again for a maintenance window after a
     // short answer, and before testing the window again after the message.
