@@ -110,7 +110,6 @@ bool Session::connect() {
         // The id comes from the store login; without one nothing would be
         // sent and the gauge would wait for ever.
         log::log::getInstance().print_trace(TAG, "login without a player id");
-        is_connected_ = false;
         raise(EVENT_NO_PLAYER_ID);
         return false;
     }
