@@ -16,6 +16,7 @@
 #include "runtime/core/loop.h"
 #include "runtime/io/file_roots.h"
 #include "stages/login/stage_login.h"
+#include "support/app/online_program.h"
 #include "support/app/whole_program.h"
 #include "support/game_server/game_server.h"
 #include "support/game_settings.h"
@@ -34,23 +35,8 @@ using ui::popups::network_error::network_error;
 
 constexpr const char* REVIVAL = logic::network::PacketIDManager::PACKET_REVIVAL_REQ;
 
-struct loading_circle_program_test : ::testing::Test {
-    kolu_test::resource_dirs dirs;
-    std::unique_ptr<kolu_test::game_server> server;
-    std::unique_ptr<kolu_test::game_settings> settings;
-    whole_program program;
-
-    void SetUp() override {
-        rt::file_roots::current().set_application_dir(KOLU_APP_DIR);
-        {
-            kolu_test::game_settings shipped;
-            server = std::make_unique<kolu_test::game_server>(conf::domain_name(), conf::CRYPTO_KEY(), conf::CRYPTO_IV());
-        }
-        settings = std::make_unique<kolu_test::game_settings>(R"({"game_server":")" + server->address() +
-                                                              R"(","game_server2":")" + server->address() + R"("})");
-        server->set_default_answer(game_server_answer::enciphered("0|ok"));
-        program.start();
-    }
+struct loading_circle_program_test : kolu_test::online_program_test {
+    void SetUp() override { start_online(); }
     static bool circle_up() {
         const auto& circle = loading::loading_manager::getInstance().circle();
         return circle && circle->blocking();

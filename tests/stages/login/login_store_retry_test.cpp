@@ -13,6 +13,7 @@
 #include "logic/user/user_data.h"
 #include "runtime/io/file_roots.h"
 #include "stages/login/stage_login.h"
+#include "support/app/online_program.h"
 #include "support/app/whole_program.h"
 #include "support/game_server/game_server.h"
 #include "support/game_settings.h"
@@ -29,24 +30,8 @@ using kolu_test::whole_program;
 using stages::login::stage_login;
 using ui::popups::common::common_popup;
 
-struct login_store_retry_test : ::testing::Test {
-    kolu_test::resource_dirs dirs;
-    std::unique_ptr<kolu_test::game_server> server;
-    std::unique_ptr<kolu_test::game_settings> settings;
-    whole_program program;
-
-    void SetUp() override {
-        rt::file_roots::current().set_application_dir(KOLU_APP_DIR);
-        {
-            kolu_test::game_settings shipped;
-            server = std::make_unique<kolu_test::game_server>(conf::domain_name(), conf::CRYPTO_KEY(), conf::CRYPTO_IV());
-        }
-        settings = std::make_unique<kolu_test::game_settings>(R"({"store_login_answer":"fail","game_server":")" +
-                                                              server->address() + R"(","game_server2":")" +
-                                                              server->address() + R"("})");
-        server->set_default_answer(kolu_test::game_server_answer::enciphered("0|ok"));
-        program.start();
-    }
+struct login_store_retry_test : kolu_test::online_program_test {
+    void SetUp() override { start_online(R"("store_login_answer":"fail",)"); }
     static std::shared_ptr<stage_login> login() { return whole_program::screen<stage_login>(stage_enum::ID_LOGIN); }
     // Waits for start, presses it and waits for the question.
     std::shared_ptr<common_popup> press_start() {
