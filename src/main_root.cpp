@@ -31,6 +31,7 @@
 #include "logic/world/world_entries.h"
 #include "logic/worldmap/worldmap_entries.h"
 #include "platform/platform_mgr.h"
+#include "platform/session_link.h"
 #include "runtime/app/app.h"
 #include "runtime/core/loop.h"
 #include "runtime/core/platform_events.h"
@@ -46,6 +47,7 @@
 #include "ui/popups/account_info/account_popups.h"
 #include "ui/popups/network_error/start_up_popups.h"
 #include "ui/popups/nickname_make/nickname_popups.h"
+#include "ui/popups/noti_msg/noti_msg_popups.h"
 #include "ui/popups/option/message_option_outbox.h"
 #include "ui/popups/option/option_popups.h"
 #include "update/data_update.h"
@@ -103,6 +105,7 @@ void main::init() {
     ui::popups::option::option_popups::install();
     ui::popups::nickname_make::nickname_popups::install();
     ui::popups::account_info::account_popups::install();
+    ui::popups::noti_msg::noti_msg_popups::install();
     ui::popups::option::message_option_outbox::getInstance().resume();
     init_data_update();
     add_child(common_lib::layer::layer_manager::getInstance());
@@ -162,7 +165,10 @@ void main::check_set_low_spec() {
     trace(std::string("weak device : ") + (conf::is_low_spec() ? "true" : "false"));
 }
 
-void main::init_platform_temp() { platform::platform_mgr::getInstance().set_platform_using_factory(PLATFORM_TYPE_NONE); }
+void main::init_platform_temp() {
+    platform::platform_mgr::getInstance().set_platform_using_factory(PLATFORM_TYPE_NONE);
+    platform::session_link::install();
+}
 
 // The GPU root joins the stage in a later turn, as it would once the
 // device has made its GPU context: the rest of this start (the device

@@ -138,14 +138,16 @@ void ane_handler_android::on_network_status_check(const rt::payload&) {
 int ane_handler_android::network_status() const { return extension_->network_status().value_or(0); }
 
 void ane_handler_android::on_market_sdk_init(const rt::payload&) {
-    if (market_) return;
+    // Until the store has given the player's id, a later request (the login
+    // screen's retry) starts its login again, on the one store object.
+    if (market_ && !logic::user::user_data::getInstance().uid().empty()) return;
     if (network_status() == game_enum::NETWORK_STATUS_NOT_CONNECT) {
         // No store login can follow, so the game opens without the store's
         // user id and plays in client mode.
         open_first_screen();
         return;
     }
-    market_ = std::make_unique<market::market_xiaomi>([this] { open_first_screen(); });
+    if (!market_) market_ = std::make_unique<market::market_xiaomi>([this] { open_first_screen(); });
     market_->init();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The loading circle: the looping loading animation in the middle of the
 // screen, shown while something the player waits for is under way. While
-// it is up, the game takes no touches (the loading manager switches them).
+// it is up, nothing beneath it takes touches (the loading manager switches
+// them); the popups above it stay live.
 #include <functional>
 #include <memory>
 

@@ -85,10 +85,8 @@ int loading_manager::draw_tip_card() const {
 }
 
 void loading_manager::update_touch() const {
-    rt::app* app = rt::app::current();
-    if (!app || !app->get_stage()) return;
     const bool blocked = (circle_ && circle_->blocking()) || (tuto_ && tuto_->blocking());
-    app->get_stage()->gpu_root()->set_touchable(!blocked);
+    layer_manager::getInstance()->set_lower_touchable(!blocked);
 }
 
 }  // namespace loading

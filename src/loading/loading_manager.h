@@ -3,8 +3,10 @@
 // and kept for the whole process: the loading circle and the curtain on the
 // loading layer (the curtain beneath), and the tips screen on the layer
 // above. The circle and the tips screen are claimed: each show hands its
-// caller a hold, the overlay stays while any hold lives, and the game takes
-// no touches while either overlay is up.
+// caller a hold, the overlay stays while any hold lives, and nothing beneath
+// the overlays takes touches while either is up; the error and message
+// popups above them stay live, so a request failing behind the circle can
+// still be retried.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -64,7 +66,7 @@ public:
 private:
     void on_circle_free(bool in_animate);
     void on_tuto_free(bool in_animate);
-    // Touches are off while the circle or the tips screen is up.
+    // Touches beneath the overlays are off while the circle or the tips screen is up.
     void update_touch() const;
     int draw_tip_card() const;
 

@@ -34,6 +34,9 @@ constexpr int LOADING_LEVEL_LOGIN_SENT = 4;
 constexpr int LOADING_LEVEL_LOGIN_OK = 5;
 constexpr int LOADING_LEVEL_START_UP = 6;
 
+// The platform without a social network, which leaves the login to the session.
+constexpr unsigned PLATFORM_TYPE_NONE = 0;
+
 // The server's name for a nickname that is still to be chosen.
 constexpr const char* NO_NICKNAME = "undefined";
 
@@ -100,14 +103,14 @@ bool Session::initialize() {
 bool Session::connect() {
     if (!conf::use_server()) return false;
     is_connected_ = true;
-    // Only the phone platform is built, and it logs in at once.
+    if (platform_.init) platform_.init();
+    if (platform_.current_type && platform_.current_type() != PLATFORM_TYPE_NONE) return true;
     const std::string& uid = user::user_data::getInstance().uid();
     if (uid.empty()) {
         // The id comes from the store login; without one nothing would be
-        // sent and the gauge would wait for ever. The player is told and
-        // can try again from start.
+        // sent and the gauge would wait for ever.
         log::log::getInstance().print_trace(TAG, "login without a player id");
-        show_error_popup("", [] { getInstance().raise(EVENT_LOGIN_FAILED, std::string("no player id")); });
+        raise(EVENT_NO_PLAYER_ID);
         return false;
     }
     login_req(uid);
@@ -153,6 +156,8 @@ void Session::on_login_ans(const std::vector<std::string>& in_answer) {
         db_idx_ = static_cast<std::int32_t>(*db_idx);
         user::user_data::getInstance().set_name(answer.text(3).value_or(NO_NICKNAME));
         did_login_ = true;
+        if (platform_.init_additional_api)
+            platform_.init_additional_api(user::user_data::getInstance().uid(), static_cast<unsigned>(db_idx_));
         game::game_bus::dispatch_event(game::game_enum::EVENT_SET_LOADING_LEVEL, LOADING_LEVEL_LOGIN_OK);
         next_state_after_login();
         return;

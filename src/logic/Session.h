@@ -29,6 +29,9 @@ public:
     // the server refused, with the server's reason as data: the login
     // screen then offers its start button again.
     static constexpr const char* EVENT_LOGIN_FAILED = "event_login_failed";
+    // Raised instead of a login when the player has no id yet (the store's
+    // login gave none): the login screen offers the store again or client mode.
+    static constexpr const char* EVENT_NO_PLAYER_ID = "event_no_player_id";
 
     // How long to wait before asking again for a maintenance window after a
     // short answer, and before testing the window again after the message.
@@ -53,6 +56,17 @@ public:
     // Shows the program's error popup: a text and one confirm button whose
     // press (or a touch outside) runs the callback.
     using error_popup_fn = std::function<void(const std::string& in_text, std::function<void()> in_on_confirm)>;
+
+    // What the session asks of the current social platform, which stands
+    // above it: its start before every login attempt, its type (the
+    // platform without a social network, type 0, leaves the login to the
+    // session; another one logs in itself later) and its extra services
+    // once a login has succeeded.
+    struct platform_calls {
+        std::function<bool()> init;
+        std::function<unsigned()> current_type;
+        std::function<bool(const std::string& in_uid, unsigned in_db_index)> init_additional_api;
+    };
 
     static Session& getInstance();
 
@@ -85,6 +99,9 @@ public:
     // Lets the popup layer show the error popup; until then the text only
     // goes to the debug trace.
     void set_error_popup(error_popup_fn in_show) { error_popup_ = std::move(in_show); }
+    // Lets the platform layer take part in the login; until then the
+    // session logs in by itself, as with the platform without a social network.
+    void set_platform_calls(platform_calls in_calls) { platform_ = std::move(in_calls); }
 
     bool did_login() const { return did_login_; }
     bool is_login_first_time() const { return is_login_first_time_; }
@@ -134,6 +151,7 @@ private:
     std::int32_t db_idx_ = -1;
     bool need_minor_update_ = false;
     error_popup_fn error_popup_;
+    platform_calls platform_;
     rt::timer_handle maintenance_timer_;
 };
 

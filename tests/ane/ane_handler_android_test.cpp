@@ -113,11 +113,21 @@ TEST_F(device_bridge_test, the_store_login_sets_the_user_id_and_a_second_start_m
     EXPECT_EQ(first_screens_, 1);
 }
 
-TEST_F(device_bridge_test, a_store_login_that_is_not_ok_still_opens_the_first_screen_without_a_user_id) {
+TEST_F(device_bridge_test, a_store_login_that_is_not_ok_opens_the_first_screen_and_may_be_asked_again) {
     use_settings(rt::json_value::parse(R"({"store_login_answer": "fail|12345"})"));
     make_bridge();
     start_store();
     EXPECT_EQ(user_data::getInstance().uid(), "");
+    ane::market::market_abstract* store = bridge_->store();
+    ASSERT_NE(store, nullptr);
+
+    // The login screen asks again once the store answers: the same store
+    // logs in anew and its id opens the game again.
+    use_settings(rt::json_value::object());
+    game_bus::dispatch_event(game_enum::EVENT_MARKET_SDK_INIT);
+    ASSERT_TRUE(pump([&] { return first_screens_ == 2; }));
+    EXPECT_EQ(bridge_->store(), store);
+    EXPECT_FALSE(user_data::getInstance().uid().empty());
 }
 
 TEST_F(device_bridge_test, a_share_without_a_running_app_goes_out_without_a_picture) {

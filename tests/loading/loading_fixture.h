@@ -52,7 +52,8 @@ protected:
     void TearDown() override { std::filesystem::remove_all(root_); }
 
     loading::loading_manager& overlays() { return loading::loading_manager::getInstance(); }
-    bool touchable() { return phone_.app().stage().gpu_root()->touchable(); }
+    // Whether what lies beneath the overlays takes touches.
+    bool touchable() { return common_lib::layer::gpu::layer_manager::getInstance()->lower_touchable(); }
     // Frames until the condition holds, at most two seconds of them.
     bool frames_until(const std::function<bool()>& in_done) {
         for (int i = 0; i < 120 && !in_done(); ++i) phone_.frame();

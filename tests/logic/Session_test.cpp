@@ -133,15 +133,13 @@ TEST_F(Session_test, nothing_is_sent_while_server_use_is_off_or_without_a_user_i
     EXPECT_FALSE(session().connect());
     conf::set_use_server(true);
     EXPECT_TRUE(popups_.empty());
-    std::vector<rt::payload> failed;
-    auto sub = catch_session(Session::EVENT_LOGIN_FAILED, failed);
-    // Without a player id the login cannot go out: the player is told
-    // instead of waiting on the gauge, and may try again.
+    std::vector<rt::payload> no_id;
+    auto sub = catch_session(Session::EVENT_NO_PLAYER_ID, no_id);
+    // Without a player id the login cannot go out: the login screen hears
+    // it at once instead of waiting on the gauge.
     session().initialize();
-    ASSERT_EQ(popups_.size(), 1u);
-    EXPECT_EQ(popups_[0].text, "TXT_ERROR {0} {1}");
-    popups_[0].on_confirm();
-    EXPECT_EQ(failed.size(), 1u);
+    EXPECT_EQ(no_id.size(), 1u);
+    EXPECT_TRUE(popups_.empty());
     EXPECT_FALSE(session().login_req(""));
     loop_.step_ms(100);
     EXPECT_EQ(server_->received_count(), 0u);

@@ -16,7 +16,9 @@ public:
 
     explicit market_xiaomi(open_first_screen_fn in_open_first_screen);
 
-    // Starts the store login with the game's store settings.
+    // Starts the store login with the game's store settings; a later call
+    // (the player asking again after a login that gave no id) opens the
+    // store anew and logs in again.
     bool init() override;
     // False for no goods and while another purchase runs.
     bool buy(goods_ptr in_goods) override;

@@ -3,7 +3,8 @@
 // when it is made, so everything inside is laid out 768 design units wide,
 // holding the 23 layer containers in id order once init_layer has made them.
 // Layers are never hidden, reordered or cleared: what lies on them shows,
-// hides and removes itself.
+// hides and removes itself (the GPU layers below the loading overlays only
+// stop taking touches while an overlay stands).
 #include <memory>
 #include <vector>
 

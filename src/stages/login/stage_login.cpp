@@ -168,6 +168,23 @@ void stage_login::subscribe() {
                                                                     [this](rt::event&) { make_ready(); }));
     listeners_.push_back(logic::Session::getInstance().add_listener(logic::Session::EVENT_LOGIN_FAILED,
                                                                     [this](rt::event&) { offer_start_again(); }));
+    listeners_.push_back(logic::Session::getInstance().add_listener(logic::Session::EVENT_NO_PLAYER_ID,
+                                                                    [this](rt::event&) { offer_store_again(); }));
+}
+
+void stage_login::offer_store_again() {
+    // Online play needs the player id the store login gives. Without it the
+    // player may ask the store again (its answer opens the game anew) or
+    // play in client mode, as the network-mode choice offers.
+    offer_start_again();
+    using ui::popups::common::common_popup;
+    using ui::popups::common::common_popup_btn_data;
+    ui::popup::gpu::popup_manager::getInstance().show_common_popup(
+        text_of(lang_enum::TXT_STORE_LOGIN_FAIL),
+        {std::make_shared<common_popup_btn_data>(common_popup::BTN_CANCEL, [this] { start_client_mode(); }),
+         std::make_shared<common_popup_btn_data>(common_popup::BTN_OK, [] {
+             logic::game::game_manager::getInstance().dispatch_event(game_enum::EVENT_MARKET_SDK_INIT);
+         })});
 }
 
 void stage_login::offer_start_again() {

@@ -67,6 +67,8 @@ private:
     void start_client_mode();
     void start_loading();
     void offer_start_again();
+    // No player id for online play: the store's login again, or client mode.
+    void offer_store_again();
     void report_broken_install();
     void agree_and_press_start();
     void clear();

@@ -18,6 +18,7 @@
 #include "ui/popups/nickname_make/nickname_make.h"
 #include "ui/popups/register/input_form.h"
 #include "runtime/text/text_input.h"
+#include "support/app/online_program.h"
 #include "support/app/whole_program.h"
 #include "support/game_server/game_server.h"
 #include "support/game_settings.h"
@@ -36,23 +37,8 @@ using ui::popups::nickname_make::nickname_make;
 using kolu_test::whole_program;
 using stages::login::stage_login;
 
-struct login_online_road_test : ::testing::Test {
-    kolu_test::resource_dirs dirs;
-    std::unique_ptr<kolu_test::game_server> server;
-    std::unique_ptr<kolu_test::game_settings> settings;
-    whole_program program;
-
-    void SetUp() override {
-        rt::file_roots::current().set_application_dir(KOLU_APP_DIR);
-        {
-            kolu_test::game_settings shipped;
-            server = std::make_unique<kolu_test::game_server>(conf::domain_name(), conf::CRYPTO_KEY(), conf::CRYPTO_IV());
-        }
-        settings = std::make_unique<kolu_test::game_settings>(R"({"game_server":")" + server->address() +
-                                                              R"(","game_server2":")" + server->address() + R"("})");
-        server->set_default_answer(kolu_test::game_server_answer::enciphered("0|ok"));
-        program.start();
-    }
+struct login_online_road_test : kolu_test::online_program_test {
+    void SetUp() override { start_online(); }
     static std::shared_ptr<stage_login> login() { return whole_program::screen<stage_login>(stage_enum::ID_LOGIN); }
 };
 
@@ -85,7 +71,8 @@ TEST_F(login_online_road_test, a_nameless_player_logs_in_chooses_a_name_and_reac
     auto story = whole_program::screen<stage_prologue>(stage_enum::ID_PROLOGUE);
     // Touches come back once the loading circle has faded out.
     ASSERT_TRUE(program.run_until([&] {
-        return story->is_loaded_prologue() && story->visible() && program.app().get_stage()->gpu_root()->touchable();
+        return story->is_loaded_prologue() && story->visible() &&
+               common_lib::layer::gpu::layer_manager::getInstance()->lower_touchable();
     }));
     program.tap(*story->skip_button());
     ASSERT_TRUE(program.run_until([&] { return story->confirm()->visible() && 0 == story->confirm()->tween_state(); }));

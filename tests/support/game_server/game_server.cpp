@@ -43,7 +43,7 @@ std::optional<std::string> game_server_request::field(const std::string& in_name
     return std::nullopt;
 }
 
-game_server::game_server(std::string in_domain_name, std::string_view in_key, std::string_view in_iv)
+game_server::game_server(std::string in_domain_name, std::string_view in_key, std::string_view in_iv, int in_port)
     : handler_prefix_("/" + std::move(in_domain_name) + "/handler/"),
       cipher_(in_key, in_iv),
       server_(std::make_unique<httplib::Server>()) {
@@ -58,7 +58,12 @@ game_server::game_server(std::string in_domain_name, std::string_view in_key, st
     // first) holds a worker, and stop(), until this time-out.
     server_->set_keep_alive_max_count(1);
     server_->set_keep_alive_timeout(1);
-    port_ = server_->bind_to_any_port("127.0.0.1");
+    if (0 == in_port) port_ = server_->bind_to_any_port("127.0.0.1");
+    else if (server_->bind_to_port("127.0.0.1", in_port)) port_ = in_port;
+    if (port_ <= 0) {
+        port_ = 0;
+        return;
+    }
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!server_->is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
@@ -81,6 +86,11 @@ void game_server::set_answer(const std::string& in_packet, game_server_answer in
 void game_server::set_default_answer(game_server_answer in_answer) {
     std::lock_guard lock(mutex_);
     default_answer_ = std::move(in_answer);
+}
+
+void game_server::set_handler(handler_fn in_handler) {
+    std::lock_guard lock(mutex_);
+    handler_ = std::move(in_handler);
 }
 
 std::vector<game_server_request> game_server::received() const {
@@ -162,6 +172,8 @@ game_server_answer game_server::next_answer(const game_server_request& in_reques
     }
     if (auto it = answers_.find(packet); it != answers_.end()) return it->second;
     if (std::optional<game_server_answer> answer = heart_answer(in_request)) return *answer;
+    if (handler_)
+        if (std::optional<game_server_answer> handled = handler_(in_request)) return *std::move(handled);
     return default_answer_;
 }
 

@@ -5,11 +5,13 @@
 // enciphered the way the real server does it, and records what it got with
 // the form fields deciphered, in the order they were sent. Addresses
 // outside the handler folder (the push scripts) are scripted and recorded
-// by their path.
+// by their path. A handler may answer what nothing is scripted for (the
+// player record of player_answers does, for the tool kolu_game_server).
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -76,8 +78,14 @@ struct game_server_hearts {
 
 class game_server {
 public:
-    // The same domain name, key and IV as the game's settings.
-    game_server(std::string in_domain_name, std::string_view in_key, std::string_view in_iv);
+    // The answer to a request nothing is scripted for, or none to leave it
+    // to the default answer. Runs on the server's thread, one request at a time.
+    using handler_fn = std::function<std::optional<game_server_answer>(const game_server_request& in_request)>;
+
+    // The same domain name, key and IV as the game's settings; on 127.0.0.1
+    // at in_port, or at a free port for 0. port() is 0 when in_port could
+    // not be taken.
+    game_server(std::string in_domain_name, std::string_view in_key, std::string_view in_iv, int in_port = 0);
     ~game_server();
     game_server(const game_server&) = delete;
     game_server& operator=(const game_server&) = delete;
@@ -92,6 +100,8 @@ public:
     void set_answer(const std::string& in_packet, game_server_answer in_answer);
     // Answers every packet with nothing scripted (at first a 404).
     void set_default_answer(game_server_answer in_answer);
+    // Consulted after the scripted answers, before the default one.
+    void set_handler(handler_fn in_handler);
 
     // Keeps hearts from now on, starting from in_hearts; scripted answers
     // of those packets still come first.
@@ -129,6 +139,7 @@ private:
     std::uint64_t releases_ = 0;
     std::map<std::string, std::deque<game_server_answer>> queued_;
     std::map<std::string, game_server_answer> answers_;
+    handler_fn handler_;
     game_server_answer default_answer_ = game_server_answer::error(404);
     std::optional<game_server_hearts> hearts_;
     std::vector<game_server_request> received_;

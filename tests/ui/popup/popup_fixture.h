@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "../ui_fixture.h"
+#include "common_lib/layer/gpu/layer_manager.h"
 #include "conf.h"
 #include "loading/loading_manager.h"
 #include "support/game_settings.h"
@@ -44,7 +45,8 @@ public:
     ui::popup::gpu::popup_manager& popups() { return ui::popup::gpu::popup_manager::getInstance(); }
     loading::loading_manager& overlays() { return loading::loading_manager::getInstance(); }
     bool circle_up() { return overlays().circle() && overlays().circle()->blocking(); }
-    bool root_touchable() { return phone_.app().stage().gpu_root()->touchable(); }
+    // Whether what lies beneath the loading overlays takes touches.
+    bool lower_touchable() { return common_lib::layer::gpu::layer_manager::getInstance()->lower_touchable(); }
 
     // Frames until the condition holds, at most two seconds of them.
     bool frames_until(const std::function<bool()>& in_done) {

@@ -22,6 +22,16 @@ public:
     bool add_obj(layer_id in_layer, const std::shared_ptr<rt::display_object>& in_object, int in_child_index = -1) {
         return add_at(in_layer, in_object, in_child_index);
     }
+
+    // The switch the loading overlays throw while they stand: off, every
+    // layer beneath them (the screens, the popups, the tutorials) takes no
+    // touches, while the error and message popups above them stay live.
+    // Taps outside a popup read it too.
+    void set_lower_touchable(bool in_touchable);
+    bool lower_touchable() const { return lower_touchable_; }
+
+private:
+    bool lower_touchable_ = true;
 };
 
 }  // namespace common_lib::layer::gpu

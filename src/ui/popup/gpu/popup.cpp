@@ -2,12 +2,12 @@
 
 #include "common_lib/file_loader/texture_atlas_loader.h"
 #include "common_lib/image/image_manager.h"
+#include "common_lib/layer/gpu/layer_manager.h"
 #include "conf.h"
 #include "loading/loading_manager.h"
 #include "logic/enums.h"
 #include "runtime/anim/juggler.h"
 #include "runtime/core/loop.h"
-#include "runtime/display/stage.h"
 #include "runtime/display/touch.h"
 #include "runtime/display/tween_props.h"
 #include "sound/SoundManager.h"
@@ -224,8 +224,8 @@ bool popup::is_hide_tween_playing() const {
 
 void popup::on_dark_touch(rt::event& in_event) {
     if (did_click_ || !group_) return;
-    const rt::stage* s = get_stage();
-    if (!s || !s->gpu_root()->touchable()) return;
+    // Not while a loading overlay stands, even for a popup shown above it.
+    if (!common_lib::layer::gpu::layer_manager::getInstance()->lower_touchable()) return;
     const rt::touch* t = rt::get_touch(in_event, img_dark_.get(), rt::touch_phase::ended);
     if (!t) return;
     if (is_inside(t->global_x / enums::RESOLUTION_RATIO, t->global_y / enums::RESOLUTION_RATIO)) return;

@@ -36,7 +36,7 @@ TEST_F(gpu_popup_test, first_show_waits_for_the_build_and_shows_the_last_argumen
     ASSERT_TRUE(shop);
     EXPECT_FALSE(shop->visible());
     EXPECT_TRUE(circle_up());
-    EXPECT_FALSE(root_touchable());
+    EXPECT_FALSE(lower_touchable());
 
     ASSERT_TRUE(frames_until([&] { return shop->visible(); }));
     EXPECT_EQ(1, shop->builds());
@@ -54,7 +54,7 @@ TEST_F(gpu_popup_test, first_show_waits_for_the_build_and_shows_the_last_argumen
     EXPECT_DOUBLE_EQ(532, shop->group()->y());
     EXPECT_NEAR(0.5, shop->dark()->alpha(), 1e-9);
     EXPECT_FALSE(circle_up());
-    EXPECT_TRUE(root_touchable());
+    EXPECT_TRUE(lower_touchable());
 }
 
 TEST_F(gpu_popup_test, showing_again_replays_the_entrance_with_the_new_argument) {
@@ -152,7 +152,7 @@ TEST_F(gpu_popup_test, taps_are_ignored_while_the_circle_still_fades_out) {
     popups().show(SHOP, "tab 1");
     auto shop = instance(SHOP);
     ASSERT_TRUE(frames_until([&] { return shop->visible(); }));
-    EXPECT_FALSE(root_touchable());
+    EXPECT_FALSE(lower_touchable());
     phone_.app().tap(50, 50);
     EXPECT_TRUE(popups().is_show(SHOP));
 }
@@ -190,7 +190,7 @@ TEST_F(gpu_popup_test, the_build_leaves_the_circle_up_while_another_load_still_h
     loading::loading_hold other = overlays().show_circle();
     auto shop = open_shop();
     EXPECT_TRUE(circle_up());
-    EXPECT_FALSE(root_touchable());
+    EXPECT_FALSE(lower_touchable());
     other.release(false);
     EXPECT_FALSE(circle_up());
 }
@@ -205,7 +205,7 @@ TEST_F(gpu_popup_test, an_atlas_that_fails_ends_the_build_and_lets_the_circle_go
     ASSERT_TRUE(frames_until([&] { return logged("8 failed"); }));
     frames(20);
     EXPECT_FALSE(circle_up());
-    EXPECT_TRUE(root_touchable());
+    EXPECT_TRUE(lower_touchable());
     EXPECT_TRUE(shop.expired());
     EXPECT_FALSE(popups().is_show(SHOP));
     EXPECT_FALSE(popups().hide(SHOP));

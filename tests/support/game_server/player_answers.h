@@ -1,0 +1,64 @@
+#pragma once
+// A game server's own answers for the stand-in server, from an in-memory
+// record of players by user id: the login road (login, first-time login,
+// nickname), the account popups, the maintenance and version checks, the
+// player's name and options. Packets it does not serve are left to the
+// server's scripted or default answers. The record starts empty and lives
+// as long as this object; install it on a server it outlives.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "support/game_server/game_server.h"
+
+namespace kolu_test {
+
+class player_answers {
+public:
+    struct player {
+        std::string uid;
+        std::int32_t db_idx = 0;
+        // "" until the player has chosen one.
+        std::string nickname;
+        std::string pw;
+        std::string device_id;
+        bool vibration = true;
+        bool pic = true;
+        bool message = true;
+        bool push = true;
+    };
+    // Hears every request it answered, with the plain answer text.
+    using answered_fn = std::function<void(const game_server_request& in_request, const std::string& in_answer)>;
+
+    // in_client_version is the version the version check answers.
+    explicit player_answers(std::string in_client_version);
+
+    // Answers in_server's unscripted packets from now on.
+    void install(game_server& in_server, answered_fn in_answered = {});
+    // The answer to a request, or none for a packet it does not serve.
+    std::optional<std::string> answer(const game_server_request& in_request);
+
+    std::optional<player> find(const std::string& in_uid) const;
+
+private:
+    std::string on_login(const game_server_request& in_request, bool in_register);
+    std::string on_nickname_change(const game_server_request& in_request);
+    std::string on_account_adjust(const game_server_request& in_request);
+    std::string on_account_login(const game_server_request& in_request) const;
+    std::string on_account_register(const game_server_request& in_request);
+    std::string on_option_info(const game_server_request& in_request) const;
+    std::string on_set_option(const game_server_request& in_request, bool player::*in_option);
+    std::string on_name(const game_server_request& in_request) const;
+    bool nickname_taken(const std::string& in_nickname, const std::string& in_by_uid) const;
+    player& registered(const std::string& in_uid);
+
+    std::string client_version_;
+    mutable std::mutex mutex_;
+    std::map<std::string, player> players_;
+    std::int32_t next_db_idx_ = 1;
+};
+
+}  // namespace kolu_test
