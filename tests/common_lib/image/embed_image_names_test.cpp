@@ -105,6 +105,26 @@ TEST(embed_image_names, board_pictures_are_where_their_users_look) {
         EXPECT_NE(outgame->get_texture(std::string(mark)), nullptr) << mark;
 }
 
+TEST(embed_image_names, every_still_picture_of_a_tile_kind_is_on_the_board_and_in_the_help) {
+    // The board shows a tile kind's still picture from "ingame"; the help
+    // popup shows the same name from "outgame".
+    std::shared_ptr<rt::texture_atlas> ingame = atlas_or_fail("ingame");
+    std::shared_ptr<rt::texture_atlas> outgame = atlas_or_fail("outgame");
+    ASSERT_TRUE(ingame && outgame);
+    for (const char* name :
+         {"tile/normal/tile1", "tile/normal/tile2", "tile/normal/tile3", "tile/normal/tile4", "tile/normal/tile5",
+          "tile/normal/tile6", "tile/normal/tile7", "tile/etc/tile_lock", "tile/etc/tile_wall_c1",
+          "tile/etc/tile_match_5", "tile/etc/tile_box", "tile/etc/tile_coin", "tile/etc/tile_special_coin",
+          "tile/etc/tile_coin_pot", "tile/etc/tile_coin_box", "tile/etc/tile_box_x2", "tile/etc/tile_lock_hidden",
+          "item/fever_10", "item/fever_50", "item/star", "item/super", "item/thunder", "item/bridge", "item/firework",
+          "tile/etc/bridge", "tile/etc/bridge_start", "tile/etc/bridge_end", "tile/etc/candy", "tile/etc/cheese",
+          "tile/etc/bread", "tile/etc/box_greenbear", "tile/etc/ticket", "tile/etc/hp_small", "tile/etc/hp_many",
+          "tile/etc/candy_box"}) {
+        EXPECT_NE(ingame->get_texture(name), nullptr) << "\"ingame\" lacks " << name;
+        EXPECT_NE(outgame->get_texture(name), nullptr) << "\"outgame\" lacks " << name;
+    }
+}
+
 TEST(embed_image_names, nine_slice_frames_are_larger_than_their_stretch_rectangles) {
     struct grid {
         std::string_view name;
@@ -130,7 +150,12 @@ TEST(embed_image_names, tile_clips_find_frames_of_one_size_by_prefix) {
     ASSERT_TRUE(tile);
     for (const char* prefix : {"tile_idle/cake/", "tile_idle/mummy/", "tile_idle/bear/", "tile_idle/candle/",
                                "tile_idle/zombie/", "tile_idle/bread", "tile_idle/cotton", "tile_idle/5tile/",
-                               "tile_idle/coin/", "tile_idle/special_coin/"}) {
+                               "tile_idle/coin/", "tile_idle/special_coin/",
+                               // The breaks of the tile kinds and of the creatures.
+                               "tile_explosion/etc/", "tile_explosion/lock/", "tile_explosion/special_tile/",
+                               "tile_explosion/match5/", "tile_explosion/match4/", "tile_explosion/etc_mummy/",
+                               "tile_explosion/etc_bear/", "tile_explosion/etc_candle/", "tile_explosion/etc_zombie/",
+                               "tile_explosion/etc_bread/", "tile_explosion/etc_cotton/"}) {
         std::vector<std::string> names = tile->get_names(prefix);
         ASSERT_GE(names.size(), 2u) << prefix;
         EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
