@@ -8,16 +8,6 @@
 namespace assetc::style {
 namespace {
 
-// Board pieces are drawn on the creatures' 120-unit square centred on the
-// origin, so a piece and a creature in neighbouring cells share one scale
-// and one outline weight.
-void begin_cell(cairo_t* in_cr, double in_w, double in_h) {
-    const double side = std::min(in_w, in_h);
-    cairo_save(in_cr);
-    cairo_translate(in_cr, in_w / 2, in_h / 2);
-    cairo_scale(in_cr, side / CREATURE_GRID, side / CREATURE_GRID);
-}
-
 soft_look piece_look(double in_outline = 4) {
     soft_look look;
     look.outline_width = in_outline;
@@ -312,7 +302,9 @@ void draw_burst(cairo_t* in_cr, const colour& in_colour, const std::string& in_s
 void draw_board_piece(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h) {
     const std::string piece = in_params.get_choice("piece", {"dice", "box", "lock", "coin", "burst"});
     if (!in_params.ok()) return;
-    begin_cell(in_cr, in_w, in_h);
+    // Pieces share the creatures' grid, so a piece and a creature in
+    // neighbouring cells have one scale and one outline weight.
+    enter_creature_grid(in_cr, in_w, in_h);
     if (piece == "dice") {
         draw_dice(in_cr, in_params.get_int("frame", 0, 0, 3));
     } else if (piece == "box") {

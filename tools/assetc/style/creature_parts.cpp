@@ -52,6 +52,27 @@ void rounded_polygon(cairo_t* in_cr, const std::vector<point>& in_points, double
     cairo_close_path(in_cr);
 }
 
+void enter_creature_grid(cairo_t* in_cr, double in_w, double in_h) {
+    const double side = std::min(in_w, in_h);
+    cairo_save(in_cr);
+    cairo_translate(in_cr, in_w / 2, in_h / 2);
+    cairo_scale(in_cr, side / CREATURE_GRID, side / CREATURE_GRID);
+}
+
+void stand_on_ground(cairo_t* in_cr, double in_squash_x, double in_squash_y, double in_lift) {
+    set_source(in_cr, palette("shadow").with_alpha(0.18));
+    cairo_save(in_cr);
+    cairo_translate(in_cr, 0, CREATURE_GROUND + 3);
+    cairo_scale(in_cr, in_squash_x * (1 - in_lift / 40), 0.22);
+    cairo_arc(in_cr, 0, 0, 36, 0, 2 * M_PI);
+    cairo_restore(in_cr);
+    cairo_fill(in_cr);
+
+    cairo_translate(in_cr, 0, CREATURE_GROUND - in_lift);
+    cairo_scale(in_cr, in_squash_x, in_squash_y);
+    cairo_translate(in_cr, 0, -CREATURE_GROUND);
+}
+
 soft_look creature_look() {
     soft_look look;
     look.outline_width = CREATURE_LINE;

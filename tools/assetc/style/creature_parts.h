@@ -19,6 +19,14 @@ struct point {
     double x, y;
 };
 
+// Saves the context and puts the origin at the centre of an in_w × in_h
+// cell scaled to the 120-unit grid; the caller restores it when done.
+void enter_creature_grid(cairo_t* in_cr, double in_w, double in_h);
+
+// The shadow on the ground, which stays while the body hops, then the hop
+// (in_lift up) and the squash of a pose about the feet.
+void stand_on_ground(cairo_t* in_cr, double in_squash_x, double in_squash_y, double in_lift);
+
 // A polygon with every corner rounded by in_radius; points run clockwise on
 // screen.
 void rounded_polygon(cairo_t* in_cr, const std::vector<point>& in_points, double in_radius);

@@ -12,7 +12,6 @@ namespace {
 // Creatures are drawn on a 120 × 120 grid centred on the origin, feet on
 // GROUND. Body shape, colour and head dressing differ per kind, so a kind is
 // known at a glance even by a colour-blind player at 54 px.
-constexpr double GRID = CREATURE_GRID;
 constexpr double GROUND = CREATURE_GROUND;
 constexpr double LINE = CREATURE_LINE;
 
@@ -187,23 +186,8 @@ void draw_creature(cairo_t* in_cr, recipe_params& in_params, double in_w, double
     colour body = in_params.get_colour("color", kind.colour_name);
     pose p = pose_for(anim, frame);
 
-    double side = std::min(in_w, in_h);
-    cairo_save(in_cr);
-    cairo_translate(in_cr, in_w / 2, in_h / 2);
-    cairo_scale(in_cr, side / GRID, side / GRID);
-
-    // The shadow stays on the ground while the body hops.
-    set_source(in_cr, palette("shadow").with_alpha(0.18));
-    cairo_save(in_cr);
-    cairo_translate(in_cr, 0, GROUND + 3);
-    cairo_scale(in_cr, p.squash_x * (1 - p.lift / 40), 0.22);
-    cairo_arc(in_cr, 0, 0, 36, 0, 2 * M_PI);
-    cairo_restore(in_cr);
-    cairo_fill(in_cr);
-
-    cairo_translate(in_cr, 0, GROUND - p.lift);
-    cairo_scale(in_cr, p.squash_x, p.squash_y);
-    cairo_translate(in_cr, 0, -GROUND);
+    enter_creature_grid(in_cr, in_w, in_h);
+    stand_on_ground(in_cr, p.squash_x, p.squash_y, p.lift);
 
     draw_dressing(in_cr, kind.extra, body);
     paint_soft_shape(

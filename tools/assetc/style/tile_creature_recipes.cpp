@@ -117,20 +117,21 @@ void draw_mummy(cairo_t* in_cr, const colour& in_body, double in_sway) {
     cairo_save(in_cr);
     body(in_cr);
     cairo_clip(in_cr);
-    set_source(in_cr, in_body.lighter(0.6).with_alpha(0.9));
-    for (double y : {-30.0, 24.0, 38.0}) {
-        cairo_move_to(in_cr, -40, y + 6);
-        cairo_line_to(in_cr, 40, y - 6);
+    // Each bandage: a pale band, then its shaded lower edge.
+    struct stroke {
+        double rise, width;
+        colour ink;
+    };
+    for (const stroke& s : {stroke{6, 7, in_body.lighter(0.6).with_alpha(0.9)},
+                            stroke{10, 1.5, in_body.darker(0.3).with_alpha(0.5)}}) {
+        set_source(in_cr, s.ink);
+        for (double y : {-30.0, 24.0, 38.0}) {
+            cairo_move_to(in_cr, -40, y + s.rise);
+            cairo_line_to(in_cr, 40, y + s.rise - 12);
+        }
+        cairo_set_line_width(in_cr, s.width);
+        cairo_stroke(in_cr);
     }
-    cairo_set_line_width(in_cr, 7);
-    cairo_stroke(in_cr);
-    set_source(in_cr, in_body.darker(0.3).with_alpha(0.5));
-    for (double y : {-30.0, 24.0, 38.0}) {
-        cairo_move_to(in_cr, -40, y + 10);
-        cairo_line_to(in_cr, 40, y - 2);
-    }
-    cairo_set_line_width(in_cr, 1.5);
-    cairo_stroke(in_cr);
     cairo_restore(in_cr);
 }
 
@@ -146,26 +147,14 @@ void draw_bear(cairo_t* in_cr, const colour& in_body) {
     soft(
         in_cr,
         [](cairo_t* cr) {
-            cairo_save(cr);
-            cairo_translate(cr, 0, 10);
-            cairo_scale(cr, 1.08, 1);
-            cairo_arc(cr, 0, 0, 38, 0, 2 * M_PI);
-            cairo_restore(cr);
+            ellipse_path(cr, 0, 10, 41, 38);
         },
         in_body);
     set_source(in_cr, in_body.lighter(0.6));
-    cairo_save(in_cr);
-    cairo_translate(in_cr, 0, 28);
-    cairo_scale(in_cr, 1.4, 1);
-    cairo_arc(in_cr, 0, 0, 11, 0, 2 * M_PI);
-    cairo_restore(in_cr);
+    ellipse_path(in_cr, 0, 28, 15.4, 11);
     cairo_fill(in_cr);
     set_source(in_cr, palette("black"));
-    cairo_save(in_cr);
-    cairo_translate(in_cr, 0, 24);
-    cairo_scale(in_cr, 1.3, 1);
-    cairo_arc(in_cr, 0, 0, 3.5, 0, 2 * M_PI);
-    cairo_restore(in_cr);
+    ellipse_path(in_cr, 0, 24, 4.5, 3.5);
     cairo_fill(in_cr);
 }
 
@@ -181,11 +170,7 @@ void draw_candle(cairo_t* in_cr, const colour& in_body, double in_sway) {
         },
         palette("orange"));
     set_source(in_cr, palette("butter"));
-    cairo_save(in_cr);
-    cairo_translate(in_cr, in_sway * 0.5, -40);
-    cairo_scale(in_cr, 0.6, 1);
-    cairo_arc(in_cr, 0, 0, 6, 0, 2 * M_PI);
-    cairo_restore(in_cr);
+    ellipse_path(in_cr, in_sway * 0.5, -40, 3.6, 6);
     cairo_fill(in_cr);
     cairo_move_to(in_cr, 0, -34);
     cairo_line_to(in_cr, 0, -26);
@@ -307,22 +292,8 @@ void draw_tile_creature(cairo_t* in_cr, recipe_params& in_params, double in_w, d
     const colour body = in_params.has("color") ? in_params.get_colour("color", "white") : rgb(kind->colour);
     const pose& p = IDLE[static_cast<size_t>(frame)];
 
-    const double side = std::min(in_w, in_h);
-    cairo_save(in_cr);
-    cairo_translate(in_cr, in_w / 2, in_h / 2);
-    cairo_scale(in_cr, side / CREATURE_GRID, side / CREATURE_GRID);
-
-    set_source(in_cr, palette("shadow").with_alpha(0.18));
-    cairo_save(in_cr);
-    cairo_translate(in_cr, 0, GROUND + 4);
-    cairo_scale(in_cr, p.squash_x * (1 - p.lift / 40), 0.2);
-    cairo_arc(in_cr, 0, 0, 38, 0, 2 * M_PI);
-    cairo_restore(in_cr);
-    cairo_fill(in_cr);
-
-    cairo_translate(in_cr, 0, GROUND - p.lift);
-    cairo_scale(in_cr, p.squash_x, p.squash_y);
-    cairo_translate(in_cr, 0, -GROUND);
+    enter_creature_grid(in_cr, in_w, in_h);
+    stand_on_ground(in_cr, p.squash_x, p.squash_y, p.lift);
 
     switch (kind->kind) {
         case tile_kind::cake: draw_cake(in_cr, body, p.sway); break;
