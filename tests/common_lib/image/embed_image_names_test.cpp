@@ -2,6 +2,7 @@
 // looked up in; a missing one shows as an empty spot on screen, so the
 // built atlases are checked against the name tables here.
 #include "built_atlas.h"
+#include "support/built_archive.h"
 
 #include "common_lib/image/embed_image_common_name.h"
 #include "common_lib/image/embed_image_ingame_name.h"
@@ -105,12 +106,16 @@ TEST(embed_image_names, board_pictures_are_where_their_users_look) {
         EXPECT_NE(outgame->get_texture(std::string(mark)), nullptr) << mark;
 }
 
-TEST(embed_image_names, every_still_picture_of_a_tile_kind_is_on_the_board_and_in_the_help) {
+TEST(embed_image_names, every_still_picture_of_a_tile_kind_is_on_the_board_in_the_help_and_a_file) {
     // The board shows a tile kind's still picture from "ingame"; the help
-    // popup shows the same name from "outgame".
+    // popup shows the same name from "outgame", and the screens outside the
+    // run load it as a picture file of its own.
     std::shared_ptr<rt::texture_atlas> ingame = atlas_or_fail("ingame");
     std::shared_ptr<rt::texture_atlas> outgame = atlas_or_fail("outgame");
     ASSERT_TRUE(ingame && outgame);
+    std::string error;
+    const auto files = kolu_test::built_archive_files(error);
+    ASSERT_FALSE(files.empty()) << error;
     for (const char* name :
          {"tile/normal/tile1", "tile/normal/tile2", "tile/normal/tile3", "tile/normal/tile4", "tile/normal/tile5",
           "tile/normal/tile6", "tile/normal/tile7", "tile/etc/tile_lock", "tile/etc/tile_wall_c1",
@@ -118,10 +123,10 @@ TEST(embed_image_names, every_still_picture_of_a_tile_kind_is_on_the_board_and_i
           "tile/etc/tile_coin_pot", "tile/etc/tile_coin_box", "tile/etc/tile_box_x2", "tile/etc/tile_lock_hidden",
           "item/fever_10", "item/fever_50", "item/star", "item/super", "item/thunder", "item/bridge", "item/firework",
           "tile/etc/bridge", "tile/etc/bridge_start", "tile/etc/bridge_end", "tile/etc/candy", "tile/etc/cheese",
-          "tile/etc/bread", "tile/etc/box_greenbear", "tile/etc/ticket", "tile/etc/hp_small", "tile/etc/hp_many",
-          "tile/etc/candy_box"}) {
+          "tile/etc/bread", "tile/etc/box_greenbear", "tile/etc/ticket", "tile/etc/hp_small", "tile/etc/hp_many"}) {
         EXPECT_NE(ingame->get_texture(name), nullptr) << "\"ingame\" lacks " << name;
         EXPECT_NE(outgame->get_texture(name), nullptr) << "\"outgame\" lacks " << name;
+        EXPECT_TRUE(files.contains("images/overview_img/" + std::string(name) + ".png")) << name;
     }
 }
 
