@@ -109,6 +109,32 @@ void draw_box(cairo_t* in_cr, int in_lives) {
     }
 }
 
+// A bubble round an item or a coin the board holds fast: glass, so what it
+// holds shows, and round, so it is never taken for a creature's box.
+void draw_bubble(cairo_t* in_cr) {
+    const colour glass = palette("sky");
+    cairo_pattern_t* fill = cairo_pattern_create_radial(-14, -18, 6, 0, 0, 54);
+    cairo_pattern_add_color_stop_rgba(fill, 0, 1, 1, 1, 0.1);
+    cairo_pattern_add_color_stop_rgba(fill, 0.75, glass.r, glass.g, glass.b, 0.18);
+    cairo_pattern_add_color_stop_rgba(fill, 1, glass.r, glass.g, glass.b, 0.45);
+    cairo_set_source(in_cr, fill);
+    cairo_arc(in_cr, 0, 0, 54, 0, 2 * M_PI);
+    cairo_fill(in_cr);
+    cairo_pattern_destroy(fill);
+    set_source(in_cr, glass.darker(0.2).with_alpha(0.8));
+    cairo_set_line_width(in_cr, 3.5);
+    cairo_arc(in_cr, 0, 0, 52, 0, 2 * M_PI);
+    cairo_stroke(in_cr);
+    set_source(in_cr, palette("white").with_alpha(0.8));
+    cairo_set_line_width(in_cr, 6);
+    cairo_set_line_cap(in_cr, CAIRO_LINE_CAP_ROUND);
+    cairo_arc(in_cr, 0, 0, 42, M_PI * 1.08, M_PI * 1.42);
+    cairo_stroke(in_cr);
+    cairo_arc(in_cr, 0, 0, 42, M_PI * 1.52, M_PI * 1.58);
+    cairo_stroke(in_cr);
+    sparkle(in_cr, 30, 30, 7, palette("white").with_alpha(0.85));
+}
+
 // A lock is a stone block with a padlock; a hidden lock is a dark block
 // whose padlock shows only as a keyhole.
 void draw_lock(cairo_t* in_cr, bool in_hidden) {
@@ -300,7 +326,7 @@ void draw_burst(cairo_t* in_cr, const colour& in_colour, const std::string& in_s
 }  // namespace
 
 void draw_board_piece(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h) {
-    const std::string piece = in_params.get_choice("piece", {"dice", "box", "lock", "coin", "burst"});
+    const std::string piece = in_params.get_choice("piece", {"dice", "box", "bubble", "lock", "coin", "burst"});
     if (!in_params.ok()) return;
     // Pieces share the creatures' grid, so a piece and a creature in
     // neighbouring cells have one scale and one outline weight.
@@ -309,6 +335,8 @@ void draw_board_piece(cairo_t* in_cr, recipe_params& in_params, double in_w, dou
         draw_dice(in_cr, in_params.get_int("frame", 0, 0, 3));
     } else if (piece == "box") {
         draw_box(in_cr, in_params.get_int("lives", 1, 1, 2));
+    } else if (piece == "bubble") {
+        draw_bubble(in_cr);
     } else if (piece == "lock") {
         draw_lock(in_cr, in_params.get_choice("state", {"plain", "hidden"}) == "hidden");
     } else if (piece == "coin") {

@@ -68,9 +68,10 @@ void draw_tile_creature(cairo_t* in_cr, recipe_params& in_params, double in_w, d
 // board_piece_recipes.cpp
 // "board_piece": what else stands in a board cell, by piece:
 //   dice (frame 0-3: the pips glow in turn), box (lives 1/2: an open frame
-//   laid over a creature), lock (state plain/hidden), coin (kind coin/king/
-//   pot/box; frame 0-3 for a glint, none for the still picture), burst (a
-//   break: frame of frames 2-12, shape sparkle/star/shard, color).
+//   laid over a creature), bubble (the glass round a held item or coin),
+//   lock (state plain/hidden), coin (kind coin/king/pot/box; frame 0-3 for
+//   a glint, none for the still picture), burst (a break: frame of frames
+//   2-12, shape sparkle/star/shard, color).
 void draw_board_piece(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
 
 // scenery_recipes.cpp

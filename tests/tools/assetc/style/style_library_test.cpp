@@ -115,7 +115,7 @@ std::vector<drawing_case> every_kind() {
         cases.push_back({{{"recipe", "tile_creature"}, {"kind", kind}, {"mood", "happy"}}, 54, 54});
     }
     for (const json& piece : {json{{"piece", "dice"}}, json{{"piece", "dice"}, {"frame", 3}}, json{{"piece", "box"}},
-                              json{{"piece", "box"}, {"lives", 2}}, json{{"piece", "lock"}},
+                              json{{"piece", "box"}, {"lives", 2}}, json{{"piece", "bubble"}}, json{{"piece", "lock"}},
                               json{{"piece", "lock"}, {"state", "hidden"}}, json{{"piece", "coin"}},
                               json{{"piece", "coin"}, {"kind", "king"}, {"frame", 2}}, json{{"piece", "coin"}, {"kind", "pot"}},
                               json{{"piece", "coin"}, {"kind", "box"}, {"frame", 1}},
