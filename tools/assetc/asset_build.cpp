@@ -429,14 +429,19 @@ void asset_build::build_pictures() {
     for (const std::string& relative : list_files(source_dir)) {
         const fs::path scene = source_dir / relative;
         if (scene.extension() != ".json") continue;
-        const fs::path target = (stage_dir() / "images" / relative).replace_extension(".jpg");
+        // "<n>.png.json" keeps its transparency as "<n>.png"; any other
+        // scene is a full picture, written as "<n>.jpg".
+        fs::path target = (stage_dir() / "images" / relative).replace_extension();
+        const bool png = target.extension() == ".png";
+        if (!png) target.replace_extension(".jpg");
         content_hash inputs;
         add_file(inputs, scene);
         for (const fs::path& drawn : scene_drawings(scene)) add_file(inputs, drawn);
-        step("picture/" + relative, inputs, {target}, true, [scene, target](std::string& error) {
+        step("picture/" + relative, inputs, {target}, true, [scene, target, png](std::string& error) {
             rt::bitmap picture;
             if (!picture_scene::render(scene, picture, error)) return false;
-            std::optional<std::vector<std::uint8_t>> encoded = rt::picture_encoder::jpeg(picture, PICTURE_JPEG_QUALITY);
+            std::optional<std::vector<std::uint8_t>> encoded =
+                png ? rt::picture_encoder::png(picture) : rt::picture_encoder::jpeg(picture, PICTURE_JPEG_QUALITY);
             if (!encoded) {
                 error = scene.string() + ": the drawn picture cannot be encoded";
                 return false;

@@ -2,6 +2,7 @@
 // looked up in; a missing one shows as an empty spot on screen, so the
 // built atlases are checked against the name tables here.
 #include "built_atlas.h"
+#include "support/built_archive.h"
 
 #include "common_lib/image/embed_image_common_name.h"
 #include "common_lib/image/embed_image_ingame_name.h"
@@ -116,6 +117,30 @@ TEST(embed_image_names, board_pictures_are_where_their_users_look) {
         EXPECT_NE(outgame->get_texture(std::string(mark)), nullptr) << mark;
 }
 
+TEST(embed_image_names, every_still_picture_of_a_tile_kind_is_on_the_board_in_the_help_and_a_file) {
+    // The board shows a tile kind's still picture from "ingame"; the help
+    // popup shows the same name from "outgame", and the screens outside the
+    // run load it as a picture file of its own.
+    std::shared_ptr<rt::texture_atlas> ingame = atlas_or_fail("ingame");
+    std::shared_ptr<rt::texture_atlas> outgame = atlas_or_fail("outgame");
+    ASSERT_TRUE(ingame && outgame);
+    std::string error;
+    const auto files = kolu_test::built_archive_files(error);
+    ASSERT_FALSE(files.empty()) << error;
+    for (const char* name :
+         {"tile/normal/tile1", "tile/normal/tile2", "tile/normal/tile3", "tile/normal/tile4", "tile/normal/tile5",
+          "tile/normal/tile6", "tile/normal/tile7", "tile/etc/tile_lock", "tile/etc/tile_wall_c1",
+          "tile/etc/tile_match_5", "tile/etc/tile_box", "tile/etc/tile_coin", "tile/etc/tile_special_coin",
+          "tile/etc/tile_coin_pot", "tile/etc/tile_coin_box", "tile/etc/tile_box_x2", "tile/etc/tile_lock_hidden",
+          "item/fever_10", "item/fever_50", "item/star", "item/super", "item/thunder", "item/bridge", "item/firework",
+          "tile/etc/bridge", "tile/etc/bridge_start", "tile/etc/bridge_end", "tile/etc/candy", "tile/etc/cheese",
+          "tile/etc/bread", "tile/etc/box_greenbear", "tile/etc/ticket", "tile/etc/hp_small", "tile/etc/hp_many"}) {
+        EXPECT_NE(ingame->get_texture(name), nullptr) << "\"ingame\" lacks " << name;
+        EXPECT_NE(outgame->get_texture(name), nullptr) << "\"outgame\" lacks " << name;
+        EXPECT_TRUE(files.contains("images/overview_img/" + std::string(name) + ".png")) << name;
+    }
+}
+
 // Each nine-slice type is drawn to its own grid: the picture reaches past
 // the grid's right and bottom edges (so a fixed column and row remain there),
 // and the stretch band holds nothing of the corners: stretched, every row of
@@ -159,7 +184,12 @@ TEST(embed_image_names, tile_clips_find_frames_of_one_size_by_prefix) {
     ASSERT_TRUE(tile);
     for (const char* prefix : {"tile_idle/cake/", "tile_idle/mummy/", "tile_idle/bear/", "tile_idle/candle/",
                                "tile_idle/zombie/", "tile_idle/bread", "tile_idle/cotton", "tile_idle/5tile/",
-                               "tile_idle/coin/", "tile_idle/special_coin/"}) {
+                               "tile_idle/coin/", "tile_idle/special_coin/",
+                               // The breaks of the tile kinds and of the creatures.
+                               "tile_explosion/etc/", "tile_explosion/lock/", "tile_explosion/special_tile/",
+                               "tile_explosion/match5/", "tile_explosion/match4/", "tile_explosion/etc_mummy/",
+                               "tile_explosion/etc_bear/", "tile_explosion/etc_candle/", "tile_explosion/etc_zombie/",
+                               "tile_explosion/etc_bread/", "tile_explosion/etc_cotton/"}) {
         std::vector<std::string> names = tile->get_names(prefix);
         ASSERT_GE(names.size(), 2u) << prefix;
         EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));

@@ -174,6 +174,25 @@ TEST_F(asset_build_test, drawn_pictures_go_into_the_archive_as_jpeg_and_rebuild_
     EXPECT_NE(error.find("3.json"), std::string::npos) << error;
 }
 
+TEST_F(asset_build_test, a_picture_scene_named_png_keeps_its_transparency) {
+    // Pictures shown over other art (a tile kind's picture on a result
+    // screen) need the see-through corners a JPEG cannot keep.
+    dir_.write("assets/pictures/overview_img/tile/normal/tile1.png.json",
+               R"({"size": [54, 54], "layers": [{"size": [54, 54], "recipe": "tile_creature", "kind": "cake"}]})");
+    std::string error;
+    ASSERT_TRUE(run(error)) << error;
+    const std::set<std::string> names = archive_names(app("resource.zip"));
+    EXPECT_EQ(names.count("images/overview_img/tile/normal/tile1.png"), 1u);
+    EXPECT_EQ(names.count("images/overview_img/tile/normal/tile1.jpg"), 0u);
+    const std::vector<std::uint8_t> bytes = *assetc::read_file(staged("images/overview_img/tile/normal/tile1.png"));
+    ASSERT_GT(bytes.size(), 8u);
+    EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG");
+    const rt::bitmap picture = rt::bitmap::decode(bytes);
+    ASSERT_EQ(picture.width(), 54);
+    EXPECT_EQ(picture.pixel(0, 0) & 0xFFu, 0u) << "the corner stays see-through";
+    EXPECT_GT(picture.pixel(27, 30) & 0xFFu, 200u) << "the creature is drawn";
+}
+
 TEST_F(asset_build_test, two_atlases_of_one_name_fail_the_build_naming_both) {
     struct clash_case {
         const char* what;

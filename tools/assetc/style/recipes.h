@@ -60,6 +60,21 @@ void draw_word(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_
 // anim bounce/blink, frame 0-3.
 void draw_creature(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
 
+// tile_creature_recipes.cpp
+// "tile_creature": the board's creatures, kind cake/mummy/bear/candle/
+// zombie/bread/cotton, each with its own outline and colour; mood as for
+// "creature"; frame 0-7 of the idle loop (bob, rest, blink), 0 at rest.
+void draw_tile_creature(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
+
+// board_piece_recipes.cpp
+// "board_piece": what else stands in a board cell, by piece:
+//   dice (frame 0-3: the pips glow in turn), box (lives 1/2: an open frame
+//   laid over a creature), bubble (the glass round a held item or coin),
+//   lock (state plain/hidden), coin (kind coin/king/pot/box; frame 0-3 for
+//   a glint, none for the still picture), burst (a break: frame of frames
+//   2-12, shape sparkle/star/shard, color).
+void draw_board_piece(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
+
 // scenery_recipes.cpp
 // "scenery": kind grass/tree/hill/cloud/sky/road, color.
 void draw_scenery(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);

@@ -150,6 +150,15 @@ void top_rounded_rect_path(cairo_t* in_cr, double in_x, double in_y, double in_w
     cairo_close_path(in_cr);
 }
 
+void ellipse_path(cairo_t* in_cr, double in_cx, double in_cy, double in_rx, double in_ry) {
+    cairo_save(in_cr);
+    cairo_translate(in_cr, in_cx, in_cy);
+    cairo_scale(in_cr, in_rx, in_ry);
+    cairo_new_sub_path(in_cr);
+    cairo_arc(in_cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(in_cr);
+}
+
 void star_path(cairo_t* in_cr, double in_cx, double in_cy, double in_outer, double in_inner) {
     cairo_new_sub_path(in_cr);
     for (int i = 0; i < 10; ++i) {

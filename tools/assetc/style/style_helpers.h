@@ -30,6 +30,8 @@ void set_source(cairo_t* in_cr, const colour& in_colour);
 void rounded_rect_path(cairo_t* in_cr, double in_x, double in_y, double in_w, double in_h, double in_radius);
 // Only the top corners rounded: tabs sit on the panel below them.
 void top_rounded_rect_path(cairo_t* in_cr, double in_x, double in_y, double in_w, double in_h, double in_radius);
+// An ellipse centred on (in_cx, in_cy) with radii in_rx and in_ry.
+void ellipse_path(cairo_t* in_cr, double in_cx, double in_cy, double in_rx, double in_ry);
 // A five-pointed star centred on (in_cx, in_cy), softened by round joins.
 void star_path(cairo_t* in_cr, double in_cx, double in_cy, double in_outer, double in_inner);
 

@@ -13,7 +13,7 @@ struct recipe_entry {
     style::recipe_function draw;
 };
 
-constexpr std::array<recipe_entry, 17> RECIPES{{
+constexpr std::array<recipe_entry, 19> RECIPES{{
     {"panel", style::draw_panel},
     {"nine_slice", style::draw_nine_slice},
     {"rect", style::draw_rect},
@@ -28,6 +28,8 @@ constexpr std::array<recipe_entry, 17> RECIPES{{
     {"glyph", style::draw_glyph},
     {"word", style::draw_word},
     {"creature", style::draw_creature},
+    {"tile_creature", style::draw_tile_creature},
+    {"board_piece", style::draw_board_piece},
     {"scenery", style::draw_scenery},
     {"story_page", style::draw_story_page},
     {"story_figure", style::draw_story_figure},

@@ -109,6 +109,22 @@ std::vector<drawing_case> every_kind() {
         for (const char* mood : {"normal", "happy", "sad", "angry", "surprised", "sleep"})
             cases.push_back({{{"recipe", "creature"}, {"kind", kind}, {"mood", mood}}, 54, 54});
     }
+    for (const char* kind : {"cake", "mummy", "bear", "candle", "zombie", "bread", "cotton"}) {
+        for (int frame = 0; frame < 8; frame += 3)
+            cases.push_back({{{"recipe", "tile_creature"}, {"kind", kind}, {"frame", frame}}, 54, 54});
+        cases.push_back({{{"recipe", "tile_creature"}, {"kind", kind}, {"mood", "happy"}}, 54, 54});
+    }
+    for (const json& piece : {json{{"piece", "dice"}}, json{{"piece", "dice"}, {"frame", 3}}, json{{"piece", "box"}},
+                              json{{"piece", "box"}, {"lives", 2}}, json{{"piece", "bubble"}}, json{{"piece", "lock"}},
+                              json{{"piece", "lock"}, {"state", "hidden"}}, json{{"piece", "coin"}},
+                              json{{"piece", "coin"}, {"kind", "king"}, {"frame", 2}}, json{{"piece", "coin"}, {"kind", "pot"}},
+                              json{{"piece", "coin"}, {"kind", "box"}, {"frame", 1}},
+                              json{{"piece", "burst"}, {"shape", "shard"}, {"color", "grey"}},
+                              json{{"piece", "burst"}, {"shape", "star"}, {"frame", 5}}}) {
+        json entry = piece;
+        entry["recipe"] = "board_piece";
+        cases.push_back({entry, 54, 54});
+    }
     for (const char* kind : {"grass", "tree", "hill", "cloud", "sky", "road"})
         cases.push_back({{{"recipe", "scenery"}, {"kind", kind}}, 64, 64});
     for (const char* sky : {"day", "dusk", "night", "dawn", "dream"})
@@ -151,6 +167,13 @@ TEST(style_library, bad_entries_fail_with_a_reason_that_names_the_problem) {
         {{{"recipe", "nine_slice"}, {"grid", {1, 1, 50, 50}}}, "grid"},
         {{{"recipe", "creature"}, {"kind", 8}}, "kind"},
         {{{"recipe", "creature"}, {"kind", 2}, {"frame", 9}}, "frame"},
+        {{{"recipe", "tile_creature"}, {"kind", "unicorn"}}, "unicorn"},
+        {{{"recipe", "tile_creature"}, {"kind", "cake"}, {"frame", 8}}, "frame"},
+        {{{"recipe", "board_piece"}, {"piece", "anvil"}}, "anvil"},
+        {{{"recipe", "board_piece"}, {"piece", "box"}, {"lives", 3}}, "lives"},
+        {{{"recipe", "board_piece"}, {"piece", "lock"}, {"state", "open"}}, "open"},
+        {{{"recipe", "board_piece"}, {"piece", "coin"}, {"kind", "gem"}}, "gem"},
+        {{{"recipe", "board_piece"}, {"piece", "burst"}, {"frames", 4}, {"frame", 4}}, "frame"},
         {{{"recipe", "digit"}, {"char", "Q"}}, "Q"},
         {{{"recipe", "glyph"}, {"char", "ab"}}, "ab"},
         {{{"recipe", "word"}}, "text"},
@@ -245,13 +268,12 @@ creature_look look_at(const picture& in_picture) {
     return look;
 }
 
-TEST(style_library, the_seven_creatures_differ_pairwise_in_shape_and_colour) {
+void expect_pairwise_distinct(const std::vector<json>& in_entries) {
     std::vector<creature_look> looks;
-    for (int kind = 1; kind <= 7; ++kind)
-        looks.push_back(look_at(must_draw({{"recipe", "creature"}, {"kind", kind}}, 54, 54)));
+    for (const json& entry : in_entries) looks.push_back(look_at(must_draw(entry, 54, 54)));
     for (size_t a = 0; a < looks.size(); ++a) {
         for (size_t b = a + 1; b < looks.size(); ++b) {
-            SCOPED_TRACE("kinds " + std::to_string(a + 1) + " and " + std::to_string(b + 1));
+            SCOPED_TRACE(in_entries[a].dump() + " and " + in_entries[b].dump());
             int both = 0, either = 0;
             for (size_t i = 0; i < looks[a].mask.size(); ++i) {
                 both += looks[a].mask[i] && looks[b].mask[i];
@@ -262,6 +284,16 @@ TEST(style_library, the_seven_creatures_differ_pairwise_in_shape_and_colour) {
             EXPECT_GT(distance, 35);
         }
     }
+}
+
+TEST(style_library, the_seven_creatures_differ_pairwise_in_shape_and_colour) {
+    std::vector<json> meta, board;
+    for (int kind = 1; kind <= 7; ++kind) meta.push_back({{"recipe", "creature"}, {"kind", kind}});
+    expect_pairwise_distinct(meta);
+    // The board's seven: a line of three must be seen at a glance.
+    for (const char* kind : {"cake", "mummy", "bear", "candle", "zombie", "bread", "cotton"})
+        board.push_back({{"recipe", "tile_creature"}, {"kind", kind}});
+    expect_pairwise_distinct(board);
 }
 
 TEST(style_library, creature_frames_animate_and_frame_zero_is_the_rest_pose) {
@@ -275,6 +307,40 @@ TEST(style_library, creature_frames_animate_and_frame_zero_is_the_rest_pose) {
         EXPECT_NE(frame("bounce", number), rest) << number;
         EXPECT_NE(frame("blink", number), rest) << number;
     }
+}
+
+TEST(style_library, board_creatures_breathe_and_blink_and_come_back_to_rest) {
+    for (const char* kind : {"cake", "candle", "cotton"}) {
+        auto frame = [kind](int in_number) {
+            return must_draw({{"recipe", "tile_creature"}, {"kind", kind}, {"frame", in_number}}, 54, 54).argb;
+        };
+        const auto rest = must_draw({{"recipe", "tile_creature"}, {"kind", kind}}, 54, 54).argb;
+        EXPECT_EQ(frame(0), rest) << kind;
+        // Frame 4 rests again between the bob and the blink.
+        EXPECT_EQ(frame(4), rest) << kind;
+        for (int number : {1, 2, 3, 5, 6, 7}) EXPECT_NE(frame(number), rest) << kind << " frame " << number;
+    }
+}
+
+TEST(style_library, a_box_leaves_the_creature_under_it_in_sight) {
+    for (int lives : {1, 2}) {
+        const picture box = must_draw({{"recipe", "board_piece"}, {"piece", "box"}, {"lives", lives}}, 54, 54);
+        EXPECT_LT(box.alpha(27, 27), 100) << lives << " lives: the middle is open";
+        EXPECT_GT(box.alpha(4, 27), 200) << lives << " lives: the frame is solid";
+    }
+}
+
+TEST(style_library, a_burst_fades_out_over_its_frames) {
+    auto ink = [](int in_frame) {
+        const picture burst =
+            must_draw({{"recipe", "board_piece"}, {"piece", "burst"}, {"frame", in_frame}, {"frames", 6}}, 64, 64);
+        long sum = 0;
+        for (int y = 0; y < burst.height; ++y)
+            for (int x = 0; x < burst.width; ++x) sum += burst.alpha(x, y);
+        return sum;
+    };
+    for (int frame = 1; frame < 6; ++frame) EXPECT_LT(ink(frame), ink(frame - 1)) << frame;
+    EXPECT_GT(ink(5), 0) << "the last frame still shows a trace";
 }
 
 TEST(style_library, korean_and_chinese_words_render_with_the_nanum_face) {
