@@ -18,6 +18,7 @@
 #include "logic/level/level_entries.h"
 #include "logic/log/log.h"
 #include "logic/score/score_entries.h"
+#include "logic/coin/coin_entries.h"
 #include "logic/session_entries.h"
 #include "logic/stage_buy/stage_buy_entries.h"
 #include "logic/stage_data/stage_data_entries.h"
@@ -35,6 +36,8 @@
 #include "runtime/display/stage.h"
 #include "runtime/io/file_roots.h"
 #include "sound/SoundManager.h"
+#include "stages/game/chapter/chapter_entries.h"
+#include "stages/game/fever/logic/fever_entries.h"
 #include "stages/idle/stage_idle.h"
 #include "stages/login/stage_login.h"
 #include "stages/prologue/stage_prologue.h"
@@ -115,6 +118,9 @@ void main::init() {
 void main::install_features() {
     logic::level::level_entries::install();
     logic::score::score_entries::install();
+    logic::coin::coin_entries::install();
+    stages::game::fever::logic::fever_entries::install();
+    stages::game::chapter::chapter_entries::install();
     logic::starmode::starmode_entries::install();
     logic::worldmap::worldmap_entries::install();
     logic::all_world::all_world_entries::install();
