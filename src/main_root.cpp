@@ -29,6 +29,7 @@
 #include "logic/web_view/web_view_manager.h"
 #include "logic/world/world_entries.h"
 #include "logic/worldmap/worldmap_entries.h"
+#include "obj/wall/wall_entries.h"
 #include "platform/platform_mgr.h"
 #include "runtime/app/app.h"
 #include "runtime/core/loop.h"
@@ -121,6 +122,7 @@ void main::install_features() {
     logic::coin::coin_entries::install();
     stages::game::fever::logic::fever_entries::install();
     stages::game::chapter::chapter_entries::install();
+    obj::wall::wall_entries::install();
     logic::starmode::starmode_entries::install();
     logic::worldmap::worldmap_entries::install();
     logic::all_world::all_world_entries::install();

@@ -8,8 +8,8 @@
 namespace obj::tile {
 
 namespace {
-using logic::lang::lang_enum;
-using logic::lang::text_of;
+using ::logic::lang::lang_enum;
+using ::logic::lang::text_of;
 using t = tile_enum;
 constexpr bool MOVE = true;
 constexpr bool FIXED = false;
@@ -112,7 +112,7 @@ std::string tile_info_manager::get_normal_img_path(tile_index in_index) const {
 std::string tile_info_manager::get_normal_img_full_path(tile_index in_index) const {
     const std::string picture = get_normal_img_path(in_index);
     if (picture.empty()) return "";
-    return conf::cdnurl() + logic::enums::IMG_BASE_PATH + OVERVIEW_FOLDER + picture + OVERVIEW_EXTENSION;
+    return conf::cdnurl() + ::logic::enums::IMG_BASE_PATH + OVERVIEW_FOLDER + picture + OVERVIEW_EXTENSION;
 }
 
 std::string tile_info_manager::get_idle_ani_path(tile_index in_index) const {

@@ -19,7 +19,7 @@ int util_tile::calc_tile_list_pos_y(int in_row) { return -t::TILE_HEIGHT * in_ro
 
 int util_tile::calc_real_pos_y(int in_row, int in_board_y) { return in_board_y - t::TILE_HEIGHT * in_row; }
 
-logic::util::position util_tile::calc_real_pos(int in_col, int in_row, int in_board_y) {
+::logic::util::position util_tile::calc_real_pos(int in_col, int in_row, int in_board_y) {
     return {static_cast<double>(calc_tile_list_pos_x(in_col)), static_cast<double>(calc_real_pos_y(in_row, in_board_y))};
 }
 

@@ -14,7 +14,7 @@ struct util_tile {
     static int calc_tile_list_pos_x(int in_col);
     static int calc_tile_list_pos_y(int in_row);
     static int calc_real_pos_y(int in_row, int in_board_y);
-    static logic::util::position calc_real_pos(int in_col, int in_row, int in_board_y);
+    static ::logic::util::position calc_real_pos(int in_col, int in_row, int in_board_y);
     // Both cut toward zero, so column 0 reaches from just above -102 to just below 114.
     static int calc_tile_index_x(double in_x);
     // -1 below row 0.
