@@ -290,7 +290,9 @@ void tile::hide() {
 
 void tile::update_when_tile_row_removed() {
     set_y(y() + tile_enum::TILE_HEIGHT);
-    set_array_pos_y(array_pos_y_ - 1);
+    --prev_array_pos_y_;
+    --array_pos_y_;
+    update_real_pos();
     if (util_scale_tween_) util_scale_tween_->update_target();
 }
 
