@@ -20,7 +20,9 @@ std::optional<std::uint32_t> row_number(const std::string& in_key) {
     return number;
 }
 
-wall_row parse_row(const std::string& in_text) {
+}  // namespace
+
+wall_row wall_data::parse_row(const std::string& in_text) {
     wall_row row;
     std::size_t start = 0;
     while (true) {
@@ -31,7 +33,6 @@ wall_row parse_row(const std::string& in_text) {
     }
     return row;
 }
-}  // namespace
 
 bool wall_data::load(const rt::json_value& in_pattern) {
     if (row_reader::find(in_pattern, KEY_INDEX)) index_ = row_reader::read_int(in_pattern, KEY_INDEX);

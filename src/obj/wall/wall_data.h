@@ -45,6 +45,8 @@ public:
     // Every key but the named ones that reads as a row number is a row; the
     // rows take the order of their numbers.
     bool load(const rt::json_value& in_pattern);
+    // A row text: its cells separated by ",", each cell's codes written one after another.
+    static wall_row parse_row(const std::string& in_text);
 
     std::int32_t index() const { return index_; }
     void set_index(std::int32_t in_value) { index_ = in_value; }

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "logic/util/util.h"
 #include "logic/world/world_manager.h"
 #include "obj/tile/tile_board_fixture.h"
 #include "runtime/codec/picture_encoder.h"
@@ -19,16 +18,6 @@ namespace {
 
 constexpr int ROWS = 10;
 
-obj::wall::wall_row wall_of(const std::string& in_text) {
-    obj::wall::wall_row row;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = in_text.find(',', start);
-        row.push_back(logic::util::util::parse_wall_col(in_text.substr(start, comma - start)));
-        if (std::string::npos == comma) return row;
-        start = comma + 1;
-    }
-}
 
 class row_screenshot_test : public obj_test::tile_board_fixture {
 protected:
@@ -73,10 +62,10 @@ TEST_F(row_screenshot_test, ten_rows_of_the_eighth_world_with_a_wall_pattern) {
                     "sas": true, "count": 3})");
     ASSERT_TRUE(stages::game::chapter::chapter_manager::getInstance().set_chapter_item_info(&chapter_.item_data(), 2));
     std::vector<std::optional<obj::wall::wall_row>> walls(ROWS);
-    walls[2] = wall_of("W,W,N,E,N,W,W");
-    walls[3] = wall_of("L,T3,C,Q,C,K5,L");
-    walls[4] = wall_of("S,R,G,M,M1,O,S");
-    walls[5] = wall_of("W,N,N,E,N,N,W");
+    walls[2] = obj::wall::wall_data::parse_row("W,W,N,E,N,W,W");
+    walls[3] = obj::wall::wall_data::parse_row("L,T3,C,Q,C,K5,L");
+    walls[4] = obj::wall::wall_data::parse_row("S,R,G,M,M1,O,S");
+    walls[5] = obj::wall::wall_data::parse_row("W,N,N,E,N,N,W");
     shoot("rows_world8.png", walls);
 }
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <set>
 
-#include "logic/util/util.h"
 #include "obj/tile/tile_board_fixture.h"
 #include "obj/tile/tile_pool.h"
 #include "runtime/core/loop.h"
@@ -19,17 +18,6 @@ using obj::wall::wall_row;
 
 constexpr int COLS = tile_enum::TILE_MAX_COL;
 
-// A wall row from the table's own text form ("W,C,,T3").
-wall_row wall_of(const std::string& in_text) {
-    wall_row row;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = in_text.find(',', start);
-        row.push_back(logic::util::util::parse_wall_col(in_text.substr(start, comma - start)));
-        if (std::string::npos == comma) return row;
-        start = comma + 1;
-    }
-}
 
 class tile_generator_test : public obj_test::tile_board_fixture {
 protected:
@@ -126,7 +114,7 @@ TEST_F(tile_generator_test, locks_and_boxes_come_at_their_chances) {
 
 TEST_F(tile_generator_test, wall_codes_are_placed_as_written) {
     set_chapter(R"({"tile": "1,1,1,1,1"})");
-    const auto& row = make_row(wall_of("W,L,C,E,G2,D2,V"));
+    const auto& row = make_row(obj::wall::wall_data::parse_row("W,L,C,E,G2,D2,V"));
     const std::uint32_t expected[] = {21, 20, 26, 0, 110, 34, 30};
     for (int col = 0; col < COLS; ++col) EXPECT_EQ(expected[col], index_at(col, 0)) << col;
     EXPECT_EQ(nullptr, row[3]);
@@ -136,7 +124,7 @@ TEST_F(tile_generator_test, wall_codes_are_placed_as_written) {
                                                    logic::help::help_enum::TYPE_BREAD}),
               stage_.help_calls());
 
-    make_row(wall_of("S,K2,L4,N,T3,R,"));
+    make_row(obj::wall::wall_data::parse_row("S,K2,L4,N,T3,R,"));
     EXPECT_EQ(25u, box_at(0, 1));
     EXPECT_EQ(2u, index_at(1, 1));
     EXPECT_EQ(33u, box_at(1, 1));
@@ -156,7 +144,7 @@ TEST_F(tile_generator_test, a_preset_creature_that_would_complete_a_line_is_draw
     for (std::uint64_t run = 1; run <= 10; ++run) {
         seed(run);
         clear_board();
-        make_row(wall_of("T3,T3,T3,T3,T3,T3,T3"));
+        make_row(obj::wall::wall_data::parse_row("T3,T3,T3,T3,T3,T3,T3"));
         EXPECT_EQ(3u, index_at(0, 0));
         EXPECT_EQ(3u, index_at(1, 0));
         EXPECT_NE(3u, index_at(2, 0));
@@ -168,12 +156,12 @@ TEST_F(tile_generator_test, wall_items_come_only_within_the_chapters_quota) {
     set_chapter(R"({"tile": "1,1,1,1,1", "count": 0})");
     auto& quota = stages::game::chapter::chapter_manager::getInstance();
     ASSERT_TRUE(quota.set_chapter_item_info(&chapter_.item_data(), 7));
-    make_row(wall_of("G,G,G,G,G,G,G"));
+    make_row(obj::wall::wall_data::parse_row("G,G,G,G,G,G,G"));
     for (int col = 0; col < COLS; ++col) EXPECT_TRUE(index_at(col, 0) <= 5 && 0 < index_at(col, 0));
     stages::game::chapter::chapter_data two;
     two.load(rt::json_value::parse(R"({"count": 2})"));
     ASSERT_TRUE(quota.set_chapter_item_info(&two.item_data(), 2));
-    make_row(wall_of("G,M1,G,G,G,G,G"));
+    make_row(obj::wall::wall_data::parse_row("G,M1,G,G,G,G,G"));
     EXPECT_EQ(43u, index_at(0, 1));
     EXPECT_EQ(23u, index_at(1, 1));
     EXPECT_EQ(2u, quota.item_info().used_item_count());
@@ -189,7 +177,7 @@ TEST_F(tile_generator_test, a_due_magic_dice_takes_one_free_cell_and_is_popped) 
     EXPECT_EQ(-1, stage_.game_data().get_magic_dice_row());
     // Where the drawn column holds codes no dice is made, and the dice keeps waiting.
     stage_.game_data().push_magic_dice_row(9);
-    make_row(wall_of("W,W,W,W,W,W,W"), -1, true);
+    make_row(obj::wall::wall_data::parse_row("W,W,W,W,W,W,W"), -1, true);
     EXPECT_EQ(9, stage_.game_data().get_magic_dice_row());
 }
 
@@ -201,7 +189,7 @@ TEST_F(tile_generator_test, in_fever_cells_turn_into_coins_by_the_fever_row) {
     stage_.stand_in().fever_mode = true;
     int cells = 0, kings = 0, pots = 0, boxes = 0;
     for (int row = 0; row < 200; ++row) {
-        const auto& made = make_row(row % 2 ? std::optional<wall_row>(wall_of("T1,T2,T3,T4,T5,N,S")) : std::nullopt);
+        const auto& made = make_row(row % 2 ? std::optional<wall_row>(obj::wall::wall_data::parse_row("T1,T2,T3,T4,T5,N,S")) : std::nullopt);
         for (const auto& cell : made) {
             ++cells;
             kings += tile_enum::TILE_KING_COIN == cell->index();
