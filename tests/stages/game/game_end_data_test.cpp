@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "logic/stage_data/data/stage_data.h"
+#include "logic/stage_data/info/stage_info_data.h"
+#include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/stage_data_manager.h"
 #include "stages/game/chapter/chapter_data.h"
 #include "stages/game/game_data.h"
@@ -96,6 +98,9 @@ TEST_F(game_end_data_test, survival_and_trial_runs) {
 
 TEST_F(game_end_data_test, a_bought_pass_gives_the_servers_score_and_one_star) {
     start(R"({"i": 101, "b": 0, "t": 2, "s1": 700})");
+    auto* record = logic::stage_data::info::stage_info_manager::getInstance().get_data(101);
+    record->set_star(2);
+    record->set_my_best_score(6400);
     run.set_score(50);
     run.add_gold(9);
     game_end_data result;
@@ -109,6 +114,12 @@ TEST_F(game_end_data_test, a_bought_pass_gives_the_servers_score_and_one_star) {
     EXPECT_EQ(0u, result.dist());
     EXPECT_EQ(0, result.duration());
     EXPECT_TRUE(result.bonus_vec().empty());
+    // The stage's record before this run tells a first clear and a new best.
+    EXPECT_EQ(2u, result.prev_star_count());
+    EXPECT_DOUBLE_EQ(6400, result.prev_best_score());
+    logic::stage_data::info::stage_info_manager::getInstance().reset(false);
+    ASSERT_TRUE(result.set_info(&run));
+    EXPECT_EQ(0u, result.prev_star_count());
 }
 
 }  // namespace
