@@ -29,7 +29,8 @@ tile::tile(tile_index in_index) : index_(in_index), type_(tile_info_manager::get
     });
 }
 
-tile::~tile() { stop_hover_check(); }
+// A tile let go without clear still takes its clips off the animation clock.
+tile::~tile() { stop_clips(); }
 
 void tile::onAddedToStage() { init(); }
 
