@@ -46,7 +46,7 @@ void tile::init() {
 
 void tile::build_clips() {
     auto& generator = logic::tile_generator::getInstance();
-    auto make_clip = [this](const std::vector<std::shared_ptr<rt::texture>>* in_frames) -> std::shared_ptr<rt::movie_clip> {
+    auto make_clip = [this](const logic::frame_list* in_frames) -> std::shared_ptr<rt::movie_clip> {
         if (!in_frames || in_frames->empty()) return nullptr;
         auto clip = std::make_shared<rt::movie_clip>(*in_frames, CLIP_FPS);
         clip->set_width(SIZE);
@@ -70,8 +70,10 @@ void tile::build_clips() {
 std::shared_ptr<rt::texture> tile::get_btn_texture(tile_index in_index) const {
     const tile_info_manager& table = tile_info_manager::getInstance();
     if (!table.get_idle_ani_path(in_index).empty()) return nullptr;
-    const std::string name = tile_enum::TILE_WALL == in_index ? ::logic::world::world_manager::getInstance().wall_texture_name()
-                                                              : table.get_normal_img_path(in_index);
+    // The wall's picture follows the current world.
+    const std::string name = tile_enum::TILE_WALL == in_index
+                                 ? ::logic::world::world_manager::getInstance().wall_texture_name()
+                                 : table.get_normal_img_path(in_index);
     if (name.empty()) return nullptr;
     return image_manager::getInstance().get_texture_from_atlas(image_manager::TEXTURE_ATLAS_INGAME, name);
 }

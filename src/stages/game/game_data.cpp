@@ -132,7 +132,8 @@ bool game_data::set_fever_level(std::uint32_t in_level, const fever::logic::feve
 
 bool game_data::calc_combo_default_score() {
     const std::uint32_t combo = logic::score::local_data::getInstance().get_score(logic::score::score_enum::TYPE_COMBO);
-    combo_default_score_ = static_cast<std::int32_t>(std::min<std::uint32_t>(combo, std::numeric_limits<std::int32_t>::max()));
+    combo_default_score_ =
+        static_cast<std::int32_t>(std::min<std::uint32_t>(combo, std::numeric_limits<std::int32_t>::max()));
     return true;
 }
 

@@ -49,8 +49,8 @@ const wall::wall_cell* codes_of(const std::optional<wall::wall_row>& in_wall_row
 }
 
 tile_index draw_code(const wall::wall_cell& in_codes) {
-    const std::string& code = in_codes[static_cast<std::size_t>(random_source().next_int(static_cast<int>(in_codes.size())))];
-    return wall::wall_enum::convert_type_to_tile_enum(code);
+    const int pick = random_source().next_int(static_cast<int>(in_codes.size()));
+    return wall::wall_enum::convert_type_to_tile_enum(in_codes[static_cast<std::size_t>(pick)]);
 }
 
 bool in_range(tile_index in_index, tile_index in_first, tile_index in_last) {
@@ -121,7 +121,8 @@ tile_index tile_generator::get_tile_type(const cell_context& in_cell) {
         return t::TILE_MAKE_EMPTY;
     }
     if (check_make_lock_tile(in_cell, wall_type)) return t::TILE_LOCK;
-    tile_index preset = util_tile::is_normal(wall_type) ? wall_type : util_tile::convert_normal_lock_type_to_normal_type(wall_type);
+    const tile_index preset =
+        util_tile::is_normal(wall_type) ? wall_type : util_tile::convert_normal_lock_type_to_normal_type(wall_type);
     return random_tile_type(in_cell, wall_type, preset);
 }
 

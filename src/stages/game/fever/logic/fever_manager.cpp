@@ -7,6 +7,8 @@ fever_manager& fever_manager::getInstance() {
     return instance;
 }
 
-void fever_manager::dispatch_fever_text_complete() { dispatch_event(EVENT_FEVER_TEXT_COMPLETE, rt::payload(rt::payload_record{})); }
+void fever_manager::dispatch_fever_text_complete() {
+    dispatch_event(EVENT_FEVER_TEXT_COMPLETE, rt::payload(rt::payload_record{}));
+}
 
 }  // namespace stages::game::fever::logic
