@@ -20,6 +20,7 @@
 #include "logic/level/level_entries.h"
 #include "logic/log/log.h"
 #include "logic/score/score_entries.h"
+#include "logic/coin/coin_entries.h"
 #include "logic/session_entries.h"
 #include "logic/stage_buy/stage_buy_entries.h"
 #include "logic/stage_data/stage_data_entries.h"
@@ -30,6 +31,7 @@
 #include "logic/web_view/web_view_manager.h"
 #include "logic/world/world_entries.h"
 #include "logic/worldmap/worldmap_entries.h"
+#include "obj/wall/wall_entries.h"
 #include "platform/platform_mgr.h"
 #include "platform/session_link.h"
 #include "runtime/app/app.h"
@@ -38,6 +40,8 @@
 #include "runtime/display/stage.h"
 #include "runtime/io/file_roots.h"
 #include "sound/SoundManager.h"
+#include "stages/game/chapter/chapter_entries.h"
+#include "stages/game/fever/logic/fever_entries.h"
 #include "stages/idle/stage_idle.h"
 #include "stages/login/stage_login.h"
 #include "stages/prologue/stage_prologue.h"
@@ -120,6 +124,10 @@ void main::init() {
 void main::install_features() {
     logic::level::level_entries::install();
     logic::score::score_entries::install();
+    logic::coin::coin_entries::install();
+    stages::game::fever::logic::fever_entries::install();
+    stages::game::chapter::chapter_entries::install();
+    obj::wall::wall_entries::install();
     logic::starmode::starmode_entries::install();
     logic::worldmap::worldmap_entries::install();
     logic::all_world::all_world_entries::install();

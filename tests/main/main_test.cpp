@@ -14,6 +14,8 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/heart/heart_manager.h"
+#include "obj/character/hero/hero_enum.h"
+#include "obj/tile/tile_enum.h"
 #include "runtime/core/platform_events.h"
 #include "support/app/stepped_app.h"
 #include "support/game_settings.h"
@@ -78,6 +80,14 @@ TEST(main_test, a_1080_by_1920_screen_gets_its_design_sizes_and_keeps_the_rows_q
     EXPECT_DOUBLE_EQ(common_lib::layer::layer_manager::getInstance()->scale_x(), 1.40625);
     EXPECT_DOUBLE_EQ(common_lib::layer::gpu::layer_manager::getInstance()->scale_x(), 1.40625);
     EXPECT_NE(common_lib::layer::gpu::layer_manager::getInstance()->get_stage(), nullptr);
+}
+
+TEST(main_test, the_heroine_and_the_board_rest_at_heights_that_follow_the_screen) {
+    started_game game(1080, 1920);
+    using obj::character::hero::hero_enum;
+    using obj::tile::tile_enum;
+    EXPECT_DOUBLE_EQ(logic::enums::HEIGHT - 372, hero_enum::START_POS_Y);
+    EXPECT_DOUBLE_EQ(hero_enum::START_POS_Y - 540, tile_enum::TILE_LIST_START_Y);
 }
 
 TEST(main_test, deactivate_and_activate_switch_the_renderer_and_tell_the_bus_once_each) {
