@@ -8,6 +8,7 @@
 #include "common_lib/image/embed_image_ingame_name.h"
 #include "common_lib/image/embed_image_name.h"
 #include "common_lib/image/embed_image_outgame_name.h"
+#include "obj/tile/tile_info_manager.h"
 #include "ui/util/gpu/util.h"
 
 #include <gtest/gtest.h>
@@ -127,18 +128,17 @@ TEST(embed_image_names, every_still_picture_of_a_tile_kind_is_on_the_board_in_th
     std::string error;
     const auto files = kolu_test::built_archive_files(error);
     ASSERT_FALSE(files.empty()) << error;
-    for (const char* name :
-         {"tile/normal/tile1", "tile/normal/tile2", "tile/normal/tile3", "tile/normal/tile4", "tile/normal/tile5",
-          "tile/normal/tile6", "tile/normal/tile7", "tile/etc/tile_lock", "tile/etc/tile_wall_c1",
-          "tile/etc/tile_match_5", "tile/etc/tile_box", "tile/etc/tile_coin", "tile/etc/tile_special_coin",
-          "tile/etc/tile_coin_pot", "tile/etc/tile_coin_box", "tile/etc/tile_box_x2", "tile/etc/tile_lock_hidden",
-          "item/fever_10", "item/fever_50", "item/star", "item/super", "item/thunder", "item/bridge", "item/firework",
-          "tile/etc/bridge", "tile/etc/bridge_start", "tile/etc/bridge_end", "tile/etc/candy", "tile/etc/cheese",
-          "tile/etc/bread", "tile/etc/box_greenbear", "tile/etc/ticket", "tile/etc/hp_small", "tile/etc/hp_many"}) {
+    const obj::tile::tile_info_manager& tiles = obj::tile::tile_info_manager::getInstance();
+    int pictures = 0;
+    for (std::uint32_t index = 0; index < 256; ++index) {
+        const std::string name = tiles.get_normal_img_path(obj::tile::to_tile_index(index));
+        if (name.empty()) continue;
+        ++pictures;
         EXPECT_NE(ingame->get_texture(name), nullptr) << "\"ingame\" lacks " << name;
         EXPECT_NE(outgame->get_texture(name), nullptr) << "\"outgame\" lacks " << name;
-        EXPECT_TRUE(files.contains("images/overview_img/" + std::string(name) + ".png")) << name;
+        EXPECT_TRUE(files.contains("images/overview_img/" + name + ".png")) << name;
     }
+    EXPECT_GT(pictures, 30) << "the tile table names the board's still pictures";
 }
 
 // Each nine-slice type is drawn to its own grid: the picture reaches past

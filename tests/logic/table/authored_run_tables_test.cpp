@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "logic/table/row_reader.h"
+#include "obj/tile/tile_info_manager.h"
+#include "obj/wall/wall_enum.h"
 #include "runtime/codec/json_codec.h"
 #include "support/built_archive.h"
 
@@ -26,11 +28,7 @@ using logic::table::row_reader;
 
 // The tile indices the tile table has a row for.
 bool is_tile_table_row(std::uint32_t in_index) {
-    static const std::set<std::uint32_t> ROWS = {
-        1,   2,   3,   4,   5,   6,   7,   20,  21,  22,  23,  25,  26,  27,  28,  29,  30,  31,  32,  33,
-        34,  40,  41,  43,  44,  50,  51,  53,  54,  55,  56,  100, 102, 103, 104, 110, 111, 112, 113, 114,
-        115, 120, 121, 122, 123};
-    return ROWS.contains(in_index);
+    return nullptr != obj::tile::tile_info_manager::getInstance().get_tile_info(obj::tile::to_tile_index(in_index));
 }
 
 // Row codes without a row of their own, which the row maker turns into a
@@ -39,23 +37,13 @@ bool is_creature_row_code(std::uint32_t in_index) {
     return 24 == in_index || (8 <= in_index && in_index <= 14) || (80 <= in_index && in_index <= 86);
 }
 
-// Wall cell codes and the tile index each stands for; "E" is the empty cell.
-const std::map<std::string, std::uint32_t>& wall_codes() {
-    static const std::map<std::string, std::uint32_t> CODES = [] {
-        std::map<std::string, std::uint32_t> codes = {
-            {"W", 21},  {"L", 20},  {"D2", 34}, {"E", 0},   {"N", 24},  {"S", 25},  {"R", 33},  {"C", 26},
-            {"Q", 27},  {"M", 28},  {"O", 29},  {"V", 30},  {"X", 31},  {"Y", 32},  {"G", 43},  {"I", 40},
-            {"J", 41},  {"A", 53},  {"B", 50},  {"D", 51},  {"I1", 54}, {"I2", 55}, {"I3", 56}, {"M1", 23},
-            {"G2", 110}, {"G1", 111}, {"C2", 112}, {"C1", 113}, {"D3", 114}, {"D4", 115}, {"D1", 120},
-            {"D5", 121}, {"D6", 122}, {"D7", 123}};
-        for (std::uint32_t kind = 1; kind <= 7; ++kind) {
-            codes["T" + std::to_string(kind)] = kind;
-            codes["L" + std::to_string(kind)] = 7 + kind;
-            codes["K" + std::to_string(kind)] = 79 + kind;
-        }
-        return codes;
-    }();
-    return CODES;
+// The tile index a wall cell code stands for, as the wall loader reads it;
+// none for a code the board does not know ("E", the empty cell, is 0).
+std::optional<std::uint32_t> wall_code_tile(const std::string& in_code) {
+    if (in_code == obj::wall::wall_enum::TYPE_EMPTY) return 0;
+    const std::uint32_t tile = obj::tile::to_number(obj::wall::wall_enum::convert_type_to_tile_enum(in_code));
+    if (0 == tile) return std::nullopt;
+    return tile;
 }
 
 // The creature kind a code presets (T, L and K codes), 0 for any other.
@@ -248,9 +236,9 @@ TEST(authored_run_tables, every_wall_a_chapter_names_exists_and_presets_only_its
             for (const auto& row : p->second.rows)
                 for (const auto& cell : row)
                     for (const std::string& code : cell) {
-                        const auto known = wall_codes().find(code);
-                        if (known == wall_codes().end()) continue;
-                        const std::uint32_t kind = preset_creature(known->second);
+                        const std::optional<std::uint32_t> known = wall_code_tile(code);
+                        if (!known) continue;
+                        const std::uint32_t kind = preset_creature(*known);
                         EXPECT_TRUE(0 == kind || c.kinds.contains(kind))
                             << "wall " << wall.type << " presets creature " << kind << ", which chapter " << id
                             << " does not enable";
@@ -278,9 +266,9 @@ TEST(authored_run_tables, wall_patterns_are_seven_known_tiles_wide_with_a_way_th
                           return "W" != in_code;
                       });
                 for (const std::string& code : cell) {
-                    const auto known = wall_codes().find(code);
-                    ASSERT_TRUE(known != wall_codes().end()) << "wall " << index << ", row " << r << ": code \"" << code << "\"";
-                    const std::uint32_t tile = known->second;
+                    const std::optional<std::uint32_t> known = wall_code_tile(code);
+                    ASSERT_TRUE(known) << "wall " << index << ", row " << r << ": code \"" << code << "\"";
+                    const std::uint32_t tile = *known;
                     EXPECT_TRUE(0 == tile || is_tile_table_row(tile) || is_creature_row_code(tile))
                         << "wall " << index << ": code " << code << " stands for tile " << tile;
                 }
