@@ -13,7 +13,7 @@ struct recipe_entry {
     style::recipe_function draw;
 };
 
-constexpr std::array<recipe_entry, 17> RECIPES{{
+constexpr std::array<recipe_entry, 18> RECIPES{{
     {"panel", style::draw_panel},
     {"nine_slice", style::draw_nine_slice},
     {"rect", style::draw_rect},
@@ -31,6 +31,7 @@ constexpr std::array<recipe_entry, 17> RECIPES{{
     {"scenery", style::draw_scenery},
     {"story_page", style::draw_story_page},
     {"story_figure", style::draw_story_figure},
+    {"kolu_part", style::draw_kolu_part},
 }};
 
 }
