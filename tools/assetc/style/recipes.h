@@ -85,4 +85,9 @@ void draw_story_figure(cairo_t* in_cr, recipe_params& in_params, double in_w, do
 // surprised.
 void draw_kolu_part(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
 
+// chaser_recipes.cpp
+// "chaser_body": the chaser as the board shows it, without its eyes (the
+// game lays its glowing eye pairs over it).
+void draw_chaser_body(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
+
 }

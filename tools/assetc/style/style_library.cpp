@@ -13,7 +13,7 @@ struct recipe_entry {
     style::recipe_function draw;
 };
 
-constexpr std::array<recipe_entry, 18> RECIPES{{
+constexpr std::array<recipe_entry, 19> RECIPES{{
     {"panel", style::draw_panel},
     {"nine_slice", style::draw_nine_slice},
     {"rect", style::draw_rect},
@@ -32,6 +32,7 @@ constexpr std::array<recipe_entry, 18> RECIPES{{
     {"story_page", style::draw_story_page},
     {"story_figure", style::draw_story_figure},
     {"kolu_part", style::draw_kolu_part},
+    {"chaser_body", style::draw_chaser_body},
 }};
 
 }
