@@ -1,7 +1,8 @@
 // A headless picture of the run's figures as a board shows them: the
 // heroine from behind with her shield, the chaser following her, the
 // heroine facing the player with a worried face, and the three item cards.
-// Kept beside the build as shots/figures.png for the eye.
+// Kept beside the build as shots/figures.png (and a close look at her back
+// as shots/figures_close.png) for the eye.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -89,6 +90,11 @@ TEST_F(figures_shot_test, the_figures_read_as_characters_on_the_board) {
     // Her coral dress stands where her back view runs.
     const std::uint32_t dress = shot.pixel(384, 860);
     EXPECT_NE(0x95D46AFFu, dress);
+    // A close look at her back view, three times the size.
+    board->set_scale(3);
+    board->set_position(384 - 3 * 384, 700 - 3 * 860);
+    phone_.frame();
+    EXPECT_TRUE(rt::app::save_picture(phone_.screenshot(), (folder / "figures_close.png").string()));
     hunter->clear();
 }
 

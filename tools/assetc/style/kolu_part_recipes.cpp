@@ -143,18 +143,20 @@ void draw_head(cairo_t* in_cr, bool in_front, const std::string& in_mood) {
 // The dress with the scarf at the neck, on a 100 x 90 grid.
 void draw_body(cairo_t* in_cr, bool in_front) {
     const colour dress = palette("coral");
+    // Her shoes peek out under the hem.
+    for (int side = -1; side <= 1; side += 2) soft_ellipse(in_cr, 50 + side * 13, 82, 9, 5.5, hex(0xB0452F));
     paint_soft_shape(
         in_cr,
         [](cairo_t* cr) {
             cairo_move_to(cr, 34, 14);
             cairo_line_to(cr, 66, 14);
-            cairo_curve_to(cr, 76, 38, 84, 60, 88, 80);
-            cairo_curve_to(cr, 64, 88, 36, 88, 12, 80);
-            cairo_curve_to(cr, 16, 60, 24, 38, 34, 14);
+            cairo_curve_to(cr, 76, 36, 84, 56, 88, 74);
+            cairo_curve_to(cr, 64, 82, 36, 82, 12, 74);
+            cairo_curve_to(cr, 16, 56, 24, 36, 34, 14);
             cairo_close_path(cr);
         },
         dress, cloth());
-    for (int i = -1; i <= 1; ++i) fill_circle(in_cr, 50 + i * 16.0, 76, 3.2, palette("cream"));
+    for (int i = -1; i <= 1; ++i) fill_circle(in_cr, 50 + i * 16.0, 70, 3.2, palette("cream"));
     // The scarf; from behind its tail hangs down her back.
     if (!in_front)
         paint_soft_shape(
@@ -171,19 +173,13 @@ void draw_body(cairo_t* in_cr, bool in_front) {
     if (in_front) soft_ellipse(in_cr, 50, 14, 6, 6, palette("gold"));
 }
 
-// A hand and forearm hanging from its top, on a 40 x 60 grid.
+// An arm hanging from its shoulder at the top, on a 40 x 60 grid: the puffed
+// coral sleeve, the forearm and a round hand.
 void draw_hand(cairo_t* in_cr) {
-    paint_soft_shape(
-        in_cr,
-        [](cairo_t* cr) {
-            cairo_move_to(cr, 14, 4);
-            cairo_line_to(cr, 26, 4);
-            cairo_line_to(cr, 26, 40);
-            cairo_line_to(cr, 14, 40);
-            cairo_close_path(cr);
-        },
-        skin().darker(0.05), cloth());
-    soft_ellipse(in_cr, 20, 44, 10, 10, skin());
+    paint_soft_shape(in_cr, [](cairo_t* cr) { rounded_rect_path(cr, 13, 16, 14, 30, 7); }, skin().darker(0.05),
+                     cloth());
+    soft_ellipse(in_cr, 20, 14, 14, 12, palette("coral"));
+    soft_ellipse(in_cr, 20, 47, 10, 10, skin());
 }
 
 // The magic stick, upright on a 40 x 120 grid: a wooden wand with a star,
