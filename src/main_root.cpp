@@ -8,6 +8,7 @@
 #include "conf.h"
 #include "gpu_main.h"
 #include "logic/all_world/all_world_entries.h"
+#include "logic/dress_room/dress_room_entries.h"
 #include "logic/enums.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_entries.h"
@@ -31,6 +32,7 @@
 #include "logic/web_view/web_view_manager.h"
 #include "logic/world/world_entries.h"
 #include "logic/worldmap/worldmap_entries.h"
+#include "obj/item/item_entries.h"
 #include "obj/wall/wall_entries.h"
 #include "platform/platform_mgr.h"
 #include "platform/session_link.h"
@@ -135,9 +137,11 @@ void main::install_features() {
     logic::world::world_entries::install();
     logic::stage_buy::stage_buy_entries::install();
     logic::stage_help::stage_help_entries::install();
+    logic::dress_room::dress_room_entries::install();
     logic::user::user_entries::install();
     logic::help::help_entries::install();
     logic::heart::heart_entries::install();
+    obj::item::item_entries::install();
     logic::game::game_entries::install();
     logic::session_entries::install();
 }

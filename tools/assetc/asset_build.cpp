@@ -451,10 +451,43 @@ void asset_build::build_pictures() {
     }
 }
 
+// Where a skeleton's pack goes below images/skeleton_anim/: "<name>/<name>"
+// unless its data names another place with "pack" (a relative path without
+// extension), for packs whose file is not named as their skeleton
+// ("character/kolu1" holds the skeleton "Kolu").
+static std::optional<std::string> pack_place(const fs::path& in_dir, const std::string& in_name, std::string& out_error) {
+    std::string place = in_name + "/" + in_name;
+    const std::optional<std::string> text = read_text_file(in_dir / (in_name + ".json"));
+    if (!text) return place;
+    const nlohmann::json data = nlohmann::json::parse(*text, nullptr, false);
+    if (data.is_object() && data.contains("pack")) {
+        const nlohmann::json& value = data["pack"];
+        const bool usable = value.is_string() && !value.get<std::string>().empty() &&
+                            !fs::path(value.get<std::string>()).is_absolute() &&
+                            std::string::npos == value.get<std::string>().find("..") &&
+                            std::string::npos == value.get<std::string>().find('\\');
+        if (!usable) {
+            out_error = (in_dir / (in_name + ".json")).string() + ": \"pack\" is not a relative path inside skeleton_anim";
+            return std::nullopt;
+        }
+        place = value.get<std::string>();
+    }
+    return place;
+}
+
 void asset_build::build_skeletons() {
     for (const fs::path& dir : subfolders(options_.source_dir / "skeleton")) {
         const std::string name = dir.filename().string();
-        const fs::path pack = stage_dir() / "images" / "skeleton_anim" / name / (name + ".pack");
+        std::string place_error;
+        const std::optional<std::string> place = pack_place(dir, name, place_error);
+        if (!place) {
+            step("skeleton/" + name, folder_inputs(dir), {}, true, [place_error](std::string& error) {
+                error = place_error;
+                return false;
+            });
+            continue;
+        }
+        const fs::path pack = stage_dir() / "images" / "skeleton_anim" / (*place + ".pack");
         step("skeleton/" + name, folder_inputs(dir), {pack}, true,
              [name, dir, pack](std::string& error) { return skeleton_builder::build(name, dir, pack, error); });
     }

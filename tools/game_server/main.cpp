@@ -2,7 +2,7 @@
 // online road by hand and for recording server answers. It is a test and
 // development tool, not part of the game: it serves on 127.0.0.1 only,
 // answers the packets of the login road, the account and option popups and
-// the hearts from an in-memory player record (lost when it ends) and answers every
+// the hearts and booster items from an in-memory player record (lost when it ends) and answers every
 // other packet 404, as an unknown handler would.
 //
 //   kolu_game_server [--port N] [--settings FILE] [--client-version X.Y.Z]
@@ -81,6 +81,7 @@ int main(int in_argc, char** in_argv) {
         return 1;
     }
     server.keep_hearts();
+    server.keep_items();
     players.install(server, [](const kolu_test::game_server_request& in_request, const std::string& in_answer) {
         std::cout << in_request.packet << '\t' << in_answer << std::endl;
     });

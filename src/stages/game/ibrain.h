@@ -11,6 +11,8 @@ public:
     // Fever start, fever or fever brake.
     virtual bool is_fever_mode() = 0;
     virtual bool is_struggle_mode() = 0;
+    // The board stands still for a booster, a tile or a shield.
+    virtual bool is_time_stop_mode() = 0;
 
 protected:
     ~ibrain() = default;

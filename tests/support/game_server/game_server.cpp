@@ -172,6 +172,7 @@ game_server_answer game_server::next_answer(const game_server_request& in_reques
     }
     if (auto it = answers_.find(packet); it != answers_.end()) return it->second;
     if (std::optional<game_server_answer> answer = heart_answer(in_request)) return *answer;
+    if (std::optional<game_server_answer> answer = item_answer(in_request)) return *answer;
     if (handler_)
         if (std::optional<game_server_answer> handled = handler_(in_request)) return *std::move(handled);
     return default_answer_;
@@ -204,6 +205,44 @@ std::optional<game_server_answer> game_server::heart_answer(const game_server_re
         hearts.heart = std::stoll(in_request.field("heart").value_or("0"));
         hearts.max_heart = std::stoll(in_request.field("max_heart").value_or("0"));
         return game_server_answer::enciphered("0|ok");
+    }
+    return std::nullopt;
+}
+
+void game_server::keep_items(game_server_items in_items) {
+    std::lock_guard lock(mutex_);
+    items_ = std::move(in_items);
+}
+
+game_server_items game_server::items() const {
+    std::lock_guard lock(mutex_);
+    return items_.value_or(game_server_items{});
+}
+
+std::optional<game_server_answer> game_server::item_answer(const game_server_request& in_request) {
+    if (!items_) return std::nullopt;
+    game_server_items& items = *items_;
+    const auto number = [&in_request](const char* in_field) {
+        return std::stoll(in_request.field(in_field).value_or("0"));
+    };
+    if (in_request.packet == "get_item_req") {
+        std::string text = "0";
+        for (const auto& [index, count] : items) text += "|" + std::to_string(index) + "|" + std::to_string(count);
+        return game_server_answer::enciphered(text);
+    }
+    if (in_request.packet == "use_item_req") {
+        const std::int64_t index = number("item_index");
+        if (0 >= items[index]) return game_server_answer::enciphered("1");
+        --items[index];
+        return game_server_answer::enciphered("0|" + std::to_string(index));
+    }
+    if (in_request.packet == "remove_item_req") {
+        items.clear();
+        return game_server_answer::enciphered("0");
+    }
+    if (in_request.packet == "sync_item_req") {
+        items[number("index")] = number("count");
+        return game_server_answer::enciphered("0");
     }
     return std::nullopt;
 }

@@ -76,6 +76,12 @@ struct game_server_hearts {
     std::int64_t unlimited_time = 0;
 };
 
+// One player's booster items as the server keeps them, index to count:
+// "get_item_req" answers them, "use_item_req" spends one (answering the
+// index, or nothing for an item the player does not own), "remove_item_req"
+// empties them and "sync_item_req" puts one back.
+using game_server_items = std::map<std::int64_t, std::int64_t>;
+
 class game_server {
 public:
     // The answer to a request nothing is scripted for, or none to leave it
@@ -107,6 +113,9 @@ public:
     // of those packets still come first.
     void keep_hearts(game_server_hearts in_hearts = {});
     game_server_hearts hearts() const;
+    // Keeps items from now on, as for the hearts.
+    void keep_items(game_server_items in_items = {});
+    game_server_items items() const;
 
     std::vector<game_server_request> received() const;
     std::vector<game_server_request> received(const std::string& in_packet) const;
@@ -125,6 +134,7 @@ private:
     game_server_request read_request(const std::string& in_path, const std::string& in_body) const;
     game_server_answer next_answer(const game_server_request& in_request);
     std::optional<game_server_answer> heart_answer(const game_server_request& in_request);
+    std::optional<game_server_answer> item_answer(const game_server_request& in_request);
 
     std::string handler_prefix_;
     rt::aes_cipher cipher_;
@@ -142,6 +152,7 @@ private:
     handler_fn handler_;
     game_server_answer default_answer_ = game_server_answer::error(404);
     std::optional<game_server_hearts> hearts_;
+    std::optional<game_server_items> items_;
     std::vector<game_server_request> received_;
 };
 

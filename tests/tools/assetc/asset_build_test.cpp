@@ -263,6 +263,23 @@ TEST_F(asset_build_test, rebuilds_only_what_changed_and_removes_what_is_gone) {
     EXPECT_EQ(archive_names(app("resource.zip")).count("data/kolly_stage.json"), 1u);
 }
 
+TEST_F(asset_build_test, a_skeleton_may_name_the_place_of_its_pack) {
+    dir_.write("assets/skeleton/Hop/Hop.json", R"({"name": "Hop", "pack": "character/hop1", "armatures": [{"name": "Hop",
+        "bones": [{"name": "b", "display": {"texture": "parts/dot"}}]}]})");
+    dir_.write("assets/skeleton/Hop/parts/dot.svg", assetc_test::svg_with_rect(4, 4, 0, 0, 4, 4));
+    std::string error;
+    ASSERT_TRUE(run(error)) << error;
+    EXPECT_EQ(1u, archive_names(app("resource.zip")).count("images/skeleton_anim/character/hop1.pack"));
+    EXPECT_FALSE(fs::exists(staged("images/skeleton_anim/Hop/Hop.pack")));
+
+    for (const char* place : {"../hop1", "/tmp/hop1", ""}) {
+        dir_.write("assets/skeleton/Hop/Hop.json", std::string(R"({"name": "Hop", "pack": ")") + place +
+                                                       R"(", "armatures": [{"name": "Hop", "bones": []}]})");
+        EXPECT_FALSE(run(error)) << place;
+        EXPECT_NE(error.find("Hop.json"), std::string::npos) << place << ": " << error;
+    }
+}
+
 TEST_F(asset_build_test, broken_sources_fail_the_build_naming_the_file) {
     struct broken_case {
         const char* what;

@@ -93,4 +93,16 @@ void draw_story_page(cairo_t* in_cr, recipe_params& in_params, double in_w, doub
 // angry/sleep/dizzy, motion none/lines (speed lines and dust behind).
 void draw_story_figure(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
 
+// kolu_part_recipes.cpp
+// "kolu_part": one part picture of the heroine's skeletons, in the look of
+// her story figure: part head_back/head_front/body_back/body_front/hand/
+// stick/stick_magician/lantern/light, mood (of head_front) normal/help/sad/
+// surprised.
+void draw_kolu_part(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
+
+// chaser_recipes.cpp
+// "chaser_body": the chaser as the board shows it, without its eyes (the
+// game lays its glowing eye pairs over it).
+void draw_chaser_body(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
+
 }

@@ -33,6 +33,8 @@ constexpr std::array<recipe_entry, 19> RECIPES{{
     {"scenery", style::draw_scenery},
     {"story_page", style::draw_story_page},
     {"story_figure", style::draw_story_figure},
+    {"kolu_part", style::draw_kolu_part},
+    {"chaser_body", style::draw_chaser_body},
 }};
 
 }
