@@ -13,7 +13,7 @@ struct recipe_entry {
     style::recipe_function draw;
 };
 
-constexpr std::array<recipe_entry, 19> RECIPES{{
+constexpr std::array<recipe_entry, 21> RECIPES{{
     {"panel", style::draw_panel},
     {"nine_slice", style::draw_nine_slice},
     {"rect", style::draw_rect},
