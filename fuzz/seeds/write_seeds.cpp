@@ -183,7 +183,7 @@ void answer_seeds() {
         server().set_body(logic::util::util_crypt::getInstance().encrypt("0|ok"));
         const std::size_t before = server().served();
         requests()[pick]();
-        kolu_fuzz::fuzz_env::pump([before] { return server().served() > before; }, 1000000);
+        kolu_fuzz::fuzz_env::pump_wall([before] { return server().served() > before; });
         const std::string packet = server().last_packet();
         drain();
         drain();

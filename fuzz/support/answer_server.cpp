@@ -21,8 +21,10 @@ answer_server::answer_server() : server_(std::make_unique<httplib::Server>()) {
     };
     server_->Get(".*", answer);
     server_->Post(".*", answer);
-    // Connections stay open between requests; at exit an idle one holds
-    // stop() no longer than this.
+    // One request per connection: closing sends the body at once, where a
+    // kept connection holds it back behind the header until the client's
+    // delayed acknowledgement (tens of milliseconds a request).
+    server_->set_keep_alive_max_count(1);
     server_->set_keep_alive_timeout(1);
     port_ = server_->bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_->listen_after_bind(); });

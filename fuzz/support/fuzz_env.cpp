@@ -1,5 +1,6 @@
 #include "support/fuzz_env.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -94,6 +95,16 @@ bool fuzz_env::pump(const std::function<bool()>& in_done, int in_max_turns) {
         loop.run_turn();
     }
     return in_done();
+}
+
+bool fuzz_env::pump_wall(const std::function<bool()>& in_done, int in_wall_ms) {
+    rt::loop& loop = rt::loop::current();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(in_wall_ms);
+    while (!in_done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        loop.run_turn();
+    }
+    return true;
 }
 
 void fuzz_env::step(double in_ms) { rt::loop::current().step_ms(in_ms); }

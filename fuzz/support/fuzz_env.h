@@ -30,6 +30,9 @@ public:
     // Runs loop turns, without moving the stepped clock, until in_done
     // holds; false when it still does not after in_max_turns turns.
     static bool pump(const std::function<bool()>& in_done, int in_max_turns = 10000);
+    // The same for work that waits on another thread (a local server): as
+    // many turns as in_wall_ms of wall time allow.
+    static bool pump_wall(const std::function<bool()>& in_done, int in_wall_ms = 5000);
     // Moves the stepped clock in_ms ahead, a frame at a time.
     static void step(double in_ms);
 

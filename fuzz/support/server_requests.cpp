@@ -69,14 +69,15 @@ bool drain() {
     bool answered = false;
     logic::network::http_connect::getInstance().send(
         "fuzz_drain", rt::http_form{}, [&answered](const std::vector<std::string>&) { answered = true; });
-    return fuzz_env::pump([&answered] { return answered; }, 1000000);
+    return fuzz_env::pump_wall([&answered] { return answered; });
 }
 
 void log_in() {
     server().set_body(logic::util::util_crypt::getInstance().encrypt("0|ok|7|"));
     logic::user::user_data::getInstance().set_uid("fuzz");
     Session::getInstance().initialize();
-    if (!drain() || !Session::getInstance().did_login()) fail("the log-in before the input failed");
+    if (!drain()) fail("the log-in before the input was never answered");
+    if (!Session::getInstance().did_login()) fail("the log-in before the input was refused");
 }
 
 
