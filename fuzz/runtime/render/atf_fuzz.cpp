@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* in_data, std::size_t in_size) {
     const rt::bitmap sheet = rt::atf_codec::decode(in_data, in_size);
-    if (!sheet.empty() && (sheet.width() > int{rt::atf_codec::MAX_SIDE} || sheet.height() > int{rt::atf_codec::MAX_SIDE}))
-        kolu_fuzz::fail("a sheet larger than the format allows");
+    if (!sheet.empty() && std::uint64_t(sheet.width()) * std::uint64_t(sheet.height()) > rt::atf_codec::MAX_PIXELS)
+        kolu_fuzz::fail("a sheet larger than the reader allows");
     return 0;
 }
