@@ -8,20 +8,8 @@
 #include <system_error>
 
 #include "conf.h"
-#include "logic/all_world/all_world_entries.h"
-#include "logic/game/game_entries.h"
 #include "logic/game/game_manager.h"
-#include "logic/help/help_entries.h"
-#include "logic/level/level_entries.h"
-#include "logic/score/score_entries.h"
-#include "logic/session_entries.h"
-#include "logic/stage_buy/stage_buy_entries.h"
-#include "logic/stage_data/stage_data_entries.h"
-#include "logic/stage_help/stage_help_entries.h"
-#include "logic/starmode/starmode_entries.h"
-#include "logic/user/user_entries.h"
-#include "logic/world/world_entries.h"
-#include "logic/worldmap/worldmap_entries.h"
+#include "main.h"
 #include "runtime/codec/json_codec.h"
 #include "runtime/core/loop.h"
 #include "runtime/io/file_roots.h"
@@ -71,20 +59,8 @@ fuzz_env::fuzz_env(const std::string& in_settings_changes) {
     conf::reload_settings();
     conf::set_cdnurl(cache_.string() + "/");
 
-    // The logic features as the program's start-up installs them.
-    logic::level::level_entries::install();
-    logic::score::score_entries::install();
-    logic::starmode::starmode_entries::install();
-    logic::worldmap::worldmap_entries::install();
-    logic::all_world::all_world_entries::install();
-    logic::stage_data::stage_data_entries::install();
-    logic::world::world_entries::install();
-    logic::stage_buy::stage_buy_entries::install();
-    logic::stage_help::stage_help_entries::install();
-    logic::user::user_entries::install();
-    logic::help::help_entries::install();
-    logic::game::game_entries::install();
-    logic::session_entries::install();
+    // The features as the program's start-up installs them.
+    ::main::install_features();
     std::atexit(remove_base);
 }
 

@@ -61,6 +61,8 @@ const std::vector<std::function<void()>>& requests() {
         [] { connect_manager::getInstance().send_sync_req(); },
         [] { help_connect_manager::getInstance().send_get_helps(); },
         [] { help_connect_manager::getInstance().send_sync_req(); },
+        // The log-in itself, sent again as a new start does.
+        [] { Session::getInstance().initialize(); },
     };
     return all;
 }
