@@ -1,5 +1,6 @@
 #include "runtime/particles/particle_config.h"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <strings.h>
@@ -45,8 +46,9 @@ std::optional<particle_config> particle_config::parse_pex(const std::string& in_
     if (!root) return std::nullopt;
     particle_config c;
     c.kind = value(root, {"emitterType"}) == 1 ? emitter_kind::radial : emitter_kind::gravity;
-    c.max_particles = static_cast<int>(value(root, {"maxParticles"}));
-    if (c.max_particles < 0) c.max_particles = 0;
+    // Compared as a number first: the file's count may be anything.
+    const double max_particles = value(root, {"maxParticles"});
+    c.max_particles = max_particles > 0 ? static_cast<int>(std::min(max_particles, double{MAX_PARTICLES})) : 0;
     c.duration = value(root, {"duration"}, -1);
     c.source_position = xy(root, "sourcePosition");
     c.source_position_variance = xy(root, "sourcePositionVariance");
@@ -75,7 +77,7 @@ std::optional<particle_config> particle_config::parse_pex(const std::string& in_
     c.start_size_variance = value(root, {"startParticleSizeVariance"});
     c.finish_size = value(root, {"finishParticleSize"});
     c.finish_size_variance = value(root, {"finishParticleSizeVariance"});
-    c.additive = static_cast<int>(value(root, {"blendFuncDestination"}, 771)) == GL_ONE;
+    c.additive = value(root, {"blendFuncDestination"}, 771) == GL_ONE;
     return c;
 }
 

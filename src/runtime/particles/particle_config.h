@@ -18,8 +18,12 @@ struct particle_config {
     // Gravity: particles fly off and are pulled; radial: they circle the source.
     enum class emitter_kind { gravity = 0, radial = 1 };
 
+    // Far more than a phone draws in one emitter; a file asking more gets
+    // this many, so one description cannot fill the memory.
+    static constexpr int MAX_PARTICLES = 4096;
+
     emitter_kind kind = emitter_kind::gravity;
-    int max_particles = 0;
+    int max_particles = 0;  // 0 to MAX_PARTICLES
     double duration = -1;  // of emission; -1 = until stopped
     point source_position, source_position_variance;
     double lifespan = 0, lifespan_variance = 0;

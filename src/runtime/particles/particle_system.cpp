@@ -62,6 +62,11 @@ void particle_system::advance_sec(double in_seconds) {
         // One particle per 1/rate seconds; each new one is moved by the part
         // of this step that is left after its birth. A full system skips.
         if (rate > 0) frame_time_ += in_seconds;
+        // Births before the step's last max_particles would find the system
+        // full or die within the step: start from those, so a life far
+        // shorter than a step (a huge or even infinite rate) costs no more
+        // than max_particles tries.
+        if (frame_time_ * rate > config_.max_particles) frame_time_ = config_.max_particles / rate;
         while (frame_time_ > 0) {
             particle p;
             if (num_particles() < config_.max_particles && emit(p)) {

@@ -53,6 +53,7 @@ bitmap atf_codec::decode(const std::uint8_t* in_data, std::size_t in_size) {
     const std::uint32_t height = get_u32(in_data + 12);
     const std::uint32_t packed_size = get_u32(in_data + 16);
     if (width == 0 || height == 0 || width > MAX_SIDE || height > MAX_SIDE) return {};
+    if (std::uint64_t{width} * height > MAX_PIXELS) return {};
     if (packed_size > in_size - HEADER_SIZE) return {};
 
     bitmap out(static_cast<int>(width), static_cast<int>(height));

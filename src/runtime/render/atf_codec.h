@@ -21,6 +21,10 @@ public:
     static constexpr std::size_t HEADER_SIZE = 20;
     // Larger than any sheet a phone can hold; refuses absurd sizes before allocating.
     static constexpr std::uint32_t MAX_SIDE = 8192;
+    // The pixels of one sheet at most: twice the 2048 × 2048 sheets the asset
+    // build makes (32 MB decoded), so a header cannot make the reader
+    // allocate a quarter of a gigabyte.
+    static constexpr std::uint64_t MAX_PIXELS = std::uint64_t{4096} * 2048;
 };
 
 }  // namespace rt

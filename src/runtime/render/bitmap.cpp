@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
 
 namespace rt {
 
@@ -32,16 +35,59 @@ bitmap from_surface(SDL_Surface* in_surface) {
     SDL_FreeSurface(rgba);
     return out;
 }
+
+std::uint32_t big_endian(const std::uint8_t* in_at, int in_bytes) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < in_bytes; ++i) value = (value << 8) | in_at[i];
+    return value;
+}
+
+// The width × height a PNG (its header chunk) or a JPEG (its frame header)
+// states; none for anything else.
+std::optional<std::uint64_t> stated_pixels(const std::uint8_t* in_data, std::size_t in_size) {
+    static constexpr std::uint8_t PNG_SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (in_size >= 24 && std::memcmp(in_data, PNG_SIGNATURE, 8) == 0 && std::memcmp(in_data + 12, "IHDR", 4) == 0)
+        return std::uint64_t{big_endian(in_data + 16, 4)} * big_endian(in_data + 20, 4);
+    if (in_size < 4 || in_data[0] != 0xFF || in_data[1] != 0xD8) return std::nullopt;
+    // JPEG: walk the marker segments up to the first frame header.
+    std::size_t at = 2;
+    while (at + 4 <= in_size) {
+        if (in_data[at] != 0xFF) return std::nullopt;
+        const std::uint8_t marker = in_data[at + 1];
+        if (marker == 0xFF) {
+            ++at;  // fill byte
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
+            at += 2;  // a marker without a segment
+            continue;
+        }
+        if (marker == 0xDA || marker == 0xD9) return std::nullopt;  // image data or end before any frame
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (at + 9 > in_size) return std::nullopt;
+            return std::uint64_t{big_endian(in_data + at + 5, 2)} * big_endian(in_data + at + 7, 2);
+        }
+        at += 2 + big_endian(in_data + at + 2, 2);
+    }
+    return std::nullopt;
+}
 }  // namespace
 
 bitmap bitmap::decode(const std::uint8_t* in_data, std::size_t in_size) {
     if (!in_data || in_size == 0) return {};
+    const std::optional<std::uint64_t> pixels = stated_pixels(in_data, in_size);
+    if (!pixels || *pixels > MAX_PIXELS) return {};
     SDL_RWops* rw = SDL_RWFromConstMem(in_data, static_cast<int>(in_size));
     if (!rw) return {};
     return from_surface(IMG_Load_RW(rw, 1));
 }
 
-bitmap bitmap::load_file(const std::string& in_path) { return from_surface(IMG_Load(in_path.c_str())); }
+bitmap bitmap::load_file(const std::string& in_path) {
+    std::ifstream in(in_path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return decode(bytes);
+}
 
 std::uint32_t bitmap::pixel(int in_x, int in_y) const {
     if (empty() || in_x < 0 || in_y < 0 || in_x >= width_ || in_y >= height_) return 0;

@@ -14,7 +14,15 @@ public:
     bitmap() = default;
     bitmap(int in_width, int in_height, std::uint32_t in_fill_rgba = 0);
 
-    // Decodes PNG or JPEG bytes; an empty bitmap when they cannot be decoded.
+    // The pixels a decoded picture may have: as many as the largest sheet
+    // the asset build makes (2048 × 2048, 16 MB), since decoding holds up to
+    // three copies at once (the decoder's, the converted one and ours). The
+    // size a picture states is checked before anything is decoded, so a few
+    // bytes of header cannot make the decoder allocate more.
+    static constexpr std::uint64_t MAX_PIXELS = std::uint64_t{2048} * 2048;
+
+    // Decodes PNG or JPEG bytes; an empty bitmap when they cannot be decoded,
+    // are of another format or state more than MAX_PIXELS.
     static bitmap decode(const std::uint8_t* in_data, std::size_t in_size);
     static bitmap decode(const std::vector<std::uint8_t>& in_data) { return decode(in_data.data(), in_data.size()); }
     // Reads and decodes a PNG or JPEG file; empty when it cannot.

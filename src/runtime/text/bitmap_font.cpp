@@ -46,6 +46,17 @@ private:
     double scale_;
 };
 
+namespace {
+
+// A font metric of the file: finite and within ±MAX_METRIC, else 0, so no
+// file can make a glyph land at a position no picture can hold.
+double metric(const pugi::xml_attribute& in_attribute, double in_default = 0) {
+    const double value = in_attribute.as_double(in_default);
+    return std::isfinite(value) && std::abs(value) <= bitmap_font::MAX_METRIC ? value : 0;
+}
+
+}  // namespace
+
 std::shared_ptr<bitmap_font> bitmap_font::parse(std::shared_ptr<texture> in_texture, const std::string& in_xml,
                                                 std::string& out_error) {
     if (!in_texture || in_texture->disposed()) {
@@ -65,22 +76,24 @@ std::shared_ptr<bitmap_font> bitmap_font::parse(std::shared_ptr<texture> in_text
         return nullptr;
     }
     pugi::xml_node common = root.child("common");
-    font->line_height_ = common.attribute("lineHeight").as_double();
-    font->base_ = common.attribute("base").as_double(font->line_height_);
+    font->line_height_ = metric(common.attribute("lineHeight"));
+    font->base_ = metric(common.attribute("base"), font->line_height_);
     // BMFont writes a negative size when it matched character height; the magnitude is what counts.
-    font->size_ = std::abs(root.child("info").attribute("size").as_double());
+    font->size_ = std::abs(metric(root.child("info").attribute("size")));
     if (font->size_ <= 0) font->size_ = font->line_height_;
     if (font->line_height_ <= 0 || font->size_ <= 0) {
         out_error = "no line height";
         return nullptr;
     }
+    // A glyph's rectangle is clipped to the sheet, as an atlas region is.
+    const rect sheet{0, 0, in_texture->region().width, in_texture->region().height};
     for (pugi::xml_node c : root.child("chars").children("char")) {
         glyph g;
-        g.region = {c.attribute("x").as_double(), c.attribute("y").as_double(), c.attribute("width").as_double(),
-                    c.attribute("height").as_double()};
-        g.x_offset = c.attribute("xoffset").as_double();
-        g.y_offset = c.attribute("yoffset").as_double();
-        g.x_advance = c.attribute("xadvance").as_double();
+        g.region = sheet.intersection({metric(c.attribute("x")), metric(c.attribute("y")), metric(c.attribute("width")),
+                                       metric(c.attribute("height"))});
+        g.x_offset = metric(c.attribute("xoffset"));
+        g.y_offset = metric(c.attribute("yoffset"));
+        g.x_advance = metric(c.attribute("xadvance"));
         font->glyphs_[static_cast<char32_t>(c.attribute("id").as_uint())] = g;
     }
     font->texture_ = std::move(in_texture);

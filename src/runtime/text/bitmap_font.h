@@ -21,8 +21,13 @@ public:
         double x_offset = 0, y_offset = 0, x_advance = 0;
     };
 
+    // Larger than any sheet: a metric of the file beyond it (or not a
+    // finite number) reads 0.
+    static constexpr double MAX_METRIC = 8192;
+
     // Null (with the reason) when the XML is not a BMFont description, names
-    // no face, or the texture is missing.
+    // no face, or the texture is missing. Glyph rectangles are clipped to
+    // the texture.
     static std::shared_ptr<bitmap_font> parse(std::shared_ptr<texture> in_texture, const std::string& in_xml,
                                               std::string& out_error);
 

@@ -32,6 +32,15 @@ void blend_over(bitmap& io_target, int in_x, int in_y, const rgba& in_c) {
     d[3] = static_cast<std::uint8_t>(std::lround(out_a * 255));
 }
 
+// A rectangle edge or a sample position as a whole pixel: held well inside
+// int's range (NaN reads 0), since a glyph's rectangles come from a font
+// file and a scale; the result is then clipped to the pictures.
+int whole_px(double in_value) {
+    constexpr double LIMIT = 1 << 30;
+    if (std::isnan(in_value)) return 0;
+    return static_cast<int>(std::clamp(in_value, -LIMIT, LIMIT));
+}
+
 }  // namespace
 
 void draw(bitmap& io_target, const bitmap& in_source, int in_x, int in_y) {
@@ -45,27 +54,27 @@ void draw(bitmap& io_target, const bitmap& in_source, int in_x, int in_y) {
 
 void draw_scaled(bitmap& io_target, const bitmap& in_source, const rect& in_src, const rect& in_dst) {
     if (in_source.empty() || io_target.empty() || in_src.empty() || in_dst.empty()) return;
-    int x0 = std::max(0, int(std::floor(in_dst.x))), y0 = std::max(0, int(std::floor(in_dst.y)));
-    int x1 = std::min(io_target.width(), int(std::ceil(in_dst.right())));
-    int y1 = std::min(io_target.height(), int(std::ceil(in_dst.bottom())));
+    int x0 = std::max(0, whole_px(std::floor(in_dst.x))), y0 = std::max(0, whole_px(std::floor(in_dst.y)));
+    int x1 = std::min(io_target.width(), whole_px(std::ceil(in_dst.right())));
+    int y1 = std::min(io_target.height(), whole_px(std::ceil(in_dst.bottom())));
     double kx = in_src.width / in_dst.width, ky = in_src.height / in_dst.height;
     // Samples stay inside the source rectangle so neighbouring glyphs of a
     // sheet never bleed in.
-    int sl = std::max(0, int(in_src.x)), st = std::max(0, int(in_src.y));
-    int sr = std::min(in_source.width(), int(std::ceil(in_src.right()))) - 1;
-    int sb = std::min(in_source.height(), int(std::ceil(in_src.bottom()))) - 1;
+    int sl = std::max(0, whole_px(in_src.x)), st = std::max(0, whole_px(in_src.y));
+    int sr = std::min(in_source.width(), whole_px(std::ceil(in_src.right()))) - 1;
+    int sb = std::min(in_source.height(), whole_px(std::ceil(in_src.bottom()))) - 1;
     if (sr < sl || sb < st) return;
     for (int y = y0; y < y1; ++y) {
         double v = in_src.y + (y + 0.5 - in_dst.y) * ky - 0.5;
         if (y + 0.5 < in_dst.y || y + 0.5 > in_dst.bottom()) continue;
-        int ty = int(std::floor(v));
-        float fy = float(v - ty);
+        int ty = whole_px(std::floor(v));
+        float fy = float(std::clamp(v - ty, 0.0, 1.0));
         int ya = std::clamp(ty, st, sb), yb = std::clamp(ty + 1, st, sb);
         for (int x = x0; x < x1; ++x) {
             if (x + 0.5 < in_dst.x || x + 0.5 > in_dst.right()) continue;
             double u = in_src.x + (x + 0.5 - in_dst.x) * kx - 0.5;
-            int tx = int(std::floor(u));
-            float fx = float(u - tx);
+            int tx = whole_px(std::floor(u));
+            float fx = float(std::clamp(u - tx, 0.0, 1.0));
             int xa = std::clamp(tx, sl, sr), xb = std::clamp(tx + 1, sl, sr);
             rgba c00 = texel(in_source, xa, ya), c10 = texel(in_source, xb, ya);
             rgba c01 = texel(in_source, xa, yb), c11 = texel(in_source, xb, yb);
