@@ -13,6 +13,8 @@ public:
     // Fever start, fever or fever brake.
     virtual bool is_fever_mode() = 0;
     virtual bool is_struggle_mode() = 0;
+    // The player may move tiles now.
+    virtual bool is_enable_tile_move_mode() = 0;
     // The run has ended: no effect is played any more.
     virtual bool is_end_mode() = 0;
     // Rows left in the current chapter.

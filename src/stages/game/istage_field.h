@@ -2,9 +2,14 @@
 // The game screen as the board, the figures and the HUD reach it; they are
 // built and tested before the screen itself, which implements it.
 #include <cstdint>
+#include <optional>
 
 #include "logic/help/help_enum.h"
+#include "logic/util/position.h"
 
+namespace obj::tile {
+class tile;
+}
 namespace obj::character::hero {
 class ihero;
 }
@@ -55,6 +60,16 @@ public:
     virtual bool add_combo(std::uint32_t in_match_kind) = 0;
     // A collected mission tile (its root index); false when no target shows it.
     virtual bool add_get_tile_count(std::uint32_t in_tile_index, std::uint32_t in_count) = 0;
+    // One move of the player's is spent.
+    virtual void sub_move_count() = 0;
+    // A coin taken from the board: its gold, its flight (seconds, towards the
+    // heroine when absorbed, else to the destination when given).
+    virtual bool take_coin(obj::tile::tile* in_coin, std::uint32_t in_gold, double in_seconds, bool in_absorb,
+                           std::optional<logic::util::position> in_destination) = 0;
+    // The heroine picks the tile up when she can; true when she did.
+    virtual bool check_take_item(obj::tile::tile* in_tile) = 0;
+    // One of the run's super-power breaks is spent.
+    virtual void use_super_power() = 0;
 
 protected:
     ~istage_field() = default;

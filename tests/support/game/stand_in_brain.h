@@ -13,12 +13,14 @@ public:
     bool fever_mode = false;
     bool struggle_mode = false;
     bool end_mode = false;
+    bool tile_move_mode = true;
     std::uint32_t chapter_remain_dist = 100;
     bool need_magic_dice = false;
 
     bool is_normal_mode() override { return normal_mode; }
     bool is_fever_mode() override { return fever_mode; }
     bool is_struggle_mode() override { return struggle_mode; }
+    bool is_enable_tile_move_mode() override { return tile_move_mode; }
     bool is_end_mode() override { return end_mode; }
     std::uint32_t calc_current_chapter_remain_dist() override { return chapter_remain_dist; }
     bool check_need_make_magic_dice() override { return need_magic_dice; }

@@ -31,6 +31,7 @@ public:
     bool help_answer = true;
     bool has_hero = true;
     bool get_tile_count_answer = true;
+    bool take_item_answer = false;
 
     stages::game::tile::tile_list* board = nullptr;
     stages::game::effect::tile_effect* tile_effects = nullptr;
@@ -77,6 +78,17 @@ public:
         calls_.push_back({"add_get_tile_count", {in_tile_index, in_count}});
         return get_tile_count_answer;
     }
+    void sub_move_count() override { calls_.push_back({"sub_move_count", {}}); }
+    bool take_coin(obj::tile::tile* in_coin, std::uint32_t in_gold, double, bool in_absorb,
+                   std::optional<logic::util::position>) override {
+        calls_.push_back({"take_coin", {in_coin ? 1 : 0, in_gold, in_absorb ? 1 : 0}});
+        return true;
+    }
+    bool check_take_item(obj::tile::tile*) override {
+        calls_.push_back({"check_take_item", {}});
+        return take_item_answer;
+    }
+    void use_super_power() override { calls_.push_back({"use_super_power", {}}); }
 
 private:
     stand_in_brain brain_;

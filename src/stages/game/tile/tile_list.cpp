@@ -17,6 +17,20 @@
 #include "stages/game/tile/container/bridge_tiles.h"
 #include "stages/game/tile/container/container_tiles.h"
 #include "stages/game/tile/container/special_tiles.h"
+#include "logic/score/local_data.h"
+#include "logic/score/score_enum.h"
+#include "obj/tile/tile_info_manager.h"
+#include "obj/tile/tile_kinds.h"
+#include "sound/SoundManager.h"
+#include "sound/sound_enum.h"
+#include "stages/game/effect/score_effect.h"
+#include "stages/game/fever/logic/fever_data.h"
+#include "stages/game/fever/logic/local_data.h"
+#include "stages/game/tile/util/tile_break/tile_break_queue.h"
+#include "stages/game/tile/util/tile_break/util_tile_break.h"
+#include "stages/game/tile/util/util_tile_list_touch.h"
+#include "stages/game/tile/util/util_tile_list_tween.h"
+#include "stages/game/tile/util/util_tile_move.h"
 
 namespace stages::game::tile {
 
@@ -25,7 +39,10 @@ using obj::tile::tile_enum;
 obj::tile::logic::tile_generator& generator() { return obj::tile::logic::tile_generator::getInstance(); }
 }  // namespace
 
-tile_list::tile_list(istage_field& in_owner) : owner_(&in_owner) {
+tile_list::tile_list(istage_field& in_owner)
+    : owner_(&in_owner),
+      util_tile_move_(std::make_unique<util::util_tile_move>()),
+      util_tile_break_(std::make_unique<util::tile_break::util_tile_break>()) {
     added_ = add_listener(rt::display_events::ADDED_TO_STAGE, [this](rt::event&) { on_added_to_stage(); });
 }
 
@@ -38,7 +55,11 @@ void tile_list::on_added_to_stage() {
     container_tiles_ = std::make_unique<stages::game::tile::container::container_tiles>(*this);
     container_bomb_tiles_ = std::make_unique<stages::game::tile::container::bomb_tiles>(*this);
     container_bridge_tiles_ = std::make_unique<stages::game::tile::container::bridge_tiles>(*this);
+    util_tile_list_touch_ = std::make_unique<util::util_tile_list_touch>(*this);
+    util_tile_list_tween_ = std::make_unique<util::util_tile_list_tween>(*this);
+    util_tile_list_tween_->init_tween();
     backup_tiles_ = std::make_unique<tile::backup_tiles>();
+    tile_break_queue_ = std::make_unique<util::tile_break::tile_break_queue>(*this);
 }
 
 bool tile_list::init_pool() { return generator().init_pool(*this); }
@@ -56,11 +77,14 @@ void tile_list::clear_containers() {
 void tile_list::reset() {
     // The start rows of an earlier run must not land on this one.
     start_row_timers_.clear();
+    convert_timers_.clear();
     util_physics_.reset();
     set_touchable(true);
     set_y(tile_enum::START_TILE_Y);
     clear_containers();
+    if (tile_break_queue_) tile_break_queue_->clear();
     if (backup_tiles_) backup_tiles_->reset();
+    if (util_tile_list_touch_) util_tile_list_touch_->reset();
 }
 
 bool tile_list::set_level(const chapter::chapter_data* in_chapter, obj::tile::tile_index in_ban_tile_index) {
@@ -96,6 +120,8 @@ void tile_list::find_next_wall() {
 bool tile_list::retry(bool in_reset_y) {
     if (in_reset_y) set_y(tile_enum::RETRY_TILE_Y);
     clear_containers();
+    if (tile_break_queue_) tile_break_queue_->clear();
+    if (util_tile_list_touch_) util_tile_list_touch_->reset();
     if (backup_tiles_) {
         backup_tiles_->restore_tiles(*this);
         backup_tiles_->backup_all_tiles(this);
@@ -107,6 +133,14 @@ bool tile_list::set_fps(double in_fps) { return container_tiles_ && container_ti
 
 bool tile_list::clear() {
     reset();
+    if (util_tile_list_touch_) util_tile_list_touch_->clear();
+    if (util_tile_list_tween_) util_tile_list_tween_->clear();
+    if (util_tile_break_) util_tile_break_->clear();
+    util_tile_list_touch_.reset();
+    util_tile_list_tween_.reset();
+    util_tile_break_.reset();
+    util_tile_move_.reset();
+    tile_break_queue_.reset();
     container_tiles_.reset();
     container_special_tiles_.reset();
     container_bomb_tiles_.reset();
@@ -121,6 +155,8 @@ void tile_list::update(double in_dt) {
     double board_y = y();
     util_physics_.move(board_y, in_dt);
     set_y(board_y);
+    update_tile_break_queue(in_dt);
+    update_tile_list_touch(in_dt);
     make_tiles_if_needed();
     remove_row_if_needed();
 }
@@ -150,6 +186,9 @@ void tile_list::remove_row_if_needed() {
     container_special_tiles_->update_tile_pos();
     container_bomb_tiles_->update_tile_pos();
     container_bridge_tiles_->update_tile_pos();
+    util_tile_list_tween_->update_tween_pos();
+    tile_break_queue_->update_tile_pos();
+    util_tile_list_touch_->update_tile_pos();
     if (obj::character::hero::ihero* hero = owner_->hero()) {
         hero->update_current_tile_y();
         hero->auto_move();
@@ -205,6 +244,159 @@ bool tile_list::remove_child(obj::tile::tile* in_tile) {
     if (!in_tile) return false;
     rt::container::remove_child(in_tile);
     return true;
+}
+
+void tile_list::update_tile_break_queue(double in_dt) {
+    if (tile_break_queue_) tile_break_queue_->update(in_dt);
+}
+
+void tile_list::update_tile_list_touch(double in_dt) {
+    if (util_tile_list_touch_) util_tile_list_touch_->update(in_dt, y());
+}
+
+void tile_list::add_touch_event() {
+    if (util_tile_list_touch_) util_tile_list_touch_->add_touch_event();
+}
+
+void tile_list::remove_touch_event() {
+    if (util_tile_list_touch_) util_tile_list_touch_->remove_touch_event();
+}
+
+void tile_list::before_tile_removed(const obj::tile::tile& in_tile) {
+    if (util_tile_list_touch_) util_tile_list_touch_->check_reset_select(&in_tile);
+    if (util_tile_list_tween_) util_tile_list_tween_->stop_tween(&in_tile);
+}
+
+bool tile_list::do_after_tile_move(int, int) {
+    sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_TILE_MOVE);
+    return true;
+}
+
+bool tile_list::do_after_tile_break(const cell_list* in_cells) {
+    if (!in_cells) return false;
+    obj::character::hero::ihero* hero = owner_ ? owner_->hero() : nullptr;
+    if (hero) hero->auto_move();
+    return !in_cells->empty();
+}
+
+bool tile_list::check_break_tile(const std::shared_ptr<obj::tile::tile>& in_tile, int in_prev_col, int in_prev_row) {
+    if (!in_tile || !util_tile_break_) return false;
+    if (check_make_empty_tiles(in_tile, in_prev_col, in_prev_row)) return true;
+    const cell_list broken = util_tile_break_->break_tile(*this, in_tile, in_tile->array_pos_x(),
+                                                          in_tile->array_pos_y(), in_prev_col, in_prev_row);
+    return do_after_tile_break(&broken);
+}
+
+bool tile_list::check_set_make_empty_tile_convert_type(obj::tile::tile* in_first, obj::tile::tile* in_second) {
+    if (!in_first || !in_second) return false;
+    auto* dice = dynamic_cast<obj::tile::tile_make_empty*>(in_first);
+    obj::tile::tile* other = in_second;
+    if (!dice) {
+        dice = dynamic_cast<obj::tile::tile_make_empty*>(in_second);
+        other = in_first;
+    }
+    if (!dice) return false;
+    const bool takes = tile_enum::TILE_MAKE_EMPTY == other->index() ||
+                       tile_enum::TYPE_NORMAL == obj::tile::tile_info_manager::getInstance().type(other->index());
+    if (!takes) return false;
+    dice->set_convert_type(other->index());
+    return true;
+}
+
+bool tile_list::check_make_empty_tiles(const std::shared_ptr<obj::tile::tile>& in_tile, int in_prev_col,
+                                       int in_prev_row) {
+    auto* dice = dynamic_cast<obj::tile::tile_make_empty*>(in_tile.get());
+    if (!dice || tile_enum::TILE_NONE == dice->convert_type() || !container_tiles_ || !owner_) return false;
+    const obj::tile::tile_index kind = dice->convert_type();
+    auto explode = [this](const std::shared_ptr<obj::tile::tile>& in_dice) {
+        if (auto* effect = owner_->tile_effect())
+            effect->make_effect(in_dice.get(), tile_enum::BREAK_TYPE_ETC, tile_enum::TILE_NONE, false);
+        container_tiles_->remove_tile_totally(in_dice, true);
+    };
+    explode(in_tile);
+    if (tile_enum::TILE_MAKE_EMPTY == kind && !owner_->brain().is_fever_mode()) {
+        if (auto other = container_tiles_->get_tile(in_prev_col, in_prev_row)) explode(other);
+        owner_->add_combo(tile_enum::MATCH_TILE_5);
+        return true;
+    }
+    return convert_same_type_to_empty_tile_start(kind);
+}
+
+bool tile_list::convert_same_type_to_empty_tile_start(obj::tile::tile_index in_kind) {
+    if (!container_tiles_) return true;
+    obj::tile::tile_index kind = in_kind;
+    if (tile_enum::TILE_NONE == kind) {
+        // Ties: the last of the equals visited, by ascending index.
+        std::uint32_t most = 0;
+        for (const auto& [index, count] : container_tiles_->calc_normal_tile_count_in_screen())
+            if (count >= most) {
+                most = count;
+                kind = obj::tile::to_tile_index(index);
+            }
+        if (tile_enum::TILE_NONE == kind) return true;
+    }
+    const int board_y = static_cast<int>(y());
+    const auto& rows = container_tiles_->tiles();
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        if (obj::tile::util_tile::calc_real_pos_y(row, board_y) < tile_enum::TILE_BREK_LIMIT_Y) continue;
+        for (const auto& cell : rows[static_cast<std::size_t>(row)]) {
+            if (!cell || cell->index() != kind) continue;
+            container_bomb_tiles_->make(cell->array_pos_x(), row);
+            if (auto* effect = owner_ ? owner_->tile_effect() : nullptr)
+                effect->make_effect(cell.get(), tile_enum::BREAK_TYPE_ETC, tile_enum::TILE_BOMB, false);
+        }
+    }
+    convert_timers_.push_back(
+        rt::loop::current().call_after_ms(CONVERT_DELAY_MS, [this] { convert_same_type_to_empty_tile_end(); }));
+    return true;
+}
+
+void tile_list::convert_same_type_to_empty_tile_end() {
+    if (!owner_ || !container_bomb_tiles_ || container_bomb_tiles_->tiles().empty()) return;
+    using logic::score::score_enum;
+    const bool is_fever = owner_->brain().is_fever_mode();
+    auto& scores = logic::score::local_data::getInstance();
+    const std::uint32_t plain = scores.get_score(is_fever ? score_enum::TYPE_FEVER_5TILE_ITEM_MATCHING
+                                                          : score_enum::TYPE_5TILE_ITEM_MATCHING);
+    const std::uint32_t boxed = scores.get_score(is_fever ? score_enum::TYPE_FEVER_SPECIAL_TILE
+                                                          : score_enum::TYPE_SPECIAL_TILE);
+    const std::uint32_t boxed2 = scores.get_score(is_fever ? score_enum::TYPE_FEVER_SPECIAL_TILEx2
+                                                           : score_enum::TYPE_SPECIAL_TILEx2);
+    sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_TILE_MATCHING_MAGIC_DICE);
+    const auto marks = container_bomb_tiles_->tiles();
+    for (const auto& mark : marks) {
+        const int col = mark->array_pos_x();
+        const int row = mark->array_pos_y();
+        auto cell = container_tiles_->get_tile(col, row);
+        if (!cell) continue;
+        auto* box = dynamic_cast<obj::tile::tile_special_tile*>(container_special_tiles_->get_tile(col, row).get());
+        const std::uint32_t points = !box ? plain : 2 == box->life() ? boxed2 : boxed;
+        owner_->add_score(points, istage_field::NO_MATCH_KIND);
+        if (auto* effect = owner_->tile_effect())
+            effect->make_effect(cell.get(), tile_enum::BREAK_TYPE_ETC, tile_enum::TILE_NONE, false);
+        if (auto* numbers = owner_->score_effect())
+            numbers->make_effect(logic::util::position(col, row), points, y(),
+                                 obj::tile::util_tile::get_tile_text_color(cell->index()));
+        if (container_tiles_->remove_tile(cell, true))
+            container_tiles_->make_tile(col, row, is_fever ? calc_coin_type_when_fever_mode() : tile_enum::TILE_COIN);
+    }
+    container_bomb_tiles_->clear_tiles();
+    owner_->add_combo(tile_enum::MATCH_TILE_5);
+    if (obj::character::hero::ihero* hero = owner_->hero()) hero->auto_move();
+}
+
+obj::tile::tile_index tile_list::calc_coin_type_when_fever_mode() const {
+    if (!owner_ || !owner_->brain().is_fever_mode()) return tile_enum::TILE_COIN;
+    const auto* row = stages::game::fever::logic::local_data::getInstance().get_data(owner_->game_data().fever_level());
+    if (!row) return tile_enum::TILE_COIN;
+    const int roll = static_cast<int>(rt::loop::current().rng().next() * 100);
+    const int a = static_cast<int>(row->make_tile5_coin1_ratio());
+    const int b = a + static_cast<int>(row->make_tile5_coin2_ratio());
+    const int c = b + static_cast<int>(row->make_tile5_coin3_ratio());
+    if (roll <= a) return tile_enum::TILE_KING_COIN;
+    if (roll <= b) return tile_enum::TILE_COIN_SET;
+    if (roll <= c) return tile_enum::TILE_COIN_BOX;
+    return tile_enum::TILE_COIN;
 }
 
 }  // namespace stages::game::tile

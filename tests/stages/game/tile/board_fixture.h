@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "logic/score/local_data.h"
 #include "logic/stage_data/data/stage_data.h"
 #include "logic/table_file_fixture.h"
 #include "obj/character/hero/hero_enum.h"
@@ -80,6 +81,14 @@ protected:
     void set_chapter(const std::string& in_row) {
         chapter_.load(rt::json_value::parse(in_row));
         ASSERT_TRUE(board_->set_level(&chapter_, obj::tile::tile_enum::TILE_NONE));
+    }
+
+    // The score table: 10 a tile, 20 and 50 more for four and five, 80 for a crossing.
+    void load_scores() {
+        ASSERT_EQ(report::loaded, load(logic::score::local_data::getInstance(), "data/kolly_score",
+                                       R"([{"t": 10, "t4": 20, "t5": 50, "t33": 80, "s": 40, "s2": 60, "t5m": 15,
+                                            "f_t": 20, "f_t4": 40, "f_t5": 100, "f_t33": 160, "f_s": 80,
+                                            "f_s2": 120, "f_t5m": 30}])"));
     }
 
     // The run asks for these tiles (index, count) before it is won.

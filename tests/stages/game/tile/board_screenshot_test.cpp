@@ -10,6 +10,7 @@
 #include "runtime/codec/picture_encoder.h"
 #include "runtime/display/image.h"
 #include "stages/game/tile/board_fixture.h"
+#include "stages/game/tile/util/util_tile_move.h"
 
 namespace {
 
@@ -55,6 +56,25 @@ TEST_F(board_screenshot_test, rows_scrolling_with_breaks_numbers_and_a_strike) {
     run_frames(6);
     EXPECT_LT(0, tile_effect_->num_children());
     save("board_scrolling.png");
+}
+
+TEST_F(board_screenshot_test, a_four_line_breaking_and_a_swap_in_its_first_leg) {
+    load_scores();
+    board_->set_y(900);
+    board_->util_physics().set_tile_velocity(0);
+    board_->util_physics().set_tile_accel(0);
+    using V = std::vector<std::uint32_t>;
+    lay({V{5, 4, 3, 2, 5, 4, 5}, V{1, 1, 0, 1, 2, 3, 4}, V{2, 3, 1, 4, 5, 2, 4}, V{3, 5, 4, 2, 1, 5, 3},
+         V{4, 2, 5, 3, 2, 1, 5}, V{1, 4, 2, 5, 3, 4, 2}, V{5, 3, 1, 2, 4, 3, 1}});
+    auto& moves = *board_->util_tile_move();
+    ASSERT_TRUE(moves.move(*board_, 2, 2, 2, 1, stages::game::tile::util::util_tile_move::MOVE_BOTTOM));
+    // Landed, the line broken and its coins laid, the cell below waiting its 0.15 s.
+    run_frames(13);
+    save("board_four_break.png");
+    ASSERT_TRUE(moves.move(*board_, 3, 5, 4, 5, stages::game::tile::util::util_tile_move::MOVE_RIGHT));
+    run_frames(4);
+    EXPECT_GT(1.0, grid().get_tile(4, 5)->scale_x());
+    save("board_swap_leg.png");
 }
 
 }  // namespace

@@ -129,6 +129,7 @@ bool container_tiles::remove_tile(const std::shared_ptr<obj::tile::tile>& in_til
     if (!in_tile) return false;
     const int col = in_tile->array_pos_x();
     const int row = in_tile->array_pos_y();
+    board_.before_tile_removed(*in_tile);
     special_tiles* boxes = board_.container_special_tiles();
     if (boxes && boxes->get_tile(col, row)) {
         boxes->clear_tile(col, row);
