@@ -13,6 +13,8 @@ public:
     // Fever start, fever or fever brake.
     virtual bool is_fever_mode() = 0;
     virtual bool is_struggle_mode() = 0;
+    // One of the run's ready states, before play starts.
+    virtual bool is_ready_mode() = 0;
     // The player may move tiles now.
     virtual bool is_enable_tile_move_mode() = 0;
     // The run has ended: no effect is played any more.
