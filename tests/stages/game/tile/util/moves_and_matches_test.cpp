@@ -228,4 +228,28 @@ TEST_F(moves_and_matches_test, a_box_in_a_line_scores_its_points_loses_a_life_an
     EXPECT_EQ((calls{{60, -1}, {30, 0}}), stage_.calls_named("add_score"));
 }
 
+TEST_F(moves_and_matches_test, in_fever_a_three_breaks_its_diamond_with_coins_and_a_king_coin_in_the_middle) {
+    stage_.stand_in().fever_mode = true;
+    lay({V{5, 4, 5, 4, 2, 4, 5}, V{2, 5, 3, 1, 4, 5, 2}, V{1, 1, 0, 2, 3, 4, 5}, V{2, 3, 1, 4, 5, 2, 4},
+         V{3, 2, 4, 5, 1, 4, 2}});
+    ASSERT_TRUE(move(2, 3, 2, 2));
+    play_ms(1000);
+    EXPECT_EQ((V{5, 26, 5, 4, 2, 4, 5}), row_at(0));
+    EXPECT_EQ((V{26, 26, 26, 1, 4, 5, 2}), row_at(1));
+    EXPECT_EQ((V{26, 27, 26, 26, 3, 4, 5}), row_at(2));
+    EXPECT_EQ((V{26, 26, 0, 4, 5, 2, 4}), row_at(3)) << "the cell the tile left held nothing to break";
+    EXPECT_EQ((V{3, 26, 4, 5, 1, 4, 2}), row_at(4));
+    EXPECT_EQ(calls(1, {60, 0}), stage_.calls_named("add_score")) << "fever points: 3 x 20";
+}
+
+TEST_F(moves_and_matches_test, coins_items_and_walls_inside_a_wide_pattern_stay_and_locks_break) {
+    stage_.game_data().charge_super_power();
+    lay({V{5, 4, 5, 4, 2, 4, 5}, V{26, 21, 20, 1, 4, 5, 2}, V{1, 1, 0, 2, 3, 4, 5}, V{40, 3, 1, 4, 5, 2, 4},
+         V{3, 2, 4, 5, 1, 4, 2}});
+    ASSERT_TRUE(move(2, 3, 2, 2));
+    play_ms(1000);
+    EXPECT_EQ((V{26, 21, 0, 1, 4, 5, 2}), row_at(1));
+    EXPECT_EQ((V{40, 0, 0, 4, 5, 2, 4}), row_at(3));
+}
+
 }  // namespace

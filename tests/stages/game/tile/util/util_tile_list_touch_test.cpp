@@ -192,4 +192,32 @@ TEST_F(util_tile_list_touch_test, touches_are_ignored_while_the_run_is_paused) {
     EXPECT_EQ(0u, moves_spent());
 }
 
+TEST_F(util_tile_list_touch_test, a_drag_swaps_through_tiles_and_stops_at_the_heroine) {
+    lay({V{1, 3, 0, 2, 5, 4, 5}, V{3, 4, 1, 5, 3, 5, 4}, V{4, 5, 3, 4, 2, 1, 2}});
+    auto dragged = grid().get_tile(2, 2);
+    tap(cx(2), cy(2));
+    frame();
+    down(cx(2), cy(2));
+    ASSERT_TRUE(touch().is_drag_mode());
+    frames(12);
+    to(cx(2), cy(1));
+    frame();
+    EXPECT_EQ(dragged, grid().get_tile(2, 1));
+    EXPECT_EQ(1u, index_at(2, 2)) << "the other tile went up the other way";
+    // She stands in row 0 of this column and overlaps the empty cell the
+    // tile enters: it is put back, shakes and the drag ends.
+    stage_.stand_in_heroine().tile_x = 2;
+    stage_.stand_in_heroine().tile_y = 0;
+    stage_.stand_in_heroine().full_size = {6 + 216, BOARD_Y - 40, 108, 108};
+    to(cx(2), cy(0));
+    frame();
+    EXPECT_FALSE(touch().is_drag_mode());
+    frames(20);
+    EXPECT_EQ(dragged, grid().get_tile(2, 1));
+    EXPECT_EQ(0u, index_at(2, 0));
+    EXPECT_EQ(1u, stage_.calls_named("check_take_item").size());
+    EXPECT_EQ(1u, stage_.calls_named("sub_move_count").size()) << "the drag had moved: its lines were checked";
+    up(cx(2), cy(0));
+}
+
 }  // namespace
