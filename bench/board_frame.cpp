@@ -79,7 +79,8 @@ struct scene {
     stages::game::chapter::chapter_data chapter;
     std::shared_ptr<rt::stage> stage = rt::stage::create(WIDTH, HEIGHT);
     std::shared_ptr<stages::game::tile::tile_list> board = std::make_shared<stages::game::tile::tile_list>(field);
-    std::shared_ptr<stages::game::effect::tile_effect> tiles = std::make_shared<stages::game::effect::tile_effect>(field);
+    std::shared_ptr<stages::game::effect::tile_effect> tiles =
+        std::make_shared<stages::game::effect::tile_effect>(field);
     std::shared_ptr<stages::game::effect::score_effect> scores = std::make_shared<stages::game::effect::score_effect>();
     std::shared_ptr<stages::game::effect::attack_effect> strikes =
         std::make_shared<stages::game::effect::attack_effect>(field);
@@ -118,8 +119,8 @@ struct scene {
             next_break_row = 2 + (next_break_row - 1) % 3;
             for (int col = 1; col < 4; ++col)
                 if (auto cell = board->container_tiles()->get_tile(col, row))
-                    tiles->make_effect(cell.get(), obj::tile::tile_enum::BREAK_TYPE_3TILE, obj::tile::tile_enum::TILE_NONE,
-                                       false);
+                    tiles->make_effect(cell.get(), obj::tile::tile_enum::BREAK_TYPE_3TILE,
+                                       obj::tile::tile_enum::TILE_NONE, false);
             scores->make_effect({2, static_cast<double>(row)}, 30, board->y(), 0xFF8800);
             strikes->make(0, obj::tile::util_tile::calc_real_pos(2, row, static_cast<int>(board->y())));
             if (tiles->num_children() == 0) break;

@@ -23,20 +23,22 @@ namespace {
 std::shared_ptr<rt::texture> icon_of(std::uint32_t in_index) {
     const std::string name =
         obj::tile::tile_info_manager::getInstance().get_normal_img_path(obj::tile::to_tile_index(in_index));
-    return name.empty() ? nullptr
-                        : common_lib::image::image_manager::getInstance().get_texture_from_atlas(remain_ui::ATLAS, name);
+    return name.empty()
+               ? nullptr
+               : common_lib::image::image_manager::getInstance().get_texture_from_atlas(remain_ui::ATLAS, name);
 }
 }  // namespace
 
 remain_ui::remain_ui(istage_field& in_owner) : owner_(&in_owner) {
     set_touchable(false);
     hide();
-    if (auto bg = common_lib::image::image_manager::getInstance().get_texture_from_atlas(ATLAS, "gauge/target/mission_bg")) {
+    if (auto bg =
+            common_lib::image::image_manager::getInstance().get_texture_from_atlas(ATLAS, "gauge/target/mission_bg")) {
         background_ = std::make_shared<rt::image>(bg);
         add_child(background_);
     }
-    text_ = std::make_shared<rt::text_field>(WIDTH, HEIGHT, "", common_lib::font::font_finder::getInstance().title_font_gpu(),
-                                             26, 0xFFFFFF, true);
+    text_ = std::make_shared<rt::text_field>(
+        WIDTH, HEIGHT, "", common_lib::font::font_finder::getInstance().title_font_gpu(), 26, 0xFFFFFF, true);
     text_->set_h_align(rt::h_align::center);
     text_->set_v_align(rt::v_align::center);
     add_child(text_);

@@ -113,9 +113,13 @@ public:
     util::util_physics& util_physics() { return util_physics_; }
     const util::chapter_data& chapter_data() const { return chapter_data_; }
     stages::game::tile::container::container_tiles* container_tiles() const { return container_tiles_.get(); }
-    stages::game::tile::container::special_tiles* container_special_tiles() const { return container_special_tiles_.get(); }
+    stages::game::tile::container::special_tiles* container_special_tiles() const {
+        return container_special_tiles_.get();
+    }
     stages::game::tile::container::bomb_tiles* container_bomb_tiles() const { return container_bomb_tiles_.get(); }
-    stages::game::tile::container::bridge_tiles* container_bridge_tiles() const { return container_bridge_tiles_.get(); }
+    stages::game::tile::container::bridge_tiles* container_bridge_tiles() const {
+        return container_bridge_tiles_.get();
+    }
     tile::backup_tiles* backup_tiles() const { return backup_tiles_.get(); }
     util::util_tile_list_touch* util_tile_list_touch() const { return util_tile_list_touch_.get(); }
     util::util_tile_list_tween* util_tile_list_tween() const { return util_tile_list_tween_.get(); }

@@ -21,7 +21,8 @@ protected:
     ui_test::built_art art_;
     kolu_test::stepped_app phone_;
     kolu_test::stand_in_stage_field stage_;
-    std::shared_ptr<stages::game::game_ui::remain_ui> toast_ = std::make_shared<stages::game::game_ui::remain_ui>(stage_);
+    std::shared_ptr<stages::game::game_ui::remain_ui> toast_ =
+        std::make_shared<stages::game::game_ui::remain_ui>(stage_);
 };
 
 TEST_F(remain_ui_test, the_toast_pops_at_a_third_and_two_thirds_and_never_once_the_target_is_met) {

@@ -44,7 +44,8 @@ TEST_F(board_screenshot_test, rows_scrolling_with_breaks_numbers_and_a_strike) {
     run_frames(60);
     ASSERT_LE(7u, board_->tile_length());
     // Numbers and a strike already under way when three cells of row 2 break.
-    score_effect_->make_effect({3, 2}, 300, board_->y(), obj::tile::util_tile::get_tile_text_color(tile_enum::TILE_NORMAL_3));
+    score_effect_->make_effect({3, 2}, 300, board_->y(),
+                               obj::tile::util_tile::get_tile_text_color(tile_enum::TILE_NORMAL_3));
     score_effect_->make_gold_effect({5, 1}, 12, board_->y());
     attack_effect_->make(0, obj::tile::util_tile::calc_real_pos(1, 0, static_cast<int>(board_->y())));
     run_frames(20);

@@ -56,7 +56,8 @@ bool container_tiles::make_tiles(int in_hero_col) {
 
     refresh_box_rows();
     const obj::tile::logic::board_view view{tiles_, box_rows_, board_, *stage};
-    obj::tile::logic::tile_row row = generator().make_tiles(view, in_hero_col, board_.chapter_data(), wall_row, make_dice);
+    obj::tile::logic::tile_row row =
+        generator().make_tiles(view, in_hero_col, board_.chapter_data(), wall_row, make_dice);
     if (row.empty()) return false;
     const int number = static_cast<int>(tiles_.size());
     for (const auto& made : row)

@@ -57,7 +57,8 @@ util_tile_list_touch::~util_tile_list_touch() {
 void util_tile_list_touch::add_touch_event() {
     rt::stage* stage = owner_ ? owner_->get_stage() : nullptr;
     if (!stage || touch_listener_.active()) return;
-    touch_listener_ = stage->add_listener(rt::display_events::TOUCH, [this](rt::event& in_event) { on_touch(in_event); });
+    touch_listener_ =
+        stage->add_listener(rt::display_events::TOUCH, [this](rt::event& in_event) { on_touch(in_event); });
 }
 
 void util_tile_list_touch::remove_touch_event() { touch_listener_.reset(); }
@@ -170,7 +171,8 @@ void util_tile_list_touch::start_grab() {
     auto tile = select_tile_;
     auto progress = std::make_shared<double>(0);
     tween_grab_->reset(tile, GRAB_DURATION, rt::transition::linear);
-    tween_grab_->animate(rt::tween_property{[progress] { return *progress; }, [progress](double v) { *progress = v; }}, 1)
+    tween_grab_
+        ->animate(rt::tween_property{[progress] { return *progress; }, [progress](double v) { *progress = v; }}, 1)
         .animate(rt::props::scale_x(tile), 1)
         .animate(rt::props::scale_y(tile), 1);
     tween_grab_->on_update([this, progress] {
@@ -228,7 +230,8 @@ void util_tile_list_touch::onTouchEnd(const rt::touch* in_touch) {
     }
     if (did_moved_) {
         auto tile = select_tile_;
-        const auto broken = owner_->util_tile_break()->break_all(*owner_, tile->array_pos_x(), tile->array_pos_y(), move_dir_);
+        const auto broken =
+            owner_->util_tile_break()->break_all(*owner_, tile->array_pos_x(), tile->array_pos_y(), move_dir_);
         owner_->do_after_tile_break(&broken);
         if (owner_->owner()) owner_->owner()->sub_move_count();
         reset();

@@ -77,33 +77,35 @@ bool util_tile_list_tween::start_tween(const std::shared_ptr<obj::tile::tile>& i
 
 void util_tile_list_tween::start_down(move& io_move, double in_to_x, double in_to_y) {
     auto& tile = io_move.target;
-    io_move.is_down_leg = true;
-    io_move.end_x = (tile->x() + in_to_x) / 2 + DIP_OFFSET;
-    io_move.end_y = (tile->y() + in_to_y) / 2 + DIP_OFFSET;
-    io_move.tween->reset(tile, leg_duration(), rt::transition::ease_in);
-    io_move.tween->animate(rt::props::x(tile), io_move.end_x)
-        .animate(rt::props::y(tile), io_move.end_y)
-        .animate(rt::props::scale_x(tile), SCALE_OFFSET)
-        .animate(rt::props::scale_y(tile), SCALE_OFFSET);
-    move* self = &io_move;
-    io_move.tween->on_complete([this, self] {
-        self->end_x = self->target->real_x();
-        self->end_y = self->target->real_y();
-        start_up(*self);
-    });
-    rt::juggler::main().add(io_move.tween);
+    run_leg(io_move, true, (tile->x() + in_to_x) / 2 + DIP_OFFSET, (tile->y() + in_to_y) / 2 + DIP_OFFSET,
+            leg_duration());
 }
 
 void util_tile_list_tween::start_up(move& io_move) {
+    run_leg(io_move, false, io_move.end_x, io_move.end_y, leg_duration());
+}
+
+void util_tile_list_tween::run_leg(move& io_move, bool in_is_down, double in_to_x, double in_to_y, double in_seconds) {
     auto& tile = io_move.target;
-    io_move.is_down_leg = false;
-    io_move.tween->reset(tile, leg_duration(), rt::transition::linear);
-    io_move.tween->animate(rt::props::x(tile), io_move.end_x)
-        .animate(rt::props::y(tile), io_move.end_y)
-        .animate(rt::props::scale_x(tile), 1)
-        .animate(rt::props::scale_y(tile), 1);
+    io_move.is_down_leg = in_is_down;
+    io_move.end_x = in_to_x;
+    io_move.end_y = in_to_y;
+    const double scale = in_is_down ? SCALE_OFFSET : 1;
+    io_move.tween->reset(tile, in_seconds, in_is_down ? rt::transition::ease_in : rt::transition::linear);
+    io_move.tween->animate(rt::props::x(tile), in_to_x)
+        .animate(rt::props::y(tile), in_to_y)
+        .animate(rt::props::scale_x(tile), scale)
+        .animate(rt::props::scale_y(tile), scale);
     move* self = &io_move;
-    io_move.tween->on_complete([this, self] { land(*self); });
+    if (in_is_down)
+        io_move.tween->on_complete([this, self] {
+            // The second leg aims at the cell as it is when the dip ends.
+            self->end_x = self->target->real_x();
+            self->end_y = self->target->real_y();
+            start_up(*self);
+        });
+    else
+        io_move.tween->on_complete([this, self] { land(*self); });
     rt::juggler::main().add(io_move.tween);
 }
 
@@ -134,38 +136,14 @@ bool util_tile_list_tween::update_tween_pos() {
     for (auto& each : tween_vec_) {
         if (!each->target) continue;
         if (each->is_down_leg) {
+            // The dip's end moves down with the row, over the leg's whole time, already as far along.
             const double run = each->tween->current_sec();
-            const double to_x = each->end_x;
-            const double to_y = each->end_y + obj::tile::tile::SIZE;
-            auto& tile = each->target;
-            each->end_y = to_y;
-            each->tween->reset(tile, leg_duration(), rt::transition::ease_in);
-            each->tween->animate(rt::props::x(tile), to_x)
-                .animate(rt::props::y(tile), to_y)
-                .animate(rt::props::scale_x(tile), SCALE_OFFSET)
-                .animate(rt::props::scale_y(tile), SCALE_OFFSET);
-            move* self = each.get();
-            each->tween->on_complete([this, self] {
-                self->end_x = self->target->real_x();
-                self->end_y = self->target->real_y();
-                start_up(*self);
-            });
-            rt::juggler::main().add(each->tween);
+            run_leg(*each, true, each->end_x, each->end_y + obj::tile::tile::SIZE, leg_duration());
             each->tween->advance_sec(run);
         } else {
-            each->end_x = each->target->real_x();
-            each->end_y = each->target->real_y();
-            // The same time left, to the renumbered cell.
+            // The rise goes to the renumbered cell in the time it had left.
             const double left = each->tween->total_sec() - each->tween->current_sec();
-            auto& tile = each->target;
-            each->tween->reset(tile, left, rt::transition::linear);
-            each->tween->animate(rt::props::x(tile), each->end_x)
-                .animate(rt::props::y(tile), each->end_y)
-                .animate(rt::props::scale_x(tile), 1)
-                .animate(rt::props::scale_y(tile), 1);
-            move* self = each.get();
-            each->tween->on_complete([this, self] { land(*self); });
-            rt::juggler::main().add(each->tween);
+            run_leg(*each, false, each->target->real_x(), each->target->real_y(), left);
         }
     }
     return true;

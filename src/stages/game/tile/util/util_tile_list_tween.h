@@ -47,6 +47,7 @@ private:
     double leg_duration() const;
     void start_down(move& io_move, double in_to_x, double in_to_y);
     void start_up(move& io_move);
+    void run_leg(move& io_move, bool in_is_down, double in_to_x, double in_to_y, double in_seconds);
     void land(move& io_move);
     void release(move& io_move);
 

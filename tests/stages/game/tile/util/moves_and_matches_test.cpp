@@ -132,7 +132,8 @@ TEST_F(moves_and_matches_test, two_swapped_dice_both_explode_with_one_combo_step
 
 TEST_F(moves_and_matches_test, a_dice_swapped_with_a_coin_or_a_lock_records_nothing) {
     lay({V{23, 26, 2, 3, 1, 2, 3}});
-    EXPECT_FALSE(board_->check_set_make_empty_tile_convert_type(grid().get_tile(0, 0).get(), grid().get_tile(1, 0).get()));
+    EXPECT_FALSE(
+        board_->check_set_make_empty_tile_convert_type(grid().get_tile(0, 0).get(), grid().get_tile(1, 0).get()));
     EXPECT_FALSE(board_->check_make_empty_tiles(grid().get_tile(0, 0), 1, 0));
 }
 

@@ -54,7 +54,8 @@ void tile_break_queue::fire(const tile_break_queue_info& in_info) {
 }
 
 void tile_break_queue::remove_done() {
-    std::erase_if(vec_, [](const tile_break_queue_info& in_info) { return in_info.delay() <= 0 || in_info.tile_y() < 0; });
+    std::erase_if(vec_,
+                  [](const tile_break_queue_info& in_info) { return in_info.delay() <= 0 || in_info.tile_y() < 0; });
 }
 
 bool tile_break_queue::update_tile_pos() {

@@ -32,7 +32,9 @@ using logic::score::score_enum;
 using obj::tile::tile_enum;
 using position = logic::util::position;
 
-std::uint32_t points(logic::score::score_type in_type) { return logic::score::local_data::getInstance().get_score(in_type); }
+std::uint32_t points(logic::score::score_type in_type) {
+    return logic::score::local_data::getInstance().get_score(in_type);
+}
 
 // A group in the run's own frame: along the line from its start, across it.
 struct shape {
@@ -247,8 +249,9 @@ void util_tile_break::make_match_5_tile(context& io, const run& in_run, bool in_
                                         obj::tile::tile_index in_kind, int in_col, int in_row) {
     const int dc = in_horizontal ? 1 : 0;
     const int dr = in_horizontal ? 0 : 1;
-    make_break_tile_using_data(io.board, {{position(in_run.col, in_run.row), static_cast<std::uint32_t>(in_run.length)}},
-                               dc, dr, io.broken, tile_enum::BREAK_TYPE_5TILE, false);
+    make_break_tile_using_data(io.board,
+                               {{position(in_run.col, in_run.row), static_cast<std::uint32_t>(in_run.length)}}, dc, dr,
+                               io.broken, tile_enum::BREAK_TYPE_5TILE, false);
     lay_coins(io, in_run, in_horizontal, 5);
     auto& grid = *io.board.container_tiles();
     if (io.is_wide) {
@@ -291,7 +294,8 @@ void util_tile_break::check_crossing(context& io, const cell_list& in_cells) {
         const int cr = right && up ? y + 1 : right ? y - 1 : up ? y + 1 : y - 1;
         if (auto corner = grid.get_tile(cc, cr)) {
             if (stage && stage->attack_effect())
-                stage->attack_effect()->make(0, obj::tile::util_tile::calc_real_pos(cc, cr, static_cast<int>(io.board.y())));
+                stage->attack_effect()->make(
+                    0, obj::tile::util_tile::calc_real_pos(cc, cr, static_cast<int>(io.board.y())));
             if (stage && stage->tile_effect())
                 stage->tile_effect()->make_effect(corner.get(), tile_enum::BREAK_TYPE_ETC, tile_enum::TILE_NONE, false);
             grid.remove_tile(corner, true);
@@ -359,7 +363,8 @@ std::uint32_t util_tile_break::break_all_internal(context& io, int in_col, int i
     return std::max<std::uint32_t>(h, 1);
 }
 
-util_tile_break::cell_list util_tile_break::break_all(tile_list& in_board, int in_col, int in_row, std::uint32_t in_dir) {
+util_tile_break::cell_list util_tile_break::break_all(tile_list& in_board, int in_col, int in_row,
+                                                      std::uint32_t in_dir) {
     cell_list broken;
     istage_field* stage = in_board.owner();
     if (!stage || !in_board.container_tiles() || 0 == in_board.tile_length()) return broken;

@@ -12,7 +12,9 @@ namespace {
 using logic::score::score_enum;
 using obj::tile::tile_enum;
 
-std::uint32_t points(logic::score::score_type in_type) { return logic::score::local_data::getInstance().get_score(in_type); }
+std::uint32_t points(logic::score::score_type in_type) {
+    return logic::score::local_data::getInstance().get_score(in_type);
+}
 }  // namespace
 
 bool util_tile_break_add_score::check_add_score(tile_list& in_board, std::uint32_t in_horizontal,

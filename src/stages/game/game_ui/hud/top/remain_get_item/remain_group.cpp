@@ -51,7 +51,8 @@ std::uint32_t remain_group::push_get_item_data(const std::map<std::uint32_t, dou
     for (const auto& [index, required] : *in_requirements) {
         const double whole = std::floor(required);
         if (!(whole >= 1)) continue;
-        auto target = std::make_shared<remain_get_item>(obj::tile::to_tile_index(index), static_cast<std::uint32_t>(whole));
+        auto target =
+            std::make_shared<remain_get_item>(obj::tile::to_tile_index(index), static_cast<std::uint32_t>(whole));
         get_items_.push_back(target);
         add_child(target);
         ++count;
@@ -76,7 +77,9 @@ std::optional<logic::util::position> remain_group::get_remain_get_item_pos(std::
     return logic::util::position(target->x(), target->y());
 }
 
-bool remain_group::refresh_score(std::uint32_t in_total_score) { return score_ && score_->set_current_score(in_total_score); }
+bool remain_group::refresh_score(std::uint32_t in_total_score) {
+    return score_ && score_->set_current_score(in_total_score);
+}
 
 bool remain_group::refresh_chase(std::int32_t in_dist) { return chase_ && chase_->set_dist(in_dist); }
 

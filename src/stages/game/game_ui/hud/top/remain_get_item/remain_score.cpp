@@ -39,7 +39,8 @@ void remain_score::light_star() {
     light_tween_->animate(rt::props::alpha(light_), 1);
     std::weak_ptr<rt::image> weak_light = light_;
     light_tween_->on_complete([this, weak_light] {
-        if (auto lit = common_lib::image::image_manager::getInstance().get_texture_from_atlas(ATLAS, "gauge/target/star"))
+        if (auto lit =
+                common_lib::image::image_manager::getInstance().get_texture_from_atlas(ATLAS, "gauge/target/star"))
             if (star_) star_->set_texture(lit);
         auto light = weak_light.lock();
         if (!light) return;

@@ -16,8 +16,8 @@ remain_target::remain_target() {
     set_touchable(false);
     background_ = picture("hud/top/count_bg");
     if (background_) add_child(background_);
-    text_ = std::make_shared<rt::text_field>(WIDTH, HEIGHT, "", common_lib::font::font_finder::getInstance().title_font_gpu(),
-                                             TEXT_SIZE, 0xFFFFFF, true);
+    text_ = std::make_shared<rt::text_field>(
+        WIDTH, HEIGHT, "", common_lib::font::font_finder::getInstance().title_font_gpu(), TEXT_SIZE, 0xFFFFFF, true);
     text_->set_h_align(rt::h_align::center);
     text_->set_v_align(rt::v_align::center);
     add_child(text_);
