@@ -2,6 +2,8 @@
 // The run controller as the board, the figures and the HUD ask it which
 // play mode the run is in; they are built and tested before the controller
 // itself, which implements it.
+#include <cstdint>
+
 namespace stages::game {
 
 class ibrain {
@@ -13,6 +15,16 @@ public:
     virtual bool is_struggle_mode() = 0;
     // The board stands still for a booster, a tile or a shield.
     virtual bool is_time_stop_mode() = 0;
+    // One of the run's ready states, before play starts.
+    virtual bool is_ready_mode() = 0;
+    // The player may move tiles now.
+    virtual bool is_enable_tile_move_mode() = 0;
+    // The run has ended: no effect is played any more.
+    virtual bool is_end_mode() = 0;
+    // Rows left in the current chapter.
+    virtual std::uint32_t calc_current_chapter_remain_dist() = 0;
+    // A magic dice is owed to the next row.
+    virtual bool check_need_make_magic_dice() = 0;
 
 protected:
     ~ibrain() = default;

@@ -1,6 +1,8 @@
 #pragma once
 // The run controller for tests of the board and the figures before the
-// controller exists: each mode query answers a flag the test sets.
+// controller exists: each query answers a value the test sets.
+#include <cstdint>
+
 #include "stages/game/ibrain.h"
 
 namespace kolu_test {
@@ -11,11 +13,21 @@ public:
     bool fever_mode = false;
     bool struggle_mode = false;
     bool time_stop_mode = false;
+    bool end_mode = false;
+    bool tile_move_mode = true;
+    bool ready_mode = false;
+    std::uint32_t chapter_remain_dist = 100;
+    bool need_magic_dice = false;
 
     bool is_normal_mode() override { return normal_mode; }
     bool is_fever_mode() override { return fever_mode; }
     bool is_struggle_mode() override { return struggle_mode; }
     bool is_time_stop_mode() override { return time_stop_mode; }
+    bool is_ready_mode() override { return ready_mode; }
+    bool is_enable_tile_move_mode() override { return tile_move_mode; }
+    bool is_end_mode() override { return end_mode; }
+    std::uint32_t calc_current_chapter_remain_dist() override { return chapter_remain_dist; }
+    bool check_need_make_magic_dice() override { return need_magic_dice; }
 };
 
 }  // namespace kolu_test
