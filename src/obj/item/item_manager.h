@@ -44,7 +44,7 @@ public:
     void dispatch_refresh_all_item();
     void dispatch_refresh_item(std::uint32_t in_index);
 
-    // The events with their payloads (D11: each source its own typed pair).
+    // The events with their payloads, each with a typed listen function of its own.
     [[nodiscard]] rt::subscription listen_refresh_all_item(std::function<void()> in_fn);
     [[nodiscard]] rt::subscription listen_refresh_item(std::function<void(std::uint32_t in_type, std::uint32_t in_count)> in_fn);
     [[nodiscard]] rt::subscription listen_use_item(std::function<void(std::uint32_t in_type)> in_fn);
