@@ -105,4 +105,9 @@ void draw_kolu_part(cairo_t* in_cr, recipe_params& in_params, double in_w, doubl
 // game lays its glowing eye pairs over it).
 void draw_chaser_body(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
 
+// effect_recipes.cpp
+// "spark": a particle's picture, a soft glow with a glint at its heart,
+// drawn pale (color, default cream) for the emitter to tint.
+void draw_spark(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
+
 }

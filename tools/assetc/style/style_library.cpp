@@ -13,7 +13,7 @@ struct recipe_entry {
     style::recipe_function draw;
 };
 
-constexpr std::array<recipe_entry, 21> RECIPES{{
+constexpr std::array<recipe_entry, 22> RECIPES{{
     {"panel", style::draw_panel},
     {"nine_slice", style::draw_nine_slice},
     {"rect", style::draw_rect},
@@ -35,6 +35,7 @@ constexpr std::array<recipe_entry, 21> RECIPES{{
     {"story_figure", style::draw_story_figure},
     {"kolu_part", style::draw_kolu_part},
     {"chaser_body", style::draw_chaser_body},
+    {"spark", style::draw_spark},
 }};
 
 }

@@ -93,6 +93,8 @@ std::vector<drawing_case> every_kind() {
         {{{"recipe", "gauge"}, {"part", "fill"}, {"color", "green"}}, 200, 24},
         {{{"recipe", "word"}, {"text", "시작"}}, 160, 60},
         {{{"recipe", "word"}, {"text", "开始游戏"}}, 160, 60},
+        {{{"recipe", "spark"}}, 32, 32},
+        {{{"recipe", "spark"}, {"color", "gold"}}, 24, 24},
     };
     for (const char* glyph :
          {"heart",     "coin",   "gold",       "ruby",        "ticket", "star",     "lock",      "gear",
