@@ -13,7 +13,8 @@ struct recipe_entry {
     style::recipe_function draw;
 };
 
-constexpr std::array<recipe_entry, 22> RECIPES{{
+// Sized by its entries, so a new recipe is one line here.
+constexpr auto RECIPES = std::to_array<recipe_entry>({
     {"panel", style::draw_panel},
     {"nine_slice", style::draw_nine_slice},
     {"rect", style::draw_rect},
@@ -36,7 +37,7 @@ constexpr std::array<recipe_entry, 22> RECIPES{{
     {"kolu_part", style::draw_kolu_part},
     {"chaser_body", style::draw_chaser_body},
     {"spark", style::draw_spark},
-}};
+});
 
 }
 
