@@ -18,6 +18,7 @@
 
 #include "embedded/embedded_data.h"
 #include "logic/game/save_data.h"
+#include "logic/heart/save_data.h"
 #include "logic/help/save_data.h"
 #include "logic/network/frame_bytes.h"
 #include "logic/util/util_crypt.h"
@@ -104,7 +105,8 @@ void asset_seeds(const std::map<std::string, bytes>& in_files) {
         if (name.starts_with("data/") && name.ends_with("_e.json")) seed("decipher", file_part(name), content);
     }
     // The tables in the order the tables target picks them, plain.
-    const char* tables[] = {"level", "score", "starmode", "worldmap", "all_world", "stage", "world", "stage_buy", "stage_help"};
+    const char* tables[] = {"level", "score", "starmode", "worldmap", "all_world", "stage", "world", "stage_buy", "stage_help",
+                            "coin", "data", "fever", "map", "reward", "dress_room", "fullset"};
     for (std::uint8_t pick = 0; pick < std::size(tables); ++pick) {
         const std::string name = std::string("data/kolly_") + tables[pick] + ".json";
         if (in_files.count(name)) seed("tables", file_part(name), prefixed({pick}, in_files.at(name)));
@@ -132,6 +134,7 @@ void store_seeds() {
         {logic::world::save_data::DATA_NAME, [] { logic::world::save_data::getInstance().load(); logic::world::save_data::getInstance().save(); }},
         {logic::stage_data::save_data::DATA_NAME, [] { logic::stage_data::save_data::getInstance().load(); logic::stage_data::save_data::getInstance().save(); }},
         {logic::help::save_data::DATA_NAME, [] { logic::help::save_data::getInstance().load(); logic::help::save_data::getInstance().save(); }},
+        {logic::heart::save_data::DATA_NAME, [] { logic::heart::save_data::getInstance().load(); logic::heart::save_data::getInstance().save(); }},
     };
     for (std::uint8_t pick = 0; pick < std::size(stores); ++pick) {
         stores[pick].write();

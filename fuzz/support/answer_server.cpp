@@ -25,7 +25,8 @@ answer_server::answer_server() : server_(std::make_unique<httplib::Server>()) {
     // kept connection holds it back behind the header until the client's
     // delayed acknowledgement (tens of milliseconds a request).
     server_->set_keep_alive_max_count(1);
-    server_->set_keep_alive_timeout(1);
+    // Long enough for a request that is slow to come on a loaded machine.
+    server_->set_keep_alive_timeout(5);
     port_ = server_->bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     // stop() before the accept loop runs would leave the thread waiting for ever.

@@ -75,10 +75,18 @@ bool fuzz_env::pump(const std::function<bool()>& in_done, int in_max_turns) {
 
 bool fuzz_env::pump_wall(const std::function<bool()>& in_done, int in_wall_ms) {
     rt::loop& loop = rt::loop::current();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(in_wall_ms);
+    auto last = std::chrono::steady_clock::now();
+    const auto deadline = last + std::chrono::milliseconds(in_wall_ms);
     while (!in_done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        loop.run_turn();
+        const auto now = std::chrono::steady_clock::now();
+        if (now > deadline) return false;
+        const double passed_ms = std::chrono::duration<double, std::milli>(now - last).count();
+        if (passed_ms >= 1) {
+            loop.step_ms(passed_ms, passed_ms);
+            last = now;
+        } else {
+            loop.run_turn();
+        }
     }
     return true;
 }

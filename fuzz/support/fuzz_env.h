@@ -31,7 +31,9 @@ public:
     // holds; false when it still does not after in_max_turns turns.
     static bool pump(const std::function<bool()>& in_done, int in_max_turns = 10000);
     // The same for work that waits on another thread (a local server): as
-    // many turns as in_wall_ms of wall time allow.
+    // many turns as in_wall_ms of wall time allow. The stepped clock follows
+    // the wall clock meanwhile, so a request that failed on a busy machine
+    // is sent again after its resend delay, as on a phone.
     static bool pump_wall(const std::function<bool()>& in_done, int in_wall_ms = 5000);
     // Moves the stepped clock in_ms ahead, a frame at a time.
     static void step(double in_ms);

@@ -115,11 +115,11 @@ TEST_F(loading_test, the_screen_that_is_entered_lifts_the_cover_of_the_screen_ch
     auto screens = phone_.screens();
     screens->hold_loading_circle();
     screens->hold_loading_tuto();
-    ASSERT_TRUE(screens->change_stage(stage_enum::ID_WORLD));
+    ASSERT_TRUE(screens->change_stage(stage_enum::ID_FIELD));
     EXPECT_FALSE(touchable());
-    phone_.frame();  // the world map's build completes
+    phone_.frame();  // the screen's build completes
     phone_.step_ms(600);
-    EXPECT_TRUE(screens->get_stage(stage_enum::ID_WORLD)->visible());
+    EXPECT_TRUE(screens->get_stage(stage_enum::ID_FIELD)->visible());
     EXPECT_FALSE(overlays().tuto()->visible());
     EXPECT_TRUE(touchable());
 }

@@ -82,7 +82,7 @@ protected:
         server_->set_default_answer(game_server_answer::enciphered("0|ok"));
     }
 
-    bool pump(const std::function<bool()>& in_done) { return pump_until(loop_, in_done, std::chrono::seconds(5)); }
+    bool pump(const std::function<bool()>& in_done) { return pump_until(loop_, in_done, kolu_test::SOCKET_WAIT); }
 
     // Every packet the server got, in order.
     std::vector<std::string> packets() const {

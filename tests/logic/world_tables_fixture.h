@@ -15,6 +15,7 @@
 #include "logic/world/local_data.h"
 #include "logic/worldmap/local_data.h"
 #include "runtime/core/loop.h"
+#include "support/http_test_server.h"
 #include "support/resource_dirs.h"
 
 namespace kolu_test {
@@ -55,7 +56,9 @@ inline bool load_table(logic::game::table_loader& in_table) {
                                                      failed = logic::game::table_loader::is_failure(in_event.data);
                                                  });
     if (!in_table.load_data()) return false;
-    resource_dirs::pump_until([&] { return reported; });
+    // The file is read off the loop's thread: wait for it in wall time, as
+    // for an answer over a socket, so a busy machine does not fail the load.
+    pump_until(rt::loop::current(), [&] { return reported; });
     return reported && !failed;
 }
 

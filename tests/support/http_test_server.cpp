@@ -72,8 +72,11 @@ http_test_server::http_test_server(transport in_transport)
     // keep-alive connection to time out.
     server_->set_keep_alive_max_count(1);
     // A client that connected but never sent its request (the test ended
-    // first) holds a worker, and stop(), until this time-out.
-    server_->set_keep_alive_timeout(1);
+    // first) holds a worker, and stop(), until this time-out. The same
+    // time-out ends a connection whose request is slow to come, so it must
+    // outlast a slow turn of a loaded machine: at 1 s, busy runs saw empty
+    // replies.
+    server_->set_keep_alive_timeout(5);
     port_ = server_->bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     // stop() before the accept loop runs would leave the thread waiting for ever.

@@ -99,10 +99,15 @@ private:
     std::atomic<std::size_t> streamed_sent_{0};
 };
 
+// How long a test waits on a real socket. An answer comes in milliseconds;
+// the bound only ends a test that waits in vain, so it is generous enough
+// for a loaded machine running sanitized tests side by side.
+inline constexpr std::chrono::milliseconds SOCKET_WAIT = std::chrono::seconds(30);
+
 // Runs loop turns (without moving a stepped clock) until in_done is true or
 // in_bound of wall time has passed; true when in_done became true. For tests
 // over real sockets, where the answer's arrival is outside the loop's clock.
 bool pump_until(rt::loop& in_loop, const std::function<bool()>& in_done,
-                std::chrono::milliseconds in_bound = std::chrono::seconds(5));
+                std::chrono::milliseconds in_bound = SOCKET_WAIT);
 
 }  // namespace kolu_test

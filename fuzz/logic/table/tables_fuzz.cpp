@@ -9,7 +9,11 @@
 #include <string>
 
 #include "logic/all_world/local_data.h"
+#include "logic/coin/local_data.h"
+#include "logic/dress_room/full_set/data/local_data.h"
+#include "logic/dress_room/local_data.h"
 #include "logic/level/local_data.h"
+#include "logic/reward/local_data.h"
 #include "logic/score/local_data.h"
 #include "logic/stage_buy/local_data.h"
 #include "logic/stage_data/local_data.h"
@@ -20,6 +24,9 @@
 #include "logic/util/util_crypt.h"
 #include "logic/world/local_data.h"
 #include "logic/worldmap/local_data.h"
+#include "obj/wall/local_data.h"
+#include "stages/game/chapter/local_data.h"
+#include "stages/game/fever/logic/local_data.h"
 #include "support/fuzz_env.h"
 
 namespace {
@@ -31,6 +38,10 @@ logic::table::local_data_base& table_at(std::uint8_t in_pick) {
         &logic::all_world::local_data::getInstance(),  &logic::stage_data::local_data::getInstance(),
         &logic::world::local_data::getInstance(),      &logic::stage_buy::local_data::getInstance(),
         &logic::stage_help::local_data::getInstance(),
+        &logic::coin::local_data::getInstance(),       &stages::game::chapter::local_data::getInstance(),
+        &stages::game::fever::logic::local_data::getInstance(), &obj::wall::local_data::getInstance(),
+        &logic::reward::local_data::getInstance(),     &logic::dress_room::local_data::getInstance(),
+        &logic::dress_room::full_set::data::local_data::getInstance(),
     };
     return *tables[in_pick % std::size(tables)];
 }

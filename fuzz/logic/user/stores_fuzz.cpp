@@ -11,11 +11,13 @@
 #include <string>
 
 #include "logic/game/save_data.h"
+#include "logic/heart/save_data.h"
 #include "logic/help/save_data.h"
 #include "logic/stage_data/save_data.h"
 #include "logic/user/save_data.h"
 #include "logic/util/util_crypt.h"
 #include "logic/world/save_data.h"
+#include "obj/item/save_data.h"
 #include "runtime/codec/json_codec.h"
 #include "runtime/core/loop.h"
 #include "support/fuzz_env.h"
@@ -40,6 +42,10 @@ const store& store_at(std::uint8_t in_pick) {
          [] { return logic::stage_data::save_data::getInstance().save(); }},
         {logic::help::save_data::DATA_NAME, [] { return logic::help::save_data::getInstance().load(); },
          [] { return logic::help::save_data::getInstance().save(); }},
+        {logic::heart::save_data::DATA_NAME, [] { return logic::heart::save_data::getInstance().load(); },
+         [] { return logic::heart::save_data::getInstance().save(); }},
+        {obj::item::save_data::DATA_NAME, [] { return obj::item::save_data::getInstance().load(); },
+         [] { return obj::item::save_data::getInstance().save(); }},
     };
     return stores[in_pick % std::size(stores)];
 }

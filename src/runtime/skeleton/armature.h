@@ -54,6 +54,8 @@ public:
     // disposed. The new image keeps its own pivot, and the animation's
     // display keys no longer change this bone.
     void set_bone_display(const std::string& in_bone, std::shared_ptr<image> in_display);
+    // The atlas its parts come from (other parts of it may be shown on a bone).
+    const std::shared_ptr<texture_atlas>& atlas() const { return atlas_; }
 
     // Moves the animation by in_seconds × time scale and poses the bones.
     void advance_sec(double in_seconds);

@@ -7,8 +7,11 @@
 namespace rt {
 
 skeleton_clock& skeleton_clock::main() {
-    static skeleton_clock clock;
-    return clock;
+    // Never destroyed: figures held by other statics (a popup still open
+    // when the program ends) stop their clips after the statics of this
+    // file are gone, and must still find the clock.
+    static skeleton_clock* const clock = new skeleton_clock;
+    return *clock;
 }
 
 void skeleton_clock::add(const std::shared_ptr<armature>& in_armature) {

@@ -63,7 +63,7 @@ protected:
         return [&out_answers](const std::vector<std::string>& in_answer) { out_answers.push_back(in_answer); };
     }
 
-    bool pump(const std::function<bool()>& in_done) { return pump_until(loop_, in_done, std::chrono::seconds(5)); }
+    bool pump(const std::function<bool()>& in_done) { return pump_until(loop_, in_done, kolu_test::SOCKET_WAIT); }
 
     // Waits until the queue has taken in a failure (its resend is then the
     // next timer), and lets the resend delay pass.

@@ -55,9 +55,11 @@ game_server::game_server(std::string in_domain_name, std::string_view in_key, st
     });
     // One request per connection, so stop() never waits on an idle one. A
     // client that connected but never sent its request (the test ended
-    // first) holds a worker, and stop(), until this time-out.
+    // first) holds a worker, and stop(), until this time-out, which also
+    // ends a connection whose request is slow to come: it must outlast a
+    // slow turn of a loaded machine (at 1 s, busy runs saw empty replies).
     server_->set_keep_alive_max_count(1);
-    server_->set_keep_alive_timeout(1);
+    server_->set_keep_alive_timeout(5);
     if (0 == in_port) port_ = server_->bind_to_any_port("127.0.0.1");
     else if (server_->bind_to_port("127.0.0.1", in_port)) port_ = in_port;
     if (port_ <= 0) {
