@@ -48,9 +48,17 @@ bool help_manager::check_show_popup(help_type in_type, bool in_show_force, std::
     if (!show_popup_) return false;
     help_request request{in_type, std::move(in_callback), in_is_remove_click_event};
     if (is_popup_showing_ && is_popup_showing_()) {
-        const bool waits = std::any_of(ready_vec_.begin(), ready_vec_.end(),
-                                       [in_type](const help_request& in_waiting) { return in_waiting.type == in_type; });
-        if (!waits) ready_vec_.push_back(std::move(request));
+        const auto waiting = std::find_if(ready_vec_.begin(), ready_vec_.end(),
+                                          [in_type](const help_request& in_waiting) { return in_waiting.type == in_type; });
+        if (ready_vec_.end() == waiting) {
+            ready_vec_.push_back(std::move(request));
+        } else if (request.callback) {
+            // One tip for the type, but every caller hears when it is done.
+            waiting->callback = [first = std::move(waiting->callback), second = std::move(request.callback)] {
+                if (first) first();
+                second();
+            };
+        }
         return true;
     }
     show_popup_(std::move(request));

@@ -43,7 +43,7 @@ public:
     bool push_data(help_type in_type, bool in_need_save, bool in_need_save_server);
     // Asks for the help popup of a type, recording it as seen first. True
     // when the popup opened or the request waits (or one of the same type
-    // already waited). False while a tutorial plays (nothing recorded), for
+    // already waited: that one then runs both callbacks). False while a tutorial plays (nothing recorded), for
     // TYPE_NONE, for a seen type unless forced, and while no popup can show.
     bool check_show_popup(help_type in_type, bool in_show_force, std::function<void()> in_callback = {},
                           bool in_is_remove_click_event = true);

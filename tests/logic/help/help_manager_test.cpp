@@ -41,15 +41,16 @@ protected:
 
     static help_manager& helps() { return help_manager::getInstance(); }
 
-    // The help popup closing as the player dismisses it: the next waiting
-    // request shows in its place, or it closes and runs the last callback.
+    // The help popup as the player dismisses it: the dismissed request's
+    // callback runs, then the next waiting request shows in its place, or
+    // the popup closes.
     void dismiss_popup() {
+        if (shown_.back().callback) shown_.back().callback();
         if (std::optional<help_request> next = helps().pop_ready_data()) {
             shown_.push_back(std::move(*next));
             return;
         }
         popup_open_ = false;
-        if (shown_.back().callback) shown_.back().callback();
     }
 
     // The seen list as the store holds it on disk.
@@ -94,8 +95,8 @@ TEST_F(help_manager_test, requests_wait_while_the_popup_is_open_and_show_in_turn
     ASSERT_TRUE(helps().check_show_popup(help_enum::TYPE_CANDY, false));
     EXPECT_TRUE(helps().check_show_popup(help_enum::TYPE_ITEM_FIREWORK, false, [&] { callbacks.push_back("7"); }));
     EXPECT_TRUE(helps().check_show_popup(help_enum::TYPE_MONSTER_SICKLE, false, [&] { callbacks.push_back("5"); }));
-    // A forced request for a type already waiting is dropped; an unforced
-    // one for a seen type is refused.
+    // A forced request for a type already waiting joins the waiting one
+    // (its callback runs too); an unforced one for a seen type is refused.
     EXPECT_TRUE(helps().check_show_popup(help_enum::TYPE_ITEM_FIREWORK, true, [&] { callbacks.push_back("7b"); }));
     EXPECT_FALSE(helps().check_show_popup(help_enum::TYPE_ITEM_FIREWORK, false));
     ASSERT_EQ(1u, shown_.size());
@@ -107,7 +108,7 @@ TEST_F(help_manager_test, requests_wait_while_the_popup_is_open_and_show_in_turn
     EXPECT_TRUE(popup_open_);
     dismiss_popup();
     EXPECT_FALSE(popup_open_);
-    EXPECT_EQ((std::vector<std::string>{"5"}), callbacks);
+    EXPECT_EQ((std::vector<std::string>{"7", "7b", "5"}), callbacks);
     EXPECT_FALSE(helps().pop_ready_data());
     EXPECT_EQ((std::vector<std::uint32_t>{1, 7, 5}), numbers(helps().data()));
 }

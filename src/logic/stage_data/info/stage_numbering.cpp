@@ -32,10 +32,11 @@ std::vector<connection_data*> pre_order(connection_data* in_root) {
     return order;
 }
 
-// Numbers one world's stages from in_levels_before + 1 on; returns how
-// many got a level.
-std::int32_t number_world(const world::data::world_data& in_world, std::int32_t in_levels_before,
-                          std::vector<stage_numbering::stage_level>& out_levels) {
+}  // namespace
+
+std::vector<stage_numbering::stage_level> stage_numbering::number_world(const world::data::world_data& in_world,
+                                                                        std::int32_t in_levels_before) {
+    std::vector<stage_level> out_levels;
     std::map<const connection_data*, std::int32_t> level_of;
     std::set<std::int32_t> taken;
     for (connection_data* node : pre_order(in_world.root_stage())) {
@@ -48,10 +49,8 @@ std::int32_t number_world(const world::data::world_data& in_world, std::int32_t 
         level_of[node] = level;
         out_levels.push_back({in_world.index(), node->index(), level});
     }
-    return static_cast<std::int32_t>(level_of.size());
+    return out_levels;
 }
-
-}  // namespace
 
 std::vector<stage_numbering::stage_level> stage_numbering::compute(const all_world::all_world_data& in_worlds,
                                                                    const world::local_data& in_world_table,
@@ -63,7 +62,9 @@ std::vector<stage_numbering::stage_level> stage_numbering::compute(const all_wor
         const world::data::world_data* world =
             in_world_table.get_data_using_index(static_cast<std::uint32_t>(world_node->index()));
         if (!world || !in_positions.get_data_using_index(world_node->index())) continue;
-        levels_before += number_world(*world, levels_before, levels);
+        const std::vector<stage_level> numbered = number_world(*world, levels_before);
+        levels.insert(levels.end(), numbered.begin(), numbered.end());
+        levels_before += static_cast<std::int32_t>(numbered.size());
     }
     return levels;
 }

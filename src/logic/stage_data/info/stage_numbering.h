@@ -21,6 +21,9 @@ class all_world_data;
 namespace logic::world {
 class local_data;
 }
+namespace logic::world::data {
+class world_data;
+}
 namespace logic::worldmap {
 class local_data;
 }
@@ -39,6 +42,10 @@ public:
     static std::vector<stage_level> compute(const all_world::all_world_data& in_worlds,
                                             const world::local_data& in_world_table,
                                             const worldmap::local_data& in_positions);
+    // One world's stages numbered from in_levels_before + 1 on, in the
+    // order their levels are given (the world map's buttons follow it).
+    static std::vector<stage_level> number_world(const world::data::world_data& in_world,
+                                                 std::int32_t in_levels_before);
     // Numbers the stages of the loaded tables into the progress records
     // (depth 0) and raises the highest level given.
     static void apply();

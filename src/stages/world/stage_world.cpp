@@ -1,0 +1,331 @@
+#include "stages/world/stage_world.h"
+
+#include "common_lib/image/image_manager.h"
+#include "common_lib/stage/stage_manager.h"
+#include "loading/loading_manager.h"
+#include "logic/Session.h"
+#include "logic/enums.h"
+#include "logic/game/game_bus.h"
+#include "logic/game/game_connect_manager.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
+#include "logic/stage_data/connect_manager.h"
+#include "logic/stage_data/info/stage_info_manager.h"
+#include "logic/stage_data/stage_data_manager.h"
+#include "logic/user/user_connect_manager.h"
+#include "logic/user/user_data.h"
+#include "logic/world/world_connect_manager.h"
+#include "logic/world/world_manager.h"
+#include "runtime/core/loop.h"
+#include "runtime/display/display_object.h"
+#include "sound/SoundManager.h"
+#include "sound/sound_enum.h"
+#include "stages/world/arrival_links.h"
+#include "stages/world/stat/stat.h"
+#include "stages/world/state/state_idle.h"
+#include "stages/world/worldmap/scene/scene.h"
+#include "stages/world/worldmap/worldmap.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/util/gpu/util.h"
+
+namespace stages::world {
+
+namespace {
+
+using common_lib::stage::stage_enum;
+using common_lib::stage::stage_manager;
+using logic::game::game_connect_manager;
+using logic::game::game_enum;
+using link = arrival_links::link;
+
+bool came_from_game() { return stage_enum::ID_FIELD == stage_manager::getInstance()->prev_stage_id(); }
+
+}  // namespace
+
+void stage_world::install() {
+    stage_manager::getInstance()->add_screen(stage_enum::ID_WORLD, [] { return std::make_shared<stage_world>(); });
+    stat::stat::install();
+}
+
+stage_world::stage_world() { set_visible(false); }
+
+// Left only at the end of the process: the screen manager clears every
+// screen through hide() before that.
+stage_world::~stage_world() = default;
+
+void stage_world::show() {
+    if (visible()) return;
+    if (check_loading()) return;
+    full_show();
+}
+
+void stage_world::init() {
+    ui::util::gpu::util::set_origin_scale3(this);
+    check_show_loading();
+    logic::world::world_manager::getInstance().reset();
+    gpu_main_ = logic::game::game_manager::getInstance().gpu_root();
+    brain_ = std::make_unique<world::brain>(*this);
+    // The map and the stat bar draw from the shared atlases: the map is
+    // built once they are in.
+    common_lib::image::image_manager& images = common_lib::image::image_manager::getInstance();
+    atlas_listener_ = images.add_listener(common_lib::image::image_manager::EVENT_COMPLETE_LOAD, [this](rt::event&) {
+        atlas_listener_.reset();
+        build_worldmap();
+    });
+    if (images.init_outgame()) {
+        atlas_listener_.reset();
+        build_worldmap();
+    }
+    check_send_sync_req();
+}
+
+void stage_world::build_worldmap() {
+    worldmap_ = std::make_shared<worldmap::worldmap>(this);
+    add_child(worldmap_);
+    // Tutorials and full-screen popups reach the map's layers through the
+    // world manager while the map exists.
+    std::weak_ptr<worldmap::worldmap> weak = worldmap_;
+    logic::world::world_manager::getInstance().set_worldmap_scene([weak](unsigned in_layer) -> rt::display_object* {
+        auto map = weak.lock();
+        return map && map->scene() ? map->scene()->get_scene(in_layer) : nullptr;
+    });
+}
+
+void stage_world::check_show_loading() {
+    if (came_from_game()) {
+        // The tips screen the game field left up stays a moment.
+        loading_tuto_end_ = false;
+        return;
+    }
+    loading_tuto_end_ = true;
+    stage_manager::getInstance()->hold_loading_circle(true);
+}
+
+void stage_world::check_send_sync_req() {
+    game_connect_manager& batches = game_connect_manager::getInstance();
+    if (batches.send_sync_req()) {
+        sync_listener_ = batches.listen(game_connect_manager::EVENT_RECEIVED_SYNC_ANS_PACKET, [this](const rt::payload&) {
+            sync_listener_.reset();
+            if (!check_send_basic_info_req(false)) check_complete_load();
+        });
+        loading_tuto_end_ = true;
+        return;
+    }
+    if (check_send_basic_info_req(true)) return;
+    check_complete_load();
+    loading_tuto_timer_ = rt::loop::current().call_after_ms(LOADING_TUTO_MIN_MS, [this] {
+        if (loading_tuto_end_) return;
+        loading_tuto_end_ = true;
+        check_complete_load();
+    });
+}
+
+bool stage_world::check_send_basic_info_req(bool in_from_load) {
+    game_connect_manager& batches = game_connect_manager::getInstance();
+    if (!batches.send_basic_info_req()) return false;
+    basic_listener_ = batches.listen(game_connect_manager::EVENT_RECEIVED_BASIC_INFO_PACKET, [this](const rt::payload&) {
+        basic_listener_.reset();
+        check_complete_load();
+    });
+    if (in_from_load) loading_tuto_end_ = true;
+    return true;
+}
+
+bool stage_world::complete_load_worldmap() {
+    if (is_loaded_worldmap_) return false;
+    is_loaded_worldmap_ = true;
+    return check_complete_load();
+}
+
+bool stage_world::check_complete_load() {
+    const game_connect_manager& batches = game_connect_manager::getInstance();
+    if (!loading_tuto_end_ || !is_loaded_worldmap_ || !batches.is_received_basic_info_packet() ||
+        !batches.is_received_sync_ans_packet())
+        return false;
+    if (COMPLETE_LOAD == loading_state()) return false;
+    if (worldmap_) worldmap_->refresh_friend_challenge_stage();
+    complete_load();
+    logic::user::user_connect_manager::getInstance().send_my_info_req("undefined");
+    check_send_additional_info_req();
+    return true;
+}
+
+void stage_world::full_show() {
+    if (!worldmap_) return;
+    worldmap_->show();
+    refresh();
+    add_events();
+    worldmap_->add_event();
+    set_alpha(1);
+    set_touchable(true);
+    logic::game::game_manager& game = logic::game::game_manager::getInstance();
+    game.hide_popup(POPUP_STAGE_RANKING);
+    loading::loading_manager::getInstance().hide_curtain(true);
+    sound::SoundManager::getInstance().play_bgm(sound::sound_enum::BGM_OUTGAME);
+    logic::Session::getInstance().send_maintenance_req();
+    // The world-start stories belong to the tutorial engine, which is not
+    // in the game yet: no tutorial takes the show over.
+    check_show_additional_popup();
+    set_visible_ui(true);
+    set_visible(true);
+}
+
+void stage_world::refresh() {
+    logic::game::game_manager::getInstance().reset_time();
+    if (worldmap_) worldmap_->refresh();
+    logic::user::user_data::getInstance().dispatch_event(logic::user::user_data::EVENT_REFRESH_ALL);
+}
+
+void stage_world::check_show_additional_popup() {
+    if (!came_from_game()) return;
+    auto& records = logic::stage_data::info::stage_info_manager::getInstance();
+    if (records.is_clear_stage(records.last_level(), 0))
+        logic::game::game_manager::getInstance().show_popup(POPUP_CHAPTER_END);
+    const arrival_links& links = arrival_links::getInstance();
+    links.call(link::game_package);
+    if (links.call(link::survival_first_open)) return;
+    if (links.call(link::card_suggest)) return;
+    links.call(link::achievement_alarm);
+}
+
+bool stage_world::check_send_additional_info_req() {
+    if (came_from_game()) return false;
+    if (check_send_get_notice_req()) return true;
+    if (check_send_get_attendance_req()) return true;
+    if (check_show_package_popup_when_login()) return true;
+    const arrival_links& links = arrival_links::getInstance();
+    links.call(link::survival_prev_info);
+    links.call(link::achievement_alarm);
+    return false;
+}
+
+namespace {
+bool below_offer_level() {
+    return stage_world::ARRIVAL_OFFER_MIN_LEVEL > logic::stage_data::stage_data_manager::getInstance().current_stage_lv();
+}
+}  // namespace
+
+bool stage_world::check_send_get_notice_req() {
+    arrival_links& links = arrival_links::getInstance();
+    if (links.did_send_notice_req) return false;
+    links.did_send_notice_req = true;
+    if (below_offer_level()) return false;
+    // The notice comes from the server: in client mode no answer would
+    // ever resume the chain, so the link passes on.
+    if (!logic::Session::getInstance().did_login()) return false;
+    return links.call(link::notice);
+}
+
+bool stage_world::check_send_get_attendance_req() {
+    return try_offer(arrival_links::getInstance().did_send_attendence_req, link::attendance);
+}
+
+bool stage_world::check_show_package_popup_when_login() {
+    return try_offer(arrival_links::getInstance().did_show_package_popup_when_login, link::login_package);
+}
+
+// An offer of the arrival chain is tried once per process, and only from
+// the challenge stage level on which the offers begin.
+bool stage_world::try_offer(bool& io_tried, arrival_links::link in_link) {
+    if (io_tried) return false;
+    io_tried = true;
+    if (below_offer_level()) return false;
+    return arrival_links::getInstance().call(in_link);
+}
+
+void stage_world::set_visible_ui(bool in_visible) {
+    logic::game::game_manager& game = logic::game::game_manager::getInstance();
+    if (in_visible) game.show_popup(POPUP_STAT);
+    else game.hide_popup(POPUP_STAT);
+}
+
+void stage_world::add_events() {
+    show_listeners_.clear();
+    rt::event_dispatcher& bus = logic::game::game_bus::getInstance();
+    auto on = [&](const char* in_name, std::function<void()> in_fn) {
+        show_listeners_.push_back(bus.add_listener(in_name, [in_fn = std::move(in_fn)](rt::event&) { in_fn(); }));
+    };
+    on(game_enum::EVENT_START, [this] { on_start(); });
+    on(game_enum::EVENT_TOUCH_BACK_BTN, [] { ui::popup::gpu::popup_manager::getInstance().show_exit_confirm(); });
+    on(game_enum::EVENT_PLAY_BGM, [] { sound::SoundManager::getInstance().play_bgm(sound::sound_enum::BGM_OUTGAME); });
+    on(game_enum::EVENT_REFRESH_WORLDMAP, [this] { refresh(); });
+    on(game_enum::EVENT_TOTURIAL_END, [this] { on_tutorial_end(); });
+    on(game_enum::EVENT_SEND_ADDITIONAL_INFO_REQ, [this] { check_send_additional_info_req(); });
+    show_listeners_.push_back(logic::stage_data::stage_data_manager::getInstance().add_listener(
+        logic::stage_data::stage_data_manager::EVENT_REFRESH_STAGE, [this](rt::event&) { on_refresh_stage(); }));
+    if (gpu_main_)
+        show_listeners_.push_back(gpu_main_->add_listener(rt::display_events::ENTER_FRAME, [this](rt::event&) { on_frame(); }));
+}
+
+void stage_world::on_start() {
+    set_touchable(false);
+    std::weak_ptr<stage_world> me = self<stage_world>();
+    loading::loading_manager::getInstance().show_curtain(
+        true,
+        [me] {
+            if (!me.lock()) return;
+            stage_manager::getInstance()->hold_loading_tuto();
+            stage_manager::getInstance()->change_stage(stage_enum::ID_FIELD);
+        },
+        CURTAIN_SEC, me);
+}
+
+void stage_world::on_tutorial_end() {
+    if (!worldmap_) return;
+    worldmap_->set_touchable(true);
+    worldmap_->auto_move_chaser();
+    worldmap_->refresh_next_world_door();
+    if (state_machine()) state_machine()->change_state(&state::state_idle::getInstance());
+    set_visible_ui(true);
+}
+
+void stage_world::on_refresh_stage() {
+    if (logic::Session::getInstance().did_login() &&
+        (!logic::world::world_connect_manager::getInstance().is_received_world_info_packet() ||
+         !logic::stage_data::connect_manager::getInstance().is_received_stage_brief_info_packet()))
+        return;
+    if (worldmap_) worldmap_->refresh();
+}
+
+void stage_world::on_frame() {
+    const double seconds = logic::game::game_manager::getInstance().elapsed_time();
+    if (0 == seconds) return;
+    if (state_machine()) state_machine()->update(seconds);
+    if (worldmap_) worldmap_->update(seconds);
+}
+
+void stage_world::hide() {
+    if (!worldmap_) return;
+    set_visible_ui(false);
+    show_listeners_.clear();
+    worldmap_->remove_event();
+    worldmap_->hide();
+    set_visible(false);
+    clear();
+    ui::popup::gpu::popup_manager& popups = ui::popup::gpu::popup_manager::getInstance();
+    for (unsigned kind : {POPUP_OPTION, POPUP_LOGIN_EXIST, POPUP_REGISTER}) popups.remove_item(kind);
+}
+
+void stage_world::clear() {
+    show_listeners_.clear();
+    atlas_listener_.reset();
+    sync_listener_.reset();
+    basic_listener_.reset();
+    loading_tuto_timer_.cancel();
+    logic::world::world_manager::getInstance().set_worldmap_scene({});
+    if (worldmap_) {
+        worldmap_->clear();
+        worldmap_->remove_from_parent();
+        // A hide may come from inside one of the map's own handlers: the
+        // map is freed only after this turn.
+        rt::loop::current().post([leaving = std::move(worldmap_)] {});
+    }
+    gpu_main_.reset();
+    is_loaded_worldmap_ = false;
+    loading_tuto_end_ = false;
+    if (brain_) brain_->clear();
+    brain_.reset();
+    reset_load();
+}
+
+}  // namespace stages::world

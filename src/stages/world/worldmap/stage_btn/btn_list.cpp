@@ -1,0 +1,129 @@
+#include "stages/world/worldmap/stage_btn/btn_list.h"
+
+#include "conf.h"
+#include "logic/enums.h"
+#include "logic/stage_data/info/stage_info_manager.h"
+#include "logic/stage_data/info/stage_numbering.h"
+#include "logic/util/util.h"
+#include "logic/world/info/world_info_manager.h"
+#include "logic/world/local_data.h"
+#include "logic/world/world_manager.h"
+#include "logic/worldmap/local_data.h"
+#include "runtime/display/display_object.h"
+#include "stages/world/worldmap/map/map_abstract.h"
+#include "stages/world/worldmap/stage_btn/stage_btn.h"
+#include "stages/world/worldmap/worldmap.h"
+
+namespace stages::world::worldmap::stage_btn {
+
+using logic::stage_data::info::stage_info_manager;
+
+btn_list::btn_list(map::map_abstract* in_owner, std::uint32_t in_world_index)
+    : owner_(in_owner), world_index_(in_world_index) {
+    added_ = add_listener(rt::display_events::ADDED_TO_STAGE, [this](rt::event&) {
+        added_.reset();
+        build();
+    });
+}
+
+btn_list::~btn_list() = default;
+
+logic::util::position btn_list::grid_pos(std::uint32_t in_ordinal, std::uint32_t in_max_normal_stage) {
+    const std::uint32_t j = in_ordinal - in_max_normal_stage;
+    return {GRID_X + GRID_STEP * (j % GRID_COLUMNS), logic::enums::HEIGHT - GRID_BOTTOM + GRID_STEP * (j / GRID_COLUMNS)};
+}
+
+void btn_list::build() {
+    const logic::world::data::world_data* world = logic::world::local_data::getInstance().get_data_using_index(world_index_);
+    worldmap_data_ = logic::worldmap::local_data::getInstance().get_data_using_index(static_cast<std::int32_t>(world_index_));
+    if (!world || !worldmap_data_) return;
+    last_map_level_ = owner_ && owner_->owner() ? owner_->owner()->get_total_level() : 0;
+    stage_info_manager& records = stage_info_manager::getInstance();
+    // The levels are the ones the tables were numbered with when they
+    // loaded; the walk is shared, so the buttons can never disagree.
+    for (const auto& entry : logic::stage_data::info::stage_numbering::number_world(
+             *world, static_cast<std::int32_t>(last_map_level_))) {
+        const auto ordinal = static_cast<std::uint32_t>(normal_stage_data_.size());
+        const logic::util::position* table_pos = worldmap_data_->get_normal_pos(ordinal);
+        logic::util::position pos = table_pos
+                                        ? logic::util::position{table_pos->x, logic::util::util::convert_pos_y_using_enum_height(table_pos->y)}
+                                        : grid_pos(ordinal, worldmap_data_->max_normal_stage());
+        std::optional<logic::util::position> friend_pos;
+        if (const logic::util::position* f = worldmap_data_->get_friend_normal_pos(ordinal))
+            friend_pos = logic::util::position{f->x, logic::util::util::convert_pos_y_using_enum_height(f->y)};
+        auto button = std::make_shared<stage_btn>(this, static_cast<std::uint32_t>(entry.level), 0, entry.stage_index, friend_pos);
+        button->set_position(pos.x, pos.y);
+        add_child(button);
+        normal_stage_data_.push_back(button);
+        if (0 <= entry.stage_index) {
+            records.get_data(static_cast<std::uint32_t>(entry.stage_index))->set_level_info(entry.level, 0);
+            records.set_last_level(static_cast<std::uint32_t>(entry.level));
+        }
+    }
+}
+
+std::shared_ptr<stage_btn> btn_list::get_btn(std::int32_t in_stage_index) const {
+    for (const auto* list : {&normal_stage_data_, &bonus_stage_data_})
+        for (const auto& button : *list)
+            if (button->stage_index() == in_stage_index) return button;
+    return nullptr;
+}
+
+bool btn_list::check_enable_enter(std::uint32_t in_stage_index) const {
+#ifdef KOLU_DEBUG_TOOLS
+    if (conf::is_debug() && !conf::is_mobile()) return true;
+#endif
+    if (!logic::world::info::world_info_manager::getInstance().did_unlock(world_index_)) return false;
+    const auto* world = logic::world::local_data::getInstance().get_data_using_index(world_index_);
+    std::vector<logic::world::connection_data*> required;
+    logic::world::connection_data* node = world ? world->get_connect_data_using_index(static_cast<std::int32_t>(in_stage_index)) : nullptr;
+    if (node && !node->prev_vec().empty()) {
+        required = node->prev_vec();
+    } else {
+        // The first stage of a world waits for the previous world's boss.
+        logic::world::connection_data* world_node =
+            logic::world::world_manager::getInstance().get_world_connect_data(static_cast<std::int32_t>(world_index_));
+        logic::world::connection_data* prev_world = world_node ? world_node->first_prev() : nullptr;
+        const auto* prev_row = prev_world && 0 <= prev_world->index()
+                                   ? logic::world::local_data::getInstance().get_data_using_index(
+                                         static_cast<std::uint32_t>(prev_world->index()))
+                                   : nullptr;
+        if (!prev_row || !prev_row->boss_stage()) return true;
+        required.push_back(prev_row->boss_stage());
+    }
+    stage_info_manager& records = stage_info_manager::getInstance();
+    for (const logic::world::connection_data* each : required)
+        if (0 > each->index() || 0 == records.get_star(static_cast<std::uint32_t>(each->index()))) return false;
+    return true;
+}
+
+bool btn_list::refresh() {
+    for (const auto* list : {&normal_stage_data_, &bonus_stage_data_})
+        for (const auto& button : *list) button->refresh();
+    show();
+    return true;
+}
+
+void btn_list::hide(bool in_is_hide_btn) {
+    if (in_is_hide_btn)
+        for (const auto* list : {&normal_stage_data_, &bonus_stage_data_})
+            for (const auto& button : *list) button->hide();
+    set_visible(false);
+}
+
+bool btn_list::clear() {
+    added_.reset();
+    for (auto* list : {&normal_stage_data_, &bonus_stage_data_}) {
+        for (const auto& button : *list) {
+            button->clear();
+            button->remove_from_parent();
+        }
+        list->clear();
+    }
+    owner_ = nullptr;
+    worldmap_data_ = nullptr;
+    world_index_ = 0;
+    return true;
+}
+
+}  // namespace stages::world::worldmap::stage_btn

@@ -1,0 +1,62 @@
+#include "ui/popups/survival_start_info/item/btn_group_gpu.h"
+
+#include "obj/item/item_enum.h"
+#include "obj/item/item_info_manager.h"
+#include "ui/util/gpu/util.h"
+
+namespace ui::popups::survival_start_info::item {
+
+btn_group_gpu::btn_group_gpu(const std::shared_ptr<rt::texture_atlas>& in_atlas, const bar_layout& in_layout) {
+    group_passive_ = std::make_shared<group::group_passive>(in_atlas, in_layout.passive_count, in_layout.look);
+    group_passive_->set_position(in_layout.passive_x, in_layout.passive_y);
+    add_child(group_passive_);
+    group_active_ = std::make_shared<group::group_active>(in_atlas, in_layout.active_count, in_layout.look);
+    group_active_->set_position(in_layout.active_x, in_layout.active_y);
+    add_child(group_active_);
+}
+
+bool btn_group_gpu::refresh(const logic::stage_data::data::stage_data* in_stage_data) {
+    if (!in_stage_data) return false;
+    auto& items = obj::item::item_info_manager::getInstance();
+    items.validate();
+    // Every item is locked for the run; each filled slot then writes its own.
+    items.reset_use_state();
+    group_passive_->reset();
+    group_active_->reset();
+    const auto& list = in_stage_data->enable_item_vec();
+    if (list.empty()) return false;
+    group_active_->refresh(list);
+    group_passive_->refresh(list);
+    return true;
+}
+
+bool btn_group_gpu::refresh_item(std::uint32_t in_item_index) {
+    if (obj::item::item_enum::TYPE_AUTO == obj::item::item_info_manager::getInstance().get_type(in_item_index))
+        group_passive_->refresh_item(in_item_index);
+    else
+        group_active_->refresh_item(in_item_index);
+    return true;
+}
+
+bool btn_group_gpu::ready_show_ani() {
+    group_passive_->ready_show_ani();
+    group_active_->ready_show_ani();
+    return true;
+}
+
+bool btn_group_gpu::show_ani() {
+    if (!visible()) return false;
+    group_active_->show_ani(group_passive_->show_ani(0));
+    return true;
+}
+
+bool btn_group_gpu::clear() {
+    for (auto* group : {static_cast<group::group_abstract*>(group_passive_.get()),
+                        static_cast<group::group_abstract*>(group_active_.get())})
+        if (group) group->clear();
+    group_passive_ = ui::util::gpu::util::clear_sprite(group_passive_);
+    group_active_ = ui::util::gpu::util::clear_sprite(group_active_);
+    return true;
+}
+
+}  // namespace ui::popups::survival_start_info::item
