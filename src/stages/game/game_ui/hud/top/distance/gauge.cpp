@@ -1,0 +1,89 @@
+#include "stages/game/game_ui/hud/top/distance/gauge.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common_lib/font/font_finder.h"
+#include "common_lib/image/image_manager.h"
+#include "stages/game/game_ui/hud/top/distance/current_distance.h"
+
+namespace stages::game::game_ui::hud::top::distance {
+
+gauge::gauge() {
+    set_touchable(false);
+    auto& images = common_lib::image::image_manager::getInstance();
+    if (auto picture = images.get_texture_from_atlas("ingame", "hud/top/distance_gauge_bg")) {
+        background_ = std::make_shared<rt::image>(picture);
+        add_child(background_);
+    }
+    if (auto picture = images.get_texture_from_atlas("ingame", "hud/top/distance_gauge")) {
+        fill_ = std::make_shared<rt::gauge_image>(picture);
+        fill_->set_position(FILL_X, FILL_Y);
+        fill_->set_ratio(0);
+        add_child(fill_);
+    }
+    const double bar_width = background_ ? background_->width() : 0;
+    total_ = std::make_shared<rt::text_field>(TOTAL_WIDTH, 30, "0",
+                                              common_lib::font::font_finder::getInstance().title_font_gpu(), 20,
+                                              current_distance::TEXT_COLOR, true);
+    total_->set_h_align(rt::h_align::right);
+    total_->set_v_align(rt::v_align::center);
+    total_->set_position(bar_width - TOTAL_WIDTH - 8, 0);
+    add_child(total_);
+    marker_ = std::make_shared<current_distance>();
+    add_child(marker_);
+    reset();
+}
+
+gauge::~gauge() = default;
+
+double gauge::marker_max() const {
+    const double fill_width = fill_ ? fill_->get_texture() ? fill_->get_texture()->width() : 0 : 0;
+    return fill_width - (marker_ ? marker_->img_width() : 0) + MARKER_SLACK;
+}
+
+void gauge::set_total_value(std::uint32_t in_total) {
+    total_value_ = in_total;
+    if (total_) total_->set_text(metres(in_total));
+}
+
+bool gauge::set_current_value(std::uint32_t in_value) {
+    if (!fill_ || !marker_) return false;
+    double share = 0 == total_value_ ? 0 : static_cast<double>(in_value) / total_value_;
+    if (std::isnan(share)) share = 0;
+    share = std::clamp(share, 0.0, 1.0);
+    fill_->set_ratio(share);
+    // The marker's picture sits on the gauge, just above the fill's middle.
+    marker_->set_position(share * marker_max() + (1 - share) * marker_min(),
+                          FILL_Y + (fill_->height() - marker_->img_width()) / 2);
+    marker_->set_dist(static_cast<std::int32_t>(in_value));
+    if (share >= 1) {
+        if (total_) total_->set_visible(false);
+        marker_->set_arrive();
+    }
+    return true;
+}
+
+void gauge::reset() {
+    total_value_ = 0;
+    if (fill_) fill_->set_ratio(0);
+    if (total_) {
+        total_->set_text("0");
+        total_->set_visible(true);
+    }
+    if (marker_) {
+        marker_->reset();
+        marker_->set_position(marker_min(), FILL_Y + ((fill_ ? fill_->height() : 0) - marker_->img_width()) / 2);
+    }
+}
+
+void gauge::clear() {
+    if (marker_) marker_->clear();
+    remove_children(true);
+    background_.reset();
+    fill_.reset();
+    total_.reset();
+    marker_.reset();
+}
+
+}  // namespace stages::game::game_ui::hud::top::distance

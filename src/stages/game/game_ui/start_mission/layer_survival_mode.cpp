@@ -1,0 +1,71 @@
+#include "stages/game/game_ui/start_mission/layer_survival_mode.h"
+
+#include "common_lib/image/image_manager.h"
+#include "logic/game/UserCurrency.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_format.h"
+#include "logic/lang/lang_manager.h"
+#include "stages/game/game_ui/start_mission/layer_stage_mode.h"
+#include "stages/game/game_ui/start_mission/panel_text.h"
+
+namespace stages::game::game_ui::start_mission {
+
+namespace {
+using common_lib::image::image_manager;
+using logic::lang::lang_enum;
+using logic::lang::text_of;
+
+constexpr double WIDTH = layer_stage_mode::WIDTH;
+constexpr std::uint32_t TEXT_COLOR = 0x6B4226;
+constexpr std::uint32_t SCORE_COLOR = 0xFFFFFF;
+constexpr double TITLE_Y = 28;
+constexpr double SCORE_Y = 90;
+constexpr double DESC_Y = 180;
+constexpr double BOX_Y = 236;
+
+}  // namespace
+
+layer_survival_mode::layer_survival_mode() {
+    set_touchable(false);
+    txt_title_ = panel_text(TITLE_Y, 48, 32, TEXT_COLOR);
+    txt_title_->set_text(text_of(lang_enum::TXT_BEST_SCORE_SURPASS1));
+    add_child(txt_title_);
+    if (auto bg = image_manager::getInstance().get_texture_from_atlas(image_manager::TEXTURE_ATLAS_INGAME,
+                                                                      "hud/survival/score_bg")) {
+        img_score_bg_ = std::make_shared<rt::image>(bg);
+        img_score_bg_->set_position((WIDTH - img_score_bg_->width()) / 2, SCORE_Y + (64 - img_score_bg_->height()) / 2);
+        add_child(img_score_bg_);
+    }
+    txt_score_ = panel_text(SCORE_Y, 64, 38, SCORE_COLOR);
+    add_child(txt_score_);
+    txt_desc_ = panel_text(DESC_Y, 44, 26, TEXT_COLOR);
+    txt_desc_->set_text(text_of(lang_enum::TXT_BEST_SCORE_SURPASS2));
+    add_child(txt_desc_);
+    if (auto box = image_manager::getInstance().get_texture_from_atlas(image_manager::TEXTURE_ATLAS_OUTGAME,
+                                                                       "mission/random_box")) {
+        img_random_box_ = std::make_shared<rt::image>(box);
+        img_random_box_->set_position((WIDTH - img_random_box_->width()) / 2, BOX_Y);
+        add_child(img_random_box_);
+    }
+}
+
+// No random-box draw and no survival record exist in this build: the box
+// stays hidden and the best score to beat is 0.
+bool layer_survival_mode::set_info(std::uint32_t) {
+    if (img_random_box_) img_random_box_->set_visible(false);
+    txt_score_->set_text(logic::lang::lang_format::fill(text_of(lang_enum::TXT_SCORE_SPECIFIC),
+                                                        {logic::game::UserCurrency::thousandsSeperate(0)}));
+    return true;
+}
+
+bool layer_survival_mode::clear() {
+    remove_children(true);
+    txt_title_.reset();
+    img_score_bg_.reset();
+    txt_score_.reset();
+    txt_desc_.reset();
+    img_random_box_.reset();
+    return true;
+}
+
+}  // namespace stages::game::game_ui::start_mission

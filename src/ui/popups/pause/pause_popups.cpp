@@ -1,0 +1,16 @@
+#include "ui/popups/pause/pause_popups.h"
+
+#include <memory>
+
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_factory.h"
+#include "ui/popups/pause/pause.h"
+
+namespace ui::popups::pause {
+
+void pause_popups::install() {
+    ui::popup::gpu::popup_factory::getInstance().add_kind(ui::popup::gpu::popup_enums::POPUP_PAUSE,
+                                                          [] { return std::make_shared<pause>(); });
+}
+
+}  // namespace ui::popups::pause
