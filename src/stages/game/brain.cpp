@@ -1,0 +1,169 @@
+#include "stages/game/brain.h"
+
+#include <algorithm>
+
+#include "logic/stage_data/data/stage_data.h"
+#include "logic/stage_data/stage_data_manager.h"
+#include "logic/util/util.h"
+#include "obj/character/hero/ihero.h"
+#include "obj/tile/tile.h"
+#include "stages/game/chapter/chapter_data.h"
+#include "stages/game/chapter/local_data.h"
+#include "stages/game/game_data.h"
+#include "stages/game/tile/container/container_tiles.h"
+#include "stages/game/tile/container/special_tiles.h"
+#include "stages/game/tile/tile_list.h"
+
+namespace stages::game {
+
+namespace {
+
+const logic::stage_data::data::stage_data* current_stage() {
+    return logic::stage_data::stage_data_manager::getInstance().current_stage();
+}
+
+}  // namespace
+
+brain::brain(istage_field& in_owner)
+    : state_machine_(std::make_unique<play_state_machine>(in_owner)),
+      game_data_(std::make_unique<stages::game::game_data>()) {}
+
+brain::~brain() = default;
+
+// Each mode is a fixed set of play states. A play state joins the sets of
+// its modes when it is written; until then no current state belongs to
+// them and their queries answer false.
+
+bool brain::is_ready_mode() { return current_state_is_one_of({}); }
+
+bool brain::is_normal_mode() { return current_state_is_one_of({}); }
+
+bool brain::is_struggle_mode() { return current_state_is_one_of({}); }
+
+bool brain::is_fastup_mode() { return current_state_is_one_of({}); }
+
+bool brain::is_time_stop_mode() { return current_state_is_one_of({}); }
+
+bool brain::is_tile_breaker_mode() { return current_state_is_one_of({}); }
+
+bool brain::is_fever_mode() { return current_state_is_one_of({}); }
+
+bool brain::is_end_mode() { return current_state_is_one_of({}); }
+
+bool brain::is_enable_hero_move_mode() {
+    return is_normal_mode() || is_time_stop_mode() || is_fever_mode() || current_state_is_one_of({});
+}
+
+bool brain::is_enable_tile_move_mode() {
+    return is_normal_mode() || is_time_stop_mode() || is_struggle_mode() || is_fever_mode() ||
+           current_state_is_one_of({});
+}
+
+bool brain::is_enable_hero_absorb_coin_mode() {
+    return is_normal_mode() || is_fever_mode() || current_state_is_one_of({});
+}
+
+bool brain::is_dont_show_pause_popup_mode() { return current_state_is_one_of({}); }
+
+bool brain::current_state_is_one_of(std::initializer_list<const play_state*> in_states) const {
+    if (!state_machine_) return false;
+    const play_state* current = state_machine_->current_state();
+    if (!current) return false;
+    return std::find(in_states.begin(), in_states.end(), current) != in_states.end();
+}
+
+obj::tile::tile* brain::find_collision_tile(obj::character::hero::ihero* in_hero, tile::tile_list* in_board) {
+    if (!in_hero || !in_board) return nullptr;
+    const int row = in_hero->current_tile_y();
+    if (row < 0) return nullptr;
+    const int col = in_hero->current_tile_x();
+    const rt::rect contact = in_hero->rect();
+    auto* tiles = in_board->container_tiles();
+    auto* special = in_board->container_special_tiles();
+    for (int y = row; y <= row + 1; ++y) {
+        for (int x = col - 1; x <= col; ++x) {
+            if (x < 0) continue;
+            for (const auto& found : {tiles ? tiles->get_tile(x, y) : nullptr,
+                                      special ? special->get_tile(x, y) : nullptr}) {
+                if (!found) continue;
+                const rt::rect box = found->rect();
+                if (logic::util::util::is_collision_rect(&box, &contact)) return found.get();
+            }
+        }
+    }
+    return nullptr;
+}
+
+const chapter::chapter_data* brain::get_chapter_data(std::uint32_t in_level) const {
+    const auto* stage = current_stage();
+    if (!stage) return nullptr;
+    const std::int32_t chapter_index = stage->get_chapter_using_index(in_level);
+    if (chapter_index < 0) return nullptr;
+    return chapter::local_data::getInstance().get_data_using_index(static_cast<std::uint32_t>(chapter_index));
+}
+
+std::uint32_t brain::calc_current_chapter_remain_dist() {
+    if (!game_data_) return 0;
+    const std::uint32_t end = game_data_->current_level_end_dist();
+    const std::uint32_t dist = game_data_->dist();
+    return end > dist ? end - dist : 0;
+}
+
+std::optional<brain::tile_count_dic> brain::get_enable_tile_count_dic() const {
+    const auto* stage = current_stage();
+    if (!stage) return std::nullopt;
+    tile_count_dic counts;
+    for (const std::uint32_t chapter_index : stage->chapter_vec()) {
+        const auto* row = chapter::local_data::getInstance().get_data_using_index(chapter_index);
+        if (!row) continue;
+        const auto& flags = row->tiles();
+        for (std::size_t i = 0; i < flags.size(); ++i)
+            if (flags[i]) ++counts[static_cast<std::uint32_t>(i + 1)];
+    }
+    return counts;
+}
+
+obj::tile::tile_index brain::find_ban_tile() const {
+    const auto* stage = current_stage();
+    const auto counts = get_enable_tile_count_dic();
+    if (!stage || !counts) return obj::tile::tile_enum::TILE_NONE;
+    const auto is_mission_tile = [stage](std::uint32_t in_index) {
+        const auto& goals = stage->tile_break_vec();
+        return std::any_of(goals.begin(), goals.end(),
+                           [in_index](const auto& goal) { return goal.index() == in_index && goal.count() != 0; });
+    };
+    // Ascending tile index; among equal counts the highest index wins.
+    std::uint32_t best_index = 0;
+    std::uint32_t best_count = 0;
+    for (const auto& [index, count] : *counts) {
+        if (is_mission_tile(index)) continue;
+        if (count >= best_count) {
+            best_count = count;
+            best_index = index;
+        }
+    }
+    return obj::tile::to_tile_index(best_index);
+}
+
+bool brain::make_magic_dice_row() {
+    if (!game_data_) return true;
+    const std::uint32_t distance = game_data_->current_stage_distance();
+    const std::uint32_t step = distance / 4;
+    // The stack is read from its last push: the quarter row falls due first.
+    for (std::uint32_t k = 1; k <= 3; ++k) game_data_->push_magic_dice_row(distance - k * step);
+    return true;
+}
+
+bool brain::check_need_make_magic_dice() {
+    if (!game_data_) return false;
+    const std::int64_t top = game_data_->get_magic_dice_row();
+    return top >= 0 && static_cast<std::int64_t>(game_data_->dist()) >= top;
+}
+
+bool brain::clear() {
+    state_machine_.reset();
+    game_data_.reset();
+    return true;
+}
+
+}  // namespace stages::game

@@ -1,0 +1,97 @@
+#pragma once
+// The run controller: it owns the run's play state machine and the run's
+// data, and is the one place that says which play states count as which
+// mode of the run. It also works out what the board and the boosters ask of
+// the run: the tile in the heroine's way, the chapter rows of the stage,
+// the creature kind the tile-minus booster bans and the rows of the magic
+// dice.
+//
+// Not to be confused with the heroine's movement record, which is
+// obj::character::hero::brain.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "common_lib/state/state_machine.h"
+#include "obj/tile/tile_enum.h"
+#include "stages/game/ibrain.h"
+
+namespace obj::tile {
+class tile;
+}
+namespace obj::character::hero {
+class ihero;
+}
+namespace stages::game::tile {
+class tile_list;
+}
+namespace stages::game::chapter {
+class chapter_data;
+}
+
+namespace stages::game {
+
+class istage_field;
+class game_data;
+
+class brain : public ibrain {
+public:
+    // The play states run for the game screen; a state that needs the
+    // concrete screen checks that its owner is one.
+    using play_state_machine = common_lib::state::state_machine<istage_field>;
+    using play_state = play_state_machine::state_type;
+    explicit brain(istage_field& in_owner);
+    ~brain();
+    brain(const brain&) = delete;
+    brain& operator=(const brain&) = delete;
+
+    bool is_ready_mode() override;
+    bool is_normal_mode() override;
+    bool is_struggle_mode() override;
+    bool is_fastup_mode() override;
+    bool is_time_stop_mode() override;
+    bool is_tile_breaker_mode() override;
+    bool is_fever_mode() override;
+    bool is_end_mode() override;
+    bool is_enable_hero_move_mode() override;
+    bool is_enable_tile_move_mode() override;
+    bool is_enable_hero_absorb_coin_mode() override;
+    // Leaving the application does not pause the run.
+    bool is_dont_show_pause_popup_mode();
+
+    // The first board or special tile that overlaps the heroine's contact
+    // box, looked for in her row and the row ahead, left column first; none
+    // when either is missing or the board does not reach her yet.
+    obj::tile::tile* find_collision_tile(obj::character::hero::ihero* in_hero, tile::tile_list* in_board);
+
+    // The chapter row at that position of the current stage's chapter list.
+    const chapter::chapter_data* get_chapter_data(std::uint32_t in_level) const;
+    std::uint32_t calc_current_chapter_remain_dist() override;
+
+    std::optional<tile_count_dic> get_enable_tile_count_dic() const override;
+    // The most frequent creature kind of the stage's chapters that is not a
+    // mission tile; TILE_NONE when there is none.
+    obj::tile::tile_index find_ban_tile() const;
+
+    // Owes the run three magic dice, at about a quarter, a half and three
+    // quarters of the stage.
+    bool make_magic_dice_row();
+    bool check_need_make_magic_dice() override;
+
+    // Drops the machine and the run data without running the current
+    // state's exit.
+    bool clear();
+
+    // None after clear.
+    play_state_machine* state_machine() { return state_machine_.get(); }
+    stages::game::game_data* game_data() { return game_data_.get(); }
+
+private:
+    bool current_state_is_one_of(std::initializer_list<const play_state*> in_states) const;
+
+    std::unique_ptr<play_state_machine> state_machine_;
+    std::unique_ptr<stages::game::game_data> game_data_;
+};
+
+}  // namespace stages::game

@@ -1,0 +1,15 @@
+#pragma once
+// The run's opening scenery of world 7: crystals by the rainbow falls.
+#include "stages/game/intro/intro_abstract.h"
+
+namespace stages::game::intro {
+
+class intro_world7 : public intro_abstract {
+public:
+    intro_world7(intro_list* in_owner, std::int32_t in_world_level) : intro_abstract(in_owner, in_world_level, false) {}
+
+protected:
+    void init() override;
+};
+
+}  // namespace stages::game::intro

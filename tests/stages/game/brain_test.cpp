@@ -1,0 +1,192 @@
+// The run controller: its mode queries, the chapter rows of the stage, the
+// creature kind the tile-minus booster bans and the magic-dice rows.
+#include "stages/game/brain.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "logic/stage_data/data/stage_data.h"
+#include "logic/stage_data/stage_data_manager.h"
+#include "logic/table_file_fixture.h"
+#include "stages/game/chapter/chapter_data.h"
+#include "stages/game/chapter/chapter_entries.h"
+#include "stages/game/chapter/local_data.h"
+#include "stages/game/game_data.h"
+#include "support/game/stand_in_stage_field.h"
+
+namespace {
+
+using stages::game::brain;
+using logic::stage_data::stage_data_manager;
+
+// A play state that belongs to no mode.
+class foreign_state : public brain::play_state {
+public:
+    int enters = 0;
+    int exits = 0;
+    void enter(stages::game::istage_field&) override { ++enters; }
+    void execute(stages::game::istage_field&, double) override {}
+    void exit(stages::game::istage_field&) override { ++exits; }
+};
+
+class brain_test : public kolu_test::table_file_fixture {
+protected:
+    brain_test() {
+        chapters_.reset_load();
+        stages::game::chapter::chapter_entries::install();
+    }
+    ~brain_test() override { stage_data_manager::getInstance().set_current_stage(nullptr); }
+
+    void load_chapters(const std::string& in_rows) {
+        chapters_.reset_load();
+        ASSERT_EQ(report::loaded, load(chapters_, stages::game::chapter::local_data::FILENAME, in_rows));
+    }
+    // The current stage with that chapter list and those mission tiles (index, count).
+    void set_stage(std::vector<std::uint32_t> in_chapters, const std::string& in_missions = "[]") {
+        ASSERT_TRUE(stage_.load(rt::json_value::parse(R"({"i": 4, "tl_b": )" + in_missions + "}")));
+        stage_.set_chapter_vec(std::move(in_chapters));
+        stage_data_manager::getInstance().set_current_stage(&stage_);
+    }
+
+    // A run of one chapter of that many rows on the controller's run data.
+    void start_run(std::uint32_t in_rows) {
+        load_chapters(R"([{"index": 1, "dist": )" + std::to_string(in_rows) + "}]");
+        set_stage({1});
+        ASSERT_TRUE(controller_.game_data()->set_stage_info(&stage_));
+    }
+
+    stages::game::chapter::local_data& chapters_ = stages::game::chapter::local_data::getInstance();
+    logic::stage_data::data::stage_data stage_;
+    kolu_test::stand_in_stage_field screen_;
+    brain controller_{screen_};
+};
+
+struct mode_query {
+    const char* name;
+    std::function<bool(brain&)> ask;
+};
+
+const std::vector<mode_query> MODE_QUERIES = {
+    {"ready", [](brain& b) { return b.is_ready_mode(); }},
+    {"normal", [](brain& b) { return b.is_normal_mode(); }},
+    {"struggle", [](brain& b) { return b.is_struggle_mode(); }},
+    {"fast-up", [](brain& b) { return b.is_fastup_mode(); }},
+    {"time stop", [](brain& b) { return b.is_time_stop_mode(); }},
+    {"tile breaker", [](brain& b) { return b.is_tile_breaker_mode(); }},
+    {"fever", [](brain& b) { return b.is_fever_mode(); }},
+    {"end", [](brain& b) { return b.is_end_mode(); }},
+    {"heroine moves", [](brain& b) { return b.is_enable_hero_move_mode(); }},
+    {"tile moves", [](brain& b) { return b.is_enable_tile_move_mode(); }},
+    {"coin absorption", [](brain& b) { return b.is_enable_hero_absorb_coin_mode(); }},
+    {"no pause on leaving", [](brain& b) { return b.is_dont_show_pause_popup_mode(); }},
+};
+
+TEST_F(brain_test, every_mode_query_is_false_without_a_state_with_a_state_of_no_mode_and_after_clear) {
+    foreign_state other;
+    for (const auto& query : MODE_QUERIES) EXPECT_FALSE(query.ask(controller_)) << query.name << ", no state";
+    ASSERT_NE(nullptr, controller_.state_machine());
+    ASSERT_TRUE(controller_.state_machine()->change_state(&other));
+    for (const auto& query : MODE_QUERIES) EXPECT_FALSE(query.ask(controller_)) << query.name << ", another state";
+    EXPECT_TRUE(controller_.clear());
+    EXPECT_EQ(0, other.exits) << "clear drops the machine without running the current state's exit";
+    EXPECT_EQ(nullptr, controller_.state_machine());
+    EXPECT_EQ(nullptr, controller_.game_data());
+    for (const auto& query : MODE_QUERIES) EXPECT_FALSE(query.ask(controller_)) << query.name << ", cleared";
+}
+
+TEST_F(brain_test, get_chapter_data_answers_the_row_at_that_place_of_the_stages_chapter_list) {
+    load_chapters(R"([{"index": 1, "dist": 10}, {"index": 2, "dist": 20}, {"index": 3, "dist": 30}])");
+    EXPECT_EQ(nullptr, controller_.get_chapter_data(0)) << "no current stage";
+    set_stage({3, 1, 9});
+    ASSERT_NE(nullptr, controller_.get_chapter_data(0));
+    EXPECT_EQ(30u, controller_.get_chapter_data(0)->dist());
+    EXPECT_EQ(10u, controller_.get_chapter_data(1)->dist());
+    EXPECT_EQ(nullptr, controller_.get_chapter_data(2)) << "chapter 9 has no row";
+    EXPECT_EQ(nullptr, controller_.get_chapter_data(3)) << "past the list";
+}
+
+TEST_F(brain_test, the_rows_left_in_the_chapter_never_go_below_zero) {
+    start_run(100);
+    auto& run = *controller_.game_data();
+    run.set_current_level_end_dist(30);
+    EXPECT_EQ(30u, controller_.calc_current_chapter_remain_dist());
+    run.add_distance(12, 0);
+    EXPECT_EQ(18u, controller_.calc_current_chapter_remain_dist());
+    run.add_distance(40, 0);
+    EXPECT_EQ(0u, controller_.calc_current_chapter_remain_dist());
+    controller_.clear();
+    EXPECT_EQ(0u, controller_.calc_current_chapter_remain_dist()) << "no run data";
+}
+
+struct ban_case {
+    const char* name;
+    std::vector<std::uint32_t> chapters;
+    std::string missions;
+    std::uint32_t banned;
+};
+
+TEST_F(brain_test, the_banned_kind_is_the_most_frequent_non_mission_kind_the_last_of_equals) {
+    load_chapters(R"([{"index": 1, "tile": "1,1,1,0,0"}, {"index": 2, "tile": "0,1,1,1,0"},
+                      {"index": 3, "tile": "1,0,0,0,0"}, {"index": 4, "tile": "0,0,0,0,1"}])");
+    const std::vector<ban_case> cases = {
+        {"kinds 2 and 3 are in both chapters: the higher wins", {1, 2}, "[]", 3},
+        {"a mission tile is never banned", {1, 2}, R"([{"i": 3, "c": 5}])", 2},
+        {"a mission entry of count 0 is no mission", {1, 2}, R"([{"i": 3, "c": 0}])", 3},
+        {"a chapter listed twice counts twice", {3, 3, 1}, "[]", 1},
+        {"chapters without a row count nothing", {4, 7}, "[]", 5},
+        {"only mission kinds left: nothing", {3}, R"([{"i": 1, "c": 2}])", 0},
+        {"no chapters: nothing", {}, "[]", 0},
+    };
+    for (const auto& each : cases) {
+        set_stage(each.chapters, each.missions);
+        EXPECT_EQ(each.banned, obj::tile::to_number(controller_.find_ban_tile())) << each.name;
+    }
+}
+
+TEST_F(brain_test, the_tile_count_table_counts_each_kind_per_chapter_and_needs_a_stage) {
+    load_chapters(R"([{"index": 1, "tile": "1,0,1"}, {"index": 2, "tile": "1,1,0"}])");
+    EXPECT_FALSE(controller_.get_enable_tile_count_dic().has_value());
+    EXPECT_EQ(obj::tile::tile_enum::TILE_NONE, controller_.find_ban_tile());
+    set_stage({1, 2});
+    EXPECT_EQ((brain::tile_count_dic{{1, 2}, {2, 1}, {3, 1}}), controller_.get_enable_tile_count_dic().value());
+}
+
+struct dice_case {
+    std::uint32_t stage_rows;
+    std::vector<std::int64_t> due;  // in the order they fall due
+};
+
+TEST_F(brain_test, magic_dice_fall_due_at_a_quarter_a_half_and_three_quarters_of_the_stage) {
+    const std::vector<dice_case> cases = {{100, {25, 50, 75}}, {10, {4, 6, 8}}, {7, {4, 5, 6}}, {3, {3, 3, 3}}};
+    for (const auto& each : cases) {
+        load_chapters(R"([{"index": 1, "dist": )" + std::to_string(each.stage_rows) + "}]");
+        logic::stage_data::data::stage_data stage;
+        stage.set_chapter_vec({1});
+        brain controller{screen_};
+        auto& run = *controller.game_data();
+        ASSERT_TRUE(run.set_stage_info(&stage));
+        ASSERT_EQ(each.stage_rows, run.current_stage_distance());
+        EXPECT_TRUE(controller.make_magic_dice_row());
+        std::vector<std::int64_t> due;
+        for (; run.get_magic_dice_row() >= 0; run.pop_magic_dice_row()) due.push_back(run.get_magic_dice_row());
+        EXPECT_EQ(each.due, due) << each.stage_rows << " rows";
+    }
+}
+
+TEST_F(brain_test, a_die_is_owed_once_the_distance_reaches_the_top_row_of_the_stack) {
+    start_run(100);
+    auto& run = *controller_.game_data();
+    EXPECT_FALSE(controller_.check_need_make_magic_dice()) << "an empty stack";
+    run.push_magic_dice_row(5);
+    run.add_distance(4, 0);
+    EXPECT_FALSE(controller_.check_need_make_magic_dice());
+    run.add_distance(1, 0);
+    EXPECT_TRUE(controller_.check_need_make_magic_dice());
+    run.pop_magic_dice_row();
+    EXPECT_FALSE(controller_.check_need_make_magic_dice());
+}
+
+}  // namespace
