@@ -34,6 +34,7 @@
 #include "logic/world/world_entries.h"
 #include "logic/worldmap/worldmap_entries.h"
 #include "obj/item/item_entries.h"
+#include "obj/monster/monster_entries.h"
 #include "obj/wall/wall_entries.h"
 #include "platform/platform_mgr.h"
 #include "platform/session_link.h"
@@ -50,13 +51,17 @@
 #include "stages/prologue/stage_prologue.h"
 #include "stages/splash/stage_splash.h"
 #include "stages/test/stage_test.h"
+#include "stages/world/stage_world.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/account_info/account_popups.h"
+#include "ui/popups/help/help.h"
+#include "ui/popups/start_info/start_info.h"
 #include "ui/popups/network_error/start_up_popups.h"
 #include "ui/popups/nickname_make/nickname_popups.h"
 #include "ui/popups/noti_msg/noti_msg_popups.h"
 #include "ui/popups/option/message_option_outbox.h"
 #include "ui/popups/option/option_popups.h"
+#include "ui/popups/pause/pause_popups.h"
 #include "update/data_update.h"
 
 namespace {
@@ -110,9 +115,12 @@ void main::init() {
     ui::popup::gpu::popup_manager::install_hooks();
     ui::popups::network_error::start_up_popups::install();
     ui::popups::option::option_popups::install();
+    ui::popups::pause::pause_popups::install();
     ui::popups::nickname_make::nickname_popups::install();
     ui::popups::account_info::account_popups::install();
     ui::popups::noti_msg::noti_msg_popups::install();
+    ui::popups::help::help::install();
+    ui::popups::start_info::start_info::install();
     ui::popups::option::message_option_outbox::getInstance().resume();
     init_data_update();
     add_child(common_lib::layer::layer_manager::getInstance());
@@ -130,6 +138,7 @@ void main::install_features() {
     logic::coin::coin_entries::install();
     stages::game::fever::logic::fever_entries::install();
     stages::game::chapter::chapter_entries::install();
+    obj::monster::monster_entries::install();
     obj::wall::wall_entries::install();
     logic::starmode::starmode_entries::install();
     logic::worldmap::worldmap_entries::install();
@@ -154,6 +163,7 @@ void main::install_screens() {
     stages::splash::stage_splash::install();
     stages::idle::stage_idle::install();
     stages::test::stage_test::install();
+    stages::world::stage_world::install();
 }
 
 void main::set_sizes() {

@@ -3,28 +3,44 @@
 // play mode the run is in; they are built and tested before the controller
 // itself, which implements it.
 #include <cstdint>
+#include <map>
+#include <optional>
 
 namespace stages::game {
 
 class ibrain {
 public:
+    // Per creature tile index (its number), in how many of the stage's
+    // chapters it may appear.
+    using tile_count_dic = std::map<std::uint32_t, std::uint32_t>;
+
     // Play or start.
     virtual bool is_normal_mode() = 0;
     // Fever start, fever or fever brake.
     virtual bool is_fever_mode() = 0;
     virtual bool is_struggle_mode() = 0;
+    // The board races ahead after it thinned out.
+    virtual bool is_fastup_mode() = 0;
+    // The board is swept clear at a run's end or a mission's.
+    virtual bool is_tile_breaker_mode() = 0;
     // The board stands still for a booster, a tile or a shield.
     virtual bool is_time_stop_mode() = 0;
     // One of the run's ready states, before play starts.
     virtual bool is_ready_mode() = 0;
     // The player may move tiles now.
     virtual bool is_enable_tile_move_mode() = 0;
+    // The heroine may change column now.
+    virtual bool is_enable_hero_move_mode() = 0;
+    // Coins near the heroine fly to her now.
+    virtual bool is_enable_hero_absorb_coin_mode() = 0;
     // The run has ended: no effect is played any more.
     virtual bool is_end_mode() = 0;
     // Rows left in the current chapter.
     virtual std::uint32_t calc_current_chapter_remain_dist() = 0;
     // A magic dice is owed to the next row.
     virtual bool check_need_make_magic_dice() = 0;
+    // None without a current stage.
+    virtual std::optional<tile_count_dic> get_enable_tile_count_dic() const = 0;
 
 protected:
     ~ibrain() = default;

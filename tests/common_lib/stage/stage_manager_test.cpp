@@ -50,8 +50,7 @@ TEST(stage_manager, a_screen_folder_gives_its_id_a_class_before_the_screens_are_
     phone.add_screens();
     EXPECT_NE(nullptr, std::dynamic_pointer_cast<field_screen>(screens->get_stage(stage_enum::ID_FIELD)));
     EXPECT_EQ(nullptr, std::dynamic_pointer_cast<field_screen>(screens->get_stage(stage_enum::ID_WORLD)))
-        << "an id without a class of its own gets a plain screen";
-    EXPECT_NE(nullptr, screen(stage_enum::ID_WORLD));
+        << "each id gets its own class";
     EXPECT_FALSE(screens->add_screen(stage_enum::ID_WORLD, make_field)) << "the screens are made once";
 }
 
@@ -60,20 +59,20 @@ TEST(stage_manager, refused_switches_change_nothing) {
     auto screens = phone.add_screens();
     EXPECT_FALSE(screens->show_current_stage());
     EXPECT_FALSE(screens->hide_current_stage());
-    ASSERT_TRUE(screens->change_stage(stage_enum::ID_WORLD));
+    ASSERT_TRUE(screens->change_stage(stage_enum::ID_FIELD));
     phone.frame();
-    auto world = screen(stage_enum::ID_WORLD);
-    auto content = world->content();
+    auto field = screen(stage_enum::ID_FIELD);
+    auto content = field->content();
     ASSERT_NE(nullptr, content);
 
-    for (unsigned refused : {0u, 8u, 4u}) {
+    for (unsigned refused : {0u, 8u, 1u}) {
         EXPECT_FALSE(screens->change_stage(stage_id{refused})) << refused;
-        EXPECT_EQ(stage_enum::ID_WORLD, screens->current_stage_id());
+        EXPECT_EQ(stage_enum::ID_FIELD, screens->current_stage_id());
         EXPECT_EQ(stage_enum::ID_NONE, screens->prev_stage_id());
     }
     // Switching to the current screen ran neither its hide nor its show.
-    EXPECT_EQ(content, world->content());
-    EXPECT_TRUE(world->visible());
+    EXPECT_EQ(content, field->content());
+    EXPECT_TRUE(field->visible());
 }
 
 TEST(stage_manager, remembers_the_screen_before_the_last_switch) {
@@ -82,49 +81,49 @@ TEST(stage_manager, remembers_the_screen_before_the_last_switch) {
     ASSERT_TRUE(screens->change_stage(stage_enum::ID_SPLASH));
     EXPECT_EQ(stage_enum::ID_NONE, screens->prev_stage_id());
     ASSERT_TRUE(screens->change_stage(stage_enum::ID_LOGIN));
-    ASSERT_TRUE(screens->change_stage(stage_enum::ID_WORLD));
-    EXPECT_EQ(stage_enum::ID_WORLD, screens->current_stage_id());
+    ASSERT_TRUE(screens->change_stage(stage_enum::ID_FIELD));
+    EXPECT_EQ(stage_enum::ID_FIELD, screens->current_stage_id());
     EXPECT_EQ(stage_enum::ID_LOGIN, screens->prev_stage_id());
-    EXPECT_EQ(screens->get_stage(stage_enum::ID_WORLD), screens->current_stage());
+    EXPECT_EQ(screens->get_stage(stage_enum::ID_FIELD), screens->current_stage());
 }
 
 TEST(stage_manager, a_screen_builds_in_a_later_turn_and_shows_when_built) {
     game_screens phone;
     auto screens = phone.add_screens();
-    ASSERT_TRUE(screens->change_stage(stage_enum::ID_WORLD));
-    auto world = screen(stage_enum::ID_WORLD);
-    EXPECT_EQ(stage_abstract::LOADING, world->loading_state());
-    EXPECT_FALSE(world->visible());
+    ASSERT_TRUE(screens->change_stage(stage_enum::ID_FIELD));
+    auto field = screen(stage_enum::ID_FIELD);
+    EXPECT_EQ(stage_abstract::LOADING, field->loading_state());
+    EXPECT_FALSE(field->visible());
     phone.frame();
-    EXPECT_EQ(stage_abstract::COMPLETE_LOAD, world->loading_state());
-    EXPECT_TRUE(world->visible());
+    EXPECT_EQ(stage_abstract::COMPLETE_LOAD, field->loading_state());
+    EXPECT_TRUE(field->visible());
 }
 
-TEST(stage_manager, switching_through_the_idle_screen_makes_the_world_map_build_again) {
+TEST(stage_manager, switching_through_the_idle_screen_makes_a_screen_build_again) {
     game_screens phone;
     auto screens = phone.add_screens();
-    ASSERT_TRUE(screens->change_stage(stage_enum::ID_WORLD));
+    ASSERT_TRUE(screens->change_stage(stage_enum::ID_FIELD));
     phone.frame();
-    auto world = screen(stage_enum::ID_WORLD);
-    std::weak_ptr<rt::container> first_build = world->content();
+    auto field = screen(stage_enum::ID_FIELD);
+    std::weak_ptr<rt::container> first_build = field->content();
     ASSERT_FALSE(first_build.expired());
 
     // Already current: refused, nothing rebuilds.
-    EXPECT_FALSE(screens->change_stage(stage_enum::ID_WORLD));
+    EXPECT_FALSE(screens->change_stage(stage_enum::ID_FIELD));
     ASSERT_TRUE(screens->change_stage(stage_enum::ID_IDLE));
-    EXPECT_FALSE(world->visible());
-    EXPECT_EQ(nullptr, world->content());
+    EXPECT_FALSE(field->visible());
+    EXPECT_EQ(nullptr, field->content());
     EXPECT_TRUE(first_build.expired()) << "the content of the left screen is torn down";
-    EXPECT_EQ(stage_abstract::NOT_LOADED, world->loading_state());
+    EXPECT_EQ(stage_abstract::NOT_LOADED, field->loading_state());
     EXPECT_TRUE(screens->get_stage(stage_enum::ID_IDLE)->visible());
 
-    ASSERT_TRUE(screens->change_stage(stage_enum::ID_WORLD));
+    ASSERT_TRUE(screens->change_stage(stage_enum::ID_FIELD));
     EXPECT_EQ(stage_enum::ID_IDLE, screens->prev_stage_id());
     EXPECT_FALSE(screens->get_stage(stage_enum::ID_IDLE)->visible());
     phone.frame();
-    EXPECT_TRUE(world->visible());
-    ASSERT_NE(nullptr, world->content());
-    EXPECT_EQ(1, world->num_children()) << "one build, one content";
+    EXPECT_TRUE(field->visible());
+    ASSERT_NE(nullptr, field->content());
+    EXPECT_EQ(1, field->num_children()) << "one build, one content";
 }
 
 TEST(stage_manager, a_show_during_the_build_starts_no_second_build) {
@@ -147,30 +146,30 @@ TEST(stage_manager, a_screen_left_during_its_build_drops_the_build) {
     game_screens phone;
     auto screens = phone.add_screens();
     ASSERT_TRUE(screens->change_stage(stage_enum::ID_FIELD));
-    ASSERT_TRUE(screens->change_stage(stage_enum::ID_WORLD));
+    ASSERT_TRUE(screens->change_stage(stage_enum::ID_IDLE));
     phone.step_ms(100);
     auto field = screen(stage_enum::ID_FIELD);
     EXPECT_FALSE(field->visible());
     EXPECT_EQ(stage_abstract::NOT_LOADED, field->loading_state());
     EXPECT_EQ(nullptr, field->content());
-    EXPECT_TRUE(screen(stage_enum::ID_WORLD)->visible());
+    EXPECT_EQ(stage_enum::ID_IDLE, screens->current_stage_id());
 }
 
 TEST(stage_manager, hiding_the_current_screen_keeps_it_current_and_built) {
     game_screens phone;
     auto screens = phone.add_screens();
-    ASSERT_TRUE(screens->change_stage(stage_enum::ID_WORLD));
+    ASSERT_TRUE(screens->change_stage(stage_enum::ID_FIELD));
     phone.frame();
-    auto world = screen(stage_enum::ID_WORLD);
-    auto content = world->content();
+    auto field = screen(stage_enum::ID_FIELD);
+    auto content = field->content();
 
     EXPECT_TRUE(screens->hide_current_stage());
-    EXPECT_FALSE(world->visible());
-    EXPECT_EQ(stage_enum::ID_WORLD, screens->current_stage_id());
+    EXPECT_FALSE(field->visible());
+    EXPECT_EQ(stage_enum::ID_FIELD, screens->current_stage_id());
     EXPECT_TRUE(screens->show_current_stage());
-    EXPECT_TRUE(world->visible());
-    EXPECT_EQ(content, world->content());
-    EXPECT_EQ(stage_abstract::COMPLETE_LOAD, world->loading_state());
+    EXPECT_TRUE(field->visible());
+    EXPECT_EQ(content, field->content());
+    EXPECT_EQ(stage_abstract::COMPLETE_LOAD, field->loading_state());
 }
 
 }  // namespace

@@ -289,6 +289,39 @@ TEST(authored_run_tables, wall_patterns_are_seven_known_tiles_wide_with_a_way_th
     }
 }
 
+// Guides point a creature along the pattern to a match; highlights mark cells.
+TEST(authored_run_tables, guides_and_highlights_stand_on_their_pattern_and_every_world_meets_a_guide) {
+    std::set<std::uint32_t> guided;
+    for (const auto& [index, p] : patterns()) {
+        for (const rt::json_value* guide : row_reader::read_sub_rows(*p.source, "g")) {
+            const std::uint32_t row = row_reader::read_uint(*guide, "r");
+            const std::uint32_t col = row_reader::read_uint(*guide, "c");
+            const std::uint32_t type = row_reader::read_uint(*guide, "t");
+            ASSERT_GT(p.rows.size(), row) << "wall " << index << ": a guide off the pattern";
+            ASSERT_GT(7u, col) << "wall " << index;
+            EXPECT_TRUE(1 <= type && type <= 8) << "wall " << index << ": guide type " << type;
+            const auto& cell = p.rows[row][col];
+            const std::optional<std::uint32_t> tile = 1 == cell.size() ? wall_code_tile(cell[0]) : std::nullopt;
+            EXPECT_TRUE(tile && 1 <= *tile && *tile <= 7) << "wall " << index << ": a guide over no set creature";
+            // Where the tile goes (twice for types 5-8) lies inside the board.
+            const int steps = type >= 5 ? 2 : 1;
+            const int dir = (type - 1) % 4;
+            const int to_col = static_cast<int>(col) + (0 == dir ? -steps : 1 == dir ? steps : 0);
+            EXPECT_TRUE(0 <= to_col && to_col < 7) << "wall " << index;
+            guided.insert(static_cast<std::uint32_t>(index));
+        }
+        for (const rt::json_value* mark : row_reader::read_sub_rows(*p.source, "h")) {
+            EXPECT_GT(p.rows.size(), row_reader::read_uint(*mark, "r")) << "wall " << index;
+            EXPECT_GT(7u, row_reader::read_uint(*mark, "c")) << "wall " << index;
+        }
+    }
+    std::set<std::uint32_t> worlds;
+    for (const auto& [id, c] : chapters())
+        for (const rt::json_value* entry : row_reader::read_sub_rows(*c.source, "wall"))
+            if (guided.count(row_reader::read_uint(*entry, "type")) && id >= 10 && id < 90) worlds.insert(id / 10);
+    EXPECT_EQ((std::set<std::uint32_t>{1, 2, 3, 4, 5, 6, 7, 8}), worlds) << "a guided pattern in every world";
+}
+
 TEST(authored_run_tables, chapters_write_every_real_and_always_have_kinds_to_draw) {
     for (const auto& [id, c] : chapters()) {
         for (const char* key : {"speed_start", "speed_end", "lock", "special_tile", "sx2", "p_r", "clear"})
@@ -326,7 +359,6 @@ TEST(authored_run_tables, the_worlds_climb_from_gentle_to_hard) {
             f.box += c.real("special_tile") / 10;
             f.kinds = std::max(f.kinds, c.kinds.size());
             if (1 == world) {
-                EXPECT_TRUE(c.monsters.empty()) << "chapter " << c.index << ": enemies in the first world";
                 for (const obstacle& wall : c.walls)
                     EXPECT_FALSE(walls.at(static_cast<std::int32_t>(wall.type)).has("W"))
                         << "chapter " << c.index << ": a hard wall in the first world";
@@ -341,6 +373,62 @@ TEST(authored_run_tables, the_worlds_climb_from_gentle_to_hard) {
         EXPECT_LE(worlds[w - 1].kinds, worlds[w].kinds) << "world " << w + 1;
     }
     EXPECT_LT(worlds.front().kinds, worlds.back().kinds);
+}
+
+// Whether a chapter can bring an enemy: a random one, or one of its wall patterns'.
+bool meets_enemies(const chapter& in_chapter, const std::map<std::int32_t, pattern>& in_walls) {
+    if (0 < in_chapter.monster_max && !in_chapter.monsters.empty()) return true;
+    for (const obstacle& wall : in_chapter.walls) {
+        const auto p = in_walls.find(static_cast<std::int32_t>(wall.type));
+        if (p != in_walls.end() && !row_reader::read_sub_rows(*p->second.source, "m").empty()) return true;
+    }
+    return false;
+}
+
+TEST(authored_run_tables, enemies_wait_for_the_end_of_the_tutorials_and_press_harder_world_by_world) {
+    const std::map<std::int32_t, chapter> rows = chapters();
+    const std::map<std::int32_t, pattern> walls = patterns();
+    // The tutorial runs (stage levels 1 and 21) and the first stages after them meet none.
+    for (const rt::json_value* stage : rows_of("stage")) {
+        const std::int32_t index = row_reader::read_int(*stage, "i");
+        if (101 != index && 102 != index && 201 != index) continue;
+        for (std::int32_t id : chapter_list(*stage))
+            EXPECT_FALSE(meets_enemies(rows.at(id), walls)) << "stage " << index << ", chapter " << id;
+    }
+    std::uint32_t previous_draws = 0;
+    for (std::int32_t world = 1; world <= 8; ++world) {
+        std::uint32_t draws = 0;
+        bool met = false;
+        std::set<std::uint32_t> kinds;
+        for (std::int32_t tier = 1; tier <= 9; ++tier) {
+            const chapter& c = rows.at(world * 10 + tier);
+            draws += c.monster_max;
+            met = met || meets_enemies(c, walls);
+            for (const obstacle& enemy : c.monsters) kinds.insert(enemy.type);
+        }
+        EXPECT_TRUE(met) << "world " << world << " meets no enemy";
+        EXPECT_LE(previous_draws, draws) << "world " << world << " is gentler than the one before";
+        if (1 == world) {
+            EXPECT_FALSE(kinds.contains(2)) << "no sickle in the first world";
+        }
+        previous_draws = draws;
+    }
+}
+
+TEST(authored_run_tables, the_enemy_table_has_a_whole_row_for_every_kind) {
+    const std::vector<const rt::json_value*> rows = rows_of("monster");
+    ASSERT_EQ(3u, rows.size()) << "ball, robot and sickle";
+    for (std::size_t kind = 0; kind < rows.size(); ++kind) {
+        for (const char* key : {"width", "height", "vel", "count", "is_break"})
+            EXPECT_TRUE(row_reader::to_number(row_reader::find(*rows[kind], key)).has_value())
+                << "enemy " << kind << " leaves out " << key;
+        EXPECT_LE(1u, row_reader::read_uint(*rows[kind], "width")) << "enemy " << kind;
+        EXPECT_GE(7u, row_reader::read_uint(*rows[kind], "width")) << "enemy " << kind;
+        EXPECT_LE(1u, row_reader::read_uint(*rows[kind], "height")) << "enemy " << kind;
+        EXPECT_LT(0, row_reader::read_real(*rows[kind], "vel")) << "enemy " << kind << " never falls";
+        // A warning shorter than a second leaves the player no time to step aside.
+        EXPECT_LE(1, row_reader::read_real(*rows[kind], "count")) << "enemy " << kind;
+    }
 }
 
 TEST(authored_run_tables, fever_levels_write_every_key_and_coin_gold_matches_the_game) {

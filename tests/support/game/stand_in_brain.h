@@ -12,22 +12,33 @@ public:
     bool normal_mode = true;
     bool fever_mode = false;
     bool struggle_mode = false;
+    bool fastup_mode = false;
+    bool tile_breaker_mode = false;
     bool time_stop_mode = false;
     bool end_mode = false;
     bool tile_move_mode = true;
+    bool hero_move_mode = true;
+    bool hero_absorb_coin_mode = true;
     bool ready_mode = false;
     std::uint32_t chapter_remain_dist = 100;
     bool need_magic_dice = false;
+    // None: no current stage.
+    std::optional<tile_count_dic> enable_tiles;
 
     bool is_normal_mode() override { return normal_mode; }
     bool is_fever_mode() override { return fever_mode; }
     bool is_struggle_mode() override { return struggle_mode; }
+    bool is_fastup_mode() override { return fastup_mode; }
+    bool is_tile_breaker_mode() override { return tile_breaker_mode; }
     bool is_time_stop_mode() override { return time_stop_mode; }
     bool is_ready_mode() override { return ready_mode; }
     bool is_enable_tile_move_mode() override { return tile_move_mode; }
+    bool is_enable_hero_move_mode() override { return hero_move_mode; }
+    bool is_enable_hero_absorb_coin_mode() override { return hero_absorb_coin_mode; }
     bool is_end_mode() override { return end_mode; }
     std::uint32_t calc_current_chapter_remain_dist() override { return chapter_remain_dist; }
     bool check_need_make_magic_dice() override { return need_magic_dice; }
+    std::optional<tile_count_dic> get_enable_tile_count_dic() const override { return enable_tiles; }
 };
 
 }  // namespace kolu_test

@@ -51,6 +51,15 @@ public:
                          std::string(xml.begin(), xml.end())));
     }
 
+    // The archive's atlas <path>.xml + <path>.png (a popup's own atlas
+    // under "images/"), parsed; null when the build made none.
+    std::shared_ptr<rt::texture_atlas> parse_atlas(const std::string& in_path) {
+        const auto& xml = archive_[in_path + ".xml"];
+        if (xml.empty()) return nullptr;
+        return rt::texture_atlas::parse(rt::texture::from_bitmap(rt::bitmap::decode(archive_[in_path + ".png"])),
+                                        std::string(xml.begin(), xml.end()));
+    }
+
 private:
     std::map<std::string, std::vector<std::uint8_t>> archive_;
 };

@@ -75,6 +75,13 @@ void draw_tile_creature(cairo_t* in_cr, recipe_params& in_params, double in_w, d
 //   2-12, shape sparkle/star/shard, color).
 void draw_board_piece(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
 
+// monster_recipes.cpp
+// "monster": the moving enemies and their warnings, by kind: ball (a spiky
+// shell; frame 0-3 turns the spikes), robot (frame 0-3 swings the limbs),
+// sickle, region (the warning band over a column; color) and danger (the
+// sickle's warning triangle).
+void draw_monster(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
+
 // scenery_recipes.cpp
 // "scenery": kind grass/tree/hill/cloud/sky/road, color.
 void draw_scenery(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
@@ -109,5 +116,16 @@ void draw_chaser_body(cairo_t* in_cr, recipe_params& in_params, double in_w, dou
 // "spark": a particle's picture, a soft glow with a glint at its heart,
 // drawn pale (color, default cream) for the emitter to tint.
 void draw_spark(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
+
+// figure_recipes.cpp
+// "help_mark": part arrow (pointing right), ring (the guided tile's frame),
+// glow (a highlight's rim), spark (its twinkle).
+void draw_help_mark(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
+// "robot_part": the boss robot's part body/head/arm/lamp/foot; state
+// normal/hit.
+void draw_robot_part(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
+// "rabbit_part": zizi's part head_front/head_back/ear/body/tail/foot/tear;
+// mood happy/normal/sad/surprised/sleep (for the front head).
+void draw_rabbit_part(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
 
 }

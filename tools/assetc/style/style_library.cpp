@@ -32,10 +32,14 @@ constexpr auto RECIPES = std::to_array<recipe_entry>({
     {"tile_creature", style::draw_tile_creature},
     {"board_piece", style::draw_board_piece},
     {"scenery", style::draw_scenery},
+    {"monster", style::draw_monster},
     {"story_page", style::draw_story_page},
     {"story_figure", style::draw_story_figure},
     {"kolu_part", style::draw_kolu_part},
     {"chaser_body", style::draw_chaser_body},
+    {"help_mark", style::draw_help_mark},
+    {"robot_part", style::draw_robot_part},
+    {"rabbit_part", style::draw_rabbit_part},
     {"spark", style::draw_spark},
 });
 

@@ -1,7 +1,13 @@
 #include "stages/game/tile/tile_list.h"
 
+#include "obj/boss/boss_list.h"
 #include "obj/character/hero/hero_enum.h"
+#include "obj/character/runaway/runaway_list.h"
 #include "obj/character/hero/ihero.h"
+#include "obj/monster/local_data.h"
+#include "obj/monster/monster_enum.h"
+#include "obj/monster/monster_list.h"
+#include "obj/monster/monster_manager.h"
 #include "obj/tile/logic/tile_generator.h"
 #include "obj/tile/tile.h"
 #include "obj/tile/util_tile.h"
@@ -10,6 +16,7 @@
 #include "runtime/display/display_object.h"
 #include "stages/game/effect/tile_effect.h"
 #include "stages/game/game_data.h"
+#include "stages/game/game_ui/danger/danger_list.h"
 #include "stages/game/ibrain.h"
 #include "stages/game/istage_field.h"
 #include "stages/game/tile/backup_tiles.h"
@@ -17,6 +24,8 @@
 #include "stages/game/tile/container/bridge_tiles.h"
 #include "stages/game/tile/container/container_tiles.h"
 #include "stages/game/tile/container/special_tiles.h"
+#include "stages/game/tile/help_tile/container_highlight.h"
+#include "stages/game/tile/help_tile/container_tile_guide.h"
 #include "logic/score/local_data.h"
 #include "logic/score/score_enum.h"
 #include "obj/tile/tile_info_manager.h"
@@ -37,6 +46,32 @@ namespace stages::game::tile {
 namespace {
 using obj::tile::tile_enum;
 obj::tile::logic::tile_generator& generator() { return obj::tile::logic::tile_generator::getInstance(); }
+
+// The running wall pattern's enemies: balls and robots seven rows ahead are
+// announced over their columns, and the enemies of the row just made enter
+// (taking their column's warning away). Neither while the board races or
+// is swept.
+void warn_and_make_wall_monsters(tile_list& in_board, istage_field& in_stage) {
+    constexpr std::int32_t WARNING_ROWS_AHEAD = 7;
+    if (in_stage.brain().is_fastup_mode() || in_stage.brain().is_tile_breaker_mode()) return;
+    const auto& walls = obj::wall::wall_manager::getInstance();
+    const auto& table = obj::monster::local_data::getInstance();
+    stages::game::game_ui::danger::danger_list* dangers = in_stage.danger();
+    if (const auto ahead = walls.get_in_front_of_monster_vec(WARNING_ROWS_AHEAD); ahead && dangers)
+        for (const obj::wall::monster_appear_data& entry : *ahead)
+            if (obj::monster::monster_enum::TYPE_SICKLE != entry.type)
+                dangers->show(entry.type, entry.col, table.get_data(entry.type), true);
+    obj::monster::monster_list* enemies = in_stage.monster_list();
+    const auto here = walls.get_current_row_monster_vec();
+    if (!here || !enemies) return;
+    for (const obj::wall::monster_appear_data& entry : *here) {
+        std::optional<obj::monster::sickle_additional_data> ride;
+        if (obj::monster::monster_enum::TYPE_SICKLE == entry.type)
+            ride = obj::monster::monster_manager::getInstance().make_additional_data_for_sickle(&in_board);
+        enemies->make_item(entry.type, entry.col, table.get_data(entry.type), ride);
+        if (dangers) dangers->remove_item_using_tile_x(static_cast<int>(entry.col));
+    }
+}
 }  // namespace
 
 tile_list::tile_list(istage_field& in_owner)
@@ -54,6 +89,8 @@ void tile_list::on_added_to_stage() {
     container_special_tiles_ = std::make_unique<stages::game::tile::container::special_tiles>(*this);
     container_tiles_ = std::make_unique<stages::game::tile::container::container_tiles>(*this);
     container_bomb_tiles_ = std::make_unique<stages::game::tile::container::bomb_tiles>(*this);
+    container_highlight_ = std::make_unique<help_tile::container_highlight>(*this);
+    container_tile_guide_ = std::make_unique<help_tile::container_tile_guide>(*this);
     container_bridge_tiles_ = std::make_unique<stages::game::tile::container::bridge_tiles>(*this);
     util_tile_list_touch_ = std::make_unique<util::util_tile_list_touch>(*this);
     util_tile_list_tween_ = std::make_unique<util::util_tile_list_tween>(*this);
@@ -72,6 +109,8 @@ void tile_list::clear_containers() {
     if (container_tiles_) container_tiles_->clear_tiles();
     if (container_bomb_tiles_) container_bomb_tiles_->clear_tiles();
     if (container_bridge_tiles_) container_bridge_tiles_->clear_tiles();
+    if (container_highlight_) container_highlight_->clear();
+    if (container_tile_guide_) container_tile_guide_->clear();
 }
 
 void tile_list::reset() {
@@ -106,8 +145,21 @@ bool tile_list::set_ready() {
 bool tile_list::make_row(int in_hero_col) { return container_tiles_ && container_tiles_->make_tiles(in_hero_col); }
 
 void tile_list::do_after_make_tiles() {
+    make_help_tiles();
+    if (owner_) warn_and_make_wall_monsters(*this, *owner_);
     find_next_wall();
     if (owner_) owner_->add_distance(1);
+}
+
+// The highlights, then the guides, of the pattern row just handed out stand on the new top row.
+void tile_list::make_help_tiles() {
+    if (!container_tiles_ || 0 == container_tiles_->length()) return;
+    const int row = static_cast<int>(container_tiles_->length()) - 1;
+    const auto& walls = obj::wall::wall_manager::getInstance();
+    if (const auto highlights = walls.get_current_row_highlight_vec(); highlights && container_highlight_)
+        container_highlight_->make(row, *highlights);
+    if (const auto guides = walls.get_current_row_guide_vec(); guides && container_tile_guide_)
+        container_tile_guide_->make(row, *guides);
 }
 
 void tile_list::find_next_wall() {
@@ -144,6 +196,8 @@ bool tile_list::clear() {
     container_tiles_.reset();
     container_special_tiles_.reset();
     container_bomb_tiles_.reset();
+    container_highlight_.reset();
+    container_tile_guide_.reset();
     container_bridge_tiles_.reset();
     backup_tiles_.reset();
     clear_pool();
@@ -163,8 +217,9 @@ void tile_list::update(double in_dt) {
 
 void tile_list::make_tiles_if_needed() {
     if (!owner_ || !container_tiles_) return;
-    // With no boss on the board a reserved end makes no more rows.
-    if (owner_->game_data().is_reserved_stage_end()) return;
+    // A reserved end makes no more rows, unless a boss still shows.
+    const obj::boss::boss_list* bosses = owner_->boss_list();
+    if (!(bosses && bosses->is_show()) && owner_->game_data().is_reserved_stage_end()) return;
     const int rows = static_cast<int>(container_tiles_->length());
     if (0 == rows) {
         if (make_row(-1)) do_after_make_tiles();
@@ -180,11 +235,15 @@ void tile_list::remove_row_if_needed() {
     if (!owner_ || !container_tiles_ || y() < out_of_sight_ || 0 == container_tiles_->length()) return;
     container_tiles_->clear_row(0, false);
     container_tiles_->remove_first_row();
+    container_highlight_->clear_row(0);
+    container_tile_guide_->clear_row(0);
     container_bridge_tiles_->clear_row(0);
     set_y(y() - tile_enum::TILE_HEIGHT);
     container_tiles_->update_tile_pos();
     container_special_tiles_->update_tile_pos();
     container_bomb_tiles_->update_tile_pos();
+    container_highlight_->update_tile_pos();
+    container_tile_guide_->update_tile_pos();
     container_bridge_tiles_->update_tile_pos();
     util_tile_list_tween_->update_tween_pos();
     tile_break_queue_->update_tile_pos();
@@ -240,6 +299,13 @@ bool tile_list::has_bridge(int in_col, int in_hero_row) const {
     return container_bridge_tiles_->get_tile(in_col, row) || container_bridge_tiles_->get_tile(in_col, row + 1);
 }
 
+std::uint32_t tile_list::find_auto_move_target(
+    const obj::character::hero::ihero* in_hero,
+    const std::vector<util::waypoint::util_tile_waypoint::enemy>& in_enemies) {
+    if (!in_hero) return util::waypoint::util_tile_waypoint::NO_TARGET;
+    return util_tile_waypoint_.find_auto_move_target(this, in_hero, in_enemies);
+}
+
 bool tile_list::remove_child(obj::tile::tile* in_tile) {
     if (!in_tile) return false;
     rt::container::remove_child(in_tile);
@@ -267,7 +333,12 @@ void tile_list::before_tile_removed(const obj::tile::tile& in_tile) {
     if (util_tile_list_tween_) util_tile_list_tween_->stop_tween(&in_tile);
 }
 
-bool tile_list::do_after_tile_move(int, int) {
+bool tile_list::do_after_tile_move(int in_col, int in_row) {
+    if (container_highlight_) container_highlight_->check_break(in_col, in_row);
+    if (container_tile_guide_) {
+        container_tile_guide_->check_make_x2(in_col, in_row);
+        container_tile_guide_->check_break(in_col, in_row);
+    }
     sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_TILE_MOVE);
     return true;
 }
@@ -276,7 +347,38 @@ bool tile_list::do_after_tile_break(const cell_list* in_cells) {
     if (!in_cells) return false;
     obj::character::hero::ihero* hero = owner_ ? owner_->hero() : nullptr;
     if (hero) hero->auto_move();
-    return !in_cells->empty();
+    if (in_cells->empty()) return false;
+    if (container_highlight_) container_highlight_->check_break_using_vec(*in_cells);
+    if (container_tile_guide_) container_tile_guide_->check_break_using_vec(*in_cells);
+    hurt_figures(*in_cells);
+    return true;
+}
+
+// The boss and the runaway take the broken cells.
+void tile_list::hurt_figures(const cell_list& in_cells) {
+    if (!owner_) return;
+    if (obj::boss::boss_list* bosses = owner_->boss_list()) bosses->hurt_using_vec(&in_cells);
+    if (obj::character::runaway::runaway_list* runaways = owner_->runaway_list()) runaways->hurt_using_vec(&in_cells);
+}
+
+bool tile_list::check_break_help_tile(int in_col, int in_row) {
+    if (container_highlight_) container_highlight_->check_break(in_col, in_row);
+    if (container_tile_guide_) container_tile_guide_->check_break(in_col, in_row);
+    return true;
+}
+
+help_tile::tile_guide* tile_list::find_stop_near_guide() const {
+    obj::character::hero::ihero* hero = owner_ ? owner_->hero() : nullptr;
+    if (!hero || !container_tile_guide_ || 0 == container_tile_guide_->data_size()) return nullptr;
+    const int hero_y = static_cast<int>(hero->y());
+    const int board_y = static_cast<int>(y());
+    if (hero_y - board_y > STOP_NEAR_GUIDE_INTERVAL) return nullptr;
+    for (int row = hero->current_tile_y() + 1; row <= hero->current_tile_y() + STOP_NEAR_GUIDE_ROWS; ++row) {
+        help_tile::tile_guide* guide = container_tile_guide_->find_tile_using_array_y(row);
+        if (guide && hero_y - obj::tile::util_tile::calc_real_pos_y(row, board_y) <= STOP_NEAR_GUIDE_INTERVAL)
+            return guide;
+    }
+    return nullptr;
 }
 
 bool tile_list::check_break_tile(const std::shared_ptr<obj::tile::tile>& in_tile, int in_prev_col, int in_prev_row) {
@@ -362,7 +464,12 @@ void tile_list::convert_same_type_to_empty_tile_end() {
                                                           : score_enum::TYPE_SPECIAL_TILE);
     const std::uint32_t boxed2 = scores.get_score(is_fever ? score_enum::TYPE_FEVER_SPECIAL_TILEx2
                                                            : score_enum::TYPE_SPECIAL_TILEx2);
+    obj::boss::boss_list* bosses = owner_->boss_list();
+    obj::character::runaway::runaway_list* runaways = owner_->runaway_list();
+    if (bosses) bosses->refresh_tile_pos();
     sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_TILE_MATCHING_MAGIC_DICE);
+    // However many marks lie by the runaway, one conversion hurts it once.
+    bool did_hurt_runaway = false;
     const auto marks = container_bomb_tiles_->tiles();
     for (const auto& mark : marks) {
         const int col = mark->array_pos_x();
@@ -377,6 +484,10 @@ void tile_list::convert_same_type_to_empty_tile_end() {
         if (auto* numbers = owner_->score_effect())
             numbers->make_effect(logic::util::position(col, row), points, y(),
                                  obj::tile::util_tile::get_tile_text_color(cell->index()));
+        const logic::util::position at(col, row);
+        if (bosses) bosses->hurt(at);
+        if (runaways && !did_hurt_runaway) did_hurt_runaway = runaways->hurt(at);
+        check_break_help_tile(col, row);
         if (container_tiles_->remove_tile(cell, true))
             container_tiles_->make_tile(col, row, is_fever ? calc_coin_type_when_fever_mode() : tile_enum::TILE_COIN);
     }

@@ -15,12 +15,16 @@
 #include "runtime/events/event_dispatcher.h"
 #include "stages/game/tile/util/chapter_data.h"
 #include "stages/game/tile/util/util_physics.h"
+#include "stages/game/tile/util/waypoint/util_tile_waypoint.h"
 
 namespace obj::tile {
 class tile;
 }
 namespace stages::game {
 class istage_field;
+}
+namespace obj::character::hero {
+class ihero;
 }
 namespace stages::game::chapter {
 class chapter_data;
@@ -31,6 +35,12 @@ class special_tiles;
 class bomb_tiles;
 class bridge_tiles;
 }  // namespace stages::game::tile::container
+
+namespace stages::game::tile::help_tile {
+class container_highlight;
+class container_tile_guide;
+class tile_guide;
+}  // namespace stages::game::tile::help_tile
 
 namespace stages::game::tile::util {
 class util_tile_list_touch;
@@ -53,6 +63,8 @@ public:
     static constexpr double START_ROW_INTERVAL_MS = 30;
     // A conversion's marked tiles break this long after they were marked.
     static constexpr double CONVERT_DELAY_MS = 500;
+    static constexpr int STOP_NEAR_GUIDE_INTERVAL = 324;
+    static constexpr int STOP_NEAR_GUIDE_ROWS = 3;
     using cell_list = std::vector<logic::util::position>;
 
     explicit tile_list(istage_field& in_owner);
@@ -100,17 +112,28 @@ public:
                     obj::tile::tile_index in_coin_type);
     // By the chapter's bread chance the cell gets a bread box.
     bool check_make_bread(int in_col, int in_row);
+    // A cell emptied outside the match road loses its highlight and guide.
+    bool check_break_help_tile(int in_col, int in_row);
+    // The guide that holds the board while the heroine stands near it: the
+    // nearest on the three rows above hers whose cell lies at most
+    // STOP_NEAR_GUIDE_INTERVAL above her, with row 0 no further than that
+    // either; none otherwise.
+    help_tile::tile_guide* find_stop_near_guide() const;
 
     double tile_start_y() const { return y(); }
     std::size_t tile_length() const;
     // A box or a bridge lies on the cell: its tile may not be moved.
     bool has_not_enable_move_tile(int in_col, int in_row) const;
     bool has_bridge(int in_col, int in_hero_row) const;
+    // The column the heroine should head for; 999 for none.
+    std::uint32_t find_auto_move_target(const obj::character::hero::ihero* in_hero,
+                                        const std::vector<util::waypoint::util_tile_waypoint::enemy>& in_enemies);
     using rt::container::remove_child;
     bool remove_child(obj::tile::tile* in_tile);
 
     istage_field* owner() const { return owner_; }
     util::util_physics& util_physics() { return util_physics_; }
+    util::waypoint::util_tile_waypoint& util_tile_waypoint() { return util_tile_waypoint_; }
     const util::chapter_data& chapter_data() const { return chapter_data_; }
     stages::game::tile::container::container_tiles* container_tiles() const { return container_tiles_.get(); }
     stages::game::tile::container::special_tiles* container_special_tiles() const {
@@ -120,6 +143,8 @@ public:
     stages::game::tile::container::bridge_tiles* container_bridge_tiles() const {
         return container_bridge_tiles_.get();
     }
+    help_tile::container_highlight* container_highlight() const { return container_highlight_.get(); }
+    help_tile::container_tile_guide* container_tile_guide() const { return container_tile_guide_.get(); }
     tile::backup_tiles* backup_tiles() const { return backup_tiles_.get(); }
     util::util_tile_list_touch* util_tile_list_touch() const { return util_tile_list_touch_.get(); }
     util::util_tile_list_tween* util_tile_list_tween() const { return util_tile_list_tween_.get(); }
@@ -133,6 +158,8 @@ private:
     void clear_containers();
     bool make_row(int in_hero_col);
     void do_after_make_tiles();
+    void make_help_tiles();
+    void hurt_figures(const cell_list& in_cells);
     void find_next_wall();
     void make_tiles_if_needed();
     void remove_row_if_needed();
@@ -142,11 +169,14 @@ private:
     istage_field* owner_;
     double out_of_sight_ = 0;
     util::util_physics util_physics_;
+    util::waypoint::util_tile_waypoint util_tile_waypoint_;
     util::chapter_data chapter_data_;
     std::unique_ptr<stages::game::tile::container::container_tiles> container_tiles_;
     std::unique_ptr<stages::game::tile::container::special_tiles> container_special_tiles_;
     std::unique_ptr<stages::game::tile::container::bomb_tiles> container_bomb_tiles_;
     std::unique_ptr<stages::game::tile::container::bridge_tiles> container_bridge_tiles_;
+    std::unique_ptr<help_tile::container_highlight> container_highlight_;
+    std::unique_ptr<help_tile::container_tile_guide> container_tile_guide_;
     std::unique_ptr<tile::backup_tiles> backup_tiles_;
     std::unique_ptr<util::util_tile_move> util_tile_move_;
     std::unique_ptr<util::tile_break::util_tile_break> util_tile_break_;

@@ -32,7 +32,7 @@ public:
     // the decoration's "event_loaded" for as long as the decoration lives;
     // for a skeleton loaded before, it runs before the decoration is placed
     // and added to the parent.
-    static std::shared_ptr<gpu::decoration> init_deco(const std::shared_ptr<rt::container>& in_parent,
+    static std::shared_ptr<::ui::gpu::decoration> init_deco(const std::shared_ptr<rt::container>& in_parent,
                                                       const std::string& in_filename,
                                                       const std::string& in_armature_name, double in_x, double in_y,
                                                       bool in_is_enable_touch_ani, double in_scale_x = 1,
@@ -41,7 +41,7 @@ public:
                                                       loaded_fn in_complete_callback = {});
     // Clears the decoration and takes it off its parent; null for the
     // caller to store. Null does nothing.
-    static std::shared_ptr<gpu::decoration> clear_deco(const std::shared_ptr<gpu::decoration>& in_deco);
+    static std::shared_ptr<::ui::gpu::decoration> clear_deco(const std::shared_ptr<::ui::gpu::decoration>& in_deco);
 };
 
 }  // namespace ui::util::skeleton

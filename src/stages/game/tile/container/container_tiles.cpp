@@ -5,6 +5,7 @@
 #include "logic/help/help_enum.h"
 #include "obj/tile/tile_info_manager.h"
 #include "obj/tile/util_tile.h"
+#include "obj/monster/monster_manager.h"
 #include "obj/wall/wall_manager.h"
 #include "runtime/display/container.h"
 #include "stages/game/effect/gain_item_effect.h"
@@ -49,6 +50,7 @@ void container_tiles::refresh_box_rows() {
 bool container_tiles::make_tiles(int in_hero_col) {
     istage_field* stage = board_.owner();
     if (!stage) return false;
+    obj::monster::monster_manager::getInstance().select_appear();
     auto& walls = obj::wall::wall_manager::getInstance();
     walls.select_appear();
     const std::optional<obj::wall::wall_row> wall_row = walls.get_row();

@@ -20,6 +20,7 @@
 #include "stages/game/ibrain.h"
 #include "stages/game/istage_field.h"
 #include "stages/game/tile/container/container_tiles.h"
+#include "stages/game/tile/help_tile/container_tile_guide.h"
 #include "stages/game/tile/tile_list.h"
 #include "stages/game/tile/util/tile_break/util_tile_break.h"
 #include "stages/game/tile/util/util_tile_list_tween.h"
@@ -289,6 +290,13 @@ bool util_tile_list_touch::update(double, double in_board_y) {
         refuse_drag();
         return true;
     }
+    // A guided tile is dragged only the way its arrow points.
+    if (const auto* guides = owner_->container_tile_guide();
+        guides && !guides->check_guide(tile_col, tile_row, to_col, row, dir)) {
+        reset(true, false);
+        play(sound::sound_enum::SOUND_TILE_TOUCH_MISS);
+        return true;
+    }
     did_moved_ = true;
     move_dir_ = dir;
     auto target = owner_->container_tiles()->get_tile(to_col, row);
@@ -312,6 +320,7 @@ void util_tile_list_touch::place_under_finger() {
 
 bool util_tile_list_touch::is_enable_drag(int in_col, int in_row) const {
     if (owner_->has_not_enable_move_tile(in_col, in_row)) return false;
+    if (const auto* guides = owner_->container_tile_guide(); guides && guides->get_tile(in_col, in_row)) return false;
     auto target = owner_->container_tiles()->get_tile(in_col, in_row);
     return !target || tile_enum::TILE_COIN == target->index() || is_movable_index(*target);
 }

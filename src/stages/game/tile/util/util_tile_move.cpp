@@ -8,6 +8,7 @@
 #include "obj/tile/util_tile.h"
 #include "stages/game/istage_field.h"
 #include "stages/game/tile/container/container_tiles.h"
+#include "stages/game/tile/help_tile/container_tile_guide.h"
 #include "stages/game/tile/tile_list.h"
 #include "stages/game/tile/util/util_tile_list_tween.h"
 
@@ -33,6 +34,10 @@ bool util_tile_move::move(tile_list& in_board, int in_col, int in_row, int in_to
         current->shake();
         return false;
     }
+    // A move against the guide arrows is refused without a shake.
+    if (const auto* guides = in_board.container_tile_guide();
+        guides && !guides->check_guide(in_col, in_row, in_to_col, in_to_row, in_dir))
+        return false;
     auto target = in_board.container_tiles()->get_tile(in_to_col, in_to_row);
     if (!target) return move_tile_internal(in_board, in_col, in_row, in_to_col, in_to_row);
     if (tile_enum::TILE_COIN == target->index()) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "obj/tile/tile_kinds.h"
+#include "stages/game/brain.h"
 #include "stages/game/tile/board_fixture.h"
 #include "stages/game/tile/container/bomb_tiles.h"
 #include "stages/game/tile/util/tile_break/tile_break_queue.h"
@@ -227,6 +228,18 @@ TEST_F(moves_and_matches_test, a_box_in_a_line_scores_its_points_loses_a_life_an
     EXPECT_EQ((V{1, 26, 0, 3, 4, 5, 3}), row_at(0));
     EXPECT_EQ(1u, dynamic_cast<obj::tile::tile_special_tile&>(*boxes().get_tile(0, 0)).life());
     EXPECT_EQ((calls{{60, -1}, {30, 0}}), stage_.calls_named("add_score"));
+}
+
+TEST_F(moves_and_matches_test, with_the_real_run_controller_outside_fever_a_three_breaks_only_its_line) {
+    stages::game::brain controller(stage_);
+    stage_.controller = &controller;
+    lay({V{1, 1, 2, 3, 4, 5, 3}, V{2, 3, 1, 4, 5, 2, 4}});
+    ASSERT_TRUE(move(2, 1, 2, 0));
+    play_ms(1000);
+    EXPECT_EQ((V{0, 26, 0, 3, 4, 5, 3}), row_at(0));
+    EXPECT_EQ((V{2, 3, 2, 4, 5, 2, 4}), row_at(1));
+    EXPECT_EQ(calls(1, {30, 0}), stage_.calls_named("add_score")) << "normal points: 3 x 10";
+    stage_.controller = nullptr;
 }
 
 TEST_F(moves_and_matches_test, in_fever_a_three_breaks_its_diamond_with_coins_and_a_king_coin_in_the_middle) {
