@@ -4,15 +4,13 @@
 // screenshots folder for looking at.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 
 #include "logic/world/world_manager.h"
 #include "obj/tile/tile_board_fixture.h"
-#include "runtime/codec/picture_encoder.h"
 #include "runtime/core/loop.h"
 #include "runtime/display/image.h"
 #include "stages/game/chapter/chapter_manager.h"
+#include "support/screenshot_file.h"
 
 namespace {
 
@@ -43,12 +41,7 @@ protected:
             for (const auto& cell : tiles_[static_cast<std::size_t>(row)]) shown += cell && cell->visible();
             EXPECT_LT(0, shown) << in_name << " row " << row;
         }
-        const auto png = rt::picture_encoder::png(shot);
-        ASSERT_TRUE(png);
-        const std::filesystem::path dir = std::filesystem::path(KOLU_APP_DIR).parent_path() / "screenshots";
-        std::filesystem::create_directories(dir);
-        std::ofstream(dir / in_name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+        kolu_test::save_screenshot(shot, in_name);
     }
 };
 

@@ -5,13 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "conf.h"
 #include "logic/enums.h"
-#include "runtime/codec/picture_encoder.h"
 #include "runtime/core/random.h"
 #include "runtime/display/image.h"
 #include "runtime/particles/particle_config.h"
@@ -21,6 +19,7 @@
 #include "stages/game/tile/board_fixture.h"
 #include "support/built_archive.h"
 #include "support/resource_dirs.h"
+#include "support/screenshot_file.h"
 
 namespace {
 
@@ -119,12 +118,7 @@ TEST_F(coin_sparks_test, a_burst_over_the_board_looks_like_gold_sparks) {
     run_frames(9);
     ASSERT_TRUE(live_burst());
 
-    const auto png = rt::picture_encoder::png(phone_.screenshot());
-    ASSERT_TRUE(png);
-    const fs::path dir = fs::path(KOLU_APP_DIR).parent_path() / "screenshots";
-    fs::create_directories(dir);
-    std::ofstream(dir / "coin_sparks.png", std::ios::binary)
-        .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+    kolu_test::save_screenshot(phone_.screenshot(), "coin_sparks.png");
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 // folder for looking at.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 
 #include "conf.h"
 #include "obj/boss/boss.h"
@@ -17,10 +15,10 @@
 #include "stages/game/tile/help_tile/container_highlight.h"
 #include "stages/game/tile/help_tile/container_tile_guide.h"
 #include "support/resource_dirs.h"
-#include "runtime/codec/picture_encoder.h"
 #include "runtime/display/image.h"
 #include "stages/game/tile/board_fixture.h"
 #include "stages/game/tile/util/util_tile_move.h"
+#include "support/screenshot_file.h"
 
 namespace {
 
@@ -36,12 +34,7 @@ protected:
     }
 
     void save(const std::string& in_name) {
-        const auto png = rt::picture_encoder::png(phone_.screenshot());
-        ASSERT_TRUE(png);
-        const std::filesystem::path dir = std::filesystem::path(KOLU_APP_DIR).parent_path() / "screenshots";
-        std::filesystem::create_directories(dir);
-        std::ofstream(dir / in_name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+        kolu_test::save_screenshot(phone_.screenshot(), in_name);
     }
 };
 

@@ -4,14 +4,12 @@
 // folder for looking at.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 
 #include "obj/monster/monster.h"
 #include "obj/monster/monster_enum.h"
-#include "runtime/codec/picture_encoder.h"
 #include "runtime/display/image.h"
 #include "stages/game/tile/enemy_fixture.h"
+#include "support/screenshot_file.h"
 
 namespace {
 
@@ -27,12 +25,7 @@ protected:
     }
 
     void save(const std::string& in_name) {
-        const auto png = rt::picture_encoder::png(phone_.screenshot());
-        ASSERT_TRUE(png);
-        const std::filesystem::path dir = std::filesystem::path(KOLU_APP_DIR).parent_path() / "screenshots";
-        std::filesystem::create_directories(dir);
-        std::ofstream(dir / in_name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+        kolu_test::save_screenshot(phone_.screenshot(), in_name);
     }
 };
 

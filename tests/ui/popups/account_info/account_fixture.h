@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -20,13 +19,13 @@
 #include "logic/game/game_enum.h"
 #include "logic/user/user_data.h"
 #include "logic/util/util_crypt.h"
-#include "runtime/codec/picture_encoder.h"
 #include "runtime/io/local_store.h"
 #include "runtime/text/fonts.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popups/account_info/account_popups.h"
 #include "ui/popups/register/input_form.h"
 #include "runtime/io/file_read.h"
+#include "support/screenshot_file.h"
 
 namespace ui_test {
 
@@ -103,12 +102,7 @@ public:
     }
 
     void save_screenshot(const std::string& in_name) {
-        const auto png = rt::picture_encoder::png(phone_.app().screenshot());
-        ASSERT_TRUE(png);
-        const std::filesystem::path dir = std::filesystem::path(KOLU_APP_DIR).parent_path() / "screenshots";
-        std::filesystem::create_directories(dir);
-        std::ofstream(dir / in_name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+        kolu_test::save_screenshot(phone_.app().screenshot(), in_name);
     }
 
     // The user store as written on disk, deciphered; "" when there is none.

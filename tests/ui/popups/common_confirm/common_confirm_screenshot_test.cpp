@@ -5,15 +5,14 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "../common/common_popup_fixture.h"
-#include "runtime/codec/picture_encoder.h"
 #include "runtime/text/fonts.h"
 #include "ui/popups/common/common_popup_look.h"
 #include "ui/util/gpu/util.h"
+#include "support/screenshot_file.h"
 
 namespace ui::popups::common_confirm {
 namespace {
@@ -49,12 +48,7 @@ public:
     void check_shot(const rt::container& in_group, const rt::image& in_deco, const std::string& in_name) {
         frames(10);
         const rt::bitmap shot = phone_.app().screenshot();
-        const auto png = rt::picture_encoder::png(shot);
-        ASSERT_TRUE(png);
-        const fs::path dir = fs::path(KOLU_APP_DIR).parent_path() / "screenshots";
-        fs::create_directories(dir);
-        std::ofstream(dir / in_name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+        kolu_test::save_screenshot(shot, in_name);
 
         // Outside the panel: the screen, half covered by the dark overlay.
         const rgb dark = colour_at(shot, 8, 8);

@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 
-#include "runtime/codec/picture_encoder.h"
 #include "runtime/display/asset_registry.h"
 #include "runtime/io/file_roots.h"
 #include "support/app/stepped_app.h"
@@ -14,6 +11,7 @@
 #include "support/game_settings.h"
 #include "ui/popups/built_art.h"
 #include "ui/util/gpu/button.h"
+#include "support/screenshot_file.h"
 
 namespace {
 
@@ -108,12 +106,7 @@ TEST_F(btn_break_tile_test, screenshot_of_the_three_faces) {
         each->show();
     }
     phone_.step_ms(200);
-    const auto png = rt::picture_encoder::png(phone_.screenshot());
-    ASSERT_TRUE(png);
-    const std::filesystem::path out = std::filesystem::path(KOLU_APP_DIR).parent_path() / "screenshots";
-    std::filesystem::create_directories(out);
-    std::ofstream(out / "btn_break_tile.png", std::ios::binary)
-        .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+    kolu_test::save_screenshot(phone_.screenshot(), "btn_break_tile.png");
 }
 
 }  // namespace

@@ -3,14 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
-#include "runtime/codec/picture_encoder.h"
 #include "runtime/core/loop.h"
 #include "runtime/display/asset_registry.h"
 #include "runtime/io/file_roots.h"
@@ -19,6 +17,7 @@
 #include "support/app/stepped_app.h"
 #include "support/game_settings.h"
 #include "ui/popups/built_art.h"
+#include "support/screenshot_file.h"
 
 namespace {
 
@@ -203,12 +202,7 @@ TEST_F(bubble_help_test, screenshot_of_both_sides) {
         bubble_->set_direction(dir, true);
         bubble_->show(bubble_help_enum::TYPE_AUTO_MOVE, false);
         phone_.step_ms(400);
-        const auto png = rt::picture_encoder::png(phone_.screenshot());
-        ASSERT_TRUE(png);
-        const std::filesystem::path out = std::filesystem::path(KOLU_APP_DIR).parent_path() / "screenshots";
-        std::filesystem::create_directories(out);
-        std::ofstream(out / name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+        kolu_test::save_screenshot(phone_.screenshot(), name);
     }
 }
 
