@@ -1,9 +1,11 @@
 // kolu_game_server: the stand-in game server as a program, for playing the
 // online road by hand and for recording server answers. It is a test and
 // development tool, not part of the game: it serves on 127.0.0.1 only,
-// answers the packets of the login road, the account and option popups and
-// the hearts and booster items from an in-memory player record (lost when it ends) and answers every
-// other packet 404, as an unknown handler would.
+// answers the packets of the login road, the account and option popups,
+// the hearts and booster items and the player's progress that the world
+// map's sync and basic-info batches upload and read back, from an in-memory
+// player record (lost when it ends), and answers every other packet 404, as
+// an unknown handler would.
 //
 //   kolu_game_server [--port N] [--settings FILE] [--client-version X.Y.Z]
 //

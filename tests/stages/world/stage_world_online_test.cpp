@@ -1,9 +1,14 @@
 // The world screen logged in against the stand-in game server: it stays
 // behind its loading cover while the sync batch and then the basic-info
 // batch are out, and shows only once both have answered, in that order.
+// With nothing scripted, the server's own player record answers both
+// batches: a returning player's offline progress goes up and comes back,
+// and the map shows with no error popup.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -12,14 +17,20 @@
 #include "loading/loading_manager.h"
 #include "logic/Session.h"
 #include "logic/game/game_connect_manager.h"
+#include "logic/help/help_manager.h"
+#include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/user/save_data.h"
 #include "logic/user/user_data.h"
+#include "logic/world/info/world_info_manager.h"
 #include "main.h"
 #include "stages/world/world_fixture.h"
 #include "support/game_server/game_server.h"
+#include "support/game_server/player_answers.h"
 #include "support/game_settings.h"
 #include "support/http_test_server.h"
 #include "ui/popup/gpu/popup_enums.h"
+#include "ui/popups/network_error/network_error.h"
+#include "ui/popups/network_error/start_up_popups.h"
 
 namespace world_test {
 namespace {
@@ -90,6 +101,8 @@ struct stage_world_online_test : world_fixture {
     std::vector<std::string> order_;
     rt::subscription sync_sub_;
     rt::subscription basic_sub_;
+    // Outlives the server, which calls it until it stops.
+    kolu_test::player_answers players_{conf::CURRENT_VERSION};
 };
 
 TEST_F(stage_world_online_test, logged_in_the_screen_waits_for_the_sync_then_the_basic_info_and_then_shows) {
@@ -125,6 +138,103 @@ TEST_F(stage_world_online_test, logged_in_the_screen_waits_for_the_sync_then_the
     EXPECT_FALSE(circle_up());
     ASSERT_NE(map(), nullptr);
     EXPECT_EQ(map()->map_vec().size(), 8u);
+    EXPECT_TRUE(ui::popup::gpu::popup_manager::getInstance().is_show(ui::popup::gpu::popup_enums::POPUP_STAT));
+}
+
+// A request as the game would send it, put to the record directly.
+std::string ask(kolu_test::player_answers& io_players, const std::string& in_packet,
+                std::vector<std::pair<std::string, std::string>> in_fields) {
+    kolu_test::game_server_request request;
+    request.packet = in_packet;
+    request.fields = std::move(in_fields);
+    return io_players.answer(request).value_or("");
+}
+
+TEST_F(stage_world_online_test, a_returning_players_offline_progress_goes_up_comes_back_and_the_map_shows) {
+    ASSERT_TRUE(load_tables());
+    ui::popups::network_error::start_up_popups::install();
+    // Nothing scripted: what the record does not answer is a 404.
+    server_->set_default_answer(game_server_answer::error(404));
+    server_->keep_hearts();
+    server_->keep_items();
+    std::mutex answered_mutex;
+    std::map<std::string, int> answered;
+    players_.install(*server_, [&](const kolu_test::game_server_request& in_request, const std::string&) {
+        std::lock_guard lock(answered_mutex);
+        ++answered[in_request.packet];
+    });
+    // Registered and named on an earlier start (the server's first login).
+    ASSERT_EQ("0|ok|1|undefined", ask(players_, "login_first_time_req", {{"uid", "u1"}}));
+    ASSERT_EQ("0|1|별토끼", ask(players_, "nickname_change_req", {{"uid", "u1"}, {"nickname", "별토끼"}}));
+
+    // Since then she played offline: three starts on this device, two
+    // stages cleared, the first world's stars, two helps seen and gold won.
+    auto& user = logic::user::user_data::getInstance();
+    user.set_login_count(3);
+    user.set_gold(250);
+    auto& stages = logic::stage_data::info::stage_info_manager::getInstance();
+    ASSERT_NE(nullptr, stages.get_data_using_level(1, 0));
+    stages.get_data_using_level(1, 0)->set_info(1200, 3);
+    stages.get_data_using_level(2, 0)->set_info(300, 1);
+    auto* world = logic::world::info::world_info_manager::getInstance().get_data_using_level(1);
+    ASSERT_NE(nullptr, world);
+    world->set_star(4);
+    world->set_did_unlock(true);
+    auto& helps = logic::help::help_manager::getInstance();
+    helps.push_data(logic::help::help_enum::TYPE_CANDY, false, false);
+    helps.push_data(logic::help::help_enum::TYPE_TILE_BOX, false, false);
+
+    user.set_uid("u1");
+    logic::Session::getInstance().initialize();
+    ASSERT_TRUE(pump([] { return logic::Session::getInstance().did_login(); }));
+    EXPECT_FALSE(logic::Session::getInstance().is_login_first_time());
+    ASSERT_TRUE(screens()->change_stage(stage_enum::ID_WORLD));
+    ASSERT_TRUE(frames_pumped_until(shown));
+    frames(60);
+
+    EXPECT_EQ(order_, (std::vector<std::string>{"sync", "basic"}));
+    const auto error = find_popup<ui::popups::network_error::network_error>();
+    EXPECT_TRUE(!error || !error->visible()) << "no request was left unanswered";
+    {
+        std::lock_guard lock(answered_mutex);
+        // Every request went out once and had the record's answer (the
+        // hearts and items have the server's own).
+        for (const auto& request : server_->received()) {
+            const bool kept = request.packet.find("heart") != std::string::npos ||
+                              request.packet.find("item") != std::string::npos;
+            EXPECT_TRUE(kept || answered.count(request.packet)) << request.packet << " got a 404";
+        }
+        EXPECT_EQ(1, answered["remove_stage_req"]);
+        EXPECT_EQ(2, answered["sync_stage_req"]);
+        EXPECT_EQ(1, answered["world_get_req"]);
+        EXPECT_EQ(1, answered["get_stage_brief_info_req"]);
+        EXPECT_EQ(1, answered["get_my_info_req"]) << "the arrival's refresh of the money";
+    }
+
+    // The server logged her in a second time, so the device now counts 2,
+    // and the upload is what the server keeps.
+    EXPECT_EQ(2, user.login_count());
+    const auto kept = players_.find("u1");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ("250", kept->progress.gold);
+    ASSERT_EQ(2u, kept->progress.stages.size());
+    EXPECT_EQ(1200, kept->progress.stages.at(1).score);
+    EXPECT_EQ(3, kept->progress.stages.at(1).star);
+    EXPECT_EQ(1, kept->progress.stages.at(2).star);
+    ASSERT_EQ(1u, kept->progress.worlds.count(1));
+    EXPECT_EQ(4, kept->progress.worlds.at(1).star);
+    EXPECT_TRUE(kept->progress.worlds.at(1).did_unlock);
+    EXPECT_EQ((std::vector<std::string>{"1", "3"}), kept->progress.helps);
+
+    // What came back replaced the local records with the same progress.
+    EXPECT_EQ(3u, stages.get_data_using_level(1, 0)->star());
+    EXPECT_EQ(1200u, stages.get_data_using_level(1, 0)->my_best_score());
+    EXPECT_EQ(1u, stages.get_data_using_level(2, 0)->star());
+    EXPECT_EQ(4u, world->star());
+    EXPECT_TRUE(world->did_unlock());
+    EXPECT_TRUE(helps.is_exist(logic::help::help_enum::TYPE_TILE_BOX));
+    EXPECT_EQ(250, user.gold());
+    ASSERT_NE(map(), nullptr);
     EXPECT_TRUE(ui::popup::gpu::popup_manager::getInstance().is_show(ui::popup::gpu::popup_enums::POPUP_STAT));
 }
 

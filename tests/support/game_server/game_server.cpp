@@ -95,6 +95,11 @@ void game_server::set_handler(handler_fn in_handler) {
     handler_ = std::move(in_handler);
 }
 
+void game_server::set_watcher(watcher_fn in_watcher) {
+    std::lock_guard lock(mutex_);
+    watcher_ = std::move(in_watcher);
+}
+
 std::vector<game_server_request> game_server::received() const {
     std::lock_guard lock(mutex_);
     return received_;
@@ -134,6 +139,7 @@ void game_server::stop() {
 game_server_answer game_server::serve(const std::string& in_path, const std::string& in_body) {
     game_server_request request = read_request(in_path, in_body);
     std::unique_lock lock(mutex_);
+    if (watcher_) watcher_(request);
     game_server_answer answer = next_answer(request);
     received_.push_back(std::move(request));
     if (answer.hold) {

@@ -87,6 +87,9 @@ public:
     // The answer to a request nothing is scripted for, or none to leave it
     // to the default answer. Runs on the server's thread, one request at a time.
     using handler_fn = std::function<std::optional<game_server_answer>(const game_server_request& in_request)>;
+    // Hears every request as it arrives, whatever answers it. Runs on the
+    // server's thread, one request at a time.
+    using watcher_fn = std::function<void(const game_server_request& in_request)>;
 
     // The same domain name, key and IV as the game's settings; on 127.0.0.1
     // at in_port, or at a free port for 0. port() is 0 when in_port could
@@ -108,6 +111,7 @@ public:
     void set_default_answer(game_server_answer in_answer);
     // Consulted after the scripted answers, before the default one.
     void set_handler(handler_fn in_handler);
+    void set_watcher(watcher_fn in_watcher);
 
     // Keeps hearts from now on, starting from in_hearts; scripted answers
     // of those packets still come first.
@@ -150,6 +154,7 @@ private:
     std::map<std::string, std::deque<game_server_answer>> queued_;
     std::map<std::string, game_server_answer> answers_;
     handler_fn handler_;
+    watcher_fn watcher_;
     game_server_answer default_answer_ = game_server_answer::error(404);
     std::optional<game_server_hearts> hearts_;
     std::optional<game_server_items> items_;

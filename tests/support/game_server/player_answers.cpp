@@ -17,6 +17,9 @@ const char* flag(bool in_on) { return in_on ? "1" : "0"; }
 player_answers::player_answers(std::string in_client_version) : client_version_(std::move(in_client_version)) {}
 
 void player_answers::install(game_server& in_server, answered_fn in_answered) {
+    in_server.set_watcher([this](const game_server_request& in_request) {
+        if (in_request.packet == "game_start_req") on_game_start(in_request);
+    });
     in_server.set_handler([this, answered = std::move(in_answered)](const game_server_request& in_request)
                               -> std::optional<game_server_answer> {
         std::optional<std::string> text = answer(in_request);
@@ -45,6 +48,7 @@ std::optional<std::string> player_answers::answer(const game_server_request& in_
     if (packet == "set_option_message_req") return on_set_option(in_request, &player::message);
     if (packet == "set_option_push_req") return on_set_option(in_request, &player::push);
     if (packet == "customer_msg_save_req") return std::string("0|ok");
+    if (player_progress::serves(packet)) return on_progress(in_request);
     return std::nullopt;
 }
 
@@ -64,6 +68,7 @@ std::string player_answers::on_login(const game_server_request& in_request, bool
     if (it == players_.end() && !in_register) return "0|fail|notexist";
     player& who = registered(uid);
     if (in_register && who.device_id.empty()) who.device_id = field(in_request, "deviceid");
+    ++who.progress.login_count;
     return "0|ok|" + std::to_string(who.db_idx) + "|" + (who.nickname.empty() ? NO_NICKNAME : who.nickname);
 }
 
@@ -120,6 +125,20 @@ std::string player_answers::on_set_option(const game_server_request& in_request,
     if (it == players_.end()) return "0|fail";
     it->second.*in_option = field(in_request, "is_enable") == "1";
     return "0|ok";
+}
+
+// A request of a player the server does not know reads an empty record
+// and its upload is kept nowhere.
+std::string player_answers::on_progress(const game_server_request& in_request) {
+    auto it = players_.find(field(in_request, "uid"));
+    if (it == players_.end()) return player_progress{}.answer(in_request);
+    return it->second.progress.answer(in_request);
+}
+
+void player_answers::on_game_start(const game_server_request& in_request) {
+    std::lock_guard lock(mutex_);
+    auto it = players_.find(field(in_request, "uid"));
+    if (it != players_.end()) ++it->second.progress.play_count;
 }
 
 bool player_answers::nickname_taken(const std::string& in_nickname, const std::string& in_by_uid) const {

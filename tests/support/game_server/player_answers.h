@@ -2,8 +2,9 @@
 // A game server's own answers for the stand-in server, from an in-memory
 // record of players by user id: the login road (login, first-time login,
 // nickname), the account popups, the maintenance and version checks, the
-// player's name and options. Packets it does not serve are left to the
-// server's scripted or default answers. The record starts empty and lives
+// player's name and options, and the player's progress that the sync and
+// basic-info batches upload and read back (player_progress). Packets it
+// does not serve are left to the server's scripted or default answers. The record starts empty and lives
 // as long as this object; install it on a server it outlives.
 #include <cstdint>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "support/game_server/game_server.h"
+#include "support/game_server/player_progress.h"
 
 namespace kolu_test {
 
@@ -29,6 +31,7 @@ public:
         bool pic = true;
         bool message = true;
         bool push = true;
+        player_progress progress;
     };
     // Hears every request it answered, with the plain answer text.
     using answered_fn = std::function<void(const game_server_request& in_request, const std::string& in_answer)>;
@@ -36,7 +39,8 @@ public:
     // in_client_version is the version the version check answers.
     explicit player_answers(std::string in_client_version);
 
-    // Answers in_server's unscripted packets from now on.
+    // Answers in_server's unscripted packets from now on, and counts its
+    // game starts.
     void install(game_server& in_server, answered_fn in_answered = {});
     // The answer to a request, or none for a packet it does not serve.
     std::optional<std::string> answer(const game_server_request& in_request);
@@ -52,6 +56,8 @@ private:
     std::string on_option_info(const game_server_request& in_request) const;
     std::string on_set_option(const game_server_request& in_request, bool player::*in_option);
     std::string on_name(const game_server_request& in_request) const;
+    std::string on_progress(const game_server_request& in_request);
+    void on_game_start(const game_server_request& in_request);
     bool nickname_taken(const std::string& in_nickname, const std::string& in_by_uid) const;
     player& registered(const std::string& in_uid);
 

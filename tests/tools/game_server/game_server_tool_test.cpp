@@ -1,6 +1,7 @@
 // The program kolu_game_server started as a developer starts it, and the
 // whole game pointed at it: a new player is registered, chooses a name
-// that the server keeps, and reaches the world map.
+// that the server keeps, and reaches the world map, whose batches the
+// server answers from her record, so the map shows with no error popup.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -12,9 +13,11 @@
 
 #include <chrono>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "common_lib/layer/layer_enum.h"
+#include "common_lib/stage/stage_abstract.h"
 #include "common_lib/stage/stage_enum.h"
 #include "logic/Session.h"
 #include "logic/user/user_data.h"
@@ -24,10 +27,12 @@
 #include "stages/prologue/skip.h"
 #include "stages/prologue/skip_popup.h"
 #include "stages/prologue/stage_prologue.h"
+#include "stages/world/stage_world.h"
 #include "support/app/whole_program.h"
 #include "support/game_settings.h"
 #include "support/resource_dirs.h"
 #include "ui/popups/common/common_popup.h"
+#include "ui/popups/network_error/network_error.h"
 #include "ui/popups/nickname_make/nickname_make.h"
 #include "ui/popups/register/input_form.h"
 #include "ui/util/gpu/button.h"
@@ -141,7 +146,25 @@ TEST(game_server_tool, a_new_player_registers_names_herself_and_reaches_the_worl
     program.tap(*story->skip_button());
     ASSERT_TRUE(program.run_until([&] { return story->confirm()->visible() && 0 == story->confirm()->tween_state(); }));
     program.tap(*story->confirm()->yes_button());
-    EXPECT_TRUE(program.run_until([] { return stage_enum::ID_WORLD == whole_program::screens()->current_stage_id(); }));
+    ASSERT_TRUE(program.run_until([] { return stage_enum::ID_WORLD == whole_program::screens()->current_stage_id(); }));
+
+    // The map's basic-info batch and its arrival refresh are answered from
+    // her record, so the map shows and no error popup stands over it.
+    auto world = whole_program::screen<stages::world::stage_world>(stage_enum::ID_WORLD);
+    ASSERT_TRUE(program.run_until(
+        [&] { return world->visible() && common_lib::stage::stage_abstract::COMPLETE_LOAD == world->loading_state(); },
+        2400));
+    program.frames(120);
+    using ui::popups::network_error::network_error;
+    const auto error = whole_program::on_layer<network_error>(layer_enum::LAYER_ERROR_POPUP);
+    EXPECT_TRUE(!error || !error->visible()) << "a request the server does not answer is resent behind it";
+    EXPECT_FALSE(whole_program::popped_in<common_popup>(layer_enum::LAYER_COMMON_POPUP));
+    std::set<std::string> answered;
+    for (std::string got = tool.line(); !got.empty(); got = tool.line(std::chrono::milliseconds(500)))
+        answered.insert(got.substr(0, got.find('\t')));
+    for (const char* packet : {"get_helps_req", "purchase_did_before_req", "world_get_req", "get_stage_brief_info_req",
+                               "total_play_count_get_req", "total_survival_score_get_req", "get_my_info_req"})
+        EXPECT_EQ(1u, answered.count(packet)) << packet;
 }
 
 }  // namespace

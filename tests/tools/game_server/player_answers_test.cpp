@@ -1,8 +1,11 @@
-// The player record behind kolu_game_server, answer by answer.
+// The player record behind kolu_game_server, answer by answer: the login
+// road and the progress that the world map's batches upload and read back.
 #include "support/game_server/player_answers.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,6 +53,81 @@ TEST(player_answers, the_record_keeps_players_names_accounts_and_options) {
     ASSERT_TRUE(server.find("a"));
     EXPECT_EQ("d1", server.find("a")->device_id);
     EXPECT_FALSE(server.find("nobody"));
+}
+
+TEST(player_answers, the_progress_that_the_sync_uploads_is_what_the_basic_info_reads_back) {
+    player_answers server("1.2.3");
+    struct row {
+        game_server_request sent;
+        std::optional<std::string> answer;
+    };
+    const row rows[] = {
+        // A new player: nothing kept yet, one login counted.
+        {request("login_first_time_req", {{"uid", "a"}, {"pic", ""}, {"deviceid", "d1"}}), "0|ok|1|undefined"},
+        {request("login_count_get_req", {{"uid", "a"}, {"db_idx", "1"}}), "0|1"},
+        {request("get_helps_req", {{"uid", "a"}}), "0"},
+        {request("world_get_req", {{"uid", "a"}}), "0"},
+        {request("get_stage_brief_info_req", {{"uid", "a"}}), "0"},
+        {request("purchase_did_before_req", {{"uid", "a"}}), "0"},
+        {request("get_my_info_req", {{"uid", "a"}, {"usage", "undefined"}}), "0|0|0|0|0|undefined"},
+        {request("login_req", {{"uid", "a"}}), "0|ok|1|undefined"},
+        {request("login_count_get_req", {{"uid", "a"}}), "0|2"},
+        // The upload after offline play: each family cleared, then rebuilt.
+        {request("sync_user_req", {{"uid", "a"}, {"gold", "250"}, {"ruby", "3"}, {"dress", "2"}}), "0|ok"},
+        {request("sync_ticket_req", {{"uid", "a"}, {"ticket", "4"}}), "0|ok"},
+        {request("remove_help_req", {{"uid", "a"}}), "0|ok"},
+        {request("insert_help_state_req", {{"uid", "a"}, {"state", "3"}}), "0|ok"},
+        {request("insert_help_state_req", {{"uid", "a"}, {"state", "1"}}), "0|ok"},
+        {request("insert_help_state_req", {{"uid", "a"}, {"state", "3"}}), "0|ok"},
+        {request("remove_stage_req", {{"uid", "a"}}), "0|ok"},
+        {request("sync_stage_req", {{"uid", "a"}, {"stage", "2"}, {"score", "300"}, {"star", "1"}}), "0|ok"},
+        {request("sync_stage_req", {{"uid", "a"}, {"stage", "1"}, {"score", "1200"}, {"star", "3"}}), "0|ok"},
+        {request("sync_stage_req", {{"uid", "a"}, {"stage", "x"}, {"score", "9"}, {"star", "9"}}), "0|ok"},
+        {request("remove_world_req", {{"uid", "a"}}), "0|ok"},
+        {request("sync_world_req", {{"uid", "a"}, {"world", "1"}, {"star", "4"}, {"did_unlock", "1"}}), "0|ok"},
+        {request("sync_world_req", {{"uid", "a"}, {"world", "2"}, {"star", "0"}, {"did_unlock", "0"}}), "0|ok"},
+        // Read back in the groups the handlers take: helps in insertion
+        // order; worlds as level, stars, unlocked; stages as level, depth 0,
+        // score, stars (a level that is no number reads 0).
+        {request("get_helps_req", {{"uid", "a"}}), "0|3|1"},
+        {request("world_get_req", {{"uid", "a"}}), "0|1|4|1|2|0|0"},
+        {request("get_stage_brief_info_req", {{"uid", "a"}}), "0|0|0|9|9|1|0|1200|3|2|0|300|1"},
+        {request("get_my_info_req", {{"uid", "a"}, {"usage", "play_game"}}), "0|250|3|2|0|play_game"},
+        {request("total_play_count_get_req", {{"uid", "a"}}), "0|0"},
+        {request("total_survival_score_get_req", {{"uid", "a"}}), "0|0"},
+        // A second upload replaces the first.
+        {request("remove_stage_req", {{"uid", "a"}}), "0|ok"},
+        {request("get_stage_brief_info_req", {{"uid", "a"}}), "0"},
+        // A player the server does not know reads an empty record, and what
+        // she uploads is kept nowhere.
+        {request("sync_world_req", {{"uid", "nobody"}, {"world", "1"}, {"star", "4"}, {"did_unlock", "1"}}), "0|ok"},
+        {request("world_get_req", {{"uid", "nobody"}}), "0"},
+        {request("login_count_get_req", {{"uid", "nobody"}}), "0|0"},
+    };
+    for (const row& r : rows) EXPECT_EQ(r.answer, server.answer(r.sent)) << r.sent.packet;
+    ASSERT_TRUE(server.find("a"));
+    EXPECT_EQ("4", server.find("a")->progress.ticket);
+    EXPECT_FALSE(server.find("nobody"));
+}
+
+TEST(player_answers, installed_on_a_server_it_counts_the_game_starts_that_the_hearts_answer) {
+    kolu_test::game_server server("kolu", "0123456789abcdef", "fedcba9876543210");
+    ASSERT_NE(0, server.port());
+    server.keep_hearts();
+    player_answers players("1.2.3");
+    players.install(server);
+    ASSERT_TRUE(players.answer(request("login_first_time_req", {{"uid", "a"}})));
+    httplib::Client client("127.0.0.1", server.port());
+    client.set_connection_timeout(5);
+    client.set_read_timeout(5);
+    for (const std::string level : {"3", "1"}) {
+        const auto sent =
+            client.Post("/kolu/handler/game_start_req.php", "uid=a&stage_lv=" + level, "application/x-www-form-urlencoded");
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(200, sent->status);
+    }
+    EXPECT_EQ(4, server.hearts().heart) << "the hearts answered both starts, the tutorial stage for free";
+    EXPECT_EQ(std::optional<std::string>("0|2"), players.answer(request("total_play_count_get_req", {{"uid", "a"}})));
 }
 
 }  // namespace

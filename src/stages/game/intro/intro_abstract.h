@@ -36,6 +36,8 @@ public:
     std::int32_t world_level() const { return world_level_; }
     bool is_surival_mode() const { return is_survival_mode_; }
     virtual double total_y() const { return 0; }
+    // In the order made.
+    const std::vector<std::shared_ptr<ui::gpu::decoration>>& decorations() const { return deco_vec_; }
 
 protected:
     // Empty in the base.

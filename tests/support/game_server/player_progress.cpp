@@ -1,0 +1,109 @@
+#include "support/game_server/player_progress.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace kolu_test {
+
+namespace {
+
+constexpr std::array<std::string_view, 16> PACKETS = {
+    // The sync batch's uploads.
+    "login_count_get_req", "sync_user_req", "sync_ticket_req", "remove_help_req", "insert_help_state_req",
+    "remove_stage_req", "sync_stage_req", "remove_world_req", "sync_world_req",
+    // The basic-info batch's reads and the player record.
+    "get_helps_req", "purchase_did_before_req", "world_get_req", "get_stage_brief_info_req",
+    "total_play_count_get_req", "total_survival_score_get_req", "get_my_info_req"};
+
+std::string field(const game_server_request& in_request, const char* in_name) {
+    return in_request.field(in_name).value_or("");
+}
+
+// A field as a whole number; anything else counts 0.
+std::int64_t number(const game_server_request& in_request, const char* in_name) {
+    const std::string text = field(in_request, in_name);
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+// An amount field kept as sent; a missing or empty one counts "0".
+std::string amount(const game_server_request& in_request, const char* in_name) {
+    const std::string text = field(in_request, in_name);
+    return text.empty() ? "0" : text;
+}
+
+}  // namespace
+
+bool player_progress::serves(std::string_view in_packet) {
+    return std::find(PACKETS.begin(), PACKETS.end(), in_packet) != PACKETS.end();
+}
+
+std::string player_progress::answer(const game_server_request& in_request) {
+    const std::string& packet = in_request.packet;
+    const std::string ok = "0|ok";
+    if (packet == "login_count_get_req") return "0|" + std::to_string(login_count);
+    if (packet == "sync_user_req") {
+        gold = amount(in_request, "gold");
+        ruby = amount(in_request, "ruby");
+        full_set = amount(in_request, "dress");
+        return ok;
+    }
+    if (packet == "sync_ticket_req") {
+        ticket = amount(in_request, "ticket");
+        return ok;
+    }
+    if (packet == "remove_help_req") {
+        helps.clear();
+        return ok;
+    }
+    if (packet == "insert_help_state_req") {
+        const std::string state = field(in_request, "state");
+        if (!state.empty() && std::find(helps.begin(), helps.end(), state) == helps.end()) helps.push_back(state);
+        return ok;
+    }
+    if (packet == "remove_stage_req") {
+        stages.clear();
+        return ok;
+    }
+    if (packet == "sync_stage_req") {
+        stages[number(in_request, "stage")] = {number(in_request, "score"), number(in_request, "star")};
+        return ok;
+    }
+    if (packet == "remove_world_req") {
+        worlds.clear();
+        return ok;
+    }
+    if (packet == "sync_world_req") {
+        worlds[number(in_request, "world")] = {number(in_request, "star"), "1" == field(in_request, "did_unlock")};
+        return ok;
+    }
+    if (packet == "get_helps_req") {
+        std::string text = "0";
+        for (const std::string& state : helps) text += "|" + state;
+        return text;
+    }
+    // Nothing can be bought from this server: no purchase counts.
+    if (packet == "purchase_did_before_req") return "0";
+    if (packet == "world_get_req") {
+        std::string text = "0";
+        for (const auto& [level, world] : worlds)
+            text += "|" + std::to_string(level) + "|" + std::to_string(world.star) + "|" + (world.did_unlock ? "1" : "0");
+        return text;
+    }
+    if (packet == "get_stage_brief_info_req") {
+        std::string text = "0";
+        for (const auto& [level, stage] : stages)
+            text += "|" + std::to_string(level) + "|0|" + std::to_string(stage.score) + "|" + std::to_string(stage.star);
+        return text;
+    }
+    if (packet == "total_play_count_get_req") return "0|" + std::to_string(play_count);
+    // No survival runs are kept.
+    if (packet == "total_survival_score_get_req") return "0|0";
+    if (packet == "get_my_info_req")
+        return "0|" + gold + "|" + ruby + "|" + full_set + "|" + full_set_exp + "|" + field(in_request, "usage");
+    return ok;
+}
+
+}  // namespace kolu_test
