@@ -241,6 +241,29 @@ TEST_F(start_info_test, the_item_step_shows_the_dressed_heroine_her_costume_leve
     EXPECT_FALSE(step->heroine()->view()) << "released when the step hides";
 }
 
+TEST_F(start_info_test, a_tutorial_stage_shows_its_panel_in_place_of_the_slots_until_another_stage) {
+    art_.unpack(root_, {"images/skeleton_anim/pet/cooking_front.pack", "images/skeleton_anim/pet/lock_killer_front.pack"});
+    auto shown = open_items(STAGE_TUTORIAL_1);
+    const auto& step = shown->item_step();
+    const auto panel = step->tutorial_panel();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->visible());
+    EXPECT_FALSE(step->item_bar()->visible());
+    EXPECT_TRUE(panel->heroine()) << "made when the panel shows";
+    EXPECT_EQ(text_of(lang_enum::TXT_TUTORIAL_STAGE), panel->banner()->text()->text());
+    EXPECT_TRUE(panel->companions()->visible());
+    save_screenshot("start_info_step_item_tutorial.png");
+    press_close();
+    frames(20);
+    EXPECT_FALSE(step->tutorial_panel()) << "let go when the step hides";
+    press_close();
+    frames(40);
+
+    open_items(STAGE_PLAIN);
+    EXPECT_FALSE(popup()->item_step()->tutorial_panel());
+    EXPECT_TRUE(popup()->item_step()->item_bar()->visible());
+}
+
 TEST_F(start_info_test, both_steps_as_a_player_sees_them) {
     // Every slot look: taken along, left home, none held, locked here and
     // not opened yet. Each item opens at its own stage level, all cleared
