@@ -6,14 +6,23 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "logic/help/help_enum.h"
+#include "logic/help/help_manager.h"
+#include "logic/help/save_data.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/network/http_connect.h"
+#include "logic/reward/local_data.h"
+#include "logic/reward/reward_enum.h"
+#include "logic/stage_data/local_data.h"
 #include "logic/stage_data/stage_data_manager.h"
 #include "obj/item/item_enum.h"
 #include "obj/item/item_info_manager.h"
+#include "runtime/io/local_store.h"
 #include "start_info_fixture.h"
+#include "ui/popups/start_info/item/group/group_abstract.h"
 
 namespace ui::popups::start_info {
 namespace {
@@ -157,6 +166,38 @@ TEST_F(start_info_test, the_helps_come_in_their_fixed_order_and_the_start_waits_
     EXPECT_EQ(4u, hearts().heart());
 }
 
+TEST_F(start_info_test, an_items_first_use_help_shows_once_and_stays_seen_after_a_restart) {
+    auto& helps = logic::help::help_manager::getInstance();
+    helps.reset();
+    record_helps();
+    auto& items = obj::item::item_info_manager::getInstance();
+    open_items(STAGE_PLAIN);
+    items.set_use_state(0, obj::item::item_enum::IS_USED_STATE);
+    press_start();
+    ASSERT_EQ(1u, helps_.size()) << "the plain stage has no mission or move-limit help";
+    EXPECT_EQ(help_enum::TYPE_ITEM_THUNDER, helps_[0].type);
+    helps_[0].callback();
+    fly();
+    EXPECT_EQ(1, starts_);
+
+    // A restart: what the game remembers is lost, the store on disk is not.
+    rt::local_store kept(logic::help::save_data::DATA_NAME);
+    ASSERT_TRUE(kept.load());
+    helps.reset();
+    ASSERT_TRUE(kept.flush());
+    ASSERT_FALSE(helps.is_exist(help_enum::TYPE_ITEM_THUNDER));
+    ASSERT_TRUE(logic::help::save_data::getInstance().load());
+    EXPECT_TRUE(helps.is_exist(help_enum::TYPE_ITEM_THUNDER));
+
+    helps_.clear();
+    open_items(STAGE_PLAIN);
+    items.set_use_state(0, obj::item::item_enum::IS_USED_STATE);
+    press_start();
+    EXPECT_TRUE(helps_.empty()) << "seen once, never again";
+    fly();
+    EXPECT_EQ(2, starts_);
+}
+
 TEST_F(start_info_test, a_running_tutorial_shows_no_help_and_the_start_goes_on_at_once) {
     logic::help::help_manager::getInstance().reset();
     record_helps();
@@ -200,13 +241,82 @@ TEST_F(start_info_test, the_item_step_shows_the_dressed_heroine_her_costume_leve
     EXPECT_FALSE(step->heroine()->view()) << "released when the step hides";
 }
 
+TEST_F(start_info_test, a_tutorial_stage_shows_its_panel_in_place_of_the_slots_until_another_stage) {
+    art_.unpack(root_, {"images/skeleton_anim/pet/cooking_front.pack", "images/skeleton_anim/pet/lock_killer_front.pack"});
+    auto shown = open_items(STAGE_TUTORIAL_1);
+    const auto& step = shown->item_step();
+    const auto panel = step->tutorial_panel();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->visible());
+    EXPECT_FALSE(step->item_bar()->visible());
+    EXPECT_TRUE(panel->heroine()) << "made when the panel shows";
+    EXPECT_EQ(text_of(lang_enum::TXT_TUTORIAL_STAGE), panel->banner()->text()->text());
+    EXPECT_TRUE(panel->companions()->visible());
+    save_screenshot("start_info_step_item_tutorial.png");
+    press_close();
+    frames(20);
+    EXPECT_FALSE(step->tutorial_panel()) << "let go when the step hides";
+    press_close();
+    frames(40);
+
+    open_items(STAGE_PLAIN);
+    EXPECT_FALSE(popup()->item_step()->tutorial_panel());
+    EXPECT_TRUE(popup()->item_step()->item_bar()->visible());
+}
+
 TEST_F(start_info_test, both_steps_as_a_player_sees_them) {
+    // Every slot look: taken along, left home, none held, locked here and
+    // not opened yet. Each item opens at its own stage level, all cleared
+    // but the firework's.
+    auto& progress = logic::stage_data::info::stage_info_manager::getInstance();
+    for (auto [item, level] : {std::pair{0u, 2u}, {2u, 3u}, {3u, 4u}, {9u, 7u}, {10u, 8u}, {7u, 9u}}) {
+        logic::reward::reward_data row;
+        row.set_stage_lv(level);
+        row.set_type(static_cast<std::uint32_t>(logic::reward::reward_enum::convert_from_item_index(item)));
+        logic::reward::local_data::getInstance().add_data(&row);
+        progress.get_data(100 + level)->set_level_info(static_cast<std::int32_t>(level), 0);
+        if (7u != item) progress.get_data(100 + level)->set_star(1);
+    }
+    auto& items = obj::item::item_info_manager::getInstance();
+    for (auto [item, count, state] : {std::tuple{0u, 2u, 0u}, {3u, 4u, 1u}, {10u, 0u, 1u}, {2u, 3u, 1u}, {9u, 1u, 1u}, {7u, 2u, 1u}}) {
+        items.set_count(item, count);
+        items.set_use_state(item, state);
+    }
+    auto entry = [](std::uint32_t in_item, std::uint32_t in_use_type) {
+        logic::stage_data::data::enable_item_data one;
+        one.set_index(in_item);
+        one.set_use_type(in_use_type);
+        return one;
+    };
+    logic::stage_data::local_data::getInstance().get_data_using_index(STAGE_SCORE)->set_enable_item_vec(
+        {entry(0, 0), entry(3, 0), entry(10, 0), entry(2, 0), entry(7, 0), entry(9, 1)});
+    art_.unpack(root_, {"images/overview_img/item/thunder.png", "images/overview_img/item/time_stop.png",
+                        "images/overview_img/item/magic_dice.png", "images/overview_img/item/firework.png",
+                        "images/overview_img/item/bridge.png", "images/overview_img/item/tile_minus.png"});
+
     auto shown = open(STAGE_SCORE);
     save_screenshot("start_info_step_mission.png");
     press_start();
-    frames(40);
+    frames(60);
     save_screenshot("start_info_step_item.png");
     EXPECT_TRUE(shown->decoration());
+    const auto& bar = shown->item_step()->item_bar();
+    const auto* passive = dynamic_cast<item::group::group_abstract*>(bar->passive().get());
+    const auto* active = dynamic_cast<item::group::group_abstract*>(bar->active().get());
+    ASSERT_TRUE(passive && active) << "the titled rows";
+    EXPECT_TRUE(passive->tab() && passive->band());
+    for (auto [row, title] : {std::pair{passive, lang_enum::TXT_ITEM_PASSIVE}, {active, lang_enum::TXT_ITEM_ACTIVE}}) {
+        std::string joined = row->title()->text();
+        std::erase(joined, '\n');
+        std::string expected = text_of(title);
+        std::erase(expected, ' ');
+        EXPECT_EQ(expected, joined) << "the title reads down the tab, a character a line";
+    }
+    EXPECT_EQ(survival_start_info::item::slot::btn_slot_gpu::TYPE_USED, passive->slots()[0]->state());
+    EXPECT_EQ(survival_start_info::item::slot::btn_slot_gpu::TYPE_UNUSED, passive->slots()[1]->state());
+    EXPECT_EQ(survival_start_info::item::slot::btn_slot_gpu::TYPE_DONT_HAVE, passive->slots()[2]->state());
+    EXPECT_EQ(survival_start_info::item::slot::btn_slot_gpu::TYPE_LOCK, active->slots()[1]->state()) << "not opened";
+    EXPECT_EQ(survival_start_info::item::slot::btn_slot_gpu::TYPE_LOCK, active->slots()[2]->state()) << "locked here";
 }
 
 }  // namespace

@@ -6,22 +6,17 @@ namespace ui::popups::start_info::item {
 
 namespace {
 
-survival_start_info::item::bar_layout start_info_layout() {
-    survival_start_info::item::bar_layout layout;
-    layout.passive_count = 3;
-    layout.passive_x = 18;
-    layout.passive_y = 12;
-    layout.active_count = 3;
-    layout.active_x = 18;
-    layout.active_y = 156;
-    layout.look = {"item/empty", "item/item_card", "item/item_card_use", "item/btn_info", "item/check", 89, 139};
-    return layout;
+template <typename T>
+std::shared_ptr<T> placed(const std::shared_ptr<rt::texture_atlas>& in_atlas, double in_x, double in_y) {
+    auto row = std::make_shared<T>(in_atlas);
+    row->set_position(in_x, in_y);
+    return row;
 }
 
 }  // namespace
 
 btn_group::btn_group(const std::shared_ptr<rt::texture_atlas>& in_atlas)
-    : btn_group_gpu(in_atlas, start_info_layout()) {
+    : btn_group_gpu(placed<group::group_passive>(in_atlas, 18, 12), placed<group::group_active>(in_atlas, 18, 156)) {
     if (auto texture = in_atlas ? in_atlas->get_texture("item/item_bg") : nullptr) {
         img_bg_ = ui::util::gpu::util::init_scale9_img(nullptr, texture, 0, 0, WIDTH, HEIGHT, 19, 19, 33, 33);
         if (img_bg_) add_child_at(img_bg_, 0);

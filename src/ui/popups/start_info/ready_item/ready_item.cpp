@@ -18,7 +18,7 @@ constexpr std::uint32_t TITLE_COLOR = 0x4B351E;
 constexpr double TITLE_WIDTH = 591;
 }  // namespace
 
-ready_item::ready_item(const std::shared_ptr<rt::texture_atlas>& in_atlas) {
+ready_item::ready_item(const std::shared_ptr<rt::texture_atlas>& in_atlas) : atlas_(in_atlas) {
     if (auto texture = in_atlas ? in_atlas->get_texture("item/bg") : nullptr) {
         img_bg_ = util::init_img_using_texture(nullptr, texture);
         img_bg_->set_scale(2);
@@ -59,10 +59,19 @@ bool ready_item::set_info(const logic::stage_data::data::stage_data* in_stage_da
     stage_data_ = in_stage_data;
     if (!stage_data_) return false;
     const std::int32_t level = logic::stage_data::info::stage_info_manager::getInstance().get_level(stage_data_->index());
-    if (logic::stage_data::stage_data_manager::getInstance().is_tutorial_stage(level))
+    if (logic::stage_data::stage_data_manager::getInstance().is_tutorial_stage(level)) {
+        if (!tuto_desc_) {
+            auto texture = [this](const char* in_name) { return atlas_ ? atlas_->get_texture(in_name) : nullptr; };
+            tuto_desc_ = std::make_shared<info::tuto_desc>(texture("item/item_bg"), texture("item/tuto_msg"));
+            tuto_desc_->set_position(42, 391);
+            add_child(tuto_desc_);
+        }
+        tuto_desc_->show();
         btn_group_->hide();
-    else
+    } else {
+        clear_tuto_desc();
         btn_group_->show();
+    }
     // The stage's offer writes every item's choice, on tutorial stages too.
     btn_group_->refresh(stage_data_);
     if (card_row_) card_row_->refresh(true);
@@ -126,7 +135,15 @@ void ready_item::hide_ani(std::function<void()> in_callback) {
 void ready_item::hide() {
     character_->clear_character();
     subscriptions_.clear();
+    clear_tuto_desc();
     set_visible(false);
+}
+
+bool ready_item::clear_tuto_desc() {
+    if (!tuto_desc_) return false;
+    tuto_desc_->clear();
+    tuto_desc_ = util::clear_sprite(tuto_desc_);
+    return true;
 }
 
 bool ready_item::clear() {
@@ -134,6 +151,8 @@ bool ready_item::clear() {
     if (tween_scale_) tween_scale_->stop();
     tween_scale_.reset();
     stage_data_ = nullptr;
+    clear_tuto_desc();
+    atlas_.reset();
     img_bg_ = util::clear_img(img_bg_, false);
     txt_title_ = util::clear_text(txt_title_);
     if (stat_) stat_->clear();

@@ -2,8 +2,8 @@
 // The second step of the start information: the dressed heroine, the
 // equipped cards, her costume level with the score bonus, and the booster
 // item slots the player chooses from before the run starts. On the two tutorial stages
-// the slots are hidden; their items' choices are still written from the
-// stage's offer. The popup fills the step each time it opens and flips it
+// a tutorial panel stands in place of the slots; their items' choices are
+// still written from the stage's offer. The popup fills the step each time it opens and flips it
 // in and out like the first step.
 #include <functional>
 #include <memory>
@@ -16,6 +16,7 @@
 #include "runtime/text/text_field.h"
 #include "ui/popups/start_info/info/character.h"
 #include "ui/popups/start_info/info/stat.h"
+#include "ui/popups/start_info/info/tuto_desc.h"
 #include "ui/popups/start_info/item/btn_group.h"
 #include "ui/popups/start_info/ready_item/card_row.h"
 #include "ui/util/scale9_image.h"
@@ -36,12 +37,15 @@ public:
     void show_ani();
     void hide_ani(std::function<void()> in_callback);
     void hide();
+    // Clears and removes the tutorial panel; false when there is none.
+    bool clear_tuto_desc();
     bool clear();
 
     const std::shared_ptr<item::btn_group>& item_bar() const { return btn_group_; }
     const std::shared_ptr<rt::text_field>& title() const { return txt_title_; }
     const std::shared_ptr<info::stat>& stat_panel() const { return stat_; }
     const std::shared_ptr<info::character>& heroine() const { return character_; }
+    const std::shared_ptr<info::tuto_desc>& tutorial_panel() const { return tuto_desc_; }
 
 private:
     void complete_show();
@@ -49,6 +53,7 @@ private:
     void refresh_stat();
 
     const logic::stage_data::data::stage_data* stage_data_ = nullptr;
+    std::shared_ptr<rt::texture_atlas> atlas_;
     std::shared_ptr<rt::image> img_bg_;
     std::shared_ptr<rt::text_field> txt_title_;
     std::shared_ptr<info::stat> stat_;
@@ -57,6 +62,7 @@ private:
     std::shared_ptr<ui::util::scale9_image> img_card_bg_;
     std::unique_ptr<card_row> card_row_;
     std::shared_ptr<item::btn_group> btn_group_;
+    std::shared_ptr<info::tuto_desc> tuto_desc_;
     std::unique_ptr<ui::tween::tween_scale> tween_scale_;
     std::vector<rt::subscription> subscriptions_;
 };

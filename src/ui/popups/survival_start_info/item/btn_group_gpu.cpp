@@ -6,12 +6,23 @@
 
 namespace ui::popups::survival_start_info::item {
 
-btn_group_gpu::btn_group_gpu(const std::shared_ptr<rt::texture_atlas>& in_atlas, const bar_layout& in_layout) {
-    group_passive_ = std::make_shared<group::group_passive>(in_atlas, in_layout.passive_count, in_layout.look);
-    group_passive_->set_position(in_layout.passive_x, in_layout.passive_y);
+namespace {
+
+std::shared_ptr<group::group_abstract> placed(std::shared_ptr<group::group_abstract> in_group, double in_x, double in_y) {
+    in_group->set_position(in_x, in_y);
+    return in_group;
+}
+
+}  // namespace
+
+btn_group_gpu::btn_group_gpu(const std::shared_ptr<rt::texture_atlas>& in_atlas)
+    : btn_group_gpu(placed(std::make_shared<group::group_passive>(in_atlas, 1), 11, 6),
+                    placed(std::make_shared<group::group_active>(in_atlas, 3), 143, 6)) {}
+
+btn_group_gpu::btn_group_gpu(std::shared_ptr<group::group_abstract> in_passive,
+                             std::shared_ptr<group::group_abstract> in_active)
+    : group_passive_(std::move(in_passive)), group_active_(std::move(in_active)) {
     add_child(group_passive_);
-    group_active_ = std::make_shared<group::group_active>(in_atlas, in_layout.active_count, in_layout.look);
-    group_active_->set_position(in_layout.active_x, in_layout.active_y);
     add_child(group_active_);
 }
 
@@ -51,8 +62,7 @@ bool btn_group_gpu::show_ani() {
 }
 
 bool btn_group_gpu::clear() {
-    for (auto* group : {static_cast<group::group_abstract*>(group_passive_.get()),
-                        static_cast<group::group_abstract*>(group_active_.get())})
+    for (const auto& group : {group_passive_, group_active_})
         if (group) group->clear();
     group_passive_ = ui::util::gpu::util::clear_sprite(group_passive_);
     group_active_ = ui::util::gpu::util::clear_sprite(group_active_);

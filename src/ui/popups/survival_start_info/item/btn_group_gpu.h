@@ -1,9 +1,9 @@
 #pragma once
 // An item slot bar: a passive row and an active row. The survival start
 // information has one passive slot and three active slots; the stage start
-// information lays out two rows of three with its own textures. A refresh
-// clears every item's choice for the run, then lets each slot of the
-// stage's offered items write its own.
+// information hands in its own two titled rows of three. A refresh clears
+// every item's choice for the run, then lets each slot of the stage's
+// offered items write its own.
 #include <cstdint>
 #include <memory>
 
@@ -15,18 +15,10 @@
 
 namespace ui::popups::survival_start_info::item {
 
-// How many slots each row has, where the rows stand and the slots' textures.
-struct bar_layout {
-    std::size_t passive_count = 1;
-    double passive_x = 11, passive_y = 6;
-    std::size_t active_count = 3;
-    double active_x = 143, active_y = 6;
-    group::slot_look look = {};
-};
-
 class btn_group_gpu : public rt::container {
 public:
-    explicit btn_group_gpu(const std::shared_ptr<rt::texture_atlas>& in_atlas, const bar_layout& in_layout = {});
+    // The survival bar: one passive slot at (11, 6), three active at (143, 6).
+    explicit btn_group_gpu(const std::shared_ptr<rt::texture_atlas>& in_atlas);
 
     // False without a stage or when it offers no items (every slot empty,
     // no item taken into the run).
@@ -40,12 +32,16 @@ public:
     void hide() { set_visible(false); }
     bool clear();
 
-    const std::shared_ptr<group::group_passive>& passive() const { return group_passive_; }
-    const std::shared_ptr<group::group_active>& active() const { return group_active_; }
+    const std::shared_ptr<group::group_abstract>& passive() const { return group_passive_; }
+    const std::shared_ptr<group::group_abstract>& active() const { return group_active_; }
+
+protected:
+    // A bar of the given rows, already placed; they are added in this order.
+    btn_group_gpu(std::shared_ptr<group::group_abstract> in_passive, std::shared_ptr<group::group_abstract> in_active);
 
 private:
-    std::shared_ptr<group::group_passive> group_passive_;
-    std::shared_ptr<group::group_active> group_active_;
+    std::shared_ptr<group::group_abstract> group_passive_;
+    std::shared_ptr<group::group_abstract> group_active_;
 };
 
 }  // namespace ui::popups::survival_start_info::item

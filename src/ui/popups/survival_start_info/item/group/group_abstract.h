@@ -1,8 +1,9 @@
 #pragma once
 // A row of item slots for one item type (passive or active): it fills its
 // slots from a stage's offered items of its type in table order and pops
-// its filled slots in one after another. Both start informations use it
-// with their own textures and spacing.
+// its filled slots in one after another. The survival bar's rows are its
+// two kinds; the stage start information's titled rows build on it with
+// their own textures and spacing.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -45,7 +46,7 @@ public:
     // Pops the filled slots in from the delay, one every 0.1 s; gives the
     // delay at which the next group may start.
     double show_ani(double in_delay);
-    bool clear();
+    virtual bool clear();
 
     std::uint32_t type() const { return type_; }
     const std::vector<std::shared_ptr<slot::btn_slot_gpu>>& slots() const { return slots_; }

@@ -1,0 +1,50 @@
+#include "ui/popups/item_suggest/item_picture.h"
+
+#include "common_lib/file_loader/file_loader.h"
+#include "logic/help/help_enum.h"
+#include "logic/help/help_info_manager.h"
+#include "runtime/render/bitmap.h"
+#include "ui/util/gpu/util.h"
+
+namespace ui::popups::item_suggest {
+
+std::string item_picture::path_of(std::uint32_t in_item_index) {
+    const logic::help::help_type type = logic::help::help_enum::convert_item_type(in_item_index);
+    if (logic::help::help_enum::TYPE_NONE == type) return "";
+    const logic::help::help_info* info = logic::help::help_info_manager::getInstance().get_data(type);
+    return info ? info->overview_filename() : "";
+}
+
+item_picture::~item_picture() { life_.end(); }
+
+bool item_picture::load(std::uint32_t in_item_index, const std::shared_ptr<rt::container>& in_parent, double in_x,
+                        double in_y) {
+    life_.renew();
+    const std::string path = path_of(in_item_index);
+    if (path.empty() || !in_parent) return false;
+    rt::liveness_watch alive = life_.watch();
+    std::weak_ptr<rt::container> parent = in_parent;
+    common_lib::file_loader::file_loader::getInstance().load_img(
+        path,
+        [this, alive, parent, in_x, in_y](const std::string&, const rt::bitmap& in_bitmap) {
+            auto holder = parent.lock();
+            if (!alive || !holder || in_bitmap.empty()) return;
+            auto texture = rt::texture::from_bitmap(in_bitmap);
+            if (!img_) {
+                img_ = ui::util::gpu::util::init_img_using_texture(holder, texture, in_x, in_y);
+            } else {
+                img_->set_texture(texture);
+            }
+            img_->set_width(SIZE);
+            img_->set_height(SIZE);
+        },
+        true);
+    return true;
+}
+
+void item_picture::clear() {
+    life_.renew();
+    img_ = ui::util::gpu::util::clear_img(img_);
+}
+
+}  // namespace ui::popups::item_suggest
