@@ -64,7 +64,7 @@ protected:
     }
 
     // A stage record of that base type asking for that many tiles.
-    void set_stage(std::uint32_t in_base_type, const char* in_needs = R"({"1": 10})") {
+    void set_stage(std::uint32_t in_base_type, const char* in_needs = R"([{"i": 1, "c": 10}])") {
         stage_record_.load(rt::json_codec::parse(std::string(R"({"i": 3, "b": )") + std::to_string(in_base_type) +
                                                  R"(, "s1": 100, "s2": 200, "s3": 300, "tl_b": )" + in_needs + "}")
                                .value);
