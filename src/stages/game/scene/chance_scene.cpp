@@ -2,7 +2,7 @@
 
 namespace stages::game::scene {
 
-// No revival offer is made in today's game, so there is none to hide.
+// The layer holds no offer, so there is nothing to hide.
 bool chance_scene::hide() { return true; }
 
 bool chance_scene::clear() {

@@ -8,7 +8,7 @@ bool result_scene::hide() {
     return true;
 }
 
-// No result form is made in today's game, so there is none to release.
+// The layer holds no form, so there is nothing to release.
 bool result_scene::clear() { return true; }
 
 }  // namespace stages::game::scene
