@@ -122,6 +122,9 @@ public:
     // The background layer behind the board (the survival intro lies in
     // it); none before the screen made it.
     virtual rt::container* bg_scene() = 0;
+    // The HUD layer, which the effects that fly over the HUD join; none
+    // before the screen made it.
+    virtual rt::container* ui_scene() = 0;
     // A background picture has loaded: the run start goes on.
     virtual bool complete_load_bg(std::int32_t in_world_level, std::int32_t in_survival_level) = 0;
     // The run's intro has loaded: the run start goes on.

@@ -132,6 +132,7 @@ public:
     }
     void use_super_power() override { calls_.push_back({"use_super_power", {}}); }
     rt::container* bg_scene() override { return background_layer; }
+    rt::container* ui_scene() override { return hud_layer; }
     bool complete_load_bg(std::int32_t in_world_level, std::int32_t in_survival_level) override {
         calls_.push_back({"complete_load_bg", {in_world_level, in_survival_level}});
         return true;
@@ -156,6 +157,7 @@ public:
     // The real run controller once a test made one; else the stand-in.
     stages::game::ibrain* controller = nullptr;
     rt::container* background_layer = nullptr;
+    rt::container* hud_layer = nullptr;
 };
 
 }  // namespace kolu_test

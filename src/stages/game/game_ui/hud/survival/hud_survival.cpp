@@ -18,11 +18,13 @@ constexpr double LEVEL_TEXT_Y = 34;
 constexpr double LEVEL_TEXT_WIDTH = 90;
 constexpr double LEVEL_TEXT_HEIGHT = 36;
 constexpr double LEVEL_TEXT_SIZE = 24;
-constexpr double DIST_RIGHT_MARGIN = 28;
-constexpr double DIST_Y = 52;
+// The distance stands under the score box, which the game screen puts at
+// the bar's right end in survival runs.
+constexpr double DIST_RIGHT_MARGIN = 20;
+constexpr double DIST_Y = 83;
 constexpr double DIST_WIDTH = 220;
-constexpr double DIST_HEIGHT = 36;
-constexpr double DIST_TEXT_SIZE = 28;
+constexpr double DIST_HEIGHT = 30;
+constexpr double DIST_TEXT_SIZE = 24;
 constexpr std::uint32_t TEXT_COLOR = 0xFFFFFF;
 constexpr double DEFAULT_WIDTH = 768;
 constexpr double DEFAULT_HEIGHT = 104;

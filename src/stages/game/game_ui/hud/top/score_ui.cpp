@@ -17,7 +17,8 @@ constexpr double SURVIVAL_TEXT_MARGIN = 4;
 // Places of the box inside the bar of each layout, and inside the survival bar.
 constexpr double NORMAL_X = 524, NORMAL_Y = 24;
 constexpr double MULTI_X = 594, MULTI_Y = 54;
-constexpr double SURVIVAL_X = 500, SURVIVAL_Y = 34;
+// In the survival bar the box stands at the right end, above the distance.
+constexpr double SURVIVAL_X = 506, SURVIVAL_Y = 10;
 constexpr std::uint32_t SCORE_COLOR = 0xFFFFFF;
 }  // namespace
 

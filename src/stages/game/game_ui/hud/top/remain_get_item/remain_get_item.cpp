@@ -32,10 +32,7 @@ void remain_get_item::on_added() {
 
 void remain_get_item::place_picture() {
     if (!picture_) return;
-    const double size = is_many_ ? MANY_PICTURE_SIZE : NORMAL_PICTURE_SIZE;
-    picture_->set_width(size);
-    picture_->set_height(size);
-    picture_->set_position(0, (HEIGHT - size) / 2);
+    place_icon(*picture_, is_many_ ? MANY_PICTURE_SIZE : NORMAL_PICTURE_SIZE);
 }
 
 void remain_get_item::clear() {
@@ -57,12 +54,14 @@ void remain_get_item::refresh_text() {
 
 void remain_get_item::set_pos_normal() {
     is_many_ = false;
+    lay_out(WIDTH);
     text_->set_font_size(NORMAL_TEXT_SIZE);
     place_picture();
 }
 
 void remain_get_item::set_pos_many() {
     is_many_ = true;
+    lay_out(MANY_WIDTH);
     text_->set_font_size(MANY_TEXT_SIZE);
     place_picture();
 }

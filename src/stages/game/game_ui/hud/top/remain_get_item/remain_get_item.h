@@ -13,7 +13,7 @@ namespace stages::game::game_ui::hud::top::remain_get_item {
 
 class remain_get_item : public remain_target {
 public:
-    static constexpr double NORMAL_PICTURE_SIZE = 56;
+    static constexpr double NORMAL_PICTURE_SIZE = 52;
     static constexpr double MANY_PICTURE_SIZE = 44;
     static constexpr double NORMAL_TEXT_SIZE = 26;
     static constexpr double MANY_TEXT_SIZE = 20;

@@ -8,9 +8,15 @@ namespace stages::game::game_ui::hud::top::remain_get_item {
 
 remain_score::remain_score(std::uint32_t in_target_score) : target_score_(in_target_score) {
     star_ = picture("gauge/target/star_empty");
-    if (star_) add_child_at(star_, 1);
+    if (star_) {
+        place_icon(*star_, star_->width());
+        add_child_at(star_, 1);
+    }
     light_ = picture("gauge/target/star_effect");
     if (light_) {
+        // The glow stands centred on the star.
+        const double star_size = star_ ? star_->width() : light_->width();
+        light_->set_position((star_size - light_->width()) / 2, (HEIGHT - light_->height()) / 2);
         light_->set_visible(false);
         add_child_at(light_, 2);
     }

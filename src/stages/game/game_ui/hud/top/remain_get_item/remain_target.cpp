@@ -16,8 +16,9 @@ remain_target::remain_target() {
     set_touchable(false);
     background_ = picture("hud/top/count_bg");
     if (background_) add_child(background_);
-    text_ = std::make_shared<rt::text_field>(
-        WIDTH, HEIGHT, "", common_lib::font::font_finder::getInstance().title_font_gpu(), TEXT_SIZE, 0xFFFFFF, true);
+    text_ = std::make_shared<rt::text_field>(WIDTH - TEXT_X, HEIGHT, "",
+                                             common_lib::font::font_finder::getInstance().title_font_gpu(), TEXT_SIZE,
+                                             0xFFFFFF, true);
     text_->set_h_align(rt::h_align::center);
     text_->set_v_align(rt::v_align::center);
     add_child(text_);
@@ -26,6 +27,26 @@ remain_target::remain_target() {
         check_->set_visible(false);
         add_child(check_);
     }
+    lay_out(WIDTH);
+}
+
+void remain_target::lay_out(double in_width) {
+    if (background_) {
+        background_->set_width(in_width);
+        background_->set_height(HEIGHT);
+    }
+    if (text_) {
+        text_->set_box_width(in_width - TEXT_X);
+        text_->set_position(TEXT_X, 0);
+    }
+    // The mark sits over the plate's right end, a little outside it.
+    if (check_) check_->set_position(in_width - check_->width() * 0.75, (HEIGHT - check_->height()) / 2);
+}
+
+void remain_target::place_icon(rt::image& io_icon, double in_size) {
+    io_icon.set_width(in_size);
+    io_icon.set_height(in_size);
+    io_icon.set_position(0, (HEIGHT - in_size) / 2);
 }
 
 remain_target::~remain_target() {

@@ -1,6 +1,8 @@
 #pragma once
-// What the three mission targets of the top bar share: the count plate, the
-// centred count text and the check mark that pops in once the target is met.
+// What the three mission targets of the top bar share: the count plate with
+// the target's icon at its left end and the count to the right of it, and
+// the check mark that pops in at the plate's right end once the target is
+// met. The plate fits under the distance gauge inside the bar.
 #include <memory>
 #include <string>
 
@@ -15,7 +17,11 @@ class remain_target : public rt::container {
 public:
     static constexpr const char* ATLAS = "ingame";
     static constexpr double WIDTH = 120;
-    static constexpr double HEIGHT = 60;
+    // The compact plate of more than two targets, which stand closer.
+    static constexpr double MANY_WIDTH = 96;
+    static constexpr double HEIGHT = 44;
+    static constexpr double ICON_SIZE = 44;
+    static constexpr double TEXT_X = 44;
     static constexpr double TEXT_SIZE = 26;
     static constexpr double POP_FROM = 15;
     static constexpr double POP_DURATION = 0.3;
@@ -32,6 +38,10 @@ protected:
     // Shows the check mark with a bounce from fifteen times its size, once.
     bool pop_check();
     static std::shared_ptr<rt::image> picture(const std::string& in_name);
+    // The plate, the count and the check mark laid out for that width.
+    void lay_out(double in_width);
+    // An icon of that size at the plate's left end, centred on its height.
+    static void place_icon(rt::image& io_icon, double in_size);
 
     std::shared_ptr<rt::image> background_;
     std::shared_ptr<rt::text_field> text_;
