@@ -7,6 +7,8 @@
 
 #include "logic/reward/local_data.h"
 #include "logic/reward/reward_data.h"
+#include "logic/world_tables_fixture.h"
+#include "support/world_art.h"
 
 namespace world_test {
 
@@ -20,6 +22,17 @@ inline void set_reward_rows(std::initializer_list<std::pair<std::uint32_t, std::
         row.set_type(type);
         table.add_data(&row);
     }
+}
+
+// The table as the game ships it, read by its own loader from in_root.
+inline bool load_shipped_reward_table(const std::filesystem::path& in_root) {
+    auto& table = logic::reward::local_data::getInstance();
+    table.reset_load();
+    const bool plain = conf::is_debug() && !conf::is_mobile();
+    kolu_test::resource_dirs::write(
+        in_root / (std::string(logic::reward::local_data::FILENAME) + (plain ? ".json" : "_e.json")),
+        kolu_test::table_file_text(kolu_test::shipped_table("reward.json")));
+    return kolu_test::load_table(table);
 }
 
 }  // namespace world_test

@@ -29,6 +29,10 @@ namespace {
 constexpr const char* TEXTURE_OPEN = "worldmap/stage_btn/bg";
 constexpr const char* TEXTURE_LOCKED = "worldmap/stage_btn/lock_bg";
 constexpr double LEVEL_FONT_SIZE = 34;
+// Above the star figure the level reads smaller, on the figure's own tag.
+constexpr double LEVEL_STAR_FONT_SIZE = 28;
+constexpr double TEXT_STAR_WIDTH = 70;
+constexpr double TEXT_STAR_HEIGHT = 32;
 constexpr std::uint32_t LEVEL_COLOR = 0xFFFFFF;
 // The level text's box; the plate centres it.
 constexpr double TEXT_WIDTH = stage_btn::SIZE - 2 * stage_btn::TEXT_PLATE_X;
@@ -117,11 +121,17 @@ bool stage_btn::refresh_btn_type() {
         img_bg_->set_visible(true);
         star_->hide();
         txt_level_->set_position(TEXT_PLATE_X, TEXT_PLATE_Y);
+        txt_level_->set_box_width(TEXT_WIDTH);
+        txt_level_->set_box_height(TEXT_HEIGHT);
+        txt_level_->set_font_size(LEVEL_FONT_SIZE);
     } else {
         img_bg_->set_texture(outgame(TEXTURE_OPEN));
         img_bg_->set_visible(false);
         star_->set_info(star_count_);
         txt_level_->set_position(TEXT_STAR_X, TEXT_STAR_Y);
+        txt_level_->set_box_width(TEXT_STAR_WIDTH);
+        txt_level_->set_box_height(TEXT_STAR_HEIGHT);
+        txt_level_->set_font_size(LEVEL_STAR_FONT_SIZE);
     }
     txt_level_->set_visible(true);
     return true;
