@@ -38,6 +38,11 @@ inline std::string unpack_world_art(const std::filesystem::path& in_root) {
                             name.starts_with("images/atf/") || name.starts_with("images/skeleton_anim/worldmap/") ||
                             name.starts_with("images/skeleton_anim/character/") ||
                             name.starts_with("images/skeleton_anim/loading/") ||
+                            name.starts_with("images/skeleton_anim/pet/") ||
+                            name.starts_with("images/skeleton_anim/card_shop/") ||
+                            name.starts_with("images/overview_img/reward/") ||
+                            name.starts_with("images/overview_img/item/") ||
+                            name.starts_with("images/popups/option/") ||
                             name.starts_with("images/overview_img/tile/etc/bridge");
         if (!wanted) continue;
         const std::filesystem::path target = in_root / name;

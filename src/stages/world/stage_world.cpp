@@ -21,6 +21,16 @@
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
 #include "stages/world/arrival_links.h"
+#include "stages/world/hud/achievement_icon.h"
+#include "stages/world/hud/card_icon.h"
+#include "stages/world/hud/dress_room_btn.h"
+#include "stages/world/hud/event_btn.h"
+#include "stages/world/hud/icon_enum.h"
+#include "stages/world/hud/icon_factory.h"
+#include "stages/world/hud/menu_str.h"
+#include "stages/world/hud/msg_box_icon.h"
+#include "stages/world/hud/ranking_btn.h"
+#include "stages/world/hud/survival_mode_icon.h"
 #include "stages/world/stat/stat.h"
 #include "stages/world/state/state_idle.h"
 #include "stages/world/worldmap/scene/scene.h"
@@ -89,6 +99,60 @@ void stage_world::build_worldmap() {
         auto map = weak.lock();
         return map && map->scene() ? map->scene()->get_scene(in_layer) : nullptr;
     });
+    build_hud();
+}
+
+// Laid over the map, so it draws above it and takes its touches first.
+void stage_world::build_hud() {
+    using logic::enums;
+    menu_str_ = std::make_shared<hud::menu_str>();
+    menu_str_->set_position(0, enums::HEIGHT - hud::menu_str::MENU_STR_HEIGHT);
+    add_child(menu_str_);
+    btn_dress_room_ = std::make_shared<hud::dress_room_btn>();
+    btn_dress_room_->set_position(10, 180);
+    add_child(btn_dress_room_);
+    btn_ranking_ = std::make_shared<hud::ranking_btn>();
+    btn_ranking_->set_position(10, 340);
+    add_child(btn_ranking_);
+    btn_event_ = std::make_shared<hud::event_btn>();
+    btn_event_->set_position(10, 470);
+    btn_event_->hide();
+    add_child(btn_event_);
+    icon_factory_ = std::make_unique<hud::icon_factory>();
+    struct place {
+        unsigned kind;
+        double x;
+        // From the bottom, above the icon's own height; or from the top.
+        double bottom;
+        double top;
+    };
+    constexpr double NONE = -1;
+    const place PLACES[] = {{hud::icon_enum::TYPE_ACHIEVEMENT, 20, 40, NONE},
+                            {hud::icon_enum::TYPE_CARD_SHOP, 180, 35, NONE},
+                            {hud::icon_enum::TYPE_MSG_BOX, 460, 40, NONE},
+                            {hud::icon_enum::TYPE_OPTION, 670, 0, NONE},
+                            {hud::icon_enum::TYPE_SURVIVAL_MODE, NONE, NONE, 220},
+                            {hud::icon_enum::TYPE_TICKET_SHOP, NONE, NONE, 385}};
+    for (const place& each : PLACES) {
+        std::shared_ptr<hud::icon_abstract> icon = icon_factory_->make(each.kind);
+        if (!icon) continue;
+        const double x = NONE == each.x ? enums::WIDTH - icon->width() : each.x;
+        const double y = NONE == each.top ? enums::HEIGHT - icon->height() - each.bottom : each.top;
+        icon->set_position(x, y);
+        icon->set_visible(false);
+        add_child(icon);
+        icon_vec_.push_back(icon);
+        switch (each.kind) {
+            case hud::icon_enum::TYPE_ACHIEVEMENT: icon_achievement_ = std::static_pointer_cast<hud::achievement_icon>(icon); break;
+            case hud::icon_enum::TYPE_CARD_SHOP: icon_card_shop_ = std::static_pointer_cast<hud::card_icon>(icon); break;
+            case hud::icon_enum::TYPE_MSG_BOX: icon_msg_box_ = std::static_pointer_cast<hud::msg_box_icon>(icon); break;
+            case hud::icon_enum::TYPE_SURVIVAL_MODE:
+                icon_survival_mode_ = std::static_pointer_cast<hud::survival_mode_icon>(icon);
+                break;
+            case hud::icon_enum::TYPE_TICKET_SHOP: icon_ticket_shop_ = icon; break;
+            default: break;
+        }
+    }
 }
 
 void stage_world::check_show_loading() {
@@ -156,6 +220,7 @@ void stage_world::full_show() {
     refresh();
     add_events();
     worldmap_->add_event();
+    if (icon_msg_box_) icon_msg_box_->add_event();
     set_alpha(1);
     set_touchable(true);
     logic::game::game_manager& game = logic::game::game_manager::getInstance();
@@ -174,6 +239,30 @@ void stage_world::refresh() {
     logic::game::game_manager::getInstance().reset_time();
     if (worldmap_) worldmap_->refresh();
     logic::user::user_data::getInstance().dispatch_event(logic::user::user_data::EVENT_REFRESH_ALL);
+    if (icon_msg_box_) icon_msg_box_->refresh_count();
+    refresh_icons();
+    if (icon_ticket_shop_) icon_ticket_shop_->show();
+    refresh_event_btn();
+}
+
+// The two locked icons follow the stage records.
+void stage_world::refresh_icons() {
+    if (icon_card_shop_) {
+        icon_card_shop_->refresh();
+        icon_card_shop_->show();
+    }
+    if (icon_survival_mode_) {
+        icon_survival_mode_->refresh();
+        icon_survival_mode_->show();
+    }
+}
+
+// The notices come from the server and are not in the game yet: with none
+// held the button stays hidden.
+bool stage_world::refresh_event_btn() {
+    if (!btn_event_) return false;
+    btn_event_->hide();
+    return true;
 }
 
 void stage_world::check_show_additional_popup() {
@@ -237,6 +326,15 @@ void stage_world::set_visible_ui(bool in_visible) {
     logic::game::game_manager& game = logic::game::game_manager::getInstance();
     if (in_visible) game.show_popup(POPUP_STAT);
     else game.hide_popup(POPUP_STAT);
+    for (const auto& icon : icon_vec_) {
+        if (!in_visible) icon->hide();
+        // The card, survival and ticket-shop icons show with the refresh.
+        else if (icon != icon_card_shop_ && icon != icon_survival_mode_ && icon != icon_ticket_shop_)
+            icon->show();
+    }
+    if (btn_dress_room_) in_visible ? btn_dress_room_->show() : btn_dress_room_->hide();
+    if (btn_ranking_) in_visible ? btn_ranking_->show() : btn_ranking_->hide();
+    if (menu_str_) in_visible ? menu_str_->show() : menu_str_->hide();
 }
 
 void stage_world::add_events() {
@@ -274,6 +372,7 @@ void stage_world::on_tutorial_end() {
     if (!worldmap_) return;
     worldmap_->set_touchable(true);
     worldmap_->auto_move_chaser();
+    worldmap_->set_visible_friend_list(false);
     worldmap_->refresh_next_world_door();
     if (state_machine()) state_machine()->change_state(&state::state_idle::getInstance());
     set_visible_ui(true);
@@ -285,6 +384,7 @@ void stage_world::on_refresh_stage() {
          !logic::stage_data::connect_manager::getInstance().is_received_stage_brief_info_packet()))
         return;
     if (worldmap_) worldmap_->refresh();
+    refresh_icons();
 }
 
 void stage_world::on_frame() {
@@ -299,11 +399,47 @@ void stage_world::hide() {
     set_visible_ui(false);
     show_listeners_.clear();
     worldmap_->remove_event();
+    if (icon_msg_box_) icon_msg_box_->remove_event();
     worldmap_->hide();
     set_visible(false);
     clear();
     ui::popup::gpu::popup_manager& popups = ui::popup::gpu::popup_manager::getInstance();
     for (unsigned kind : {POPUP_OPTION, POPUP_LOGIN_EXIST, POPUP_REGISTER}) popups.remove_item(kind);
+}
+
+void stage_world::clear_hud() {
+    for (const auto& icon : icon_vec_) {
+        icon->clear();
+        icon->remove_from_parent();
+    }
+    // An icon's own action may hide the screen: the icons are freed only
+    // after this turn.
+    rt::loop::current().post([leaving = std::move(icon_vec_)] {});
+    icon_vec_.clear();
+    if (btn_dress_room_) {
+        btn_dress_room_->clear();
+        btn_dress_room_->remove_from_parent();
+    }
+    for (hud::plain_hud_btn* each : {static_cast<hud::plain_hud_btn*>(btn_ranking_.get()),
+                                     static_cast<hud::plain_hud_btn*>(btn_event_.get())}) {
+        if (!each) continue;
+        each->clear();
+        each->remove_from_parent();
+    }
+    if (menu_str_) {
+        menu_str_->clear();
+        menu_str_->remove_from_parent();
+    }
+    btn_dress_room_.reset();
+    btn_ranking_.reset();
+    btn_event_.reset();
+    menu_str_.reset();
+    icon_card_shop_.reset();
+    icon_msg_box_.reset();
+    icon_survival_mode_.reset();
+    icon_ticket_shop_.reset();
+    icon_achievement_.reset();
+    icon_factory_.reset();
 }
 
 void stage_world::clear() {
@@ -320,6 +456,7 @@ void stage_world::clear() {
         // map is freed only after this turn.
         rt::loop::current().post([leaving = std::move(worldmap_)] {});
     }
+    clear_hud();
     gpu_main_.reset();
     is_loaded_worldmap_ = false;
     loading_tuto_end_ = false;

@@ -20,6 +20,18 @@ namespace stages::world {
 namespace worldmap {
 class worldmap;
 }
+namespace hud {
+class achievement_icon;
+class card_icon;
+class dress_room_btn;
+class event_btn;
+class icon_abstract;
+class icon_factory;
+class menu_str;
+class msg_box_icon;
+class ranking_btn;
+class survival_mode_icon;
+}  // namespace hud
 
 class stage_world : public common_lib::stage::stage_abstract {
 public:
@@ -52,12 +64,27 @@ public:
     brain::machine* state_machine() const { return brain_ ? brain_->state_machine() : nullptr; }
     bool is_loaded_worldmap() const { return is_loaded_worldmap_; }
     bool loading_tuto_end() const { return loading_tuto_end_; }
+    // The HUD, while the screen is built.
+    const std::vector<std::shared_ptr<hud::icon_abstract>>& icon_vec() const { return icon_vec_; }
+    hud::card_icon* icon_card_shop() const { return icon_card_shop_.get(); }
+    hud::msg_box_icon* icon_msg_box() const { return icon_msg_box_.get(); }
+    hud::survival_mode_icon* icon_survival_mode() const { return icon_survival_mode_.get(); }
+    hud::icon_abstract* icon_ticket_shop() const { return icon_ticket_shop_.get(); }
+    hud::achievement_icon* icon_achievement() const { return icon_achievement_.get(); }
+    hud::dress_room_btn* btn_dress_room() const { return btn_dress_room_.get(); }
+    hud::ranking_btn* btn_ranking() const { return btn_ranking_.get(); }
+    hud::event_btn* btn_event() const { return btn_event_.get(); }
+    hud::menu_str* get_menu_str() const { return menu_str_.get(); }
 
 protected:
     void init() override;
 
 private:
     void build_worldmap();
+    void build_hud();
+    void refresh_icons();
+    bool refresh_event_btn();
+    void clear_hud();
     void check_show_loading();
     void check_send_sync_req();
     bool check_send_basic_info_req(bool in_from_load);
@@ -87,6 +114,17 @@ private:
     rt::subscription sync_listener_;
     rt::subscription basic_listener_;
     rt::timer_handle loading_tuto_timer_;
+    std::vector<std::shared_ptr<hud::icon_abstract>> icon_vec_;
+    std::unique_ptr<hud::icon_factory> icon_factory_;
+    std::shared_ptr<hud::card_icon> icon_card_shop_;
+    std::shared_ptr<hud::msg_box_icon> icon_msg_box_;
+    std::shared_ptr<hud::survival_mode_icon> icon_survival_mode_;
+    std::shared_ptr<hud::icon_abstract> icon_ticket_shop_;
+    std::shared_ptr<hud::achievement_icon> icon_achievement_;
+    std::shared_ptr<hud::dress_room_btn> btn_dress_room_;
+    std::shared_ptr<hud::ranking_btn> btn_ranking_;
+    std::shared_ptr<hud::event_btn> btn_event_;
+    std::shared_ptr<hud::menu_str> menu_str_;
 };
 
 }  // namespace stages::world

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "common_lib/image/image_manager.h"
 #include "logic/dress_room/full_set/data/local_data.h"
@@ -75,12 +76,22 @@ double full_set_manager::calc_levelup_ratio(std::int64_t in_full_set_index, std:
     return ratio;
 }
 
-std::shared_ptr<rt::texture> full_set_manager::get_face_texture(std::int64_t in_full_set_index) const {
-    static const std::array<const char*, 5> FACES = {"face/kolu", "face/magician", "face/torr", "face/green_bear",
-                                                      "face/knight"};
+namespace {
+std::shared_ptr<rt::texture> face_of(std::int64_t in_full_set_index, const char* in_folder) {
+    static const std::array<const char*, 5> FACES = {"kolu", "magician", "torr", "green_bear", "knight"};
     if (in_full_set_index < 0 || in_full_set_index >= static_cast<std::int64_t>(FACES.size())) return nullptr;
     return common_lib::image::image_manager::getInstance().get_texture_from_atlas(
-        common_lib::image::image_manager::TEXTURE_ATLAS_OUTGAME, FACES[static_cast<std::size_t>(in_full_set_index)]);
+        common_lib::image::image_manager::TEXTURE_ATLAS_OUTGAME,
+        std::string(in_folder) + FACES[static_cast<std::size_t>(in_full_set_index)]);
+}
+}  // namespace
+
+std::shared_ptr<rt::texture> full_set_manager::get_face_texture(std::int64_t in_full_set_index) const {
+    return face_of(in_full_set_index, "face/");
+}
+
+std::shared_ptr<rt::texture> full_set_manager::get_face_big_texture(std::int64_t in_full_set_index) const {
+    return face_of(in_full_set_index, "face/big/");
 }
 
 }  // namespace logic::dress_room::full_set

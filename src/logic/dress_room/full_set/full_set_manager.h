@@ -46,6 +46,8 @@ public:
     // The set's face in the shared "outgame" atlas; null outside 0 to 4 or
     // while that atlas is not loaded.
     std::shared_ptr<rt::texture> get_face_texture(std::int64_t in_full_set_index) const;
+    // The same face drawn large, as the world map's dress-room button shows it.
+    std::shared_ptr<rt::texture> get_face_big_texture(std::int64_t in_full_set_index) const;
 
 private:
     std::uint32_t current_full_set_index_ = 0;

@@ -13,6 +13,9 @@
 #include "logic/stage_data/stage_data_manager.h"
 #include "logic/world/info/world_info_manager.h"
 #include "logic/world/world_manager.h"
+#include "obj/character/friend/companion.h"
+#include "obj/character/friend/friend_list.h"
+#include "obj/character/runaway/zizi.h"
 #include "runtime/core/loop.h"
 #include "runtime/display/display_object.h"
 #include "runtime/display/touch.h"
@@ -51,8 +54,11 @@ void worldmap::init() {
     scene_->add_child(scene_enum::SCENE_PLAY_STAGE_BTN, play_stage_btn_);
     character_ = std::make_shared<character>(this);
     scene_->add_child(scene_enum::SCENE_CHARACTER, character_);
-    // The heroine's two companions (and the rabbit a story brings along)
-    // stand in this layer above her once their figures are in the game.
+    // Her companions stand in her layer, above her; hidden until the map
+    // puts them somewhere.
+    friend_list_ = std::make_shared<obj::character::friend_::friend_list>();
+    friend_list_->hide();
+    scene_->add_child(scene_enum::SCENE_CHARACTER, friend_list_);
     pop_effect_ = std::make_shared<rt::container>();
     scene_->add_child(scene_enum::SCENE_TOP, pop_effect_);
     util_scroll_ = std::make_unique<util::util_scroll>(self<rt::container>());
@@ -258,6 +264,7 @@ void worldmap::refresh_character_pos(bool in_just_unlocked) {
     const logic::util::position pos = current_stage_btn_->world_pos();
     set_character_pos(pos.x + stage_btn::stage_btn::CHARACTER_POS_OFFSET_X,
                       pos.y + stage_btn::stage_btn::CHARACTER_POS_OFFSET_Y, false, in_just_unlocked);
+    set_visible_friend_list(false);
 }
 
 bool worldmap::set_character_pos(double in_x, double in_y, bool in_direct, bool in_just_unlocked) {
@@ -289,7 +296,37 @@ void worldmap::place_before_gate(std::int32_t in_level) {
     const std::optional<gate_place> place = gate_place_of(in_level);
     if (!place) return;
     set_character_pos(place->x, place->y);
-    // The cook and the lock killer stand by her once they are in the game.
+    if (!friend_list_) return;
+    friend_list_->set_item_pos(obj::character::friend_::friend_list::TYPE_COOK, place->cook_x, place->cook_y);
+    friend_list_->set_item_pos(obj::character::friend_::friend_list::TYPE_LOCK_KILLER, place->killer_x, place->killer_y);
+    set_visible_friend_list(true);
+}
+
+bool worldmap::set_visible_friend_list(bool in_visible) {
+    if (!friend_list_) return true;
+    if (in_visible) {
+        friend_list_->show();
+        friend_list_->set_view(true);
+    } else {
+        friend_list_->hide();
+    }
+    return true;
+}
+
+obj::character::runaway::zizi* worldmap::init_zizi() {
+    if (!zizi_ && scene_) {
+        zizi_ = std::make_shared<obj::character::runaway::zizi>();
+        scene_->add_child(scene_enum::SCENE_CHARACTER, zizi_);
+    }
+    return zizi_.get();
+}
+
+bool worldmap::clear_zizi() {
+    if (!zizi_) return false;
+    zizi_->clear();
+    zizi_->remove_from_parent();
+    zizi_.reset();
+    return true;
 }
 
 bool worldmap::refresh_next_world_door() {
@@ -384,6 +421,12 @@ void worldmap::clear() {
         character_->remove_from_parent();
         character_.reset();
     }
+    if (friend_list_) {
+        friend_list_->clear();
+        friend_list_->remove_from_parent();
+        friend_list_.reset();
+    }
+    clear_zizi();
     if (play_stage_btn_) {
         play_stage_btn_->clear();
         play_stage_btn_->remove_from_parent();

@@ -18,6 +18,12 @@
 namespace stages::world {
 class stage_world;
 }
+namespace obj::character::friend_ {
+class friend_list;
+}
+namespace obj::character::runaway {
+class zizi;
+}
 
 namespace stages::world::worldmap {
 
@@ -63,6 +69,11 @@ public:
     // not have yet: nothing is placed.
     bool refresh_friend_challenge_stage() { return false; }
     bool auto_move_chaser();
+    // The heroine's two companions: shown facing front, or hidden. True.
+    bool set_visible_friend_list(bool in_visible);
+    // The rabbit that stories bring along, made on the first call.
+    obj::character::runaway::zizi* init_zizi();
+    bool clear_zizi();
     bool show_challenge_stage_info_popup();
     std::shared_ptr<stage_btn::stage_btn> get_stage_btn(std::int32_t in_stage_index) const;
     map::map_abstract* get_map_using_world_index(std::int32_t in_world_index) const;
@@ -89,6 +100,8 @@ public:
     scene::scene* scene() const { return scene_.get(); }
     std::int32_t current_challenge_stage_index() const { return current_challenge_stage_index_; }
     character* get_character() const { return character_.get(); }
+    obj::character::friend_::friend_list* friend_list() const { return friend_list_.get(); }
+    obj::character::runaway::zizi* zizi() const { return zizi_.get(); }
     stage_btn::play_stage* play_stage_btn() const { return play_stage_btn_.get(); }
     double world3_gate_pos_y() const { return world3_gate_pos_y_; }
     bool is_moving_scroll() const;
@@ -119,6 +132,8 @@ private:
 
     stage_world* owner_;
     std::shared_ptr<character> character_;
+    std::shared_ptr<obj::character::friend_::friend_list> friend_list_;
+    std::shared_ptr<obj::character::runaway::zizi> zizi_;
     std::shared_ptr<stage_btn::play_stage> play_stage_btn_;
     std::unique_ptr<util::util_scroll> util_scroll_;
     std::int32_t prev_challenge_stage_index_ = -1;

@@ -1,11 +1,14 @@
 #pragma once
-// One numbered stage on a world's map: a plate with the stage level, grey
-// while the stage may not be entered yet, and the stars won once it has
-// any. A tap on a stage that may be entered asks for its start
-// information; the map's scroll in motion swallows taps.
+// One numbered stage on a world's map: a grey plate with the stage level
+// while the stage holds no star, the star figure with the level above it
+// once it has stars, and the picture of the stage's first-clear reward
+// until then. A tap on a stage that may be entered asks for its start
+// information, on any other stage the player is told to clear the one
+// before; the map's scroll in motion swallows taps.
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "logic/util/position.h"
 #include "runtime/display/container.h"
@@ -15,23 +18,34 @@
 namespace stages::world::worldmap::stage_btn {
 
 class btn_list;
+class star;
+namespace reward {
+class reward_layer;
+}
 
 class stage_btn : public rt::container {
 public:
     static constexpr double CHARACTER_POS_OFFSET_X = 50;
     static constexpr double CHARACTER_POS_OFFSET_Y = -50;
     static constexpr double SIZE = 84;
+    // Where the level text stands on the plate, and above the star figure.
+    static constexpr double TEXT_PLATE_X = 10;
+    static constexpr double TEXT_PLATE_Y = 25;
+    static constexpr double TEXT_STAR_X = 7;
+    static constexpr double TEXT_STAR_Y = -25;
+    static constexpr unsigned CLEAR_TYPE_BONUS_GOLD = 1;
 
     stage_btn(btn_list* in_owner, std::uint32_t in_level, std::uint32_t in_depth, std::int32_t in_stage_index,
               std::optional<logic::util::position> in_friend_pos);
 
-    // The enter rule and the stars, read again; true.
+    // The enter rule, the stars and the reward picture, read again; true.
     bool refresh();
-    // Hides the button with its stars.
+    void show() { set_visible(true); }
+    // Hides the star figure, the reward picture and the button.
     bool hide();
-    // The plain look again after the play marker left it.
+    // The look for the stars held: the plate at none, else the figure.
     bool refresh_btn_type();
-    void hide_star();
+    bool hide_star();
     // The tap of the button: the start information when the stage may be
     // entered; false otherwise or while the map scrolls.
     bool click_btn();
@@ -43,6 +57,15 @@ public:
     logic::util::position world_pos() const;
     std::uint32_t level() const { return level_; }
     std::uint32_t same_depth_index() const { return same_depth_index_; }
+    std::uint32_t depth() const { return same_depth_index_; }
+    bool is_bonus_stage() const { return 0 != same_depth_index_; }
+    std::int32_t world_index() const;
+    std::string stage_name() const;
+    btn_list* owner() const { return owner_; }
+    const std::shared_ptr<rt::image>& btn() const { return img_bg_; }
+    const std::shared_ptr<rt::text_field>& txt_stage() const { return txt_level_; }
+    star* get_star() const { return star_.get(); }
+    reward::reward_layer* get_reward() const { return reward_.get(); }
     std::int32_t stage_index() const { return stage_index_; }
     bool is_enable_enter() const { return is_enable_enter_; }
     std::uint32_t star_count() const { return star_count_; }
@@ -51,6 +74,8 @@ public:
 private:
     // Made on the first refresh, once the button stands in the list.
     void build();
+    void refresh_reward();
+    void clear_reward();
     void on_touch(rt::event& in_event);
 
     std::uint32_t level_;
@@ -62,7 +87,8 @@ private:
     std::optional<logic::util::position> friend_pos_;
     std::shared_ptr<rt::image> img_bg_;
     std::shared_ptr<rt::text_field> txt_level_;
-    std::shared_ptr<rt::container> stars_;
+    std::shared_ptr<star> star_;
+    std::shared_ptr<reward::reward_layer> reward_;
     rt::subscription touch_;
 };
 

@@ -1,0 +1,81 @@
+#include "stages/world/hud/card_icon.h"
+
+#include "logic/game/game_manager.h"
+#include "logic/help/help_enum.h"
+#include "logic/help/help_manager.h"
+#include "logic/reward/reward_enum.h"
+#include "stages/world/hud/feature_unlock.h"
+#include "ui/gpu/decoration.h"
+#include "ui/popups/survival_start_info/item/slot/lock_small.h"
+
+namespace stages::world::hud {
+
+namespace {
+using logic::help::help_enum;
+using logic::reward::reward_enum;
+
+bool is_card_shop_open() { return feature_unlock::is_open(reward_enum::TYPE_OPEN_CARD_SHOP); }
+bool is_extra_slot_open() { return feature_unlock::is_open(reward_enum::TYPE_ADD_CARD_SLOT); }
+}  // namespace
+
+void card_icon::init() {
+    init_deco(FILE, ARMATURE);
+    if (auto level = feature_unlock::unlock_level(reward_enum::TYPE_OPEN_CARD_SHOP)) {
+        lock_ = std::make_shared<ui::popups::survival_start_info::item::slot::lock_small>(feature_unlock::lock_text(*level));
+        lock_->set_position(LOCK_X, LOCK_Y);
+        add_child(lock_);
+    }
+    init_alarm(ALARM_X, ALARM_Y);
+    set_alarm_text("N");
+}
+
+void card_icon::refresh() {
+    if (lock_) {
+        if (!is_card_shop_open()) {
+            lock_->show();
+            if (deco()) deco()->set_touchable(false);
+            set_visible_alarm(false);
+            return;
+        }
+        lock_->hide();
+        if (deco()) deco()->set_touchable(true);
+    }
+    refresh_alarm();
+}
+
+void card_icon::refresh_alarm() {
+    const logic::help::help_manager& helps = logic::help::help_manager::getInstance();
+    const bool pressed = is_extra_slot_open() ? helps.is_exist(help_enum::TYPE_CLICK_CARD_SHOP_ICON_AFTER_SLOT_OPEN)
+                                              : helps.is_exist(help_enum::TYPE_CLICK_CARD_SHOP_ICON);
+    if (pressed) {
+        set_visible_alarm(false);
+        return;
+    }
+    set_alarm_text("N");
+    set_visible_alarm(true);
+}
+
+bool card_icon::do_action() {
+    if (!is_card_shop_open()) return false;
+    logic::help::help_manager& helps = logic::help::help_manager::getInstance();
+    helps.push_data(help_enum::TYPE_CLICK_CARD_SHOP_ICON, true, true);
+    if (is_extra_slot_open()) helps.push_data(help_enum::TYPE_CLICK_CARD_SHOP_ICON_AFTER_SLOT_OPEN, true, true);
+    // The card shop with no card picked; the running tutorial would take
+    // its next step here once the tutorials are in the game.
+    logic::game::game_manager& game = logic::game::game_manager::getInstance();
+    game.show_popup(POPUP_CARD_SHOP, rt::payload_record{{"index", -1}, {"type", -1}});
+    game.hide_popup(POPUP_CARD_PREVIEW);
+    refresh_alarm();
+    return true;
+}
+
+bool card_icon::clear() {
+    if (lock_) {
+        lock_->clear();
+        lock_->remove_from_parent();
+        lock_.reset();
+    }
+    return icon_abstract::clear();
+}
+
+}  // namespace stages::world::hud
