@@ -226,11 +226,9 @@ void worldmap::refresh_challenge_stage() {
     play_stage_btn_->set_position(pos.x - PLAY_MARKER_OFFSET, pos.y - PLAY_MARKER_OFFSET);
     play_stage_btn_->set_info(button->level(), false);
     std::weak_ptr<stage_btn::stage_btn> weak = button;
-    play_stage_btn_->set_action([weak] {
-        auto target = weak.lock();
-        return target && target->click_btn();
+    play_stage_btn_->show([weak] {
+        if (auto target = weak.lock()) target->click_btn();
     });
-    play_stage_btn_->show();
     button->hide_star();
 }
 
@@ -362,7 +360,7 @@ bool worldmap::auto_move_chaser() {
 
 bool worldmap::show_challenge_stage_info_popup() {
     if (!play_stage_btn_ || !play_stage_btn_->visible()) return false;
-    return play_stage_btn_->press();
+    return play_stage_btn_->show_stage_info_popup();
 }
 
 std::shared_ptr<stage_btn::stage_btn> worldmap::get_stage_btn(std::int32_t in_stage_index) const {

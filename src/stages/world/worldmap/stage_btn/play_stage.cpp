@@ -3,69 +3,73 @@
 #include <string>
 
 #include "common_lib/font/font_finder.h"
-#include "common_lib/image/image_manager.h"
 #include "runtime/display/display_object.h"
-#include "runtime/display/touch.h"
+#include "stages/world/worldmap/stage_btn/btn_obj.h"
 #include "ui/util/gpu/util.h"
 
 namespace stages::world::worldmap::stage_btn {
 
 namespace {
-constexpr const char* TEXTURE = "worldmap/stage_btn/play";
-constexpr double FONT_SIZE = 42;
+constexpr double FONT_SIZE = 33;
 constexpr std::uint32_t FONT_COLOR = 0xFFFFFF;
 }  // namespace
 
 play_stage::play_stage() {
-    set_visible(false);
-    touch_ = add_listener(rt::display_events::TOUCH, [this](rt::event& in_event) {
-        if (rt::get_touch(in_event, this, rt::touch_phase::ended)) press();
+    rt::container::set_visible(false);
+    added_ = add_listener(rt::display_events::ADDED_TO_STAGE, [this](rt::event&) {
+        added_.reset();
+        build();
     });
 }
 
+play_stage::~play_stage() = default;
+
 void play_stage::build() {
-    if (body_) return;
-    body_ = std::make_shared<rt::container>();
-    body_->set_position(SIZE / 2, SIZE / 2);
-    add_child(body_);
-    img_bg_ = std::make_shared<rt::image>(common_lib::image::image_manager::getInstance().get_texture_from_atlas(
-        common_lib::image::image_manager::TEXTURE_ATLAS_OUTGAME, TEXTURE));
-    img_bg_->set_width(SIZE);
-    img_bg_->set_height(SIZE);
-    img_bg_->set_position(-SIZE / 2, -SIZE / 2);
-    body_->add_child(img_bg_);
-    txt_level_ = ui::util::gpu::util::init_text(body_, -SIZE / 2, -SIZE / 2, SIZE, SIZE * 0.86, FONT_SIZE, FONT_COLOR,
-                                                common_lib::font::font_finder::getInstance().number_font_gpu(),
+    if (btn_obj_ || txt_level_) return;
+    // The clip is drawn round its centre; the marker keeps its top-left
+    // corner where the world map places it.
+    btn_obj_ = std::make_shared<btn_obj>(TEXTURE_NAME);
+    btn_obj_->set_position(SIZE / 2, SIZE / 2);
+    add_child(btn_obj_);
+    txt_level_ = ui::util::gpu::util::init_text(self<rt::container>(), 0, 0, SIZE, SIZE * 0.92, FONT_SIZE,
+                                                FONT_COLOR, common_lib::font::font_finder::getInstance().string_font_gpu(),
                                                 rt::h_align::center, rt::v_align::center);
     txt_level_->set_bold(true);
     txt_level_->set_touchable(false);
 }
 
-void play_stage::set_info(std::uint32_t in_level, bool) {
+bool play_stage::show(std::function<void()> in_click_callback) {
     build();
-    level_ = in_level;
+    if (!btn_obj_) return false;
+    btn_obj_->show(std::move(in_click_callback));
+    set_scale(1);
+    rt::container::set_visible(true);
+    return true;
+}
+
+bool play_stage::hide() {
+    if (btn_obj_) btn_obj_->hide();
+    rt::container::set_visible(false);
+    return true;
+}
+
+bool play_stage::set_info(std::uint32_t in_level, bool in_is_bonus_stage) {
+    build();
+    if (in_is_bonus_stage || !txt_level_) return false;
     txt_level_->set_text(std::to_string(in_level));
+    return true;
 }
 
-void play_stage::show() {
-    build();
-    set_visible(true);
-}
-
-void play_stage::hide() { set_visible(false); }
-
-bool play_stage::press() {
-    if (!visible() || !action_) return false;
-    const std::function<bool()> action = action_;
-    return action();
-}
+bool play_stage::show_stage_info_popup() { return btn_obj_ && btn_obj_->click(); }
 
 bool play_stage::clear() {
-    touch_.reset();
-    action_ = nullptr;
+    added_.reset();
+    if (btn_obj_) {
+        btn_obj_->clear();
+        btn_obj_->remove_from_parent();
+        btn_obj_.reset();
+    }
     remove_children(true);
-    body_.reset();
-    img_bg_.reset();
     txt_level_.reset();
     return true;
 }

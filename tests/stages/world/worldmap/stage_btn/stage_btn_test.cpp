@@ -9,6 +9,7 @@
 #include "stages/world/world_fixture.h"
 #include "stages/world/worldmap/map/map_abstract.h"
 #include "stages/world/worldmap/stage_btn/btn_list.h"
+#include "stages/world/worldmap/stage_btn/btn_obj.h"
 #include "stages/world/worldmap/stage_btn/play_stage.h"
 #include "stages/world/worldmap/stage_btn/reward/reward_bubble.h"
 #include "stages/world/worldmap/stage_btn/reward/reward_character.h"
@@ -93,6 +94,32 @@ TEST_F(stage_btn_test, the_star_landing_plays_fall_then_normal) {
     EXPECT_TRUE(figure->visible());
     EXPECT_EQ(figure->current()->ani_name(), stages::world::worldmap::stage_btn::star::ANI_FALL);
     ASSERT_TRUE(frames_until([&] { return figure->current()->ani_name() == stages::world::worldmap::stage_btn::star::ANI_NORMAL; }));
+}
+
+TEST_F(stage_btn_test, the_play_marker_is_the_animated_plate_with_the_level_that_taps_the_challenge) {
+    using stages::world::worldmap::stage_btn::btn_obj;
+    ASSERT_TRUE(load_tables());
+    stars(101, 1);
+    open();
+    auto* marker = map()->play_stage_btn();
+    ASSERT_TRUE(marker->visible());
+    EXPECT_EQ(marker->level_text()->text(), "2");
+    btn_obj* plate = marker->plate();
+    ASSERT_TRUE(plate->visible());
+    ASSERT_TRUE(frames_until([&] { return plate->clip() && !plate->clip()->ani_name().empty(); })) << "loaded and playing";
+    EXPECT_EQ(plate->clip()->armature_name(), btn_obj::ARMATURE);
+
+    EXPECT_FALSE(marker->set_info(7, true)) << "a bonus stage keeps the old level";
+    EXPECT_EQ(marker->level_text()->text(), "2");
+    EXPECT_FALSE(plate->show([] {})) << "already shown";
+
+    // Shown again with the map's own callback: the challenge stage's button.
+    map()->refresh();
+    EXPECT_TRUE(marker->show_stage_info_popup());
+    EXPECT_EQ(map()->current_stage_btn(), at_level(2));
+    marker->hide();
+    EXPECT_FALSE(plate->visible());
+    EXPECT_FALSE(marker->show_stage_info_popup()) << "a hidden plate drops its callback";
 }
 
 TEST_F(stage_btn_test, a_stage_that_may_not_be_entered_says_so_and_confirm_opens_the_challenge) {
