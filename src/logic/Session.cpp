@@ -348,6 +348,9 @@ bool Session::show_maintenance_msg() {
         Session& session = getInstance();
         // A player in the game is sent back to the splash screen, logged out.
         if (session.did_login_) {
+            // The stat bar, the start information and the survival level
+            // list would otherwise stay over the splash screen.
+            for (unsigned kind : MAINTENANCE_HIDDEN_POPUPS) game::game_manager::getInstance().hide_popup(kind);
             game::game_manager::getInstance().logout();
             common_lib::stage::stage_manager::getInstance()->change_stage(common_lib::stage::stage_enum::ID_SPLASH);
             return;

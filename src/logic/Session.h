@@ -41,6 +41,10 @@ public:
     static constexpr unsigned POPUP_NICKNAME_MAKE = 98;
     static constexpr double MAINTENANCE_RETRY_MS = 1000;
     static constexpr double MAINTENANCE_RETEST_MS = 100;
+    // Popup kinds closed when the maintenance takes a logged-in player
+    // out: the stat bar (11), the start information (3), the survival
+    // level list (27).
+    static constexpr unsigned MAINTENANCE_HIDDEN_POPUPS[] = {11, 3, 27};
     // How far the end of a window the server still reports is moved on.
     static constexpr double MAINTENANCE_EXTENSION_MS = 5 * 60 * 1000;
 

@@ -176,12 +176,20 @@ TEST_F(maintenance_test, a_window_under_way_shows_the_maintenance_message) {
 
 TEST_F(maintenance_test, a_player_in_the_game_is_logged_out_when_the_message_is_confirmed) {
     logic::session_entries::install();
+    std::vector<unsigned> hidden;
+    logic::game::game_manager::getInstance().set_popup_hide([&](unsigned in_kind) {
+        hidden.push_back(in_kind);
+        return true;
+    });
     log_in();
     answer_window_at(5, 0);
     EXPECT_EQ(popups_[0].text, "TXT_SERVER_MAINTENENCE2 4:0 6:0");
     popups_[0].on_confirm();
     EXPECT_FALSE(session().did_login());
     EXPECT_EQ(session().db_idx(), -1);
+    // The stat bar, the start information and the survival level list go.
+    EXPECT_EQ(hidden, (std::vector<unsigned>{11, 3, 27}));
+    logic::game::game_manager::getInstance().set_popup_hide(nullptr);
 }
 
 TEST_F(maintenance_test, a_window_past_its_end_is_extended_and_retested_until_it_ends) {
