@@ -54,6 +54,7 @@
 #include "stages/world/stage_world.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/account_info/account_popups.h"
+#include "ui/popups/chapter_book/chapter_popups.h"
 #include "ui/popups/help/help.h"
 #include "ui/popups/start_info/start_info.h"
 #include "ui/popups/network_error/start_up_popups.h"
@@ -121,6 +122,7 @@ void main::init() {
     ui::popups::noti_msg::noti_msg_popups::install();
     ui::popups::help::help::install();
     ui::popups::start_info::start_info::install();
+    ui::popups::chapter_book::chapter_popups::install();
     ui::popups::option::message_option_outbox::getInstance().resume();
     init_data_update();
     add_child(common_lib::layer::layer_manager::getInstance());
