@@ -26,7 +26,9 @@ using ui::util::gpu::util;
 
 constexpr std::uint32_t OPEN_TEXT_COLOR = 0xFFF6E4;
 constexpr double CLOSE_MARGIN = 6;
-constexpr double OPEN_TEXT_Y = 470;
+constexpr double OPEN_TEXT_X = 128;
+constexpr double OPEN_TEXT_Y = 468;
+constexpr double OPEN_TEXT_WIDTH = 296;
 constexpr double OPEN_TEXT_HEIGHT = 64;
 constexpr double NEXT_PAGE_SIZE = 80;
 
@@ -58,7 +60,8 @@ void book_cover::init_contents() {
         img_bg_->set_touchable(true);
         book_touch_ = img_bg_->add_listener(rt::display_events::TOUCH, [this](rt::event& in_event) { on_touch_book(in_event); });
     }
-    txt_open_ = util::init_text(group_, 0, OPEN_TEXT_Y, width, OPEN_TEXT_HEIGHT, 44, OPEN_TEXT_COLOR,
+    // On the plate of the cover, right of the spine.
+    txt_open_ = util::init_text(group_, OPEN_TEXT_X, OPEN_TEXT_Y, OPEN_TEXT_WIDTH, OPEN_TEXT_HEIGHT, 44, OPEN_TEXT_COLOR,
                                 common_lib::font::font_finder::getInstance().title_font_gpu(), rt::h_align::center,
                                 rt::v_align::center);
     if (txt_open_) {
@@ -80,6 +83,8 @@ void book_cover::init_contents() {
 bool book_cover::init_tween() {
     if (!group_ || util_tween_) return false;
     util_tween_ = std::make_shared<pop_in_fade_out>(group_, TWEEN_DURATION);
+    // The group is already centred: the pop keeps it on that box.
+    refresh_tween_pos();
     return true;
 }
 

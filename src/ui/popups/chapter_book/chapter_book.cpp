@@ -31,7 +31,7 @@ using ui::popup::gpu::popup_enums;
 using ui::util::gpu::util;
 
 constexpr std::uint32_t FAIL_COLOR = 0xAB232F;
-constexpr double CLOSE_MARGIN = 8;
+constexpr double CLOSE_MARGIN = 18;
 
 // The shop's entry goods for a world level; none where the shop sells none.
 std::optional<logic::shop::goods_id> entry_goods(std::int32_t in_world_level) {
@@ -82,7 +82,8 @@ void chapter_book::init_contents() {
     btn_close_ = util::init_btn_using_texture(
         group_, image_manager::getInstance().get_texture_from_atlas(image_manager::TEXTURE_ATLAS_COMMON, "btn/btn_close"),
         nullptr, [this](rt::event&) { close_by(btn_close_); }, 0, 0, false);
-    if (btn_close_) btn_close_->set_position(width - btn_close_->width() - CLOSE_MARGIN, CLOSE_MARGIN);
+    // The close button sits on the book's corner, clear of the title plate.
+    if (btn_close_) btn_close_->set_position(width - btn_close_->width() + CLOSE_MARGIN, -CLOSE_MARGIN);
     if (auto texture = atlas_ ? atlas_->get_texture("btn_enter") : nullptr) {
         btn_enter_ = std::make_shared<btn_enter>(texture, [this] { on_enter_pressed(false); });
         btn_enter_->set_position(BUTTON_X, BUTTON_Y);

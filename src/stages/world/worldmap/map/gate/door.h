@@ -23,7 +23,7 @@ class door : public gate {
 public:
     // Where the worlds after the fourth put their door: centred on the way
     // up, just above the map's lower edge where the heroine waits.
-    static constexpr double LATER_WORLD_X = 186;
+    static constexpr double LATER_WORLD_X = 150;
     static constexpr double LATER_WORLD_D = 200;
 
     door(std::int32_t in_world_index, door_pictures in_pictures = {});
