@@ -54,6 +54,7 @@
 #include "stages/world/stage_world.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/account_info/account_popups.h"
+#include "ui/popups/chapter_book/chapter_popups.h"
 #include "ui/popups/help/help.h"
 #include "ui/popups/help_item_first/help_item_first.h"
 #include "ui/popups/item_suggest/item_suggest.h"
@@ -125,6 +126,7 @@ void main::init() {
     ui::popups::start_info::start_info::install();
     ui::popups::item_suggest::item_suggest::install();
     ui::popups::help_item_first::help_item_first::install();
+    ui::popups::chapter_book::chapter_popups::install();
     ui::popups::option::message_option_outbox::getInstance().resume();
     init_data_update();
     add_child(common_lib::layer::layer_manager::getInstance());

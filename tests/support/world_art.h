@@ -43,7 +43,13 @@ inline std::string unpack_world_art(const std::filesystem::path& in_root) {
                             name.starts_with("images/overview_img/reward/") ||
                             name.starts_with("images/overview_img/item/") ||
                             name.starts_with("images/popups/option/") ||
-                            name.starts_with("images/overview_img/tile/etc/bridge");
+                            name.starts_with("images/overview_img/tile/etc/bridge") ||
+                            name.starts_with("images/overview_img/tile/etc/tile_lock.") ||
+                            name.starts_with("images/skeleton_anim/book_cover/") ||
+                            name.starts_with("images/popups/book_cover/") ||
+                            name.starts_with("images/popups/chapter_book/") ||
+                            name.starts_with("images/popups/chapter_end/") ||
+                            name.starts_with("images/popups/start_info_new/");
         if (!wanted) continue;
         const std::filesystem::path target = in_root / name;
         std::filesystem::create_directories(target.parent_path());

@@ -5,7 +5,7 @@
 namespace common_lib::image {
 
 std::span<const std::string_view> embed_image_outgame_name::all() {
-    static constexpr std::array<std::string_view, 103> NAMES{
+    static constexpr std::array<std::string_view, 105> NAMES{
         stat_bg,
         stat_heart,
         stat_heart_infinite,
@@ -91,6 +91,8 @@ std::span<const std::string_view> embed_image_outgame_name::all() {
         world6_wood4,
         world6_wood5,
         world7_doll,
+        world7_door,
+        world8_door,
         world8_doll,
         world8_doll_pumpkin,
         world8_tree_left,

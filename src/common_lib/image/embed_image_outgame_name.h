@@ -93,6 +93,8 @@ public:
     static constexpr std::string_view world6_wood4 = "worldmap/world6/wood4";
     static constexpr std::string_view world6_wood5 = "worldmap/world6/wood5";
     static constexpr std::string_view world7_doll = "worldmap/world7/doll";
+    static constexpr std::string_view world7_door = "worldmap/world7/door";
+    static constexpr std::string_view world8_door = "worldmap/world8/door";
     static constexpr std::string_view world8_doll = "worldmap/world8/doll";
     static constexpr std::string_view world8_doll_pumpkin = "worldmap/world8/doll_pumpkin";
     static constexpr std::string_view world8_tree_left = "worldmap/world8/tree_l";

@@ -60,7 +60,8 @@ TEST(embed_image_names, tables_hold_every_row_once) {
         std::size_t rows;
     };
     const table tables[] = {{"embed_image_name", embed_image_name::all(), 75},
-                            {"embed_image_outgame_name", embed_image_outgame_name::all(), 103},
+                            // The outgame rows and the doors authored for worlds 7 and 8.
+                            {"embed_image_outgame_name", embed_image_outgame_name::all(), 105},
                             {"embed_image_ingame_name", embed_image_ingame_name::all(), 122},
                             {"embed_image_common_name", embed_image_common_name::all(), 69}};
     for (const table& t : tables) {

@@ -8,6 +8,8 @@
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "logic/help/help_enum.h"
+#include "logic/help/help_manager.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/local_data.h"
 #include "logic/stage_data/stage_data_manager.h"
@@ -22,6 +24,7 @@
 #include "stages/world/stage_world.h"
 #include "stages/world/worldmap/character.h"
 #include "stages/world/worldmap/map/deco/chaser.h"
+#include "stages/world/worldmap/map/gate/gate.h"
 #include "stages/world/worldmap/map/map_abstract.h"
 #include "stages/world/worldmap/map/map_factory.h"
 #include "stages/world/worldmap/scene/scene.h"
@@ -29,6 +32,8 @@
 #include "stages/world/worldmap/stage_btn/play_stage.h"
 #include "stages/world/worldmap/stage_btn/stage_btn.h"
 #include "stages/world/worldmap/util/util_scroll.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_manager.h"
 
 namespace stages::world::worldmap {
 
@@ -345,8 +350,22 @@ bool worldmap::refresh_next_world_door() {
         place_before_gate(next_level);
         return true;
     }
-    // A map without a gate has no door to open or book to show.
-    return false;
+    map::map_abstract* next_map = get_map_using_world_index(next_index);
+    map::gate::gate* next_gate = next_map ? next_map->gate() : nullptr;
+    if (!next_gate) return false;
+    if (logic::world::info::world_info_manager::getInstance().did_unlock(static_cast<std::uint32_t>(next_index))) {
+        next_gate->open();
+        return true;
+    }
+    next_gate->close(true);
+    place_before_gate(next_level);
+    // The way into the second world waits until the card story has been told.
+    const bool story_pending = 2 == next_level && !logic::help::help_manager::getInstance().is_exist(
+                                                      logic::help::help_enum::TYPE_STORY_CARD_COMPOSE);
+    if (!story_pending)
+        ui::popup::gpu::popup_manager::getInstance().show(ui::popup::gpu::popup_enums::POPUP_BOOK_COVER,
+                                                          rt::payload(next_index));
+    return true;
 }
 
 bool worldmap::auto_move_chaser() {

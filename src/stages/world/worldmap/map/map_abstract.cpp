@@ -12,6 +12,7 @@
 #include "runtime/display/texture.h"
 #include "stages/world/worldmap/map/deco/chaser.h"
 #include "stages/world/worldmap/map/deco/deco.h"
+#include "stages/world/worldmap/map/gate/gate.h"
 #include "stages/world/worldmap/scene/scene.h"
 #include "stages/world/worldmap/scene/scene_enum.h"
 #include "stages/world/worldmap/stage_btn/btn_list.h"
@@ -71,6 +72,14 @@ bool map_abstract::init_chaser_internal(const std::string& in_file, const std::s
     return true;
 }
 
+void map_abstract::set_gate(std::shared_ptr<gate::gate> in_gate, double in_x, double in_y) {
+    if (!in_gate || !gate_layer_) return;
+    gate_ = std::move(in_gate);
+    gate_->set_position(in_x, in_y);
+    gate_layer_->add_child(gate_);
+    gate_->init();
+}
+
 bool map_abstract::make_deco(const std::string& in_file, const std::string& in_armature, double in_x, double in_y,
                              bool in_touch_bounce, double in_scale_x, const std::string& in_part_name,
                              const std::string& in_part_texture) {
@@ -127,6 +136,12 @@ bool map_abstract::refresh_obj_pos() {
 
 bool map_abstract::refresh() {
     if (stage_btns_) stage_btns_->refresh();
+    // The book is shown only by the world map's next-world rule.
+    if (gate_ && 0 <= world_index_) {
+        if (logic::world::info::world_info_manager::getInstance().did_unlock(static_cast<std::uint32_t>(world_index_)))
+            gate_->open();
+        else gate_->close(false);
+    }
     return true;
 }
 
@@ -136,6 +151,7 @@ bool map_abstract::show_obj() {
         if (*layer) (*layer)->set_visible(true);
     for (const auto& each : deco_vec_) each->show();
     if (chaser_) chaser_->show();
+    if (gate_) gate_->show();
     return true;
 }
 
@@ -145,6 +161,7 @@ bool map_abstract::hide_obj(bool in_hide_btn) {
         if (*layer) (*layer)->set_visible(false);
     for (const auto& each : deco_vec_) each->hide();
     if (chaser_) chaser_->hide();
+    if (gate_) gate_->hide();
     return true;
 }
 
@@ -247,6 +264,11 @@ bool map_abstract::clear() {
         chaser_->clear();
         chaser_->remove_from_parent();
         chaser_.reset();
+    }
+    if (gate_) {
+        gate_->clear();
+        gate_->remove_from_parent();
+        gate_.reset();
     }
     for (auto* layer : {&friend_layer_, &reward_layer_, &gate_layer_, &deco_layer_, &chaser_layer_}) clear_layer(*layer);
     loading_img_filename_vec_.clear();

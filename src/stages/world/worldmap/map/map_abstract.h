@@ -34,6 +34,9 @@ namespace deco {
 class chaser;
 class deco;
 }  // namespace deco
+namespace gate {
+class gate;
+}
 
 class map_abstract {
 public:
@@ -75,6 +78,7 @@ public:
     rt::container* gate_layer() const { return gate_layer_.get(); }
     rt::container* deco_layer() const { return deco_layer_.get(); }
     deco::chaser* chaser() const { return chaser_.get(); }
+    gate::gate* gate() const { return gate_.get(); }
     double height() const { return height_; }
     double start_pos_y() const { return start_pos_y_; }
     double top_y() const { return top_y_; }
@@ -97,6 +101,8 @@ protected:
     // The world's chaser; none in the base.
     virtual void init_chaser() {}
     bool init_chaser_internal(const std::string& in_file, const std::string& in_armature);
+    // Puts the world's gate at (x, y) of the gate layer and builds it.
+    void set_gate(std::shared_ptr<gate::gate> in_gate, double in_x, double in_y);
     bool make_deco(const std::string& in_file, const std::string& in_armature, double in_x, double in_y,
                    bool in_touch_bounce = true, double in_scale_x = 1, const std::string& in_part_name = "",
                    const std::string& in_part_texture = "");
@@ -120,6 +126,7 @@ private:
     std::set<unsigned> loading_bg_;
     std::shared_ptr<stage_btn::btn_list> stage_btns_;
     std::shared_ptr<deco::chaser> chaser_;
+    std::shared_ptr<gate::gate> gate_;
     std::shared_ptr<rt::container> friend_layer_;
     std::shared_ptr<rt::container> reward_layer_;
     std::shared_ptr<rt::container> gate_layer_;

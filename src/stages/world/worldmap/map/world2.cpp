@@ -2,6 +2,7 @@
 
 #include "logic/enums.h"
 #include "logic/world/info/world_info_manager.h"
+#include "stages/world/worldmap/map/gate/door.h"
 #include "stages/world/worldmap/map/world_clips.h"
 #include "stages/world/worldmap/scene/scene_enum.h"
 
@@ -16,6 +17,8 @@ void world2::init_layer() {
     img_deco_layer_ = init_layer_internal(scene_enum::SCENE_TOP);
     gold_box_layer_ = init_layer_internal(scene_enum::SCENE_STAGE_BTN);
 }
+
+void world2::init_gate() { set_gate(std::make_shared<gate::door>(world_index()), 210, logic::enums::HEIGHT - 310); }
 
 void world2::init_deco() {
     const double h = logic::enums::HEIGHT;

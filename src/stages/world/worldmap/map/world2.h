@@ -19,6 +19,7 @@ public:
 
 protected:
     void init_layer() override;
+    void init_gate() override;
     void init_deco() override;
     void init_chaser() override;
 

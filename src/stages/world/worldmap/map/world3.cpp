@@ -7,6 +7,7 @@
 #include "logic/world/info/world_info_manager.h"
 #include "logic/world/local_data.h"
 #include "stages/world/worldmap/map/bridge.h"
+#include "stages/world/worldmap/map/gate/rabbit.h"
 #include "stages/world/worldmap/map/world_clips.h"
 #include "stages/world/worldmap/map/zizi_goldbox.h"
 #include "stages/world/worldmap/scene/scene_enum.h"
@@ -27,6 +28,10 @@ world3::world3(worldmap* in_owner, std::int32_t in_world_index)
 void world3::init_layer() {
     map_abstract::init_layer();
     additional_layer_ = init_layer_internal(scene::scene_enum::SCENE_STAGE_BTN);
+}
+
+void world3::init_gate() {
+    set_gate(std::make_shared<gate::rabbit>(world_index()), 280, logic::enums::HEIGHT - 1024);
 }
 
 void world3::init_deco() {

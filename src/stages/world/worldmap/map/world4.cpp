@@ -8,6 +8,7 @@
 #include "runtime/anim/juggler.h"
 #include "runtime/display/tween_props.h"
 #include "sound/SoundManager.h"
+#include "stages/world/worldmap/map/gate/tombstone.h"
 #include "stages/world/worldmap/map/world_clips.h"
 #include "stages/world/worldmap/scene/scene_enum.h"
 #include "ui/tween/tween_button_manager.h"
@@ -35,6 +36,7 @@ void world4::init_layer() {
 
 // The lock button above the tombstone is this map's own.
 void world4::init_gate() {
+    set_gate(std::make_shared<gate::tombstone>(world_index()), 300, logic::enums::HEIGHT - 240);
     auto texture = common_lib::image::image_manager::getInstance().get_texture_from_atlas(
         common_lib::image::image_manager::TEXTURE_ATLAS_COMMON, "etc/lock");
     if (!texture) return;

@@ -10,6 +10,7 @@ public:
     world5(worldmap* in_owner, std::int32_t in_world_index);
 
 protected:
+    void init_gate() override;
     void init_deco() override;
     void init_chaser() override;
 };

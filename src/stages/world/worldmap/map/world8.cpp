@@ -1,12 +1,18 @@
 #include "stages/world/worldmap/map/world8.h"
 
 #include "logic/enums.h"
+#include "stages/world/worldmap/map/gate/door.h"
 #include "stages/world/worldmap/map/world_clips.h"
 
 namespace stages::world::worldmap::map {
 
 world8::world8(worldmap* in_owner, std::int32_t in_world_index)
     : map_abstract(in_owner, in_world_index, 8, {"1", "2", "3"}) {}
+
+void world8::init_gate() {
+    set_gate(std::make_shared<gate::door>(world_index(), gate::door_pictures{"worldmap/world8/door", "worldmap/door_world5/bar", "worldmap/door/chain"}),
+             gate::door::LATER_WORLD_X, logic::enums::HEIGHT - gate::door::LATER_WORLD_D);
+}
 
 void world8::init_deco() {
     const double h = logic::enums::HEIGHT;
