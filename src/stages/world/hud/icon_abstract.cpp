@@ -53,11 +53,14 @@ bool icon_abstract::clear() {
 
 bool icon_abstract::touch(rt::touch_phase in_phase) {
     if (!visible() || ANI_OPEN == current_ani_) return false;
+    // The press counts even while the figure is still loading: the name
+    // of the animation is what the rule follows.
     switch (in_phase) {
-        case rt::touch_phase::began: return start_ani(ANI_TOUCH_DOWN);
+        case rt::touch_phase::began: start_ani(ANI_TOUCH_DOWN); return true;
         case rt::touch_phase::ended:
             sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON);
-            return start_ani(ANI_OPEN);
+            start_ani(ANI_OPEN);
+            return true;
         default: return false;
     }
 }
