@@ -11,7 +11,7 @@ namespace ui::popups::levelup {
 namespace {
 using common_lib::image::image_manager;
 using ui::util::gpu::util;
-// The share badge overlaps the button's top-left corner.
+// The share badge overlaps the button's top-right corner.
 constexpr double IMG_OFFSET = -14;
 constexpr std::uint32_t TEXT_COLOR = 0xFFFFFF;
 }  // namespace
@@ -35,7 +35,7 @@ share_btn::share_btn(std::function<void()> in_on_click) : on_click_(std::move(in
     if (auto texture = images.get_texture_from_atlas(image_manager::TEXTURE_ATLAS_COMMON, IMG_TEXTURE)) {
         img_ = std::make_shared<rt::image>(texture);
         img_->set_touchable(false);
-        img_->set_position(IMG_OFFSET, IMG_OFFSET);
+        img_->set_position(width() - img_->width() - IMG_OFFSET, IMG_OFFSET);
         add_child(img_);
     }
 }

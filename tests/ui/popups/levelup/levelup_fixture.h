@@ -16,6 +16,7 @@
 #include "runtime/display/asset_registry.h"
 #include "support/http_test_server.h"
 #include "support/resource_dirs.h"
+#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/popup_queue.h"
 #include "ui/popups/levelup/levelup_character.h"
 
@@ -39,6 +40,9 @@ public:
         ui::popups::levelup::levelup_character::install();
     }
     void TearDown() override {
+        // Popups left open would lie over the next test's screen.
+        popups().remove_item(ui::popup::gpu::popup_enums::POPUP_LEVELUP_CHARACTER);
+        popups().remove_item(ui::popup::gpu::popup_enums::POPUP_NEW_ITEM);
         ui::popup::popup_queue::getInstance().reset();
         progress().reset();
         rt::asset_registry::main().remove_atlas("ingame");
