@@ -37,7 +37,9 @@ std::string bonus_text(double in_bonus) {
 
 stat::stat(const std::shared_ptr<rt::texture>& in_bg) {
     if (in_bg) {
+        // Stored at half size.
         img_bg_ = util::init_img_using_texture(nullptr, in_bg);
+        util::set_big_scale(img_bg_.get());
         add_child(img_bg_);
     }
     const double width = img_bg_ ? img_bg_->width() : 480;
