@@ -20,6 +20,7 @@
 #include "logic/world/data/world_data.h"
 #include "logic/world/info/world_info_manager.h"
 #include "logic/world/world_manager.h"
+#include "runtime/core/loop.h"
 #include "runtime/display/asset_registry.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
@@ -46,6 +47,7 @@ constexpr double STAT_X = 44, STAT_Y = 420;
 constexpr double LEVEL_X = 60, LEVEL_Y = 556;
 constexpr double BTN_Y = 676;
 constexpr double BTN_GAP = 14;
+constexpr double SHARE_DROP_DELAY_MS = 100;
 // The stage level whose retry waits until the card-compose story was seen.
 constexpr std::int32_t STAGE_LV_CARD_COMPOSE = 20;
 
@@ -341,14 +343,28 @@ void form_success::onClickShare() {
     // A result is shared once per showing.
     btn_share_->hide();
     click_sound();
-    rt::payload request;
-    request.set("str", "");
-    request.set("img_url", "");
-    request.set("x", group_->x());
-    request.set("y", group_->y());
-    request.set("w", group_width_);
-    request.set("h", group_height_);
-    logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_SHARE, std::move(request));
+    drop_share_scene();
+    share_scene_ = std::make_shared<share_scene>(game_end_data_);
+    std::weak_ptr<form_success> me = self<form_success>();
+    share_listener_ = share_scene_->add_listener(share_scene::EVENT_SHARE_COMPLETE, [me](rt::event&) {
+        auto form = me.lock();
+        if (!form || !form->share_scene_) return;
+        form->share_scene_->set_visible(false);
+        form->share_drop_timer_ = rt::loop::current().call_after_ms(SHARE_DROP_DELAY_MS, [me] {
+            if (auto later = me.lock()) later->drop_share_scene();
+        });
+    });
+    add_child(share_scene_);
+    share_scene_->init();
+}
+
+void form_success::drop_share_scene() {
+    share_drop_timer_.cancel();
+    share_listener_.reset();
+    if (!share_scene_) return;
+    share_scene_->clear();
+    share_scene_->remove_from_parent();
+    share_scene_.reset();
 }
 
 bool form_success::hide(bool in_use_tween) {
@@ -384,6 +400,7 @@ bool form_success::clear() {
     star_ = util::clear_sprite(star_);
     if (stat_) stat_->clear();
     stat_ = util::clear_sprite(stat_);
+    drop_share_scene();
     game_end_data_.reset();
     return base_room::clear();
 }

@@ -12,6 +12,7 @@
 #include "stages/game/game_end_data.h"
 #include "stages/game/result/success/level.h"
 #include "stages/game/result/success/result_buttons.h"
+#include "stages/game/result/success/share_scene.h"
 #include "stages/game/result/success/stat.h"
 #include "ui/dress_room/base_room.h"
 #include "ui/popups/start_info/star/star_group.h"
@@ -46,6 +47,7 @@ public:
     const std::shared_ptr<success::level>& level_panel() const { return level_; }
     const std::shared_ptr<success::stat>& stat_panel() const { return stat_; }
     bool did_complete_ani() const { return did_complete_ani_; }
+    const std::shared_ptr<success::share_scene>& share_card() const { return share_scene_; }
 
 protected:
     void init() override;
@@ -72,6 +74,7 @@ private:
     bool check_show_chapter_book() const;
     std::int32_t get_next_stage_world_index() const;
     void show_no_more_stage_popup();
+    void drop_share_scene();
 
     std::shared_ptr<btn_retry> btn_retry_;
     std::shared_ptr<btn_next> btn_next_;
@@ -86,6 +89,9 @@ private:
     bool stars_done_ = false;
     bool gauge_done_ = false;
     bool did_complete_ani_ = false;
+    std::shared_ptr<success::share_scene> share_scene_;
+    rt::subscription share_listener_;
+    rt::timer_handle share_drop_timer_;
     rt::subscription star_listener_;
     rt::subscription gauge_listener_;
 };

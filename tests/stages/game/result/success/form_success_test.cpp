@@ -12,6 +12,7 @@
 #include "../../../../ui/popups/levelup/levelup_fixture.h"
 #include "logic/EventIDManager.h"
 #include "logic/game/game_bus.h"
+#include "logic/game/game_enum.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/stage_data/data/stage_data.h"
 #include "logic/stage_data/stage_data_manager.h"
@@ -34,7 +35,10 @@ public:
         art_.unpack(root_, {"images/field/result_success/result_success.xml",
                             "images/field/result_success/result_success.png",
                             "images/skeleton_anim/pet/lock_killer_front.pack",
-                            "images/skeleton_anim/pet/cooking_front.pack"});
+                            "images/skeleton_anim/pet/cooking_front.pack",
+                            "images/popups/share_stage/share_stage.xml", "images/popups/share_stage/share_stage.png"});
+        share_sub_ = logic::game::game_bus::getInstance().add_listener(logic::game::game_enum::EVENT_SHARE,
+                                                                       [this](rt::event&) { ++shares_; });
         back_sub_ = logic::game::game_bus::getInstance().add_listener(logic::EventIDManager::BACK,
                                                                       [this](rt::event&) { ++backs_; });
     }
@@ -76,7 +80,9 @@ public:
 
     std::shared_ptr<form_success> form_;
     int backs_ = 0;
+    int shares_ = 0;
     rt::subscription back_sub_;
+    rt::subscription share_sub_;
     logic::stage_data::data::stage_data stage_;
     stages::game::chapter::chapter_data chapter_;
     stages::game::game_data run_;
@@ -161,6 +167,21 @@ TEST_F(form_success_test, retry_leaves_for_the_start_information_unless_disabled
     frames(60);
     EXPECT_FALSE(form_->visible());
     EXPECT_EQ(0, backs_);
+}
+
+TEST_F(form_success_test, share_makes_the_card_shares_it_once_and_drops_it) {
+    open(record(3));
+    phone_.step_ms(2600);
+    ASSERT_TRUE(form_->share_button()->visible());
+    tap_on(*form_->share_button()->btn());
+    EXPECT_FALSE(form_->share_button()->visible()) << "one share per result";
+    ASSERT_TRUE(form_->share_card());
+    ASSERT_TRUE(frames_until([this] { return 0 < shares_; }));
+    EXPECT_EQ(3u, form_->share_card()->star_images().size());
+    EXPECT_FALSE(form_->share_card()->visible()) << "hidden once shared";
+    phone_.step_ms(150);
+    EXPECT_FALSE(form_->share_card()) << "dropped 100 ms later";
+    EXPECT_EQ(1, shares_);
 }
 
 TEST_F(form_success_test, as_a_player_sees_it) {
