@@ -57,6 +57,8 @@
 #include "ui/popups/chapter_book/chapter_popups.h"
 #include "ui/popups/help/help.h"
 #include "ui/popups/help_item_first/help_item_first.h"
+#include "ui/popups/levelup/levelup_character.h"
+#include "ui/popups/new_item/new_item_gpu.h"
 #include "ui/popups/item_suggest/item_suggest.h"
 #include "ui/popups/start_info/start_info.h"
 #include "ui/popups/network_error/start_up_popups.h"
@@ -127,6 +129,8 @@ void main::init() {
     ui::popups::item_suggest::item_suggest::install();
     ui::popups::help_item_first::help_item_first::install();
     ui::popups::chapter_book::chapter_popups::install();
+    ui::popups::levelup::levelup_character::install();
+    ui::popups::new_item::new_item_gpu::install();
     ui::popups::option::message_option_outbox::getInstance().resume();
     init_data_update();
     add_child(common_lib::layer::layer_manager::getInstance());

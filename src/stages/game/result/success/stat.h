@@ -1,0 +1,49 @@
+#pragma once
+// The score and gold panel of the success form: the run's score with the
+// share its bonuses added, and its gold with the VIP package's share.
+#include <memory>
+
+#include "runtime/display/container.h"
+#include "runtime/display/image.h"
+#include "runtime/display/texture.h"
+#include "runtime/text/text_field.h"
+
+namespace stages::game {
+class game_end_data;
+}
+
+namespace stages::game::result::success {
+
+class stat : public rt::container {
+public:
+    explicit stat(const std::shared_ptr<rt::texture>& in_bg);
+
+    // Fills the four numbers; false for no record.
+    bool set_info(const game_end_data* in_record);
+    // Empties the four numbers.
+    void reset();
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+    // Releases its pictures and texts; true.
+    bool clear();
+
+    // The bonus part of a score: the total less the total ÷ (1 + offset),
+    // both to the nearest whole number, halves up.
+    static double score_bonus(double in_total_score, double in_score_add_offset);
+
+    const std::shared_ptr<rt::text_field>& txt_score() const { return txt_score_; }
+    const std::shared_ptr<rt::text_field>& txt_score_bonus() const { return txt_score_bonus_; }
+    const std::shared_ptr<rt::text_field>& txt_gold() const { return txt_gold_; }
+    const std::shared_ptr<rt::text_field>& txt_gold_bonus() const { return txt_gold_bonus_; }
+
+private:
+    std::shared_ptr<rt::image> img_bg_;
+    std::shared_ptr<rt::text_field> txt_score_title_;
+    std::shared_ptr<rt::text_field> txt_score_;
+    std::shared_ptr<rt::text_field> txt_score_bonus_;
+    std::shared_ptr<rt::image> img_gold_;
+    std::shared_ptr<rt::text_field> txt_gold_;
+    std::shared_ptr<rt::text_field> txt_gold_bonus_;
+};
+
+}  // namespace stages::game::result::success
