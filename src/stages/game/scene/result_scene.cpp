@@ -1,6 +1,24 @@
 #include "stages/game/scene/result_scene.h"
 
+#include "stages/game/game_end_data.h"
+#include "stages/game/result/success/form_success.h"
+#include "stages/game/scene/clear_child.h"
+
 namespace stages::game::scene {
+
+result_scene::result_scene() = default;
+
+result_scene::~result_scene() = default;
+
+bool result_scene::show_result_success(const std::shared_ptr<game_end_data>& in_game_end_data) {
+    if (!result_success_) {
+        result_success_ = std::make_shared<result::success::form_success>();
+        add_child(result_success_);
+    }
+    result_success_->show(rt::payload::object(in_game_end_data));
+    set_visible(true);
+    return true;
+}
 
 bool result_scene::hide() {
     clear();
@@ -8,7 +26,9 @@ bool result_scene::hide() {
     return true;
 }
 
-// The layer holds no form, so there is nothing to release.
-bool result_scene::clear() { return true; }
+bool result_scene::clear() {
+    clear_child(result_success_);
+    return true;
+}
 
 }  // namespace stages::game::scene

@@ -2,18 +2,38 @@
 // The game screen's top layer, where the result forms of a run stand. It is
 // visible and empty when made; every run start and the screen's hide call
 // hide(), which empties it and makes it invisible until a form shows again.
+// A form is made on its first show and lives until the next hide or clear.
+#include <memory>
+
 #include "runtime/display/container.h"
+
+namespace stages::game {
+class game_end_data;
+}
+
+namespace stages::game::result::success {
+class form_success;
+}
 
 namespace stages::game::scene {
 
 class result_scene : public rt::container {
 public:
-    result_scene() = default;
+    result_scene();
+    ~result_scene() override;
 
+    // Makes the success form if there is none, shows it with the run's
+    // settled result and makes the layer visible; true.
+    bool show_result_success(const std::shared_ptr<game_end_data>& in_game_end_data);
     // Empties the layer, then makes it invisible; true.
     bool hide();
     // Releases the forms held, leaving the visibility as it is; true.
     bool clear();
+
+    result::success::form_success* result_success() const { return result_success_.get(); }
+
+private:
+    std::shared_ptr<result::success::form_success> result_success_;
 };
 
 }  // namespace stages::game::scene

@@ -1,10 +1,13 @@
-// The result and revival layers of the game screen, which hold no form or
-// offer yet: both are visible and empty when made; the result layer's hide
-// and the revival layer's clear make them invisible, the revival layer's
-// hide leaves it visible.
+// The result and revival layers of the game screen: both are visible and
+// empty when made; the result layer's hide and the revival layer's clear
+// make them invisible, the revival layer's hide leaves it visible. The
+// result layer makes its success form on the first show and drops it with
+// the next hide.
 #include <gtest/gtest.h>
 
 #include "stages/game/scene/chance_scene.h"
+#include "stages/game/game_end_data.h"
+#include "stages/game/result/success/form_success.h"
 #include "stages/game/scene/result_scene.h"
 
 namespace {
@@ -24,6 +27,29 @@ TEST(result_and_chance_scene_test, hide_and_clear_leave_each_layer_as_its_lifecy
     EXPECT_TRUE(offers.visible()) << "a hide only asks the offers";
     EXPECT_TRUE(offers.clear());
     EXPECT_FALSE(offers.visible());
+}
+
+TEST(result_and_chance_scene_test, the_success_form_is_made_once_per_life_and_hide_destroys_it) {
+    stages::game::scene::result_scene results;
+    results.hide();
+    auto record = std::make_shared<stages::game::game_end_data>();
+    EXPECT_TRUE(results.show_result_success(record));
+    EXPECT_TRUE(results.visible());
+    auto* first = results.result_success();
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ(&results, first->parent());
+    EXPECT_TRUE(results.show_result_success(record));
+    EXPECT_EQ(first, results.result_success()) << "the form is reused while the layer lives";
+    EXPECT_EQ(1, results.num_children());
+
+    EXPECT_TRUE(results.hide());
+    EXPECT_EQ(nullptr, results.result_success());
+    EXPECT_EQ(0, results.num_children());
+    EXPECT_TRUE(results.show_result_success(record));
+    EXPECT_NE(nullptr, results.result_success()) << "a new form after the hide";
+    EXPECT_TRUE(results.clear());
+    EXPECT_EQ(nullptr, results.result_success());
+    EXPECT_TRUE(results.visible()) << "a clear keeps the visibility";
 }
 
 }  // namespace
