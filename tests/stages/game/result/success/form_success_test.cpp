@@ -36,6 +36,8 @@ public:
                             "images/field/result_success/result_success.png",
                             "images/skeleton_anim/pet/lock_killer_front.pack",
                             "images/skeleton_anim/pet/cooking_front.pack",
+                            "images/skeleton_anim/game_result/light2.pack",
+                            "images/skeleton_anim/game_result/result_crown.pack",
                             "images/popups/share_stage/share_stage.xml", "images/popups/share_stage/share_stage.png"});
         share_sub_ = logic::game::game_bus::getInstance().add_listener(logic::game::game_enum::EVENT_SHARE,
                                                                        [this](rt::event&) { ++shares_; });
