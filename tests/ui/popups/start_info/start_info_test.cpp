@@ -292,7 +292,8 @@ TEST_F(start_info_test, both_steps_as_a_player_sees_them) {
         {entry(0, 0), entry(3, 0), entry(10, 0), entry(2, 0), entry(7, 0), entry(9, 1)});
     art_.unpack(root_, {"images/overview_img/item/thunder.png", "images/overview_img/item/time_stop.png",
                         "images/overview_img/item/magic_dice.png", "images/overview_img/item/firework.png",
-                        "images/overview_img/item/bridge.png", "images/overview_img/item/tile_minus.png"});
+                        "images/overview_img/item/bridge.png", "images/overview_img/item/tile_minus.png",
+                        "images/overview_img/star.png"});
 
     auto shown = open(STAGE_SCORE);
     save_screenshot("start_info_step_mission.png");
