@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "logic/heart/heart_fixture.h"
 #include "logic/user/user_data.h"
 #include "obj/item/item_fixture.h"
 
@@ -44,6 +45,15 @@ TEST_F(shop_connect_manager_test, gold_goods_add_their_count_and_goods_without_a
     EXPECT_FALSE(shop().buy_ahead_of_time(shop_enum::TYPE_RUBY1, 1));
     EXPECT_FALSE(shop().buy_ahead_of_time(shop_enum::TYPE_REVIVAL1, 1));
     EXPECT_EQ(600, user::user_data::getInstance().gold());
+}
+
+class shop_connect_hearts_test : public kolu_test::heart_fixture {};
+
+TEST_F(shop_connect_hearts_test, bought_hearts_may_go_beyond_the_slots) {
+    start_from(3, 5, 0);
+    ASSERT_TRUE(shop_connect_manager::getInstance().buy_ahead_of_time(shop_enum::TYPE_HEART1, 4));
+    EXPECT_EQ(7u, hearts().heart());
+    EXPECT_EQ(5u, hearts().max_heart());
 }
 
 }  // namespace
