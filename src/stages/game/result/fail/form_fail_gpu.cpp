@@ -47,7 +47,7 @@ constexpr std::uint32_t TITLE_COLOR = 0xFFFFFF;
 constexpr double CHAIN_INSET = 60;
 constexpr double CHASER_X = 400, CHASER_Y = 86;
 constexpr double LIGHT_X = 44, LIGHT_Y = 96;
-constexpr double ZIZI_X = 470, ZIZI_Y = 340;
+constexpr double ZIZI_X = 372, ZIZI_Y = 214;
 constexpr double CHARACTER_X = 200, CHARACTER_Y = 330;
 constexpr double EMOTION_DX = 70, EMOTION_DY = -190;
 constexpr double MISSION_BG_X = 24, MISSION_BG_Y = 350, MISSION_BG_HEIGHT = 190;
