@@ -1,6 +1,8 @@
 #include "stages/game/scene/result_scene.h"
 
+#include "stages/game/game_data.h"
 #include "stages/game/game_end_data.h"
+#include "stages/game/result/fail/form_fail_gpu.h"
 #include "stages/game/result/success/form_success.h"
 #include "stages/game/scene/clear_child.h"
 
@@ -20,6 +22,16 @@ bool result_scene::show_result_success(const std::shared_ptr<game_end_data>& in_
     return true;
 }
 
+bool result_scene::show_result_fail(const std::shared_ptr<game_data>& in_game_data) {
+    if (!result_fail_) {
+        result_fail_ = std::make_shared<result::fail::form_fail_gpu>();
+        add_child(result_fail_);
+    }
+    result_fail_->show(result::fail::form_fail_gpu::make_record(in_game_data));
+    set_visible(true);
+    return true;
+}
+
 bool result_scene::hide() {
     clear();
     set_visible(false);
@@ -28,6 +40,7 @@ bool result_scene::hide() {
 
 bool result_scene::clear() {
     clear_child(result_success_);
+    clear_child(result_fail_);
     return true;
 }
 

@@ -8,11 +8,15 @@
 #include "runtime/display/container.h"
 
 namespace stages::game {
+class game_data;
 class game_end_data;
-}
+}  // namespace stages::game
 
 namespace stages::game::result::success {
 class form_success;
+}
+namespace stages::game::result::fail {
+class form_fail_gpu;
 }
 
 namespace stages::game::scene {
@@ -25,15 +29,20 @@ public:
     // Makes the success form if there is none, shows it with the run's
     // settled result and makes the layer visible; true.
     bool show_result_success(const std::shared_ptr<game_end_data>& in_game_end_data);
+    // Makes the fail form if there is none, shows it with the run and its
+    // settled result and makes the layer visible; true.
+    bool show_result_fail(const std::shared_ptr<game_data>& in_game_data);
     // Empties the layer, then makes it invisible; true.
     bool hide();
     // Releases the forms held, leaving the visibility as it is; true.
     bool clear();
 
     result::success::form_success* result_success() const { return result_success_.get(); }
+    result::fail::form_fail_gpu* result_fail() const { return result_fail_.get(); }
 
 private:
     std::shared_ptr<result::success::form_success> result_success_;
+    std::shared_ptr<result::fail::form_fail_gpu> result_fail_;
 };
 
 }  // namespace stages::game::scene

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "stages/game/scene/chance_scene.h"
+#include "stages/game/game_data.h"
 #include "stages/game/game_end_data.h"
+#include "stages/game/result/fail/form_fail_gpu.h"
 #include "stages/game/result/success/form_success.h"
 #include "stages/game/scene/result_scene.h"
 
@@ -50,6 +52,29 @@ TEST(result_and_chance_scene_test, the_success_form_is_made_once_per_life_and_hi
     EXPECT_TRUE(results.clear());
     EXPECT_EQ(nullptr, results.result_success());
     EXPECT_TRUE(results.visible()) << "a clear keeps the visibility";
+}
+
+TEST(result_and_chance_scene_test, the_fail_form_is_made_once_per_life_and_clear_or_hide_drops_it) {
+    stages::game::scene::result_scene results;
+    results.hide();
+    auto run = std::make_shared<stages::game::game_data>();
+    EXPECT_TRUE(results.show_result_fail(run));
+    EXPECT_TRUE(results.visible());
+    auto* first = results.result_fail();
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ(&results, first->parent());
+    EXPECT_TRUE(results.show_result_fail(run));
+    EXPECT_EQ(first, results.result_fail()) << "the form is reused while the layer lives";
+    EXPECT_TRUE(results.show_result_success(std::make_shared<stages::game::game_end_data>()));
+    EXPECT_EQ(2, results.num_children()) << "both forms stand in the layer";
+
+    EXPECT_TRUE(results.hide());
+    EXPECT_EQ(nullptr, results.result_fail());
+    EXPECT_EQ(0, results.num_children());
+    EXPECT_TRUE(results.show_result_fail(run));
+    EXPECT_NE(nullptr, results.result_fail()) << "a new form after the hide";
+    EXPECT_TRUE(results.clear());
+    EXPECT_EQ(nullptr, results.result_fail());
 }
 
 }  // namespace
