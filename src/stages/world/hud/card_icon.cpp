@@ -5,8 +5,6 @@
 #include "logic/help/help_manager.h"
 #include "logic/reward/reward_enum.h"
 #include "stages/world/hud/feature_unlock.h"
-#include "ui/gpu/decoration.h"
-#include "ui/popups/survival_start_info/item/slot/lock_small.h"
 
 namespace stages::world::hud {
 
@@ -18,28 +16,17 @@ bool is_card_shop_open() { return feature_unlock::is_open(reward_enum::TYPE_OPEN
 bool is_extra_slot_open() { return feature_unlock::is_open(reward_enum::TYPE_ADD_CARD_SLOT); }
 }  // namespace
 
+card_icon::card_icon() : locked_icon(reward_enum::TYPE_OPEN_CARD_SHOP) {}
+
 void card_icon::init() {
     init_deco(FILE, ARMATURE);
-    if (auto level = feature_unlock::unlock_level(reward_enum::TYPE_OPEN_CARD_SHOP)) {
-        lock_ = std::make_shared<ui::popups::survival_start_info::item::slot::lock_small>(feature_unlock::lock_text(*level));
-        lock_->set_position(LOCK_X, LOCK_Y);
-        add_child(lock_);
-    }
+    init_lock(LOCK_X, LOCK_Y);
     init_alarm(ALARM_X, ALARM_Y);
     set_alarm_text("N");
 }
 
 void card_icon::refresh() {
-    if (lock_) {
-        if (!is_card_shop_open()) {
-            lock_->show();
-            if (deco()) deco()->set_touchable(false);
-            set_visible_alarm(false);
-            return;
-        }
-        lock_->hide();
-        if (deco()) deco()->set_touchable(true);
-    }
+    if (refresh_lock()) return;
     refresh_alarm();
 }
 
@@ -67,15 +54,6 @@ bool card_icon::do_action() {
     game.hide_popup(POPUP_CARD_PREVIEW);
     refresh_alarm();
     return true;
-}
-
-bool card_icon::clear() {
-    if (lock_) {
-        lock_->clear();
-        lock_->remove_from_parent();
-        lock_.reset();
-    }
-    return icon_abstract::clear();
 }
 
 }  // namespace stages::world::hud

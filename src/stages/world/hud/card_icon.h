@@ -3,17 +3,11 @@
 // card shop is cleared it wears a padlock whose bubble names that stage,
 // cannot be touched and hides its badge; afterwards its "N" badge stays
 // until the icon has been pressed (again once the second card slot opens).
-#include <memory>
-
-#include "stages/world/hud/icon_abstract.h"
-
-namespace ui::popups::survival_start_info::item::slot {
-class lock_small;
-}
+#include "stages/world/hud/locked_icon.h"
 
 namespace stages::world::hud {
 
-class card_icon : public icon_abstract {
+class card_icon : public locked_icon {
 public:
     static constexpr const char* FILE = "skeleton_anim/worldmap/hud/card_icon";
     static constexpr const char* ARMATURE = "card_icon";
@@ -26,14 +20,13 @@ public:
     static constexpr unsigned POPUP_CARD_SHOP = 4;
     static constexpr unsigned POPUP_CARD_PREVIEW = 24;
 
+    card_icon();
+
     double width() const override { return WIDTH; }
     double height() const override { return HEIGHT; }
 
     // Padlock, touchability and badge from the stage records.
     void refresh();
-    bool clear() override;
-
-    const std::shared_ptr<ui::popups::survival_start_info::item::slot::lock_small>& lock() const { return lock_; }
 
 protected:
     void init() override;
@@ -41,8 +34,6 @@ protected:
 
 private:
     void refresh_alarm();
-
-    std::shared_ptr<ui::popups::survival_start_info::item::slot::lock_small> lock_;
 };
 
 }  // namespace stages::world::hud

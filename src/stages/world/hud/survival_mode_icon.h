@@ -2,17 +2,11 @@
 // Survival mode's icon at the right edge. Locked with a padlock until the
 // stage that opens survival mode is cleared; its "N" badge stays until the
 // icon has been pressed once.
-#include <memory>
-
-#include "stages/world/hud/icon_abstract.h"
-
-namespace ui::popups::survival_start_info::item::slot {
-class lock_small;
-}
+#include "stages/world/hud/locked_icon.h"
 
 namespace stages::world::hud {
 
-class survival_mode_icon : public icon_abstract {
+class survival_mode_icon : public locked_icon {
 public:
     static constexpr const char* FILE = "skeleton_anim/worldmap/hud/battlemode_icon";
     static constexpr const char* ARMATURE = "battlemode_icon";
@@ -23,13 +17,12 @@ public:
     static constexpr double LOCK_X = 40;
     static constexpr double LOCK_Y = 20;
 
+    survival_mode_icon();
+
     double width() const override { return WIDTH; }
     double height() const override { return HEIGHT; }
 
     void refresh();
-    bool clear() override;
-
-    const std::shared_ptr<ui::popups::survival_start_info::item::slot::lock_small>& lock() const { return lock_; }
 
 protected:
     void init() override;
@@ -37,8 +30,6 @@ protected:
 
 private:
     void refresh_alarm();
-
-    std::shared_ptr<ui::popups::survival_start_info::item::slot::lock_small> lock_;
 };
 
 }  // namespace stages::world::hud
