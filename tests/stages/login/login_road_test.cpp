@@ -1,6 +1,7 @@
 // The road of a first start on a phone with no game server configured: the
 // login screen after the splash, the update behind the gauge, start, the
-// network check and offline play, the prologue, and the world map.
+// network check and offline play, the prologue, the world map and the
+// start of its first stage.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,6 +23,15 @@
 #include "stages/prologue/prologue.h"
 #include "stages/prologue/skip.h"
 #include "stages/prologue/stage_prologue.h"
+#include "stages/world/stage_world.h"
+#include "stages/world/worldmap/stage_btn/btn_obj.h"
+#include "stages/world/worldmap/stage_btn/play_stage.h"
+#include "stages/world/worldmap/worldmap.h"
+#include "common_lib/layer/layer_enum.h"
+#include "logic/heart/heart_manager.h"
+#include "ui/popups/help/help.h"
+#include "ui/popups/start_info/btn_start.h"
+#include "ui/popups/start_info/start_info.h"
 #include "support/app/whole_program.h"
 #include "support/game_settings.h"
 #include "support/resource_dirs.h"
@@ -49,7 +59,7 @@ struct login_road_test : ::testing::Test {
     void tap(const rt::display_object& in_object) { program.tap(in_object); }
 };
 
-TEST_F(login_road_test, a_first_start_runs_the_update_behind_the_gauge_then_plays_offline_through_the_prologue_to_the_world_map) {
+TEST_F(login_road_test, a_first_start_runs_the_update_behind_the_gauge_then_plays_offline_through_the_prologue_to_the_world_map_whose_first_stage_starts) {
     ASSERT_TRUE(run_until([] { return stage_enum::ID_SPLASH == screens()->current_stage_id(); }));
     ASSERT_TRUE(run_until([] { return stage_enum::ID_LOGIN == screens()->current_stage_id(); }));
     auto screen = login();
@@ -92,6 +102,44 @@ TEST_F(login_road_test, a_first_start_runs_the_update_behind_the_gauge_then_play
     tap(*story->start_button());
     EXPECT_TRUE(run_until([] { return stage_enum::ID_WORLD == screens()->current_stage_id(); }));
     EXPECT_TRUE(logic::game::save_data::getInstance().did_show_prologue());
+
+    // The map's first stage opens its start information; START on the
+    // tutorial stage costs no heart and raises "event_start".
+    auto world = kolu_test::whole_program::screen<stages::world::stage_world>(stage_enum::ID_WORLD);
+    ASSERT_TRUE(run_until([&] { return world->is_loaded_worldmap() && world->visible(); }));
+    auto* marker = world->get_worldmap()->play_stage_btn();
+    ASSERT_TRUE(run_until([&] { return marker->visible() && marker->plate()->visible(); }));
+    EXPECT_EQ("1", marker->level_text()->text());
+    const std::uint32_t hearts = logic::heart::heart_manager::getInstance().heart();
+    int starts = 0;
+    auto start_sub = logic::game::game_bus::getInstance().add_listener(logic::game::game_enum::EVENT_START,
+                                                                        [&](rt::event&) { ++starts; });
+    program.frames(60);
+    tap(*marker->plate());
+    using info = ui::popups::start_info::start_info;
+    ASSERT_TRUE(run_until([] { return kolu_test::whole_program::popped_in<info>(common_lib::layer::layer_enum::LAYER_POPUP); }));
+    auto popup = kolu_test::whole_program::on_layer<info>(common_lib::layer::layer_enum::LAYER_POPUP);
+    program.frames(40);
+    tap(*popup->start_button()->button());  // to the items
+    program.frames(40);
+    ASSERT_EQ(info::STEP_ITEM, popup->current_step());
+    tap(*popup->start_button()->button());
+    // First-time tips come before the start; each is confirmed.
+    for (int tip = 0; tip < 8 && 0 == starts; ++tip) {
+        using tip_popup = ui::popups::help::help;
+        if (!run_until([&] {
+                return 0 < starts || kolu_test::whole_program::popped_in<tip_popup>(common_lib::layer::layer_enum::LAYER_POPUP);
+            }))
+            break;
+        if (0 < starts) break;
+        auto shown = kolu_test::whole_program::on_layer<tip_popup>(common_lib::layer::layer_enum::LAYER_POPUP);
+        program.frames(60);
+        tap(*shown->confirm());
+        program.frames(30);
+    }
+    EXPECT_TRUE(run_until([&] { return 0 < starts; }));
+    EXPECT_EQ(1, starts);
+    EXPECT_EQ(hearts, logic::heart::heart_manager::getInstance().heart()) << "level 1 costs no heart";
 }
 
 }  // namespace
