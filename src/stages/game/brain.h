@@ -59,6 +59,11 @@ public:
     bool is_enable_hero_absorb_coin_mode() override;
     // Leaving the application does not pause the run.
     bool is_dont_show_pause_popup_mode();
+    // A ready state, or the survival bridge walk or lobby wait.
+    bool is_survival_ready_mode();
+
+    // Chooses and enters the run's opening state; true.
+    bool set_start_game_state();
 
     // The first board or special tile that overlaps the heroine's contact
     // box, looked for in her row and the row ahead, left column first; none
