@@ -159,6 +159,7 @@ TEST_F(revival_gpu_test, offline_a_priced_revival_is_confirmed_charged_and_its_i
     logic::game::save_data::getInstance().set_use_revival_free_today();
     user().set_ruby(100);
     const auto bridges = items_of(item_enum::ITEM_BRIDGE);
+    const auto thunders = items_of(item_enum::ITEM_THUNDER);
     open(run(run_shape{}));
     tap_on(*card(1)->btn());
     frames(20);
@@ -170,7 +171,7 @@ TEST_F(revival_gpu_test, offline_a_priced_revival_is_confirmed_charged_and_its_i
     EXPECT_EQ(std::vector<std::int64_t>{0}, revivals_);
     EXPECT_EQ(80, user().ruby());
     EXPECT_EQ(bridges + 1, items_of(item_enum::ITEM_BRIDGE));
-    EXPECT_EQ(0u + items_of(item_enum::ITEM_THUNDER), items_of(item_enum::ITEM_THUNDER));
+    EXPECT_EQ(thunders, items_of(item_enum::ITEM_THUNDER)) << "only what was selected is bought";
 }
 
 TEST_F(revival_gpu_test, offline_an_add_moves_revival_charges_its_total_adds_its_moves_and_uses_up_the_free_day) {
