@@ -60,6 +60,7 @@
 #include "ui/popups/levelup/levelup_character.h"
 #include "ui/popups/new_item/new_item_gpu.h"
 #include "ui/popups/item_suggest/item_suggest.h"
+#include "ui/popups/stage_pass/stage_pass.h"
 #include "ui/popups/start_info/start_info.h"
 #include "ui/popups/network_error/start_up_popups.h"
 #include "ui/popups/nickname_make/nickname_popups.h"
@@ -127,6 +128,7 @@ void main::init() {
     ui::popups::help::help::install();
     ui::popups::start_info::start_info::install();
     ui::popups::item_suggest::item_suggest::install();
+    ui::popups::stage_pass::stage_pass::install();
     ui::popups::help_item_first::help_item_first::install();
     ui::popups::chapter_book::chapter_popups::install();
     ui::popups::levelup::levelup_character::install();

@@ -12,6 +12,8 @@
 #include "logic/log/log.h"
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/http_connect.h"
+#include "logic/shop/shop_connect_manager.h"
+#include "logic/shop/shop_enum.h"
 #include "logic/stage_data/stage_data_manager.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
@@ -151,7 +153,7 @@ bool game_connect_manager::check_stage_clear_first(std::uint32_t in_prev_star, s
 bool game_connect_manager::send_revival_req(std::uint32_t in_goods_type, bool in_buy_thunder, bool in_buy_bridge,
                                             bool in_buy_firework, std::int32_t in_revival_only_cost) {
     if (!Session::getInstance().did_login()) {
-        apply_revival();
+        apply_revival(in_buy_thunder, in_buy_bridge, in_buy_firework);
         return true;
     }
     revival_circle_ = loading::loading_manager::getInstance().show_circle();
@@ -183,10 +185,15 @@ void game_connect_manager::on_revival_ans(const std::vector<std::string>& in_ans
         raise(EVENT_REVIVAL, std::move(refused));
         return;
     }
-    apply_revival();
+    apply_revival(1 == *thunder, 1 == *bridge, 1 == *firework);
 }
 
-void game_connect_manager::apply_revival() {
+void game_connect_manager::apply_revival(bool in_thunder, bool in_bridge, bool in_firework) {
+    // The items bought along are the player's at once, for the run revived.
+    auto& shop = shop::shop_connect_manager::getInstance();
+    if (in_thunder) shop.buy_ahead_of_time(shop::shop_enum::TYPE_REVIVAL_ITEM_THUNDER, 1);
+    if (in_bridge) shop.buy_ahead_of_time(shop::shop_enum::TYPE_REVIVAL_ITEM_BRIDGE, 1);
+    if (in_firework) shop.buy_ahead_of_time(shop::shop_enum::TYPE_REVIVAL_ITEM_FIREWORK, 1);
     rt::payload applied;
     applied.set("result", true);
     raise(EVENT_REVIVAL, std::move(applied));

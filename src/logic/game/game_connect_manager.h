@@ -95,7 +95,8 @@ private:
     void close_sync();
     void hide_data_transfer();
     void add_first_three_stars_heart(std::int32_t in_stage_lv, const run_result& in_result);
-    void apply_revival();
+    // Adds the items bought along on the device and reports the revival.
+    void apply_revival(bool in_thunder, bool in_bridge, bool in_firework);
     void on_revival_ans(const std::vector<std::string>& in_answer);
     std::optional<batch_ticket> add_ticket(batch_state& io_batch);
 

@@ -99,7 +99,12 @@ void connect_manager::on_play_count_ans(const std::vector<std::string>& in_answe
 
 void connect_manager::send_stage_buy_req(std::int32_t in_world_lv, std::int32_t in_stage_lv,
                                          std::int32_t in_stage_depth, std::int32_t in_score) {
-    if (!Session::getInstance().did_login()) return;
+    if (!Session::getInstance().did_login()) {
+        // Client mode: the bought clear is booked on the device, as the
+        // server's yes would book it.
+        apply_stage_buy(in_stage_lv, in_score);
+        return;
+    }
     rt::http_form fields = player_request::fields();
     fields.add("world", std::to_string(in_world_lv));
     fields.add("stage_lv", std::to_string(in_stage_lv));
@@ -111,22 +116,26 @@ void connect_manager::send_stage_buy_req(std::int32_t in_world_lv, std::int32_t 
 
 void connect_manager::on_stage_buy_ans(const std::vector<std::string>& in_answer) {
     const answer_reader answer(in_answer);
-    if (4 > answer.size()) return;
-    game::game_manager& bus = game::game_manager::getInstance();
-    if (RESULT_SUCCESS != answer.to_int(1)) {
+    // An answer too short to read is a refusal too: the run still ends on
+    // the fail form.
+    if (5 > answer.size() || RESULT_SUCCESS != answer.to_int(1)) {
         Session::getInstance().show_error_popup();
-        bus.dispatch_event(EventIDManager::SHOW_FAIL_POPUP);
+        game::game_manager::getInstance().dispatch_event(EventIDManager::SHOW_FAIL_POPUP);
         return;
     }
     const std::int32_t stage_lv = to_int32(element_or_zero(answer, 2));
     const std::int32_t score = to_int32(element_or_zero(answer, 4));
-    batches().check_stage_clear_first(0, 1, stage_lv);
-    book_bought_stage(score);
     user::user_connect_manager::getInstance().send_my_info_req("buy_stage");
-    log::log::getInstance().custom_event("stage", "pass", "", "", 1, stage_lv);
+    apply_stage_buy(stage_lv, score);
+}
+
+void connect_manager::apply_stage_buy(std::int32_t in_stage_lv, std::int32_t in_score) {
+    batches().check_stage_clear_first(0, 1, in_stage_lv);
+    book_bought_stage(in_score);
+    log::log::getInstance().custom_event("stage", "pass", "", "", 1, in_stage_lv);
     rt::payload data;
-    data.set(KEY_SCORE, score);
-    bus.dispatch_event(EVENT_STAGE_BUY, std::move(data));
+    data.set(KEY_SCORE, in_score);
+    game::game_manager::getInstance().dispatch_event(EVENT_STAGE_BUY, std::move(data));
 }
 
 void connect_manager::book_bought_stage(std::int32_t in_score) {

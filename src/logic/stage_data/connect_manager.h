@@ -61,6 +61,9 @@ private:
     // A bought stage is booked like a run's first star: the current world
     // gains the stars the stage lacked, the stage its result.
     void book_bought_stage(std::int32_t in_score);
+    // The clear of a bought stage, online on the server's yes and offline
+    // at once: logged, booked and announced ("event_stage_buy").
+    void apply_stage_buy(std::int32_t in_stage_lv, std::int32_t in_score);
 
     bool is_received_stage_brief_info_packet_ = false;
     batch_share basic_share_{&connect_manager::send_get_stage_brief_info_req};

@@ -4,6 +4,8 @@
 #include "logic/game/save_data.h"
 #include "logic/user/save_data.h"
 #include "logic/user/user_data.h"
+#include "obj/item/item_info_manager.h"
+#include "obj/item/save_data.h"
 #include "logic/session_fixture.h"
 
 namespace {
@@ -105,9 +107,15 @@ TEST_F(run_requests_test, first_clears_need_stars_now_and_none_before) {
     EXPECT_FALSE(games().check_stage_clear_first(0, 0, 3));
 }
 
-TEST_F(run_requests_test, an_offline_revival_is_applied_at_once) {
-    EXPECT_TRUE(games().send_revival_req(5, true, false, false, 10));
+TEST_F(run_requests_test, an_offline_revival_is_applied_at_once_with_the_items_bought_along) {
+    obj::item::save_data::getInstance().load();
+    auto& items = obj::item::item_info_manager::getInstance();
+    const auto thunders = items.get_count(0), bridges = items.get_count(9), fireworks = items.get_count(7);
+    EXPECT_TRUE(games().send_revival_req(5, true, false, true, 10));
     EXPECT_EQ(revivals_, std::vector<bool>{true});
+    EXPECT_EQ(thunders + 1, items.get_count(0));
+    EXPECT_EQ(bridges, items.get_count(9));
+    EXPECT_EQ(fireworks + 1, items.get_count(7));
     loop_.step_ms(100);
     EXPECT_EQ(server_->received_count(), 0u);
 }
@@ -118,8 +126,13 @@ TEST_F(run_requests_test, an_online_revival_follows_the_server_and_always_refres
     server_->queue_answer("revival2_req", game_server_answer::enciphered("0|fail"));
     games().send_revival_req(5, false, true, false, 10);
     games().send_revival_req(5, false, true, false, 10);
+    obj::item::save_data::getInstance().load();
+    auto& items = obj::item::item_info_manager::getInstance();
+    const auto thunders = items.get_count(0), bridges = items.get_count(9);
     ASSERT_TRUE(pump([&] { return revivals_.size() == 2; }));
     EXPECT_EQ(revivals_, (std::vector<bool>{true, false}));
+    EXPECT_EQ(bridges + 1, items.get_count(9)) << "the server said the bridge was bought; the refusal adds nothing";
+    EXPECT_EQ(thunders, items.get_count(0));
     ASSERT_EQ(popups_.size(), 1u);
     EXPECT_EQ(popups_[0].text, "TXT_ERROR {0} {1}");
     const std::vector<std::pair<std::string, std::string>> fields{

@@ -36,6 +36,22 @@ struct stage_packets_test : kolu_test::session_fixture {
     }
 };
 
+TEST_F(stage_packets_test, logged_out_a_bought_stage_is_booked_on_the_device) {
+    std::vector<rt::payload> bought;
+    rt::subscription buy_sub = catch_bus(connect_manager::EVENT_STAGE_BUY, bought);
+    make_current(102);
+    logic::world::world_manager::getInstance().set_current_world_info(0);
+    const std::uint32_t world_stars = logic::world::info::world_info_manager::getInstance().get_data(0)->star();
+    requests.send_stage_buy_req(1, 2, 0, 640);
+    ASSERT_EQ(bought.size(), 1u) << "at once, as the server's yes";
+    EXPECT_EQ(bought[0][connect_manager::KEY_SCORE].as_int(), 640);
+    EXPECT_EQ(records.get_star(102), 1u);
+    EXPECT_EQ(records.get_data(102)->best_score(), 640u);
+    EXPECT_EQ(logic::world::info::world_info_manager::getInstance().get_data(0)->star(), world_stars + 1);
+    for (int turn = 0; turn < 20; ++turn) loop_.run_turn();
+    EXPECT_EQ(server_->received_count(), 0u);
+}
+
 TEST_F(stage_packets_test, logged_out_the_stage_requests_send_nothing) {
     stages.set_current_stage_play_count(2);
     requests.send_get_play_count_req(2, 0);
@@ -96,8 +112,8 @@ TEST_F(stage_packets_test, a_bought_stage_gets_its_star_and_score_and_a_refusal_
     requests.send_stage_buy_req(1, 2, 0, 100);
     requests.send_stage_buy_req(1, 2, 0, 100);
     ASSERT_TRUE(pump([&] { return !bought.empty(); }));
-    EXPECT_EQ(fails.size(), 1u) << "only the refusal; the short answer does nothing";
-    EXPECT_EQ(popups_.size(), 1u);
+    EXPECT_EQ(fails.size(), 2u) << "a short answer is refused like the refusal";
+    EXPECT_EQ(popups_.size(), 2u);
     EXPECT_EQ(bought.size(), 1u);
     EXPECT_EQ(bought[0][connect_manager::KEY_SCORE].as_int(), 777);
     EXPECT_EQ(records.get_star(102), 1u);

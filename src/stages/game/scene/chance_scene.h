@@ -1,20 +1,36 @@
 #pragma once
 // The game screen's layer of the revival offers, under the result layer.
-// It is visible and empty when made; hide() only asks the offers to hide
-// and leaves the layer visible, clear() releases them and makes the layer
-// invisible.
+// It is visible and empty when made. show_revival makes the stage offer on
+// first use and shows it; hide() only asks the offer to hide and leaves the
+// layer visible; clear() releases the offer and makes the layer invisible.
+#include <memory>
+
 #include "runtime/display/container.h"
+#include "runtime/events/payload.h"
+
+namespace ui::popups::revival {
+class chance_abstract;
+}
 
 namespace stages::game::scene {
 
 class chance_scene : public rt::container {
 public:
-    chance_scene() = default;
+    chance_scene();
+    ~chance_scene() override;
 
-    // Asks each visible offer to hide; the layer stays visible; true.
+    // Makes the stage offer when there is none, shows it with the record
+    // {game_data, game_end_data} and makes the layer visible; true.
+    bool show_revival(const rt::payload& in_record);
+    // Asks the offer to hide when it is shown; the layer stays visible; true.
     bool hide();
-    // Releases the offers and makes the layer invisible; true.
+    // Releases the offer and makes the layer invisible; true.
     bool clear();
+
+    const std::shared_ptr<ui::popups::revival::chance_abstract>& revival() const { return revival_; }
+
+private:
+    std::shared_ptr<ui::popups::revival::chance_abstract> revival_;
 };
 
 }  // namespace stages::game::scene

@@ -11,6 +11,7 @@
 #include "stages/game/result/fail/form_fail_gpu.h"
 #include "stages/game/result/success/form_success.h"
 #include "stages/game/scene/result_scene.h"
+#include "ui/popups/revival/chance_abstract.h"
 
 namespace {
 
@@ -75,6 +76,26 @@ TEST(result_and_chance_scene_test, the_fail_form_is_made_once_per_life_and_clear
     EXPECT_NE(nullptr, results.result_fail()) << "a new form after the hide";
     EXPECT_TRUE(results.clear());
     EXPECT_EQ(nullptr, results.result_fail());
+}
+
+TEST(result_and_chance_scene_test, the_revival_offer_is_made_once_and_kept_by_hide_until_clear) {
+    stages::game::scene::chance_scene offers;
+    offers.clear();
+    auto run = std::make_shared<stages::game::game_data>();
+    const auto record = ui::popups::revival::chance_abstract::make_record(run);
+    EXPECT_TRUE(offers.show_revival(record));
+    EXPECT_TRUE(offers.visible());
+    auto first = offers.revival();
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ(&offers, first->parent());
+    EXPECT_TRUE(offers.hide());
+    EXPECT_TRUE(offers.show_revival(record));
+    EXPECT_EQ(first, offers.revival()) << "a hide keeps the offer for the next show";
+    EXPECT_EQ(1, offers.num_children());
+    EXPECT_TRUE(offers.clear());
+    EXPECT_EQ(nullptr, offers.revival());
+    EXPECT_EQ(0, offers.num_children());
+    EXPECT_FALSE(offers.visible());
 }
 
 }  // namespace
