@@ -65,8 +65,7 @@ survival_background background_of_survival_level(std::uint32_t in_level) {
 
 bool stage_field::check_level_change() {
     auto& run = game_data();
-    if (run.is_reserved_stage_end()) return false;
-    if (run.dist() < run.current_level_end_dist()) return false;
+    if (run.is_reserved_stage_end() || run.dist() < run.current_level_end_dist()) return true;
     return set_level(run.current_level() + 1);
 }
 
@@ -117,7 +116,7 @@ bool stage_field::set_level_monster(const chapter::chapter_data& in_row) {
 
 bool stage_field::check_change_survival_mode_level(double in_current, double in_next) {
     auto& run = game_data();
-    if (!run.is_survival_mode() || in_next <= in_current) return false;
+    if (!run.is_survival_mode() || in_next <= in_current) return true;
     const auto level = static_cast<std::uint32_t>(in_next);
     if (auto* banner = ui_scene_ ? ui_scene_->survival_lv() : nullptr) banner->show(static_cast<std::int32_t>(level));
     run.set_survival_mode_level(level);

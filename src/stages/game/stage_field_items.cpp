@@ -35,10 +35,6 @@ namespace {
 // The item bar looks whether it still has something to show this long
 // after a booster was used.
 constexpr double ITEM_BAR_CHECK_HIDE_MS = 10;
-// The moves-left splash: every ten moves from 30 down, then each of the last five.
-constexpr std::uint32_t MOVE_ALERT_FROM = 30;
-constexpr std::uint32_t MOVE_ALERT_STEP = 10;
-constexpr std::uint32_t MOVE_ALERT_LAST = 5;
 
 }  // namespace
 
@@ -107,8 +103,7 @@ bool stage_field::sub_move_count() {
 }
 
 bool stage_field::check_alert_move_count(std::uint32_t in_moves) {
-    if (in_moves > MOVE_ALERT_FROM) return false;
-    if (0 != in_moves % MOVE_ALERT_STEP && in_moves > MOVE_ALERT_LAST) return false;
+    if (!game_ui::move_count::move_count_splash::is_splash_count(static_cast<std::int32_t>(in_moves))) return false;
     auto* splash = ui_scene_ ? ui_scene_->move_count_splash() : nullptr;
     return splash && splash->refresh(static_cast<std::int32_t>(in_moves));
 }
