@@ -19,6 +19,7 @@
 
 #include "common_lib/stage/stage_abstract.h"
 #include "obj/character/hero/hero.h"
+#include "runtime/core/liveness.h"
 #include "runtime/core/timers.h"
 #include "runtime/events/event_dispatcher.h"
 #include "stages/game/brain.h"
@@ -283,6 +284,7 @@ protected:
 private:
     // Build and teardown.
     void build_contents();
+    void build_debug_text();
     void build_particle();
     void load_particle_files();
     void add_events();
@@ -371,6 +373,9 @@ private:
     rt::subscription atlas_listener_;
     std::vector<rt::subscription> show_listeners_;
     std::vector<rt::subscription> debug_listeners_;
+    // Renewed by every clear: loads a visit asked for and that answer after
+    // it ended do nothing.
+    rt::liveness visit_life_;
     // The item bar's look, a moment after a booster was used, at whether it still shows anything.
     rt::timer_handle item_bar_check_timer_;
 };
