@@ -2,6 +2,8 @@
 // the opening, and play with the whole HUD over a full board.
 #include <gtest/gtest.h>
 
+#include "stages/game/game_ui/word/picture_banner.h"
+#include "stages/game/scene/ui_scene.h"
 #include "stages/game/stage_field/field_fixture.h"
 #include "stages/game/state/ready/state_start.h"
 #include "stages/game/state/state_play.h"
@@ -17,8 +19,11 @@ TEST_F(field_screenshot_test, the_start_word_over_the_board_that_has_come_in) {
     enter();
     ASSERT_TRUE(frames_until(
         [] { return &stages::game::state::ready::state_start::getInstance() == current_state(); }, 1200));
-    // Half way through the word's show.
+    // Half way through the word's show, in the middle of the screen.
     frames(20);
+    const auto* word = field()->start();
+    EXPECT_TRUE(word->visible());
+    EXPECT_NEAR(logic::enums::HEIGHT / 2, word->y() + word->height() / 2, 1);
     shoot("run_start_word.png");
 }
 
