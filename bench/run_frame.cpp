@@ -53,6 +53,7 @@
 #include "stages/game/effect/tile_effect.h"
 #include "stages/game/fever/logic/local_data.h"
 #include "stages/game/game_data.h"
+#include "stages/game/scene/ui_scene.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/state_play.h"
 #include "stages/game/tile/container/container_tiles.h"
@@ -171,6 +172,12 @@ struct scene {
         for (int i = 0; i < 2400 && !(field && in_play(*field)); ++i) phone.frame();
         if (!field || !in_play(*field)) return fail("the run did not reach play");
         fill();
+        std::size_t tiles = 0;
+        for (const auto& row : field->tile_list()->container_tiles()->tiles())
+            for (const auto& tile : row) tiles += tile ? 1 : 0;
+        std::fprintf(stderr, "run_frame: in play %d, %zu rows, %zu tiles, %zu enemies, HUD %d\n", in_play(*field) ? 1 : 0,
+                     field->tile_list()->container_tiles()->length(), tiles, field->monster_list()->data().size(),
+                     field->ui_scene()->visible() ? 1 : 0);
         return true;
     }
 
