@@ -17,7 +17,16 @@
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "logic/coin/local_data.h"
+#include "logic/dress_room/full_set/data/local_data.h"
+#include "logic/dress_room/local_data.h"
+#include "logic/level/local_data.h"
+#include "logic/reward/local_data.h"
+#include "logic/stage_help/local_data.h"
+#include "obj/character/hero/hero_enum.h"
+#include "obj/tile/tile_enum.h"
+#include "obj/wall/local_data.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
+#include "logic/enums.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
 #include "logic/help/help_manager.h"
@@ -28,7 +37,9 @@
 #include "logic/stage_data/stage_data_manager.h"
 #include "logic/starmode/local_data.h"
 #include "logic/world/info/world_info_manager.h"
+#include "logic/world/local_data.h"
 #include "logic/world/world_manager.h"
+#include "logic/table/guarded_local_data.h"
 #include "logic/world_tables_fixture.h"
 #include "obj/item/item_info_manager.h"
 #include "obj/monster/local_data.h"
@@ -39,6 +50,7 @@
 #include "runtime/io/file_roots.h"
 #include "runtime/text/fonts.h"
 #include "stages/game/brain.h"
+#include "stages/game/chapter/chapter_entries.h"
 #include "stages/game/chapter/local_data.h"
 #include "stages/game/fever/logic/local_data.h"
 #include "stages/game/game_data.h"
@@ -49,6 +61,7 @@
 #include "support/world_art.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/built_art.h"
+#include "ui/popups/help/help.h"
 #include "ui/tween/tween_button_manager.h"
 
 namespace kolu_test {
@@ -65,6 +78,9 @@ public:
         logic::lang::lang_manager::getInstance().set_lang(0);
         ASSERT_TRUE(rt::fonts::current().register_pack_file(std::filesystem::path(KOLU_APP_DIR) / "font/nanum.pack"));
         ui::popup::gpu::popup_manager::install_hooks();
+        // As start-up does: the help popup, and the stages' lengths from their chapters.
+        ui::popups::help::help::install();
+        stages::game::chapter::chapter_entries::install();
         logic::help::help_manager::getInstance().reset();
         auto& game = logic::game::game_manager::getInstance();
         game.set_gpu_root(game_screens::gpu());
@@ -73,6 +89,10 @@ public:
             if (0 != dt) ui::tween::tween_button_manager::getInstance().update(dt);
         });
         ASSERT_TRUE(load_tables());
+        using obj::character::hero::hero_enum;
+        hero_enum::START_POS_Y = logic::enums::HEIGHT - hero_enum::START_POS_FROM_BOTTOM;
+        obj::tile::tile_enum::TILE_LIST_START_Y = hero_enum::START_POS_Y - obj::tile::tile_enum::ROWS_ABOVE_HEROINE;
+        stages::game::stage_field::install();
         phone_.add_screens();
     }
     void TearDown() override {
@@ -101,13 +121,22 @@ public:
 
     // The shipped world and game tables, read as start-up reads them.
     bool load_tables() {
-        if (!load_world_tables(dirs_.cache(), shipped_world_tables())) return false;
+        // Each test reads the tables afresh, past the guard against a second load.
+        logic::stage_data::local_data::getInstance().reset_load();
+        logic::world::local_data::getInstance().reset_load();
+        if (!load_world_tables(dirs_.cache(), shipped_world_tables())) {
+            ADD_FAILURE() << "the world tables";
+            return false;
+        }
         logic::world::info::world_info_manager::getInstance().reset(false);
         const auto read = [&](logic::game::table_loader& in_table, const char* in_file, const char* in_shipped) {
+            if (auto* guarded = dynamic_cast<logic::table::guarded_local_data*>(&in_table)) guarded->reset_load();
             const bool plain = conf::is_debug() && !conf::is_mobile();
             resource_dirs::write(dirs_.cache() / (std::string(in_file) + (plain ? ".json" : "_e.json")),
                                  table_file_text(shipped_table(in_shipped)));
-            return load_table(in_table);
+            const bool loaded = load_table(in_table);
+            if (!loaded) ADD_FAILURE() << in_shipped;
+            return loaded;
         };
         return read(stages::game::chapter::local_data::getInstance(), stages::game::chapter::local_data::FILENAME,
                     "data.json") &&
@@ -117,7 +146,16 @@ public:
                read(logic::score::local_data::getInstance(), logic::score::local_data::FILENAME, "score.json") &&
                read(logic::starmode::local_data::getInstance(), logic::starmode::local_data::FILENAME,
                     "starmode.json") &&
-               read(obj::monster::local_data::getInstance(), obj::monster::local_data::FILENAME, "monster.json");
+               read(logic::level::local_data::getInstance(), logic::level::local_data::FILENAME, "level.json") &&
+               read(obj::monster::local_data::getInstance(), obj::monster::local_data::FILENAME, "monster.json") &&
+               read(obj::wall::local_data::getInstance(), obj::wall::local_data::FILENAME, "map.json") &&
+               read(logic::dress_room::local_data::getInstance(), logic::dress_room::local_data::FILENAME,
+                    "dress_room.json") &&
+               read(logic::dress_room::full_set::data::local_data::getInstance(),
+                    logic::dress_room::full_set::data::local_data::FILENAME, "fullset.json") &&
+               read(logic::reward::local_data::getInstance(), logic::reward::local_data::FILENAME, "reward.json") &&
+               read(logic::stage_help::local_data::getInstance(), logic::stage_help::local_data::FILENAME,
+                    "stage_help.json");
     }
 
     // Makes the shipped stage of that number current in its world.
@@ -127,7 +165,7 @@ public:
         open_record(record);
     }
     // Makes a stage record of the test's own current (a row of the stage
-    // table's keys), in the first world.
+    // table's keys), in the world its number names.
     void open_own_stage(const std::string& in_row) {
         own_stage_ = std::make_unique<logic::stage_data::data::stage_data>();
         ASSERT_TRUE(own_stage_->load(rt::json_codec::parse(in_row).value));
@@ -138,12 +176,19 @@ public:
     // frames until the run is set up.
     void open_record(logic::stage_data::data::stage_data* in_record) {
         logic::stage_data::stage_data_manager::getInstance().set_current_stage(in_record);
-        logic::world::world_manager::getInstance().set_current_world_info(0);
+        const auto world = static_cast<std::int32_t>(in_record->index() / 100) - 1;
+        logic::world::world_manager::getInstance().set_current_world_info(world < 0 || world > 7 ? 0 : world);
+        // As the world map leaves it: the loading tips up.
+        screens()->hold_loading_tuto();
         ASSERT_TRUE(screens()->change_stage(common_lib::stage::stage_enum::ID_FIELD));
         ASSERT_TRUE(frames_until([] {
             auto* s = screen();
-            return s && s->brain_if_built() && s->state_machine() && s->state_machine()->current_state();
-        })) << "the run never started";
+            return s && s->visible() && common_lib::stage::stage_abstract::COMPLETE_LOAD == s->loading_state() &&
+                   s->state_machine() && s->state_machine()->current_state();
+        })) << "the run never started: screen " << (screen() != nullptr) << " visible "
+                   << (screen() && screen()->visible()) << " load " << (screen() ? screen()->loading_state() : -1)
+                   << " brain " << (screen() && screen()->brain_if_built()) << " state "
+                   << (screen() && screen()->state_machine() && screen()->state_machine()->current_state());
     }
 
     static const std::shared_ptr<common_lib::stage::stage_manager>& screens() { return game_screens::screens(); }
@@ -164,7 +209,7 @@ public:
 protected:
     resource_dirs dirs_;
     game_settings settings_;
-    game_screens phone_;
+    game_screens phone_{768, 1366};
     ui_test::built_art art_;
     std::unique_ptr<logic::stage_data::data::stage_data> own_stage_;
     rt::subscription frame_clock_;

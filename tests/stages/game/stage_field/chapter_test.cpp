@@ -57,8 +57,9 @@ TEST_F(stage_field_chapter_test, rows_walk_a_boss_stage_through_its_chapters_to_
         EXPECT_EQ(s.level, run().current_level());
         EXPECT_EQ(s.chapter_index, chapter().index());
         EXPECT_EQ(s.chapter_end, run().current_level_end_dist());
-        // The board runs at the chapter's speeds, the walls and enemies to come are the chapter's.
-        EXPECT_DOUBLE_EQ(chapter().speed_end(), screen()->tile_list()->util_physics().tile_velocity_end());
+        // The board takes the chapter's speeds (held back while the opening runs), the walls
+        // and enemies to come are the chapter's.
+        EXPECT_DOUBLE_EQ(chapter().speed_end(), screen()->tile_list()->util_physics().tile_velocity_end_backup());
         const auto& walls = obj::wall::wall_manager::getInstance();
         EXPECT_LE(walls.appear_vec().size(), chapter().wall_max_count());
         EXPECT_EQ(chapter().monster_max_count(), obj::monster::monster_manager::getInstance().appear_vec().size());
@@ -89,23 +90,23 @@ TEST_F(stage_field_chapter_test, a_stage_without_a_boss_reserves_its_end_without
     EXPECT_FALSE(screen()->boss_list()->is_show());
 }
 
-TEST_F(stage_field_chapter_test, a_ball_asked_for_in_the_last_column_warns_over_the_column_before) {
+TEST_F(stage_field_chapter_test, a_ball_due_while_she_runs_in_the_last_column_warns_over_the_column_before) {
+    // Stage 1-20 opens with chapter 16, whose one enemy to come is a ball.
     open_stage(120);
     auto* hero = screen()->hero();
     ASSERT_TRUE(hero->set_move_target(6));
     for (int i = 0; i < 240 && hero->current_tile_x() != 6; ++i) hero->update(1.0 / 60);
     ASSERT_EQ(6, hero->current_tile_x());
-    const auto* ball = obj::monster::local_data::getInstance().get_data(monster_enum::TYPE_BALL);
-    ASSERT_NE(nullptr, ball);
     auto& monsters = obj::monster::monster_manager::getInstance();
-    ASSERT_FALSE(monsters.appear_vec().empty());
-    const std::size_t waiting = monsters.appear_vec().size();
+    ASSERT_EQ(1u, monsters.appear_vec().size());
+    ASSERT_EQ(monster_enum::TYPE_BALL, monsters.appear_vec().front());
 
-    EXPECT_TRUE(screen()->show_enemy(monster_enum::TYPE_BALL, *ball));
+    // New rows count down to the enemy, which the screen is asked for by event.
     const auto& warnings = screen()->danger()->data();
+    for (int row = 0; row < 25 && warnings.empty(); ++row) monsters.select_appear();
     ASSERT_EQ(1u, warnings.size());
     EXPECT_EQ(5, warnings.front()->enemy_tile_x());
-    EXPECT_EQ(waiting - 1, monsters.appear_vec().size()) << "the handled enemy leaves the list";
+    EXPECT_TRUE(monsters.appear_vec().empty()) << "the handled enemy leaves the list";
     EXPECT_GE(monsters.appear_distance(), obj::monster::monster_manager::DISTANCE_MIN);
     EXPECT_LT(monsters.appear_distance(),
               obj::monster::monster_manager::DISTANCE_MIN + obj::monster::monster_manager::DISTANCE_RANGE);
@@ -117,10 +118,11 @@ TEST_F(stage_field_chapter_test, an_enemy_on_the_board_turns_the_next_request_aw
     ASSERT_NE(nullptr, ball);
     ASSERT_TRUE(screen()->monster_list()->make_item(monster_enum::TYPE_BALL, 2, ball, std::nullopt));
     auto& monsters = obj::monster::monster_manager::getInstance();
-    const std::size_t waiting = monsters.appear_vec().size();
-    EXPECT_FALSE(screen()->show_enemy(monster_enum::TYPE_BALL, *ball));
+    ASSERT_EQ(1u, monsters.appear_vec().size());
+    for (int row = 0; row < 25; ++row) monsters.select_appear();
     EXPECT_TRUE(screen()->danger()->data().empty());
-    EXPECT_EQ(waiting, monsters.appear_vec().size());
+    EXPECT_EQ(1u, monsters.appear_vec().size()) << "the enemy still waits; every new row asks again";
+    EXPECT_FALSE(screen()->show_enemy(monster_enum::TYPE_BALL, *ball));
 }
 
 }  // namespace
