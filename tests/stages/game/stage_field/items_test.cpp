@@ -136,6 +136,16 @@ TEST_P(stage_field_hud_test, the_hud_is_arranged_for_the_kind_of_stage) {
     EXPECT_FALSE(hud().chase_gauge()->visible());
 }
 
+TEST_F(stage_field_items_test, a_survival_run_shows_its_own_bar_with_the_score_and_the_fever_gauge) {
+    open_own_stage(R"({"i": 9401, "b": 2, "t": 0, "s1": 100, "s2": 200, "s3": 300, "c": "91,92,93"})");
+    EXPECT_TRUE(screen()->set_visible_ui(true));
+    EXPECT_TRUE(hud().hud_survival()->visible());
+    EXPECT_FALSE(hud().hud_top()->visible());
+    EXPECT_TRUE(hud().fever_gauge()->visible());
+    EXPECT_FALSE(hud().chase_gauge()->visible());
+    EXPECT_EQ(hud().hud_survival(), screen()->score_ui()->parent());
+}
+
 constexpr const char* DISTANCE_STAGE = R"({"i": 9301, "b": 0, "t": 0, "s1": 100, "s2": 200, "s3": 300, "c": "11,12"})";
 constexpr const char* CHASE_STAGE =
     R"({"i": 9302, "b": 4, "t": 0, "s1": 100, "s2": 200, "s3": 300, "c": "11,12", "c_n": 40, "c_f": 80, "c_t": 5})";
