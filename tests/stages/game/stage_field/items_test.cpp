@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "logic/dress_room/full_set/full_set_manager.h"
@@ -25,14 +26,14 @@
 #include "stages/game/scene/ui_scene.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/state_play.h"
-#include "support/game/stage_field_fixture.h"
+#include "stages/game/stage_field/run_fixture.h"
 
 namespace {
 
 using logic::help::help_enum;
 using logic::help::help_manager;
 
-class stage_field_items_test : public kolu_test::stage_field_fixture {
+class stage_field_items_test : public field_test::run_fixture {
 protected:
     static void to_play() {
         screen()->state_machine()->change_state(&stages::game::state::state_play::getInstance());
@@ -119,6 +120,8 @@ struct arrangement {
     bool top;
     bool chase_gauge;
 };
+
+void PrintTo(const arrangement& in_arrangement, std::ostream* out) { *out << in_arrangement.name; }
 
 class stage_field_hud_test : public stage_field_items_test, public ::testing::WithParamInterface<arrangement> {};
 
