@@ -69,13 +69,17 @@ TEST_F(play_collision_test, a_blocking_tile_first_lets_her_turn_aside_then_stops
     EXPECT_FALSE(util_state::did_hero_auto_move_prior_to_collision());
 
     // The first frame of contact runs in full; she cannot turn aside while a tile touches her.
-    double before = board_y();
-    frames(1);
-    EXPECT_LT(before, board_y());
-    EXPECT_TRUE(util_state::did_hero_auto_move_prior_to_collision());
+    double moved = 0;
+    for (int i = 0; i < 300 && !util_state::did_hero_auto_move_prior_to_collision(); ++i) {
+        const double before = board_y();
+        frames(1);
+        moved = board_y() - before;
+    }
+    ASSERT_TRUE(util_state::did_hero_auto_move_prior_to_collision()) << "the tiles reach her";
+    EXPECT_GT(moved, 0);
     EXPECT_FALSE(screen()->hero()->is_moving());
     // From the next frame on she is blocked and nothing of the run moves.
-    before = board_y();
+    const double before = board_y();
     const std::uint32_t gold = run().gold();
     frames(30);
     EXPECT_DOUBLE_EQ(before, board_y());
@@ -141,14 +145,16 @@ TEST_F(play_collision_test, a_transparent_tile_never_blocks_and_is_never_taken) 
     forget_first_contact();
     std::vector<std::shared_ptr<obj::tile::tile>> bridge;
     for (int col = 0; col < static_cast<int>(tile_enum::TILE_MAX_COL); ++col) bridge.push_back(lay_ahead(col, 102));
-    for (int i = 0; i < 60; ++i) {
+    obj::tile::tile* under_her = nullptr;
+    for (int i = 0; i < 300 && !under_her; ++i) {
         const double before = board_y();
         frames(1);
         ASSERT_NE(before, board_y()) << "frame " << i;
         ASSERT_FALSE(util_state::did_hero_auto_move_prior_to_collision()) << "frame " << i;
+        under_her = screen()->find_collision_tile();
     }
-    ASSERT_NE(nullptr, screen()->find_collision_tile()) << "she stands on the bridge";
-    EXPECT_EQ(102u, obj::tile::to_number(screen()->find_collision_tile()->index()));
+    ASSERT_NE(nullptr, under_her) << "she reaches the bridge";
+    EXPECT_EQ(102u, obj::tile::to_number(under_her->index()));
     EXPECT_EQ(enums::COLLISION_RESULT_NO, util_state::check_hero_collision(*screen()));
     for (const auto& each : bridge) EXPECT_TRUE(on_board(each));
 }

@@ -9,11 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "logic/enums.h"
 #include "logic/game/game_manager.h"
 #include "logic/stage_data/local_data.h"
 #include "logic/world/local_data.h"
 #include "logic/world_tables_fixture.h"
 #include "obj/monster/local_data.h"
+#include "obj/character/hero/hero_enum.h"
+#include "obj/tile/tile_enum.h"
 #include "runtime/codec/json_codec.h"
 #include "stages/game/brain.h"
 #include "stages/game/chapter/chapter_entries.h"
@@ -86,7 +89,11 @@ public:
         stages::game::chapter::chapter_entries::install();
         // The help tips, as the start-up installs them.
         ui::popups::help::help::install();
-        // The frame clock the start-up makes: without it no frame has a time.
+        // The start-up's heights of the heroine and the board on this screen,
+        // and its frame clock: without it no frame has a time.
+        using obj::character::hero::hero_enum;
+        hero_enum::START_POS_Y = logic::enums::HEIGHT - hero_enum::START_POS_FROM_BOTTOM;
+        obj::tile::tile_enum::TILE_LIST_START_Y = hero_enum::START_POS_Y - obj::tile::tile_enum::ROWS_ABOVE_HEROINE;
         logic::game::game_manager::getInstance().init_frame_calculator();
     }
 
