@@ -285,6 +285,7 @@ private:
     // Build and teardown.
     void build_contents();
     void build_debug_text();
+    void clear_at_exit();
     void build_particle();
     void load_particle_files();
     void add_events();

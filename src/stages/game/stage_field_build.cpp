@@ -1,6 +1,7 @@
 // The game screen's visit: the build behind the loading tips on the first
 // show, the show of each visit's first run, the subscriptions of the shown
 // screen, the mission-clear particles, and the hide that destroys it all.
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -66,6 +67,9 @@ constexpr double DEBUG_TEXT_SIZE = 40;
 constexpr std::uint32_t DEBUG_TEXT_COLOR = 0xFFFFFF;
 
 std::string image_root() { return conf::cdnurl() + logic::enums::IMG_BASE_PATH; }
+
+// The screen that built its contents, for the clear at the end of the process.
+std::weak_ptr<stage_field> built_field;
 
 }  // namespace
 
@@ -135,7 +139,23 @@ void stage_field::build_contents() {
     if (auto* coins = coin_effect()) coins->init();
     tile_list_->init_pool();
     if (auto* bursts = tile_effect()) bursts->init();
+    clear_at_exit();
     complete_load_game_img();
+}
+
+// The screen manager lives to the end of the process, after the managers
+// its contents let go of in their teardown: a process that ends while a
+// visit is built clears it first, while they still exist. Registered after
+// the first build has met them all, so it runs before they go.
+void stage_field::clear_at_exit() {
+    built_field = self<stage_field>();
+    static const bool registered = [] {
+        std::atexit([] {
+            if (auto field = built_field.lock()) field->clear();
+        });
+        return true;
+    }();
+    (void)registered;
 }
 
 // The line of debug text shows in debug builds only; the subscriptions are

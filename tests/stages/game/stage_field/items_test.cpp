@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "logic/dress_room/full_set/full_set_manager.h"
@@ -25,14 +26,14 @@
 #include "stages/game/scene/ui_scene.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/state_play.h"
-#include "support/game/stage_field_fixture.h"
+#include "stages/game/stage_field/run_fixture.h"
 
 namespace {
 
 using logic::help::help_enum;
 using logic::help::help_manager;
 
-class stage_field_items_test : public kolu_test::stage_field_fixture {
+class stage_field_items_test : public field_test::run_fixture {
 protected:
     static void to_play() {
         screen()->state_machine()->change_state(&stages::game::state::state_play::getInstance());
@@ -120,6 +121,8 @@ struct arrangement {
     bool chase_gauge;
 };
 
+void PrintTo(const arrangement& in_arrangement, std::ostream* out) { *out << in_arrangement.name; }
+
 class stage_field_hud_test : public stage_field_items_test, public ::testing::WithParamInterface<arrangement> {};
 
 TEST_P(stage_field_hud_test, the_hud_is_arranged_for_the_kind_of_stage) {
@@ -134,6 +137,16 @@ TEST_P(stage_field_hud_test, the_hud_is_arranged_for_the_kind_of_stage) {
     EXPECT_EQ(hud().hud_top(), screen()->score_ui()->parent()) << "the score box sits in the top bar";
     EXPECT_TRUE(screen()->set_visible_ui(false));
     EXPECT_FALSE(hud().chase_gauge()->visible());
+}
+
+TEST_F(stage_field_items_test, a_survival_run_shows_its_own_bar_with_the_score_and_the_fever_gauge) {
+    open_own_stage(R"({"i": 9401, "b": 2, "t": 0, "s1": 100, "s2": 200, "s3": 300, "c": "91,92,93"})");
+    EXPECT_TRUE(screen()->set_visible_ui(true));
+    EXPECT_TRUE(hud().hud_survival()->visible());
+    EXPECT_FALSE(hud().hud_top()->visible());
+    EXPECT_TRUE(hud().fever_gauge()->visible());
+    EXPECT_FALSE(hud().chase_gauge()->visible());
+    EXPECT_EQ(hud().hud_survival(), screen()->score_ui()->parent());
 }
 
 constexpr const char* DISTANCE_STAGE = R"({"i": 9301, "b": 0, "t": 0, "s1": 100, "s2": 200, "s3": 300, "c": "11,12"})";
