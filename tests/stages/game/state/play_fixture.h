@@ -1,25 +1,17 @@
 #pragma once
-// Runs on the real game screen for the play states' tests: the screen
-// fixture with two chapters of our own beside the shipped ones (an open road
-// of empty cells, and a road of one creature kind that blocks her
-// everywhere), stage records that use them, and the run's states sampled
-// after every frame as an ordered list.
+// Runs on the real game screen for the play states' tests: the game
+// screen's run fixture with two chapters of our own beside the shipped ones
+// (an open road of empty cells, and a road of one creature kind that blocks
+// her everywhere), stage records that use them, and the run's states
+// sampled after every frame as an ordered list.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "logic/enums.h"
-#include "logic/game/game_manager.h"
-#include "logic/stage_data/local_data.h"
-#include "logic/world/local_data.h"
 #include "logic/world_tables_fixture.h"
-#include "obj/monster/local_data.h"
-#include "obj/character/hero/hero_enum.h"
-#include "obj/tile/tile_enum.h"
 #include "runtime/codec/json_codec.h"
 #include "stages/game/brain.h"
-#include "stages/game/chapter/chapter_entries.h"
 #include "stages/game/chapter/local_data.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/ready/chase/state_ready_chase_kolu_run.h"
@@ -36,9 +28,8 @@
 #include "stages/game/state/ready/state_ready_survival_bridge_walk.h"
 #include "stages/game/state/ready/state_start.h"
 #include "stages/game/state/state_play.h"
-#include "support/game/stage_field_fixture.h"
+#include "stages/game/stage_field/run_fixture.h"
 #include "support/world_art.h"
-#include "ui/popups/help/help.h"
 
 namespace play_test {
 
@@ -69,7 +60,7 @@ inline std::string name_of(const play_state* in_state) {
     return in_state ? "another state" : "none";
 }
 
-class play_fixture : public kolu_test::stage_field_fixture {
+class play_fixture : public field_test::run_fixture {
 public:
     // Empty cells only: nothing ever stands in her way.
     static constexpr std::uint32_t OPEN_ROAD = 901;
@@ -77,24 +68,9 @@ public:
     static constexpr std::uint32_t ONE_KIND = 902;
 
     void SetUp() override {
-        // A test before this one has loaded the tables of the process.
-        logic::stage_data::local_data::getInstance().reset_load();
-        logic::world::local_data::getInstance().reset_load();
-        stages::game::chapter::local_data::getInstance().reset_load();
-        obj::monster::local_data::getInstance().reset_load();
-        kolu_test::stage_field_fixture::SetUp();
+        field_test::run_fixture::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(load_own_chapters());
-        // The stage rows learn their length from the chapter table, as at start-up.
-        stages::game::chapter::chapter_entries::install();
-        // The help tips, as the start-up installs them.
-        ui::popups::help::help::install();
-        // The start-up's heights of the heroine and the board on this screen,
-        // and its frame clock: without it no frame has a time.
-        using obj::character::hero::hero_enum;
-        hero_enum::START_POS_Y = logic::enums::HEIGHT - hero_enum::START_POS_FROM_BOTTOM;
-        obj::tile::tile_enum::TILE_LIST_START_Y = hero_enum::START_POS_Y - obj::tile::tile_enum::ROWS_ABOVE_HEROINE;
-        logic::game::game_manager::getInstance().init_frame_calculator();
     }
 
     // A stage record of that base type over one of our chapters.
