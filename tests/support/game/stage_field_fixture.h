@@ -79,12 +79,17 @@ public:
         logic::lang::lang_manager::getInstance().set_lang(0);
         ASSERT_TRUE(rt::fonts::current().register_pack_file(std::filesystem::path(KOLU_APP_DIR) / "font/nanum.pack"));
         ui::popup::gpu::popup_manager::install_hooks();
+        // Made before the screen's first build, as start-up makes it, so it
+        // outlives the screen to the end of the process.
+        ui::popup::gpu::popup_manager::getInstance();
         // As start-up does: the help popup, and the stages' lengths from their chapters.
         ui::popups::help::help::install();
         stages::game::chapter::chapter_entries::install();
         logic::help::help_manager::getInstance().reset();
         auto& game = logic::game::game_manager::getInstance();
         game.set_gpu_root(game_screens::gpu());
+        // The frame clock start-up makes: without it no frame has a time.
+        game.init_frame_calculator();
         frame_clock_ = game_screens::gpu()->add_listener(rt::display_events::ENTER_FRAME, [](rt::event&) {
             const double dt = logic::game::game_manager::getInstance().update_fps();
             if (0 != dt) ui::tween::tween_button_manager::getInstance().update(dt);
