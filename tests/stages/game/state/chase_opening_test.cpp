@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(chase_opening_test, zizi_stands_is_startled_and_runs_off_before_the_heroine_runs_in_after_her) {
-    open_own_stage(stage_row(BASE_TYPE_CHASE, OPEN_ROAD));
+    ASSERT_NO_FATAL_FAILURE(open_own_stage(stage_row(BASE_TYPE_CHASE, OPEN_ROAD)));
     ASSERT_EQ("zizi idle", name_of(current()));
     auto* zizi = screen()->zizi();
     ASSERT_NE(nullptr, zizi);
@@ -67,7 +67,7 @@ TEST_F(chase_opening_test, zizi_stands_is_startled_and_runs_off_before_the_heroi
 }
 
 TEST_F(chase_opening_test, a_chase_started_again_on_the_shown_screen_has_zizi_run_in_from_the_bottom) {
-    open_own_stage(stage_row(BASE_TYPE_CHASE, OPEN_ROAD));
+    ASSERT_NO_FATAL_FAILURE(open_own_stage(stage_row(BASE_TYPE_CHASE, OPEN_ROAD)));
     ASSERT_EQ("play", states_until(&state_play::getInstance()).back());
     logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_START);
     ASSERT_TRUE(frames_until([] { return &state_play::getInstance() != current(); }));

@@ -36,7 +36,7 @@ using obj::tile::tile_enum;
 class play_collision_test : public play_test::play_fixture {
 protected:
     void open_in_play(std::uint32_t in_chapter) {
-        open_own_stage(stage_row(0, in_chapter));
+        ASSERT_NO_FATAL_FAILURE(open_own_stage(stage_row(0, in_chapter)));
         ASSERT_EQ("play", states_until(&state_play::getInstance()).back());
     }
     static stages::game::tile::container::container_tiles& grid() { return *screen()->tile_list()->container_tiles(); }
@@ -64,7 +64,7 @@ protected:
 };
 
 TEST_F(play_collision_test, a_blocking_tile_first_lets_her_turn_aside_then_stops_the_frame) {
-    open_in_play(ONE_KIND);
+    ASSERT_NO_FATAL_FAILURE(open_in_play(ONE_KIND));
     forget_first_contact();
     EXPECT_FALSE(util_state::did_hero_auto_move_prior_to_collision());
 
@@ -95,7 +95,7 @@ TEST_F(play_collision_test, a_blocking_tile_first_lets_her_turn_aside_then_stops
 }
 
 TEST_F(play_collision_test, a_row_of_walls_blocks_her_with_the_wall_code) {
-    open_in_play(OPEN_ROAD);
+    ASSERT_NO_FATAL_FAILURE(open_in_play(OPEN_ROAD));
     forget_first_contact();
     for (int col = 0; col < static_cast<int>(tile_enum::TILE_MAX_COL); ++col)
         ASSERT_NE(nullptr, lay_ahead(col, obj::tile::to_number(tile_enum::TILE_WALL)));
@@ -107,7 +107,7 @@ TEST_F(play_collision_test, a_row_of_walls_blocks_her_with_the_wall_code) {
 }
 
 TEST_F(play_collision_test, a_coin_in_her_way_is_taken_and_she_runs_on) {
-    open_in_play(OPEN_ROAD);
+    ASSERT_NO_FATAL_FAILURE(open_in_play(OPEN_ROAD));
     const int col = screen()->hero()->current_tile_x();
     ASSERT_EQ(nullptr, grid().get_tile(col, screen()->hero()->current_tile_y())) << "an open road";
     const auto coin = lay_ahead(col, obj::tile::to_number(tile_enum::TILE_COIN));
@@ -123,7 +123,7 @@ TEST_F(play_collision_test, a_coin_in_her_way_is_taken_and_she_runs_on) {
 }
 
 TEST_F(play_collision_test, she_turns_aside_from_a_tile_ahead_in_her_column_and_is_never_blocked) {
-    open_in_play(OPEN_ROAD);
+    ASSERT_NO_FATAL_FAILURE(open_in_play(OPEN_ROAD));
     forget_first_contact();
     const int col = screen()->hero()->current_tile_x();
     ASSERT_NE(nullptr, lay_ahead(col, 1, 2));
@@ -141,7 +141,7 @@ TEST_F(play_collision_test, she_turns_aside_from_a_tile_ahead_in_her_column_and_
 }
 
 TEST_F(play_collision_test, a_transparent_tile_never_blocks_and_is_never_taken) {
-    open_in_play(OPEN_ROAD);
+    ASSERT_NO_FATAL_FAILURE(open_in_play(OPEN_ROAD));
     forget_first_contact();
     std::vector<std::shared_ptr<obj::tile::tile>> bridge;
     for (int col = 0; col < static_cast<int>(tile_enum::TILE_MAX_COL); ++col) bridge.push_back(lay_ahead(col, 102));
@@ -160,7 +160,7 @@ TEST_F(play_collision_test, a_transparent_tile_never_blocks_and_is_never_taken) 
 }
 
 TEST_F(play_collision_test, an_enemy_touching_her_is_a_hit_and_the_frame_still_runs) {
-    open_in_play(OPEN_ROAD);
+    ASSERT_NO_FATAL_FAILURE(open_in_play(OPEN_ROAD));
     auto* hero = screen()->hero();
     auto* enemies = screen()->monster_list();
     // A player who knows the ball: its tip would pause the run.

@@ -32,7 +32,7 @@ using obj::character::hero::hero_enum;
 class ready_chain_test : public play_test::play_fixture {};
 
 TEST_F(ready_chain_test, the_first_run_of_a_visit_opens_with_the_chaser_and_plays_on_a_moving_board) {
-    open_own_stage(stage_row(0, OPEN_ROAD));
+    ASSERT_NO_FATAL_FAILURE(open_own_stage(stage_row(0, OPEN_ROAD)));
     EXPECT_TRUE(run().is_game_start());
     EXPECT_FALSE(run().is_start_consecutively());
     // No start booster is chosen, so the presentation passes within the backstep's last frame.
@@ -49,7 +49,7 @@ TEST_F(ready_chain_test, the_first_run_of_a_visit_opens_with_the_chaser_and_play
 }
 
 TEST_F(ready_chain_test, each_timed_opening_state_lasts_its_time_and_the_board_drops_in_with_the_backstep) {
-    open_own_stage(stage_row(0, OPEN_ROAD));
+    ASSERT_NO_FATAL_FAILURE(open_own_stage(stage_row(0, OPEN_ROAD)));
     const double frame = 1.0 / 60;
     // Whole frames until the sum of the frame times reaches the state's time.
     const auto frames_for = [&](double in_seconds) { return static_cast<int>(std::ceil(in_seconds / frame - 1e-6)); };
@@ -67,7 +67,7 @@ TEST_F(ready_chain_test, each_timed_opening_state_lasts_its_time_and_the_board_d
 }
 
 TEST_F(ready_chain_test, help_asked_for_during_the_opening_is_shown_when_the_start_ends) {
-    open_own_stage(stage_row(0, OPEN_ROAD));
+    ASSERT_NO_FATAL_FAILURE(open_own_stage(stage_row(0, OPEN_ROAD)));
     ASSERT_EQ("chaser appear", name_of(current()));
     EXPECT_TRUE(screen()->check_show_help_popup(logic::help::help_enum::TYPE_CANDY, false));
     EXPECT_EQ(logic::help::to_number(logic::help::help_enum::TYPE_CANDY), run().reserved_help_type());
@@ -86,7 +86,7 @@ TEST_F(ready_chain_test, help_asked_for_during_the_opening_is_shown_when_the_sta
 }
 
 TEST_F(ready_chain_test, a_run_started_again_on_the_shown_screen_runs_in_at_once) {
-    open_own_stage(stage_row(0, OPEN_ROAD));
+    ASSERT_NO_FATAL_FAILURE(open_own_stage(stage_row(0, OPEN_ROAD)));
     ASSERT_EQ("play", states_until(&state_play::getInstance()).back());
     frames(30);
     logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_START);

@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(survival_opening_test, she_walks_over_the_bridge_waits_for_the_start_and_then_runs_up_fast) {
-    open_own_stage(stage_row(BASE_TYPE_SURVIVAL, OPEN_ROAD));
+    ASSERT_NO_FATAL_FAILURE(open_own_stage(stage_row(BASE_TYPE_SURVIVAL, OPEN_ROAD)));
     ASSERT_EQ("bridge walk", name_of(current()));
     EXPECT_FALSE(run().is_game_start()) << "not started while the lobby waits";
     EXPECT_TRUE(screen()->brain().is_survival_ready_mode());
