@@ -34,13 +34,13 @@
 #include "stages/game/state/state_play.h"
 #include "stages/game/tile/tile_list.h"
 #include "stages/game/tile/util/util_physics.h"
-#include "support/game/stage_field_fixture.h"
+#include "stages/game/stage_field/run_fixture.h"
 
 namespace {
 
 using obj::monster::monster_enum;
 
-class stage_field_chapter_test : public kolu_test::stage_field_fixture {
+class stage_field_chapter_test : public field_test::run_fixture {
 protected:
     void rows(std::uint32_t in_count) {
         for (std::uint32_t i = 0; i < in_count; ++i) screen()->add_distance(1);

@@ -26,14 +26,14 @@
 #include "stages/game/scene/ui_scene.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/state_play.h"
-#include "support/game/stage_field_fixture.h"
+#include "stages/game/stage_field/run_fixture.h"
 
 namespace {
 
 using logic::help::help_enum;
 using logic::help::help_manager;
 
-class stage_field_items_test : public kolu_test::stage_field_fixture {
+class stage_field_items_test : public field_test::run_fixture {
 protected:
     static void to_play() {
         screen()->state_machine()->change_state(&stages::game::state::state_play::getInstance());

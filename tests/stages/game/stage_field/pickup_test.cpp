@@ -26,13 +26,13 @@
 #include "stages/game/tile/container/container_tiles.h"
 #include "stages/game/tile/tile_list.h"
 #include "stages/game/tile/util/util_physics.h"
-#include "support/game/stage_field_fixture.h"
+#include "stages/game/stage_field/run_fixture.h"
 
 namespace {
 
 using obj::tile::tile_enum;
 
-class stage_field_pickup_test : public kolu_test::stage_field_fixture {
+class stage_field_pickup_test : public field_test::run_fixture {
 protected:
     void open_in_play(std::uint32_t in_stage) {
         open_stage(in_stage);

@@ -8,12 +8,12 @@
 #include "logic/help/help_manager.h"
 #include "stages/game/game_data.h"
 #include "stages/game/stage_field.h"
-#include "support/game/stage_field_fixture.h"
+#include "stages/game/stage_field/run_fixture.h"
 #include "stages/game/state/state_play.h"
 
 namespace {
 
-struct run_operations_screenshot_test : kolu_test::stage_field_fixture {};
+struct run_operations_screenshot_test : field_test::run_fixture {};
 
 TEST_F(run_operations_screenshot_test, a_move_limit_run_in_play_after_a_chain_of_ten) {
     // This player knows the boxes and the combos already, so no help covers the board.

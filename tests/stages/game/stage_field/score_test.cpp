@@ -16,7 +16,7 @@
 #include "stages/game/scene/ui_scene.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/state_play.h"
-#include "support/game/stage_field_fixture.h"
+#include "stages/game/stage_field/run_fixture.h"
 
 namespace {
 
@@ -29,10 +29,10 @@ std::uint32_t entry(logic::score::score_type in_type) {
     return logic::score::local_data::getInstance().get_score(in_type);
 }
 
-class stage_field_score_test : public kolu_test::stage_field_fixture {
+class stage_field_score_test : public field_test::run_fixture {
 protected:
     void SetUp() override {
-        stage_field_fixture::SetUp();
+        run_fixture::SetUp();
         // Stage 1-2: two chapters of 16 rows, a distance stage.
         open_stage(102);
         screen()->state_machine()->change_state(&stages::game::state::state_play::getInstance());
