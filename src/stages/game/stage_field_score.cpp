@@ -6,7 +6,6 @@
 #include "logic/help/help_enum.h"
 #include "logic/score/local_data.h"
 #include "logic/score/score_enum.h"
-#include "logic/stage_data/stage_data_enum.h"
 #include "stages/game/fever/fever_gauge.h"
 #include "stages/game/game_data.h"
 #include "stages/game/game_ui/combo/combo.h"
