@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "common_lib/event_listener/gpu/event_listener.h"
 #include "common_lib/file_loader/file_loader.h"
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
@@ -150,8 +151,16 @@ void stage_field::build_contents() {
 void stage_field::clear_at_exit() {
     built_field = self<stage_field>();
     static const bool registered = [] {
+        // The managers the clear itself calls are made before the handler
+        // is registered, so that they are still there when it runs.
+        ui::popup::gpu::popup_manager::getInstance();
+        common_lib::event_listener::gpu::event_listener::getInstance();
+        obj::tile::logic::tile_generator::getInstance();
+        rt::asset_registry::main();
+        rt::juggler::main();
         std::atexit([] {
-            if (auto field = built_field.lock()) field->clear();
+            auto field = built_field.lock();
+            if (field && NOT_LOADED != field->loading_state()) field->clear();
         });
         return true;
     }();
