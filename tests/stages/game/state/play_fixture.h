@@ -30,7 +30,6 @@
 #include "stages/game/state/state_play.h"
 #include "stages/game/stage_field/run_fixture.h"
 #include "support/world_art.h"
-#include "ui/popup/gpu/popup_manager.h"
 
 namespace play_test {
 
@@ -69,10 +68,6 @@ public:
     static constexpr std::uint32_t ONE_KIND = 902;
 
     void SetUp() override {
-        // The program has opened popups long before it reaches a run, so its
-        // popup manager outlives the game screen's clearing at the end of
-        // the process; a test opens its first popup during the run.
-        ui::popup::gpu::popup_manager::getInstance();
         field_test::run_fixture::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(load_own_chapters());
