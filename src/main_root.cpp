@@ -46,6 +46,7 @@
 #include "sound/SoundManager.h"
 #include "stages/game/chapter/chapter_entries.h"
 #include "stages/game/fever/logic/fever_entries.h"
+#include "stages/game/stage_field.h"
 #include "stages/idle/stage_idle.h"
 #include "stages/login/stage_login.h"
 #include "stages/prologue/stage_prologue.h"
@@ -176,6 +177,7 @@ void main::install_screens() {
     stages::idle::stage_idle::install();
     stages::test::stage_test::install();
     stages::world::stage_world::install();
+    stages::game::stage_field::install();
 }
 
 void main::set_sizes() {

@@ -47,7 +47,7 @@ protected:
         conf::set_cdnurl(root_.string() + "/");
         // The shared atlas with the tips screen's guides is in since start-up.
         rt::asset_registry::main().add_atlas("common", common_atlas());
-        phone_.add_screens();
+        phone_.add_screens_with_plain_field();
     }
     void TearDown() override { std::filesystem::remove_all(root_); }
 

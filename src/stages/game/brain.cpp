@@ -2,14 +2,31 @@
 
 #include <algorithm>
 
+#include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/stage_data/data/stage_data.h"
+#include "logic/stage_data/stage_data_enum.h"
 #include "logic/stage_data/stage_data_manager.h"
 #include "logic/util/util.h"
 #include "obj/character/hero/ihero.h"
 #include "obj/tile/tile.h"
 #include "stages/game/chapter/chapter_data.h"
 #include "stages/game/chapter/local_data.h"
+#include "sound/SoundManager.h"
 #include "stages/game/game_data.h"
+#include "stages/game/state/ready/chase/state_ready_chase_kolu_run.h"
+#include "stages/game/state/ready/chase/state_ready_chase_running_appear.h"
+#include "stages/game/state/ready/chase/state_ready_chase_zizi_idle.h"
+#include "stages/game/state/ready/chase/state_ready_chase_zizi_run.h"
+#include "stages/game/state/ready/chase/state_ready_chase_zizi_surprise.h"
+#include "stages/game/state/ready/state_item_appear.h"
+#include "stages/game/state/ready/state_ready_backstep.h"
+#include "stages/game/state/ready/state_ready_chaser_appear.h"
+#include "stages/game/state/ready/state_ready_run.h"
+#include "stages/game/state/ready/state_ready_running_appear.h"
+#include "stages/game/state/ready/state_ready_survival.h"
+#include "stages/game/state/ready/state_ready_survival_bridge_walk.h"
+#include "stages/game/state/ready/state_start.h"
+#include "stages/game/state/state_play.h"
 #include "stages/game/tile/container/container_tiles.h"
 #include "stages/game/tile/container/special_tiles.h"
 #include "stages/game/tile/tile_list.h"
@@ -17,6 +34,9 @@
 namespace stages::game {
 
 namespace {
+
+namespace ready = state::ready;
+namespace chase = state::ready::chase;
 
 const logic::stage_data::data::stage_data* current_stage() {
     return logic::stage_data::stage_data_manager::getInstance().current_stage();
@@ -34,9 +54,28 @@ brain::~brain() = default;
 // its modes when it is written; until then no current state belongs to
 // them and their queries answer false.
 
-bool brain::is_ready_mode() { return current_state_is_one_of({}); }
+bool brain::is_ready_mode() {
+    return current_state_is_one_of({&ready::state_ready_chaser_appear::getInstance(),
+                                    &ready::state_ready_run::getInstance(),
+                                    &ready::state_ready_running_appear::getInstance(),
+                                    &ready::state_item_appear::getInstance(),
+                                    &ready::state_ready_backstep::getInstance(),
+                                    &chase::state_ready_chase_kolu_run::getInstance(),
+                                    &chase::state_ready_chase_zizi_idle::getInstance(),
+                                    &chase::state_ready_chase_zizi_run::getInstance(),
+                                    &chase::state_ready_chase_zizi_surprise::getInstance(),
+                                    &chase::state_ready_chase_running_appear::getInstance()});
+}
 
-bool brain::is_normal_mode() { return current_state_is_one_of({}); }
+bool brain::is_survival_ready_mode() {
+    return is_ready_mode() || current_state_is_one_of({&ready::state_ready_survival_bridge_walk::getInstance(),
+                                                       &ready::state_ready_survival::getInstance()});
+}
+
+// The start second counts as play: she may change column and tiles move.
+bool brain::is_normal_mode() {
+    return current_state_is_one_of({&state::state_play::getInstance(), &ready::state_start::getInstance()});
+}
 
 bool brain::is_struggle_mode() { return current_state_is_one_of({}); }
 
@@ -63,7 +102,36 @@ bool brain::is_enable_hero_absorb_coin_mode() {
     return is_normal_mode() || is_fever_mode() || current_state_is_one_of({});
 }
 
-bool brain::is_dont_show_pause_popup_mode() { return current_state_is_one_of({}); }
+bool brain::is_dont_show_pause_popup_mode() {
+    return current_state_is_one_of({&ready::state_ready_survival::getInstance()});
+}
+
+bool brain::set_start_game_state() {
+    if (!state_machine_ || !game_data_) return true;
+    game_data_->set_is_game_start(true);
+    if (game_data_->is_survival_mode()) {
+        // The player pressed start in the survival wait.
+        if (state_machine_->current_state() == &ready::state_ready_survival::getInstance()) {
+            state_machine_->change_state(&ready::state_ready_run::getInstance());
+            return true;
+        }
+        game_data_->set_is_game_start(false);
+        sound::SoundManager::getInstance().play_bgm(sound::sound_enum::BGM_OUTGAME, 0);
+        state_machine_->change_state(&ready::state_ready_survival_bridge_walk::getInstance());
+        return true;
+    }
+    const bool again = game_data_->is_start_consecutively();
+    if (logic::stage_data::stage_data_enum::is_chase_mode(game_data_->current_stage_base_type())) {
+        state_machine_->change_state(again ? static_cast<play_state*>(&chase::state_ready_chase_running_appear::getInstance())
+                                           : &chase::state_ready_chase_zizi_idle::getInstance());
+        return true;
+    }
+    const bool short_opening =
+        again || logic::dress_room::full_set::full_set_manager::getInstance().is_trial_full_set();
+    state_machine_->change_state(short_opening ? static_cast<play_state*>(&ready::state_ready_running_appear::getInstance())
+                                               : &ready::state_ready_chaser_appear::getInstance());
+    return true;
+}
 
 bool brain::current_state_is_one_of(std::initializer_list<const play_state*> in_states) const {
     if (!state_machine_) return false;

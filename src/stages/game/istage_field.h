@@ -109,16 +109,16 @@ public:
     virtual bool add_combo_score(std::uint32_t in_score) = 0;
     // A collected mission tile (its root index); false when no target shows it.
     virtual bool add_get_tile_count(std::uint32_t in_tile_index, std::uint32_t in_count) = 0;
-    // One move of the player's is spent.
-    virtual void sub_move_count() = 0;
+    // One move of the player's is spent; false without a move limit or with none left.
+    virtual bool sub_move_count() = 0;
     // A coin taken from the board: its gold, its flight (seconds, towards the
     // heroine when absorbed, else to the destination when given).
     virtual bool take_coin(obj::tile::tile* in_coin, std::uint32_t in_gold, double in_seconds, bool in_absorb,
                            std::optional<logic::util::position> in_destination) = 0;
     // The heroine picks the tile up when she can; true when she did.
     virtual bool check_take_item(obj::tile::tile* in_tile) = 0;
-    // One of the run's super-power breaks is spent.
-    virtual void use_super_power() = 0;
+    // One of the run's super-power breaks is spent; false when none was left.
+    virtual bool use_super_power() = 0;
     // The background layer behind the board (the survival intro lies in
     // it); none before the screen made it.
     virtual rt::container* bg_scene() = 0;

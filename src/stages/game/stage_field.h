@@ -19,6 +19,7 @@
 
 #include "common_lib/stage/stage_abstract.h"
 #include "obj/character/hero/hero.h"
+#include "runtime/core/liveness.h"
 #include "runtime/core/timers.h"
 #include "runtime/events/event_dispatcher.h"
 #include "stages/game/brain.h"
@@ -174,7 +175,7 @@ public:
     bool take_coin_when_moving(obj::tile::tile* in_tile, bool in_absorb);
     bool take_ticket(obj::tile::tile* in_tile);
     bool add_gold(std::uint32_t in_gold);
-    void use_super_power() override;
+    bool use_super_power() override;
 
     // --- Chapters, fever level, enemies, runaway and chaser ------------
 
@@ -195,7 +196,7 @@ public:
 
     bool use_tile_minus_item();
     bool use_magic_dice_x3();
-    void sub_move_count() override;
+    bool sub_move_count() override;
     bool set_visible_ui(bool in_visible);
     bool hide_intro();
     // The heroine is blocked by that tile.
@@ -283,6 +284,8 @@ protected:
 private:
     // Build and teardown.
     void build_contents();
+    void build_debug_text();
+    void clear_at_exit();
     void build_particle();
     void load_particle_files();
     void add_events();
@@ -371,6 +374,11 @@ private:
     rt::subscription atlas_listener_;
     std::vector<rt::subscription> show_listeners_;
     std::vector<rt::subscription> debug_listeners_;
+    // Renewed by every clear: loads a visit asked for and that answer after
+    // it ended do nothing.
+    rt::liveness visit_life_;
+    // The item bar's look, a moment after a booster was used, at whether it still shows anything.
+    rt::timer_handle item_bar_check_timer_;
 };
 
 }  // namespace stages::game

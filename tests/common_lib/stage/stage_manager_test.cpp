@@ -46,8 +46,10 @@ TEST(stage_manager, a_screen_folder_gives_its_id_a_class_before_the_screens_are_
     EXPECT_FALSE(screens->add_screen(stage_id{0}, make_field));
     EXPECT_FALSE(screens->add_screen(stage_id{8}, make_field));
     EXPECT_FALSE(screens->add_screen(stage_enum::ID_FIELD, nullptr));
+    // After the program's own screens, as a later screen folder would.
+    main::install_screens();
     ASSERT_TRUE(screens->add_screen(stage_enum::ID_FIELD, make_field));
-    phone.add_screens();
+    game_screens::gpu()->add_obj(common_lib::layer::layer_enum::LAYER_STAGE, screens);
     EXPECT_NE(nullptr, std::dynamic_pointer_cast<field_screen>(screens->get_stage(stage_enum::ID_FIELD)));
     EXPECT_EQ(nullptr, std::dynamic_pointer_cast<field_screen>(screens->get_stage(stage_enum::ID_WORLD)))
         << "each id gets its own class";
@@ -56,7 +58,7 @@ TEST(stage_manager, a_screen_folder_gives_its_id_a_class_before_the_screens_are_
 
 TEST(stage_manager, refused_switches_change_nothing) {
     game_screens phone;
-    auto screens = phone.add_screens();
+    auto screens = phone.add_screens_with_plain_field();
     EXPECT_FALSE(screens->show_current_stage());
     EXPECT_FALSE(screens->hide_current_stage());
     ASSERT_TRUE(screens->change_stage(stage_enum::ID_FIELD));
@@ -77,7 +79,7 @@ TEST(stage_manager, refused_switches_change_nothing) {
 
 TEST(stage_manager, remembers_the_screen_before_the_last_switch) {
     game_screens phone;
-    auto screens = phone.add_screens();
+    auto screens = phone.add_screens_with_plain_field();
     ASSERT_TRUE(screens->change_stage(stage_enum::ID_SPLASH));
     EXPECT_EQ(stage_enum::ID_NONE, screens->prev_stage_id());
     ASSERT_TRUE(screens->change_stage(stage_enum::ID_LOGIN));
@@ -89,7 +91,7 @@ TEST(stage_manager, remembers_the_screen_before_the_last_switch) {
 
 TEST(stage_manager, a_screen_builds_in_a_later_turn_and_shows_when_built) {
     game_screens phone;
-    auto screens = phone.add_screens();
+    auto screens = phone.add_screens_with_plain_field();
     ASSERT_TRUE(screens->change_stage(stage_enum::ID_FIELD));
     auto field = screen(stage_enum::ID_FIELD);
     EXPECT_EQ(stage_abstract::LOADING, field->loading_state());
@@ -101,7 +103,7 @@ TEST(stage_manager, a_screen_builds_in_a_later_turn_and_shows_when_built) {
 
 TEST(stage_manager, switching_through_the_idle_screen_makes_a_screen_build_again) {
     game_screens phone;
-    auto screens = phone.add_screens();
+    auto screens = phone.add_screens_with_plain_field();
     ASSERT_TRUE(screens->change_stage(stage_enum::ID_FIELD));
     phone.frame();
     auto field = screen(stage_enum::ID_FIELD);
@@ -128,7 +130,7 @@ TEST(stage_manager, switching_through_the_idle_screen_makes_a_screen_build_again
 
 TEST(stage_manager, a_show_during_the_build_starts_no_second_build) {
     game_screens phone;
-    auto screens = phone.add_screens();
+    auto screens = phone.add_screens_with_plain_field();
     ASSERT_TRUE(screens->change_stage(stage_enum::ID_FIELD));
     auto field = screen(stage_enum::ID_FIELD);
     auto building = field->content();
@@ -144,7 +146,7 @@ TEST(stage_manager, a_show_during_the_build_starts_no_second_build) {
 
 TEST(stage_manager, a_screen_left_during_its_build_drops_the_build) {
     game_screens phone;
-    auto screens = phone.add_screens();
+    auto screens = phone.add_screens_with_plain_field();
     ASSERT_TRUE(screens->change_stage(stage_enum::ID_FIELD));
     ASSERT_TRUE(screens->change_stage(stage_enum::ID_IDLE));
     phone.step_ms(100);
@@ -157,7 +159,7 @@ TEST(stage_manager, a_screen_left_during_its_build_drops_the_build) {
 
 TEST(stage_manager, hiding_the_current_screen_keeps_it_current_and_built) {
     game_screens phone;
-    auto screens = phone.add_screens();
+    auto screens = phone.add_screens_with_plain_field();
     ASSERT_TRUE(screens->change_stage(stage_enum::ID_FIELD));
     phone.frame();
     auto field = screen(stage_enum::ID_FIELD);

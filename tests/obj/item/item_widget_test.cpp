@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         item_fixture::SetUp();
         art_.register_atlas("ingame");
-        phone_.add_screens();
+        phone_.add_screens_with_plain_field();
         phone_.gpu()->add_obj(common_lib::layer::layer_enum::LAYER_STAGE, holder_);
     }
     void TearDown() override {

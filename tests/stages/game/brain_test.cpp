@@ -8,13 +8,29 @@
 #include <string>
 #include <vector>
 
+#include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/stage_data/data/stage_data.h"
+#include "logic/stage_data/stage_data_enum.h"
 #include "logic/stage_data/stage_data_manager.h"
 #include "logic/table_file_fixture.h"
 #include "stages/game/chapter/chapter_data.h"
 #include "stages/game/chapter/chapter_entries.h"
 #include "stages/game/chapter/local_data.h"
 #include "stages/game/game_data.h"
+#include "stages/game/state/ready/chase/state_ready_chase_kolu_run.h"
+#include "stages/game/state/ready/chase/state_ready_chase_running_appear.h"
+#include "stages/game/state/ready/chase/state_ready_chase_zizi_idle.h"
+#include "stages/game/state/ready/chase/state_ready_chase_zizi_run.h"
+#include "stages/game/state/ready/chase/state_ready_chase_zizi_surprise.h"
+#include "stages/game/state/ready/state_item_appear.h"
+#include "stages/game/state/ready/state_ready_backstep.h"
+#include "stages/game/state/ready/state_ready_chaser_appear.h"
+#include "stages/game/state/ready/state_ready_run.h"
+#include "stages/game/state/ready/state_ready_running_appear.h"
+#include "stages/game/state/ready/state_ready_survival.h"
+#include "stages/game/state/ready/state_ready_survival_bridge_walk.h"
+#include "stages/game/state/ready/state_start.h"
+#include "stages/game/state/state_play.h"
 #include "support/game/stand_in_stage_field.h"
 
 namespace {
@@ -187,6 +203,111 @@ TEST_F(brain_test, a_die_is_owed_once_the_distance_reaches_the_top_row_of_the_st
     EXPECT_TRUE(controller_.check_need_make_magic_dice());
     run.pop_magic_dice_row();
     EXPECT_FALSE(controller_.check_need_make_magic_dice());
+}
+
+namespace ready = stages::game::state::ready;
+namespace chase = stages::game::state::ready::chase;
+using logic::stage_data::stage_data_enum;
+
+// Runs on the stand-in screen change nothing (the states act only on the
+// real game screen), so the machine shows the controller's choice alone.
+struct opening_case {
+    const char* name;
+    std::uint32_t base_type;
+    bool again;
+    bool trial_set;
+    brain::play_state* opening;
+};
+
+TEST_F(brain_test, the_opening_follows_the_kind_of_run) {
+    const std::vector<opening_case> cases = {
+        {"a first run", stage_data_enum::BASE_TYPE_DISTANCE, false, false,
+         &ready::state_ready_chaser_appear::getInstance()},
+        {"a run started again", stage_data_enum::BASE_TYPE_TIME, true, false,
+         &ready::state_ready_running_appear::getInstance()},
+        {"a costume trial", stage_data_enum::BASE_TYPE_TRIAL, false, true,
+         &ready::state_ready_running_appear::getInstance()},
+        {"a chase", stage_data_enum::BASE_TYPE_CHASE, false, false, &chase::state_ready_chase_zizi_idle::getInstance()},
+        {"a chase started again", stage_data_enum::BASE_TYPE_CHASE, true, false,
+         &chase::state_ready_chase_running_appear::getInstance()},
+        {"a chase in a costume trial keeps the chase opening", stage_data_enum::BASE_TYPE_CHASE, false, true,
+         &chase::state_ready_chase_zizi_idle::getInstance()},
+    };
+    auto& sets = logic::dress_room::full_set::full_set_manager::getInstance();
+    for (const auto& each : cases) {
+        brain controller{screen_};
+        logic::stage_data::data::stage_data stage;
+        ASSERT_TRUE(stage.load(rt::json_value::parse(R"({"i": 4, "b": )" + std::to_string(each.base_type) + "}")));
+        auto& run = *controller.game_data();
+        ASSERT_TRUE(run.set_stage_info(&stage));
+        run.set_is_start_consecutively(each.again);
+        if (each.trial_set) sets.set_trial(0);
+        EXPECT_TRUE(controller.set_start_game_state());
+        sets.reset_trial();
+        EXPECT_EQ(each.opening, controller.state_machine()->current_state()) << each.name;
+        EXPECT_TRUE(run.is_game_start()) << each.name;
+        EXPECT_TRUE(controller.is_ready_mode()) << each.name;
+        EXPECT_TRUE(controller.is_survival_ready_mode()) << each.name;
+        EXPECT_FALSE(controller.is_normal_mode()) << each.name;
+    }
+}
+
+TEST_F(brain_test, a_survival_run_walks_the_bridge_not_started_and_the_start_in_the_wait_runs_up) {
+    logic::stage_data::data::stage_data stage;
+    ASSERT_TRUE(stage.load(rt::json_value::parse(R"({"i": 4, "b": 2})")));
+    auto& run = *controller_.game_data();
+    ASSERT_TRUE(run.set_stage_info(&stage));
+    auto* machine = controller_.state_machine();
+    EXPECT_TRUE(controller_.set_start_game_state());
+    EXPECT_EQ(&ready::state_ready_survival_bridge_walk::getInstance(), machine->current_state());
+    EXPECT_FALSE(run.is_game_start());
+    EXPECT_FALSE(controller_.is_ready_mode());
+    EXPECT_TRUE(controller_.is_survival_ready_mode());
+    EXPECT_FALSE(controller_.is_dont_show_pause_popup_mode());
+
+    machine->change_state(&ready::state_ready_survival::getInstance());
+    EXPECT_TRUE(controller_.is_survival_ready_mode());
+    EXPECT_TRUE(controller_.is_dont_show_pause_popup_mode()) << "the lobby wait does not pause";
+    EXPECT_TRUE(controller_.set_start_game_state());
+    EXPECT_EQ(&ready::state_ready_run::getInstance(), machine->current_state());
+    EXPECT_TRUE(run.is_game_start());
+}
+
+struct state_modes {
+    const char* name;
+    brain::play_state* state;
+    bool ready;
+    bool normal;
+};
+
+TEST_F(brain_test, the_ready_states_are_ready_mode_and_the_start_second_counts_as_play) {
+    const std::vector<state_modes> cases = {
+        {"chaser appear", &ready::state_ready_chaser_appear::getInstance(), true, false},
+        {"running appear", &ready::state_ready_running_appear::getInstance(), true, false},
+        {"run-up", &ready::state_ready_run::getInstance(), true, false},
+        {"backstep", &ready::state_ready_backstep::getInstance(), true, false},
+        {"item appear", &ready::state_item_appear::getInstance(), true, false},
+        {"Zizi idle", &chase::state_ready_chase_zizi_idle::getInstance(), true, false},
+        {"Zizi surprise", &chase::state_ready_chase_zizi_surprise::getInstance(), true, false},
+        {"Zizi run", &chase::state_ready_chase_zizi_run::getInstance(), true, false},
+        {"chase running appear", &chase::state_ready_chase_running_appear::getInstance(), true, false},
+        {"heroine's chase run", &chase::state_ready_chase_kolu_run::getInstance(), true, false},
+        {"start", &ready::state_start::getInstance(), false, true},
+        {"play", &stages::game::state::state_play::getInstance(), false, true},
+    };
+    auto* machine = controller_.state_machine();
+    for (const auto& each : cases) {
+        machine->change_state(each.state);
+        EXPECT_EQ(each.ready, controller_.is_ready_mode()) << each.name;
+        EXPECT_EQ(each.ready, controller_.is_survival_ready_mode()) << each.name;
+        EXPECT_EQ(each.normal, controller_.is_normal_mode()) << each.name;
+        // Play and the start second let her move, the player move tiles and
+        // coins fly to her; no opening state does.
+        EXPECT_EQ(each.normal, controller_.is_enable_hero_move_mode()) << each.name;
+        EXPECT_EQ(each.normal, controller_.is_enable_tile_move_mode()) << each.name;
+        EXPECT_EQ(each.normal, controller_.is_enable_hero_absorb_coin_mode()) << each.name;
+        EXPECT_FALSE(controller_.is_dont_show_pause_popup_mode()) << each.name;
+    }
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 // The road of a first start on a phone with no game server configured: the
 // login screen after the splash, the update behind the gauge, start, the
-// network check and offline play, the prologue, the world map and the
-// start of its first stage.
+// network check and offline play, the prologue, the world map, the start of
+// its first stage and that stage's first run into play.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "common_lib/font/font_finder.h"
 #include "common_lib/stage/stage_enum.h"
@@ -18,6 +19,14 @@
 #include "logic/game/save_data.h"
 #include "runtime/io/file_roots.h"
 #include "runtime/text/fonts.h"
+#include "stages/game/brain.h"
+#include "stages/game/stage_field.h"
+#include "stages/game/state/ready/state_ready_backstep.h"
+#include "stages/game/state/ready/state_ready_chaser_appear.h"
+#include "stages/game/state/ready/state_ready_run.h"
+#include "stages/game/state/ready/state_start.h"
+#include "stages/game/state/state_play.h"
+#include "stages/game/tile/tile_list.h"
 #include "stages/login/loading_gauge.h"
 #include "stages/login/stage_login.h"
 #include "stages/prologue/prologue.h"
@@ -53,13 +62,18 @@ struct login_road_test : ::testing::Test {
         rt::file_roots::current().set_application_dir(KOLU_APP_DIR);
         program.start();
     }
+    // Screen 1 lets its visit go while the program still runs.
+    void TearDown() override {
+        screens()->change_stage(stage_enum::ID_IDLE);
+        program.frames(2);
+    }
     bool run_until(const std::function<bool()>& in_done) { return program.run_until(in_done); }
     static const std::shared_ptr<common_lib::stage::stage_manager>& screens() { return kolu_test::whole_program::screens(); }
     static std::shared_ptr<stage_login> login() { return kolu_test::whole_program::screen<stage_login>(stage_enum::ID_LOGIN); }
     void tap(const rt::display_object& in_object) { program.tap(in_object); }
 };
 
-TEST_F(login_road_test, a_first_start_runs_the_update_behind_the_gauge_then_plays_offline_through_the_prologue_to_the_world_map_whose_first_stage_starts) {
+TEST_F(login_road_test, a_first_start_runs_the_update_behind_the_gauge_then_plays_offline_through_the_prologue_to_the_world_map_whose_first_stage_is_played) {
     ASSERT_TRUE(run_until([] { return stage_enum::ID_SPLASH == screens()->current_stage_id(); }));
     ASSERT_TRUE(run_until([] { return stage_enum::ID_LOGIN == screens()->current_stage_id(); }));
     auto screen = login();
@@ -140,6 +154,33 @@ TEST_F(login_road_test, a_first_start_runs_the_update_behind_the_gauge_then_play
     EXPECT_TRUE(run_until([&] { return 0 < starts; }));
     EXPECT_EQ(1, starts);
     EXPECT_EQ(hearts, logic::heart::heart_manager::getInstance().heart()) << "level 1 costs no heart";
+
+    // Behind the curtain screen 1 builds and its first run opens with the
+    // chaser behind the heroine; the ready chain, sampled every frame, leads
+    // into play on a moving board.
+    ASSERT_TRUE(run_until([] { return stage_enum::ID_FIELD == screens()->current_stage_id(); }));
+    auto field = kolu_test::whole_program::screen<stages::game::stage_field>(stage_enum::ID_FIELD);
+    ASSERT_TRUE(field);
+    namespace ready = stages::game::state::ready;
+    const stages::game::brain::play_state* play = &stages::game::state::state_play::getInstance();
+    std::vector<const stages::game::brain::play_state*> seen;
+    const auto sample = [&] {
+        auto* machine = field->state_machine();
+        const auto* now = machine ? machine->current_state() : nullptr;
+        if (now && (seen.empty() || seen.back() != now)) seen.push_back(now);
+        return play == now;
+    };
+    ASSERT_TRUE(program.run_until(sample, 2400)) << seen.size() << " states";
+    const std::vector<const stages::game::brain::play_state*> opening = {
+        &ready::state_ready_chaser_appear::getInstance(), &ready::state_ready_run::getInstance(),
+        &ready::state_ready_backstep::getInstance(), &ready::state_start::getInstance(), play};
+    EXPECT_EQ(opening, seen);
+    auto* board = field->tile_list();
+    ASSERT_TRUE(board && board->visible());
+    const double board_y = board->y();
+    program.frames(10);
+    EXPECT_EQ(play, field->state_machine()->current_state());
+    EXPECT_NE(board_y, board->y()) << "the board moves";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "common_lib/layer/gpu/layer_manager.h"
 #include "common_lib/layer/layer_manager.h"
 #include "common_lib/stage/stage_manager.h"
+#include "common_lib/stage/stage_screen.h"
 #include "logic/enums.h"
 #include "main.h"
 #include "support/app/stepped_app.h"
@@ -28,6 +29,17 @@ public:
     // (the game's own classes, as the program gives them).
     const std::shared_ptr<common_lib::stage::stage_manager>& add_screens() {
         main::install_screens();
+        gpu()->add_obj(common_lib::layer::layer_enum::LAYER_STAGE, screens());
+        return screens();
+    }
+
+    // The same, with a plain screen in place of the game screen: for the
+    // tests of the screen manager and the overlays, which need a screen
+    // that builds in a turn and shows.
+    const std::shared_ptr<common_lib::stage::stage_manager>& add_screens_with_plain_field() {
+        main::install_screens();
+        screens()->add_screen(common_lib::stage::stage_enum::ID_FIELD,
+                              [] { return std::make_shared<common_lib::stage::stage_screen>(); });
         gpu()->add_obj(common_lib::layer::layer_enum::LAYER_STAGE, screens());
         return screens();
     }

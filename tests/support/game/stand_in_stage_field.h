@@ -119,7 +119,10 @@ public:
         calls_.push_back({"add_get_tile_count", {in_tile_index, in_count}});
         return get_tile_count_answer;
     }
-    void sub_move_count() override { calls_.push_back({"sub_move_count", {}}); }
+    bool sub_move_count() override {
+        calls_.push_back({"sub_move_count", {}});
+        return true;
+    }
     bool take_coin(obj::tile::tile* in_coin, std::uint32_t in_gold, double in_seconds, bool in_absorb,
                    std::optional<logic::util::position> in_destination) override {
         calls_.push_back({"take_coin", {in_coin ? 1 : 0, in_gold, in_absorb ? 1 : 0}});
@@ -130,7 +133,10 @@ public:
         calls_.push_back({"check_take_item", {}});
         return take_item_answer;
     }
-    void use_super_power() override { calls_.push_back({"use_super_power", {}}); }
+    bool use_super_power() override {
+        calls_.push_back({"use_super_power", {}});
+        return true;
+    }
     rt::container* bg_scene() override { return background_layer; }
     rt::container* ui_scene() override { return hud_layer; }
     bool complete_load_bg(std::int32_t in_world_level, std::int32_t in_survival_level) override {

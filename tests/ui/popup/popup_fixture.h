@@ -27,7 +27,7 @@ public:
         write_loading_pack(root_);
         write_test_atlas(root_, "popups/test/test");
         conf::set_cdnurl(root_.string() + "/");
-        phone_.add_screens();
+        phone_.add_screens_with_plain_field();
     }
     void TearDown() override { std::filesystem::remove_all(root_); }
 

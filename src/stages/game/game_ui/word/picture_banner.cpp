@@ -1,6 +1,7 @@
 #include "stages/game/game_ui/word/picture_banner.h"
 
 #include "common_lib/image/image_manager.h"
+#include "logic/enums.h"
 #include "sound/SoundManager.h"
 
 namespace stages::game::game_ui::word {
@@ -16,7 +17,7 @@ picture_banner::picture_banner(const std::string& in_picture, word_cycle::timing
     if (auto texture = common_lib::image::image_manager::getInstance().get_texture_from_atlas("ingame", in_picture)) {
         picture_ = std::make_shared<rt::image>(texture);
         add_child(picture_);
-        set_x((SCREEN_WIDTH - picture_->width()) / 2);
+        set_position((SCREEN_WIDTH - picture_->width()) / 2, (logic::enums::HEIGHT - picture_->height()) / 2);
     }
     rt::container::set_visible(false);
 }

@@ -1,0 +1,198 @@
+// Boosters used during a run, the moves of stages with a move limit, the
+// once-only help prompts (held back while the run opens) and the HUD's
+// arrangement for the kind of stage; also the fever gauge's two questions.
+#include <cstdint>
+#include <memory>
+
+#include "logic/dress_room/full_set/full_set_manager.h"
+#include "logic/help/help_enum.h"
+#include "logic/help/help_manager.h"
+#include "logic/stage_data/stage_data_enum.h"
+#include "obj/character/hero/hero.h"
+#include "obj/item/item_enum.h"
+#include "obj/item/item_manager.h"
+#include "obj/tile/tile.h"
+#include "runtime/core/loop.h"
+#include "sound/SoundManager.h"
+#include "sound/sound_enum.h"
+#include "stages/game/fever/fever_gauge.h"
+#include "stages/game/game_data.h"
+#include "stages/game/game_ui/hud/chase_gauge/chase_gauge.h"
+#include "stages/game/game_ui/hud/survival/hud_survival.h"
+#include "stages/game/game_ui/hud/top/hud_top.h"
+#include "stages/game/game_ui/hud/top/score_ui.h"
+#include "stages/game/game_ui/item/item_group.h"
+#include "stages/game/game_ui/move_count/move_count.h"
+#include "stages/game/game_ui/move_count/move_count_splash.h"
+#include "stages/game/game_ui/word/picture_banner.h"
+#include "stages/game/intro/intro_list.h"
+#include "stages/game/stage_field.h"
+
+namespace stages::game {
+
+namespace {
+
+// The item bar looks whether it still has something to show this long
+// after a booster was used.
+constexpr double ITEM_BAR_CHECK_HIDE_MS = 10;
+
+}  // namespace
+
+void stage_field::on_use_item(const rt::event& in_event) {
+    const auto type = static_cast<std::uint32_t>(in_event.data[obj::item::item_manager::KEY_TYPE].as_int());
+    switch (type) {
+        case obj::item::item_enum::ITEM_TIME_STOP: use_time_item(); break;
+        case obj::item::item_enum::ITEM_MAGIC_DICE: use_magic_dice_x3(); break;
+        case obj::item::item_enum::ITEM_FIREWORK:
+            sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_ITEM_FIREWORK);
+            break;
+        case obj::item::item_enum::ITEM_TILE_MINUS: use_tile_minus_item(); break;
+        default: break;
+    }
+    auto* bar = item_group();
+    if (!bar) return;
+    std::weak_ptr<game_ui::item::item_group> weak = bar->self<game_ui::item::item_group>();
+    item_bar_check_timer_ = rt::loop::current().call_after_ms(ITEM_BAR_CHECK_HIDE_MS, [weak] {
+        if (auto still = weak.lock()) still->check_hide();
+    });
+}
+
+bool stage_field::use_time_item() { return true; }
+
+bool stage_field::use_tile_minus_item() {
+    if (!brain_) return true;
+    game_data().set_ban_tile_index(brain().find_ban_tile());
+    return true;
+}
+
+bool stage_field::use_magic_dice_x3() {
+    if (brain_) brain().make_magic_dice_row();
+    return true;
+}
+
+bool stage_field::add_move_count(std::uint32_t in_moves) {
+    auto& run = game_data();
+    if (!run.use_move_limit()) return false;
+    run.set_remain_move_count(run.remain_move_count() + in_moves);
+    if (hero_) {
+        hero_->add_move_count(static_cast<std::int32_t>(in_moves));
+        hero_->refresh_visible_move_count();
+    }
+    if (auto* big = ui_scene_ ? ui_scene_->move_count_big() : nullptr) {
+        big->set_count(static_cast<std::int32_t>(run.remain_move_count()));
+        big->refresh_visible();
+    }
+    return true;
+}
+
+bool stage_field::sub_move_count() {
+    auto& run = game_data();
+    if (!run.use_move_limit()) return false;
+    auto* big = ui_scene_ ? ui_scene_->move_count_big() : nullptr;
+    if (0 == run.remain_move_count()) {
+        if (big) big->hide();
+        if (auto* banner = ui_scene_ ? ui_scene_->out_of_move() : nullptr) banner->show();
+        return false;
+    }
+    const std::uint32_t left = run.remain_move_count() - 1;
+    run.set_remain_move_count(left);
+    if (hero_) hero_->sub_move_count(1);
+    check_alert_move_count(left);
+    if (big) big->set_count(static_cast<std::int32_t>(left));
+    return true;
+}
+
+bool stage_field::check_alert_move_count(std::uint32_t in_moves) {
+    if (!game_ui::move_count::move_count_splash::is_splash_count(static_cast<std::int32_t>(in_moves))) return false;
+    auto* splash = ui_scene_ ? ui_scene_->move_count_splash() : nullptr;
+    return splash && splash->refresh(static_cast<std::int32_t>(in_moves));
+}
+
+bool stage_field::set_visible_ui(bool in_visible) {
+    if (!ui_scene_) return false;
+    ui_scene_->set_visible_ui(in_visible);
+    if (in_visible) set_game_ui_by_type();
+    return true;
+}
+
+bool stage_field::set_game_ui_by_type() {
+    auto* survival = hud_survival();
+    auto* box = score_ui();
+    if (game_data().is_survival_mode()) {
+        if (survival) survival->show();
+        show_hud_top(true);
+        if (box) {
+            box->set_type_survival();
+            box->set_parent(survival);
+        }
+        return true;
+    }
+    if (survival) survival->hide();
+    show_hud_top(false);
+    if (auto* gauge = fever_gauge()) gauge->hide();
+    if (box) box->set_parent(hud_top());
+    refresh_distance_ui();
+    refresh_score();
+    check_show_chase_gauge();
+    return true;
+}
+
+bool stage_field::show_hud_top(bool in_survival) {
+    auto* top = hud_top();
+    if (!top) return true;
+    if (in_survival || logic::dress_room::full_set::full_set_manager::getInstance().is_trial_full_set())
+        top->hide();
+    else
+        top->show();
+    return true;
+}
+
+bool stage_field::check_show_chase_gauge() {
+    auto* gauge = ui_scene_ ? ui_scene_->chase_gauge() : nullptr;
+    if (!gauge) return true;
+    if (logic::stage_data::stage_data_enum::BASE_TYPE_CHASE == game_data().current_stage_base_type())
+        gauge->show();
+    else
+        gauge->hide();
+    return true;
+}
+
+bool stage_field::show_intro() {
+    if (!intro_list_) return false;
+    intro_list_->reset();
+    intro_list_->show();
+    return true;
+}
+
+bool stage_field::hide_intro() {
+    if (!intro_list_) return false;
+    intro_list_->hide();
+    intro_list_->clear_intro();
+    return true;
+}
+
+bool stage_field::set_struggle(obj::tile::tile* in_tile) { return nullptr != in_tile; }
+
+bool stage_field::check_show_help_popup(logic::help::help_type in_type, bool in_force) {
+    if (logic::help::help_enum::TYPE_NONE == in_type) return false;
+    auto& helps = logic::help::help_manager::getInstance();
+    if (!in_force && helps.is_exist(in_type)) return false;
+    auto& run = game_data();
+    if (brain_ && brain().is_ready_mode()) return run.reserve_help_type(logic::help::to_number(in_type), in_force);
+    run.reset_reserved_help_type();
+    if (!helps.check_show_popup(in_type, in_force)) return false;
+    set_is_pause(true);
+    return true;
+}
+
+bool stage_field::check_show_reserved_help_popup() {
+    const auto& run = game_data();
+    return check_show_help_popup(logic::help::help_type{run.reserved_help_type()}, run.reserved_help_show_force());
+}
+
+bool stage_field::check_start_fever() { return brain_ && (brain().is_normal_mode() || brain().is_struggle_mode()); }
+
+// A visible gauge, the only kind that fills, belongs to survival runs alone.
+void stage_field::change_state_fever_start() {}
+
+}  // namespace stages::game

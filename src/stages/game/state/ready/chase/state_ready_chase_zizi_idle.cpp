@@ -1,0 +1,49 @@
+#include "stages/game/state/ready/chase/state_ready_chase_zizi_idle.h"
+
+#include "obj/character/hero/hero_enum.h"
+#include "obj/character/runaway/zizi.h"
+#include "obj/pet/pet_list.h"
+#include "stages/game/stage_field.h"
+#include "stages/game/state/ready/chase/state_ready_chase_zizi_surprise.h"
+
+namespace stages::game::state::ready::chase {
+
+namespace {
+
+constexpr double ZIZI_X = 294;
+
+}  // namespace
+
+state_ready_chase_zizi_idle& state_ready_chase_zizi_idle::getInstance() {
+    static state_ready_chase_zizi_idle instance{guard{}};
+    return instance;
+}
+
+void state_ready_chase_zizi_idle::enter(stages::game::istage_field& in_owner) {
+    auto* stage = dynamic_cast<stage_field*>(&in_owner);
+    if (!stage) return;
+    total_time_ = 0;
+    if (auto* zizi = stage->init_zizi()) {
+        zizi->set_x(ZIZI_X);
+        zizi->set_y(obj::character::hero::hero_enum::START_POS_Y);
+        zizi->set_view_front();
+        zizi->set_fps(stage_field::FPS_NORMAL);
+    }
+    // The heroine and her pets come in later, after Zizi has run off.
+    if (auto* pets = stage->pet_list()) pets->hide();
+    if (auto* hero = stage->hero()) hero->hide();
+}
+
+void state_ready_chase_zizi_idle::execute(stages::game::istage_field& in_owner, double in_elapsed) {
+    auto* stage = dynamic_cast<stage_field*>(&in_owner);
+    if (!stage) return;
+    total_time_ += in_elapsed;
+    if (total_time_ < DURATION) return;
+    if (auto* machine = stage->state_machine())
+        machine->change_state(&state_ready_chase_zizi_surprise::getInstance());
+}
+
+// Zizi stays for the states that follow.
+void state_ready_chase_zizi_idle::exit(stages::game::istage_field&) {}
+
+}  // namespace stages::game::state::ready::chase

@@ -1,0 +1,37 @@
+#include "stages/game/state/ready/chase/state_ready_chase_zizi_run.h"
+
+#include "obj/character/runaway/zizi.h"
+#include "stages/game/stage_field.h"
+#include "stages/game/state/ready/chase/state_ready_chase_kolu_run.h"
+
+namespace stages::game::state::ready::chase {
+
+state_ready_chase_zizi_run& state_ready_chase_zizi_run::getInstance() {
+    static state_ready_chase_zizi_run instance{guard{}};
+    return instance;
+}
+
+void state_ready_chase_zizi_run::enter(stages::game::istage_field& in_owner) {
+    auto* stage = dynamic_cast<stage_field*>(&in_owner);
+    if (!stage) return;
+    if (auto* zizi = stage->zizi()) {
+        zizi->set_view_back();
+        zizi->set_fps(stage_field::FPS_HURRY);
+    }
+}
+
+void state_ready_chase_zizi_run::execute(stages::game::istage_field& in_owner, double in_elapsed) {
+    auto* stage = dynamic_cast<stage_field*>(&in_owner);
+    if (!stage) return;
+    auto* zizi = stage->zizi();
+    // She neither moves nor runs off before her animations are in.
+    if (!zizi || !zizi->is_loaded_all()) return;
+    zizi->set_y(zizi->y() - VEL * in_elapsed);
+    if (zizi->y() > DEST_Y) return;
+    if (auto* machine = stage->state_machine()) machine->change_state(&state_ready_chase_kolu_run::getInstance());
+}
+
+// Zizi runs on in the heroine's run-up.
+void state_ready_chase_zizi_run::exit(stages::game::istage_field&) {}
+
+}  // namespace stages::game::state::ready::chase

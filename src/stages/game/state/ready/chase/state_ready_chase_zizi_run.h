@@ -1,0 +1,30 @@
+#pragma once
+// Zizi turns and runs off up the screen.
+#include "common_lib/state/state.h"
+
+namespace stages::game {
+class istage_field;
+}
+
+namespace stages::game::state::ready::chase {
+
+class state_ready_chase_zizi_run : public common_lib::state::state<stages::game::istage_field> {
+    // Only getInstance can make one.
+    struct guard {};
+
+public:
+    explicit state_ready_chase_zizi_run(guard) {}
+    state_ready_chase_zizi_run(const state_ready_chase_zizi_run&) = delete;
+    state_ready_chase_zizi_run& operator=(const state_ready_chase_zizi_run&) = delete;
+
+    // Zizi runs until her y is this or less.
+    static constexpr double DEST_Y = 600;
+    static constexpr double VEL = 1000;
+    static state_ready_chase_zizi_run& getInstance();
+
+    void enter(stages::game::istage_field& in_owner) override;
+    void execute(stages::game::istage_field& in_owner, double in_elapsed) override;
+    void exit(stages::game::istage_field& in_owner) override;
+};
+
+}  // namespace stages::game::state::ready::chase

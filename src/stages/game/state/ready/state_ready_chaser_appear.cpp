@@ -1,0 +1,60 @@
+#include "stages/game/state/ready/state_ready_chaser_appear.h"
+
+#include "obj/character/chaser/chaser.h"
+#include "obj/character/hero/hero_enum.h"
+#include "obj/pet/pet_list.h"
+#include "sound/SoundManager.h"
+#include "stages/game/effect/pop_effect.h"
+#include "stages/game/stage_field.h"
+#include "stages/game/state/ready/state_ready_run.h"
+
+namespace stages::game::state::ready {
+
+namespace {
+
+constexpr const char* QUESTION_MARK = "game/ui/monster_warning/question";
+constexpr double QUESTION_OFFSET_X = 60;
+constexpr double QUESTION_OFFSET_Y = -65;
+
+}  // namespace
+
+state_ready_chaser_appear& state_ready_chaser_appear::getInstance() {
+    static state_ready_chaser_appear instance{guard{}};
+    return instance;
+}
+
+void state_ready_chaser_appear::enter(stages::game::istage_field& in_owner) {
+    auto* stage = dynamic_cast<stage_field*>(&in_owner);
+    if (!stage) return;
+    total_time_ = 0;
+    is_noticed_ = false;
+    auto* hero = stage->hero();
+    if (!hero) return;
+    hero->set_view_front(obj::character::hero::hero_enum::EMOTION_NORMAL);
+    if (auto* chaser = stage->chaser()) chaser->appear(hero->x(), hero->y(), true);
+}
+
+void state_ready_chaser_appear::execute(stages::game::istage_field& in_owner, double in_elapsed) {
+    auto* stage = dynamic_cast<stage_field*>(&in_owner);
+    if (!stage) return;
+    total_time_ += in_elapsed;
+    auto* hero = stage->hero();
+    if (!is_noticed_ && total_time_ >= NOTICE_DURATION) {
+        is_noticed_ = true;
+        if (hero) {
+            if (auto* pop = stage->pop_effect())
+                pop->make(QUESTION_MARK, hero->x() + QUESTION_OFFSET_X, hero->y() + QUESTION_OFFSET_Y, 0);
+            hero->set_view_front(obj::character::hero::hero_enum::EMOTION_SURPRISE);
+        }
+        sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_KOLU_SHOCK);
+    }
+    if (auto* pets = stage->pet_list()) pets->update_pos_along_hero();
+    if (total_time_ >= START_DURATION) {
+        if (auto* machine = stage->state_machine()) machine->change_state(&state_ready_run::getInstance());
+    }
+}
+
+// The chaser stays where it came in; the run-up moves on from there.
+void state_ready_chaser_appear::exit(stages::game::istage_field&) {}
+
+}  // namespace stages::game::state::ready

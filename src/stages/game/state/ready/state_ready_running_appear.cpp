@@ -1,0 +1,32 @@
+#include "stages/game/state/ready/state_ready_running_appear.h"
+
+#include "logic/enums.h"
+#include "obj/character/chaser/chaser.h"
+#include "stages/game/stage_field.h"
+#include "stages/game/state/ready/state_ready_run.h"
+
+namespace stages::game::state::ready {
+
+state_ready_running_appear& state_ready_running_appear::getInstance() {
+    static state_ready_running_appear instance{guard{}};
+    return instance;
+}
+
+void state_ready_running_appear::enter(stages::game::istage_field& in_owner) {
+    auto* stage = dynamic_cast<stage_field*>(&in_owner);
+    if (!stage) return;
+    // Below the visible board, so that she runs in from the bottom.
+    if (auto* hero = stage->hero()) hero->set_y(logic::enums::HEIGHT);
+    if (auto* chaser = stage->chaser()) chaser->reset();
+}
+
+void state_ready_running_appear::execute(stages::game::istage_field& in_owner, double) {
+    auto* stage = dynamic_cast<stage_field*>(&in_owner);
+    if (!stage) return;
+    if (auto* machine = stage->state_machine()) machine->change_state(&state_ready_run::getInstance());
+}
+
+// Nothing to undo: the run-up takes her from below the board.
+void state_ready_running_appear::exit(stages::game::istage_field&) {}
+
+}  // namespace stages::game::state::ready

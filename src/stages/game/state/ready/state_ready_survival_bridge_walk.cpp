@@ -1,0 +1,60 @@
+#include "stages/game/state/ready/state_ready_survival_bridge_walk.h"
+
+#include "logic/enums.h"
+#include "obj/character/friend/friend_list.h"
+#include "obj/character/hero/hero_enum.h"
+#include "obj/pet/pet_list.h"
+#include "stages/game/stage_field.h"
+#include "stages/game/state/ready/state_ready_survival.h"
+
+namespace stages::game::state::ready {
+
+namespace {
+
+// The friends walk one column to either side of her and a little behind.
+constexpr double FRIEND_OFFSET_X = 100;
+constexpr double FRIEND_OFFSET_Y = 100;
+
+}  // namespace
+
+state_ready_survival_bridge_walk& state_ready_survival_bridge_walk::getInstance() {
+    static state_ready_survival_bridge_walk instance{guard{}};
+    return instance;
+}
+
+void state_ready_survival_bridge_walk::enter(stages::game::istage_field& in_owner) {
+    auto* stage = dynamic_cast<stage_field*>(&in_owner);
+    if (!stage) return;
+    auto* hero = stage->hero();
+    if (hero) hero->set_y(logic::enums::HEIGHT);
+    if (auto* pets = stage->pet_list()) pets->hide();
+    auto* friends = stage->friend_list();
+    if (!friends || !hero) return;
+    friends->show();
+    friends->set_view(false);
+    friends->set_item_pos(0, hero->x() - FRIEND_OFFSET_X, hero->y() + FRIEND_OFFSET_Y);
+    friends->set_item_pos(1, hero->x() + FRIEND_OFFSET_X, hero->y() + FRIEND_OFFSET_Y);
+}
+
+void state_ready_survival_bridge_walk::execute(stages::game::istage_field& in_owner, double in_elapsed) {
+    auto* stage = dynamic_cast<stage_field*>(&in_owner);
+    if (!stage) return;
+    auto* hero = stage->hero();
+    if (!hero) return;
+    const double step = VEL * in_elapsed;
+    hero->set_y(hero->y() - step);
+    if (auto* friends = stage->friend_list()) friends->move(-step);
+    const double start_y = obj::character::hero::hero_enum::START_POS_Y;
+    if (hero->y() > start_y) return;
+    hero->set_y(start_y);
+    if (auto* machine = stage->state_machine()) machine->change_state(&state_ready_survival::getInstance());
+}
+
+void state_ready_survival_bridge_walk::exit(stages::game::istage_field& in_owner) {
+    auto* stage = dynamic_cast<stage_field*>(&in_owner);
+    if (!stage) return;
+    if (auto* hero = stage->hero()) hero->set_view_front(obj::character::hero::hero_enum::EMOTION_NORMAL);
+    if (auto* friends = stage->friend_list()) friends->set_view(true);
+}
+
+}  // namespace stages::game::state::ready

@@ -1,0 +1,30 @@
+#pragma once
+// The one contact check of the play states: what the heroine touched this
+// frame, and what has already been done about it. It takes pickups and
+// starts the struggle itself; its answer (a COLLISION_RESULT_* code of
+// logic::enums) tells the calling state whether the rest of its frame runs.
+namespace stages::game {
+class stage_field;
+}
+
+namespace stages::game::state::util {
+
+class util_state {
+public:
+    util_state() = delete;
+
+    static unsigned check_hero_collision(stages::game::stage_field& in_stage);
+
+    // Set on the first frame a blocking tile touches the standing heroine;
+    // the struggle starts only if the contact is still there on the next.
+    static bool did_hero_auto_move_prior_to_collision() { return did_hero_auto_move_prior_to_collision_; }
+
+private:
+    // Nothing counts this frame: forgets a first blocking contact.
+    static unsigned collision_no();
+    static unsigned check_hero_collision_to_enemy(stages::game::stage_field& in_stage);
+
+    static inline bool did_hero_auto_move_prior_to_collision_ = false;
+};
+
+}  // namespace stages::game::state::util
