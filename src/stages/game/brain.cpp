@@ -27,6 +27,8 @@
 #include "stages/game/state/ready/state_ready_survival_bridge_walk.h"
 #include "stages/game/state/ready/state_start.h"
 #include "stages/game/state/state_play.h"
+#include "stages/game/state/state_shield_card.h"
+#include "stages/game/state/state_struggle.h"
 #include "stages/game/tile/container/container_tiles.h"
 #include "stages/game/tile/container/special_tiles.h"
 #include "stages/game/tile/tile_list.h"
@@ -77,7 +79,7 @@ bool brain::is_normal_mode() {
     return current_state_is_one_of({&state::state_play::getInstance(), &ready::state_start::getInstance()});
 }
 
-bool brain::is_struggle_mode() { return current_state_is_one_of({}); }
+bool brain::is_struggle_mode() { return current_state_is_one_of({&state::state_struggle::getInstance()}); }
 
 bool brain::is_fastup_mode() { return current_state_is_one_of({}); }
 
@@ -95,7 +97,7 @@ bool brain::is_enable_hero_move_mode() {
 
 bool brain::is_enable_tile_move_mode() {
     return is_normal_mode() || is_time_stop_mode() || is_struggle_mode() || is_fever_mode() ||
-           current_state_is_one_of({});
+           current_state_is_one_of({&state::state_shield_card::getInstance()});
 }
 
 bool brain::is_enable_hero_absorb_coin_mode() {

@@ -27,6 +27,8 @@
 #include "stages/game/game_ui/word/picture_banner.h"
 #include "stages/game/intro/intro_list.h"
 #include "stages/game/stage_field.h"
+#include "stages/game/state/state_struggle.h"
+#include "stages/game/tile/container/special_tiles.h"
 
 namespace stages::game {
 
@@ -171,7 +173,18 @@ bool stage_field::hide_intro() {
     return true;
 }
 
-bool stage_field::set_struggle(obj::tile::tile* in_tile) { return nullptr != in_tile; }
+bool stage_field::set_struggle(obj::tile::tile* in_tile) {
+    if (!in_tile) return false;
+    // A box overlay on the blocking cell is what blocks her.
+    std::uint32_t index = obj::tile::to_number(in_tile->index());
+    if (auto* boxes = tile_list_ ? tile_list_->container_special_tiles() : nullptr)
+        if (const auto box = boxes->get_tile(in_tile->array_pos_x(), in_tile->array_pos_y()))
+            index = obj::tile::to_number(box->index());
+    auto& struggle = state::state_struggle::getInstance();
+    if (struggle.set_collision_tile_index(static_cast<std::int32_t>(index))) struggle.check_show_btn_break_tile(*this);
+    if (auto* machine = state_machine()) machine->change_state(&struggle);
+    return true;
+}
 
 bool stage_field::check_show_help_popup(logic::help::help_type in_type, bool in_force) {
     if (logic::help::help_enum::TYPE_NONE == in_type) return false;
