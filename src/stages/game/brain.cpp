@@ -26,6 +26,7 @@
 #include "stages/game/state/ready/state_ready_survival.h"
 #include "stages/game/state/ready/state_ready_survival_bridge_walk.h"
 #include "stages/game/state/ready/state_start.h"
+#include "stages/game/state/state_charge.h"
 #include "stages/game/state/state_play.h"
 #include "stages/game/state/state_shield_card.h"
 #include "stages/game/state/state_struggle.h"
@@ -92,12 +93,13 @@ bool brain::is_fever_mode() { return current_state_is_one_of({}); }
 bool brain::is_end_mode() { return current_state_is_one_of({}); }
 
 bool brain::is_enable_hero_move_mode() {
-    return is_normal_mode() || is_time_stop_mode() || is_fever_mode() || current_state_is_one_of({});
+    return is_normal_mode() || is_time_stop_mode() || is_fever_mode() ||
+           current_state_is_one_of({&state::state_charge::getInstance()});
 }
 
 bool brain::is_enable_tile_move_mode() {
     return is_normal_mode() || is_time_stop_mode() || is_struggle_mode() || is_fever_mode() ||
-           current_state_is_one_of({&state::state_shield_card::getInstance()});
+           current_state_is_one_of({&state::state_charge::getInstance(), &state::state_shield_card::getInstance()});
 }
 
 bool brain::is_enable_hero_absorb_coin_mode() {
