@@ -29,7 +29,10 @@
 #include "stages/game/state/state_charge.h"
 #include "stages/game/state/state_play.h"
 #include "stages/game/state/state_shield_card.h"
+#include "stages/game/state/state_stop_near_guide.h"
 #include "stages/game/state/state_struggle.h"
+#include "stages/game/state/time_stop/state_time_stop.h"
+#include "stages/game/state/time_stop/state_time_stop_end.h"
 #include "stages/game/tile/container/container_tiles.h"
 #include "stages/game/tile/container/special_tiles.h"
 #include "stages/game/tile/tile_list.h"
@@ -84,7 +87,10 @@ bool brain::is_struggle_mode() { return current_state_is_one_of({&state::state_s
 
 bool brain::is_fastup_mode() { return current_state_is_one_of({}); }
 
-bool brain::is_time_stop_mode() { return current_state_is_one_of({}); }
+bool brain::is_time_stop_mode() {
+    return current_state_is_one_of({&state::time_stop::state_time_stop::getInstance(),
+                                    &state::time_stop::state_time_stop_end::getInstance()});
+}
 
 bool brain::is_tile_breaker_mode() { return current_state_is_one_of({}); }
 
@@ -99,11 +105,20 @@ bool brain::is_enable_hero_move_mode() {
 
 bool brain::is_enable_tile_move_mode() {
     return is_normal_mode() || is_time_stop_mode() || is_struggle_mode() || is_fever_mode() ||
-           current_state_is_one_of({&state::state_charge::getInstance(), &state::state_shield_card::getInstance()});
+           current_state_is_one_of({&state::state_charge::getInstance(), &state::state_shield_card::getInstance(),
+                                    &state::state_stop_near_guide::getInstance()});
 }
 
 bool brain::is_enable_hero_absorb_coin_mode() {
     return is_normal_mode() || is_fever_mode() || current_state_is_one_of({});
+}
+
+bool brain::is_stop_near_guide_mode() {
+    return current_state_is_one_of({&state::state_stop_near_guide::getInstance()});
+}
+
+bool brain::is_enable_use_item_mode() {
+    return is_normal_mode() || is_struggle_mode() || is_time_stop_mode() || is_stop_near_guide_mode();
 }
 
 bool brain::is_dont_show_pause_popup_mode() {

@@ -27,7 +27,11 @@
 #include "stages/game/game_ui/word/picture_banner.h"
 #include "stages/game/intro/intro_list.h"
 #include "stages/game/stage_field.h"
+#include "stages/game/state/state_build_bridge.h"
+#include "stages/game/state/state_play.h"
+#include "stages/game/state/state_stop_near_guide.h"
 #include "stages/game/state/state_struggle.h"
+#include "stages/game/state/time_stop/state_time_stop.h"
 #include "stages/game/tile/container/special_tiles.h"
 
 namespace stages::game {
@@ -49,6 +53,9 @@ void stage_field::on_use_item(const rt::event& in_event) {
             sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_ITEM_FIREWORK);
             break;
         case obj::item::item_enum::ITEM_TILE_MINUS: use_tile_minus_item(); break;
+        case obj::item::item_enum::ITEM_BRIDGE:
+            if (auto* machine = state_machine()) machine->change_state(&state::state_build_bridge::getInstance());
+            break;
         default: break;
     }
     auto* bar = item_group();
@@ -59,7 +66,29 @@ void stage_field::on_use_item(const rt::event& in_event) {
     });
 }
 
-bool stage_field::use_time_item() { return true; }
+// Outside fever the board stands still for seven seconds with a countdown.
+bool stage_field::use_time_item() {
+    auto* machine = state_machine();
+    if (!machine || !brain_) return true;
+    state::time_stop::state_time_stop& stop = state::time_stop::state_time_stop::getInstance();
+    stop.set_use_time_item();
+    machine->change_state(&stop);
+    return true;
+}
+
+bool stage_field::change_state_stop_near_guide() {
+    auto* machine = state_machine();
+    if (!machine) return false;
+    machine->change_state(&state::state_stop_near_guide::getInstance());
+    return true;
+}
+
+bool stage_field::change_state_play() {
+    auto* machine = state_machine();
+    if (!machine) return false;
+    machine->change_state(&state::state_play::getInstance());
+    return true;
+}
 
 bool stage_field::use_tile_minus_item() {
     if (!brain_) return true;

@@ -12,7 +12,7 @@
 #include "stages/game/game_data.h"
 #include "stages/game/game_ui/combo/combo.h"
 #include "stages/game/stage_field.h"
-#include "stages/game/state/state_play.h"
+#include "stages/game/state/time_stop/state_time_stop.h"
 #include "stages/game/tile/container/bomb_tiles.h"
 #include "stages/game/tile/container/bridge_tiles.h"
 #include "stages/game/tile/container/container_tiles.h"
@@ -99,7 +99,10 @@ void state_charge::execute(stages::game::istage_field& in_owner, double in_elaps
     auto* board = stage->tile_list();
     if (!board) return;
     if (0 != board->util_physics().tile_accel() && board->tile_start_y() >= END_Y) return;
-    if (auto* machine = stage->state_machine()) machine->change_state(&state_play::getInstance());
+    // The run goes on through the retry's time stop with its countdown.
+    auto& stop = time_stop::state_time_stop::getInstance();
+    stop.set_retry();
+    if (auto* machine = stage->state_machine()) machine->change_state(&stop);
 }
 
 void state_charge::exit(stages::game::istage_field& in_owner) {

@@ -1,7 +1,7 @@
 #include "stages/game/state/state_shield_one_tile.h"
 
 #include "stages/game/stage_field.h"
-#include "stages/game/state/state_play.h"
+#include "stages/game/state/time_stop/state_time_stop.h"
 
 namespace stages::game::state {
 
@@ -20,7 +20,10 @@ void state_shield_one_tile::execute(stages::game::istage_field& in_owner, double
     auto* stage = dynamic_cast<stage_field*>(&in_owner);
     if (!stage) return;
     if (!attack_.execute(*stage, in_elapsed)) return;
-    if (auto* machine = stage->state_machine()) machine->change_state(&state_play::getInstance());
+    // The board crawls on for a moment before it speeds up again.
+    auto& stop = time_stop::state_time_stop::getInstance();
+    stop.set_use_shield();
+    if (auto* machine = stage->state_machine()) machine->change_state(&stop);
 }
 
 void state_shield_one_tile::exit(stages::game::istage_field& in_owner) {

@@ -33,6 +33,8 @@
 #include "stages/game/state/state_shield_card.h"
 #include "stages/game/state/state_shield_one_tile.h"
 #include "stages/game/state/state_struggle.h"
+#include "stages/game/state/time_stop/state_time_stop.h"
+#include "stages/game/state/time_stop/state_time_stop_end.h"
 #include "stages/game/stage_field/run_fixture.h"
 #include "support/world_art.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -65,6 +67,8 @@ inline std::string name_of(const play_state* in_state) {
         {&stages::game::state::state_shield_one_tile::getInstance(), "shield one tile"},
         {&stages::game::state::state_shield_card::getInstance(), "shield card"},
         {&stages::game::state::state_charge::getInstance(), "charge"},
+        {&stages::game::state::time_stop::state_time_stop::getInstance(), "time stop"},
+        {&stages::game::state::time_stop::state_time_stop_end::getInstance(), "time stop end"},
     };
     for (const auto& [state, name] : names)
         if (state == in_state) return name;

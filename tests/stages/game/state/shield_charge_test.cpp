@@ -100,7 +100,8 @@ TEST_F(shield_charge_test, a_sickle_hit_is_taken_by_the_shield_booster_and_a_bal
     EXPECT_EQ(enums::COLLISION_RESULT_USE_MONSTER_SHIELD, util_state::check_hero_collision(*screen()));
     EXPECT_EQ("shield", name_of(current()));
     EXPECT_FALSE(alive(&sickle)) << "the thunder breaks the sickle over her cell";
-    EXPECT_EQ("play", states_until(&state_play::getInstance(), 120).back());
+    EXPECT_EQ((std::vector<std::string>{"shield", "time stop", "time stop end", "play"}),
+              states_until(&state_play::getInstance(), 600));
     // The booster is spent: the next sickle is a hit.
     enemy_on_her(monster_enum::TYPE_SICKLE);
     EXPECT_EQ(enums::COLLISION_RESULT_MONSTER, util_state::check_hero_collision(*screen()));
@@ -161,14 +162,14 @@ TEST_F(shield_charge_test, the_charge_pushes_the_board_back_clears_behind_her_an
         if (bg->y() < before && bg->y() > before - 100) ++backward_bg;
         lowest = std::min(lowest, screen()->tile_list()->y());
     }
-    EXPECT_EQ("play", name_of(current())) << "the time stop is not in the game yet";
+    EXPECT_EQ("time stop", name_of(current())) << "the retry's stop follows";
     EXPECT_EQ(0, backward_bg);
     EXPECT_GT(frames_run, 60);
     // 648 px back from where it began, or earlier once the board passed its end height.
     const double end_y = screen()->tile_list()->y();
     if (end_y >= state_charge::END_Y) EXPECT_NEAR(start_y - 648, end_y, 40);
     EXPECT_LT(lowest, start_y - 300);
-    EXPECT_DOUBLE_EQ(speed, physics().tile_velocity()) << "its speed from before, restored";
+    EXPECT_DOUBLE_EQ(speed, physics().tile_velocity_backup()) << "its speed from before, kept by the stop";
 }
 
 }  // namespace

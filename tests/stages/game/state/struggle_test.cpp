@@ -28,6 +28,7 @@
 #include "stages/game/scene/scene.h"
 #include "stages/game/scene/ui_scene.h"
 #include "stages/game/state/play_fixture.h"
+#include "stages/game/state/time_stop/state_time_stop.h"
 #include "stages/game/state/util/util_state.h"
 #include "stages/game/tile/container/container_tiles.h"
 #include "stages/game/tile/tile_list.h"
@@ -178,12 +179,8 @@ TEST_F(struggle_test, the_break_tile_button_breaks_the_wall_in_her_cell_without_
     const std::uint32_t score = run().score();
     frames(2);
     tap_break_tile();
-    std::vector<std::string> seen{"struggle"};
-    for (int i = 0; i < 120 && current() != &state_play::getInstance(); ++i) {
-        phone_.frame();
-        if (seen.back() != name_of(current())) seen.push_back(name_of(current()));
-    }
-    EXPECT_EQ((std::vector<std::string>{"struggle", "shield one tile", "play"}), seen);
+    const auto seen = states_until(&stages::game::state::time_stop::state_time_stop::getInstance(), 120);
+    EXPECT_EQ((std::vector<std::string>{"shield one tile", "time stop"}), seen);
     EXPECT_EQ(2, heroine().shield_one_tile_count());
     EXPECT_FALSE(on_board(wall));
     EXPECT_EQ(nullptr, grid().get_tile(col, row));
@@ -191,6 +188,9 @@ TEST_F(struggle_test, the_break_tile_button_breaks_the_wall_in_her_cell_without_
     EXPECT_EQ(score, run().score());
     EXPECT_DOUBLE_EQ(0, screen()->get_scene()->x()) << "the shaking is over";
     EXPECT_DOUBLE_EQ(0, screen()->get_scene()->y());
+    // The shield's crawl of a time stop, then play.
+    EXPECT_EQ((std::vector<std::string>{"time stop", "time stop end", "play"}),
+              states_until(&state_play::getInstance(), 400));
 }
 
 TEST_F(struggle_test, the_thunder_shield_breaks_eight_cells_round_her_when_the_time_runs_out) {
@@ -202,14 +202,15 @@ TEST_F(struggle_test, the_thunder_shield_breaks_eight_cells_round_her_when_the_t
     // Coins and items in the pattern stay.
     const auto coin = lay_ahead(col, obj::tile::to_number(tile_enum::TILE_COIN), 3);
     const std::uint32_t score = run().score();
+    const auto* stop = &stages::game::state::time_stop::state_time_stop::getInstance();
     std::vector<std::string> seen{"struggle"};
     bool shook = false;
-    for (int i = 0; i < 400 && current() != &state_play::getInstance(); ++i) {
+    for (int i = 0; i < 400 && current() != stop; ++i) {
         phone_.frame();
         shook = shook || 0 != screen()->get_scene()->x();
         if (seen.back() != name_of(current())) seen.push_back(name_of(current()));
     }
-    EXPECT_EQ((std::vector<std::string>{"struggle", "shield", "play"}), seen);
+    EXPECT_EQ((std::vector<std::string>{"struggle", "shield", "time stop"}), seen);
     EXPECT_TRUE(shook);
     EXPECT_DOUBLE_EQ(0, screen()->get_scene()->x());
     for (const auto& [x, y] : std::vector<std::pair<int, int>>{
