@@ -68,7 +68,7 @@ void item_active::clear() {
 bool item_active::is_enable_state() {
     if (common_lib::stage::stage_enum::ID_FIELD != common_lib::stage::stage_manager::getInstance()->current_stage_id())
         return false;
-    return brain_.is_time_stop_mode();
+    return brain_.is_enable_use_item_mode();
 }
 
 void item_active::on_click() {

@@ -26,7 +26,13 @@
 #include "stages/game/state/ready/state_ready_survival.h"
 #include "stages/game/state/ready/state_ready_survival_bridge_walk.h"
 #include "stages/game/state/ready/state_start.h"
+#include "stages/game/state/state_charge.h"
 #include "stages/game/state/state_play.h"
+#include "stages/game/state/state_shield_card.h"
+#include "stages/game/state/state_stop_near_guide.h"
+#include "stages/game/state/state_struggle.h"
+#include "stages/game/state/time_stop/state_time_stop.h"
+#include "stages/game/state/time_stop/state_time_stop_end.h"
 #include "stages/game/tile/container/container_tiles.h"
 #include "stages/game/tile/container/special_tiles.h"
 #include "stages/game/tile/tile_list.h"
@@ -77,11 +83,14 @@ bool brain::is_normal_mode() {
     return current_state_is_one_of({&state::state_play::getInstance(), &ready::state_start::getInstance()});
 }
 
-bool brain::is_struggle_mode() { return current_state_is_one_of({}); }
+bool brain::is_struggle_mode() { return current_state_is_one_of({&state::state_struggle::getInstance()}); }
 
 bool brain::is_fastup_mode() { return current_state_is_one_of({}); }
 
-bool brain::is_time_stop_mode() { return current_state_is_one_of({}); }
+bool brain::is_time_stop_mode() {
+    return current_state_is_one_of({&state::time_stop::state_time_stop::getInstance(),
+                                    &state::time_stop::state_time_stop_end::getInstance()});
+}
 
 bool brain::is_tile_breaker_mode() { return current_state_is_one_of({}); }
 
@@ -90,16 +99,26 @@ bool brain::is_fever_mode() { return current_state_is_one_of({}); }
 bool brain::is_end_mode() { return current_state_is_one_of({}); }
 
 bool brain::is_enable_hero_move_mode() {
-    return is_normal_mode() || is_time_stop_mode() || is_fever_mode() || current_state_is_one_of({});
+    return is_normal_mode() || is_time_stop_mode() || is_fever_mode() ||
+           current_state_is_one_of({&state::state_charge::getInstance()});
 }
 
 bool brain::is_enable_tile_move_mode() {
     return is_normal_mode() || is_time_stop_mode() || is_struggle_mode() || is_fever_mode() ||
-           current_state_is_one_of({});
+           current_state_is_one_of({&state::state_charge::getInstance(), &state::state_shield_card::getInstance(),
+                                    &state::state_stop_near_guide::getInstance()});
 }
 
 bool brain::is_enable_hero_absorb_coin_mode() {
     return is_normal_mode() || is_fever_mode() || current_state_is_one_of({});
+}
+
+bool brain::is_stop_near_guide_mode() {
+    return current_state_is_one_of({&state::state_stop_near_guide::getInstance()});
+}
+
+bool brain::is_enable_use_item_mode() {
+    return is_normal_mode() || is_struggle_mode() || is_time_stop_mode() || is_stop_near_guide_mode();
 }
 
 bool brain::is_dont_show_pause_popup_mode() {

@@ -57,6 +57,8 @@ public:
     bool is_enable_hero_move_mode() override;
     bool is_enable_tile_move_mode() override;
     bool is_enable_hero_absorb_coin_mode() override;
+    bool is_stop_near_guide_mode() override;
+    bool is_enable_use_item_mode() override;
     // Leaving the application does not pause the run.
     bool is_dont_show_pause_popup_mode();
     // A ready state, or the survival bridge walk or lobby wait.

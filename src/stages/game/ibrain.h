@@ -33,6 +33,11 @@ public:
     virtual bool is_enable_hero_move_mode() = 0;
     // Coins near the heroine fly to her now.
     virtual bool is_enable_hero_absorb_coin_mode() = 0;
+    // The board halts before a guide tile until the player clears the way.
+    virtual bool is_stop_near_guide_mode() = 0;
+    // A booster of the item bar may be used now: play, start, struggle,
+    // the guide stop or a time stop.
+    virtual bool is_enable_use_item_mode() = 0;
     // The run has ended: no effect is played any more.
     virtual bool is_end_mode() = 0;
     // Rows left in the current chapter.

@@ -134,6 +134,10 @@ public:
     virtual bool check_start_fever() = 0;
     // The full fever gauge starts the fever.
     virtual void change_state_fever_start() = 0;
+    // The board halts before a guide tile, and lets play go on once the
+    // way is clear.
+    virtual bool change_state_stop_near_guide() = 0;
+    virtual bool change_state_play() = 0;
 
 protected:
     ~istage_field() = default;

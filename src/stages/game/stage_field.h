@@ -208,6 +208,8 @@ public:
 
     bool check_start_fever() override;
     void change_state_fever_start() override;
+    bool change_state_stop_near_guide() override;
+    bool change_state_play() override;
 
     // --- Getters -------------------------------------------------------
 

@@ -27,6 +27,12 @@
 #include "stages/game/game_ui/word/picture_banner.h"
 #include "stages/game/intro/intro_list.h"
 #include "stages/game/stage_field.h"
+#include "stages/game/state/state_build_bridge.h"
+#include "stages/game/state/state_play.h"
+#include "stages/game/state/state_stop_near_guide.h"
+#include "stages/game/state/state_struggle.h"
+#include "stages/game/state/time_stop/state_time_stop.h"
+#include "stages/game/tile/container/special_tiles.h"
 
 namespace stages::game {
 
@@ -47,6 +53,9 @@ void stage_field::on_use_item(const rt::event& in_event) {
             sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_ITEM_FIREWORK);
             break;
         case obj::item::item_enum::ITEM_TILE_MINUS: use_tile_minus_item(); break;
+        case obj::item::item_enum::ITEM_BRIDGE:
+            if (auto* machine = state_machine()) machine->change_state(&state::state_build_bridge::getInstance());
+            break;
         default: break;
     }
     auto* bar = item_group();
@@ -57,7 +66,29 @@ void stage_field::on_use_item(const rt::event& in_event) {
     });
 }
 
-bool stage_field::use_time_item() { return true; }
+// Outside fever the board stands still for seven seconds with a countdown.
+bool stage_field::use_time_item() {
+    auto* machine = state_machine();
+    if (!machine || !brain_) return true;
+    state::time_stop::state_time_stop& stop = state::time_stop::state_time_stop::getInstance();
+    stop.set_use_time_item();
+    machine->change_state(&stop);
+    return true;
+}
+
+bool stage_field::change_state_stop_near_guide() {
+    auto* machine = state_machine();
+    if (!machine) return false;
+    machine->change_state(&state::state_stop_near_guide::getInstance());
+    return true;
+}
+
+bool stage_field::change_state_play() {
+    auto* machine = state_machine();
+    if (!machine) return false;
+    machine->change_state(&state::state_play::getInstance());
+    return true;
+}
 
 bool stage_field::use_tile_minus_item() {
     if (!brain_) return true;
@@ -171,7 +202,18 @@ bool stage_field::hide_intro() {
     return true;
 }
 
-bool stage_field::set_struggle(obj::tile::tile* in_tile) { return nullptr != in_tile; }
+bool stage_field::set_struggle(obj::tile::tile* in_tile) {
+    if (!in_tile) return false;
+    // A box overlay on the blocking cell is what blocks her.
+    std::uint32_t index = obj::tile::to_number(in_tile->index());
+    if (auto* boxes = tile_list_ ? tile_list_->container_special_tiles() : nullptr)
+        if (const auto box = boxes->get_tile(in_tile->array_pos_x(), in_tile->array_pos_y()))
+            index = obj::tile::to_number(box->index());
+    auto& struggle = state::state_struggle::getInstance();
+    if (struggle.set_collision_tile_index(static_cast<std::int32_t>(index))) struggle.check_show_btn_break_tile(*this);
+    if (auto* machine = state_machine()) machine->change_state(&struggle);
+    return true;
+}
 
 bool stage_field::check_show_help_popup(logic::help::help_type in_type, bool in_force) {
     if (logic::help::help_enum::TYPE_NONE == in_type) return false;

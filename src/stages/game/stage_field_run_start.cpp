@@ -48,6 +48,7 @@
 #include "stages/game/scene/scene.h"
 #include "stages/game/scene/ui_scene.h"
 #include "stages/game/stage_field.h"
+#include "stages/game/state/state_charge.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 
@@ -295,10 +296,13 @@ bool stage_field::update_ui_scene(double in_seconds) {
 }
 
 // The background, the finish line and the pets' shots follow the board's
-// travel of this frame.
-bool stage_field::update_move(double) {
+// travel of this frame; while the charge pushes the board back they keep
+// moving forward at the speed the board had before it.
+bool stage_field::update_move(double in_seconds) {
     if (!tile_list_) return true;
-    const double travel = tile_list_->util_physics().move_elapsed();
+    const auto& physics = tile_list_->util_physics();
+    const bool charge = brain_ && state_machine() && state_machine()->current_state() == &state::state_charge::getInstance();
+    const double travel = charge ? physics.tile_velocity_backup() * in_seconds : physics.move_elapsed();
     update_bg(travel * bg_move_offset_);
     if (bg_scene_) bg_scene_->update_finish_line(travel);
     if (auto* shots = pet_effect()) shots->update_tile_pos_y(travel);

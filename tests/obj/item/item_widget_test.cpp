@@ -147,6 +147,7 @@ TEST_F(item_widget_test, a_tap_outside_the_allowed_states_does_nothing) {
     // On the game screen, but the board is not stopped.
     ASSERT_TRUE(phone_.screens()->change_stage(stage_enum::ID_FIELD));
     brain_.time_stop_mode = false;
+    brain_.normal_mode = false;
     brain_.fever_mode = true;
     phone_.app().tap(360, 1160);
     EXPECT_TRUE(uses_.empty());

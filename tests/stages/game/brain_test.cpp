@@ -98,6 +98,8 @@ const std::vector<mode_query> MODE_QUERIES = {
     {"tile moves", [](brain& b) { return b.is_enable_tile_move_mode(); }},
     {"coin absorption", [](brain& b) { return b.is_enable_hero_absorb_coin_mode(); }},
     {"no pause on leaving", [](brain& b) { return b.is_dont_show_pause_popup_mode(); }},
+    {"guide stop", [](brain& b) { return b.is_stop_near_guide_mode(); }},
+    {"boosters usable", [](brain& b) { return b.is_enable_use_item_mode(); }},
 };
 
 TEST_F(brain_test, every_mode_query_is_false_without_a_state_with_a_state_of_no_mode_and_after_clear) {

@@ -15,6 +15,7 @@ public:
     bool fastup_mode = false;
     bool tile_breaker_mode = false;
     bool time_stop_mode = false;
+    bool stop_near_guide_mode = false;
     bool end_mode = false;
     bool tile_move_mode = true;
     bool hero_move_mode = true;
@@ -36,6 +37,10 @@ public:
     bool is_enable_hero_move_mode() override { return hero_move_mode; }
     bool is_enable_hero_absorb_coin_mode() override { return hero_absorb_coin_mode; }
     bool is_end_mode() override { return end_mode; }
+    bool is_stop_near_guide_mode() override { return stop_near_guide_mode; }
+    bool is_enable_use_item_mode() override {
+        return normal_mode || struggle_mode || time_stop_mode || stop_near_guide_mode;
+    }
     std::uint32_t calc_current_chapter_remain_dist() override { return chapter_remain_dist; }
     bool check_need_make_magic_dice() override { return need_magic_dice; }
     std::optional<tile_count_dic> get_enable_tile_count_dic() const override { return enable_tiles; }

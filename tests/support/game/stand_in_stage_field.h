@@ -151,6 +151,16 @@ public:
     bool fever_start_allowed = true;
     bool check_start_fever() override { return fever_start_allowed; }
     void change_state_fever_start() override { calls_.push_back({"change_state_fever_start", {}}); }
+    bool change_state_stop_near_guide() override {
+        calls_.push_back({"change_state_stop_near_guide", {}});
+        brain_.stop_near_guide_mode = true;
+        return true;
+    }
+    bool change_state_play() override {
+        calls_.push_back({"change_state_play", {}});
+        brain_.stop_near_guide_mode = false;
+        return true;
+    }
 
 private:
     stand_in_brain brain_;

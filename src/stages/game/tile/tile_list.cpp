@@ -211,6 +211,7 @@ void tile_list::update(double in_dt) {
     set_y(board_y);
     update_tile_break_queue(in_dt);
     update_tile_list_touch(in_dt);
+    check_stop_near_guide();
     make_tiles_if_needed();
     remove_row_if_needed();
 }
@@ -340,6 +341,7 @@ bool tile_list::do_after_tile_move(int in_col, int in_row) {
         container_tile_guide_->check_break(in_col, in_row);
     }
     sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_TILE_MOVE);
+    check_leave_stop_near_guide();
     return true;
 }
 
@@ -347,11 +349,27 @@ bool tile_list::do_after_tile_break(const cell_list* in_cells) {
     if (!in_cells) return false;
     obj::character::hero::ihero* hero = owner_ ? owner_->hero() : nullptr;
     if (hero) hero->auto_move();
-    if (in_cells->empty()) return false;
+    if (in_cells->empty()) {
+        check_leave_stop_near_guide();
+        return false;
+    }
     if (container_highlight_) container_highlight_->check_break_using_vec(*in_cells);
     if (container_tile_guide_) container_tile_guide_->check_break_using_vec(*in_cells);
     hurt_figures(*in_cells);
+    check_leave_stop_near_guide();
     return true;
+}
+
+// A moving board halts when the heroine comes close before a guide.
+bool tile_list::check_stop_near_guide() {
+    if (!owner_ || 0 == util_physics_.tile_velocity() || !find_stop_near_guide()) return false;
+    return owner_->change_state_stop_near_guide();
+}
+
+// Once the player's move has cleared the way, play goes on.
+bool tile_list::check_leave_stop_near_guide() {
+    if (!owner_ || !owner_->brain().is_stop_near_guide_mode() || find_stop_near_guide()) return false;
+    return owner_->change_state_play();
 }
 
 // The boss and the runaway take the broken cells.

@@ -119,6 +119,10 @@ public:
     // STOP_NEAR_GUIDE_INTERVAL above her, with row 0 no further than that
     // either; none otherwise.
     help_tile::tile_guide* find_stop_near_guide() const;
+    // The guide stop's entry, made in every frame of a moving board, and its
+    // exit, made after every move and break during the stop.
+    bool check_stop_near_guide();
+    bool check_leave_stop_near_guide();
 
     double tile_start_y() const { return y(); }
     std::size_t tile_length() const;

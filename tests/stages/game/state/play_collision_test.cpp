@@ -78,13 +78,13 @@ TEST_F(play_collision_test, a_blocking_tile_first_lets_her_turn_aside_then_stops
     ASSERT_TRUE(util_state::did_hero_auto_move_prior_to_collision()) << "the tiles reach her";
     EXPECT_GT(moved, 0);
     EXPECT_FALSE(screen()->hero()->is_moving());
-    // From the next frame on she is blocked and nothing of the run moves.
+    // From the next frame on she is blocked: the struggle holds the board.
     const double before = board_y();
     const std::uint32_t gold = run().gold();
     frames(30);
     EXPECT_DOUBLE_EQ(before, board_y());
     EXPECT_EQ(gold, run().gold());
-    EXPECT_EQ("play", name_of(current()));
+    EXPECT_EQ("struggle", name_of(current()));
     EXPECT_EQ(enums::COLLISION_RESULT_OK, util_state::check_hero_collision(*screen()));
 
     // With the board standing still nothing collides.

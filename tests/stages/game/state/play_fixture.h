@@ -27,7 +27,14 @@
 #include "stages/game/state/ready/state_ready_survival.h"
 #include "stages/game/state/ready/state_ready_survival_bridge_walk.h"
 #include "stages/game/state/ready/state_start.h"
+#include "stages/game/state/state_charge.h"
 #include "stages/game/state/state_play.h"
+#include "stages/game/state/state_shield.h"
+#include "stages/game/state/state_shield_card.h"
+#include "stages/game/state/state_shield_one_tile.h"
+#include "stages/game/state/state_struggle.h"
+#include "stages/game/state/time_stop/state_time_stop.h"
+#include "stages/game/state/time_stop/state_time_stop_end.h"
 #include "stages/game/stage_field/run_fixture.h"
 #include "support/world_art.h"
 
@@ -54,6 +61,13 @@ inline std::string name_of(const play_state* in_state) {
         {&chase::state_ready_chase_running_appear::getInstance(), "chase running appear"},
         {&chase::state_ready_chase_kolu_run::getInstance(), "kolu run"},
         {&stages::game::state::state_play::getInstance(), "play"},
+        {&stages::game::state::state_struggle::getInstance(), "struggle"},
+        {&stages::game::state::state_shield::getInstance(), "shield"},
+        {&stages::game::state::state_shield_one_tile::getInstance(), "shield one tile"},
+        {&stages::game::state::state_shield_card::getInstance(), "shield card"},
+        {&stages::game::state::state_charge::getInstance(), "charge"},
+        {&stages::game::state::time_stop::state_time_stop::getInstance(), "time stop"},
+        {&stages::game::state::time_stop::state_time_stop_end::getInstance(), "time stop end"},
     };
     for (const auto& [state, name] : names)
         if (state == in_state) return name;

@@ -3,10 +3,14 @@
 #include "logic/enums.h"
 #include "logic/game/game_manager.h"
 #include "obj/character/hero/hero.h"
+#include "obj/monster/monster.h"
+#include "obj/monster/monster_enum.h"
 #include "obj/monster/monster_list.h"
 #include "obj/tile/tile.h"
 #include "obj/tile/tile_enum.h"
 #include "stages/game/stage_field.h"
+#include "stages/game/state/state_shield.h"
+#include "stages/game/state/state_shield_card.h"
 
 namespace stages::game::state::util {
 
@@ -47,8 +51,35 @@ unsigned util_state::check_hero_collision_to_enemy(stages::game::stage_field& in
     obj::character::hero::hero* hero = in_stage.hero();
     obj::monster::monster_list* monsters = in_stage.monster_list();
     if (!hero || !monsters) return enums::COLLISION_RESULT_NO;
-    if (!monsters->check_collision(hero->rect_for_enemy_collision())) return enums::COLLISION_RESULT_NO;
+    obj::monster::monster* monster = monsters->check_collision(hero->rect_for_enemy_collision());
+    if (!monster) return enums::COLLISION_RESULT_NO;
+    if (hero_use_shield(in_stage, *hero, *monster)) return enums::COLLISION_RESULT_USE_MONSTER_SHIELD;
     return enums::COLLISION_RESULT_MONSTER;
+}
+
+bool util_state::hero_use_shield(stages::game::stage_field& in_stage, obj::character::hero::hero& in_hero,
+                                 obj::monster::monster& in_monster) {
+    using obj::monster::monster_enum;
+    const std::uint32_t type = in_monster.type();
+    bool card_shield = false;
+    if (monster_enum::TYPE_BALL == type || monster_enum::TYPE_ROBOT == type) {
+        // The shield booster does not stand against these two.
+        card_shield = in_hero.use_big_monster_shield();
+    } else if (monster_enum::TYPE_SICKLE == type) {
+        card_shield = in_hero.use_sickle_shield();
+        if (!card_shield) return hero_use_shield_sickle(in_stage, in_hero);
+    }
+    if (!card_shield) return false;
+    auto& card = state_shield_card::getInstance();
+    card.collision_monster(&in_monster);
+    if (auto* machine = in_stage.state_machine()) machine->change_state(&card);
+    return true;
+}
+
+bool util_state::hero_use_shield_sickle(stages::game::stage_field& in_stage, obj::character::hero::hero& in_hero) {
+    if (!in_hero.use_shield()) return false;
+    if (auto* machine = in_stage.state_machine()) machine->change_state(&state_shield::getInstance());
+    return true;
 }
 
 }  // namespace stages::game::state::util

@@ -6,6 +6,12 @@
 namespace stages::game {
 class stage_field;
 }
+namespace obj::character::hero {
+class hero;
+}
+namespace obj::monster {
+class monster;
+}
 
 namespace stages::game::state::util {
 
@@ -23,6 +29,11 @@ private:
     // Nothing counts this frame: forgets a first blocking contact.
     static unsigned collision_no();
     static unsigned check_hero_collision_to_enemy(stages::game::stage_field& in_stage);
+    // A card or random-box shield, or against a sickle the shield booster,
+    // takes the hit; true when one did and its state is current.
+    static bool hero_use_shield(stages::game::stage_field& in_stage, obj::character::hero::hero& in_hero,
+                                obj::monster::monster& in_monster);
+    static bool hero_use_shield_sickle(stages::game::stage_field& in_stage, obj::character::hero::hero& in_hero);
 
     static inline bool did_hero_auto_move_prior_to_collision_ = false;
 };

@@ -1,0 +1,167 @@
+#include "stages/game/state/state_struggle.h"
+
+#include <cmath>
+
+#include "logic/enums.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
+#include "logic/help/help_enum.h"
+#include "obj/character/hero/hero.h"
+#include "obj/character/hero/hero_enum.h"
+#include "obj/tile/tile_info_manager.h"
+#include "sound/SoundManager.h"
+#include "stages/game/bg/help_bg.h"
+#include "stages/game/game_ui/break_tile/btn_break_tile.h"
+#include "stages/game/game_ui/bubble_help/bubble_help_enum.h"
+#include "stages/game/game_ui/count_down/help_count.h"
+#include "stages/game/game_ui/item/item_group.h"
+#include "stages/game/scene/bg_scene.h"
+#include "stages/game/scene/ui_scene.h"
+#include "stages/game/stage_field.h"
+#include "stages/game/state/state_play.h"
+#include "stages/game/state/state_shield.h"
+#include "stages/game/state/util/util_state.h"
+#include "stages/game/tile/tile_list.h"
+
+namespace stages::game::state {
+
+namespace {
+
+using logic::enums;
+using stages::game::game_ui::bubble_help::bubble_help_enum;
+
+// The runaway's chase speeds.
+constexpr std::uint32_t RUNAWAY_SPEED_NORMAL = 0;
+constexpr std::uint32_t RUNAWAY_SPEED_FAST = 1;
+
+bool is_blocked(unsigned in_code) {
+    return enums::COLLISION_RESULT_OK == in_code || enums::COLLISION_RESULT_WALL == in_code;
+}
+
+}  // namespace
+
+state_struggle& state_struggle::getInstance() {
+    static state_struggle instance{guard{}};
+    return instance;
+}
+
+void state_struggle::enter(stages::game::istage_field& in_owner) {
+    auto* stage = dynamic_cast<stage_field*>(&in_owner);
+    if (!stage) return;
+    current_int_time_ = -1;
+    total_time_ = 0;
+    is_hero_dead_ = false;
+    if (auto* hero = stage->hero()) {
+        hero->set_view_front(obj::character::hero::hero_enum::EMOTION_HELP);
+        hero->reset_target();
+    }
+    stage->set_fps(stage_field::FPS_HURRY);
+    if (auto* items = stage->item_group()) items->start_ani();
+    stage->set_runaway_vel(RUNAWAY_SPEED_FAST);
+    // The struggle is current already, so the check finds the same contact
+    // and changes nothing; its answer only picks the tip.
+    const unsigned code = util::util_state::check_hero_collision(*stage);
+    if (enums::COLLISION_RESULT_OK == code)
+        stage->check_show_help_popup(logic::help::help_enum::TYPE_BLOCK_TILE, false);
+    else if (enums::COLLISION_RESULT_WALL == code)
+        stage->check_show_help_popup(logic::help::help_enum::TYPE_BLOCK_WALL, false);
+    // Add-time cards and the random box lengthen it once they exist.
+    duration_ = DURATION;
+    sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_KOLU_BLOCK);
+}
+
+void state_struggle::execute(stages::game::istage_field& in_owner, double in_elapsed) {
+    auto* stage = dynamic_cast<stage_field*>(&in_owner);
+    if (!stage) return;
+    const unsigned code = util::util_state::check_hero_collision(*stage);
+    if (!is_blocked(code)) {
+        // An enemy answer has already ended the run or raised a shield.
+        if (enums::COLLISION_RESULT_MONSTER == code || enums::COLLISION_RESULT_USE_MONSTER_SHIELD == code) return;
+        if (auto* machine = stage->state_machine()) machine->change_state(&state_play::getInstance());
+        return;
+    }
+    // The board and the heroine stand; the player may still swap, drag and
+    // break tiles.
+    stage->update_ui_scene(in_elapsed);
+    stage->update_monster(in_elapsed);
+    stage->update_boss(in_elapsed);
+    stage->update_runaway(in_elapsed);
+    if (auto* board = stage->tile_list()) {
+        board->update_tile_break_queue(in_elapsed);
+        board->update_tile_list_touch(in_elapsed);
+    }
+    total_time_ += in_elapsed;
+    const int second = static_cast<int>(std::floor(total_time_));
+    if (second != current_int_time_) announce(*stage, second);
+    if (total_time_ < duration_) return;
+    auto* hero = stage->hero();
+    if (hero && hero->use_shield()) {
+        if (auto* machine = stage->state_machine()) machine->change_state(&state_shield::getInstance());
+        return;
+    }
+    is_hero_dead_ = true;
+}
+
+void state_struggle::announce(stage_field& in_stage, int in_second) {
+    auto* hero = in_stage.hero();
+    if (auto* count = in_stage.help(); count && hero)
+        count->show(hero->x(), hero->y(), static_cast<std::int32_t>(duration_) - in_second - 1);
+    if (hero) {
+        static constexpr std::uint32_t bubbles[] = {bubble_help_enum::TYPE_HELP_SEC3, bubble_help_enum::TYPE_HELP_SEC2,
+                                                    bubble_help_enum::TYPE_HELP_SEC1};
+        if (in_second >= 0 && in_second < 3) hero->show_bubble_help(bubbles[in_second], false);
+    }
+    if (auto* scene = in_stage.bg_scene(); scene && scene->help_bg()) scene->help_bg()->show();
+    current_int_time_ = in_second;
+    auto& manager = logic::game::game_manager::getInstance();
+    if (in_second == static_cast<int>(duration_))
+        manager.dispatch_event(logic::game::game_enum::EVENT_VIBRATE, VIBRATE_LAST_MS);
+    else if (!enums::is_ios())
+        manager.dispatch_event(logic::game::game_enum::EVENT_VIBRATE, VIBRATE_SECOND_MS);
+}
+
+void state_struggle::exit(stages::game::istage_field& in_owner) {
+    auto* stage = dynamic_cast<stage_field*>(&in_owner);
+    if (!stage) return;
+    if (auto* count = stage->help()) count->hide();
+    if (auto* scene = stage->bg_scene(); scene && scene->help_bg()) scene->help_bg()->hide();
+    if (auto* items = stage->item_group()) items->stop_ani();
+    stage->set_runaway_vel(RUNAWAY_SPEED_NORMAL);
+    if (auto* hud = stage->ui_scene(); hud && hud->btn_break_tile()) hud->btn_break_tile()->hide();
+    stage->set_fps(stage_field::FPS_NORMAL);
+    collision_tile_index_ = NO_TILE;
+    auto* hero = stage->hero();
+    if (!hero) return;
+    hero->hide_bubble_help(true);
+    if (is_hero_dead_) return;
+    hero->set_view_back();
+    stage->update_chaser_pos(true);
+    hero->show_bubble_help(bubble_help_enum::TYPE_THANKS, true);
+}
+
+bool state_struggle::set_collision_tile_index(std::int32_t in_index) {
+    if (in_index == collision_tile_index_) return false;
+    collision_tile_index_ = in_index;
+    return true;
+}
+
+bool state_struggle::check_show_btn_break_tile(stage_field& in_stage) {
+    auto* hud = in_stage.ui_scene();
+    auto* button = hud ? hud->btn_break_tile() : nullptr;
+    if (!button) return false;
+    auto* hero = in_stage.hero();
+    const int charges = hero ? hero->shield_one_tile_count() : 0;
+    const bool movable =
+        collision_tile_index_ >= 0 &&
+        obj::tile::tile_info_manager::getInstance().is_enable_move(
+            obj::tile::to_tile_index(static_cast<std::uint32_t>(collision_tile_index_)));
+    if (charges < 1 || movable) {
+        button->hide();
+        return false;
+    }
+    button->set_info(charges, hero->x() + BTN_OFFSET_X, hero->y() + BTN_OFFSET_Y);
+    button->show();
+    return true;
+}
+
+}  // namespace stages::game::state

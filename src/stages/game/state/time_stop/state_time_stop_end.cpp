@@ -1,0 +1,74 @@
+#include "stages/game/state/time_stop/state_time_stop_end.h"
+
+#include "logic/enums.h"
+#include "logic/stage_data/stage_data_enum.h"
+#include "obj/character/runaway/runaway_list.h"
+#include "obj/monster/monster_list.h"
+#include "stages/game/game_data.h"
+#include "stages/game/stage_field.h"
+#include "stages/game/state/state_play.h"
+#include "stages/game/state/util/util_state.h"
+#include "stages/game/tile/tile_list.h"
+
+namespace stages::game::state::time_stop {
+
+namespace {
+
+constexpr std::uint32_t RUNAWAY_SPEED_NORMAL = 0;
+
+}  // namespace
+
+state_time_stop_end& state_time_stop_end::getInstance() {
+    static state_time_stop_end instance{guard{}};
+    return instance;
+}
+
+void state_time_stop_end::enter(stages::game::istage_field& in_owner) {
+    auto* stage = dynamic_cast<stage_field*>(&in_owner);
+    if (!stage) return;
+    if (auto* hero = stage->hero()) hero->auto_move();
+    auto* board = stage->tile_list();
+    if (!board) return;
+    board->set_fps(stage_field::FPS_SLOW);
+    auto& physics = board->util_physics();
+    // Saves what the stop's exit has just put back, and runs up to it.
+    physics.backup_speed();
+    const double target = physics.tile_velocity_backup();
+    physics.set_tile_velocity(velocity_);
+    physics.set_tile_velocity_end(target);
+    physics.set_tile_accel((target - velocity_) / DURATION);
+}
+
+void state_time_stop_end::execute(stages::game::istage_field& in_owner, double in_elapsed) {
+    auto* stage = dynamic_cast<stage_field*>(&in_owner);
+    if (!stage) return;
+    const int code = static_cast<int>(util::util_state::check_hero_collision(*stage));
+    // The struggle or a shield has taken over.
+    if (logic::enums::COLLISION_RESULT_OK == code || logic::enums::COLLISION_RESULT_WALL == code ||
+        logic::enums::COLLISION_RESULT_USE_MONSTER_SHIELD == code)
+        return;
+    stage->update_game_when_timestop(in_elapsed);
+    stage->update_monster(in_elapsed);
+    stage->update_boss(in_elapsed);
+    if (auto* runaways = stage->runaway_list(); runaways && stage->hero())
+        runaways->move_along_hero(stage->hero()->x(), stage->hero()->y());
+    auto* board = stage->tile_list();
+    if (board && 0 == board->util_physics().tile_accel())
+        if (auto* machine = stage->state_machine()) machine->change_state(&state_play::getInstance());
+}
+
+void state_time_stop_end::exit(stages::game::istage_field& in_owner) {
+    auto* stage = dynamic_cast<stage_field*>(&in_owner);
+    if (!stage) return;
+    auto* board = stage->tile_list();
+    if (board) board->set_fps(stage_field::FPS_NORMAL);
+    if (auto* enemies = stage->monster_list()) enemies->restore_velocity();
+    stage->set_runaway_vel(RUNAWAY_SPEED_NORMAL);
+    if (board) board->util_physics().restore_speed();
+    auto& run = stage->game_data();
+    if (logic::stage_data::stage_data_enum::is_chase_mode(run.current_stage_base_type()) &&
+        !run.current_stage_chase_is_caught())
+        if (auto* runaways = stage->runaway_list()) runaways->reset_hurt();
+}
+
+}  // namespace stages::game::state::time_stop

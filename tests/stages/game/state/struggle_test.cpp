@@ -1,0 +1,223 @@
+// The struggle on the real game screen: a road of one creature kind blocks
+// the heroine, the countdown runs with her bubbles and the vibration
+// requests, a move that frees her sends the run back to play, and the
+// break-tile button and the thunder shield break her way open.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "logic/dress_room/full_set/full_set_enum.h"
+#include "logic/dress_room/full_set/full_set_manager.h"
+#include "logic/enums.h"
+#include "logic/game/game_bus.h"
+#include "logic/game/game_enum.h"
+#include "logic/help/help_enum.h"
+#include "logic/help/help_manager.h"
+#include "obj/character/hero/hero.h"
+#include "obj/item/item_info_manager.h"
+#include "obj/tile/logic/tile_generator.h"
+#include "obj/tile/tile.h"
+#include "obj/tile/tile_enum.h"
+#include "runtime/text/text_field.h"
+#include "stages/game/game_data.h"
+#include "stages/game/game_ui/break_tile/btn_break_tile.h"
+#include "stages/game/game_ui/bubble_help/bubble_help.h"
+#include "stages/game/game_ui/count_down/help_count.h"
+#include "stages/game/scene/scene.h"
+#include "stages/game/scene/ui_scene.h"
+#include "stages/game/state/play_fixture.h"
+#include "stages/game/state/time_stop/state_time_stop.h"
+#include "stages/game/state/util/util_state.h"
+#include "stages/game/tile/container/container_tiles.h"
+#include "stages/game/tile/tile_list.h"
+#include "stages/game/tile/util/util_physics.h"
+#include "ui/util/gpu/button.h"
+
+namespace {
+
+using logic::enums;
+using obj::tile::tile_enum;
+using play_test::name_of;
+using stages::game::state::state_play;
+using stages::game::state::state_shield;
+using stages::game::state::state_shield_one_tile;
+using stages::game::state::state_struggle;
+using stages::game::state::util::util_state;
+
+class struggle_test : public play_test::play_fixture {
+protected:
+    void SetUp() override {
+        play_fixture::SetUp();
+        if (HasFatalFailure()) return;
+        // A player who knows the blocking tips: they would pause the run.
+        auto& helps = logic::help::help_manager::getInstance();
+        helps.push_data(logic::help::help_enum::TYPE_BLOCK_TILE, false, false);
+        helps.push_data(logic::help::help_enum::TYPE_BLOCK_WALL, false, false);
+        vibrations_ = logic::game::game_bus::getInstance().add_listener(
+            logic::game::game_enum::EVENT_VIBRATE, [this](rt::event& in_event) { vibrated_.push_back(in_event.data["data"].as_int()); });
+    }
+    void TearDown() override {
+        vibrations_ = {};
+        play_fixture::TearDown();
+    }
+
+    void open_in_play(std::uint32_t in_chapter) {
+        ASSERT_NO_FATAL_FAILURE(open_own_stage(stage_row(0, in_chapter)));
+        ASSERT_EQ("play", states_until(&state_play::getInstance()).back());
+    }
+    static stages::game::tile::container::container_tiles& grid() { return *screen()->tile_list()->container_tiles(); }
+    static obj::character::hero::hero& heroine() { return *screen()->hero(); }
+    // A tile of that index in that column of the row ahead of her.
+    static std::shared_ptr<obj::tile::tile> lay_ahead(int in_col, std::uint32_t in_index, int in_rows_ahead = 1) {
+        const int row = heroine().current_tile_y() + in_rows_ahead;
+        while (static_cast<int>(grid().length()) <= row)
+            grid().push_row(obj::tile::logic::tile_row(tile_enum::TILE_MAX_COL));
+        if (auto old = grid().get_tile(in_col, row)) grid().remove_tile_totally(old, false);
+        return grid().make_tile(in_col, row, obj::tile::to_tile_index(in_index));
+    }
+    static void lay_wall_row() {
+        for (int col = 0; col < static_cast<int>(tile_enum::TILE_MAX_COL); ++col)
+            lay_ahead(col, obj::tile::to_number(tile_enum::TILE_WALL));
+    }
+    static bool on_board(const std::shared_ptr<obj::tile::tile>& in_tile) {
+        return in_tile == grid().get_tile(in_tile->array_pos_x(), in_tile->array_pos_y());
+    }
+    static std::string bubble_text() {
+        auto* bubble = heroine().bubble_help();
+        return bubble && bubble->visible() && bubble->text() ? bubble->text()->text() : "";
+    }
+    // Presses and releases the middle of the break-tile button, a frame apart.
+    void tap_break_tile() {
+        auto* button = screen()->ui_scene()->btn_break_tile();
+        auto& app = phone_.app().app();
+        const rt::rect box = button->btn()->bounds_in(app.get_stage().get());
+        app.pointer_down(box.x + box.width / 2, box.y + box.height / 2);
+        phone_.frame();
+        app.pointer_up(box.x + box.width / 2, box.y + box.height / 2);
+    }
+
+    std::vector<std::int64_t> vibrated_;
+    rt::subscription vibrations_;
+};
+
+TEST_F(struggle_test, a_blocked_heroine_struggles_three_seconds_with_countdown_bubbles_and_vibration) {
+    ASSERT_NO_FATAL_FAILURE(open_in_play(ONE_KIND));
+    const auto seen = states_until(&state_struggle::getInstance(), 600);
+    ASSERT_EQ((std::vector<std::string>{"play", "struggle"}), seen);
+    auto& struggle = state_struggle::getInstance();
+    EXPECT_EQ(1, struggle.collision_tile_index()) << "the creature that blocks her";
+    EXPECT_DOUBLE_EQ(state_struggle::DURATION, struggle.duration());
+    EXPECT_TRUE(screen()->brain().is_struggle_mode());
+    EXPECT_TRUE(screen()->brain().is_enable_tile_move_mode());
+    EXPECT_FALSE(screen()->ui_scene()->btn_break_tile()->visible()) << "no one-tile shields";
+
+    // Announcements sampled frame by frame: countdown 2, 1, 0, each with a new bubble.
+    auto* count = screen()->help();
+    std::vector<std::int32_t> counts;
+    std::vector<std::string> bubbles;
+    const double board_y = screen()->tile_list()->y();
+    int frames_run = 0;
+    for (; frames_run < 240 && !struggle.is_hero_dead(); ++frames_run) {
+        if (count->visible() && (counts.empty() || counts.back() != count->index())) counts.push_back(count->index());
+        if (const std::string now = bubble_text(); !now.empty() && (bubbles.empty() || bubbles.back() != now))
+            bubbles.push_back(now);
+        phone_.frame();
+    }
+    EXPECT_EQ((std::vector<std::int32_t>{2, 1, 0}), counts);
+    EXPECT_EQ(3u, bubbles.size());
+    EXPECT_TRUE(struggle.is_hero_dead());
+    EXPECT_NEAR(180, frames_run, 2) << "three seconds of frames";
+    EXPECT_DOUBLE_EQ(board_y, screen()->tile_list()->y()) << "the board stood still";
+    // One short request per announced second and the long one when the time is up.
+    EXPECT_EQ((std::vector<std::int64_t>{300, 300, 300, 1000}), vibrated_);
+    // The run's end is the next step's: she stays in the struggle.
+    EXPECT_EQ("struggle", name_of(current()));
+}
+
+TEST_F(struggle_test, freed_by_a_move_before_the_time_runs_out_she_plays_on_and_thanks) {
+    ASSERT_NO_FATAL_FAILURE(open_in_play(OPEN_ROAD));
+    for (int col = 0; col < static_cast<int>(tile_enum::TILE_MAX_COL); ++col) lay_ahead(col, 1);
+    ASSERT_EQ("struggle", states_until(&state_struggle::getInstance(), 600).back());
+    frames(150);
+    ASSERT_EQ("struggle", name_of(current()));
+    // The player clears what blocks her in the last second.
+    for (int i = 0; i < 4; ++i)
+        if (auto* block = screen()->find_collision_tile())
+            grid().remove_tile_totally(grid().get_tile(block->array_pos_x(), block->array_pos_y()), false);
+    ASSERT_EQ(nullptr, screen()->find_collision_tile());
+    ASSERT_EQ("play", states_until(&state_play::getInstance(), 5).back());
+    EXPECT_FALSE(state_struggle::getInstance().is_hero_dead());
+    EXPECT_EQ(state_struggle::NO_TILE, state_struggle::getInstance().collision_tile_index());
+    EXPECT_FALSE(screen()->help()->visible());
+    EXPECT_FALSE(bubble_text().empty()) << "she thanks the player";
+    const double before = screen()->tile_list()->y();
+    frames(2);
+    EXPECT_NE(before, screen()->tile_list()->y()) << "the board runs again";
+}
+
+TEST_F(struggle_test, the_break_tile_button_breaks_the_wall_in_her_cell_without_score) {
+    // The knight costume brings three one-tile shields.
+    ASSERT_TRUE(logic::dress_room::full_set::full_set_manager::getInstance().set_trial(
+        logic::dress_room::full_set::full_set_enum::TYPE_KNIGHT));
+    ASSERT_NO_FATAL_FAILURE(open_in_play(OPEN_ROAD));
+    ASSERT_EQ(3, heroine().shield_one_tile_count());
+    lay_wall_row();
+    ASSERT_EQ("struggle", states_until(&state_struggle::getInstance(), 600).back());
+    EXPECT_EQ(enums::COLLISION_RESULT_WALL, util_state::check_hero_collision(*screen()));
+    auto* button = screen()->ui_scene()->btn_break_tile();
+    ASSERT_TRUE(button->visible()) << "a wall cannot be moved";
+    EXPECT_EQ(3, button->count());
+    obj::tile::tile* touching = screen()->find_collision_tile();
+    ASSERT_NE(nullptr, touching);
+    const auto wall = grid().get_tile(touching->array_pos_x(), touching->array_pos_y());
+    ASSERT_EQ(heroine().current_tile_x(), wall->array_pos_x()) << "the wall in her own cell";
+    ASSERT_EQ(heroine().current_tile_y(), wall->array_pos_y());
+    const int col = wall->array_pos_x();
+    const int row = wall->array_pos_y();
+    const std::uint32_t score = run().score();
+    frames(2);
+    tap_break_tile();
+    const auto seen = states_until(&stages::game::state::time_stop::state_time_stop::getInstance(), 120);
+    EXPECT_EQ((std::vector<std::string>{"shield one tile", "time stop"}), seen);
+    EXPECT_EQ(2, heroine().shield_one_tile_count());
+    EXPECT_FALSE(on_board(wall));
+    EXPECT_EQ(nullptr, grid().get_tile(col, row));
+    EXPECT_NE(nullptr, grid().get_tile(col - 1, row)) << "only her cell breaks";
+    EXPECT_EQ(score, run().score());
+    EXPECT_DOUBLE_EQ(0, screen()->get_scene()->x()) << "the shaking is over";
+    EXPECT_DOUBLE_EQ(0, screen()->get_scene()->y());
+    // The shield's crawl of a time stop, then play.
+    EXPECT_EQ((std::vector<std::string>{"time stop", "time stop end", "play"}),
+              states_until(&state_play::getInstance(), 400));
+}
+
+TEST_F(struggle_test, the_thunder_shield_breaks_eight_cells_round_her_when_the_time_runs_out) {
+    obj::item::item_info_manager::getInstance().set_free(0, true);
+    ASSERT_NO_FATAL_FAILURE(open_in_play(ONE_KIND));
+    ASSERT_EQ("struggle", states_until(&state_struggle::getInstance(), 600).back());
+    const int col = heroine().current_tile_x();
+    const int row = heroine().current_tile_y();
+    // Coins and items in the pattern stay.
+    const auto coin = lay_ahead(col, obj::tile::to_number(tile_enum::TILE_COIN), 3);
+    const std::uint32_t score = run().score();
+    const auto* stop = &stages::game::state::time_stop::state_time_stop::getInstance();
+    std::vector<std::string> seen{"struggle"};
+    bool shook = false;
+    for (int i = 0; i < 400 && current() != stop; ++i) {
+        phone_.frame();
+        shook = shook || 0 != screen()->get_scene()->x();
+        if (seen.back() != name_of(current())) seen.push_back(name_of(current()));
+    }
+    EXPECT_EQ((std::vector<std::string>{"struggle", "shield", "time stop"}), seen);
+    EXPECT_TRUE(shook);
+    EXPECT_DOUBLE_EQ(0, screen()->get_scene()->x());
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{
+             {col, row}, {col - 1, row}, {col + 1, row}, {col, row + 1}, {col - 1, row + 1}, {col + 1, row + 1}, {col, row + 2}})
+        EXPECT_EQ(nullptr, grid().get_tile(x, y)) << x << ", " << y;
+    EXPECT_TRUE(on_board(coin));
+    EXPECT_LT(score, run().score()) << "each broken tile scores";
+}
+
+}  // namespace
