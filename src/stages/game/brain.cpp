@@ -13,6 +13,9 @@
 #include "stages/game/chapter/local_data.h"
 #include "sound/SoundManager.h"
 #include "stages/game/game_data.h"
+#include "stages/game/state/fever/state_fever.h"
+#include "stages/game/state/fever/state_fever_brake.h"
+#include "stages/game/state/fever/state_fever_start.h"
 #include "stages/game/state/ready/chase/state_ready_chase_kolu_run.h"
 #include "stages/game/state/ready/chase/state_ready_chase_running_appear.h"
 #include "stages/game/state/ready/chase/state_ready_chase_zizi_idle.h"
@@ -85,7 +88,10 @@ bool brain::is_time_stop_mode() { return current_state_is_one_of({}); }
 
 bool brain::is_tile_breaker_mode() { return current_state_is_one_of({}); }
 
-bool brain::is_fever_mode() { return current_state_is_one_of({}); }
+bool brain::is_fever_mode() {
+    return current_state_is_one_of({&state::fever::state_fever_start::getInstance(), &state::fever::state_fever::getInstance(),
+                                    &state::fever::state_fever_brake::getInstance()});
+}
 
 bool brain::is_end_mode() { return current_state_is_one_of({}); }
 

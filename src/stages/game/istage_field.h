@@ -50,6 +50,9 @@ class remain_group;
 namespace stages::game::game_ui::hud::top {
 class score_ui;
 }
+namespace stages::game::fever {
+class fever_gauge;
+}
 
 namespace stages::game {
 
@@ -97,6 +100,8 @@ public:
     // The score box, which changes its frame with the top bar's layout;
     // none before the screen made it.
     virtual game_ui::hud::top::score_ui* score_ui() = 0;
+    // The survival runs' fever bar; none before the screen made it.
+    virtual fever::fever_gauge* fever_gauge() const = 0;
     // Shows the help of that type unless the player has seen it (or when
     // forced); false when nothing is shown.
     virtual bool check_show_help_popup(logic::help::help_type in_type, bool in_force) = 0;

@@ -16,6 +16,8 @@
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
 #include "stages/game/fever/fever_gauge.h"
+#include "stages/game/state/fever/state_fever.h"
+#include "stages/game/state/fever/state_fever_start.h"
 #include "stages/game/game_data.h"
 #include "stages/game/game_ui/hud/chase_gauge/chase_gauge.h"
 #include "stages/game/game_ui/hud/survival/hud_survival.h"
@@ -57,7 +59,11 @@ void stage_field::on_use_item(const rt::event& in_event) {
     });
 }
 
-bool stage_field::use_time_item() { return true; }
+bool stage_field::use_time_item() {
+    // During a fever time does not stop: the fever lasts longer.
+    if (brain_ && brain().is_fever_mode()) return state::fever::state_fever::getInstance().add_duration(FEVER_TIME_ITEM_SECONDS);
+    return true;
+}
 
 bool stage_field::use_tile_minus_item() {
     if (!brain_) return true;
@@ -192,7 +198,8 @@ bool stage_field::check_show_reserved_help_popup() {
 
 bool stage_field::check_start_fever() { return brain_ && (brain().is_normal_mode() || brain().is_struggle_mode()); }
 
-// A visible gauge, the only kind that fills, belongs to survival runs alone.
-void stage_field::change_state_fever_start() {}
+void stage_field::change_state_fever_start() {
+    if (auto* machine = state_machine()) machine->change_state(&state::fever::state_fever_start::getInstance());
+}
 
 }  // namespace stages::game

@@ -4,6 +4,7 @@
 
 #include "common_lib/image/image_manager.h"
 #include "runtime/display/tween_props.h"
+#include "stages/game/fever/fever_gauge.h"
 #include "stages/game/fever/logic/fever_data.h"
 #include "stages/game/game_data.h"
 #include "stages/game/game_ui/combo/combo_count.h"
@@ -133,10 +134,12 @@ bool combo::update(double in_seconds) {
     return true;
 }
 
+// The chain is over: the fever gauge starts to drain.
 void combo::end_combo() {
     combo_count_ = 0;
     combo_time_ = 0;
     hide();
+    if (auto* gauge = owner_ ? owner_->fever_gauge() : nullptr) gauge->start_decrease();
 }
 
 bool combo::set_info(const fever::logic::fever_data* in_row) {
