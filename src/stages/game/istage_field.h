@@ -139,6 +139,8 @@ public:
     virtual bool check_start_fever() = 0;
     // The full fever gauge starts the fever.
     virtual void change_state_fever_start() = 0;
+    // The fast-up sweep starts now, unless a fever runs (false then).
+    virtual bool start_fastup_mode() = 0;
 
 protected:
     ~istage_field() = default;

@@ -213,6 +213,7 @@ public:
 
     bool check_start_fever() override;
     void change_state_fever_start() override;
+    bool start_fastup_mode() override;
 
     // --- Getters -------------------------------------------------------
 

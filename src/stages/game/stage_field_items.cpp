@@ -46,6 +46,7 @@ void stage_field::on_use_item(const rt::event& in_event) {
         case obj::item::item_enum::ITEM_TIME_STOP: use_time_item(); break;
         case obj::item::item_enum::ITEM_MAGIC_DICE: use_magic_dice_x3(); break;
         case obj::item::item_enum::ITEM_FIREWORK:
+            start_fastup_mode();
             sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_ITEM_FIREWORK);
             break;
         case obj::item::item_enum::ITEM_TILE_MINUS: use_tile_minus_item(); break;
@@ -201,5 +202,7 @@ bool stage_field::check_start_fever() { return brain_ && (brain().is_normal_mode
 void stage_field::change_state_fever_start() {
     if (auto* machine = state_machine()) machine->change_state(&state::fever::state_fever_start::getInstance());
 }
+
+bool stage_field::start_fastup_mode() { return brain_ && brain().start_fastup_mode(); }
 
 }  // namespace stages::game

@@ -153,6 +153,12 @@ public:
     bool fever_start_allowed = true;
     bool check_start_fever() override { return fever_start_allowed; }
     void change_state_fever_start() override { calls_.push_back({"change_state_fever_start", {}}); }
+    // What start_fastup_mode answers.
+    bool fastup_answer = true;
+    bool start_fastup_mode() override {
+        calls_.push_back({"start_fastup_mode", {}});
+        return fastup_answer;
+    }
 
 private:
     stand_in_brain brain_;

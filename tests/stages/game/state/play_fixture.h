@@ -27,7 +27,10 @@
 #include "stages/game/state/ready/state_ready_survival.h"
 #include "stages/game/state/ready/state_ready_survival_bridge_walk.h"
 #include "stages/game/state/ready/state_start.h"
+#include "stages/game/state/fastup/state_fastup.h"
+#include "stages/game/state/fastup/state_fastup_end.h"
 #include "stages/game/state/state_play.h"
+#include "stages/game/state/tile_breaker/state_tile_breaker.h"
 #include "stages/game/stage_field/run_fixture.h"
 #include "support/world_art.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -55,6 +58,9 @@ inline std::string name_of(const play_state* in_state) {
         {&chase::state_ready_chase_running_appear::getInstance(), "chase running appear"},
         {&chase::state_ready_chase_kolu_run::getInstance(), "kolu run"},
         {&stages::game::state::state_play::getInstance(), "play"},
+        {&stages::game::state::fastup::state_fastup::getInstance(), "fastup"},
+        {&stages::game::state::fastup::state_fastup_end::getInstance(), "fastup end"},
+        {&stages::game::state::tile_breaker::state_tile_breaker::getInstance(), "tile breaker"},
     };
     for (const auto& [state, name] : names)
         if (state == in_state) return name;
