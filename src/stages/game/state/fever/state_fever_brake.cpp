@@ -1,14 +1,13 @@
 #include "stages/game/state/fever/state_fever_brake.h"
 
 #include "logic/world/world_manager.h"
-#include "obj/character/chaser/chaser.h"
 #include "stages/game/bg/bg_fever.h"
 #include "stages/game/fever/fever_gauge.h"
 #include "stages/game/game_data.h"
 #include "stages/game/game_ui/combo/combo.h"
 #include "stages/game/stage_field.h"
+#include "stages/game/state/fastup/state_fastup.h"
 #include "stages/game/state/fever/state_fever.h"
-#include "stages/game/state/state_play.h"
 
 namespace stages::game::state::fever {
 
@@ -42,11 +41,10 @@ void state_fever_brake::execute(stages::game::istage_field& in_owner, double in_
     update(*stage, in_elapsed);
     total_time_ += in_elapsed;
     if (total_time_ < TIME) return;
-    // Play goes on at the speed before the fever; the chaser, hidden since
-    // the fever began, comes back behind her.
-    if (auto* pursuer = stage->chaser()) pursuer->show();
-    stage->update_chaser_pos(true);
-    if (auto* machine = stage->state_machine()) machine->change_state(&state_play::getInstance());
+    // A fast-up without its banner follows; its return brings the chaser back.
+    auto& fastup = fastup::state_fastup::getInstance();
+    fastup.set_need_show_ui(false);
+    if (auto* machine = stage->state_machine()) machine->change_state(&fastup);
 }
 
 void state_fever_brake::exit(stages::game::istage_field& in_owner) {

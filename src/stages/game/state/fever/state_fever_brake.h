@@ -1,7 +1,7 @@
 #pragma once
 // The fever ends: the board goes back from the fever's speed to its speed
-// before the fever in a second; then the fever level rises and the run
-// goes on.
+// before the fever in a second; then the fever level rises and a fast-up
+// without its banner carries the run back into play.
 #include "stages/game/state/fever/state_fever_abstract.h"
 
 namespace stages::game::state::fever {

@@ -2,8 +2,8 @@
 // matches and potions and starts the fever when full; the fever start stops
 // the board and plays the word, the fever runs at its fixed speed over the
 // fever background for the level's duration (a time item lengthens it only
-// while it runs), the brake hands the board back its speed, and the next
-// fever uses the next level.
+// while it runs), the brake hands the board back its speed and a fast-up
+// without banner leads back to play, and the next fever uses the next level.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,6 +20,7 @@
 #include "stages/game/bg/bg_list.h"
 #include "stages/game/fever/fever_text.h"
 #include "stages/game/game_ui/combo/combo.h"
+#include "stages/game/state/fastup/state_fastup.h"
 #include "stages/game/state/fever/fever_fixture.h"
 #include "stages/game/tile/container/container_tiles.h"
 
@@ -84,22 +85,28 @@ TEST_F(fever_states_test, a_full_gauge_runs_the_fever_start_the_fever_and_the_br
     EXPECT_TRUE(screen()->brain().is_fever_mode());
     frames(30);
     EXPECT_NEAR((fever::state_fever::VELOCITY + before) / 2, speed().tile_velocity(), 3) << "linear, half way";
-    EXPECT_EQ((strings{"fever brake", "play"}), fever_states_until(&state_play::getInstance()));
+    frames(29);
+    ASSERT_EQ("fever brake", name_of(current()));
+    EXPECT_NEAR(before, speed().tile_velocity(), 3) << "nearly back at the speed before the fever";
 
-    EXPECT_DOUBLE_EQ(before, speed().tile_velocity()) << "back at the speed before the fever";
+    // Then a fast-up without its banner carries the run back into play.
+    EXPECT_EQ((strings{"fever brake", "fastup"}), fever_states_until(&stages::game::state::fastup::state_fastup::getInstance(), 5));
+    EXPECT_FALSE(stages::game::state::fastup::state_fastup::getInstance().need_show_ui());
     EXPECT_FALSE(screen()->brain().is_fever_mode());
     EXPECT_EQ(1u, run().fever_level());
     EXPECT_FALSE(screen()->bg_fever()->visible());
-    EXPECT_FALSE(screen()->combo()->is_pause_combo_timer());
-    EXPECT_TRUE(screen()->chaser()->visible());
     EXPECT_EQ(std::string::npos, logic::world::world_manager::getInstance().wall_texture_name().find("_f"))
         << "new walls take the survival picture again";
+    EXPECT_EQ((strings{"fastup", "fastup end", "play"}), fever_states_until(&state_play::getInstance()));
+    EXPECT_DOUBLE_EQ(before, speed().tile_velocity()) << "back at the speed before the fever";
+    EXPECT_FALSE(screen()->combo()->is_pause_combo_timer());
+    EXPECT_TRUE(screen()->chaser()->visible());
 
     // The next fever lasts the next level's time.
     fill_gauge();
     ASSERT_TRUE(frames_until([] { return &fever::state_fever::getInstance() == current(); }, 600));
     EXPECT_NEAR(frames_of(fever_row(1).duration()), frames_in_current(), 2);
-    EXPECT_TRUE(frames_until([] { return &state_play::getInstance() == current(); }, 120));
+    EXPECT_TRUE(frames_until([] { return &state_play::getInstance() == current(); }, 1200));
     EXPECT_EQ(2u, run().fever_level());
 }
 
@@ -210,7 +217,8 @@ TEST_F(fever_states_test, a_time_item_lengthens_the_fever_only_while_the_fever_i
     ASSERT_EQ("fever brake", name_of(current()));
     take_time_item();
     EXPECT_EQ("fever brake", name_of(current()));
-    EXPECT_EQ((strings{"fever brake", "play"}), fever_states_until(&state_play::getInstance(), 70))
+    EXPECT_EQ((strings{"fever brake", "fastup"}),
+              fever_states_until(&stages::game::state::fastup::state_fastup::getInstance(), 70))
         << "the brake keeps its second";
 }
 
