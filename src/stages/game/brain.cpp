@@ -13,6 +13,9 @@
 #include "stages/game/chapter/local_data.h"
 #include "sound/SoundManager.h"
 #include "stages/game/game_data.h"
+#include "stages/game/state/fever/state_fever.h"
+#include "stages/game/state/fever/state_fever_brake.h"
+#include "stages/game/state/fever/state_fever_start.h"
 #include "stages/game/state/ready/chase/state_ready_chase_kolu_run.h"
 #include "stages/game/state/ready/chase/state_ready_chase_running_appear.h"
 #include "stages/game/state/ready/chase/state_ready_chase_zizi_idle.h"
@@ -26,11 +29,17 @@
 #include "stages/game/state/ready/state_ready_survival.h"
 #include "stages/game/state/ready/state_ready_survival_bridge_walk.h"
 #include "stages/game/state/ready/state_start.h"
+#include "logic/score/local_data.h"
+#include "logic/score/score_enum.h"
+#include "runtime/core/loop.h"
+#include "stages/game/state/fastup/state_fastup.h"
+#include "stages/game/state/fastup/state_fastup_end.h"
 #include "stages/game/state/state_charge.h"
 #include "stages/game/state/state_play.h"
 #include "stages/game/state/state_shield_card.h"
 #include "stages/game/state/state_stop_near_guide.h"
 #include "stages/game/state/state_struggle.h"
+#include "stages/game/state/tile_breaker/state_tile_breaker.h"
 #include "stages/game/state/time_stop/state_time_stop.h"
 #include "stages/game/state/time_stop/state_time_stop_end.h"
 #include "stages/game/tile/container/container_tiles.h"
@@ -85,28 +94,37 @@ bool brain::is_normal_mode() {
 
 bool brain::is_struggle_mode() { return current_state_is_one_of({&state::state_struggle::getInstance()}); }
 
-bool brain::is_fastup_mode() { return current_state_is_one_of({}); }
+bool brain::is_fastup_mode() {
+    return current_state_is_one_of(
+        {&state::fastup::state_fastup::getInstance(), &state::fastup::state_fastup_end::getInstance()});
+}
 
 bool brain::is_time_stop_mode() {
     return current_state_is_one_of({&state::time_stop::state_time_stop::getInstance(),
                                     &state::time_stop::state_time_stop_end::getInstance()});
 }
 
-bool brain::is_tile_breaker_mode() { return current_state_is_one_of({}); }
+bool brain::is_tile_breaker_mode() {
+    return current_state_is_one_of({&state::tile_breaker::state_tile_breaker::getInstance()});
+}
 
-bool brain::is_fever_mode() { return current_state_is_one_of({}); }
+bool brain::is_fever_mode() {
+    return current_state_is_one_of({&state::fever::state_fever_start::getInstance(), &state::fever::state_fever::getInstance(),
+                                    &state::fever::state_fever_brake::getInstance()});
+}
 
 bool brain::is_end_mode() { return current_state_is_one_of({}); }
 
 bool brain::is_enable_hero_move_mode() {
     return is_normal_mode() || is_time_stop_mode() || is_fever_mode() ||
-           current_state_is_one_of({&state::state_charge::getInstance()});
+           current_state_is_one_of({&state::state_charge::getInstance(), &state::fastup::state_fastup_end::getInstance()});
 }
 
 bool brain::is_enable_tile_move_mode() {
     return is_normal_mode() || is_time_stop_mode() || is_struggle_mode() || is_fever_mode() ||
            current_state_is_one_of({&state::state_charge::getInstance(), &state::state_shield_card::getInstance(),
-                                    &state::state_stop_near_guide::getInstance()});
+                                    &state::state_stop_near_guide::getInstance(),
+                                    &state::fastup::state_fastup_end::getInstance()});
 }
 
 bool brain::is_enable_hero_absorb_coin_mode() {
@@ -247,7 +265,83 @@ bool brain::check_need_make_magic_dice() {
     return top >= 0 && static_cast<std::int64_t>(game_data_->dist()) >= top;
 }
 
+bool brain::is_enable_start_tile_breaker_mode() {
+    if (!game_data_) return false;
+    if (current_state_is_one_of({&state::fastup::state_fastup::getInstance(), &ready::state_start::getInstance()}) ||
+        is_fever_mode() || is_ready_mode())
+        return false;
+    using logic::stage_data::stage_data_enum;
+    const std::uint32_t clear_type = game_data_->current_stage_clear_type();
+    if (stage_data_enum::is_chase_mode(game_data_->current_stage_base_type())) {
+        if (!game_data_->current_stage_chase_is_caught()) return false;
+        if (!stage_data_enum::is_gain_something_mode(clear_type)) return true;
+    }
+    if (stage_data_enum::is_gain_something_mode(clear_type)) return game_data_->check_clear_get_tile();
+    if (stage_data_enum::CLEAR_TYPE_SCORE == clear_type) return game_data_->check_clear_score();
+    return stage_data_enum::BASE_TYPE_TIME == game_data_->current_stage_base_type() && game_data_->blitz_time() <= 0;
+}
+
+bool brain::start_tile_breaker_mode(bool in_need_check, bool in_mission_clear, bool in_zigzag, bool in_effect,
+                                    bool in_change_coin, std::uint32_t in_distance,
+                                    std::uint32_t in_tile_score_entry, std::int32_t in_fever_entry,
+                                    std::uint32_t in_row_score_entry) {
+    if (!state_machine_ || is_tile_breaker_mode() || is_fever_mode()) return false;
+    if (in_need_check && !is_enable_start_tile_breaker_mode()) return false;
+    const auto& scores = logic::score::local_data::getInstance();
+    auto entry = [&scores](std::uint32_t in_index) {
+        return scores.get_score(logic::score::score_type{in_index});
+    };
+    auto& breaker = state::tile_breaker::state_tile_breaker::getInstance();
+    breaker.set_is_mission_clear(in_mission_clear);
+    breaker.set_need_zigzag(in_zigzag);
+    breaker.set_need_effect(in_effect);
+    breaker.set_need_change_coin(in_change_coin);
+    breaker.set_distance(in_distance);
+    breaker.set_earn_score(entry(in_tile_score_entry));
+    breaker.set_dist_score(entry(in_row_score_entry));
+    breaker.set_fever_gauge_add_per_distance(in_fever_entry < 0 ? 0 : entry(static_cast<std::uint32_t>(in_fever_entry)));
+    // A later request within the millisecond overwrites the settings; its
+    // own change then finds the sweep current and does nothing.
+    tile_breaker_timer_ = rt::loop::current().call_after_ms(1, [this] {
+        if (state_machine_) state_machine_->change_state(&state::tile_breaker::state_tile_breaker::getInstance());
+    });
+    return true;
+}
+
+bool brain::start_mission_clear_sweep() {
+    using logic::score::score_enum;
+    using logic::score::to_index;
+    return start_tile_breaker_mode(true, true, true, true, true, 0, to_index(score_enum::TYPE_FASTUP_ONE_TILE), -1,
+                                   to_index(score_enum::TYPE_MISSION_CLEAR_DISTANCE));
+}
+
+bool brain::start_end_of_board_sweep() {
+    using logic::score::score_enum;
+    using logic::score::to_index;
+    return start_tile_breaker_mode(false, false, false, false, true, 0, to_index(score_enum::TYPE_FASTUP_ONE_TILE), -1,
+                                   to_index(score_enum::TYPE_MISSION_CLEAR_DISTANCE));
+}
+
+bool brain::start_fastup_mode(bool in_forced) {
+    if (!state_machine_) return false;
+    if (!in_forced && is_fever_mode()) return false;
+    state_machine_->change_state(&state::fastup::state_fastup::getInstance());
+    return true;
+}
+
+bool brain::check_start_dash() {
+    if (!game_data_ || !game_data_->is_survival_mode() || 0 == game_data_->survival_mode_dash_distance()) return false;
+    using logic::score::score_enum;
+    using logic::score::to_index;
+    start_tile_breaker_mode(false, false, true, true, false, game_data_->survival_mode_dash_distance(),
+                            to_index(score_enum::TYPE_START_DASH_ONE_TILE),
+                            static_cast<std::int32_t>(to_index(score_enum::TYPE_START_DASH_DISTANCE_PER_FEVER_GAUGE_ADD)),
+                            to_index(score_enum::TYPE_DISTANCE));
+    return true;
+}
+
 bool brain::clear() {
+    tile_breaker_timer_.cancel();
     state_machine_.reset();
     game_data_.reset();
     return true;

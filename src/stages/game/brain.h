@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "common_lib/state/state_machine.h"
+#include "runtime/core/timers.h"
 #include "obj/tile/tile_enum.h"
 #include "stages/game/ibrain.h"
 
@@ -86,6 +87,23 @@ public:
     bool make_magic_dice_row();
     bool check_need_make_magic_dice() override;
 
+    // Schedules the tile-breaker sweep with those settings; it takes over
+    // 1 ms later, between frames. Refused during a sweep or fever, and when
+    // asked to check and the stage's mission is not met.
+    bool start_tile_breaker_mode(bool in_need_check, bool in_mission_clear, bool in_zigzag, bool in_effect,
+                                 bool in_change_coin, std::uint32_t in_distance, std::uint32_t in_tile_score_entry,
+                                 std::int32_t in_fever_entry, std::uint32_t in_row_score_entry);
+    // The closing sweep of a met mission (checked first): zigzag, effects,
+    // coins, no distance limit, fast-up tile score, mission-clear row score.
+    bool start_mission_clear_sweep();
+    // The sweep over the last rows of an arrival stage (unchecked).
+    bool start_end_of_board_sweep();
+    // Enters the fast-up sweep at once; refused during fever unless forced.
+    bool start_fastup_mode(bool in_forced = false);
+    // A survival run with a dash distance asks for the start dash; true then
+    // whether or not the sweep was granted.
+    bool check_start_dash();
+
     // Drops the machine and the run data without running the current
     // state's exit.
     bool clear();
@@ -96,9 +114,12 @@ public:
 
 private:
     bool current_state_is_one_of(std::initializer_list<const play_state*> in_states) const;
+    // Whether the stage's mission is met, so that the closing sweep may run.
+    bool is_enable_start_tile_breaker_mode();
 
     std::unique_ptr<play_state_machine> state_machine_;
     std::unique_ptr<stages::game::game_data> game_data_;
+    rt::timer_handle tile_breaker_timer_;
 };
 
 }  // namespace stages::game

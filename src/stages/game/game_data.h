@@ -144,6 +144,7 @@ public:
     obj::tile::tile_index ban_tile_index() const { return ban_tile_index_; }
     void set_ban_tile_index(obj::tile::tile_index in_value) { ban_tile_index_ = in_value; }
     std::uint32_t survival_mode_dash_distance() const { return survival_mode_dash_distance_; }
+    void set_survival_mode_dash_distance(std::uint32_t in_rows) { survival_mode_dash_distance_ = in_rows; }
     std::uint32_t survival_mode_level() const { return survival_mode_level_; }
     void set_survival_mode_level(std::uint32_t in_value) { survival_mode_level_ = in_value; }
     std::uint32_t star_mode_level() const { return star_mode_level_; }

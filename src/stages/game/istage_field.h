@@ -50,6 +50,9 @@ class remain_group;
 namespace stages::game::game_ui::hud::top {
 class score_ui;
 }
+namespace stages::game::fever {
+class fever_gauge;
+}
 
 namespace stages::game {
 
@@ -97,6 +100,8 @@ public:
     // The score box, which changes its frame with the top bar's layout;
     // none before the screen made it.
     virtual game_ui::hud::top::score_ui* score_ui() = 0;
+    // The survival runs' fever bar; none before the screen made it.
+    virtual fever::fever_gauge* fever_gauge() const = 0;
     // Shows the help of that type unless the player has seen it (or when
     // forced); false when nothing is shown.
     virtual bool check_show_help_popup(logic::help::help_type in_type, bool in_force) = 0;
@@ -138,6 +143,8 @@ public:
     // way is clear.
     virtual bool change_state_stop_near_guide() = 0;
     virtual bool change_state_play() = 0;
+    // The fast-up sweep starts now, unless a fever runs (false then).
+    virtual bool start_fastup_mode() = 0;
 
 protected:
     ~istage_field() = default;

@@ -19,6 +19,7 @@
 #include "runtime/display/tween_props.h"
 #include "runtime/particles/particle_system.h"
 #include "runtime/text/text_field.h"
+#include "stages/game/bg/bg_fever.h"
 #include "stages/game/bg/bg_list.h"
 #include "stages/game/fever/fever_gauge.h"
 #include "stages/game/game_data.h"
@@ -84,6 +85,8 @@ stages::game::brain::play_state_machine* stage_field::state_machine() const {
 }
 
 bg::bg_list* stage_field::bg() const { return bg_scene_ ? bg_scene_->bg() : nullptr; }
+
+bg::bg_fever* stage_field::bg_fever() const { return bg_scene_ ? bg_scene_->bg_fever() : nullptr; }
 
 game_end::obj::finish_line* stage_field::finish_line() const {
     return bg_scene_ ? bg_scene_->finish_line() : nullptr;

@@ -61,7 +61,8 @@ class intro_list;
 }
 namespace stages::game::bg {
 class bg_list;
-}
+class bg_fever;
+}  // namespace stages::game::bg
 namespace stages::game::scene {
 class scene;
 class effect_scene;
@@ -79,6 +80,8 @@ public:
     // How much faster than the board the background scrolls.
     static constexpr double BG_MOVE_OFFSET_STAGE_MODE = 2;
     static constexpr double BG_MOVE_OFFSET_SURVIVAL_MODE = 3;
+    // The fever background scrolls this much faster than the stage one.
+    static constexpr double FEVER_BG_MOVE_FACTOR = 2;
     // The loading tips stay up at least this long from the build's start.
     static constexpr double LOADING_TUTO_MIN_MS = 3000;
     // The build waits this long before it makes the run controller and
@@ -89,6 +92,8 @@ public:
     static constexpr double FPS_HURRY = 72;
     static constexpr double FPS_SLOW = 8;
     static constexpr double FPS_FREEZE = 0.001;
+    // A time item taken during a fever lengthens it by this much.
+    static constexpr double FEVER_TIME_ITEM_SECONDS = 5;
 
     // Gives screen 1 its class.
     static void install();
@@ -210,6 +215,7 @@ public:
     void change_state_fever_start() override;
     bool change_state_stop_near_guide() override;
     bool change_state_play() override;
+    bool start_fastup_mode() override;
 
     // --- Getters -------------------------------------------------------
 
@@ -249,6 +255,8 @@ public:
 
     // The background list of the background scene; none before the build.
     bg::bg_list* bg() const;
+    // The fever background of the background scene; none before the build.
+    bg::bg_fever* bg_fever() const;
 
     effect::coin_effect* coin_effect() const;
     effect::score_effect* score_effect() override;
@@ -262,7 +270,7 @@ public:
     // The HUD widgets; none before the build.
     game_ui::word::clear_ui* clear_ui() const;
     game_ui::word::max_combo* max_combo() const;
-    fever::fever_gauge* fever_gauge() const;
+    fever::fever_gauge* fever_gauge() const override;
     game_ui::combo::combo* combo() const;
     game_ui::word::distance* distance() const;
     game_ui::word::start* start() const;

@@ -212,6 +212,7 @@ bool stage_field::check_catch_runaway() {
     runaway_list_->set_catch(hero_->x(), hero_->y());
     if (auto* gauge = ui_scene_ ? ui_scene_->chase_gauge() : nullptr) gauge->catch_runaway();
     if (auto* targets = remain_get_item_group()) targets->set_chase_success();
+    if (brain_) brain().start_mission_clear_sweep();
     return true;
 }
 

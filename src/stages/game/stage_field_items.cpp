@@ -16,6 +16,8 @@
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
 #include "stages/game/fever/fever_gauge.h"
+#include "stages/game/state/fever/state_fever.h"
+#include "stages/game/state/fever/state_fever_start.h"
 #include "stages/game/game_data.h"
 #include "stages/game/game_ui/hud/chase_gauge/chase_gauge.h"
 #include "stages/game/game_ui/hud/survival/hud_survival.h"
@@ -50,6 +52,7 @@ void stage_field::on_use_item(const rt::event& in_event) {
         case obj::item::item_enum::ITEM_TIME_STOP: use_time_item(); break;
         case obj::item::item_enum::ITEM_MAGIC_DICE: use_magic_dice_x3(); break;
         case obj::item::item_enum::ITEM_FIREWORK:
+            start_fastup_mode();
             sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_ITEM_FIREWORK);
             break;
         case obj::item::item_enum::ITEM_TILE_MINUS: use_tile_minus_item(); break;
@@ -66,8 +69,10 @@ void stage_field::on_use_item(const rt::event& in_event) {
     });
 }
 
-// Outside fever the board stands still for seven seconds with a countdown.
+// During a fever time does not stop: the fever lasts longer. Otherwise the
+// board stands still for seven seconds with a countdown.
 bool stage_field::use_time_item() {
+    if (brain_ && brain().is_fever_mode()) return state::fever::state_fever::getInstance().add_duration(FEVER_TIME_ITEM_SECONDS);
     auto* machine = state_machine();
     if (!machine || !brain_) return true;
     state::time_stop::state_time_stop& stop = state::time_stop::state_time_stop::getInstance();
@@ -234,7 +239,10 @@ bool stage_field::check_show_reserved_help_popup() {
 
 bool stage_field::check_start_fever() { return brain_ && (brain().is_normal_mode() || brain().is_struggle_mode()); }
 
-// A visible gauge, the only kind that fills, belongs to survival runs alone.
-void stage_field::change_state_fever_start() {}
+void stage_field::change_state_fever_start() {
+    if (auto* machine = state_machine()) machine->change_state(&state::fever::state_fever_start::getInstance());
+}
+
+bool stage_field::start_fastup_mode() { return brain_ && brain().start_fastup_mode(); }
 
 }  // namespace stages::game

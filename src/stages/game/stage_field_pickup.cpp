@@ -9,6 +9,7 @@
 #include "logic/coin/local_data.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/help/help_enum.h"
+#include "logic/score/score_enum.h"
 #include "logic/starmode/local_data.h"
 #include "obj/character/hero/hero.h"
 #include "obj/item/item_enum.h"
@@ -44,6 +45,8 @@ using obj::tile::to_number;
 // The costume of the green-bear box, the one trial that also slows the board.
 constexpr std::uint32_t GREEN_BEAR_SET = 3;
 constexpr double GREEN_BEAR_SLOW_DOWN = 0.8;
+// What a star pays while a sweep or fever leaves no room for its dash.
+constexpr std::uint32_t STAR_REFUSED_GOLD = 300;
 // Absorbed coins fly to just beside the heroine.
 constexpr double COIN_DESTINATION_OFFSET = 30;
 
@@ -242,11 +245,27 @@ bool stage_field::take_fever_potion(obj::tile::tile* in_tile, std::uint32_t in_r
 }
 
 bool stage_field::take_star(obj::tile::tile* in_tile) {
-    if (!in_tile) return false;
-    if (auto* board = tile_list())
-        if (auto* tiles = board->container_tiles()) tiles->remove_tile(in_tile->self<obj::tile::tile>(), true);
-    check_show_help_popup(logic::help::help_enum::TYPE_ITEM_STAR, false);
+    if (!in_tile || !brain_) return false;
     auto& run = game_data();
+    using logic::score::score_enum;
+    using logic::score::to_index;
+    const bool dash = brain().start_tile_breaker_mode(
+        false, false, true, true, false, logic::starmode::local_data::getInstance().get_distance(run.star_mode_level()),
+        to_index(score_enum::TYPE_STAR_ONE_TILE),
+        static_cast<std::int32_t>(to_index(score_enum::TYPE_STAR_DISTANCE_PER_FEVER_GAUGE_ADD)),
+        to_index(score_enum::TYPE_DISTANCE));
+    auto* board = tile_list();
+    if (!dash) {
+        // A sweep or fever runs already: the star pays gold instead.
+        if (auto* numbers = score_effect(); numbers && board)
+            numbers->make_gold_effect(logic::util::position(in_tile->array_pos_x(), in_tile->array_pos_y()),
+                                      STAR_REFUSED_GOLD, board->y());
+        add_gold(STAR_REFUSED_GOLD);
+    }
+    if (board)
+        if (auto* tiles = board->container_tiles()) tiles->remove_tile(in_tile->self<obj::tile::tile>(), true);
+    if (!dash) return true;
+    check_show_help_popup(logic::help::help_enum::TYPE_ITEM_STAR, false);
     if (run.star_mode_level() < logic::starmode::local_data::getInstance().max_level())
         run.set_star_mode_level(run.star_mode_level() + 1);
     return true;

@@ -31,6 +31,7 @@
 #include "obj/wall/wall_manager.h"
 #include "runtime/core/loop.h"
 #include "sound/SoundManager.h"
+#include "stages/game/bg/bg_fever.h"
 #include "stages/game/bg/bg_list.h"
 #include "stages/game/effect/pet_effect.h"
 #include "stages/game/game_data.h"
@@ -309,9 +310,11 @@ bool stage_field::update_move(double in_seconds) {
     return true;
 }
 
-// The background stands still while a boss is on screen.
+// The background stands still while a boss is on screen; during a fever
+// the fever background scrolls instead, twice as fast.
 bool stage_field::update_bg(double in_px) {
     if (boss_list_ && boss_list_->is_show()) return false;
+    if (auto* fever_bg = bg_fever(); fever_bg && fever_bg->visible()) return fever_bg->move(FEVER_BG_MOVE_FACTOR * in_px);
     return bg_scene_ && bg_scene_->update_bg(in_px);
 }
 

@@ -18,6 +18,7 @@
 #include "stages/game/game_ui/word/distance.h"
 #include "stages/game/score_text.h"
 #include "stages/game/stage_field.h"
+#include "stages/game/state/tile_breaker/state_tile_breaker.h"
 
 namespace stages::game {
 
@@ -55,7 +56,7 @@ bool stage_field::refresh_score() {
                            : static_cast<std::uint32_t>(total);
     if (auto* top = hud_top()) top->set_star_info(whole);
     if (auto* targets = remain_get_item_group()) targets->refresh_score(whole);
-    return false;
+    return brain_ && brain().start_mission_clear_sweep();
 }
 
 bool stage_field::add_combo(std::uint32_t in_match_kind) {
@@ -87,7 +88,14 @@ bool stage_field::check_show_combo_big(std::uint32_t in_count, std::uint32_t in_
 void stage_field::add_distance(std::int32_t in_rows) {
     if (!brain_ || brain().is_end_mode()) return;
     if (in_rows <= 0) return;
-    const std::uint32_t per_row = score_entry(logic::score::score_enum::TYPE_DISTANCE);
+    std::uint32_t per_row = score_entry(logic::score::score_enum::TYPE_DISTANCE);
+    // The dash pays its own row score and feeds the gauge its own amount.
+    if (brain().is_tile_breaker_mode()) {
+        const auto& dash = state::tile_breaker::state_tile_breaker::getInstance();
+        per_row = dash.dist_score();
+        if (auto* gauge = fever_gauge())
+            gauge->add_gauge(0, 0, static_cast<std::int32_t>(dash.fever_gauge_add_per_distance()));
+    }
     game_data().add_distance(static_cast<std::uint32_t>(in_rows), per_row);
     refresh_score();
     refresh_distance_ui();
@@ -112,6 +120,7 @@ bool stage_field::add_get_tile_count(std::uint32_t in_tile_index, std::uint32_t 
     auto* targets = remain_get_item_group();
     if (!targets || !targets->add_tile_count(in_tile_index, in_count)) return false;
     if (auto* toast = remain_ui()) toast->check_show_ui(in_tile_index, run.get_tile_dic_count(index));
+    if (brain_) brain().start_mission_clear_sweep();
     return true;
 }
 

@@ -49,6 +49,7 @@ public:
     stages::game::effect::pop_effect* pop_effects = nullptr;
     stages::game::game_ui::hud::top::remain_get_item::remain_group* remain_group = nullptr;
     stages::game::game_ui::hud::top::score_ui* score_box = nullptr;
+    stages::game::fever::fever_gauge* gauge = nullptr;
     obj::monster::monster_list* monsters = nullptr;
     stages::game::game_ui::danger::danger_list* dangers = nullptr;
 
@@ -98,6 +99,7 @@ public:
         return remain_group;
     }
     stages::game::game_ui::hud::top::score_ui* score_ui() override { return score_box; }
+    stages::game::fever::fever_gauge* fever_gauge() const override { return gauge; }
     bool check_show_help_popup(logic::help::help_type in_type, bool) override {
         help_calls_.push_back(in_type);
         return help_answer;
@@ -160,6 +162,12 @@ public:
         calls_.push_back({"change_state_play", {}});
         brain_.stop_near_guide_mode = false;
         return true;
+    }
+    // What start_fastup_mode answers.
+    bool fastup_answer = true;
+    bool start_fastup_mode() override {
+        calls_.push_back({"start_fastup_mode", {}});
+        return fastup_answer;
     }
 
 private:

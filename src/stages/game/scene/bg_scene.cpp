@@ -1,6 +1,7 @@
 #include "stages/game/scene/bg_scene.h"
 
 #include "obj/boss/boss_list.h"
+#include "stages/game/bg/bg_fever.h"
 #include "stages/game/bg/bg_list.h"
 #include "stages/game/bg/help_bg.h"
 #include "stages/game/game_data.h"
@@ -22,6 +23,8 @@ void bg_scene::build() {
     added_.reset();
     bg_ = std::make_shared<bg::bg_list>(stage_field_);
     add_child(bg_);
+    bg_fever_ = std::make_shared<bg::bg_fever>();
+    add_child(bg_fever_);
     help_bg_ = std::make_shared<bg::help_bg>();
     add_child(help_bg_);
     game_end_ = std::make_shared<game_end::game_end>();
@@ -32,6 +35,7 @@ void bg_scene::build() {
 
 bool bg_scene::reset() {
     if (bg_) bg_->reset(0);
+    if (bg_fever_) bg_fever_->hide();
     if (help_bg_) help_bg_->hide();
     if (game_end_) game_end_->hide();
     if (finish_line_) finish_line_->reset();
@@ -65,6 +69,7 @@ bool bg_scene::update_game_end(double in_distance) { return game_end_ && game_en
 bool bg_scene::clear() {
     added_.reset();
     clear_child(bg_);
+    clear_child(bg_fever_);
     clear_child(help_bg_);
     clear_child(game_end_);
     clear_child(finish_line_);

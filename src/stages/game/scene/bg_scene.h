@@ -1,6 +1,6 @@
 #pragma once
 // The game screen's background layer, bottom to top: the scrolling stage
-// background, the struggle's help darkening, the end scenery and the
+// background, the fever background, the struggle's help darkening, the end scenery and the
 // finish line. It builds them when first put on the display tree, resets
 // them at every run start and moves them as the board travels; it decides
 // nothing about the run.
@@ -14,6 +14,7 @@ class istage_field;
 }
 namespace stages::game::bg {
 class bg_list;
+class bg_fever;
 class help_bg;
 }  // namespace stages::game::bg
 namespace stages::game::game_end {
@@ -34,8 +35,8 @@ public:
     explicit bg_scene(istage_field& in_owner);
     ~bg_scene() override;
 
-    // The run start: the background placed from its own height, the
-    // darkening and the end scenery hidden, the finish line waiting above
+    // The run start: the background placed from its own height, the fever
+    // background, the darkening and the end scenery hidden, the finish line waiting above
     // the screen; true.
     bool reset();
     // The board travelled that far this frame: the background scrolls by
@@ -57,6 +58,7 @@ public:
     double bg_move_offset() const;
 
     bg::bg_list* bg() const { return bg_.get(); }
+    bg::bg_fever* bg_fever() const { return bg_fever_.get(); }
     bg::help_bg* help_bg() const { return help_bg_.get(); }
     game_end::game_end* game_end() const { return game_end_.get(); }
     game_end::obj::finish_line* finish_line() const { return finish_line_.get(); }
@@ -67,6 +69,7 @@ private:
     istage_field* stage_field_;
     rt::subscription added_;
     std::shared_ptr<bg::bg_list> bg_;
+    std::shared_ptr<bg::bg_fever> bg_fever_;
     std::shared_ptr<bg::help_bg> help_bg_;
     std::shared_ptr<game_end::game_end> game_end_;
     std::shared_ptr<game_end::obj::finish_line> finish_line_;

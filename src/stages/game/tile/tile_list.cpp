@@ -19,6 +19,7 @@
 #include "stages/game/game_ui/danger/danger_list.h"
 #include "stages/game/ibrain.h"
 #include "stages/game/istage_field.h"
+#include "stages/game/state/fastup/state_fastup.h"
 #include "stages/game/tile/backup_tiles.h"
 #include "stages/game/tile/container/bomb_tiles.h"
 #include "stages/game/tile/container/bridge_tiles.h"
@@ -212,6 +213,9 @@ void tile_list::update(double in_dt) {
     update_tile_break_queue(in_dt);
     update_tile_list_touch(in_dt);
     check_stop_near_guide();
+    // The fast-up sweep breaks the rows it began with: none is made or
+    // dropped meanwhile. Its return (which allows tile moves) refills.
+    if (owner_ && owner_->brain().is_fastup_mode() && !owner_->brain().is_enable_tile_move_mode()) return;
     make_tiles_if_needed();
     remove_row_if_needed();
 }
@@ -348,11 +352,12 @@ bool tile_list::do_after_tile_move(int in_col, int in_row) {
 bool tile_list::do_after_tile_break(const cell_list* in_cells) {
     if (!in_cells) return false;
     obj::character::hero::ihero* hero = owner_ ? owner_->hero() : nullptr;
-    if (hero) hero->auto_move();
     if (in_cells->empty()) {
+        if (hero) hero->auto_move();
         check_leave_stop_near_guide();
         return false;
     }
+    if (!check_start_fastup() && hero) hero->auto_move();
     if (container_highlight_) container_highlight_->check_break_using_vec(*in_cells);
     if (container_tile_guide_) container_tile_guide_->check_break_using_vec(*in_cells);
     hurt_figures(*in_cells);
@@ -437,6 +442,8 @@ bool tile_list::check_make_empty_tiles(const std::shared_ptr<obj::tile::tile>& i
     if (tile_enum::TILE_MAKE_EMPTY == kind && !owner_->brain().is_fever_mode()) {
         if (auto other = container_tiles_->get_tile(in_prev_col, in_prev_row)) explode(other);
         owner_->add_combo(tile_enum::MATCH_TILE_5);
+        state::fastup::state_fastup::getInstance().set_is_play_by_5tile(true);
+        owner_->start_fastup_mode();
         return true;
     }
     return convert_same_type_to_empty_tile_start(kind);
@@ -511,7 +518,14 @@ void tile_list::convert_same_type_to_empty_tile_end() {
     }
     container_bomb_tiles_->clear_tiles();
     owner_->add_combo(tile_enum::MATCH_TILE_5);
+    if (check_start_fastup()) return;
     if (obj::character::hero::ihero* hero = owner_->hero()) hero->auto_move();
+}
+
+bool tile_list::check_start_fastup() {
+    if (!owner_ || owner_->brain().is_fever_mode()) return false;
+    return state::fastup::state_fastup::getInstance().check_start_by_tile_count(
+        *this, owner_->game_data().current_level_clear_probability());
 }
 
 obj::tile::tile_index tile_list::calc_coin_type_when_fever_mode() const {

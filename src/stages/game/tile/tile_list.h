@@ -168,6 +168,8 @@ private:
     void make_tiles_if_needed();
     void remove_row_if_needed();
     void convert_same_type_to_empty_tile_end();
+    // The board thinned out enough: the fast-up sweep starts; true then.
+    bool check_start_fastup();
     obj::tile::tile_index calc_coin_type_when_fever_mode() const;
 
     istage_field* owner_;

@@ -17,6 +17,7 @@
 #include "runtime/codec/json_codec.h"
 #include "runtime/codec/picture_encoder.h"
 #include "stages/game/bg/bg.h"
+#include "stages/game/bg/bg_fever.h"
 #include "stages/game/bg/bg_list.h"
 #include "stages/game/bg/help_bg.h"
 #include "stages/game/game_end/game_end.h"
@@ -66,9 +67,9 @@ protected:
 };
 
 TEST_F(bg_scene_test, the_children_are_built_on_attachment_in_drawing_order) {
-    const std::vector<const rt::display_object*> order = {scene_->bg(), scene_->help_bg(), scene_->game_end(),
-                                                          scene_->finish_line()};
-    ASSERT_EQ(4, scene_->num_children());
+    const std::vector<const rt::display_object*> order = {scene_->bg(), scene_->bg_fever(), scene_->help_bg(),
+                                                          scene_->game_end(), scene_->finish_line()};
+    ASSERT_EQ(5, scene_->num_children());
     for (std::size_t i = 0; i < order.size(); ++i) {
         ASSERT_NE(nullptr, order[i]);
         EXPECT_EQ(order[i], scene_->child_at(static_cast<int>(i)).get());

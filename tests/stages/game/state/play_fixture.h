@@ -27,12 +27,15 @@
 #include "stages/game/state/ready/state_ready_survival.h"
 #include "stages/game/state/ready/state_ready_survival_bridge_walk.h"
 #include "stages/game/state/ready/state_start.h"
+#include "stages/game/state/fastup/state_fastup.h"
+#include "stages/game/state/fastup/state_fastup_end.h"
 #include "stages/game/state/state_charge.h"
 #include "stages/game/state/state_play.h"
 #include "stages/game/state/state_shield.h"
 #include "stages/game/state/state_shield_card.h"
 #include "stages/game/state/state_shield_one_tile.h"
 #include "stages/game/state/state_struggle.h"
+#include "stages/game/state/tile_breaker/state_tile_breaker.h"
 #include "stages/game/state/time_stop/state_time_stop.h"
 #include "stages/game/state/time_stop/state_time_stop_end.h"
 #include "stages/game/stage_field/run_fixture.h"
@@ -68,6 +71,9 @@ inline std::string name_of(const play_state* in_state) {
         {&stages::game::state::state_charge::getInstance(), "charge"},
         {&stages::game::state::time_stop::state_time_stop::getInstance(), "time stop"},
         {&stages::game::state::time_stop::state_time_stop_end::getInstance(), "time stop end"},
+        {&stages::game::state::fastup::state_fastup::getInstance(), "fastup"},
+        {&stages::game::state::fastup::state_fastup_end::getInstance(), "fastup end"},
+        {&stages::game::state::tile_breaker::state_tile_breaker::getInstance(), "tile breaker"},
     };
     for (const auto& [state, name] : names)
         if (state == in_state) return name;

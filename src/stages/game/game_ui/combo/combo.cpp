@@ -4,10 +4,14 @@
 
 #include "common_lib/image/image_manager.h"
 #include "runtime/display/tween_props.h"
+#include "stages/game/fever/fever_gauge.h"
 #include "stages/game/fever/logic/fever_data.h"
 #include "stages/game/game_data.h"
 #include "stages/game/game_ui/combo/combo_count.h"
+#include "stages/game/game_ui/word/animated_banner.h"
 #include "stages/game/istage_field.h"
+#include "stages/game/scene/ui_scene.h"
+#include "stages/game/state/fastup/state_fastup.h"
 
 namespace stages::game::game_ui::combo {
 
@@ -74,8 +78,13 @@ std::int32_t combo::add_combo() {
     combo_count_ = std::min(combo_count_, MAX_COUNT);
     if (0 != max_combo_ && static_cast<std::uint32_t>(combo_count_) >= max_combo_) {
         if (owner_) {
+            stages::game::state::fastup::state_fastup::getInstance().set_is_max_combo_ui(true);
             owner_->add_combo_score(max_combo_score_);
             owner_->game_data().set_combo_max(max_combo_);
+            // In fever the sweep is refused: the banner shows at once.
+            if (!owner_->start_fastup_mode())
+                if (auto* hud = dynamic_cast<scene::ui_scene*>(owner_->ui_scene()); hud && hud->max_combo())
+                    hud->max_combo()->show();
         }
         reset();
         return 0;
@@ -133,10 +142,12 @@ bool combo::update(double in_seconds) {
     return true;
 }
 
+// The chain is over: the fever gauge starts to drain.
 void combo::end_combo() {
     combo_count_ = 0;
     combo_time_ = 0;
     hide();
+    if (auto* gauge = owner_ ? owner_->fever_gauge() : nullptr) gauge->start_decrease();
 }
 
 bool combo::set_info(const fever::logic::fever_data* in_row) {

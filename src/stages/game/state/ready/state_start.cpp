@@ -35,6 +35,7 @@ void state_start::enter(stages::game::istage_field& in_owner) {
     if (auto* hero = stage->hero()) hero->refresh_visible_move_count();
     if (auto* hud = stage->ui_scene(); hud && hud->move_count_big()) hud->move_count_big()->refresh_visible();
     stage->set_runaway_vel(RUNAWAY_SPEED_NORMAL);
+    stage->brain().check_start_dash();
     if (auto* results = stage->result_scene()) results->clear();
     stage->game_data().set_game_start_time(manager.current_date_time());
     if (auto* board = stage->tile_list()) board->add_touch_event();

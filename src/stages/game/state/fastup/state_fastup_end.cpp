@@ -1,0 +1,71 @@
+#include "stages/game/state/fastup/state_fastup_end.h"
+
+#include <cmath>
+
+#include "obj/character/chaser/chaser.h"
+#include "obj/monster/monster_list.h"
+#include "obj/tile/tile_enum.h"
+#include "stages/game/stage_field.h"
+#include "stages/game/state/state_play.h"
+#include "stages/game/state/util/sweep_support.h"
+#include "stages/game/tile/container/container_tiles.h"
+#include "stages/game/tile/container/special_tiles.h"
+#include "stages/game/tile/tile_list.h"
+#include "stages/game/tile/util/util_tile_list_touch.h"
+
+namespace stages::game::state::fastup {
+
+namespace {
+// The runaway's normal chase speed.
+constexpr std::uint32_t RUNAWAY_SPEED_NORMAL = 0;
+}  // namespace
+
+state_fastup_end& state_fastup_end::getInstance() {
+    static state_fastup_end instance{guard{}};
+    return instance;
+}
+
+void state_fastup_end::enter(stages::game::istage_field& in_owner) {
+    auto* stage = dynamic_cast<stage_field*>(&in_owner);
+    if (!stage) return;
+    if (auto* board = stage->tile_list()) {
+        if (auto* boxes = board->container_special_tiles()) boxes->clear_tiles();
+        if (auto* tiles = board->container_tiles()) tiles->clear_tiles();
+        if (auto* touch = board->util_tile_list_touch()) touch->reset();
+        auto& physics = board->util_physics();
+        physics.backup_speed();
+        // The board slides down by d in the slide time, slowing evenly to
+        // the speed it had before the sweep.
+        const double speed = physics.tile_velocity_backup();
+        const double d = std::abs(obj::tile::tile_enum::TILE_LIST_START_Y - ENTRY_Y);
+        const double accel = 2 * (d - SLIDE_SEC * speed) / (SLIDE_SEC * SLIDE_SEC);
+        board->set_y(ENTRY_Y);
+        physics.set_tile_velocity(speed + SLIDE_SEC * accel);
+        physics.set_tile_accel(-accel);
+        physics.set_tile_velocity_end(speed);
+    }
+    stage->brain().start_mission_clear_sweep();
+}
+
+void state_fastup_end::execute(stages::game::istage_field& in_owner, double in_elapsed) {
+    auto* stage = dynamic_cast<stage_field*>(&in_owner);
+    if (!stage) return;
+    stage->update_game(in_elapsed);
+    auto* board = stage->tile_list();
+    if (!board || board->y() < obj::tile::tile_enum::TILE_LIST_START_Y) return;
+    if (auto* machine = stage->state_machine()) machine->change_state(&state_play::getInstance());
+}
+
+void state_fastup_end::exit(stages::game::istage_field& in_owner) {
+    auto* stage = dynamic_cast<stage_field*>(&in_owner);
+    if (!stage) return;
+    if (auto* board = stage->tile_list()) board->util_physics().restore_speed();
+    if (auto* heroine = stage->hero()) heroine->auto_move();
+    if (auto* pursuer = stage->chaser()) pursuer->show();
+    stage->update_chaser_pos(false);
+    util::resume_run_timers(*stage);
+    if (auto* enemies = stage->monster_list()) enemies->reset();
+    stage->set_runaway_vel(RUNAWAY_SPEED_NORMAL);
+}
+
+}  // namespace stages::game::state::fastup
