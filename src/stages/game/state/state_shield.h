@@ -5,36 +5,20 @@
 // stop.
 #include <cstddef>
 
-#include "common_lib/state/state.h"
-#include "stages/game/state/shield_attack.h"
-
-namespace stages::game {
-class istage_field;
-}
+#include "stages/game/state/shield_attack_state.h"
 
 namespace stages::game::state {
 
-class state_shield : public common_lib::state::state<stages::game::istage_field> {
+class state_shield : public shield_attack_state {
     // Only getInstance can make one.
     struct guard {};
 
 public:
     static constexpr std::size_t MAX_RANGE_ROW = 4;
 
-    explicit state_shield(guard) : attack_(MAX_RANGE_ROW, true) {}
-    state_shield(const state_shield&) = delete;
-    state_shield& operator=(const state_shield&) = delete;
+    explicit state_shield(guard) : shield_attack_state(MAX_RANGE_ROW, true) {}
 
     static state_shield& getInstance();
-
-    void enter(stages::game::istage_field& in_owner) override;
-    void execute(stages::game::istage_field& in_owner, double in_elapsed) override;
-    void exit(stages::game::istage_field& in_owner) override;
-
-    const shield_attack& attack() const { return attack_; }
-
-private:
-    shield_attack attack_;
 };
 
 }  // namespace stages::game::state
