@@ -12,11 +12,18 @@ using common_lib::image::image_manager;
 using ui::util::gpu::util;
 namespace skeleton = ui::util::skeleton;
 
+// The roof figures' skeletons stand with their feet about 150 below their
+// origin; on the roof they are shown smaller than the heroine, feet on the
+// room's top edge, between the chains.
+constexpr double ROOF_FIGURE_SCALE = 0.65;
+constexpr double ROOF_FIGURE_FEET = 150 * ROOF_FIGURE_SCALE;
 constexpr double LOCK_KILLER_ROTATION_DEG = -10;
-constexpr double LOCK_KILLER_X = 430, LOCK_KILLER_Y = 8;
-constexpr double ROOF_COOK_Y = 0;
+constexpr double LOCK_KILLER_X = 318, LOCK_KILLER_Y = 4 - ROOF_FIGURE_FEET;
+constexpr double ROOF_COOK_Y = 2 - ROOF_FIGURE_FEET;
 constexpr double LIGHT_X = 160, LIGHT_Y = 180;
 constexpr double CHAIN_INSET = 40, CHAIN_GAP = 36;
+// The chains' ends hide behind the title and the room.
+constexpr double CHAIN_TUCK = 8;
 
 std::shared_ptr<rt::texture> texture_of(const char* in_atlas, const char* in_name) {
     return image_manager::getInstance().get_texture_from_atlas(in_atlas, in_name);
@@ -30,9 +37,11 @@ base_room::~base_room() = default;
 
 void base_room::init_roof_deco() {
     deco_lock_killer_ = skeleton::util::init_deco(group_, "skeleton_anim/pet/lock_killer_front", "lock_killer_front",
-                                                  LOCK_KILLER_X, LOCK_KILLER_Y, false);
+                                                  LOCK_KILLER_X, LOCK_KILLER_Y, false, ROOF_FIGURE_SCALE,
+                                                  ROOF_FIGURE_SCALE);
     if (deco_lock_killer_) deco_lock_killer_->set_rotation(LOCK_KILLER_ROTATION_DEG);
     roof_cook_ = std::make_shared<ui::dress_room::roof_cook>();
+    roof_cook_->set_scale(ROOF_FIGURE_SCALE);
     roof_cook_->set_y(ROOF_COOK_Y);
     group_->add_child(roof_cook_);
     roof_cook_->init();
@@ -42,10 +51,10 @@ void base_room::init_chain() {
     auto chain = texture_of(image_manager::TEXTURE_ATLAS_OUTGAME, "popup/chain");
     if (!chain) return;
     auto make = [&](double in_x) {
-        auto img = util::init_img_using_texture(group_, chain, in_x, -chain->height());
-        return img;
+        return util::init_img_using_texture(group_, chain, in_x, -ROOF_HEIGHT - CHAIN_TUCK);
     };
-    // Placed again once the background is in: they hang from its top.
+    // They hang from the title down to the room's top, over the roof; the
+    // right ones are placed once the background's width is known.
     img_chain_left1_ = make(CHAIN_INSET);
     img_chain_left2_ = make(CHAIN_INSET + CHAIN_GAP);
     img_chain_right1_ = make(0);
@@ -67,10 +76,8 @@ void base_room::init_img() {
     // The shared atlases hold their pictures at the size they are shown.
     if (!img_title_) return;
     const double width = img_bg_ ? img_bg_->width() : img_title_->width();
-    img_title_->set_position((width - img_title_->width()) / 2, -img_title_->height());
-    // The chains hang from the title down to the room.
-    for (auto* chain : {&img_chain_left1_, &img_chain_left2_, &img_chain_right1_, &img_chain_right2_})
-        if (*chain) (*chain)->set_y(-img_title_->height() - (*chain)->height() / 2);
+    // Above the roof, where the cook and the lock-killer stand.
+    img_title_->set_position((width - img_title_->width()) / 2, -ROOF_HEIGHT - img_title_->height());
 }
 
 void base_room::init_deco() {
@@ -105,7 +112,7 @@ void base_room::init_character(const std::shared_ptr<rt::texture>& in_tex_write,
     character_->init();
 }
 
-double base_room::title_height() const { return img_title_ ? img_title_->height() : 0; }
+double base_room::title_height() const { return (img_title_ ? img_title_->height() : 0) + ROOF_HEIGHT; }
 
 double base_room::group_offset_y() const { return -title_height() - 100; }
 

@@ -23,6 +23,8 @@ public:
     static constexpr double TWEEN_DURATION = 0.8;
     static constexpr double CHARACTER_X = 90;
     static constexpr double CHARACTER_Y = 316;
+    // The roof between the room's top and the title, where the cook walks.
+    static constexpr double ROOF_HEIGHT = 112;
 
     base_room(bool in_need_bg, bool in_use_tween, double in_bg_alpha = 0.5);
     ~base_room() override;
@@ -58,6 +60,7 @@ protected:
     virtual void add_event();
     virtual void remove_event();
 
+    // The title and the roof under it: all that stands above the room.
     double title_height() const;
 
     std::shared_ptr<ui::dress_room::roof_cook> roof_cook_;

@@ -7,9 +7,11 @@
 namespace ui::dress_room {
 
 namespace {
-// Around the figure, whose feet stand at the character's origin.
-constexpr double BUBBLE_X = 70, BUBBLE_Y = -190;
-constexpr double HEART_X = -60, HEART_Y = -120;
+// Around the figure, whose feet stand a little above the character's
+// origin and whose head reaches up to about y -160: the bubble's tail
+// points at the top right of her head.
+constexpr double BUBBLE_TIP_X = 14, BUBBLE_TIP_Y = -150;
+constexpr double HEART_X = -66, HEART_Y = -120;
 constexpr double CROWN_X = 26, CROWN_Y = -150;
 }  // namespace
 
@@ -18,7 +20,7 @@ character::character(const std::shared_ptr<rt::texture>& in_tex_bubble, const st
     : is_use_crown_(in_is_use_crown) {
     if (in_tex_bubble) {
         bubble_ = std::make_shared<ui::dress_room::bubble>(in_tex_bubble, in_tex_write);
-        bubble_->set_position(BUBBLE_X, BUBBLE_Y + in_bubble_offset_y);
+        bubble_->set_anchor(BUBBLE_TIP_X, BUBBLE_TIP_Y + in_bubble_offset_y);
         add_child(bubble_);
     }
     if (in_tex_heart) {

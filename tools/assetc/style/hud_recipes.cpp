@@ -5,9 +5,28 @@
 namespace assetc::style {
 
 void draw_star(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h) {
-    bool filled = in_params.get_choice("state", {"filled", "empty"}) == "filled";
+    const std::string state = in_params.get_choice("state", {"filled", "empty", "glow"});
+    bool filled = state == "filled";
     colour body = in_params.get_colour("color", "gold");
     double side = std::min(in_w, in_h);
+    if (state == "glow") {
+        // The light a landed star sends out: pale and soft-edged, with no
+        // outline, so that it brightens whatever lies beneath as it fades.
+        const colour light = palette("cream").lighter(0.4);
+        const double outer = side / 2 * 0.96;
+        const double cy = in_h / 2 + side * 0.04;
+        constexpr int RINGS = 8;
+        for (int i = 0; i < RINGS; ++i) {
+            const double r = outer * (1 - 0.05 * i);
+            star_path(in_cr, in_w / 2, cy, r, r * 0.5);
+            set_source(in_cr, light.with_alpha(0.16));
+            cairo_fill(in_cr);
+        }
+        star_path(in_cr, in_w / 2, cy, outer * 0.55, outer * 0.28);
+        set_source(in_cr, colour{1, 1, 1, 0.5});
+        cairo_fill(in_cr);
+        return;
+    }
     soft_look look;
     look.outline_width = std::clamp(side * 0.07, 1.5, 4.0);
     double outer = side / 2 - look.outline_width;

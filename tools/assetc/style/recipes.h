@@ -32,7 +32,7 @@ void draw_check_box(cairo_t* in_cr, recipe_params& in_params, double in_w, doubl
 void draw_badge(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
 
 // hud_recipes.cpp
-// "star": state filled/empty, color.
+// "star": state filled/empty/glow (a pale soft-edged light), color.
 void draw_star(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
 // "gauge": part fill/frame, color.
 void draw_gauge(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);

@@ -7,7 +7,7 @@ namespace ui::dress_room::deco {
 
 namespace {
 // Every set's room picture hangs on the wall at the same spot.
-constexpr double PICTURE_X = 220, PICTURE_Y = 130;
+constexpr double PICTURE_X = 330, PICTURE_Y = 62;
 }  // namespace
 
 void deco_normal::build() {

@@ -54,7 +54,9 @@ protected:
     void init_contents() override;
     bool set_group_rect() override;
     double group_offset_x() const override { return 0; }
-    double group_offset_y() const override { return -100; }
+    // The room keeps its place above the ranking strip; the roof and the
+    // title stand above it.
+    double group_offset_y() const override { return -100 - ROOF_HEIGHT; }
     void onShow() override;
     void onHide() override;
     void onClickClose() override;

@@ -16,8 +16,11 @@ using ui::util::gpu::util;
 }  // namespace
 
 star::star(std::weak_ptr<star_group> in_owner, std::shared_ptr<rt::texture> in_texture,
-           std::shared_ptr<rt::texture> in_texture_empty)
-    : owner_(std::move(in_owner)), texture_(std::move(in_texture)), texture_empty_(std::move(in_texture_empty)) {
+           std::shared_ptr<rt::texture> in_texture_empty, std::shared_ptr<rt::texture> in_texture_glow)
+    : owner_(std::move(in_owner)),
+      texture_(std::move(in_texture)),
+      texture_empty_(std::move(in_texture_empty)),
+      texture_glow_(in_texture_glow ? std::move(in_texture_glow) : texture_) {
     if (texture_) {
         star_width_ = texture_->width();
         star_height_ = texture_->height();
@@ -32,7 +35,7 @@ void star::init() {
     if (img_star_) return;
     img_star_ = util::init_img_using_texture(self<rt::container>(), texture_empty_, 0, 0, -1, true);
     img_star_->set_touchable(false);
-    img_star2_ = util::init_img_using_texture(self<rt::container>(), texture_);
+    img_star2_ = util::init_img_using_texture(self<rt::container>(), texture_glow_);
     img_star2_->set_visible(false);
 }
 
@@ -113,6 +116,7 @@ bool star::clear() {
     img_star2_ = util::clear_img(img_star2_, false);
     texture_ = nullptr;
     texture_empty_ = nullptr;
+    texture_glow_ = nullptr;
     owner_.reset();
     return true;
 }

@@ -22,8 +22,9 @@ public:
     static constexpr double GLOW_END_SCALE = 3;
     static constexpr double GLOW_SECONDS = 1.5;
 
+    // The glow is a pale light of the star; without one the full picture glows.
     star(std::weak_ptr<star_group> in_owner, std::shared_ptr<rt::texture> in_texture,
-         std::shared_ptr<rt::texture> in_texture_empty);
+         std::shared_ptr<rt::texture> in_texture_empty, std::shared_ptr<rt::texture> in_texture_glow = nullptr);
     ~star() override;
 
     // Empty texture, no glow, no touches; true when the texture changed.
@@ -44,6 +45,7 @@ private:
     std::weak_ptr<star_group> owner_;
     std::shared_ptr<rt::texture> texture_;
     std::shared_ptr<rt::texture> texture_empty_;
+    std::shared_ptr<rt::texture> texture_glow_;
     double star_width_ = 0;
     double star_height_ = 0;
     std::shared_ptr<rt::image> img_star_;

@@ -13,14 +13,15 @@ namespace {
 struct star_place {
     const char* full;
     const char* empty;
+    const char* glow;
     double x, y;
 };
 
 // The middle star stands higher than the outer two.
 constexpr star_place PLACES[] = {
-    {"popup/star1", "popup/star1_empty", 0, 9},
-    {"popup/star2", "popup/star2_empty", 65, 0},
-    {"popup/star3", "popup/star3_empty", 138, 10},
+    {"popup/star1", "popup/star1_empty", "popup/star1_glow", 0, 9},
+    {"popup/star2", "popup/star2_empty", "popup/star2_glow", 65, 0},
+    {"popup/star3", "popup/star3_empty", "popup/star3_glow", 138, 10},
 };
 
 }  // namespace
@@ -40,7 +41,8 @@ void star_group::init(const std::shared_ptr<rt::texture_atlas>& in_atlas) {
         auto empty = in_atlas->get_texture(place.empty);
         // A star without its pictures is left out; the row works with the others.
         if (!full || !empty) continue;
-        auto one = std::make_shared<star>(std::static_pointer_cast<star_group>(shared_from_this()), full, empty);
+        auto one = std::make_shared<star>(std::static_pointer_cast<star_group>(shared_from_this()), full, empty,
+                                          in_atlas->get_texture(place.glow));
         one->set_position(place.x, place.y);
         add_child(one);
         vec_.push_back(one);

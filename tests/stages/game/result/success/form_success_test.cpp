@@ -190,6 +190,9 @@ TEST_F(form_success_test, as_a_player_sees_it) {
     open(record(3));
     phone_.step_ms(2600);
     kolu_test::save_screenshot(phone_.app().screenshot(), "form_success.png");
+    ASSERT_TRUE(frames_until([this] { return form_->did_complete_ani(); }));
+    phone_.step_ms(1500);
+    kolu_test::save_screenshot(phone_.app().screenshot(), "form_success_settled.png");
 }
 
 }  // namespace

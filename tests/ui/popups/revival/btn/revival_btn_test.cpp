@@ -78,7 +78,10 @@ TEST_F(revival_btn_test, add_moves_buttons_pick_their_goods_and_built_in_price_b
 }
 
 TEST_F(revival_btn_test, a_free_escape_shows_its_bubble_until_items_are_added_and_never_counts_them_as_its_own_price) {
-    auto escape = place(std::make_shared<btn_escape>(common("btn/btn_type4"), common("etc/bubble"), "Escape",
+    // The escape offer's own "free" bubble, as the chance popup's atlas holds it.
+    auto chance = art_.parse_atlas("images/field/result_chance/result_chance");
+    ASSERT_TRUE(chance);
+    auto escape = place(std::make_shared<btn_escape>(common("btn/btn_type4"), chance->get_texture("bubble_free"), "Escape",
                                                      [this] { ++presses_; }, 200, 900));
     ASSERT_TRUE(escape->refresh(shop_enum::TYPE_REVIVAL1, false));
     EXPECT_TRUE(escape->is_free_look());

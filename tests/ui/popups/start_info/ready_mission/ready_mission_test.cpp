@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../../widget_fixture.h"
+#include "common_lib/image/image_manager.h"
 #include "logic/help/help_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_format.h"
@@ -167,8 +168,9 @@ TEST_F(ready_mission_test, the_stars_held_show_without_landing) {
     step_->set_info(&row_, help_enum::TYPE_MISSION_SCORE);
     EXPECT_FALSE(step_->stars()->is_playing());
     const auto& stars = step_->stars()->stars();
-    EXPECT_EQ(stars[1]->img_glow()->get_texture(), stars[1]->img_star()->get_texture());
-    EXPECT_NE(stars[2]->img_glow()->get_texture(), stars[2]->img_star()->get_texture());
+    auto outgame = common_lib::image::image_manager::getInstance().get_atlas("outgame");
+    EXPECT_EQ(outgame->get_texture("popup/star2"), stars[1]->img_star()->get_texture());
+    EXPECT_EQ(outgame->get_texture("popup/star3_empty"), stars[2]->img_star()->get_texture());
 }
 
 TEST_F(ready_mission_test, the_new_bubble_asks_for_the_unseen_mission_help_once_and_then_stays_away) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "../../widget_fixture.h"
 #include "common_lib/image/image_manager.h"
@@ -31,10 +32,12 @@ public:
         widget_fixture::TearDown();
     }
 
-    // The glow image always holds the full texture.
+    static std::shared_ptr<rt::texture> outgame(const std::string& in_name) {
+        return common_lib::image::image_manager::getInstance().get_atlas("outgame")->get_texture(in_name);
+    }
+    // The star shows its full picture.
     bool is_full(std::size_t in_i) const {
-        const auto& one = row_->stars()[in_i];
-        return one->img_star()->get_texture() == one->img_glow()->get_texture();
+        return row_->stars()[in_i]->img_star()->get_texture() == outgame("popup/star" + std::to_string(in_i + 1));
     }
 
     std::shared_ptr<star_group> row_;
@@ -46,7 +49,11 @@ TEST_F(star_group_test, the_built_art_gives_three_stars_with_the_middle_one_high
     ASSERT_EQ(3u, row_->stars().size());
     EXPECT_LT(row_->stars()[1]->y(), row_->stars()[0]->y());
     EXPECT_LT(row_->stars()[1]->y(), row_->stars()[2]->y());
-    for (std::size_t i = 0; i < 3; ++i) EXPECT_FALSE(is_full(i));
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_FALSE(is_full(i));
+        EXPECT_EQ(outgame("popup/star" + std::to_string(i + 1) + "_glow"), row_->stars()[i]->img_glow()->get_texture())
+            << "a landed star sends out a pale light, not a copy of itself";
+    }
 }
 
 TEST_F(star_group_test, without_animation_the_stars_turn_full_at_once_and_counts_are_capped) {
