@@ -14,6 +14,8 @@
 #include "sound/SoundManager.h"
 #include "stages/game/game_data.h"
 #include "stages/game/state/fever/state_fever.h"
+#include "stages/game/state/game_end/state_end.h"
+#include "stages/game/state/game_end/state_result.h"
 #include "stages/game/state/fever/state_fever_brake.h"
 #include "stages/game/state/fever/state_fever_start.h"
 #include "stages/game/state/ready/chase/state_ready_chase_kolu_run.h"
@@ -61,7 +63,7 @@ const logic::stage_data::data::stage_data* current_stage() {
 
 brain::brain(istage_field& in_owner)
     : state_machine_(std::make_unique<play_state_machine>(in_owner)),
-      game_data_(std::make_unique<stages::game::game_data>()) {}
+      game_data_(std::make_shared<stages::game::game_data>()) {}
 
 brain::~brain() = default;
 
@@ -113,7 +115,12 @@ bool brain::is_fever_mode() {
                                     &state::fever::state_fever_brake::getInstance()});
 }
 
-bool brain::is_end_mode() { return current_state_is_one_of({}); }
+bool brain::is_end_mode() {
+    return current_state_is_one_of(
+        {&state::game_end::state_end::getInstance(), &state::game_end::state_result::getInstance()});
+}
+
+bool brain::is_result_mode() { return current_state_is_one_of({&state::game_end::state_result::getInstance()}); }
 
 bool brain::is_enable_hero_move_mode() {
     return is_normal_mode() || is_time_stop_mode() || is_fever_mode() ||
@@ -140,7 +147,8 @@ bool brain::is_enable_use_item_mode() {
 }
 
 bool brain::is_dont_show_pause_popup_mode() {
-    return current_state_is_one_of({&ready::state_ready_survival::getInstance()});
+    return current_state_is_one_of(
+        {&state::game_end::state_result::getInstance(), &ready::state_ready_survival::getInstance()});
 }
 
 bool brain::set_start_game_state() {

@@ -55,6 +55,7 @@ public:
     bool is_tile_breaker_mode() override;
     bool is_fever_mode() override;
     bool is_end_mode() override;
+    bool is_result_mode() override;
     bool is_enable_hero_move_mode() override;
     bool is_enable_tile_move_mode() override;
     bool is_enable_hero_absorb_coin_mode() override;
@@ -111,6 +112,9 @@ public:
     // None after clear.
     play_state_machine* state_machine() { return state_machine_.get(); }
     stages::game::game_data* game_data() { return game_data_.get(); }
+    // The run data for the result screens and offers that keep it while
+    // they show; none after clear.
+    std::shared_ptr<stages::game::game_data> shared_game_data() const { return game_data_; }
 
 private:
     bool current_state_is_one_of(std::initializer_list<const play_state*> in_states) const;
@@ -118,7 +122,7 @@ private:
     bool is_enable_start_tile_breaker_mode();
 
     std::unique_ptr<play_state_machine> state_machine_;
-    std::unique_ptr<stages::game::game_data> game_data_;
+    std::shared_ptr<stages::game::game_data> game_data_;
     rt::timer_handle tile_breaker_timer_;
 };
 

@@ -217,6 +217,24 @@ public:
     bool change_state_play() override;
     bool start_fastup_mode() override;
 
+    // --- The run's end ------------------------------------------------
+
+    // Ends the run for that reason (the dead reasons of enums) and enters
+    // its end state; any other value is refused: the reason goes back to 0
+    // and the state stays.
+    bool set_game_end(std::uint32_t in_dead_reason);
+    // Brings the finish line down by the distance while the stage end is
+    // reserved; false otherwise.
+    bool update_finish_line(double in_px);
+    // The end gate, the friends and the end scenery come down by the
+    // distance; false once the scenery has settled or while it is hidden.
+    bool update_game_end(double in_px);
+    // The revival offer of a lost run; false when none is offered (an
+    // arrival, a survival run).
+    bool show_chance_popup(std::uint32_t in_fail_reason);
+    // The result of a bonus-gold stage; true.
+    bool show_result_bonus_stage();
+
     // --- Getters -------------------------------------------------------
 
     std::shared_ptr<rt::container> get_gpu_main() const { return gpu_main_.lock(); }

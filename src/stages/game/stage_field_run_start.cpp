@@ -305,7 +305,7 @@ bool stage_field::update_move(double in_seconds) {
     const bool charge = brain_ && state_machine() && state_machine()->current_state() == &state::state_charge::getInstance();
     const double travel = charge ? physics.tile_velocity_backup() * in_seconds : physics.move_elapsed();
     update_bg(travel * bg_move_offset_);
-    if (bg_scene_) bg_scene_->update_finish_line(travel);
+    update_finish_line(travel);
     if (auto* shots = pet_effect()) shots->update_tile_pos_y(travel);
     return true;
 }
