@@ -105,6 +105,12 @@ public:
     // whether or not the sweep was granted.
     bool check_start_dash();
 
+    // Uploads the settled result of the run to the game server and books it
+    // on the device (the stage's and world's stars, best score, gold, a
+    // survival run's total); false, and nothing done, for a costume trial
+    // or without a current stage or run data.
+    bool update_data_after_game_end();
+
     // Drops the machine and the run data without running the current
     // state's exit.
     bool clear();
@@ -118,6 +124,8 @@ public:
 
 private:
     bool current_state_is_one_of(std::initializer_list<const play_state*> in_states) const;
+    // Adds a survival run's settled score to the stored survival total.
+    void add_survival_total_score(double in_total_score);
     // Whether the stage's mission is met, so that the closing sweep may run.
     bool is_enable_start_tile_breaker_mode();
 
