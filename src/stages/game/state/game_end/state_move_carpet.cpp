@@ -69,8 +69,10 @@ void state_move_carpet::enter(stages::game::istage_field& in_owner) {
     }
     set_scene(*stage);
     clear_tile(*stage);
-    if (0 < star_count(*stage) && reward_data_ && !logic::Session::getInstance().did_login())
-        first_clear_reward::take_local(*reward_data_);
+    // A run without a star is uploaded later, on the fail road.
+    if (0 == star_count(*stage)) return;
+    stage->brain().update_data_after_game_end();
+    if (reward_data_ && !logic::Session::getInstance().did_login()) first_clear_reward::take_local(*reward_data_);
 }
 
 void state_move_carpet::hide_obj(stage_field& in_stage) {

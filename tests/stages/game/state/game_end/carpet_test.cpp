@@ -148,6 +148,8 @@ TEST_F(carpet_test, a_goal_without_a_star_takes_the_fail_ending_and_the_reward_w
     ASSERT_TRUE(carpet().reward_data());
     EXPECT_EQ(logic::reward::reward_enum::TYPE_ITEM_MAGIC_DICE, carpet().reward_data()->type());
     EXPECT_EQ(dice_before, items.get_count(dice)) << "no star: nothing handed over";
+    auto& records = logic::stage_data::info::stage_info_manager::getInstance();
+    EXPECT_EQ(0u, records.get_star(110)) << "no star: nothing uploaded at the goal";
     EXPECT_DOUBLE_EQ(700, carpet().velocity_end());
     auto* scene = scenery().normal().get();
     EXPECT_FALSE(scene->img_light()->visible()) << "the light is off";
@@ -164,11 +166,11 @@ TEST_F(carpet_test, a_goal_without_a_star_takes_the_fail_ending_and_the_reward_w
     ASSERT_LE(1u, run().game_end_data().star_count());
     EXPECT_EQ(dice_before + 2, items.get_count(dice));
     EXPECT_EQ(0u, items.get_use_state(dice));
+    EXPECT_LE(1u, records.get_star(110)) << "the upload booked the stars on the device";
     EXPECT_DOUBLE_EQ(1000, carpet().velocity_end());
     EXPECT_DOUBLE_EQ(stages::game::game_end::scene::normal::GIFT_BOX_Y_SUCCESS, scene->gift_box()->y());
 
     // Once the stage is cleared it pays nothing any more.
-    logic::stage_data::info::stage_info_manager::getInstance().get_data(110)->set_star(1);
     back_to_play();
     ASSERT_TRUE(screen()->set_game_end(enums::DEAD_REASON_NONE));
     EXPECT_FALSE(carpet().reward_data());
