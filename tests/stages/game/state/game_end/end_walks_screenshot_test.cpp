@@ -16,11 +16,11 @@ using logic::reward::reward_enum;
 
 struct end_walks_screenshot_test : walk_test::walk_fixture {};
 
-TEST_F(end_walks_screenshot_test, the_gold_box_become_the_reward_with_question_marks) {
+TEST_F(end_walks_screenshot_test, the_gold_box_turned_into_the_reward_with_question_marks) {
     ASSERT_NO_FATAL_FAILURE(open_at_goal(true, reward_of(reward_enum::TYPE_GOLD, 300)));
-    enter(stages::game::state::game_end::reward::state_meet_gift_box::getInstance());
-    ASSERT_GE(frames_to([] { return in_state(stages::game::state::game_end::reward::state_show_reward::getInstance()); }),
-              0);
+    namespace reward = stages::game::state::game_end::reward;
+    enter(reward::state_meet_gift_box::getInstance());
+    ASSERT_GE(frames_to([] { return in_state(reward::state_show_reward::getInstance()); }), 0);
     frames(24);
     ASSERT_NE(nullptr, scene().img_reward());
     ASSERT_EQ(3u, questions().size());

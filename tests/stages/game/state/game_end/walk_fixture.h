@@ -1,11 +1,11 @@
 #pragma once
 // The end of a run on the real game screen, set up as the carpet leaves it:
 // a run of the open road in play, then the board cleared, the HUD, pets
-// and chaser hidden, the heroine in the middle column, the usual end scene and the
-// gate scrolled into place with the companions at their result places,
-// and the reward (if any) placed in the scene. The walk under test is then
-// entered directly. Vibration requests and the closing of the new-item
-// popup are recorded.
+// and chaser hidden, the heroine in the middle column, the usual end scene
+// and the gate scrolled into place with the companions at their result
+// places, and the reward (if any) placed in the scene. The walk under test
+// is then entered directly. Vibration requests and the closing of the
+// new-item popup are recorded.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -135,9 +135,11 @@ public:
     // Frames until the new-item popup has opened; it names that reward.
     void expect_popup_with(const logic::reward::reward_data& in_reward) {
         using ui::popups::new_item::new_item_gpu;
-        ASSERT_GE(frames_to([] { return nullptr != find_popup<new_item_gpu>() && find_popup<new_item_gpu>()->visible(); },
-                            300),
-                  0);
+        const auto opened = [] {
+            auto popup = find_popup<new_item_gpu>();
+            return popup && popup->visible();
+        };
+        ASSERT_GE(frames_to(opened, 300), 0);
         auto popup = find_popup<new_item_gpu>();
         ASSERT_NE(nullptr, popup->txt_desc());
         EXPECT_EQ(new_item_gpu::description_of(in_reward), popup->txt_desc()->text());

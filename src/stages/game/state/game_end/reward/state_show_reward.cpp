@@ -24,7 +24,8 @@ void state_show_reward::enter(stages::game::istage_field& in_owner) {
 void state_show_reward::show_reward(stage_field& in_stage) {
     auto* scene = end_walk::normal_of(in_stage);
     if (!scene || !scene->reward_data()) return;
-    const std::string path = logic::reward::reward_info_manager::getInstance().get_file_path(scene->reward_data()->type());
+    const std::string path =
+        logic::reward::reward_info_manager::getInstance().get_file_path(scene->reward_data()->type());
     if (path.empty()) return;
     scene->show_reward(path, 0, 0, true);
 }

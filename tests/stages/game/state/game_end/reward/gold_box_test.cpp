@@ -123,6 +123,13 @@ TEST_F(gold_box_test, she_walks_up_to_the_reward_and_the_popup_opens_with_it) {
     EXPECT_DOUBLE_EQ(0, scene().img_reward()->alpha());
     EXPECT_EQ(0, popup_closed_);
     EXPECT_TRUE(in_state(state_show_reward_popup::getInstance()));
+
+    // Its confirm button closes it, which tells the stage once.
+    auto popup = find_popup<ui::popups::new_item::new_item_gpu>();
+    const rt::rect button = popup->confirm_button()->bounds_in(&phone_.app().stage());
+    phone_.app().tap_px(button.x + button.width / 2, button.y + button.height / 2);
+    frames(60);
+    EXPECT_EQ(1, popup_closed_);
 }
 
 TEST_F(gold_box_test, a_companion_already_inside_its_line_does_not_move) {
