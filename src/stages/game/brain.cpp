@@ -27,6 +27,7 @@
 #include "stages/game/state/game_end/state_result.h"
 #include "stages/game/state/fever/state_fever_brake.h"
 #include "stages/game/state/fever/state_fever_start.h"
+#include "stages/game/state/game_end/reward/state_show_reward_popup.h"
 #include "stages/game/state/ready/chase/state_ready_chase_kolu_run.h"
 #include "stages/game/state/ready/chase/state_ready_chase_running_appear.h"
 #include "stages/game/state/ready/chase/state_ready_chase_zizi_idle.h"
@@ -157,7 +158,8 @@ bool brain::is_enable_use_item_mode() {
 
 bool brain::is_dont_show_pause_popup_mode() {
     return current_state_is_one_of(
-        {&state::game_end::state_result::getInstance(), &ready::state_ready_survival::getInstance()});
+        {&state::game_end::state_result::getInstance(), &ready::state_ready_survival::getInstance(),
+         &state::game_end::reward::state_show_reward_popup::getInstance()});
 }
 
 bool brain::set_start_game_state() {
