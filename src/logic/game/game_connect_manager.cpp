@@ -1,25 +1,43 @@
 #include "logic/game/game_connect_manager.h"
 
+#include <limits>
+
 #include "common_lib/event/common_event.h"
 #include "loading/loading_manager.h"
 #include "logic/Session.h"
+#include "logic/dress_room/full_set/full_set_manager.h"
+#include "logic/dress_room/full_set/info/full_set_info_manager.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
 #include "logic/heart/heart_connector_manager.h"
 #include "logic/heart/heart_manager.h"
+#include "logic/help/help_enum.h"
+#include "logic/help/help_manager.h"
 #include "logic/log/log.h"
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/http_connect.h"
 #include "logic/shop/shop_connect_manager.h"
 #include "logic/shop/shop_enum.h"
+#include "logic/shop/shop_item_data_manager.h"
+#include "logic/stage_data/data/stage_data.h"
+#include "logic/stage_data/info/stage_info_manager.h"
+#include "logic/stage_data/save_data.h"
 #include "logic/stage_data/stage_data_manager.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/util/answer_reader.h"
 #include "logic/util/number_text.h"
 #include "logic/util/util.h"
+#include "logic/world/data/world_data.h"
+#include "logic/world/info/world_info_manager.h"
+#include "logic/world/world_manager.h"
+#include "obj/item/item_connect_manager.h"
+#include "obj/item/item_enum.h"
+#include "obj/item/item_info_manager.h"
+#include "stages/game/game_end_data.h"
+#include "ui/popup/popup_queue.h"
 
 namespace logic::game {
 
@@ -36,6 +54,13 @@ std::string db_idx_text() { return std::to_string(Session::getInstance().db_idx(
 
 std::int32_t request_level(std::int32_t in_level) {
     return in_level < 0 ? game_connect_manager::STAGE_SURVIVAL_LV : in_level;
+}
+
+// The stage records keep whole scores: a settled total beyond them keeps the highest.
+std::int32_t score_of(double in_total_score) {
+    if (!(0 < in_total_score)) return 0;
+    constexpr double MAX = std::numeric_limits<std::int32_t>::max();
+    return in_total_score >= MAX ? std::numeric_limits<std::int32_t>::max() : static_cast<std::int32_t>(in_total_score);
 }
 
 }  // namespace
@@ -94,21 +119,35 @@ bool game_connect_manager::send_game_start(const run_stage* in_stage) {
 }
 
 bool game_connect_manager::send_game_end(std::uint32_t in_world, std::int32_t in_stage_lv, std::uint32_t in_stage_depth,
-                                         const run_result* in_result, std::uint32_t in_is_arrived,
+                                         const stages::game::game_end_data* in_result, std::uint32_t in_is_arrived,
                                          const std::string& in_additional_info, std::int32_t in_duration) {
     if (!in_result) return false;
+    const stages::game::game_end_data& result = *in_result;
+    // Popups queued by an earlier result are stale; this run's own (a
+    // costume level-up from the experience below) queue afresh.
+    ui::popup::popup_queue::getInstance().reset();
     const std::int32_t level = request_level(in_stage_lv);
     user::user_data& user = user::user_data::getInstance();
     const bool is_online = Session::getInstance().did_login();
-    if (!is_online) user.set_gold(user.gold() + in_result->total_gold);
-    check_stage_clear_first(in_result->prev_star_count, in_result->star_count, level);
-    if (!is_online) add_first_three_stars_heart(level, *in_result);
+    const std::uint32_t stars = result.star_count();
+    if (!is_online) user.set_gold(user.gold() + result.total_gold());
+    check_stage_clear_first(result.prev_star_count(), stars, level);
+    if (!is_online) add_first_three_stars_heart(level, result);
+    add_exp_to_worn_set(result.exp());
 
     log::log& trace = log::log::getInstance();
     const std::string level_text = std::to_string(level);
-    trace.custom_event("stage", "result", level_text, std::to_string(in_result->star_count), 1, level);
-    trace.custom_event("stage", "exp", level_text, "", in_result->exp, level);
-    trace.custom_event("stage", "gold", level_text, "", in_result->gold, level);
+    trace.custom_event("stage", "result", level_text, std::to_string(stars), 1, level);
+    trace.custom_event("stage", "exp", level_text, "", result.exp(), level);
+    trace.custom_event("stage", "gold", level_text, "", result.gold(), level);
+
+    check_tutorial_complete(level, stars);
+    // The world's gain is measured against the stage's best before the
+    // stage's record is raised.
+    if (0 < stars) {
+        update_current_world_star(stars);
+        update_current_stage_info(score_of(result.total_score()), stars);
+    }
 
     // Sent offline too: the request layer drops it while server use is off.
     rt::http_form fields;
@@ -116,11 +155,11 @@ bool game_connect_manager::send_game_end(std::uint32_t in_world, std::int32_t in
     fields.add("world", std::to_string(in_world));
     fields.add("stage_lv", level_text);
     fields.add("stage_depth", std::to_string(in_stage_depth));
-    fields.add("score", util::number_text(in_result->total_score));
-    fields.add("gold", std::to_string(in_result->total_gold));
-    fields.add("exp", std::to_string(in_result->exp));
-    fields.add("star", std::to_string(in_result->star_count));
-    fields.add("dist", std::to_string(in_result->dist));
+    fields.add("score", util::number_text(result.total_score()));
+    fields.add("gold", std::to_string(result.total_gold()));
+    fields.add("exp", std::to_string(result.exp()));
+    fields.add("star", std::to_string(stars));
+    fields.add("dist", std::to_string(result.dist()));
     fields.add("is_arrived", std::to_string(in_is_arrived));
     fields.add("unique_str", util::util::make_unique_str());
     fields.add("additional_info", in_additional_info);
@@ -129,18 +168,61 @@ bool game_connect_manager::send_game_end(std::uint32_t in_world, std::int32_t in
     send(PacketIDManager::PACKET_GAME_END_REQ, std::move(fields), [](const std::vector<std::string>&) {
         user::user_connect_manager::getInstance().send_my_info_req("play_game");
         heart::heart_connector_manager::getInstance().send_update_heart_req();
+        obj::item::item_connect_manager::getInstance().send_get_item_req();
     });
     return true;
 }
 
 // Offline, the first three-star clear of a stage other than a tutorial
 // stage gives a heart, beyond the slots if need be; online the server does.
-void game_connect_manager::add_first_three_stars_heart(std::int32_t in_stage_lv, const run_result& in_result) {
+void game_connect_manager::add_first_three_stars_heart(std::int32_t in_stage_lv,
+                                                       const stages::game::game_end_data& in_result) {
     heart::heart_manager& hearts = heart::heart_manager::getInstance();
     if (hearts.is_heart_free_state(in_stage_lv, true)) return;
     if (stage_data::stage_data_manager::getInstance().is_tutorial_stage(in_stage_lv)) return;
-    if (3 != in_result.star_count || 3 <= in_result.prev_star_count) return;
+    if (3 != in_result.star_count() || 3 <= in_result.prev_star_count()) return;
     hearts.add_heart_local(1, true);
+}
+
+// Online and offline alike: the server keeps its own count.
+void game_connect_manager::add_exp_to_worn_set(std::uint32_t in_exp) {
+    if (in_exp < 1) return;
+    const std::uint32_t set = dress_room::full_set::full_set_manager::getInstance().current_full_set_index();
+    auto& sets = dress_room::full_set::info::full_set_info_manager::getInstance();
+    const std::int64_t exp = sets.get_exp(set);
+    if (exp < 0) return;
+    sets.set_exp(set, exp + in_exp);
+}
+
+// The reward that goes with it comes from the action reward table, which
+// this build does not have: the tutorial's end is only recorded.
+void game_connect_manager::check_tutorial_complete(std::int32_t in_stage_lv, std::uint32_t in_star) {
+    if (1 != in_stage_lv || in_star < 1) return;
+    help::help_manager& helps = help::help_manager::getInstance();
+    if (helps.is_exist(help::help_enum::TYPE_TUTORIAL_COMPLETE)) return;
+    helps.push_data(help::help_enum::TYPE_TUTORIAL_COMPLETE, true, true);
+}
+
+bool game_connect_manager::update_current_world_star(std::uint32_t in_star) {
+    const auto* stage = stage_data::stage_data_manager::getInstance().current_stage();
+    if (!stage || 0 > stage->index()) return false;
+    const std::uint32_t recorded =
+        stage_data::info::stage_info_manager::getInstance().get_star(static_cast<std::uint32_t>(stage->index()));
+    if (in_star <= recorded) return false;
+    const auto* world = world::world_manager::getInstance().current_world();
+    if (!world || 0 > world->index()) return false;
+    auto* record = world::info::world_info_manager::getInstance().get_data(static_cast<std::uint32_t>(world->index()));
+    record->set_star(record->star() + (in_star - recorded));
+    return true;
+}
+
+bool game_connect_manager::update_current_stage_info(std::int32_t in_score, std::uint32_t in_star) {
+    const auto* stage = stage_data::stage_data_manager::getInstance().current_stage();
+    if (!stage || 0 > stage->index()) return false;
+    auto* record = stage_data::info::stage_info_manager::getInstance().get_data(static_cast<std::uint32_t>(stage->index()));
+    record->set_info(in_score, in_star);
+    stage_data::save_data::getInstance().save();
+    return true;
 }
 
 bool game_connect_manager::check_stage_clear_first(std::uint32_t in_prev_star, std::uint32_t in_current_star,
@@ -185,7 +267,20 @@ void game_connect_manager::on_revival_ans(const std::vector<std::string>& in_ans
         raise(EVENT_REVIVAL, std::move(refused));
         return;
     }
-    apply_revival(1 == *thunder, 1 == *bridge, 1 == *firework);
+    const bool buy_thunder = 1 == *thunder, buy_bridge = 1 == *bridge, buy_firework = 1 == *firework;
+    const std::int32_t level = stage_data::stage_data_manager::getInstance().current_stage_lv();
+    log::log& trace = log::log::getInstance();
+    auto& items = obj::item::item_info_manager::getInstance();
+    for (const auto& [bought, item] : {std::pair{buy_thunder, obj::item::item_enum::ITEM_THUNDER},
+                                       std::pair{buy_bridge, obj::item::item_enum::ITEM_BRIDGE},
+                                       std::pair{buy_firework, obj::item::item_enum::ITEM_FIREWORK}})
+        if (bought) trace.custom_event("revival", "buy", items.get_name(item), "", 1, level);
+    apply_revival(buy_thunder, buy_bridge, buy_firework);
+    if (const auto goods = answer.to_int(5); goods && 0 <= *goods)
+        trace.custom_event("revival", "buy",
+                           shop::shop_item_data_manager::getInstance().get_name(
+                               shop::goods_id{static_cast<std::uint32_t>(*goods)}),
+                           "", 1, level);
 }
 
 void game_connect_manager::apply_revival(bool in_thunder, bool in_bridge, bool in_firework) {

@@ -17,12 +17,15 @@
 
 #include "logic/game/batch_family.h"
 #include "logic/game/ibatch_sender.h"
-#include "logic/game/run_result.h"
 #include "logic/game/run_stage.h"
 #include "loading/loading_hold.h"
 #include "runtime/core/loop.h"
 #include "runtime/events/event_dispatcher.h"
 #include "runtime/events/payload.h"
+
+namespace stages::game {
+class game_end_data;
+}
 
 namespace logic::game {
 
@@ -46,12 +49,22 @@ public:
     // Runs: false when no stage is given or no heart is left; true once the
     // start is sent, offline whether a heart could be spent.
     bool send_game_start(const run_stage* in_stage);
+    // Books a settled run on the device (gold offline, first clear, the
+    // offline heart, the worn set's experience, the tutorial's end, the
+    // world's and the stage's stars) and uploads it; false only without a
+    // result.
     bool send_game_end(std::uint32_t in_world, std::int32_t in_stage_lv, std::uint32_t in_stage_depth,
-                       const run_result* in_result, std::uint32_t in_is_arrived, const std::string& in_additional_info,
-                       std::int32_t in_duration);
+                       const stages::game::game_end_data* in_result, std::uint32_t in_is_arrived,
+                       const std::string& in_additional_info, std::int32_t in_duration);
     bool send_revival_req(std::uint32_t in_goods_type, bool in_buy_thunder, bool in_buy_bridge, bool in_buy_firework,
                           std::int32_t in_revival_only_cost);
     bool check_stage_clear_first(std::uint32_t in_prev_star, std::uint32_t in_current_star, std::int32_t in_stage_lv);
+    // Adds what the current stage gains over its recorded stars to the
+    // current world; false when it gains none or a stage or world is missing.
+    bool update_current_world_star(std::uint32_t in_star);
+    // Raises the current stage's stars and best scores and saves them;
+    // false without a current stage.
+    bool update_current_stage_info(std::int32_t in_score, std::uint32_t in_star);
     // Bonus takes are not uploaded in this game: nothing is sent.
     bool send_take_bonus(const rt::payload_list&) { return true; }
 
@@ -94,7 +107,10 @@ private:
     void run_sync();
     void close_sync();
     void hide_data_transfer();
-    void add_first_three_stars_heart(std::int32_t in_stage_lv, const run_result& in_result);
+    void add_first_three_stars_heart(std::int32_t in_stage_lv, const stages::game::game_end_data& in_result);
+    void add_exp_to_worn_set(std::uint32_t in_exp);
+    // The first cleared run of the first stage ends the tutorial.
+    void check_tutorial_complete(std::int32_t in_stage_lv, std::uint32_t in_star);
     // Adds the items bought along on the device and reports the revival.
     void apply_revival(bool in_thunder, bool in_bridge, bool in_firework);
     void on_revival_ans(const std::vector<std::string>& in_answer);

@@ -7,14 +7,11 @@
 #include "logic/log/log.h"
 #include "logic/network/PacketIDManager.h"
 #include "logic/stage_data/info/stage_info_manager.h"
-#include "logic/stage_data/save_data.h"
 #include "logic/stage_data/stage_data_manager.h"
 #include "logic/user/player_request.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/util/answer_reader.h"
-#include "logic/world/info/world_info_manager.h"
-#include "logic/world/world_manager.h"
 
 namespace logic::stage_data {
 
@@ -138,19 +135,10 @@ void connect_manager::apply_stage_buy(std::int32_t in_stage_lv, std::int32_t in_
     game::game_manager::getInstance().dispatch_event(EVENT_STAGE_BUY, std::move(data));
 }
 
+// The world's gain is measured against the stage's record before it rises.
 void connect_manager::book_bought_stage(std::int32_t in_score) {
-    const data::stage_data* stage = stage_data_manager::getInstance().current_stage();
-    if (!stage || 0 > stage->index()) return;
-    info::stage_info_data* record =
-        info::stage_info_manager::getInstance().get_data(static_cast<std::uint32_t>(stage->index()));
-    const world::data::world_data* world = world::world_manager::getInstance().current_world();
-    if (world && 0 <= world->index() && 1 > record->star()) {
-        world::info::world_info_data* world_record =
-            world::info::world_info_manager::getInstance().get_data(static_cast<std::uint32_t>(world->index()));
-        world_record->set_star(world_record->star() + 1);
-    }
-    record->set_info(in_score, 1);
-    save_data::getInstance().save();
+    batches().update_current_world_star(1);
+    batches().update_current_stage_info(in_score, 1);
 }
 
 void connect_manager::send_stage_help_req(std::int32_t in_world_lv, std::int32_t in_stage_lv,

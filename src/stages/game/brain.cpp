@@ -1,21 +1,33 @@
 #include "stages/game/brain.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "logic/dress_room/full_set/full_set_manager.h"
+#include "logic/enums.h"
+#include "logic/game/game_connect_manager.h"
+#include "logic/game/save_data.h"
+#include "logic/stage_data/info/stage_info_data.h"
+#include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/data/stage_data.h"
 #include "logic/stage_data/stage_data_enum.h"
 #include "logic/stage_data/stage_data_manager.h"
 #include "logic/util/util.h"
+#include "logic/world/world_manager.h"
 #include "obj/character/hero/ihero.h"
 #include "obj/tile/tile.h"
 #include "stages/game/chapter/chapter_data.h"
 #include "stages/game/chapter/local_data.h"
 #include "sound/SoundManager.h"
 #include "stages/game/game_data.h"
+#include "stages/game/game_end_data.h"
 #include "stages/game/state/fever/state_fever.h"
+#include "stages/game/state/game_end/state_end.h"
+#include "stages/game/state/game_end/state_result.h"
 #include "stages/game/state/fever/state_fever_brake.h"
 #include "stages/game/state/fever/state_fever_start.h"
+#include "stages/game/state/game_end/reward/state_show_reward_popup.h"
 #include "stages/game/state/ready/chase/state_ready_chase_kolu_run.h"
 #include "stages/game/state/ready/chase/state_ready_chase_running_appear.h"
 #include "stages/game/state/ready/chase/state_ready_chase_zizi_idle.h"
@@ -61,7 +73,7 @@ const logic::stage_data::data::stage_data* current_stage() {
 
 brain::brain(istage_field& in_owner)
     : state_machine_(std::make_unique<play_state_machine>(in_owner)),
-      game_data_(std::make_unique<stages::game::game_data>()) {}
+      game_data_(std::make_shared<stages::game::game_data>()) {}
 
 brain::~brain() = default;
 
@@ -113,7 +125,12 @@ bool brain::is_fever_mode() {
                                     &state::fever::state_fever_brake::getInstance()});
 }
 
-bool brain::is_end_mode() { return current_state_is_one_of({}); }
+bool brain::is_end_mode() {
+    return current_state_is_one_of(
+        {&state::game_end::state_end::getInstance(), &state::game_end::state_result::getInstance()});
+}
+
+bool brain::is_result_mode() { return current_state_is_one_of({&state::game_end::state_result::getInstance()}); }
 
 bool brain::is_enable_hero_move_mode() {
     return is_normal_mode() || is_time_stop_mode() || is_fever_mode() ||
@@ -140,7 +157,9 @@ bool brain::is_enable_use_item_mode() {
 }
 
 bool brain::is_dont_show_pause_popup_mode() {
-    return current_state_is_one_of({&ready::state_ready_survival::getInstance()});
+    return current_state_is_one_of(
+        {&state::game_end::state_result::getInstance(), &ready::state_ready_survival::getInstance(),
+         &state::game_end::reward::state_show_reward_popup::getInstance()});
 }
 
 bool brain::set_start_game_state() {
@@ -338,6 +357,31 @@ bool brain::check_start_dash() {
                             static_cast<std::int32_t>(to_index(score_enum::TYPE_START_DASH_DISTANCE_PER_FEVER_GAUGE_ADD)),
                             to_index(score_enum::TYPE_DISTANCE));
     return true;
+}
+
+bool brain::update_data_after_game_end() {
+    if (!game_data_ || game_data_->is_trial_stage()) return false;
+    const auto* stage = current_stage();
+    if (!stage || 0 > stage->index()) return false;
+    const auto* record =
+        logic::stage_data::info::stage_info_manager::getInstance().get_data(static_cast<std::uint32_t>(stage->index()));
+    if (!record) return false;
+    const stages::game::game_end_data& result = game_data_->game_end_data();
+    const std::uint32_t is_arrived = logic::enums::DEAD_REASON_NONE == static_cast<int>(result.fail_reason()) ? 1 : 0;
+    const std::int32_t world_level = logic::world::world_manager::getInstance().current_world_level();
+    logic::game::game_connect_manager::getInstance().send_game_end(
+        static_cast<std::uint32_t>(std::max(0, world_level)), record->level(), record->depth(), &result, is_arrived,
+        game_data_->get_tile_info_to_str(), result.duration());
+    if (game_data_->is_survival_mode()) add_survival_total_score(result.total_score());
+    return true;
+}
+
+// The survival totals are kept in whole points.
+void brain::add_survival_total_score(double in_total_score) {
+    constexpr double MAX = std::numeric_limits<std::uint32_t>::max();
+    const double score = 0 < in_total_score ? std::floor(std::min(in_total_score, MAX)) : 0;
+    auto& settings = logic::game::save_data::getInstance();
+    settings.set_total_survival_score(settings.total_survival_score() + score);
 }
 
 bool brain::clear() {

@@ -55,6 +55,7 @@ public:
     bool is_tile_breaker_mode() override;
     bool is_fever_mode() override;
     bool is_end_mode() override;
+    bool is_result_mode() override;
     bool is_enable_hero_move_mode() override;
     bool is_enable_tile_move_mode() override;
     bool is_enable_hero_absorb_coin_mode() override;
@@ -104,6 +105,12 @@ public:
     // whether or not the sweep was granted.
     bool check_start_dash();
 
+    // Uploads the settled result of the run to the game server and books it
+    // on the device (the stage's and world's stars, best score, gold, a
+    // survival run's total); false, and nothing done, for a costume trial
+    // or without a current stage or run data.
+    bool update_data_after_game_end();
+
     // Drops the machine and the run data without running the current
     // state's exit.
     bool clear();
@@ -111,14 +118,19 @@ public:
     // None after clear.
     play_state_machine* state_machine() { return state_machine_.get(); }
     stages::game::game_data* game_data() { return game_data_.get(); }
+    // The run data for the result screens and offers that keep it while
+    // they show; none after clear.
+    std::shared_ptr<stages::game::game_data> shared_game_data() const { return game_data_; }
 
 private:
     bool current_state_is_one_of(std::initializer_list<const play_state*> in_states) const;
+    // Adds a survival run's settled score to the stored survival total.
+    void add_survival_total_score(double in_total_score);
     // Whether the stage's mission is met, so that the closing sweep may run.
     bool is_enable_start_tile_breaker_mode();
 
     std::unique_ptr<play_state_machine> state_machine_;
-    std::unique_ptr<stages::game::game_data> game_data_;
+    std::shared_ptr<stages::game::game_data> game_data_;
     rt::timer_handle tile_breaker_timer_;
 };
 

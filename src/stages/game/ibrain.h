@@ -40,6 +40,8 @@ public:
     virtual bool is_enable_use_item_mode() = 0;
     // The run has ended: no effect is played any more.
     virtual bool is_end_mode() = 0;
+    // The result decision is current: the run waits under its result screens.
+    virtual bool is_result_mode() = 0;
     // Rows left in the current chapter.
     virtual std::uint32_t calc_current_chapter_remain_dist() = 0;
     // A magic dice is owed to the next row.

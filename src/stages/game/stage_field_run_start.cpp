@@ -135,6 +135,7 @@ bool stage_field::start_game_internal() {
 void stage_field::reset() {
     set_y(0);
     set_is_pause(false);
+    did_upload_fail_ = false;
     game_data().set_is_game_start(false);
     if (tile_list_) tile_list_->reset();
     set_fps(FPS_NORMAL);
@@ -305,7 +306,7 @@ bool stage_field::update_move(double in_seconds) {
     const bool charge = brain_ && state_machine() && state_machine()->current_state() == &state::state_charge::getInstance();
     const double travel = charge ? physics.tile_velocity_backup() * in_seconds : physics.move_elapsed();
     update_bg(travel * bg_move_offset_);
-    if (bg_scene_) bg_scene_->update_finish_line(travel);
+    update_finish_line(travel);
     if (auto* shots = pet_effect()) shots->update_tile_pos_y(travel);
     return true;
 }

@@ -5,13 +5,13 @@
 #include "logic/heart/heart_fixture.h"
 #include "logic/network/http_connect.h"
 #include "logic/user/user_data.h"
+#include "support/game/settled_run.h"
 
 namespace {
 
 using kolu_test::game_server_answer;
 using kolu_test::game_server_hearts;
 using logic::game::game_connect_manager;
-using logic::game::run_result;
 using logic::game::run_stage;
 
 // What a run's start and end do to the hearts, offline and against the
@@ -27,12 +27,15 @@ protected:
     static game_connect_manager& games() { return game_connect_manager::getInstance(); }
     static std::uint32_t total_plays() { return logic::game::save_data::getInstance().total_play_count(); }
 
-    static run_result run_with_stars(std::uint32_t in_stars, std::uint32_t in_prev_stars) {
-        run_result result;
-        result.star_count = in_stars;
-        result.prev_star_count = in_prev_stars;
-        return result;
+    // A run settled with those stars on a stage that had in_prev_stars.
+    const stages::game::game_end_data& run_with_stars(std::uint32_t in_stars, std::uint32_t in_prev_stars) {
+        kolu_test::settled_run::stage_setup stage;
+        stage.prev_stars = in_prev_stars;
+        run_.use_stage(stage);
+        return run_.settle(in_stars * kolu_test::settled_run::ONE_STAR_SCORE);
     }
+
+    kolu_test::settled_run run_;
 };
 
 TEST_F(run_hearts_test, without_a_heart_no_stage_starts_and_nothing_is_counted_or_sent) {
@@ -105,7 +108,7 @@ TEST_F(run_hearts_test, offline_a_first_three_star_clear_gives_a_heart_beyond_th
                          row{8, 2, 0, 6},
                          row{21, 3, 0, 6},    // a tutorial stage
                          row{9, 3, 0, 7}}) {
-        const run_result result = run_with_stars(r.stars, r.prev_stars);
+        const auto& result = run_with_stars(r.stars, r.prev_stars);
         ASSERT_TRUE(games().send_game_end(1, r.level, 0, &result, 1, "", 30));
         EXPECT_EQ(hearts().heart(), r.hearts_after) << r.level << " " << r.stars << " " << r.prev_stars;
     }
@@ -114,7 +117,7 @@ TEST_F(run_hearts_test, offline_a_first_three_star_clear_gives_a_heart_beyond_th
 TEST_F(run_hearts_test, online_a_run_adds_no_heart_here_and_its_answer_reads_the_record) {
     server_->keep_hearts(game_server_hearts{6, 5, 0, 0});
     log_in();
-    const run_result result = run_with_stars(3, 0);
+    const auto& result = run_with_stars(3, 0);
     ASSERT_TRUE(games().send_game_end(1, 7, 0, &result, 1, "", 30));
     EXPECT_EQ(hearts().heart(), 5u);
     ASSERT_TRUE(pump([] { return 6u == hearts().heart(); }));

@@ -1,18 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "logic/game/game_connect_manager.h"
+#include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"
 #include "logic/user/save_data.h"
 #include "logic/user/user_data.h"
 #include "obj/item/item_info_manager.h"
 #include "obj/item/save_data.h"
 #include "logic/session_fixture.h"
+#include "support/game/settled_run.h"
 
 namespace {
 
 using kolu_test::game_server_answer;
 using logic::game::game_connect_manager;
-using logic::game::run_result;
 using logic::game::run_stage;
 using logic::user::user_data;
 
@@ -30,17 +31,10 @@ protected:
     game_connect_manager& games() { return game_connect_manager::getInstance(); }
     user_data& user() { return user_data::getInstance(); }
 
-    static run_result three_star_run() {
-        run_result result;
-        result.total_score = 1234.5;
-        result.total_gold = 40;
-        result.gold = 30;
-        result.exp = 8;
-        result.star_count = 3;
-        result.dist = 77;
-        return result;
-    }
+    // Three stars, 40 gold, one point of experience.
+    const stages::game::game_end_data& three_star_run() { return run_.settle(1234, 40); }
 
+    kolu_test::settled_run run_;
     std::vector<bool> revivals_;
     rt::subscription revival_sub_;
 };
@@ -73,7 +67,7 @@ TEST_F(run_requests_test, an_offline_start_is_booked_locally_and_sends_nothing) 
 
 TEST_F(run_requests_test, an_offline_run_books_its_gold_and_is_still_handed_to_the_queue) {
     user().set_gold(100);
-    const run_result result = three_star_run();
+    const auto& result = three_star_run();
     EXPECT_FALSE(games().send_game_end(1, 5, 2, nullptr, 1, "", 10));
     EXPECT_TRUE(games().send_game_end(1, -4, 2, &result, 1, "3/4", 61));
     EXPECT_EQ(user().gold(), 140);
@@ -86,7 +80,10 @@ TEST_F(run_requests_test, an_offline_run_books_its_gold_and_is_still_handed_to_t
                                          "unique_str", "additional_info", "duration", "db_idx"};
     EXPECT_EQ(names, order);
     EXPECT_EQ(end.field("stage_lv"), "9999");
-    EXPECT_EQ(end.field("score"), "1234.5");
+    EXPECT_EQ(end.field("score"), "1234");
+    EXPECT_EQ(end.field("gold"), "40");
+    EXPECT_EQ(end.field("exp"), "1");
+    EXPECT_EQ(end.field("star"), "3");
     EXPECT_EQ(end.field("additional_info"), "3/4");
     EXPECT_FALSE(end.field("unique_str")->empty());
 }
@@ -94,7 +91,7 @@ TEST_F(run_requests_test, an_offline_run_books_its_gold_and_is_still_handed_to_t
 TEST_F(run_requests_test, an_online_run_leaves_gold_to_the_server_and_then_asks_for_the_money) {
     log_in();
     user().set_gold(100);
-    const run_result result = three_star_run();
+    const auto& result = three_star_run();
     EXPECT_TRUE(games().send_game_end(1, 5, 2, &result, 1, "", 61));
     EXPECT_EQ(user().gold(), 100);
     ASSERT_TRUE(pump([&] { return !server_->received("get_my_info_req").empty(); }));
@@ -122,6 +119,8 @@ TEST_F(run_requests_test, an_offline_revival_is_applied_at_once_with_the_items_b
 
 TEST_F(run_requests_test, an_online_revival_follows_the_server_and_always_refreshes_the_money) {
     log_in();
+    std::vector<rt::payload> logs;
+    rt::subscription log_sub = catch_bus(logic::game::game_enum::EVENT_TRACKER_CUSTOM_EVENT, logs);
     server_->queue_answer("revival2_req", game_server_answer::enciphered("0|ok|0|1|0|167"));
     server_->queue_answer("revival2_req", game_server_answer::enciphered("0|fail"));
     games().send_revival_req(5, false, true, false, 10);
@@ -131,6 +130,12 @@ TEST_F(run_requests_test, an_online_revival_follows_the_server_and_always_refres
     const auto thunders = items.get_count(0), bridges = items.get_count(9);
     ASSERT_TRUE(pump([&] { return revivals_.size() == 2; }));
     EXPECT_EQ(revivals_, (std::vector<bool>{true, false}));
+    // The bridge bought along, then the goods the revival was sold as.
+    ASSERT_EQ(logs.size(), 2u);
+    for (const auto& record : logs) {
+        EXPECT_EQ(record["type"].as_text(), "revival");
+        EXPECT_EQ(record["code"].as_text(), "buy");
+    }
     EXPECT_EQ(bridges + 1, items.get_count(9)) << "the server said the bridge was bought; the refusal adds nothing";
     EXPECT_EQ(thunders, items.get_count(0));
     ASSERT_EQ(popups_.size(), 1u);

@@ -17,6 +17,7 @@ public:
     bool time_stop_mode = false;
     bool stop_near_guide_mode = false;
     bool end_mode = false;
+    bool result_mode = false;
     bool tile_move_mode = true;
     bool hero_move_mode = true;
     bool hero_absorb_coin_mode = true;
@@ -37,6 +38,7 @@ public:
     bool is_enable_hero_move_mode() override { return hero_move_mode; }
     bool is_enable_hero_absorb_coin_mode() override { return hero_absorb_coin_mode; }
     bool is_end_mode() override { return end_mode; }
+    bool is_result_mode() override { return result_mode; }
     bool is_stop_near_guide_mode() override { return stop_near_guide_mode; }
     bool is_enable_use_item_mode() override {
         return normal_mode || struggle_mode || time_stop_mode || stop_near_guide_mode;

@@ -59,7 +59,7 @@ bool util_physics::set_velocity(istage_field& in_stage, const chapter::chapter_d
         tile_accel_backup_ = (end - start) / in_chapter->dist();
     }
     ibrain& brain = in_stage.brain();
-    if (brain.is_struggle_mode() || brain.is_normal_mode()) restore_speed();
+    if (brain.is_struggle_mode() || brain.is_normal_mode() || brain.is_result_mode()) restore_speed();
     return true;
 }
 

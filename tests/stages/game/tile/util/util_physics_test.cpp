@@ -74,6 +74,14 @@ TEST_F(util_physics_test, outside_play_a_new_level_waits_until_the_running_state
     stage.stand_in().struggle_mode = true;
     ASSERT_TRUE(physics.set_velocity(stage, &chapter));
     EXPECT_DOUBLE_EQ(-1, physics.tile_velocity_backup());
+
+    // Under the result screens too.
+    stage.stand_in().struggle_mode = false;
+    stage.stand_in().result_mode = true;
+    physics.set_tile_velocity(500);
+    ASSERT_TRUE(physics.set_velocity(stage, &chapter));
+    EXPECT_DOUBLE_EQ(100, physics.tile_velocity());
+    EXPECT_DOUBLE_EQ(-1, physics.tile_velocity_backup());
 }
 
 TEST_F(util_physics_test, a_halted_board_resumes_at_50_when_nothing_was_saved) {

@@ -1,0 +1,71 @@
+// The game screen: how a run comes to its end, the end scenery's moves and
+// the offers the result decision asks for.
+#include "logic/enums.h"
+#include "logic/stage_data/stage_data_enum.h"
+#include "obj/character/friend/friend_list.h"
+#include "obj/character/runaway/runaway_list.h"
+#include "stages/game/game_data.h"
+#include "stages/game/game_end/obj/finish_line.h"
+#include "stages/game/game_end/obj/gate.h"
+#include "stages/game/game_ui/word/picture_banner.h"
+#include "stages/game/scene/chance_scene.h"
+#include "stages/game/stage_field.h"
+#include "stages/game/state/game_end/state_end.h"
+#include "stages/game/state/game_end/state_end_chaser_appear.h"
+#include "stages/game/state/game_end/state_move_carpet.h"
+#include "ui/popups/revival/chance_abstract.h"
+
+namespace stages::game {
+
+namespace {
+
+using logic::enums;
+namespace end_state = state::game_end;
+
+}  // namespace
+
+bool stage_field::set_game_end(std::uint32_t in_dead_reason) {
+    if (!brain_ || !state_machine()) return false;
+    game_data().set_dead_reason(in_dead_reason);
+    auto& machine = *state_machine();
+    switch (in_dead_reason) {
+        case enums::DEAD_REASON_NONE: machine.change_state(&end_state::state_move_carpet::getInstance()); return true;
+        case enums::DEAD_REASON_MONSTER: machine.change_state(&end_state::state_end::getInstance()); return true;
+        case enums::DEAD_REASON_OUT_OF_SIGHT_RUNAWAY:
+            if (runaway_list_) runaway_list_->hide();
+            if (auto* word = ui_scene_ ? ui_scene_->chase_fail() : nullptr) word->show();
+            [[fallthrough]];
+        case enums::DEAD_REASON_CHASER:
+        case enums::DEAD_REASON_WALL:
+        case enums::DEAD_REASON_HP:
+            machine.change_state(&end_state::state_end_chaser_appear::getInstance());
+            return true;
+        default: game_data().set_dead_reason(enums::DEAD_REASON_NONE); return false;
+    }
+}
+
+bool stage_field::update_finish_line(double in_px) {
+    if (!brain_ || !game_data().is_reserved_stage_end()) return false;
+    auto* line = finish_line();
+    return line && line->move(in_px);
+}
+
+bool stage_field::update_game_end(double in_px) {
+    if (gate_) gate_->update(in_px);
+    if (friend_list_) friend_list_->move(in_px);
+    return bg_scene_ && bg_scene_->update_game_end(in_px);
+}
+
+// The survival offer belongs to survival mode, which the game does not have
+// yet: a survival run is offered nothing and goes the fail road.
+bool stage_field::show_chance_popup(std::uint32_t in_fail_reason) {
+    if (!brain_ || !chance_scene_) return false;
+    if (game_data().is_survival_mode()) return false;
+    if (enums::DEAD_REASON_NONE == in_fail_reason) return false;
+    return chance_scene_->show_revival(ui::popups::revival::chance_abstract::make_record(brain_->shared_game_data()));
+}
+
+// Bonus-gold stages have no result of their own; this does nothing.
+bool stage_field::show_result_bonus_stage() { return true; }
+
+}  // namespace stages::game

@@ -1,0 +1,45 @@
+#include "stages/game/state/game_end/reward/state_go_to_reward.h"
+
+#include "obj/character/friend/companion.h"
+#include "obj/character/friend/friend_list.h"
+#include "obj/character/hero/hero.h"
+#include "stages/game/stage_field.h"
+#include "stages/game/state/game_end/end_walk.h"
+#include "stages/game/state/game_end/reward/state_show_reward_popup.h"
+
+namespace stages::game::state::game_end::reward {
+
+state_go_to_reward& state_go_to_reward::getInstance() {
+    static state_go_to_reward instance{guard{}};
+    return instance;
+}
+
+void state_go_to_reward::execute(stages::game::istage_field& in_owner, double in_elapsed) {
+    auto* stage = dynamic_cast<stage_field*>(&in_owner);
+    if (!stage) return;
+    auto* hero = stage->hero();
+    if (!hero) return;
+    const double step = VEL * in_elapsed;
+    if (hero->y() < DEST_Y) {
+        if (auto* machine = stage->state_machine()) machine->change_state(&state_show_reward_popup::getInstance());
+        return;
+    }
+    end_walk::move_hero(*stage, step);
+    move_friends(*stage, FRIEND_SPEED_SHARE * step);
+}
+
+void state_go_to_reward::move_friends(stage_field& in_stage, double in_distance) {
+    auto* friends = in_stage.friend_list();
+    if (!friends) return;
+    using obj::character::friend_::companion;
+    for (std::size_t index = 0; index < 2; ++index) {
+        const auto each = friends->get_item(index);
+        if (!each) continue;
+        if (companion::LOCATION_LEFT == each->location() && each->x() <= FRIEND_LEFT_MAX_X)
+            each->set_x(each->x() + in_distance);
+        else if (companion::LOCATION_RIGHT == each->location() && each->x() >= FRIEND_RIGHT_MIN_X)
+            each->set_x(each->x() - in_distance);
+    }
+}
+
+}  // namespace stages::game::state::game_end::reward

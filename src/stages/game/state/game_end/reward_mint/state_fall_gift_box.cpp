@@ -1,0 +1,34 @@
+#include "stages/game/state/game_end/reward_mint/state_fall_gift_box.h"
+
+#include "stages/game/game_end/obj/gift_box.h"
+#include "stages/game/stage_field.h"
+#include "stages/game/state/game_end/end_walk.h"
+#include "stages/game/state/game_end/reward_mint/state_go_to_gift_box.h"
+
+namespace stages::game::state::game_end::reward_mint {
+
+state_fall_gift_box& state_fall_gift_box::getInstance() {
+    static state_fall_gift_box instance{guard{}};
+    return instance;
+}
+
+void state_fall_gift_box::enter(stages::game::istage_field& in_owner) {
+    auto* stage = dynamic_cast<stage_field*>(&in_owner);
+    if (!stage) return;
+    total_time_ = 0;
+    stage->set_fps(FPS);
+    if (auto* scene = end_walk::normal_of(*stage); scene && scene->gift_box())
+        scene->gift_box()->show(stages::game::game_end::obj::gift_box::ANI_FALL);
+    end_walk::show_friend_question(*stage, 0, 0);
+    end_walk::show_friend_question(*stage, 1, FRIEND_QUESTION_DELAY);
+}
+
+void state_fall_gift_box::execute(stages::game::istage_field& in_owner, double in_elapsed) {
+    auto* stage = dynamic_cast<stage_field*>(&in_owner);
+    if (!stage) return;
+    total_time_ += in_elapsed;
+    if (total_time_ < DURATION) return;
+    if (auto* machine = stage->state_machine()) machine->change_state(&state_go_to_gift_box::getInstance());
+}
+
+}  // namespace stages::game::state::game_end::reward_mint

@@ -1,0 +1,51 @@
+#include "stages/game/state/game_end/reward_mint/state_go_to_gift_box.h"
+
+#include "obj/character/hero/hero.h"
+#include "obj/character/hero/hero_enum.h"
+#include "stages/game/game_end/obj/gift_box.h"
+#include "stages/game/stage_field.h"
+#include "stages/game/state/game_end/end_walk.h"
+#include "stages/game/state/game_end/reward/state_show_reward_popup.h"
+
+namespace stages::game::state::game_end::reward_mint {
+
+state_go_to_gift_box& state_go_to_gift_box::getInstance() {
+    static state_go_to_gift_box instance{guard{}};
+    return instance;
+}
+
+void state_go_to_gift_box::enter(stages::game::istage_field& in_owner) {
+    auto* stage = dynamic_cast<stage_field*>(&in_owner);
+    if (!stage) return;
+    is_stopped_ = false;
+    stop_time_ = 0;
+    if (auto* hero = stage->hero()) hero->set_view_front(obj::character::hero::hero_enum::EMOTION_NORMAL);
+}
+
+void state_go_to_gift_box::execute(stages::game::istage_field& in_owner, double in_elapsed) {
+    auto* stage = dynamic_cast<stage_field*>(&in_owner);
+    if (!stage) return;
+    auto* hero = stage->hero();
+    if (!hero) return;
+    if (!is_stopped_) {
+        // Back down the road, towards the player.
+        end_walk::move_hero(*stage, -VEL * in_elapsed);
+        if (hero->y() > STOP_Y) {
+            is_stopped_ = true;
+            end_walk::show_question(*stage, hero->x(), hero->y(), 0);
+        }
+        return;
+    }
+    stop_time_ += in_elapsed;
+    if (stop_time_ < STOP_DURATION) return;
+    if (auto* machine = stage->state_machine())
+        machine->change_state(&game_end::reward::state_show_reward_popup::getInstance());
+}
+
+void state_go_to_gift_box::exit(stages::game::istage_field& in_owner) {
+    auto* stage = dynamic_cast<stage_field*>(&in_owner);
+    if (!stage) return;
+    if (auto* scene = end_walk::normal_of(*stage); scene && scene->gift_box()) scene->gift_box()->hide();
+}
+
+}  // namespace stages::game::state::game_end::reward_mint

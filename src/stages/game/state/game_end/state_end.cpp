@@ -1,0 +1,61 @@
+#include "stages/game/state/game_end/state_end.h"
+
+#include "logic/enums.h"
+#include "obj/character/chaser/chaser.h"
+#include "obj/character/hero/hero.h"
+#include "obj/monster/monster_list.h"
+#include "stages/game/game_data.h"
+#include "stages/game/game_end_data.h"
+#include "stages/game/game_ui/danger/danger_list.h"
+#include "stages/game/game_ui/word/picture_banner.h"
+#include "stages/game/stage_field.h"
+#include "stages/game/state/game_end/state_result.h"
+
+namespace stages::game::state::game_end {
+
+state_end& state_end::getInstance() {
+    static state_end instance{guard{}};
+    return instance;
+}
+
+void state_end::hide_obj(stages::game::stage_field& in_stage) {
+    if (auto* enemies = in_stage.monster_list()) enemies->reset();
+    if (auto* warnings = in_stage.danger()) warnings->hide();
+    if (auto* chaser = in_stage.chaser()) chaser->disappear();
+}
+
+void state_end::enter(stages::game::istage_field& in_owner) {
+    auto* stage = dynamic_cast<stage_field*>(&in_owner);
+    if (!stage) return;
+    elapsed_ = 0;
+    const auto& result = stage->game_data().make_game_end_data();
+    auto* hero = stage->hero();
+    if (hero) hero->hide_bubble_help(true);
+    hide_obj(*stage);
+    if (hero) {
+        switch (stage->game_data().dead_reason()) {
+            case logic::enums::DEAD_REASON_MONSTER: hero->blow(); break;
+            case logic::enums::DEAD_REASON_CHASER:
+            case logic::enums::DEAD_REASON_WALL: hero->hide(); break;
+            default: break;
+        }
+    }
+    if (0 == result.star_count())
+        if (auto* banner = stage->fail()) banner->show();
+}
+
+void state_end::execute(stages::game::istage_field& in_owner, double in_elapsed) {
+    auto* stage = dynamic_cast<stage_field*>(&in_owner);
+    if (!stage) return;
+    elapsed_ += in_elapsed;
+    if (elapsed_ < DURATION) return;
+    if (auto* machine = stage->state_machine()) machine->change_state(&state_result::getInstance());
+}
+
+void state_end::exit(stages::game::istage_field& in_owner) {
+    auto* stage = dynamic_cast<stage_field*>(&in_owner);
+    if (!stage) return;
+    if (auto* banner = stage->fail()) banner->hide();
+}
+
+}  // namespace stages::game::state::game_end

@@ -1,0 +1,49 @@
+#include "stages/game/state/game_end/state_end_chaser_appear.h"
+
+#include "obj/character/chaser/chaser.h"
+#include "obj/character/hero/hero.h"
+#include "obj/character/hero/hero_enum.h"
+#include "sound/SoundManager.h"
+#include "stages/game/game_ui/bubble_help/bubble_help_enum.h"
+#include "stages/game/stage_field.h"
+#include "stages/game/state/game_end/state_end.h"
+
+namespace stages::game::state::game_end {
+
+state_end_chaser_appear& state_end_chaser_appear::getInstance() {
+    static state_end_chaser_appear instance{guard{}};
+    return instance;
+}
+
+void state_end_chaser_appear::enter(stages::game::istage_field& in_owner) {
+    auto* stage = dynamic_cast<stage_field*>(&in_owner);
+    if (!stage) return;
+    elapsed_ = 0;
+    is_played_death_sound_ = false;
+    auto* hero = stage->hero();
+    if (hero) {
+        hero->set_view_front(obj::character::hero::hero_enum::EMOTION_SURPRISE);
+        hero->show_bubble_help(game_ui::bubble_help::bubble_help_enum::TYPE_OOPS, true);
+        hero->hide_move_count();
+        if (auto* chaser = stage->chaser()) chaser->go_forward(hero->x(), hero->y(), LUNGE_SECONDS);
+    }
+    stage->set_visible_ui(false);
+    sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_CHASER_GO);
+}
+
+void state_end_chaser_appear::execute(stages::game::istage_field& in_owner, double in_elapsed) {
+    auto* stage = dynamic_cast<stage_field*>(&in_owner);
+    if (!stage) return;
+    elapsed_ += in_elapsed;
+    if (!is_played_death_sound_ && elapsed_ > DEATH_SOUND_DELAY) {
+        is_played_death_sound_ = true;
+        sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_KOLU_DEATH);
+    }
+    if (elapsed_ < DURATION) return;
+    if (auto* machine = stage->state_machine()) machine->change_state(&state_end::getInstance());
+}
+
+// Nothing to undo.
+void state_end_chaser_appear::exit(stages::game::istage_field&) {}
+
+}  // namespace stages::game::state::game_end

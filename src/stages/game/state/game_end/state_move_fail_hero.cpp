@@ -1,0 +1,71 @@
+#include "stages/game/state/game_end/state_move_fail_hero.h"
+
+#include "obj/character/hero/hero.h"
+#include "obj/character/hero/hero_enum.h"
+#include "stages/game/game_end/obj/obstacle.h"
+#include "stages/game/stage_field.h"
+#include "stages/game/state/game_end/end_walk.h"
+#include "stages/game/state/game_end/state_stop_hero.h"
+
+namespace stages::game::state::game_end {
+
+namespace {
+
+// The lock tile in the middle of the three, in line with her column.
+constexpr std::size_t MIDDLE_OBSTACLE = 1;
+
+// Her box top has reached the middle lock tile's lower edge.
+bool hits_middle_obstacle(stage_field& in_stage) {
+    auto* scene = end_walk::normal_of(in_stage);
+    auto* hero = in_stage.hero();
+    if (!scene || !hero || scene->obstacle_vec().size() <= MIDDLE_OBSTACLE) return false;
+    const auto& lock = scene->obstacle_vec()[MIDDLE_OBSTACLE];
+    if (!lock || !lock->visible()) return false;
+    return hero->y() + end_walk::HERO_BOX_TOP <= lock->y() + lock->height();
+}
+
+}  // namespace
+
+state_move_fail_hero& state_move_fail_hero::getInstance() {
+    static state_move_fail_hero instance{guard{}};
+    return instance;
+}
+
+void state_move_fail_hero::enter(stages::game::istage_field& in_owner) {
+    if (!dynamic_cast<stage_field*>(&in_owner)) return;
+    is_collided_ = false;
+    speed_ = VEL;
+    accel_ = 0;
+}
+
+void state_move_fail_hero::execute(stages::game::istage_field& in_owner, double in_elapsed) {
+    auto* stage = dynamic_cast<stage_field*>(&in_owner);
+    if (!stage) return;
+    speed_ += accel_ * in_elapsed;
+    const double step = speed_ * in_elapsed;
+    stage->escape_runaway(in_elapsed);
+    if (0 != speed_) {
+        end_walk::move_hero(*stage, step);
+        if (!is_collided_ && hits_middle_obstacle(*stage)) {
+            is_collided_ = true;
+            end_walk::bump(*stage);
+            speed_ = BACK_STEP_VEL;
+            accel_ = BACK_STEP_ACCEL;
+        }
+    }
+    if (!end_walk::check_velocity_max(speed_, accel_)) return;
+    auto* hero = stage->hero();
+    if (hero) {
+        if (auto* scene = end_walk::normal_of(*stage))
+            scene->show_fail_emotion(hero->x() + FAIL_EMOTION_OFFSET_X, hero->y() + FAIL_EMOTION_OFFSET_Y);
+        hero->set_view_front(obj::character::hero::hero_enum::EMOTION_SAD);
+    }
+    auto& stop = state_stop_hero::getInstance();
+    stop.set_duration(STOP_SECONDS);
+    if (auto* machine = stage->state_machine()) machine->change_state(&stop);
+}
+
+// She stays where she came to rest.
+void state_move_fail_hero::exit(stages::game::istage_field&) {}
+
+}  // namespace stages::game::state::game_end

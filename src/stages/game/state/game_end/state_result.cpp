@@ -1,0 +1,104 @@
+#include "stages/game/state/game_end/state_result.h"
+
+#include <memory>
+
+#include "logic/EventIDManager.h"
+#include "logic/enums.h"
+#include "logic/game/game_manager.h"
+#include "logic/help/help_manager.h"
+#include "logic/stage_data/info/fail_info_manager.h"
+#include "logic/stage_data/stage_data_enum.h"
+#include "logic/stage_data/stage_data_manager.h"
+#include "obj/tile/tile_enum.h"
+#include "sound/SoundManager.h"
+#include "stages/game/game_data.h"
+#include "stages/game/game_end_data.h"
+#include "stages/game/scene/result_scene.h"
+#include "stages/game/stage_field.h"
+#include "stages/game/state/game_end/fail_tip.h"
+
+namespace stages::game::state::game_end {
+
+namespace {
+
+using logic::stage_data::stage_data_enum;
+
+void raise_show_fail_popup() {
+    logic::game::game_manager::getInstance().dispatch_event(logic::EventIDManager::SHOW_FAIL_POPUP);
+}
+
+}  // namespace
+
+state_result& state_result::getInstance() {
+    static state_result instance{guard{}};
+    return instance;
+}
+
+void state_result::enter(stages::game::istage_field& in_owner) {
+    auto* stage = dynamic_cast<stage_field*>(&in_owner);
+    if (!stage) return;
+    stage_ = stage;
+    set_result(*stage);
+    sound::SoundManager::getInstance().play_bgm(sound::sound_enum::BGM_OUTGAME);
+}
+
+// The run waits here under its result screens.
+void state_result::execute(stages::game::istage_field&, double) {}
+
+// Nothing to undo.
+void state_result::exit(stages::game::istage_field&) {}
+
+// A costume-trial run ends with the trial's own closing popup, which the
+// dress room shows; bonus-gold stages are decided like any other stage.
+void state_result::set_result(stages::game::stage_field& in_stage) {
+    if (!in_stage.brain_if_built()) return;
+    auto& run = in_stage.game_data();
+    if (run.is_trial_stage()) return;
+    const auto& result = run.game_end_data();
+    if (0 < result.star_count()) {
+        if (auto* results = in_stage.result_scene()) {
+            const auto shared_run = in_stage.brain().shared_game_data();
+            results->show_result_success(
+                std::shared_ptr<stages::game::game_end_data>(shared_run, &shared_run->game_end_data()));
+        }
+        return;
+    }
+    logic::stage_data::info::fail_info_manager::getInstance().add_fail_count();
+    if (!run.is_survival_mode() && check_show_tip(in_stage)) return;
+    on_show_chance_popup();
+}
+
+bool state_result::check_show_tip(stages::game::stage_field& in_stage) {
+    auto& run = in_stage.game_data();
+    fail_tip::facts facts;
+    facts.fail_reason = run.game_end_data().fail_reason();
+    facts.stage_lv = logic::stage_data::stage_data_manager::getInstance().current_stage_lv();
+    facts.fail_count = logic::stage_data::info::fail_info_manager::getInstance().fail_count();
+    facts.use_move_limit = run.use_move_limit();
+    facts.lock_progress = run.get_mission_progress(obj::tile::tile_enum::TILE_LOCK);
+    facts.bread_progress = run.get_mission_progress(obj::tile::tile_enum::TILE_BREAD);
+    const auto tip = fail_tip::choose(facts);
+    if (!tip) return false;
+    return logic::help::help_manager::getInstance().check_show_popup(tip->type, tip->is_force,
+                                                                     [this] { on_show_chance_popup(); });
+}
+
+void state_result::on_show_chance_popup() {
+    // A tip closing after the run has left its result, or after the visit
+    // ended, belongs to no run any more.
+    if (!stage_ || !stage_->brain_if_built() || !stage_->state_machine()) return;
+    if (stage_->state_machine()->current_state() != this) return;
+    auto& run = stage_->game_data();
+    if (0 < run.revival_count()) {
+        raise_show_fail_popup();
+        return;
+    }
+    const std::uint32_t reason = run.game_end_data().fail_reason();
+    if (logic::enums::DEAD_REASON_NONE == reason && stage_data_enum::is_chase_mode(run.current_stage_base_type())) {
+        raise_show_fail_popup();
+        return;
+    }
+    if (!stage_->show_chance_popup(reason)) raise_show_fail_popup();
+}
+
+}  // namespace stages::game::state::game_end

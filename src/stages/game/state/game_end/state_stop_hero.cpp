@@ -1,0 +1,35 @@
+#include "stages/game/state/game_end/state_stop_hero.h"
+
+#include "stages/game/stage_field.h"
+#include "stages/game/state/game_end/state_result.h"
+
+namespace stages::game::state::game_end {
+
+state_stop_hero& state_stop_hero::getInstance() {
+    static state_stop_hero instance{guard{}};
+    return instance;
+}
+
+void state_stop_hero::enter(stages::game::istage_field& in_owner) {
+    auto* stage = dynamic_cast<stage_field*>(&in_owner);
+    if (!stage) return;
+    elapsed_ = 0;
+    stage->set_fps(stage_field::FPS_FREEZE);
+}
+
+// Bonus-gold stages end like any other stage, so the decision follows
+// whatever the clear type.
+void state_stop_hero::execute(stages::game::istage_field& in_owner, double in_elapsed) {
+    auto* stage = dynamic_cast<stage_field*>(&in_owner);
+    if (!stage) return;
+    elapsed_ += in_elapsed;
+    if (elapsed_ < duration_) return;
+    if (auto* machine = stage->state_machine()) machine->change_state(&state_result::getInstance());
+}
+
+void state_stop_hero::exit(stages::game::istage_field& in_owner) {
+    if (!dynamic_cast<stage_field*>(&in_owner)) return;
+    duration_ = 0;
+}
+
+}  // namespace stages::game::state::game_end

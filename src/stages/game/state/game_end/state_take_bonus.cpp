@@ -1,0 +1,50 @@
+#include "stages/game/state/game_end/state_take_bonus.h"
+
+#include "logic/game/game_bus.h"
+#include "stages/game/game_data.h"
+#include "stages/game/game_end_data.h"
+#include "stages/game/stage_field.h"
+#include "stages/game/state/game_end/state_result.h"
+
+namespace stages::game::state::game_end {
+
+state_take_bonus& state_take_bonus::getInstance() {
+    static state_take_bonus instance{guard{}};
+    return instance;
+}
+
+void state_take_bonus::enter(stages::game::istage_field& in_owner) {
+    auto* stage = dynamic_cast<stage_field*>(&in_owner);
+    if (!stage) return;
+    elapsed_ = 0;
+    is_show_gift_ = false;
+    stage_ = stage;
+    check_show_gift();
+}
+
+void state_take_bonus::check_show_gift() {
+    if (!stage_ || !stage_->brain_if_built()) return;
+    is_show_gift_ = !stage_->game_data().game_end_data().bonus_vec().empty();
+    if (is_show_gift_ || take_bonus_listener_.active()) return;
+    take_bonus_listener_ = logic::game::game_bus::getInstance().add_listener(
+        stages::game::game_end_data::EVENT_TAKE_BONUS, [this](rt::event&) {
+            take_bonus_listener_.reset();
+            check_show_gift();
+        });
+}
+
+void state_take_bonus::execute(stages::game::istage_field& in_owner, double in_elapsed) {
+    auto* stage = dynamic_cast<stage_field*>(&in_owner);
+    if (!stage || !is_show_gift_) return;
+    elapsed_ += in_elapsed;
+    if (elapsed_ < DURATION) return;
+    if (auto* machine = stage->state_machine()) machine->change_state(&state_result::getInstance());
+}
+
+void state_take_bonus::exit(stages::game::istage_field& in_owner) {
+    if (!dynamic_cast<stage_field*>(&in_owner)) return;
+    take_bonus_listener_.reset();
+    stage_ = nullptr;
+}
+
+}  // namespace stages::game::state::game_end

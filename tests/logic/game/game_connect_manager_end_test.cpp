@@ -1,0 +1,169 @@
+// What a finished run books on the device besides its upload: the world's
+// and the stage's stars, the best score, the gold, the worn set's
+// experience and the tutorial's end, read back from the real stores.
+#include <gtest/gtest.h>
+
+#include "logic/dress_room/full_set/info/full_set_info_manager.h"
+#include "logic/game/game_connect_manager.h"
+#include "logic/game/game_enum.h"
+#include "logic/help/help_enum.h"
+#include "logic/help/help_manager.h"
+#include "logic/help/save_data.h"
+#include "logic/session_fixture.h"
+#include "logic/stage_data/info/stage_info_manager.h"
+#include "logic/stage_data/save_data.h"
+#include "logic/user/save_data.h"
+#include "logic/user/save_data_pattern.h"
+#include "logic/user/user_data.h"
+#include "logic/world/info/world_info_manager.h"
+#include "logic/world/save_data.h"
+#include "logic/world/world_manager.h"
+#include "logic/world_tables_fixture.h"
+#include "support/game/settled_run.h"
+#include "ui/popup/popup_queue.h"
+
+namespace {
+
+using kolu_test::settled_run;
+using logic::game::game_connect_manager;
+using logic::stage_data::info::stage_info_manager;
+using logic::world::info::world_info_manager;
+
+class run_end_test : public kolu_test::session_fixture {
+protected:
+    // Stage 102 of world 0: a score stage at level 2.
+    static constexpr std::uint32_t STAGE = 102;
+    static constexpr std::int32_t LEVEL = 2;
+
+    void SetUp() override {
+        session_fixture::SetUp();
+        ASSERT_TRUE(kolu_test::load_world_tables(storage_ / "cache"));
+        logic::user::save_data::getInstance().load();
+        logic::world::world_manager::getInstance().set_current_world_info(0);
+        stage_info_manager::getInstance().reset(true);
+        world_info_manager::getInstance().reset(true);
+        logic::dress_room::full_set::info::full_set_info_manager::getInstance().reset();
+    }
+    void TearDown() override {
+        stage_info_manager::getInstance().reset(false);
+        world_info_manager::getInstance().reset(false);
+        logic::world::world_manager::getInstance().set_current_world_info(-1);
+        session_fixture::TearDown();
+    }
+
+    static game_connect_manager& games() { return game_connect_manager::getInstance(); }
+    static std::uint32_t world_stars() { return world_info_manager::getInstance().get_data(0)->star(); }
+
+    // The stage had in_prev_stars, which the world counted.
+    void on_stage(std::uint32_t in_prev_stars, std::int32_t in_level = LEVEL, std::uint32_t in_index = STAGE) {
+        settled_run::stage_setup setup;
+        setup.index = in_index;
+        setup.level = in_level;
+        setup.prev_stars = in_prev_stars;
+        run_.use_stage(setup);
+        world_info_manager::getInstance().get_data(0)->set_star(in_prev_stars);
+    }
+
+    bool send(const stages::game::game_end_data& in_result) {
+        return games().send_game_end(1, LEVEL, 0, &in_result, 0 < in_result.star_count() ? 1 : 0, "", 30);
+    }
+
+    // The game-end requests the server got so far, once the one just sent is in.
+    std::vector<kolu_test::game_server_request> ends(std::size_t in_count) {
+        EXPECT_TRUE(pump([&] { return server_->received("game_end_req").size() >= in_count; }));
+        return server_->received("game_end_req");
+    }
+
+    settled_run run_;
+};
+
+TEST_F(run_end_test, a_stage_raised_from_two_to_three_stars_adds_one_star_to_the_world) {
+    on_stage(2);
+    ASSERT_TRUE(send(run_.settle(settled_run::THREE_STAR_SCORE + 20)));
+    EXPECT_EQ(world_stars(), 3u);
+    EXPECT_EQ(run_.record().star(), 3u);
+    EXPECT_EQ(run_.record().best_score(), 320u);
+    EXPECT_EQ(run_.record().my_best_score(), 320u);
+
+    // The same three stars again gain the world nothing; a better score still counts.
+    ASSERT_TRUE(send(run_.settle(settled_run::THREE_STAR_SCORE + 50)));
+    EXPECT_EQ(world_stars(), 3u);
+    EXPECT_EQ(run_.record().best_score(), 350u);
+    EXPECT_EQ(ends(2).size(), 2u);
+}
+
+TEST_F(run_end_test, a_run_without_stars_changes_neither_world_nor_stage_but_is_uploaded_and_counted) {
+    std::vector<rt::payload> logs;
+    rt::subscription log_sub = catch_bus(logic::game::game_enum::EVENT_TRACKER_CUSTOM_EVENT, logs);
+    on_stage(1);
+    run_.record().set_best_score(150);
+    const auto& result = run_.settle(settled_run::ONE_STAR_SCORE - 1, 0, 2);
+    ASSERT_EQ(result.star_count(), 0u);
+    ASSERT_TRUE(send(result));
+    EXPECT_EQ(world_stars(), 1u);
+    EXPECT_EQ(run_.record().star(), 1u);
+    EXPECT_EQ(run_.record().best_score(), 150u);
+    ASSERT_EQ(logs.size(), 3u) << "the result, the experience and the gold are logged all the same";
+    EXPECT_EQ(logs[0]["code"].as_text(), "result");
+    EXPECT_EQ(logs[0]["param2"].as_text(), "0");
+    EXPECT_EQ(logs[1]["code"].as_text(), "exp");
+    EXPECT_EQ(logs[2]["code"].as_text(), "gold");
+    EXPECT_EQ(logs[2]["level"].as_int(), LEVEL);
+    const auto sent = ends(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].field("star"), "0");
+    EXPECT_EQ(sent[0].field("score"), "99");
+    EXPECT_EQ(sent[0].field("is_arrived"), "0");
+}
+
+TEST_F(run_end_test, offline_gold_stars_and_best_score_are_read_back_after_a_restart) {
+    logic::user::user_data::getInstance().set_gold(100);
+    on_stage(0);
+    ASSERT_TRUE(send(run_.settle(settled_run::TWO_STAR_SCORE + 50, 40)));
+
+    // Only what reached the stores survives the restart.
+    stage_info_manager::getInstance().reset(false);
+    world_info_manager::getInstance().reset(false);
+    ASSERT_EQ(run_.record().star(), 0u);
+    ASSERT_TRUE(logic::stage_data::save_data::getInstance().load());
+    ASSERT_TRUE(logic::world::save_data::getInstance().load());
+    EXPECT_EQ(stage_info_manager::getInstance().get_star(STAGE), 2u);
+    EXPECT_EQ(stage_info_manager::getInstance().get_data(STAGE)->best_score(), 250u);
+    EXPECT_EQ(world_stars(), 2u);
+    struct user_store : logic::user::save_data_pattern {
+        user_store() : save_data_pattern(logic::user::save_data::DATA_NAME) {}
+        using save_data_pattern::read_object;
+    } store;
+    const auto stored = store.read_object();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ((*stored)["i"]["gold"], 140);
+}
+
+TEST_F(run_end_test, the_worn_sets_experience_rises_and_stale_result_popups_are_dropped_first) {
+    auto& sets = logic::dress_room::full_set::info::full_set_info_manager::getInstance();
+    ui::popup::popup_queue::getInstance().push(ui::popup::popup_queue::TYPE_CHAPTER_CLEAR);
+    on_stage(0);
+    // 2500 points are 2.5 points of experience, rounded half up.
+    ASSERT_TRUE(send(run_.settle(2500)));
+    EXPECT_EQ(sets.get_exp(0), 3);
+    ASSERT_TRUE(send(run_.settle(1000)));
+    EXPECT_EQ(sets.get_exp(0), 4);
+    EXPECT_FALSE(ui::popup::popup_queue::getInstance().pop()) << "the queue was emptied";
+}
+
+TEST_F(run_end_test, the_first_cleared_run_of_the_first_stage_records_the_tutorials_end_once) {
+    logic::help::save_data::getInstance().load();
+    auto& helps = logic::help::help_manager::getInstance();
+    helps.reset();
+    on_stage(0, 1, 101);
+    const auto& failed = run_.settle(0, 0, 2);
+    ASSERT_TRUE(games().send_game_end(1, 1, 0, &failed, 0, "", 5));
+    EXPECT_FALSE(helps.is_exist(logic::help::help_enum::TYPE_TUTORIAL_COMPLETE));
+    const auto& cleared = run_.settle(settled_run::ONE_STAR_SCORE);
+    ASSERT_TRUE(games().send_game_end(1, 1, 0, &cleared, 1, "", 5));
+    EXPECT_TRUE(helps.is_exist(logic::help::help_enum::TYPE_TUTORIAL_COMPLETE));
+    EXPECT_FALSE(helps.push_data(logic::help::help_enum::TYPE_TUTORIAL_COMPLETE, false, false)) << "recorded once";
+    helps.reset();
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// The run controller's upload of a finished run: what the game-end request
+// carries on the local test server, a survival run's level and total, and
+// the runs that upload nothing.
+#include <gtest/gtest.h>
+
+#include "logic/game/game_manager.h"
+#include "logic/game/save_data.h"
+#include "logic/session_fixture.h"
+#include "logic/stage_data/info/stage_info_manager.h"
+#include "logic/stage_data/stage_data_manager.h"
+#include "logic/world/world_manager.h"
+#include "logic/world_tables_fixture.h"
+#include "stages/game/brain.h"
+#include "stages/game/game_data.h"
+#include "support/game/settled_run.h"
+#include "support/game/stand_in_stage_field.h"
+
+namespace {
+
+using kolu_test::settled_run;
+
+class brain_upload_test : public kolu_test::session_fixture {
+protected:
+    void SetUp() override {
+        session_fixture::SetUp();
+        ASSERT_TRUE(kolu_test::load_world_tables(storage_ / "cache"));
+        logic::game::save_data::getInstance().load();
+        logic::world::world_manager::getInstance().set_current_world_info(0);
+    }
+    void TearDown() override {
+        logic::stage_data::info::stage_info_manager::getInstance().reset(false);
+        logic::world::world_manager::getInstance().set_current_world_info(-1);
+        session_fixture::TearDown();
+    }
+
+    // A run on the controller's own run data that lasted in_seconds.
+    void play(settled_run& io_run, std::uint32_t in_score, std::uint32_t in_dead_reason, double in_seconds = 61) {
+        io_run.run().set_game_start_time(logic::game::game_manager::getInstance().current_date_time() -
+                                         in_seconds * 1000);
+        io_run.settle(in_score, 12, in_dead_reason);
+    }
+
+    std::vector<kolu_test::game_server_request> ends_after(std::size_t in_count) {
+        EXPECT_TRUE(pump([&] { return server_->received("game_end_req").size() >= in_count; }));
+        return server_->received("game_end_req");
+    }
+
+    kolu_test::stand_in_stage_field screen_;
+    stages::game::brain controller_{screen_};
+};
+
+TEST_F(brain_upload_test, an_arrived_and_a_failed_run_upload_their_stage_and_arrival_online) {
+    log_in();
+    settled_run::stage_setup setup;
+    setup.index = 102;
+    setup.level = 2;
+    setup.depth = 1;
+    settled_run run(*controller_.game_data(), setup);
+    play(run, settled_run::TWO_STAR_SCORE, 0);
+    ASSERT_TRUE(controller_.update_data_after_game_end());
+    play(run, settled_run::THREE_STAR_SCORE, 2, 4);
+    ASSERT_TRUE(controller_.update_data_after_game_end());
+
+    const auto ends = ends_after(2);
+    ASSERT_EQ(ends.size(), 2u);
+    const std::vector<std::pair<std::string, std::string>> arrived{
+        {"world", "1"}, {"stage_lv", "2"}, {"stage_depth", "1"}, {"score", "200"}, {"gold", "12"}, {"exp", "0"},
+        {"star", "2"}, {"is_arrived", "1"}, {"additional_info", ""}, {"duration", "61"}};
+    for (const auto& [name, value] : arrived) EXPECT_EQ(ends[0].field(name), value) << name;
+    EXPECT_EQ(ends[1].field("is_arrived"), "0");
+    EXPECT_EQ(ends[1].field("star"), "0") << "a failed run earns no star";
+    EXPECT_EQ(ends[1].field("duration"), "4");
+}
+
+TEST_F(brain_upload_test, a_survival_run_is_sent_as_level_9999_and_adds_to_the_survival_total) {
+    auto& settings = logic::game::save_data::getInstance();
+    settings.set_total_survival_score(500);
+    settled_run::stage_setup setup;
+    setup.index = 900;
+    setup.level = -1;
+    setup.base_type = 2;
+    setup.clear_type = 0;
+    setup.multiplier = 3;
+    settled_run run(*controller_.game_data(), setup);
+    play(run, 1000, 2);
+    ASSERT_TRUE(controller_.update_data_after_game_end());
+    const auto ends = ends_after(1);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].field("stage_lv"), "9999");
+    EXPECT_EQ(ends[0].field("score"), "3000");
+    EXPECT_DOUBLE_EQ(settings.total_survival_score(), 3500);
+}
+
+TEST_F(brain_upload_test, a_costume_trial_or_a_run_without_a_stage_uploads_nothing) {
+    settled_run::stage_setup setup;
+    setup.base_type = 3;
+    setup.clear_type = 6;
+    settled_run run(*controller_.game_data(), setup);
+    play(run, 1000, 0);
+    EXPECT_FALSE(controller_.update_data_after_game_end());
+    logic::stage_data::stage_data_manager::getInstance().set_current_stage(nullptr);
+    run.run().reset();
+    EXPECT_FALSE(controller_.update_data_after_game_end());
+    for (int turn = 0; turn < 50; ++turn) loop_.run_turn();
+    EXPECT_TRUE(server_->received("game_end_req").empty());
+}
+
+}  // namespace
