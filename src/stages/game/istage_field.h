@@ -107,6 +107,10 @@ public:
     virtual bool check_show_help_popup(logic::help::help_type in_type, bool in_force) = 0;
     // One call per board row made, and per row dropped once the end is reserved.
     virtual void add_distance(std::int32_t in_rows) = 0;
+    // The end test after a row was dropped: an empty board after the
+    // reserved end ends the run; an arrival stage near its end starts its
+    // last sweep. True when it acted.
+    virtual bool check_game_end() = 0;
     // Points of a break; in_match_kind NO_MATCH_KIND for none.
     virtual bool add_score(std::uint32_t in_points, std::int32_t in_match_kind) = 0;
     virtual bool add_combo(std::uint32_t in_match_kind) = 0;

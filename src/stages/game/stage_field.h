@@ -197,6 +197,15 @@ public:
     bool update_chaser_pos(bool in_tween);
     bool reset_chaser();
 
+    // --- The end of a run: finish line, end of board, time limit --------
+
+    // The end test the board runs after every dropped row and the fast-up
+    // runs at its return; true when it acted.
+    bool check_game_end() override;
+    // Counts a time stage's clock down; its last second reserves the end and
+    // closes the run. False outside time stages.
+    bool update_blitz_time(double in_seconds);
+
     // --- Boosters, moves, help prompts, HUD arrangement ----------------
 
     bool use_tile_minus_item();
@@ -346,6 +355,29 @@ private:
     // What every pickup that lets her run on ends with.
     bool take_common_tail(obj::tile::tile* in_tile);
 
+    // The end of a run.
+    bool check_game_end_during_play();
+    bool reserve_stage_end();
+    bool use_chance(std::uint32_t in_moves);
+    bool check_show_stage_pass_popup();
+    bool enter_worldmap();
+    void add_bus_events();
+    void on_revival(const rt::event& in_event);
+    void on_show_fail_popup();
+    void on_touch_back();
+    void on_deactivate();
+    void on_hide_chance_popup();
+    void on_clear_chance_popup();
+    void on_resume();
+    void on_play_bgm();
+    void on_back();
+    void on_dead(const rt::event& in_event);
+    void on_hide_new_item_popup();
+    void on_stage_buy(const rt::event& in_event);
+    void on_start_server_mode();
+    // The pause of the bottom bar, where it may pause now.
+    bool pause_by_hud();
+
     // Chapters and enemies.
     bool set_level(std::uint32_t in_level);
     bool set_level_wall(std::uint32_t in_level, const chapter::chapter_data& in_row);
@@ -407,6 +439,8 @@ private:
     rt::liveness visit_life_;
     // The item bar's look, a moment after a booster was used, at whether it still shows anything.
     rt::timer_handle item_bar_check_timer_;
+    // The fail path uploads a run's end once, however often it is entered.
+    bool did_upload_fail_ = false;
 };
 
 }  // namespace stages::game

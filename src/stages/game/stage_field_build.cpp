@@ -235,6 +235,7 @@ void stage_field::add_events() {
     rt::event_dispatcher& bus = logic::game::game_bus::getInstance();
     show_listeners_.push_back(
         bus.add_listener(logic::game::game_enum::EVENT_START, [this](rt::event& in_event) { on_start(in_event); }));
+    add_bus_events();
     show_listeners_.push_back(obj::item::item_manager::getInstance().add_listener(
         obj::item::item_manager::USE_ITEM, [this](rt::event& in_event) { on_use_item(in_event); }));
     show_listeners_.push_back(obj::monster::monster_manager::getInstance().add_listener(

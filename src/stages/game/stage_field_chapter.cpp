@@ -23,7 +23,6 @@
 #include "stages/game/fever/fever_gauge.h"
 #include "stages/game/fever/logic/local_data.h"
 #include "stages/game/game_data.h"
-#include "stages/game/game_end/obj/finish_line.h"
 #include "stages/game/game_ui/combo/combo.h"
 #include "stages/game/game_ui/danger/danger_list.h"
 #include "stages/game/game_ui/hud/chase_gauge/chase_gauge.h"
@@ -78,11 +77,7 @@ bool stage_field::set_level(std::uint32_t in_level) {
         if (stage_data_enum::BASE_TYPE_TIME == base || stage_data_enum::BASE_TYPE_SURVIVAL_MODE == base)
             return 0 == in_level ? false : set_level(in_level - 1);
         // The chapters have run out: the finish line comes, and a boss stage sends its boss.
-        if (!run.is_reserved_stage_end()) {
-            run.set_is_reserved_stage_end(true);
-            if (auto* line = finish_line()) line->show();
-            check_show_boss();
-        }
+        if (reserve_stage_end()) check_show_boss();
         return false;
     }
     check_change_survival_mode_level(run.current_level_stage_multiplier(), row->score_offset());

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "logic/dress_room/full_set/full_set_manager.h"
+#include "logic/enums.h"
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
 #include "logic/stage_data/stage_data_enum.h"
@@ -126,6 +127,7 @@ bool stage_field::sub_move_count() {
     if (!run.use_move_limit()) return false;
     auto* big = ui_scene_ ? ui_scene_->move_count_big() : nullptr;
     if (0 == run.remain_move_count()) {
+        set_game_end(logic::enums::DEAD_REASON_CHASER);
         if (big) big->hide();
         if (auto* banner = ui_scene_ ? ui_scene_->out_of_move() : nullptr) banner->show();
         return false;

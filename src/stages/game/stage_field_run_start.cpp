@@ -135,6 +135,7 @@ bool stage_field::start_game_internal() {
 void stage_field::reset() {
     set_y(0);
     set_is_pause(false);
+    did_upload_fail_ = false;
     game_data().set_is_game_start(false);
     if (tile_list_) tile_list_->reset();
     set_fps(FPS_NORMAL);

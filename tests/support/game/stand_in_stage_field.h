@@ -105,6 +105,10 @@ public:
         return help_answer;
     }
     void add_distance(std::int32_t in_rows) override { calls_.push_back({"add_distance", {in_rows}}); }
+    bool check_game_end() override {
+        calls_.push_back({"check_game_end", {}});
+        return false;
+    }
     bool add_score(std::uint32_t in_points, std::int32_t in_match_kind) override {
         calls_.push_back({"add_score", {in_points, in_match_kind}});
         return true;

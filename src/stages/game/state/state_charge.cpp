@@ -94,6 +94,8 @@ void state_charge::execute(stages::game::istage_field& in_owner, double in_elaps
     auto* stage = dynamic_cast<stage_field*>(&in_owner);
     if (!stage) return;
     stage->update_game_when_timestop(in_elapsed);
+    stage->update_blitz_time(in_elapsed);
+    if (stage->state_machine() && stage->state_machine()->current_state() != this) return;
     if (auto* runaway = stage->runaway_list(); runaway && stage->hero())
         runaway->move_along_hero(stage->hero()->x(), stage->hero()->y());
     auto* board = stage->tile_list();

@@ -24,6 +24,7 @@ void state_play::execute(stages::game::istage_field& in_owner, double in_elapsed
     // Blocked: the struggle has begun and nothing else moves this frame.
     if (logic::enums::COLLISION_RESULT_OK == code || logic::enums::COLLISION_RESULT_WALL == code) return;
     stage->update_game(in_elapsed);
+    stage->update_blitz_time(in_elapsed);
     stage->update_monster(in_elapsed);
     stage->update_boss(in_elapsed);
 }

@@ -86,6 +86,9 @@ void state_struggle::execute(stages::game::istage_field& in_owner, double in_ela
     stage->update_monster(in_elapsed);
     stage->update_boss(in_elapsed);
     stage->update_runaway(in_elapsed);
+    // A time stage's last second sweeps her free.
+    stage->update_blitz_time(in_elapsed);
+    if (stage->state_machine() && stage->state_machine()->current_state() != this) return;
     if (auto* board = stage->tile_list()) {
         board->update_tile_break_queue(in_elapsed);
         board->update_tile_list_touch(in_elapsed);
@@ -100,6 +103,7 @@ void state_struggle::execute(stages::game::istage_field& in_owner, double in_ela
         return;
     }
     is_hero_dead_ = true;
+    stage->set_game_end(enums::COLLISION_RESULT_WALL == code ? enums::DEAD_REASON_WALL : enums::DEAD_REASON_CHASER);
 }
 
 void state_struggle::announce(stage_field& in_stage, int in_second) {

@@ -258,6 +258,7 @@ void tile_list::remove_row_if_needed() {
         hero->auto_move();
     }
     if (owner_->game_data().is_reserved_stage_end()) owner_->add_distance(1);
+    owner_->check_game_end();
 }
 
 bool tile_list::break_tile(const std::shared_ptr<obj::tile::tile>& in_tile, std::uint32_t in_break_type,

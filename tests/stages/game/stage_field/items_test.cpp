@@ -7,6 +7,7 @@
 #include <string>
 
 #include "logic/dress_room/full_set/full_set_manager.h"
+#include "logic/enums.h"
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
 #include "obj/item/item_enum.h"
@@ -25,6 +26,7 @@
 #include "stages/game/game_ui/word/picture_banner.h"
 #include "stages/game/scene/ui_scene.h"
 #include "stages/game/stage_field.h"
+#include "stages/game/state/game_end/state_end_chaser_appear.h"
 #include "stages/game/state/state_play.h"
 #include "stages/game/stage_field/run_fixture.h"
 
@@ -56,6 +58,9 @@ TEST_F(stage_field_items_test, a_limit_of_three_moves_allows_three_and_the_fourt
     EXPECT_EQ(0u, run().remain_move_count());
     EXPECT_FALSE(screen()->sub_move_count()) << "the move after the last";
     EXPECT_EQ(0u, run().remain_move_count());
+    EXPECT_EQ(static_cast<std::uint32_t>(logic::enums::DEAD_REASON_CHASER), run().dead_reason()) << "the run ends";
+    EXPECT_EQ(&stages::game::state::game_end::state_end_chaser_appear::getInstance(),
+              screen()->state_machine()->current_state());
     EXPECT_TRUE(hud().out_of_move()->visible());
     EXPECT_FALSE(hud().move_count_big()->visible());
 }

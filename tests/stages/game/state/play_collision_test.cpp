@@ -19,6 +19,7 @@
 #include "obj/tile/tile.h"
 #include "obj/tile/tile_enum.h"
 #include "stages/game/game_data.h"
+#include "stages/game/state/game_end/state_end.h"
 #include "stages/game/state/play_fixture.h"
 #include "stages/game/state/util/util_state.h"
 #include "stages/game/tile/container/container_tiles.h"
@@ -159,7 +160,7 @@ TEST_F(play_collision_test, a_transparent_tile_never_blocks_and_is_never_taken) 
     for (const auto& each : bridge) EXPECT_TRUE(on_board(each));
 }
 
-TEST_F(play_collision_test, an_enemy_touching_her_is_a_hit_and_the_frame_still_runs) {
+TEST_F(play_collision_test, an_enemy_touching_her_ends_the_run_unless_the_board_stands) {
     ASSERT_NO_FATAL_FAILURE(open_in_play(OPEN_ROAD));
     auto* hero = screen()->hero();
     auto* enemies = screen()->monster_list();
@@ -180,19 +181,16 @@ TEST_F(play_collision_test, an_enemy_touching_her_is_a_hit_and_the_frame_still_r
     };
     stand_on_her();
     ASSERT_NE(nullptr, enemies->check_collision(hero->rect_for_enemy_collision()));
-    EXPECT_EQ(enums::COLLISION_RESULT_MONSTER, util_state::check_hero_collision(*screen()));
-
-    // Without a shield or a run end to hand it to, play goes on in full.
-    stand_on_her();
-    const double before = board_y();
-    frames(1);
-    EXPECT_NE(before, board_y());
-    EXPECT_EQ("play", name_of(current()));
-
     // With the board standing still she is not hit.
-    stand_on_her();
+    const double speed = screen_physics().tile_velocity();
     screen_physics().set_tile_velocity(0);
     EXPECT_EQ(enums::COLLISION_RESULT_NO, util_state::check_hero_collision(*screen()));
+    screen_physics().set_tile_velocity(speed);
+    EXPECT_EQ(enums::COLLISION_RESULT_MONSTER, util_state::check_hero_collision(*screen()));
+
+    // Without a shield the hit ends the run.
+    EXPECT_EQ(&stages::game::state::game_end::state_end::getInstance(), current());
+    EXPECT_EQ(static_cast<std::uint32_t>(enums::DEAD_REASON_MONSTER), run().dead_reason());
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "obj/tile/tile_enum.h"
 #include "stages/game/bg/bg.h"
 #include "stages/game/bg/bg_list.h"
+#include "stages/game/state/game_end/state_end.h"
 #include "stages/game/state/play_fixture.h"
 #include "stages/game/state/util/util_state.h"
 #include "stages/game/tile/container/container_tiles.h"
@@ -90,21 +91,18 @@ protected:
 TEST_F(shield_charge_test, a_sickle_hit_is_taken_by_the_shield_booster_and_a_ball_hit_by_nothing) {
     obj::item::item_info_manager::getInstance().set_free(0, true);
     ASSERT_NO_FATAL_FAILURE(open_in_play(OPEN_ROAD));
-    auto& ball = enemy_on_her(monster_enum::TYPE_BALL);
-    EXPECT_EQ(enums::COLLISION_RESULT_MONSTER, util_state::check_hero_collision(*screen()))
-        << "the booster does not stand against a ball";
-    EXPECT_EQ("play", name_of(current()));
-    screen()->monster_list()->remove_item(&ball);
-
     auto& sickle = enemy_on_her(monster_enum::TYPE_SICKLE);
     EXPECT_EQ(enums::COLLISION_RESULT_USE_MONSTER_SHIELD, util_state::check_hero_collision(*screen()));
     EXPECT_EQ("shield", name_of(current()));
     EXPECT_FALSE(alive(&sickle)) << "the thunder breaks the sickle over her cell";
     EXPECT_EQ((std::vector<std::string>{"shield", "time stop", "time stop end", "play"}),
               states_until(&state_play::getInstance(), 600));
-    // The booster is spent: the next sickle is a hit.
-    enemy_on_her(monster_enum::TYPE_SICKLE);
+    EXPECT_FALSE(screen()->hero()->use_shield()) << "the booster is spent";
+
+    // Nothing stands against a ball: the hit ends the run.
+    enemy_on_her(monster_enum::TYPE_BALL);
     EXPECT_EQ(enums::COLLISION_RESULT_MONSTER, util_state::check_hero_collision(*screen()));
+    EXPECT_EQ(&stages::game::state::game_end::state_end::getInstance(), current());
 }
 
 TEST_F(shield_charge_test, a_card_shield_with_no_card_to_show_removes_the_enemy_and_returns_at_once) {

@@ -27,6 +27,7 @@
 #include "stages/game/game_ui/count_down/help_count.h"
 #include "stages/game/scene/scene.h"
 #include "stages/game/scene/ui_scene.h"
+#include "stages/game/state/game_end/state_end_chaser_appear.h"
 #include "stages/game/state/play_fixture.h"
 #include "stages/game/state/time_stop/state_time_stop.h"
 #include "stages/game/state/util/util_state.h"
@@ -132,8 +133,9 @@ TEST_F(struggle_test, a_blocked_heroine_struggles_three_seconds_with_countdown_b
     EXPECT_DOUBLE_EQ(board_y, screen()->tile_list()->y()) << "the board stood still";
     // One short request per announced second and the long one when the time is up.
     EXPECT_EQ((std::vector<std::int64_t>{300, 300, 300, 1000}), vibrated_);
-    // The run's end is the next step's: she stays in the struggle.
-    EXPECT_EQ("struggle", name_of(current()));
+    // Caught by the chaser: the run ends.
+    EXPECT_EQ(&stages::game::state::game_end::state_end_chaser_appear::getInstance(), current());
+    EXPECT_EQ(static_cast<std::uint32_t>(enums::DEAD_REASON_CHASER), run().dead_reason());
 }
 
 TEST_F(struggle_test, freed_by_a_move_before_the_time_runs_out_she_plays_on_and_thanks) {
@@ -155,6 +157,15 @@ TEST_F(struggle_test, freed_by_a_move_before_the_time_runs_out_she_plays_on_and_
     const double before = screen()->tile_list()->y();
     frames(2);
     EXPECT_NE(before, screen()->tile_list()->y()) << "the board runs again";
+}
+
+TEST_F(struggle_test, blocked_by_a_wall_past_the_time_the_run_ends_for_the_wall) {
+    ASSERT_NO_FATAL_FAILURE(open_in_play(OPEN_ROAD));
+    lay_wall_row();
+    ASSERT_EQ("struggle", states_until(&state_struggle::getInstance(), 600).back());
+    ASSERT_TRUE(frames_until([] { return &state_struggle::getInstance() != current(); }, 240));
+    EXPECT_EQ(&stages::game::state::game_end::state_end_chaser_appear::getInstance(), current());
+    EXPECT_EQ(static_cast<std::uint32_t>(enums::DEAD_REASON_WALL), run().dead_reason());
 }
 
 TEST_F(struggle_test, the_break_tile_button_breaks_the_wall_in_her_cell_without_score) {

@@ -106,6 +106,10 @@ TEST_F(tile_list_test, the_bottom_row_goes_at_the_line_and_everything_keeps_its_
     EXPECT_EQ(1, stage_.stand_in_heroine().auto_move_calls);
     // With the end reserved no row is made, and the dropped row adds distance.
     EXPECT_EQ(calls(1, {1}), stage_.calls_named("add_distance"));
+    // Then the screen's end test runs, once per dropped row.
+    ASSERT_FALSE(stage_.calls().empty());
+    EXPECT_EQ("check_game_end", stage_.calls().back().name);
+    EXPECT_EQ(1u, stage_.calls_named("check_game_end").size());
 }
 
 TEST_F(tile_list_test, has_bridge_checks_the_heroines_row_and_the_one_above_from_row_zero) {

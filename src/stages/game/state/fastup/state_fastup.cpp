@@ -96,6 +96,7 @@ void state_fastup::execute(stages::game::istage_field& in_owner, double in_elaps
     if (!stage) return;
     if (need_show_ui_ && !did_show_ui_ && current_row_ >= ui_show_row_) show_banner(*stage);
     stage->update_game(in_elapsed);
+    stage->update_blitz_time(in_elapsed);
     auto* machine = stage->state_machine();
     auto* heroine = stage->hero();
     while (heroine && heroine->current_tile_y() > static_cast<int>(current_row_)) {

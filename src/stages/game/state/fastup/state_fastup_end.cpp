@@ -51,9 +51,14 @@ void state_fastup_end::execute(stages::game::istage_field& in_owner, double in_e
     auto* stage = dynamic_cast<stage_field*>(&in_owner);
     if (!stage) return;
     stage->update_game(in_elapsed);
+    stage->update_blitz_time(in_elapsed);
+    auto* machine = stage->state_machine();
+    if (!machine || machine->current_state() != this) return;
     auto* board = stage->tile_list();
     if (!board || board->y() < obj::tile::tile_enum::TILE_LIST_START_Y) return;
-    if (auto* machine = stage->state_machine()) machine->change_state(&state_play::getInstance());
+    // Back at the start height: the end of the board, or play again.
+    if (stage->check_game_end()) return;
+    machine->change_state(&state_play::getInstance());
 }
 
 void state_fastup_end::exit(stages::game::istage_field& in_owner) {

@@ -50,7 +50,7 @@ void state_fever::enter(stages::game::istage_field& in_owner) {
 void state_fever::execute(stages::game::istage_field& in_owner, double in_elapsed) {
     auto* stage = dynamic_cast<stage_field*>(&in_owner);
     if (!stage) return;
-    update(*stage, in_elapsed);
+    if (!update(*stage, in_elapsed)) return;
     total_time_ += in_elapsed;
     if (total_time_ < duration_) return;
     if (auto* machine = stage->state_machine()) machine->change_state(&state_fever_brake::getInstance());

@@ -16,6 +16,9 @@ constexpr int LAST_COLUMN = 6;
 
 bool state_fever_abstract::update(stages::game::stage_field& in_stage, double in_elapsed) {
     in_stage.update_game(in_elapsed);
+    in_stage.update_blitz_time(in_elapsed);
+    // A time stage's last second may have forced the fast-up.
+    if (!in_stage.brain().is_fever_mode()) return false;
     check_hero_collision(in_stage);
     return true;
 }

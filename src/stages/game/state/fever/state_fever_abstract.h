@@ -21,7 +21,8 @@ protected:
 
     // True when she touched something this frame (taken or burst).
     bool check_hero_collision(stages::game::stage_field& in_stage);
-    // The shared frame; true.
+    // The shared frame; false when it left the fever (a time stage's last
+    // second forces the fast-up even in fever).
     bool update(stages::game::stage_field& in_stage, double in_elapsed);
     // The board's speed as the state wants it on entry; false when the
     // state has nothing to set.

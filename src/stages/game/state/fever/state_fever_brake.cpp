@@ -38,7 +38,7 @@ void state_fever_brake::enter(stages::game::istage_field& in_owner) {
 void state_fever_brake::execute(stages::game::istage_field& in_owner, double in_elapsed) {
     auto* stage = dynamic_cast<stage_field*>(&in_owner);
     if (!stage) return;
-    update(*stage, in_elapsed);
+    if (!update(*stage, in_elapsed)) return;
     total_time_ += in_elapsed;
     if (total_time_ < TIME) return;
     // A fast-up without its banner follows; its return brings the chaser back.

@@ -85,7 +85,7 @@ void state_fever_start::execute(stages::game::istage_field& in_owner, double in_
         if (auto* machine = stage->state_machine()) machine->change_state(&state_fever::getInstance());
         return;
     }
-    update(*stage, in_elapsed);
+    if (!update(*stage, in_elapsed)) return;
     total_time_ += in_elapsed;
     if (total_time_ >= MOVE_DURATION && is_moving_) {
         is_moving_ = false;

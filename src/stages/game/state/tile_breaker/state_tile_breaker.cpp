@@ -91,6 +91,9 @@ void state_tile_breaker::execute(stages::game::istage_field& in_owner, double in
         return;
     }
     stage->update_game(in_elapsed);
+    // A time stage's clock runs during the dash too, so that its end comes.
+    stage->update_blitz_time(in_elapsed);
+    if (stage->state_machine() && stage->state_machine()->current_state() != this) return;
     auto* heroine = stage->hero();
     if (!heroine) return;
     if (auto* runaways = stage->runaway_list()) runaways->move_along_hero(heroine->x(), heroine->y());

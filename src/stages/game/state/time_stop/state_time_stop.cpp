@@ -65,6 +65,8 @@ void state_time_stop::execute(stages::game::istage_field& in_owner, double in_el
     stage->update_game_when_timestop(in_elapsed);
     stage->update_monster(in_elapsed);
     stage->update_boss(in_elapsed);
+    stage->update_blitz_time(in_elapsed);
+    if (stage->state_machine() && stage->state_machine()->current_state() != this) return;
     if (auto* runaways = stage->runaway_list(); runaways && stage->hero())
         runaways->move_along_hero(stage->hero()->x(), stage->hero()->y());
     total_time_ += in_elapsed;

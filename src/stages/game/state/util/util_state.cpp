@@ -54,6 +54,7 @@ unsigned util_state::check_hero_collision_to_enemy(stages::game::stage_field& in
     obj::monster::monster* monster = monsters->check_collision(hero->rect_for_enemy_collision());
     if (!monster) return enums::COLLISION_RESULT_NO;
     if (hero_use_shield(in_stage, *hero, *monster)) return enums::COLLISION_RESULT_USE_MONSTER_SHIELD;
+    in_stage.set_game_end(enums::DEAD_REASON_MONSTER);
     return enums::COLLISION_RESULT_MONSTER;
 }
 

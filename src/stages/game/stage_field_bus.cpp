@@ -1,0 +1,264 @@
+// What the shown game screen does on the bus events that come from
+// outside the run: the revival bought in the offer, the fail path (upload
+// once, then the stage pass or the fail form), the stage pass bought, the
+// back key and the application going away (both pause like the pause
+// button), the music asked back, the popups that resume the run, the run
+// ended from outside, and leaving for the world map.
+#include <algorithm>
+#include <memory>
+
+#include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_manager.h"
+#include "conf.h"
+#include "logic/EventIDManager.h"
+#include "logic/Session.h"
+#include "logic/dress_room/full_set/full_set_manager.h"
+#include "logic/enums.h"
+#include "logic/game/game_bus.h"
+#include "logic/game/game_enum.h"
+#include "logic/stage_data/connect_manager.h"
+#include "loading/loading_manager.h"
+#include "obj/character/chaser/chaser.h"
+#include "obj/character/hero/hero.h"
+#include "obj/character/runaway/runaway_list.h"
+#include "obj/pet/pet_list.h"
+#include "sound/SoundManager.h"
+#include "sound/sound_enum.h"
+#include "stages/game/game_data.h"
+#include "stages/game/game_end_data.h"
+#include "stages/game/game_ui/combo/combo.h"
+#include "stages/game/game_ui/hud/btm/hud_btm.h"
+#include "stages/game/game_ui/item/item_group.h"
+#include "stages/game/scene/chance_scene.h"
+#include "stages/game/scene/result_scene.h"
+#include "stages/game/scene/ui_scene.h"
+#include "stages/game/stage_field.h"
+#include "stages/game/state/game_end/state_result.h"
+#include "stages/game/state/ready/state_item_appear.h"
+#include "stages/game/state/ready/state_ready_chaser_appear.h"
+#include "stages/game/state/ready/state_ready_run.h"
+#include "stages/game/state/ready/state_ready_running_appear.h"
+#include "stages/game/state/ready/state_ready_survival.h"
+#include "stages/game/state/state_charge.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/stage_pass/stage_pass.h"
+
+namespace stages::game {
+
+namespace {
+
+// Every bus event carries its value under this key.
+constexpr const char* KEY_DATA = "data";
+// The curtain fades in over this long before the world map comes.
+constexpr double WORLDMAP_CURTAIN_SEC = 1;
+
+std::int64_t event_value(const rt::event& in_event) {
+    return in_event.data[KEY_DATA].as_int(0);
+}
+
+}  // namespace
+
+void stage_field::add_bus_events() {
+    rt::event_dispatcher& bus = logic::game::game_bus::getInstance();
+    using logic::EventIDManager;
+    using logic::game::game_enum;
+    const auto on = [this, &bus](const char* in_name, auto in_handler) {
+        show_listeners_.push_back(bus.add_listener(in_name, std::move(in_handler)));
+    };
+    on(EventIDManager::REVIVAL, [this](rt::event& in_event) { on_revival(in_event); });
+    on(EventIDManager::SHOW_FAIL_POPUP, [this](rt::event&) { on_show_fail_popup(); });
+    on(game_enum::EVENT_TOUCH_BACK_BTN, [this](rt::event&) { on_touch_back(); });
+    on(game_enum::EVENT_DEACTIVATE, [this](rt::event&) { on_deactivate(); });
+    on(game_enum::EVENT_HIDE_CHANCE_POPUP, [this](rt::event&) { on_hide_chance_popup(); });
+    on(game_enum::EVENT_CLEAR_CHANCE_POPUP, [this](rt::event&) { on_clear_chance_popup(); });
+    on(game_enum::EVENT_PLAY_BGM, [this](rt::event&) { on_play_bgm(); });
+    on(game_enum::EVENT_RESUME, [this](rt::event&) { on_resume(); });
+    on(EventIDManager::BACK, [this](rt::event&) { on_back(); });
+    on(game_enum::EVENT_DEAD, [this](rt::event& in_event) { on_dead(in_event); });
+    on(game_enum::EVENT_HIDE_NEW_ITEM_POPUP, [this](rt::event&) { on_hide_new_item_popup(); });
+    on(game_enum::EVENT_STAGE_BUY, [this](rt::event& in_event) { on_stage_buy(in_event); });
+    on(game_enum::EVENT_START_SERVER_MODE, [this](rt::event&) { on_start_server_mode(); });
+}
+
+// --- The revival -----------------------------------------------------------
+
+void stage_field::on_revival(const rt::event& in_event) {
+    if (!brain_) return;
+    if (logic::enums::DEAD_REASON_OUT_OF_SIGHT_RUNAWAY == static_cast<int>(game_data().dead_reason()) &&
+        runaway_list_) {
+        runaway_list_->show();
+        runaway_list_->set_pos_y_to_center();
+        update_runaway_ui();
+    }
+    use_chance(static_cast<std::uint32_t>(std::max<std::int64_t>(0, event_value(in_event))));
+    if (auto* machine = state_machine()) machine->change_state(&state::state_charge::getInstance());
+}
+
+// Score, gold, distance, chapter, mission counts, the dead reason and the
+// finish line stay as they were.
+bool stage_field::use_chance(std::uint32_t in_moves) {
+    if (!brain_) return true;
+    auto& run = game_data();
+    if (chance_scene_) chance_scene_->clear();
+    set_visible_ui(true);
+    if (auto* counter = combo()) counter->reset();
+    run.set_revival_count(run.revival_count() + 1);
+    if (auto* bar = item_group()) {
+        bar->refresh();
+        bar->show();
+    }
+    if (hero_) {
+        hero_->reset();
+        hero_->check_show_shield_item(false);
+        hero_->update_current_tile_y();
+    }
+    // Placed behind her where the reset put her: the run is still in its
+    // end state, in which the chaser's own follow does nothing.
+    if (chaser_) {
+        chaser_->reset();
+        if (hero_) chaser_->update_pos(hero_->x(), hero_->y(), true);
+        chaser_->show();
+    }
+    if (pet_list_) pet_list_->show();
+    auto& sounds = sound::SoundManager::getInstance();
+    sounds.play_bgm(sounds.find_game_bgm());
+    add_move_count(in_moves);
+    return true;
+}
+
+// --- The fail path and the stage pass --------------------------------------
+
+void stage_field::on_show_fail_popup() {
+    if (!brain_) return;
+    if (!did_upload_fail_) {
+        did_upload_fail_ = true;
+        brain().update_data_after_game_end();
+    }
+    // Survival runs have their own result form, which this game does not have.
+    if (game_data().is_survival_mode()) return;
+    if (check_show_stage_pass_popup()) return;
+    if (result_scene_) result_scene_->show_result_fail(brain().shared_game_data());
+}
+
+bool stage_field::check_show_stage_pass_popup() {
+    if (!ui::popups::stage_pass::stage_pass::is_due()) return false;
+    return ui::popup::gpu::popup_manager::getInstance().show(ui::popup::gpu::popup_enums::POPUP_STAGE_PASS);
+}
+
+void stage_field::on_stage_buy(const rt::event& in_event) {
+    if (!brain_) return;
+    const rt::payload& bought = in_event.data[KEY_DATA];
+    if (!bought.has(logic::stage_data::connect_manager::KEY_SCORE)) {
+        on_show_fail_popup();
+        return;
+    }
+    const auto score = static_cast<std::int32_t>(bought[logic::stage_data::connect_manager::KEY_SCORE].as_int(0));
+    game_data().make_game_end_data_pass(score);
+    if (result_scene_) {
+        const auto run = brain().shared_game_data();
+        result_scene_->show_result_success(std::shared_ptr<stages::game::game_end_data>(run, &run->game_end_data()));
+    }
+    if (chance_scene_) chance_scene_->clear();
+}
+
+void stage_field::on_hide_chance_popup() {
+    if (chance_scene_) chance_scene_->hide();
+}
+
+void stage_field::on_clear_chance_popup() {
+    if (chance_scene_) chance_scene_->clear();
+}
+
+// --- Pause, music, resume --------------------------------------------------
+
+// Asked as the pause button asks: never in the run's end, and a run
+// already paused (its pause or help popup open) stays as it is.
+bool stage_field::pause_by_hud() {
+    auto* bar = ui_scene_ ? ui_scene_->hud_btm() : nullptr;
+    if (!brain_ || !bar || !bar->can_pause() || game_data().is_pause()) return false;
+    return bar->set_pause();
+}
+
+void stage_field::on_touch_back() { pause_by_hud(); }
+
+void stage_field::on_deactivate() {
+    if (!brain_ || brain().is_dont_show_pause_popup_mode()) return;
+    pause_by_hud();
+}
+
+// No tutorial runs in this game, so none holds the pause.
+void stage_field::on_resume() {
+    if (brain_) set_is_pause(false);
+}
+
+void stage_field::on_play_bgm() {
+    auto* machine = state_machine();
+    const auto* current = machine ? machine->current_state() : nullptr;
+    if (!current) return;
+    auto& sounds = sound::SoundManager::getInstance();
+    namespace ready = state::ready;
+    if (current == &state::game_end::state_result::getInstance()) {
+        sounds.play_bgm(sound::sound_enum::BGM_OUTGAME);
+        return;
+    }
+    if (current == &ready::state_ready_chaser_appear::getInstance() ||
+        current == &ready::state_ready_run::getInstance() ||
+        current == &ready::state_ready_running_appear::getInstance() ||
+        current == &ready::state_item_appear::getInstance()) {
+        sounds.stop_bgm(false);
+        return;
+    }
+    sounds.play_bgm(sounds.find_game_bgm());
+}
+
+// --- The run ended from outside; the reward popup closed --------------------
+
+void stage_field::on_dead(const rt::event& in_event) {
+    if (!brain_) return;
+    set_game_end(static_cast<std::uint32_t>(std::max<std::int64_t>(0, event_value(in_event))));
+}
+
+void stage_field::on_hide_new_item_popup() {}
+
+void stage_field::on_start_server_mode() {
+    conf::set_use_server(true);
+    logic::Session::getInstance().initialize();
+}
+
+// --- Leaving -----------------------------------------------------------------
+
+void stage_field::on_back() {
+    if (!brain_) return;
+    if (game_data().is_survival_mode() && !brain().is_survival_ready_mode() && !brain().is_end_mode()) {
+        // A survival run goes back to its lobby, without its start popup.
+        state::ready::state_ready_survival::getInstance().set_need_show_start_popup(false);
+        logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_START);
+        return;
+    }
+    logic::dress_room::full_set::full_set_manager::getInstance().reset_trial();
+    using ui::popup::gpu::popup_enums;
+    auto& popups = ui::popup::gpu::popup_manager::getInstance();
+    for (unsigned kind : {popup_enums::POPUP_HELP, popup_enums::POPUP_START_INFO, popup_enums::POPUP_SURVIVAL_READY,
+                          popup_enums::POPUP_SURVIVAL_LEVEL, popup_enums::POPUP_SURVIVAL_LEVEL_DETAIL,
+                          popup_enums::POPUP_SURVIVAL_START_INFO})
+        popups.hide(kind);
+    enter_worldmap();
+}
+
+bool stage_field::enter_worldmap() {
+    set_touchable(false);
+    std::weak_ptr<stage_field> me = self<stage_field>();
+    loading::loading_manager::getInstance().show_curtain(
+        true,
+        [me] {
+            if (!me.lock()) return;
+            using common_lib::stage::stage_manager;
+            stage_manager::getInstance()->hold_loading_tuto();
+            stage_manager::getInstance()->change_stage(common_lib::stage::stage_enum::ID_WORLD);
+        },
+        WORLDMAP_CURTAIN_SEC, me);
+    return true;
+}
+
+}  // namespace stages::game
