@@ -20,7 +20,10 @@
 #include "stages/game/scene/bg_scene.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/game_end/first_clear_reward.h"
+#include "stages/game/state/game_end/reward/state_meet_gift_box.h"
 #include "stages/game/state/game_end/state_end.h"
+#include "stages/game/state/game_end/state_move_fail_hero.h"
+#include "stages/game/state/game_end/state_move_succ_hero.h"
 #include "stages/game/tile/container/container_tiles.h"
 #include "stages/game/tile/help_tile/container_tile_guide.h"
 #include "stages/game/tile/tile_list.h"
@@ -178,6 +181,23 @@ void state_move_carpet::execute(stages::game::istage_field& in_owner, double in_
 // Nothing to undo.
 void state_move_carpet::exit(stages::game::istage_field&) {}
 
-void state_move_carpet::next_stage(stage_field&) {}
+// A bonus-gold stage goes the way of any other stage.
+void state_move_carpet::next_stage(stage_field& in_stage) {
+    auto* machine = in_stage.state_machine();
+    if (!machine) return;
+    if (in_stage.game_data().is_trial_stage()) {
+        machine->change_state(&state_move_succ_hero::getInstance());
+        return;
+    }
+    if (0 == star_count(in_stage)) {
+        machine->change_state(&state_move_fail_hero::getInstance());
+        return;
+    }
+    if (!reward_data_) {
+        machine->change_state(&state_move_succ_hero::getInstance());
+        return;
+    }
+    machine->change_state(&reward::state_meet_gift_box::getInstance());
+}
 
 }  // namespace stages::game::state::game_end

@@ -26,6 +26,9 @@
 #include "stages/game/scene/bg_scene.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/game_end/end_fixture.h"
+#include "stages/game/state/game_end/reward/state_meet_gift_box.h"
+#include "stages/game/state/game_end/state_move_fail_hero.h"
+#include "stages/game/state/game_end/state_move_succ_hero.h"
 #include "stages/game/state/state_play.h"
 #include "stages/game/tile/container/container_tiles.h"
 #include "stages/game/tile/tile_list.h"
@@ -57,6 +60,11 @@ protected:
         physics.set_tile_accel(0);
         phone_.frame();
         ASSERT_DOUBLE_EQ(in_speed, physics.tile_prev_velocity());
+    }
+    // Frames until the carpet hands over; the state it hands over to.
+    const play_test::play_state* after_carpet() {
+        for (int i = 0; i < 300 && &carpet() == current(); ++i) phone_.frame();
+        return current();
     }
     void back_to_play() {
         machine().change_state(&state_play::getInstance());
@@ -111,6 +119,9 @@ TEST_F(carpet_test, the_goal_clears_the_field_and_the_scenery_comes_down_at_a_ra
     EXPECT_DOUBLE_EQ(0, carpet().accel());
     // 700 units: 1 s of ramp covers 560, the last 140 at 1000 take 0.14 s.
     EXPECT_NEAR(69, settle_frames, 2);
+    // Settled with a star and no reward: her success walk, on the next frame.
+    phone_.frame();
+    EXPECT_EQ(&end_state::state_move_succ_hero::getInstance(), current());
 }
 
 TEST_F(carpet_test, the_ramp_starts_from_a_stopped_board_and_slows_a_faster_one_down) {
@@ -128,10 +139,12 @@ TEST_F(carpet_test, the_ramp_starts_from_a_stopped_board_and_slows_a_faster_one_
     ASSERT_TRUE(screen()->set_game_end(enums::DEAD_REASON_NONE));
     EXPECT_DOUBLE_EQ(1500, carpet().velocity());
     EXPECT_DOUBLE_EQ(-500, carpet().accel());
-    frames(30);
-    EXPECT_NEAR(1250, carpet().velocity(), 1e-6);
-    frames(31);
+    // Steps of the state itself: the scenery would settle before the second is over.
+    carpet().execute(*screen(), 0.5);
+    EXPECT_DOUBLE_EQ(1250, carpet().velocity());
+    carpet().execute(*screen(), 1);
     EXPECT_DOUBLE_EQ(1000, carpet().velocity()) << "slowed down to the ending's speed, not below";
+    EXPECT_DOUBLE_EQ(0, carpet().accel());
 }
 
 TEST_F(carpet_test, a_goal_without_a_star_takes_the_fail_ending_and_the_reward_waits_out_of_reach) {
@@ -158,6 +171,7 @@ TEST_F(carpet_test, a_goal_without_a_star_takes_the_fail_ending_and_the_reward_w
     ASSERT_TRUE(scene->gift_box());
     EXPECT_TRUE(scene->gift_box()->visible());
     EXPECT_DOUBLE_EQ(stages::game::game_end::scene::normal::GIFT_BOX_Y_FAIL, scene->gift_box()->y());
+    EXPECT_EQ(&end_state::state_move_fail_hero::getInstance(), after_carpet()) << "no star: the fail walk";
 
     // A first clear pays offline: the dice are added and chosen for the next run.
     back_to_play();
@@ -169,12 +183,23 @@ TEST_F(carpet_test, a_goal_without_a_star_takes_the_fail_ending_and_the_reward_w
     EXPECT_LE(1u, records.get_star(110)) << "the upload booked the stars on the device";
     EXPECT_DOUBLE_EQ(1000, carpet().velocity_end());
     EXPECT_DOUBLE_EQ(stages::game::game_end::scene::normal::GIFT_BOX_Y_SUCCESS, scene->gift_box()->y());
+    EXPECT_EQ(&end_state::reward::state_meet_gift_box::getInstance(), after_carpet()) << "a reward: the gift box";
 
     // Once the stage is cleared it pays nothing any more.
     back_to_play();
     ASSERT_TRUE(screen()->set_game_end(enums::DEAD_REASON_NONE));
     EXPECT_FALSE(carpet().reward_data());
     EXPECT_EQ(dice_before + 2, items.get_count(dice));
+    EXPECT_EQ(&end_state::state_move_succ_hero::getInstance(), after_carpet());
+}
+
+TEST_F(carpet_test, a_costume_trial_shows_no_scenery_and_walks_off_at_once) {
+    ASSERT_NO_FATAL_FAILURE(open_own_stage(stage_row(3, OPEN_ROAD)));
+    ASSERT_TRUE(screen()->set_game_end(enums::DEAD_REASON_NONE));
+    EXPECT_FALSE(scenery().visible());
+    EXPECT_DOUBLE_EQ(1000, carpet().velocity_end()) << "the success ending";
+    phone_.frame();
+    EXPECT_EQ(&end_state::state_move_succ_hero::getInstance(), current());
 }
 
 }  // namespace
