@@ -38,11 +38,13 @@ protected:
     strings play_to_success() {
         open_own_stage(road_row(SHORT_ROAD));
         if (HasFatalFailure()) return {};
+        // The board as the carpet takes over, the HUD once it hands over.
         const auto at_carpet = [this] {
-            if (&end_state::state_move_carpet::getInstance() != current() || carpet_seen_) return false;
-            carpet_seen_ = true;
-            hud_shown_at_carpet_ = screen()->hud_top()->visible();
-            rows_at_carpet_ = screen()->tile_list()->tile_length();
+            const bool in_carpet = &end_state::state_move_carpet::getInstance() == current();
+            if (in_carpet && !carpet_seen_) rows_at_carpet_ = screen()->tile_list()->tile_length();
+            if (!in_carpet && carpet_seen_ && !carpet_left_) hud_shown_after_carpet_ = screen()->hud_top()->visible();
+            carpet_left_ = carpet_left_ || (carpet_seen_ && !in_carpet);
+            carpet_seen_ = carpet_seen_ || in_carpet;
             return false;
         };
         strings road = road_until([&] { return at_carpet() || success_form_shown(); });
@@ -50,7 +52,8 @@ protected:
     }
 
     bool carpet_seen_ = false;
-    bool hud_shown_at_carpet_ = true;
+    bool carpet_left_ = false;
+    bool hud_shown_after_carpet_ = true;
     std::size_t rows_at_carpet_ = 0;
 };
 
@@ -64,7 +67,7 @@ TEST_F(success_road_test, a_run_reaches_its_goal_uploads_once_in_the_carpet_and_
               road);
     ASSERT_TRUE(success_form_shown());
     EXPECT_TRUE(carpet_seen_);
-    EXPECT_FALSE(hud_shown_at_carpet_) << "the HUD goes at the carpet";
+    EXPECT_FALSE(hud_shown_after_carpet_) << "the HUD goes with the carpet";
     EXPECT_EQ(0u, rows_at_carpet_) << "and the board with it";
 
     const auto& result = run().game_end_data();
@@ -99,15 +102,14 @@ TEST_F(success_road_test, a_second_run_started_from_the_success_form_takes_the_s
     ASSERT_TRUE(frames_until([] { return success_form()->did_complete_ani(); }, 600));
 
     logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_START);
-    EXPECT_FALSE(screen()->result_scene()->visible()) << "the result scene goes";
-    EXPECT_EQ(first, &run()) << "the same run data, reset";
-    EXPECT_EQ(0u, run().dist());
-    EXPECT_EQ(0u, run().game_end_data().star_count());
     EXPECT_TRUE(run().is_start_consecutively());
+    // The run waits for its intro, then starts over on the same record.
     const strings road = road_to(state_play::getInstance());
-    ASSERT_FALSE(road.empty());
-    EXPECT_EQ((strings{"running appear", "run", "backstep", "start", "play"}),
-              strings(road.begin() + (road.front() == "result" ? 1 : 0), road.end()));
+    EXPECT_EQ((strings{"result", "running appear", "run", "backstep", "start", "play"}), road);
+    EXPECT_FALSE(screen()->result_scene()->visible()) << "the result scene went";
+    EXPECT_EQ(first, &run()) << "the same run data, reset";
+    EXPECT_EQ(0u, run().game_end_data().star_count());
+    EXPECT_GT(SHORT_ROAD_ROWS, run().dist()) << "the distance starts again";
     EXPECT_EQ((strings{"carpet"}), uploads_) << "the new run has uploaded nothing yet";
 }
 
