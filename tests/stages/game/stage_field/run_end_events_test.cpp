@@ -33,6 +33,8 @@
 #include "stages/game/result/success/form_success.h"
 #include "stages/game/scene/chance_scene.h"
 #include "stages/game/scene/result_scene.h"
+#include "stages/game/state/game_end/reward/state_show_reward_popup.h"
+#include "stages/game/state/game_end/state_move_succ_hero.h"
 #include "stages/game/state/game_end/state_result.h"
 #include "stages/game/state/play_fixture.h"
 #include "ui/popups/stage_pass/stage_pass.h"
@@ -202,6 +204,15 @@ TEST_F(run_end_events_test, a_stage_buy_without_its_result_goes_the_fail_path) {
     raise(logic::stage_data::connect_manager::EVENT_STAGE_BUY);
     EXPECT_TRUE(fail_form_shown());
     EXPECT_EQ(nullptr, results().result_success());
+}
+
+TEST_F(run_end_events_test, a_closed_new_item_popup_sends_only_the_reward_step_on_to_the_walk_off_the_top) {
+    ASSERT_NO_FATAL_FAILURE(open_in_play(road(BASE_TYPE_DISTANCE)));
+    raise(logic::game::game_enum::EVENT_HIDE_NEW_ITEM_POPUP);
+    EXPECT_EQ("play", name_of(current())) << "no reward step runs";
+    // Without a reward the step raises the close itself at once.
+    machine().change_state(&stages::game::state::game_end::reward::state_show_reward_popup::getInstance());
+    EXPECT_EQ(&stages::game::state::game_end::state_move_succ_hero::getInstance(), current());
 }
 
 }  // namespace
