@@ -79,6 +79,7 @@ TEST_F(result_test, a_lost_run_counts_the_failure_and_is_offered_a_revival_once)
     EXPECT_EQ(1u, fail_count());
     EXPECT_EQ(nullptr, screen()->result_scene()->result_success());
     EXPECT_TRUE(offer_shown()) << "no tip for a stage without a level: the offer at once";
+    EXPECT_FALSE(screen()->show_chance_popup(enums::DEAD_REASON_NONE)) << "an arrival is offered nothing";
     EXPECT_EQ(0, fail_popups_raised_) << "nothing is uploaded before the offer is answered";
 
     // The second end of a run that revived goes the fail road at once.
