@@ -33,6 +33,8 @@
 #include "stages/game/scene/result_scene.h"
 #include "stages/game/scene/ui_scene.h"
 #include "stages/game/stage_field.h"
+#include "stages/game/state/game_end/reward/state_show_reward_popup.h"
+#include "stages/game/state/game_end/state_move_succ_hero.h"
 #include "stages/game/state/game_end/state_result.h"
 #include "stages/game/state/ready/state_item_appear.h"
 #include "stages/game/state/ready/state_ready_chaser_appear.h"
@@ -219,7 +221,15 @@ void stage_field::on_dead(const rt::event& in_event) {
     set_game_end(static_cast<std::uint32_t>(std::max<std::int64_t>(0, event_value(in_event))));
 }
 
-void stage_field::on_hide_new_item_popup() {}
+// No tutorial runs in this game, so the walk off the top always follows.
+// Only the reward popup's step waits for it: a new-item popup closing at
+// any other moment (the success form's queue shows them too) leaves the
+// run where it is.
+void stage_field::on_hide_new_item_popup() {
+    auto* machine = state_machine();
+    if (!machine || machine->current_state() != &state::game_end::reward::state_show_reward_popup::getInstance()) return;
+    machine->change_state(&state::game_end::state_move_succ_hero::getInstance());
+}
 
 void stage_field::on_start_server_mode() {
     conf::set_use_server(true);

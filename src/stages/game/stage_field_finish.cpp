@@ -15,7 +15,11 @@
 #include "stages/game/game_data.h"
 #include "stages/game/game_end/obj/finish_line.h"
 #include "stages/game/stage_field.h"
+#include "stages/game/state/state_build_bridge.h"
 #include "stages/game/state/state_charge.h"
+#include "stages/game/state/state_shield.h"
+#include "stages/game/state/state_shield_card.h"
+#include "stages/game/state/state_shield_one_tile.h"
 #include "stages/game/tile/container/container_tiles.h"
 #include "stages/game/tile/tile_list.h"
 
@@ -40,7 +44,11 @@ bool is_playing(brain& in_brain) {
         in_brain.is_stop_near_guide_mode())
         return true;
     const auto* machine = in_brain.state_machine();
-    return machine && machine->current_state() == &state::state_charge::getInstance();
+    const auto* current = machine ? machine->current_state() : nullptr;
+    return current && (current == &state::state_charge::getInstance() || current == &state::state_shield::getInstance() ||
+                       current == &state::state_shield_one_tile::getInstance() ||
+                       current == &state::state_shield_card::getInstance() ||
+                       current == &state::state_build_bridge::getInstance());
 }
 
 }  // namespace

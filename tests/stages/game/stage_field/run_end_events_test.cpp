@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "common_lib/stage/stage_enum.h"
+
 #include "logic/EventIDManager.h"
 #include "logic/enums.h"
 #include "logic/game/game_bus.h"
@@ -33,8 +35,11 @@
 #include "stages/game/result/success/form_success.h"
 #include "stages/game/scene/chance_scene.h"
 #include "stages/game/scene/result_scene.h"
+#include "stages/game/state/game_end/reward/state_show_reward_popup.h"
+#include "stages/game/state/game_end/state_move_succ_hero.h"
 #include "stages/game/state/game_end/state_result.h"
 #include "stages/game/state/play_fixture.h"
+#include "stages/game/state/ready/state_ready_survival.h"
 #include "ui/popups/stage_pass/stage_pass.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -202,6 +207,38 @@ TEST_F(run_end_events_test, a_stage_buy_without_its_result_goes_the_fail_path) {
     raise(logic::stage_data::connect_manager::EVENT_STAGE_BUY);
     EXPECT_TRUE(fail_form_shown());
     EXPECT_EQ(nullptr, results().result_success());
+}
+
+TEST_F(run_end_events_test, a_closed_new_item_popup_sends_only_the_reward_step_on_to_the_walk_off_the_top) {
+    ASSERT_NO_FATAL_FAILURE(open_in_play(road(BASE_TYPE_DISTANCE)));
+    raise(logic::game::game_enum::EVENT_HIDE_NEW_ITEM_POPUP);
+    EXPECT_EQ("play", name_of(current())) << "no reward step runs";
+    // Without a reward the step raises the close itself at once.
+    machine().change_state(&stages::game::state::game_end::reward::state_show_reward_popup::getInstance());
+    EXPECT_EQ(&stages::game::state::game_end::state_move_succ_hero::getInstance(), current());
+}
+
+TEST_F(run_end_events_test, back_restarts_a_survival_run_into_its_wait_and_from_the_wait_leaves_for_the_map) {
+    namespace ready = stages::game::state::ready;
+    ASSERT_NO_FATAL_FAILURE(open_own_stage(stage_row(2, OPEN_ROAD)));
+    ASSERT_TRUE(frames_until([] { return &ready::state_ready_survival::getInstance() == current(); }, 600));
+    raise(logic::game::game_enum::EVENT_START);
+    ASSERT_EQ("play", states_until(&state_play::getInstance()).back());
+
+    int starts = 0;
+    const auto counter = logic::game::game_bus::getInstance().add_listener(logic::game::game_enum::EVENT_START,
+                                                                          [&starts](rt::event&) { ++starts; });
+    ready::state_ready_survival::getInstance().set_need_show_start_popup(true);
+    raise(logic::EventIDManager::BACK);
+    EXPECT_EQ(1, starts) << "the run starts again";
+    EXPECT_FALSE(ready::state_ready_survival::getInstance().need_show_start_popup());
+    ASSERT_TRUE(frames_until([] { return &ready::state_ready_survival::getInstance() == current(); }, 600));
+    EXPECT_EQ(common_lib::stage::stage_enum::ID_FIELD, screens()->current_stage_id());
+
+    raise(logic::EventIDManager::BACK);
+    EXPECT_EQ(1, starts);
+    ASSERT_TRUE(frames_until([this] { return common_lib::stage::stage_enum::ID_WORLD == screens()->current_stage_id(); },
+                             120));
 }
 
 }  // namespace

@@ -133,18 +133,23 @@ public:
         return count;
     }
 
-private:
-    bool load_own_chapters() {
+protected:
+    // A chapter of our own: no walls, no enemies, those creature flags.
+    static rt::json_value chapter(std::uint32_t in_index, const char* in_tiles, std::uint32_t in_dist = 200,
+                                  std::uint32_t in_speed = 120) {
+        const std::string speed = std::to_string(in_speed);
+        return rt::json_codec::parse(R"({"index": )" + std::to_string(in_index) + R"(, "name": "test", "dist": )" +
+                                     std::to_string(in_dist) + R"(, "speed_start": )" + speed +
+                                     R"(, "speed_end": )" + speed + R"(, "clear": 0, "tile": ")" + in_tiles +
+                                     R"(", "wall": {"max": 0}, "monster": {"max": 0}})")
+            .value;
+    }
+    // The shipped chapters with ours beside them (and any more given).
+    bool load_own_chapters(const std::vector<rt::json_value>& in_more = {}) {
         rt::json_value rows = rt::json_codec::parse(kolu_test::shipped_table("data.json")).value;
-        const auto chapter = [](std::uint32_t in_index, const char* in_tiles) {
-            return rt::json_codec::parse(R"({"index": )" + std::to_string(in_index) +
-                                         R"(, "name": "test", "dist": 200, "speed_start": 120, "speed_end": 120,
-                                            "clear": 0, "tile": ")" +
-                                         in_tiles + R"(", "wall": {"max": 0}, "monster": {"max": 0}})")
-                .value;
-        };
         rows.push_back(chapter(OPEN_ROAD, "0,0,0,0,0,0,0"));
         rows.push_back(chapter(ONE_KIND, "1,0,0,0,0,0,0"));
+        for (const auto& row : in_more) rows.push_back(row);
         auto& table = stages::game::chapter::local_data::getInstance();
         table.reset_load();
         const bool plain = conf::is_debug() && !conf::is_mobile();

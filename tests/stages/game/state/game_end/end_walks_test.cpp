@@ -123,7 +123,8 @@ TEST_F(end_walks_test, the_slow_walk_pushes_the_reward_picture_once_she_touches_
 }
 
 TEST_F(end_walks_test, leaving_the_game_does_not_pause_the_run_while_the_reward_popup_waits) {
-    ASSERT_NO_FATAL_FAILURE(open_at_goal(true, std::nullopt));
+    // With a reward the step waits for its popup to close.
+    ASSERT_NO_FATAL_FAILURE(open_at_goal(true, reward_of(reward_enum::TYPE_GOLD, 100)));
     auto& run_brain = screen()->brain();
     EXPECT_FALSE(run_brain.is_dont_show_pause_popup_mode());
     enter(stages::game::state::game_end::reward::state_show_reward_popup::getInstance());

@@ -1,0 +1,199 @@
+// Runs that are lost, on the real game screen, each uploaded exactly once:
+// blocked on a road of one creature kind, the struggle, the chaser's catch
+// and the result; the revival offer's free escape back into play through
+// the charge and the retry's time stop, and the second loss straight to the
+// fail form; the offer closed; the stage pass bought instead; and a run left
+// through the pause popup, which uploads nothing.
+#include <gtest/gtest.h>
+
+#include "common_lib/stage/stage_enum.h"
+#include "logic/help/help_enum.h"
+#include "logic/help/help_manager.h"
+#include "logic/stage_buy/local_data.h"
+#include "logic/stage_data/info/stage_info_manager.h"
+#include "logic/stage_data/stage_data_manager.h"
+#include "logic/user/user_data.h"
+#include "logic/world_tables_fixture.h"
+#include "stages/game/game_data.h"
+#include "stages/game/game_end_data.h"
+#include "stages/game/game_ui/hud/btm/hud_btm.h"
+#include "stages/game/result/fail/form_fail_gpu.h"
+#include "stages/game/result/success/form_success.h"
+#include "stages/game/scene/chance_scene.h"
+#include "stages/game/scene/result_scene.h"
+#include "stages/game/scene/ui_scene.h"
+#include "stages/game/seams/seam_fixture.h"
+#include "ui/popups/common_confirm/common_confirm.h"
+#include "ui/popups/pause/pause.h"
+#include "ui/popups/revival/btn/btn_escape.h"
+#include "ui/popups/revival/chance_abstract.h"
+#include "ui/popups/stage_pass/btn_pass.h"
+#include "ui/popups/stage_pass/stage_pass.h"
+
+namespace {
+
+using common_lib::stage::stage_enum;
+using stages::game::state::state_play;
+using strings = seam_test::strings;
+namespace end_state = stages::game::state::game_end;
+
+class fail_road_test : public seam_test::seam_fixture {
+protected:
+    void SetUp() override {
+        seam_fixture::SetUp();
+        if (HasFatalFailure()) return;
+        ui::popups::stage_pass::stage_pass::install();
+        // A player who has been blocked before: the block's help does not
+        // stop the struggle.
+        logic::help::help_manager::getInstance().push_data(logic::help::help_enum::TYPE_BLOCK_TILE, false, false);
+    }
+
+    static ui::popups::revival::chance_abstract* offer() {
+        auto* chances = screen()->chance_scene();
+        return chances ? chances->revival().get() : nullptr;
+    }
+    static bool offer_ready() {
+        auto* shown = offer();
+        return shown && shown->visible() && shown->is_built() && 0 == shown->tween_state();
+    }
+    static stages::game::result::fail::form_fail_gpu* fail_form() {
+        auto* results = screen()->result_scene();
+        return results ? results->result_fail() : nullptr;
+    }
+    static bool fail_form_shown() {
+        auto* form = fail_form();
+        return form && form->visible() && screen()->result_scene()->visible();
+    }
+
+    // From the opening of a blocked run to the revival offer, ready to be pressed.
+    strings lose_to_offer(const std::string& in_row) {
+        open_own_stage(in_row);
+        if (HasFatalFailure()) return {};
+        strings road = road_until(offer_ready);
+        frames(30);
+        return road;
+    }
+    // The offer's plain escape: free on the day's first revival.
+    void press_escape() { tap_on(*offer()->escape_button()->btn()); }
+};
+
+TEST_F(fail_road_test, a_blocked_run_is_revived_once_for_free_and_its_second_loss_goes_straight_to_the_fail_form) {
+    const strings first_loss = lose_to_offer(road_row(ONE_KIND));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ((strings{"chaser appear", "run", "backstep", "start", "play", "struggle", "end chaser appear", "end",
+                       "result"}),
+              first_loss);
+    ASSERT_TRUE(offer_ready());
+    EXPECT_EQ(0u, run().game_end_data().star_count());
+    EXPECT_TRUE(uploads_.empty()) << "nothing is uploaded while the offer stands";
+    EXPECT_TRUE(states_at(logic::EventIDManager::SHOW_FAIL_POPUP).empty());
+    const std::uint32_t score = run().score();
+    const std::uint32_t rows = run().dist();
+    const std::uint32_t chapter = run().current_level();
+
+    press_escape();
+    const strings revived = road_to(state_play::getInstance());
+    EXPECT_EQ((strings{"result", "charge", "time stop", "time stop end", "play"}), revived);
+    EXPECT_EQ((strings{"result"}), states_at("revival")) << "the revival comes after the offer, in the result";
+    EXPECT_EQ(1u, run().revival_count());
+    EXPECT_LE(score, run().score());
+    EXPECT_LE(rows, run().dist());
+    EXPECT_EQ(chapter, run().current_level());
+    EXPECT_TRUE(uploads_.empty());
+
+    const strings second_loss = road_until(fail_form_shown);
+    EXPECT_EQ((strings{"play", "struggle", "end chaser appear", "end", "result"}), second_loss);
+    EXPECT_EQ((strings{"result"}), states_at(logic::EventIDManager::SHOW_FAIL_POPUP)) << "no second offer";
+    EXPECT_FALSE(offer_ready());
+    EXPECT_EQ((strings{"result"}), uploads_) << "exactly one upload, on the fail road";
+    const auto ends = ends_received(1);
+    ASSERT_EQ(1u, ends.size());
+    EXPECT_EQ("0", ends[0].field("is_arrived"));
+    EXPECT_EQ("0", ends[0].field("star"));
+
+    ASSERT_TRUE(frames_until([] { return fail_form()->close_button() && fail_form()->close_button()->visible(); }));
+    EXPECT_EQ((strings{"result"}), states_at("event_clear_chance_popup")) << "the fail form lets the offer go";
+    frames(60);
+    tap_on(*fail_form()->close_button());
+    ASSERT_TRUE(frames_until([] { return stage_enum::ID_WORLD == screens()->current_stage_id(); }, 600));
+    EXPECT_EQ((strings{"result"}), states_at(logic::EventIDManager::BACK));
+    EXPECT_EQ(1u, ends_received(1).size());
+}
+
+TEST_F(fail_road_test, closing_the_offer_takes_the_fail_road_with_one_upload) {
+    lose_to_offer(road_row(ONE_KIND));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(offer_ready());
+    tap_on(*offer()->close_button());
+    ASSERT_TRUE(frames_until(fail_form_shown, 600));
+    EXPECT_EQ(0u, run().revival_count());
+    EXPECT_EQ((strings{"result"}), uploads_);
+    const auto ends = ends_received(1);
+    ASSERT_EQ(1u, ends.size());
+    EXPECT_EQ("0", ends[0].field("is_arrived"));
+}
+
+TEST_F(fail_road_test, a_stage_pass_bought_on_the_fail_road_shows_the_one_star_success_without_a_second_upload) {
+    // Stage 102 of the first world, due for the pass on its first failure.
+    const bool plain = conf::is_debug() && !conf::is_mobile();
+    kolu_test::resource_dirs::write(
+        dirs_.cache() / (std::string(logic::stage_buy::local_data::FILENAME) + (plain ? ".json" : "_e.json")),
+        kolu_test::table_file_text(R"([{"c": 1, "f": 0, "v": 6}])"));
+    logic::stage_buy::local_data::getInstance().reset_load();
+    ASSERT_TRUE(kolu_test::load_table(logic::stage_buy::local_data::getInstance()));
+    logic::stage_data::stage_data_manager::getInstance().set_current_stage_play_count(3);
+    logic::user::user_data::getInstance().set_ruby(10);
+    lose_to_offer(road_row(ONE_KIND, 102));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(offer_ready());
+    tap_on(*offer()->close_button());
+
+    const auto pass_ready = [] {
+        auto pass = find_popup<ui::popups::stage_pass::stage_pass>();
+        return pass && pass->visible() && 0 == pass->tween_state();
+    };
+    ASSERT_TRUE(frames_until(pass_ready, 600)) << "the pass is offered before the fail form";
+    EXPECT_FALSE(fail_form_shown());
+    EXPECT_EQ((strings{"result"}), uploads_) << "the failed run is uploaded before the offer";
+    tap_on(*find_popup<ui::popups::stage_pass::stage_pass>()->pass_button()->button());
+    const auto confirm_ready = [] {
+        auto confirm = find_popup<ui::popups::common_confirm::common_confirm>();
+        return confirm && confirm->visible() && 0 == confirm->tween_state();
+    };
+    ASSERT_TRUE(frames_until(confirm_ready, 300));
+    tap_on(*find_popup<ui::popups::common_confirm::common_confirm>()->action_button());
+
+    ASSERT_TRUE(frames_until(
+        [] {
+            auto* results = screen()->result_scene();
+            return results->visible() && results->result_success() && results->result_success()->visible();
+        },
+        600));
+    EXPECT_EQ((strings{"result"}), states_at("event_stage_buy"));
+    EXPECT_EQ(1u, run().game_end_data().star_count()) << "the pass result";
+    EXPECT_EQ(1u, logic::stage_data::info::stage_info_manager::getInstance().get_star(102));
+    EXPECT_EQ((strings{"result"}), uploads_) << "no second upload";
+    const auto ends = ends_received(1);
+    ASSERT_EQ(1u, ends.size());
+    EXPECT_EQ("0", ends[0].field("is_arrived"));
+}
+
+TEST_F(fail_road_test, a_run_left_through_the_pause_popup_uploads_nothing) {
+    open_own_stage(road_row(SHORT_ROAD));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ("play", road_to(state_play::getInstance()).back());
+    tap_on(*screen()->ui_scene()->hud_btm()->btn_pause());
+    const auto pause_ready = [] {
+        auto popup = find_popup<ui::popups::pause::pause>();
+        return popup && popup->visible() && 0 == popup->tween_state();
+    };
+    ASSERT_TRUE(frames_until(pause_ready, 300));
+    tap_on(*find_popup<ui::popups::pause::pause>()->btn_exit());
+    ASSERT_TRUE(frames_until([] { return stage_enum::ID_WORLD == screens()->current_stage_id(); }, 600));
+    EXPECT_FALSE(states_at(logic::EventIDManager::BACK).empty());
+    EXPECT_TRUE(uploads_.empty());
+    frames(30);
+    EXPECT_TRUE(server_received("game_end_req").empty());
+}
+
+}  // namespace
