@@ -1,9 +1,11 @@
 // The road of a first start on a phone with no game server configured: the
 // login screen after the splash, the update behind the gauge, start, the
 // network check and offline play, the prologue, the world map, the start of
-// its first stage and that stage's first run into play.
+// its first stage, that stage's first run played to its end by a player who
+// reads the board, the success form, and back to the map with the stars.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -13,6 +15,7 @@
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
+#include "logic/EventIDManager.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
@@ -20,6 +23,12 @@
 #include "runtime/io/file_roots.h"
 #include "runtime/text/fonts.h"
 #include "stages/game/brain.h"
+#include "stages/game/game_data.h"
+#include "stages/game/game_end_data.h"
+#include "stages/game/result/success/form_success.h"
+#include "stages/game/scene/result_scene.h"
+#include "stages/game/state/game_end/state_result.h"
+#include "stages/game/state/game_end/state_move_carpet.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/ready/state_ready_backstep.h"
 #include "stages/game/state/ready/state_ready_chaser_appear.h"
@@ -34,6 +43,8 @@
 #include "stages/prologue/stage_prologue.h"
 #include "stages/world/stage_world.h"
 #include "stages/world/worldmap/stage_btn/btn_obj.h"
+#include "stages/world/worldmap/stage_btn/stage_btn.h"
+#include "stages/world/worldmap/stage_btn/star.h"
 #include "stages/world/worldmap/stage_btn/play_stage.h"
 #include "stages/world/worldmap/worldmap.h"
 #include "common_lib/layer/layer_enum.h"
@@ -42,6 +53,7 @@
 #include "ui/popups/start_info/btn_start.h"
 #include "ui/popups/start_info/start_info.h"
 #include "support/app/whole_program.h"
+#include "support/game/board_player.h"
 #include "support/game_settings.h"
 #include "support/resource_dirs.h"
 #include "ui/util/gpu/button.h"
@@ -73,7 +85,7 @@ struct login_road_test : ::testing::Test {
     void tap(const rt::display_object& in_object) { program.tap(in_object); }
 };
 
-TEST_F(login_road_test, a_first_start_runs_the_update_behind_the_gauge_then_plays_offline_through_the_prologue_to_the_world_map_whose_first_stage_is_played) {
+TEST_F(login_road_test, a_first_start_updates_then_plays_offline_through_the_prologue_to_the_map_whose_first_stage_is_won_and_shows_its_stars) {
     ASSERT_TRUE(run_until([] { return stage_enum::ID_SPLASH == screens()->current_stage_id(); }));
     ASSERT_TRUE(run_until([] { return stage_enum::ID_LOGIN == screens()->current_stage_id(); }));
     auto screen = login();
@@ -181,6 +193,44 @@ TEST_F(login_road_test, a_first_start_runs_the_update_behind_the_gauge_then_play
     program.frames(10);
     EXPECT_EQ(play, field->state_machine()->current_state());
     EXPECT_NE(board_y, board->y()) << "the board moves";
+
+    // The player reads the board every tenth of a second and swipes; a tip
+    // that pauses the run is read and confirmed.
+    kolu_test::board_player player(program.app(), *field);
+    const stages::game::brain::play_state* result = &stages::game::state::game_end::state_result::getInstance();
+    const auto played = [&] {
+        sample();
+        if (result == field->state_machine()->current_state()) return true;
+        using tip_popup = ui::popups::help::help;
+        if (kolu_test::whole_program::popped_in<tip_popup>(common_lib::layer::layer_enum::LAYER_HELP)) {
+            tap(*kolu_test::whole_program::on_layer<tip_popup>(common_lib::layer::layer_enum::LAYER_HELP)->confirm());
+        } else if (0 == program.app().frame_count() % 6) {
+            if (auto move = player.pick()) player.play(*move);
+        }
+        return false;
+    };
+    ASSERT_TRUE(program.run_until(played, 9000)) << "the run ends";
+    EXPECT_NE(seen.end(), std::find(seen.begin(), seen.end(), &stages::game::state::game_end::state_move_carpet::getInstance()))
+        << "she reached the goal";
+    const auto& outcome = field->game_data().game_end_data();
+    EXPECT_EQ(0u, outcome.fail_reason());
+    const std::uint32_t won = outcome.star_count();
+    EXPECT_LE(1u, won);
+
+    // The success form tells the stars; its close leads back to the map.
+    auto* form = field->result_scene()->result_success();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(run_until([&] { return form->visible() && form->did_complete_ani(); }));
+    int backs = 0;
+    auto back_sub = logic::game::game_bus::getInstance().add_listener(logic::EventIDManager::BACK, [&](rt::event&) { ++backs; });
+    tap(*form->close_button());
+    EXPECT_EQ(1, backs);
+    ASSERT_TRUE(program.run_until([] { return stage_enum::ID_WORLD == screens()->current_stage_id(); }, 600));
+    ASSERT_TRUE(run_until([&] { return world->is_loaded_worldmap() && world->visible(); }));
+    auto button = world->get_worldmap()->get_stage_btn(101);
+    ASSERT_TRUE(button);
+    EXPECT_EQ(won, button->star_count());
+    EXPECT_TRUE(button->get_star()->visible());
 }
 
 }  // namespace
