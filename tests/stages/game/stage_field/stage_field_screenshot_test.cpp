@@ -32,12 +32,16 @@ TEST_F(field_screenshot_test, play_with_the_whole_hud) {
     ASSERT_TRUE(frames_until(
         [] { return &stages::game::state::state_play::getInstance() == current_state(); }, 1200));
     auto* board = field()->tile_list();
-    for (int i = 0; i < 600 && board->container_tiles()->length() < 14; ++i) {
+    const auto* play = &stages::game::state::state_play::getInstance();
+    // The board fills its screen fast; a run that is left blocked ends,
+    // so the picture is taken while she still plays.
+    for (int i = 0; i < 600 && board->container_tiles()->length() < 11 && play == current_state(); ++i) {
         board->util_physics().set_tile_velocity(600);
         phone_.frame();
     }
     board->util_physics().set_tile_velocity(60);
     frames(30);
+    EXPECT_FALSE(field()->brain().is_end_mode());
     shoot("run_play_hud.png");
 }
 
