@@ -1,5 +1,6 @@
 #include "runtime/display/stage.h"
 
+#include <string>
 #include <vector>
 
 #include "runtime/render/painter.h"
@@ -27,11 +28,11 @@ void stage::set_size(int in_width_px, int in_height_px) {
 rect stage::local_bounds() const { return {0, 0, double(width_px_), double(height_px_)}; }
 
 namespace {
-void collect_frame_listeners(const std::shared_ptr<display_object>& in_node,
+void collect_frame_listeners(const std::shared_ptr<display_object>& in_node, const std::string& in_type,
                              std::vector<std::weak_ptr<display_object>>& out_nodes) {
-    if (in_node->has_listener(display_events::ENTER_FRAME)) out_nodes.push_back(in_node);
+    if (in_node->has_listener(in_type)) out_nodes.push_back(in_node);
     if (auto* c = dynamic_cast<container*>(in_node.get()))
-        for (auto& child : c->children()) collect_frame_listeners(child, out_nodes);
+        for (auto& child : c->children()) collect_frame_listeners(child, in_type, out_nodes);
 }
 }  // namespace
 
@@ -41,7 +42,9 @@ void stage::advance_frame_sec(double in_seconds) {
     // that steps the app again re-enters here, so the list is taken over.
     std::vector<std::weak_ptr<display_object>> nodes = std::move(frame_nodes_);
     nodes.clear();
-    collect_frame_listeners(shared_from_this(), nodes);
+    // The event's name is made once, not for every node of the tree.
+    static const std::string enter_frame = display_events::ENTER_FRAME;
+    collect_frame_listeners(shared_from_this(), enter_frame, nodes);
     for (auto& w : nodes) {
         auto n = w.lock();
         if (!n || !n->on_stage()) continue;

@@ -19,6 +19,7 @@ void skeleton_clock::add(const std::shared_ptr<armature>& in_armature) {
 }
 
 void skeleton_clock::remove(const armature* in_armature) {
+    ++removals_;
     std::erase_if(armatures_, [&](const std::weak_ptr<armature>& w) {
         auto a = w.lock();
         return !a || a.get() == in_armature;
@@ -37,10 +38,12 @@ std::size_t skeleton_clock::size() const {
 
 void skeleton_clock::advance_sec(double in_seconds) {
     auto snapshot = armatures_;
+    const std::uint64_t removals = removals_;
     for (auto& w : snapshot) {
         // Held for the call, so a listener dropping the armature cannot free it mid-advance.
         auto a = w.lock();
-        if (a && contains(a.get())) a->advance_sec(in_seconds);
+        // Only a removal since the call began can have taken it off the clock.
+        if (a && (removals == removals_ || contains(a.get()))) a->advance_sec(in_seconds);
     }
     std::erase_if(armatures_, [](auto& w) { return w.expired(); });
 }

@@ -6,6 +6,7 @@
 // frame handler calls advance_sec() with its own measured time, and may call it
 // again on demand (for one armature, call its advance_sec()).
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
 
 private:
     std::vector<std::weak_ptr<armature>> armatures_;
+    // Counts the removals, so an advance knows whether a listener took an
+    // armature off meanwhile without searching the clock for each one.
+    std::uint64_t removals_ = 0;
 };
 
 }  // namespace rt
