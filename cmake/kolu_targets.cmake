@@ -20,7 +20,9 @@ function(kolu_module name)
 endfunction()
 
 # kolu_test(<name> DIR <dir> [DEPS ...]): one GoogleTest binary from every
-# .cpp under <dir>; each test case runs in its own process.
+# .cpp under <dir>; each test case runs in its own process. Programs of the
+# game start every case from fresh owners (tests/support/main), so they also
+# pass run whole in one process.
 function(kolu_test name)
   cmake_parse_arguments(T "" "DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${T_DIR}/*.cpp)
@@ -28,7 +30,12 @@ function(kolu_test name)
     return()
   endif()
   add_executable(${name} ${srcs})
-  target_link_libraries(${name} PRIVATE ${T_DEPS} kolu_test_support GTest::gtest GTest::gtest_main GTest::gmock)
+  if(kolu_game IN_LIST T_DEPS)
+    set(test_main kolu_test_main)
+  else()
+    set(test_main GTest::gtest_main)
+  endif()
+  target_link_libraries(${name} PRIVATE ${T_DEPS} kolu_test_support GTest::gtest ${test_main} GTest::gmock)
   target_compile_definitions(${name} PRIVATE KOLU_SOURCE_DIR="${PROJECT_SOURCE_DIR}" KOLU_APP_DIR="${KOLU_APP_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()

@@ -23,7 +23,6 @@
 #include "logic/reward/reward_entries.h"
 #include "logic/score/score_entries.h"
 #include "logic/coin/coin_entries.h"
-#include "logic/session_entries.h"
 #include "logic/stage_buy/stage_buy_entries.h"
 #include "logic/stage_data/stage_data_entries.h"
 #include "logic/stage_help/stage_help_entries.h"
@@ -143,7 +142,7 @@ void main::init() {
 }
 
 // Every feature of the game takes its places in the game manager's lists
-// (tables, stores, resets) before anything starts; the lists keep their
+// (tables, stores, batches) before anything starts; the lists keep their
 // own fixed order, whatever the order of these calls.
 void main::install_features() {
     logic::level::level_entries::install();
@@ -167,7 +166,6 @@ void main::install_features() {
     logic::heart::heart_entries::install();
     obj::item::item_entries::install();
     logic::game::game_entries::install();
-    logic::session_entries::install();
 }
 
 void main::install_screens() {

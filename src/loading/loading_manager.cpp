@@ -1,6 +1,9 @@
 #include "loading/loading_manager.h"
 
+#include <memory>
+
 #include "common_lib/layer/gpu/layer_manager.h"
+#include "common_lib/owner/owners.h"
 #include "common_lib/stage/stage_manager.h"
 #include "runtime/app/app.h"
 #include "runtime/core/loop.h"
@@ -24,8 +27,8 @@ loading_manager::loading_manager(guard)
 loading_manager::~loading_manager() = default;
 
 loading_manager& loading_manager::getInstance() {
-    static loading_manager instance{guard{}};
-    return instance;
+    return common_lib::owner::application().get<loading_manager>(
+        [] { return std::unique_ptr<loading_manager>(new loading_manager(guard{})); });
 }
 
 loading_hold loading_manager::show_circle(bool in_force) {

@@ -1,8 +1,10 @@
 #include "logic/Session.h"
 
 #include <charconv>
+#include <memory>
 
 #include "common_lib/event/common_event.h"
+#include "common_lib/owner/owners.h"
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
@@ -13,6 +15,7 @@
 #include "logic/log/log.h"
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/http_connect.h"
+#include "logic/user/save_data.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/util/answer_reader.h"
@@ -77,12 +80,29 @@ Session::local_time from_wall(double in_wall_ms) {
     return {d.year, d.month + 1, d.day, d.hour, d.minute};
 }
 
+// What the layers above give the session when the program starts: the
+// same for every player, so it stays while sessions come and go with them.
+struct session_links {
+    Session::error_popup_fn error_popup;
+    Session::platform_calls platform;
+    std::string app_id;
+};
+
+session_links& links() {
+    return common_lib::owner::application().get<session_links>([] { return std::make_unique<session_links>(); });
+}
+
 }  // namespace
 
 Session& Session::getInstance() {
-    static Session instance;
-    return instance;
+    return common_lib::owner::account().get<Session>([] { return std::unique_ptr<Session>(new Session()); });
 }
+
+void Session::set_error_popup(error_popup_fn in_show) { links().error_popup = std::move(in_show); }
+
+void Session::set_platform_calls(platform_calls in_calls) { links().platform = std::move(in_calls); }
+
+void Session::set_app_id(const std::string& in_app_id) { links().app_id = in_app_id; }
 
 void Session::raise(const std::string& in_name, rt::payload in_value) {
     rt::payload wrapped;
@@ -103,8 +123,9 @@ bool Session::initialize() {
 bool Session::connect() {
     if (!conf::use_server()) return false;
     is_connected_ = true;
-    if (platform_.init) platform_.init();
-    if (platform_.current_type && platform_.current_type() != PLATFORM_TYPE_NONE) return true;
+    const platform_calls& platform = links().platform;
+    if (platform.init) platform.init();
+    if (platform.current_type && platform.current_type() != PLATFORM_TYPE_NONE) return true;
     const std::string& uid = user::user_data::getInstance().uid();
     if (uid.empty()) {
         // The id comes from the store login; without one nothing would be
@@ -156,8 +177,8 @@ void Session::on_login_ans(const std::vector<std::string>& in_answer) {
         db_idx_ = static_cast<std::int32_t>(*db_idx);
         user::user_data::getInstance().set_name(answer.text(3).value_or(NO_NICKNAME));
         did_login_ = true;
-        if (platform_.init_additional_api)
-            platform_.init_additional_api(user::user_data::getInstance().uid(), static_cast<unsigned>(db_idx_));
+        if (const platform_calls& platform = links().platform; platform.init_additional_api)
+            platform.init_additional_api(user::user_data::getInstance().uid(), static_cast<unsigned>(db_idx_));
         game::game_bus::dispatch_event(game::game_enum::EVENT_SET_LOADING_LEVEL, LOADING_LEVEL_LOGIN_OK);
         next_state_after_login();
         return;
@@ -288,6 +309,9 @@ void Session::on_account_login_ans(const std::string& in_uid, const std::vector<
 // start-up runs again from the login screen, whose start logs in as in_uid.
 void Session::restart_with_account(const std::string& in_uid) {
     game::game_manager::getInstance().logout();
+    // The next player's record starts empty and keeps the new id at once, so
+    // a kill before the login still logs in with it.
+    user::save_data::getInstance().load();
     user::user_data::getInstance().set_uid(in_uid);
     auto& screens = *common_lib::stage::stage_manager::getInstance();
     if (screens.change_stage(common_lib::stage::stage_enum::ID_LOGIN)) return;
@@ -422,8 +446,8 @@ void Session::on_current_version_ans(const std::vector<std::string>& in_answer) 
 
 bool Session::show_error_popup(const std::string& in_text, std::function<void()> in_callback) {
     const std::string text = in_text.empty() ? text_of("TXT_ERROR") : in_text;
-    if (error_popup_) {
-        error_popup_(text, std::move(in_callback));
+    if (const error_popup_fn& show = links().error_popup) {
+        show(text, std::move(in_callback));
     } else {
         log::log::getInstance().print_trace(TAG, "error popup : " + text);
     }

@@ -101,11 +101,12 @@ public:
     void set_platform();
 
     // Lets the popup layer show the error popup; until then the text only
-    // goes to the debug trace.
-    void set_error_popup(error_popup_fn in_show) { error_popup_ = std::move(in_show); }
+    // goes to the debug trace. Given once for every player's session.
+    static void set_error_popup(error_popup_fn in_show);
     // Lets the platform layer take part in the login; until then the
-    // session logs in by itself, as with the platform without a social network.
-    void set_platform_calls(platform_calls in_calls) { platform_ = std::move(in_calls); }
+    // session logs in by itself, as with the platform without a social
+    // network. Given once for every player's session.
+    static void set_platform_calls(platform_calls in_calls);
 
     bool did_login() const { return did_login_; }
     bool is_login_first_time() const { return is_login_first_time_; }
@@ -116,7 +117,8 @@ public:
     bool is_maintenance_state() const;
     std::int32_t db_idx() const { return db_idx_; }
     void set_db_idx(std::int32_t in_db_idx) { db_idx_ = in_db_idx; }
-    void set_app_id(const std::string& in_app_id) { app_id_ = in_app_id; }
+    // The device's application id, the same for every player.
+    static void set_app_id(const std::string& in_app_id);
 
     // "2026-11-3-2-30" → that minute; none for "", fewer than five parts or
     // a part that is no number.
@@ -149,13 +151,10 @@ private:
     bool is_connected_ = false;
     bool did_login_ = false;
     bool is_login_first_time_ = false;
-    std::string app_id_;
     std::optional<local_time> maintenance_start_;
     std::optional<local_time> maintenance_end_;
     std::int32_t db_idx_ = -1;
     bool need_minor_update_ = false;
-    error_popup_fn error_popup_;
-    platform_calls platform_;
     rt::timer_handle maintenance_timer_;
 };
 

@@ -1,10 +1,14 @@
 #include "platform/platform_mgr.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
+
 namespace platform {
 
 platform_mgr& platform_mgr::getInstance() {
-    static platform_mgr instance;
-    return instance;
+    return common_lib::owner::application().get<platform_mgr>(
+        [] { return std::unique_ptr<platform_mgr>(new platform_mgr()); });
 }
 
 bool platform_mgr::set_platform_using_factory(unsigned in_type) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <string>
 
+#include "common_lib/owner/owners.h"
 #include "conf.h"
 #include "logic/game/save_data.h"
 #include "logic/log/log.h"
@@ -29,8 +31,8 @@ SoundManager::~SoundManager() {
 }
 
 SoundManager& SoundManager::getInstance() {
-    static SoundManager instance{guard{}};
-    return instance;
+    return common_lib::owner::application().get<SoundManager>(
+        [] { return std::unique_ptr<SoundManager>(new SoundManager(guard{})); });
 }
 
 bool SoundManager::sound_allowed() {

@@ -4,7 +4,6 @@
 
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
-#include "logic/session_entries.h"
 #include "logic/user/save_data.h"
 #include "logic/user/user_data.h"
 #include "logic/session_fixture.h"
@@ -175,7 +174,6 @@ TEST_F(maintenance_test, a_window_under_way_shows_the_maintenance_message) {
 }
 
 TEST_F(maintenance_test, a_player_in_the_game_is_logged_out_when_the_message_is_confirmed) {
-    logic::session_entries::install();
     std::vector<unsigned> hidden;
     logic::game::game_manager::getInstance().set_popup_hide([&](unsigned in_kind) {
         hidden.push_back(in_kind);

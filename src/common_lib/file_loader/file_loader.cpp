@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <utility>
 
+#include "common_lib/owner/owners.h"
 #include "logic/log/log.h"
 #include "runtime/core/loop.h"
 #include "runtime/io/file_roots.h"
@@ -29,8 +31,8 @@ void run_caught(const char* in_context, F&& in_fn) {
 }  // namespace
 
 file_loader& file_loader::getInstance() {
-    static file_loader instance;
-    return instance;
+    return common_lib::owner::application().get<file_loader>(
+        [] { return std::unique_ptr<file_loader>(new file_loader()); });
 }
 
 file_loader::file_loader() : client_(rt::loop::current()) {}

@@ -1,15 +1,17 @@
 #include "common_lib/file_loader/file_loader_one_by_one.h"
 
+#include <memory>
 #include <utility>
 
 #include "common_lib/file_loader/file_loader.h"
+#include "common_lib/owner/owners.h"
 #include "runtime/core/loop.h"
 
 namespace common_lib::file_loader {
 
 file_loader_one_by_one& file_loader_one_by_one::getInstance() {
-    static file_loader_one_by_one instance;
-    return instance;
+    return common_lib::owner::application().get<file_loader_one_by_one>(
+        [] { return std::unique_ptr<file_loader_one_by_one>(new file_loader_one_by_one()); });
 }
 
 bool file_loader_one_by_one::add_load_img(const std::string& in_url, image_fn in_callback,

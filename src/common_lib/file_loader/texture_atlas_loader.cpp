@@ -1,9 +1,11 @@
 #include "common_lib/file_loader/texture_atlas_loader.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "common_lib/file_loader/file_loader.h"
+#include "common_lib/owner/owners.h"
 #include "conf.h"
 #include "logic/log/log.h"
 #include "runtime/display/texture.h"
@@ -20,8 +22,8 @@ void trace(const std::string& in_text) {
 }  // namespace
 
 texture_atlas_loader& texture_atlas_loader::getInstance() {
-    static texture_atlas_loader instance;
-    return instance;
+    return common_lib::owner::application().get<texture_atlas_loader>(
+        [] { return std::unique_ptr<texture_atlas_loader>(new texture_atlas_loader()); });
 }
 
 bool texture_atlas_loader::load(const std::string& in_path_xml, const std::string& in_path_png,

@@ -1,8 +1,10 @@
 #include "common_lib/font/bitmap_font_gpu.h"
 
+#include <memory>
 #include <span>
 #include <string>
 
+#include "common_lib/owner/owners.h"
 #include "embedded/embedded_data.h"
 #include "logic/log/log.h"
 #include "runtime/display/texture.h"
@@ -12,8 +14,8 @@
 namespace common_lib::font {
 
 bitmap_font_gpu& bitmap_font_gpu::getInstance() {
-    static bitmap_font_gpu instance;
-    return instance;
+    return common_lib::owner::application().get<bitmap_font_gpu>(
+        [] { return std::unique_ptr<bitmap_font_gpu>(new bitmap_font_gpu()); });
 }
 
 std::shared_ptr<rt::bitmap_font> bitmap_font_gpu::get_font() {

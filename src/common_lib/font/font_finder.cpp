@@ -1,12 +1,15 @@
 #include "common_lib/font/font_finder.h"
 
+#include <memory>
+
 #include "common_lib/font/font_manager.h"
+#include "common_lib/owner/owners.h"
 
 namespace common_lib::font {
 
 font_finder& font_finder::getInstance() {
-    static font_finder instance;
-    return instance;
+    return common_lib::owner::application().get<font_finder>(
+        [] { return std::unique_ptr<font_finder>(new font_finder()); });
 }
 
 std::string font_finder::text_font_name() {

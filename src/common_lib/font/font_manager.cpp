@@ -1,9 +1,11 @@
 #include "common_lib/font/font_manager.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "common_lib/file_loader/file_loader.h"
+#include "common_lib/owner/owners.h"
 #include "conf.h"
 #include "logic/enums.h"
 #include "logic/log/log.h"
@@ -18,8 +20,8 @@ void trace(const std::string& in_text) { logic::log::log::getInstance().print_tr
 }  // namespace
 
 font_manager& font_manager::getInstance() {
-    static font_manager instance;
-    return instance;
+    return common_lib::owner::application().get<font_manager>(
+        [] { return std::unique_ptr<font_manager>(new font_manager()); });
 }
 
 void font_manager::init() {

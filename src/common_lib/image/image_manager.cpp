@@ -1,9 +1,11 @@
 #include "common_lib/image/image_manager.h"
 
+#include <memory>
 #include <utility>
 
 #include "common_lib/file_loader/texture_atlas_loader.h"
 #include "common_lib/image/embed_image.h"
+#include "common_lib/owner/owners.h"
 #include "conf.h"
 #include "loading/loading_manager.h"
 #include "logic/enums.h"
@@ -12,8 +14,8 @@
 namespace common_lib::image {
 
 image_manager& image_manager::getInstance() {
-    static image_manager instance;
-    return instance;
+    return common_lib::owner::application().get<image_manager>(
+        [] { return std::unique_ptr<image_manager>(new image_manager()); });
 }
 
 // The registry the game manager hands the screens.

@@ -1,12 +1,15 @@
 #include "common_lib/skeleton_loader/skeleton_factory.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "runtime/display/asset_registry.h"
 
 namespace common_lib::skeleton_loader {
 
 skeleton_factory& skeleton_factory::getInstance() {
-    static skeleton_factory instance;
-    return instance;
+    return common_lib::owner::application().get<skeleton_factory>(
+        [] { return std::unique_ptr<skeleton_factory>(new skeleton_factory()); });
 }
 
 // Its atlases sit in the shared registry beside the screens' atlases,

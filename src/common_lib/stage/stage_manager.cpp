@@ -1,5 +1,8 @@
 #include "common_lib/stage/stage_manager.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "common_lib/stage/stage_screen.h"
 #include "loading/loading_manager.h"
 #include "runtime/display/display_object.h"
@@ -13,8 +16,8 @@ stage_manager::stage_manager(guard) {
 }
 
 const std::shared_ptr<stage_manager>& stage_manager::getInstance() {
-    static const std::shared_ptr<stage_manager> instance = std::make_shared<stage_manager>(guard{});
-    return instance;
+    return common_lib::owner::application().get<std::shared_ptr<stage_manager>>(
+        [] { return std::make_unique<std::shared_ptr<stage_manager>>(std::make_shared<stage_manager>(guard{})); });
 }
 
 bool stage_manager::add_screen(stage_id in_id, maker_fn in_maker) {

@@ -4,8 +4,9 @@
 // current before the last change. A state may change the state from inside
 // its own enter or execute; the inner change runs in full at once.
 //
-// States are single instances that live for the whole process, so the
-// machine holds plain pointers to them.
+// States are single instances that outlive the machine (a screen's states
+// belong to the application, the play states to the run that owns the
+// machine), so the machine holds plain pointers to them.
 #include "common_lib/state/state.h"
 
 namespace common_lib::state {

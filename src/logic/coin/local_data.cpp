@@ -1,10 +1,14 @@
 #include "logic/coin/local_data.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
+
 namespace logic::coin {
 
 local_data& local_data::getInstance() {
-    static local_data instance{guard{}};
-    return instance;
+    return common_lib::owner::application().get<local_data>(
+        [] { return std::unique_ptr<local_data>(new local_data(guard{})); });
 }
 
 std::uint32_t local_data::get_gold(std::uint32_t in_coin_type) const {

@@ -1,12 +1,15 @@
 #include "logic/dress_room/local_data.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "logic/table/read_records.h"
 
 namespace logic::dress_room {
 
 local_data& local_data::getInstance() {
-    static local_data instance{guard{}};
-    return instance;
+    return common_lib::owner::application().get<local_data>(
+        [] { return std::unique_ptr<local_data>(new local_data(guard{})); });
 }
 
 const dress_room_data* local_data::get_data_using_index(std::int64_t in_index) const {

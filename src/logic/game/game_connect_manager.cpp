@@ -1,8 +1,10 @@
 #include "logic/game/game_connect_manager.h"
 
 #include <limits>
+#include <memory>
 
 #include "common_lib/event/common_event.h"
+#include "common_lib/owner/owners.h"
 #include "loading/loading_manager.h"
 #include "logic/Session.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
@@ -66,8 +68,8 @@ std::int32_t score_of(double in_total_score) {
 }  // namespace
 
 game_connect_manager& game_connect_manager::getInstance() {
-    static game_connect_manager instance;
-    return instance;
+    return common_lib::owner::account().get<game_connect_manager>(
+        [] { return std::unique_ptr<game_connect_manager>(new game_connect_manager()); });
 }
 
 void game_connect_manager::raise(const std::string& in_name, rt::payload in_record) {
@@ -79,18 +81,24 @@ rt::subscription game_connect_manager::listen(const std::string& in_name, std::f
     return add_listener(in_name, [fn = std::move(in_fn)](rt::event& in_event) { fn(in_event.data); });
 }
 
-rt::hook_handle game_connect_manager::set_batch_sender(batch_family in_family, ibatch_sender& in_sender) {
-    sender_slot& slot = senders_.at(static_cast<std::size_t>(in_family));
-    slot.sender = &in_sender;
-    rt::liveness registration;
-    slot.registration = registration.watch();
-    return rt::hook_handle(std::move(registration));
+namespace {
+// Which feature sends what in each batch: the same for every player, so the
+// application keeps it while the connect managers come and go with accounts.
+struct batch_senders {
+    std::array<game_connect_manager::batch_sender_fn, static_cast<std::size_t>(batch_family::count)> send;
+};
+batch_senders& senders() {
+    return common_lib::owner::application().get<batch_senders>([] { return std::make_unique<batch_senders>(); });
+}
+}  // namespace
+
+void game_connect_manager::set_batch_sender(batch_family in_family, batch_sender_fn in_send) {
+    senders().send.at(static_cast<std::size_t>(in_family)) = std::move(in_send);
 }
 
 // A feature that is not part of this build yet has nothing to send.
 void game_connect_manager::send_family(batch_family in_family) {
-    sender_slot& slot = senders_.at(static_cast<std::size_t>(in_family));
-    if (slot.sender && slot.registration) slot.sender->send_batch_request();
+    if (const batch_sender_fn& send = senders().send.at(static_cast<std::size_t>(in_family))) send();
 }
 
 // --- Runs -----------------------------------------------------------------

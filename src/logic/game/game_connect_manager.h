@@ -11,12 +11,12 @@
 // early. Events raised on the instance carry the record itself.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
 
 #include "logic/game/batch_family.h"
-#include "logic/game/ibatch_sender.h"
 #include "logic/game/run_stage.h"
 #include "loading/loading_hold.h"
 #include "runtime/core/loop.h"
@@ -84,9 +84,12 @@ public:
     bool is_received_basic_info_packet() const { return basic_.is_received; }
     bool is_received_sync_ans_packet() const { return sync_.is_received; }
 
-    // A feature's connect manager takes its place in the batches; the
-    // place is given up when the handle goes.
-    [[nodiscard]] rt::hook_handle set_batch_sender(batch_family in_family, ibatch_sender& in_sender);
+    // Sends a feature's requests of one batch (its connect manager's, for the
+    // player logged in when the batch runs).
+    using batch_sender_fn = std::function<void()>;
+    // A feature takes its place in the batches once, when the program starts;
+    // a family without one has nothing to send.
+    static void set_batch_sender(batch_family in_family, batch_sender_fn in_send);
 
     // Listens for one of the instance's events; the handler gets the record.
     [[nodiscard]] rt::subscription listen(const std::string& in_name, std::function<void(const rt::payload&)> in_fn);
@@ -121,12 +124,6 @@ private:
     batch_state basic_;
     batch_state sync_;
     batch_ticket next_ticket_ = 0;
-
-    struct sender_slot {
-        ibatch_sender* sender = nullptr;
-        rt::liveness_watch registration;
-    };
-    std::array<sender_slot, static_cast<std::size_t>(batch_family::count)> senders_{};
 };
 
 }  // namespace logic::game

@@ -1,6 +1,5 @@
 #include "logic/game/game_entries.h"
 
-#include "logic/game/game_connect_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
 #include "logic/game/startup_entries.h"
@@ -9,9 +8,7 @@ namespace logic::game {
 
 void game_entries::install() {
     game_manager& manager = game_manager::getInstance();
-    manager.set_store(saved_store::game_settings, [] { return save_data::getInstance().load(); });
-    manager.set_reset(feature_reset::game_connect, [] { game_connect_manager::getInstance().reset(); });
-    manager.set_reset(feature_reset::game_settings, [] { save_data::getInstance().reset(); });
+    manager.set_store(saved_store::game_settings, save_data::DATA_NAME, [] { return save_data::getInstance().load(); });
 }
 
 }  // namespace logic::game

@@ -1,12 +1,14 @@
 #include "logic/game/game_manager.h"
 
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "common_lib/image/image_manager.h"
 #include "common_lib/layer/gpu/layer_manager.h"
 #include "common_lib/layer/layer_enum.h"
 #include "common_lib/layer/layer_manager.h"
+#include "common_lib/owner/owners.h"
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
@@ -31,6 +33,7 @@
 #include "runtime/display/asset_registry.h"
 #include "runtime/display/stage.h"
 #include "runtime/io/file_roots.h"
+#include "runtime/io/local_store.h"
 #include "update/data_update.h"
 
 namespace logic::game {
@@ -55,20 +58,18 @@ void game_manager::set_lang() { lang::lang_manager::getInstance().set_lang(lang:
 game_manager::~game_manager() = default;
 
 game_manager& game_manager::getInstance() {
-    static game_manager instance{guard{}};
-    return instance;
+    return common_lib::owner::application().get<game_manager>(
+        [] { return std::unique_ptr<game_manager>(new game_manager(guard{})); });
 }
 
 void game_manager::set_table(static_table in_slot, table_loader* in_loader) { tables_[index_of(in_slot)] = in_loader; }
 
-void game_manager::set_dress_room_store(std::function<bool()> in_load) { dress_room_store_ = std::move(in_load); }
-
-void game_manager::set_store(saved_store in_slot, std::function<bool()> in_load) {
-    stores_[index_of(in_slot)] = std::move(in_load);
+void game_manager::set_dress_room_store(std::string in_record, std::function<bool()> in_load) {
+    dress_room_store_ = {std::move(in_record), std::move(in_load)};
 }
 
-void game_manager::set_reset(feature_reset in_slot, std::function<void()> in_reset) {
-    resets_[index_of(in_slot)] = std::move(in_reset);
+void game_manager::set_store(saved_store in_slot, std::string in_record, std::function<bool()> in_load) {
+    stores_[index_of(in_slot)] = {std::move(in_record), std::move(in_load)};
 }
 
 void game_manager::init() {
@@ -136,7 +137,7 @@ void game_manager::start_load_data() {
 }
 
 void game_manager::on_table_reported(table_loader& in_table) {
-    if (&in_table == tables_[index_of(static_table::full_set)] && dress_room_store_) dress_room_store_();
+    if (&in_table == tables_[index_of(static_table::full_set)] && dress_room_store_.load) dress_room_store_.load();
 }
 
 // Whichever of the tables and the atlases comes in last ends start-up.
@@ -222,8 +223,8 @@ bool game_manager::set_state_after_init() {
 }
 
 void game_manager::load_saved_data() {
-    for (const std::function<bool()>& load : stores_)
-        if (load) load();
+    for (const store_entry& store : stores_)
+        if (store.load) store.load();
 }
 
 bool game_manager::is_enable_prologue() const {
@@ -251,8 +252,12 @@ void game_manager::open_prologue_or_world() {
 }
 
 void game_manager::logout() {
-    for (const std::function<void()>& reset : resets_)
-        if (reset) reset();
+    common_lib::owner::end_account();
+    // What the player kept on the device goes too: the next player's own
+    // records come from the server, or start as on a first launch.
+    for (const store_entry& store : stores_)
+        if (!store.record.empty()) rt::local_store(store.record).erase();
+    if (!dress_room_store_.record.empty()) rt::local_store(dress_room_store_.record).erase();
 }
 
 bool game_manager::dispatch_event(const std::string& in_name, rt::payload in_data) {

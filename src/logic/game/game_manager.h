@@ -4,8 +4,8 @@
 // trees, the screens) and opens the first screen; init_etc loads the static
 // tables one by one, the screen atlases alongside, then the local stores,
 // and ends on the prologue or the world map. It measures frame times,
-// resets every feature on logout, opens a stage's start information and
-// web pages, and raises its events on the game bus.
+// ends the account on logout, opens a stage's start information and web
+// pages, and raises its events on the game bus.
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -91,7 +91,9 @@ public:
     bool show_start_info_popup(int in_world_index, int in_stage_index, bool in_is_survival_mode);
     // Asks the device bridge to open the page; false for "".
     bool show_webpage(const std::string& in_url);
-    // Puts every feature back to its start values; opens no screen.
+    // The player leaves: the account and all it owns are destroyed and the
+    // player's stores are removed from the device, so every feature starts
+    // again from a first launch's values; opens no screen.
     void logout();
 
     // The root of the GPU display tree, which the game's root frame handler runs on.
@@ -117,14 +119,14 @@ public:
     rt::asset_registry* asset_manager() const { return asset_manager_; }
     int state_init_etc() const { return state_init_etc_; }
 
-    // The features' entries of start-up and logout (see startup_entries.h),
-    // filled by each feature's folder when the program starts. A table
-    // loader must live as long as the process.
+    // The features' entries of start-up (see startup_entries.h), filled by
+    // each feature's folder when the program starts. A table loader belongs
+    // to the application. A store is named by its record, which a logout
+    // removes.
     void set_table(static_table in_slot, table_loader* in_loader);
     // The dress-room store, read right after the full-set table has loaded.
-    void set_dress_room_store(std::function<bool()> in_load);
-    void set_store(saved_store in_slot, std::function<bool()> in_load);
-    void set_reset(feature_reset in_slot, std::function<void()> in_reset);
+    void set_dress_room_store(std::string in_record, std::function<bool()> in_load);
+    void set_store(saved_store in_slot, std::string in_record, std::function<bool()> in_load);
     // The popup feature registers how popups open and hide; until then
     // none can. The game's logic reaches popups through these alone.
     void set_popup_show(popup_show_fn in_show) { popup_show_ = std::move(in_show); }
@@ -172,9 +174,12 @@ private:
     table_queue load_data_vec_;
 
     std::array<table_loader*, STATIC_TABLE_COUNT> tables_{};
-    std::function<bool()> dress_room_store_;
-    std::array<std::function<bool()>, SAVED_STORE_COUNT> stores_;
-    std::array<std::function<void()>, FEATURE_RESET_COUNT> resets_;
+    struct store_entry {
+        std::string record;
+        std::function<bool()> load;
+    };
+    store_entry dress_room_store_;
+    std::array<store_entry, SAVED_STORE_COUNT> stores_;
     popup_show_fn popup_show_;
     popup_hide_fn popup_hide_;
     rt::subscription atlas_listener_;

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
+#include "common_lib/owner/owners.h"
 #include "runtime/core/loop.h"
 #include "sound/SoundManager.h"
 
@@ -39,8 +41,7 @@ json number_or_null(double in_value) { return std::isnan(in_value) ? json(nullpt
 save_data::save_data() : save_data_pattern(DATA_NAME) {}
 
 save_data& save_data::getInstance() {
-    static save_data instance;
-    return instance;
+    return common_lib::owner::account().get<save_data>([] { return std::unique_ptr<save_data>(new save_data()); });
 }
 
 bool save_data::day_mark::is(const rt::local_date& in_today) const {

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 
+#include "common_lib/owner/owners.h"
 #include "logic/Session.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/heart/heart_manager.h"
@@ -29,13 +31,10 @@ bool is_count(const std::optional<std::int64_t>& in_value) {
 }  // namespace
 
 heart_connector_manager& heart_connector_manager::getInstance() {
-    static heart_connector_manager instance;
-    return instance;
+    return common_lib::owner::account().get<heart_connector_manager>(
+        [] { return std::unique_ptr<heart_connector_manager>(new heart_connector_manager()); });
 }
 
-heart_connector_manager::heart_connector_manager()
-    : basic_place_(batches().set_batch_sender(game::batch_family::basic_heart, basic_share_)),
-      sync_place_(batches().set_batch_sender(game::batch_family::sync_heart, sync_share_)) {}
 
 void heart_connector_manager::send_update_heart_req() {
     if (!Session::getInstance().did_login()) {

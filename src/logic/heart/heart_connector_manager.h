@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "logic/game/ibatch_sender.h"
 #include "runtime/core/loop.h"
 
 namespace logic::heart {
@@ -27,16 +26,7 @@ public:
     bool send_sync_req();
 
 private:
-    heart_connector_manager();
-
-    class batch_share : public game::ibatch_sender {
-    public:
-        explicit batch_share(void (heart_connector_manager::*in_send)()) : send_(in_send) {}
-        void send_batch_request() override { (getInstance().*send_)(); }
-
-    private:
-        void (heart_connector_manager::*send_)();
-    };
+    heart_connector_manager() = default;
 
     // Which update answer is being applied: a stale record is asked for
     // again at once only once in a row, so a server whose record stays
@@ -45,13 +35,8 @@ private:
 
     void send_update(bool in_is_reask);
     void on_update_heart_ans(const std::vector<std::string>& in_answer, bool in_is_reask);
-    void send_sync_batch() { send_sync_req(); }
 
     applying applying_ = applying::none;
-    batch_share basic_share_{&heart_connector_manager::send_update_heart_req};
-    batch_share sync_share_{&heart_connector_manager::send_sync_batch};
-    rt::hook_handle basic_place_;
-    rt::hook_handle sync_place_;
 };
 
 }  // namespace logic::heart

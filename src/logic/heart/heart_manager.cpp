@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 
 #include "common_lib/event/common_event.h"
+#include "common_lib/owner/owners.h"
 #include "logic/enums.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
@@ -35,8 +37,8 @@ heart_manager::heart_manager(guard) {
 }
 
 heart_manager& heart_manager::getInstance() {
-    static heart_manager instance{guard{}};
-    return instance;
+    return common_lib::owner::account().get<heart_manager>(
+        [] { return std::unique_ptr<heart_manager>(new heart_manager(guard{})); });
 }
 
 double heart_manager::now() { return game::game_manager::getInstance().current_date_sec(); }

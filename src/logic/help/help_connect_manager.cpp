@@ -1,8 +1,10 @@
 #include "logic/help/help_connect_manager.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "common_lib/owner/owners.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/help/help_manager.h"
 #include "logic/network/PacketIDManager.h"
@@ -29,13 +31,10 @@ void send_sync_insert(help_type in_state) {
 }  // namespace
 
 help_connect_manager& help_connect_manager::getInstance() {
-    static help_connect_manager instance;
-    return instance;
+    return common_lib::owner::account().get<help_connect_manager>(
+        [] { return std::unique_ptr<help_connect_manager>(new help_connect_manager()); });
 }
 
-help_connect_manager::help_connect_manager()
-    : basic_place_(batches().set_batch_sender(game::batch_family::basic_help, basic_share_)),
-      sync_place_(batches().set_batch_sender(game::batch_family::sync_help, sync_share_)) {}
 
 void help_connect_manager::send_get_helps() {
     rt::http_form fields = player_request::fields();

@@ -2,7 +2,6 @@
 // The help list on the game server: fetched after a login as part of the
 // player's data, each newly seen type sent as it is recorded, and the whole
 // list uploaded by the sync that follows a login after offline play.
-#include "logic/game/ibatch_sender.h"
 #include "logic/help/help_enum.h"
 #include "runtime/core/loop.h"
 
@@ -25,24 +24,10 @@ public:
     bool send_sync_req();
 
 private:
-    help_connect_manager();
+    help_connect_manager() = default;
 
     // One of this manager's shares of the login batches.
-    class batch_share : public game::ibatch_sender {
-    public:
-        explicit batch_share(void (help_connect_manager::*in_send)()) : send_(in_send) {}
-        void send_batch_request() override { (getInstance().*send_)(); }
 
-    private:
-        void (help_connect_manager::*send_)();
-    };
-
-    void send_sync_batch() { send_sync_req(); }
-
-    batch_share basic_share_{&help_connect_manager::send_get_helps};
-    batch_share sync_share_{&help_connect_manager::send_sync_batch};
-    rt::hook_handle basic_place_;
-    rt::hook_handle sync_place_;
 };
 
 }  // namespace logic::help

@@ -1,16 +1,23 @@
 #include "logic/help/help_entries.h"
 
+#include "logic/game/batch_family.h"
+#include "logic/game/game_connect_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/startup_entries.h"
-#include "logic/help/help_manager.h"
+#include "logic/help/help_connect_manager.h"
 #include "logic/help/save_data.h"
 
 namespace logic::help {
 
 void help_entries::install() {
     game::game_manager& manager = game::game_manager::getInstance();
-    manager.set_store(game::saved_store::help, [] { return save_data::getInstance().load(); });
-    manager.set_reset(game::feature_reset::help, [] { help_manager::getInstance().reset(); });
+    manager.set_store(game::saved_store::help, save_data::DATA_NAME, [] { return save_data::getInstance().load(); });
+    // The help requests' places in the batches that follow a login.
+    using game::batch_family;
+    game::game_connect_manager::set_batch_sender(batch_family::basic_help,
+                                                 [] { help_connect_manager::getInstance().send_get_helps(); });
+    game::game_connect_manager::set_batch_sender(batch_family::sync_help,
+                                                 [] { help_connect_manager::getInstance().send_sync_req(); });
 }
 
 }  // namespace logic::help

@@ -1,5 +1,8 @@
 #include "logic/help/help_info_manager.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "conf.h"
 #include "logic/enums.h"
 #include "logic/lang/lang_enum.h"
@@ -14,8 +17,8 @@ using lang::text_of;
 }  // namespace
 
 help_info_manager& help_info_manager::getInstance() {
-    static help_info_manager instance{guard{}};
-    return instance;
+    return common_lib::owner::application().get<help_info_manager>(
+        [] { return std::unique_ptr<help_info_manager>(new help_info_manager(guard{})); });
 }
 
 const help_info* help_info_manager::get_data(help_type in_type) const {

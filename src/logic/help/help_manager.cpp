@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <memory>
 
+#include "common_lib/owner/owners.h"
 #include "logic/Session.h"
 #include "logic/help/help_connect_manager.h"
 #include "logic/help/save_data.h"
@@ -20,14 +22,22 @@ help_type type_of(const std::string& in_text) {
     return help_type{std::errc() == ec && end == ptr ? value : 0};
 }
 
+// What the popup layer and the tutorials give once for every player.
+struct help_links {
+    help_manager::is_showing_fn is_popup_showing;
+    help_manager::show_fn show_popup;
+    help_manager::is_playing_fn is_tutorial_playing;
+};
+
+help_links& links() {
+    return common_lib::owner::application().get<help_links>([] { return std::make_unique<help_links>(); });
+}
+
 }  // namespace
 
-// The server side joins the login batches as soon as the list exists.
-help_manager::help_manager(guard) { help_connect_manager::getInstance(); }
-
 help_manager& help_manager::getInstance() {
-    static help_manager instance{guard{}};
-    return instance;
+    return common_lib::owner::account().get<help_manager>(
+        [] { return std::unique_ptr<help_manager>(new help_manager(guard{})); });
 }
 
 bool help_manager::push_data(help_type in_type, bool in_need_save, bool in_need_save_server) {
@@ -41,13 +51,14 @@ bool help_manager::push_data(help_type in_type, bool in_need_save, bool in_need_
 
 bool help_manager::check_show_popup(help_type in_type, bool in_show_force, std::function<void()> in_callback,
                                     bool in_is_remove_click_event) {
-    if (is_tutorial_playing_ && is_tutorial_playing_()) return false;
+    const help_links& hooks = links();
+    if (hooks.is_tutorial_playing && hooks.is_tutorial_playing()) return false;
     if (help_enum::TYPE_NONE == in_type) return false;
     const bool is_new = push_data(in_type, true, true);
     if (!is_new && !in_show_force) return false;
-    if (!show_popup_) return false;
+    if (!hooks.show_popup) return false;
     help_request request{in_type, std::move(in_callback), in_is_remove_click_event};
-    if (is_popup_showing_ && is_popup_showing_()) {
+    if (hooks.is_popup_showing && hooks.is_popup_showing()) {
         const auto waiting = std::find_if(ready_vec_.begin(), ready_vec_.end(),
                                           [in_type](const help_request& in_waiting) { return in_waiting.type == in_type; });
         if (ready_vec_.end() == waiting) {
@@ -61,7 +72,7 @@ bool help_manager::check_show_popup(help_type in_type, bool in_show_force, std::
         }
         return true;
     }
-    show_popup_(std::move(request));
+    hooks.show_popup(std::move(request));
     return true;
 }
 
@@ -90,8 +101,10 @@ bool help_manager::load_by_server(const std::vector<std::string>& in_answer) {
 }
 
 void help_manager::set_help_popup(is_showing_fn in_is_showing, show_fn in_show) {
-    is_popup_showing_ = std::move(in_is_showing);
-    show_popup_ = std::move(in_show);
+    links().is_popup_showing = std::move(in_is_showing);
+    links().show_popup = std::move(in_show);
 }
+
+void help_manager::set_tutorial_check(is_playing_fn in_is_playing) { links().is_tutorial_playing = std::move(in_is_playing); }
 
 }  // namespace logic::help

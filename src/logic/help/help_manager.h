@@ -31,7 +31,7 @@ public:
     using show_fn = std::function<void(help_request in_request)>;
     using is_playing_fn = std::function<bool()>;
 
-    explicit help_manager(guard);
+    explicit help_manager(guard) {}
     help_manager(const help_manager&) = delete;
     help_manager& operator=(const help_manager&) = delete;
 
@@ -62,15 +62,14 @@ public:
     // The seen types, in the order they were added.
     const std::vector<help_type>& data() const { return data_; }
 
-    void set_help_popup(is_showing_fn in_is_showing, show_fn in_show);
-    void set_tutorial_check(is_playing_fn in_is_playing) { is_tutorial_playing_ = std::move(in_is_playing); }
+    // The popup layer and the tutorials give these once, when the program
+    // starts; they serve every player's help flags.
+    static void set_help_popup(is_showing_fn in_is_showing, show_fn in_show);
+    static void set_tutorial_check(is_playing_fn in_is_playing);
 
 private:
     std::vector<help_type> data_;
     std::deque<help_request> ready_vec_;
-    is_showing_fn is_popup_showing_;
-    show_fn show_popup_;
-    is_playing_fn is_tutorial_playing_;
 };
 
 }  // namespace logic::help

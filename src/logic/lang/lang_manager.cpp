@@ -1,6 +1,9 @@
 #include "logic/lang/lang_manager.h"
 
+#include <memory>
+
 #include "common_lib/data/embed_data.h"
+#include "common_lib/owner/owners.h"
 #include "conf.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/log/log.h"
@@ -10,8 +13,12 @@
 namespace logic::lang {
 
 lang_manager& lang_manager::getInstance() {
-    static lang_manager instance{guard{}};
-    return instance;
+    return common_lib::owner::application().get<lang_manager>(
+        [] { return std::unique_ptr<lang_manager>(new lang_manager(guard{})); });
+}
+
+lang_manager::~lang_manager() {
+    for (const lang_enum::text_id& id : lang_enum::all()) *id.value = lang_enum::NO_ROW;
 }
 
 bool lang_manager::set_lang(std::uint32_t in_type) {

@@ -25,6 +25,8 @@ public:
     static constexpr const char* TRACE_TAG = "lang_manager";
 
     explicit lang_manager(guard) {}
+    // The text ids its table set name no row once it is gone.
+    ~lang_manager();
     lang_manager(const lang_manager&) = delete;
     lang_manager& operator=(const lang_manager&) = delete;
 

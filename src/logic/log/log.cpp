@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "common_lib/event/common_event.h"
+#include "common_lib/owner/owners.h"
 #include "conf.h"
 #include "logic/game/game_enum.h"
 #include "logic/log/log_enum.h"
@@ -27,8 +29,7 @@ std::int32_t cut_amount(double in_amount) {
 }  // namespace
 
 log& log::getInstance() {
-    static log instance;
-    return instance;
+    return common_lib::owner::application().get<log>([] { return std::unique_ptr<log>(new log()); });
 }
 
 void log::print_trace(const std::string& in_tag, const std::string& in_text) const {

@@ -1,5 +1,8 @@
 #include "logic/network/GSession.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "conf.h"
 #include "logic/log/log.h"
 #include "runtime/core/loop.h"
@@ -13,8 +16,7 @@ void trace(const std::string& in_text) { logic::log::log::getInstance().print_tr
 }  // namespace
 
 GSession& GSession::getInstance() {
-    static GSession instance;
-    return instance;
+    return common_lib::owner::application().get<GSession>([] { return std::unique_ptr<GSession>(new GSession()); });
 }
 
 GSession::GSession() { make_socket(); }

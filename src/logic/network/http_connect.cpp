@@ -1,8 +1,10 @@
 #include "logic/network/http_connect.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
+#include "common_lib/owner/owners.h"
 #include "conf.h"
 #include "logic/log/log.h"
 #include "logic/util/util_crypt.h"
@@ -66,8 +68,8 @@ std::string traced_answer(std::string_view in_text, const std::string& in_packet
 }  // namespace
 
 http_connect& http_connect::getInstance() {
-    static http_connect instance;
-    return instance;
+    return common_lib::owner::application().get<http_connect>(
+        [] { return std::unique_ptr<http_connect>(new http_connect()); });
 }
 
 http_connect::http_connect() : connection_check_timer_(CONNECTION_CHECK_MS, 1) {

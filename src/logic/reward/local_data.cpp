@@ -1,12 +1,15 @@
 #include "logic/reward/local_data.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "logic/table/read_records.h"
 
 namespace logic::reward {
 
 local_data& local_data::getInstance() {
-    static local_data instance{guard{}};
-    return instance;
+    return common_lib::owner::application().get<local_data>(
+        [] { return std::unique_ptr<local_data>(new local_data(guard{})); });
 }
 
 bool local_data::add_data(const reward_data* in_data) {

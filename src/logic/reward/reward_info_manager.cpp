@@ -1,5 +1,8 @@
 #include "logic/reward/reward_info_manager.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "conf.h"
 #include "logic/enums.h"
 #include "logic/lang/lang_enum.h"
@@ -18,8 +21,8 @@ obj::item::item_info_manager& items() { return obj::item::item_info_manager::get
 }  // namespace
 
 reward_info_manager& reward_info_manager::getInstance() {
-    static reward_info_manager instance{guard{}};
-    return instance;
+    return common_lib::owner::application().get<reward_info_manager>(
+        [] { return std::unique_ptr<reward_info_manager>(new reward_info_manager(guard{})); });
 }
 
 reward_info_manager::reward_info_manager(guard) {

@@ -1,5 +1,8 @@
 #include "logic/shop/shop_connect_manager.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "logic/heart/heart_manager.h"
 #include "logic/shop/shop_item_data_manager.h"
 #include "logic/user/user_data.h"
@@ -8,8 +11,8 @@
 namespace logic::shop {
 
 shop_connect_manager& shop_connect_manager::getInstance() {
-    static shop_connect_manager instance{guard{}};
-    return instance;
+    return common_lib::owner::account().get<shop_connect_manager>(
+        [] { return std::unique_ptr<shop_connect_manager>(new shop_connect_manager(guard{})); });
 }
 
 bool shop_connect_manager::buy_ahead_of_time(goods_id in_type, std::uint32_t in_count) {

@@ -1,8 +1,10 @@
 #include "logic/shop/shop_item_data_manager.h"
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
+#include "common_lib/owner/owners.h"
 #include "logic/enums.h"
 
 namespace logic::shop {
@@ -183,8 +185,8 @@ shop_item_data_manager::shop_item_data_manager(guard) {
 }
 
 shop_item_data_manager& shop_item_data_manager::getInstance() {
-    static shop_item_data_manager instance{guard{}};
-    return instance;
+    return common_lib::owner::application().get<shop_item_data_manager>(
+        [] { return std::unique_ptr<shop_item_data_manager>(new shop_item_data_manager(guard{})); });
 }
 
 shop_item_data* shop_item_data_manager::get_data(goods_id in_type) {

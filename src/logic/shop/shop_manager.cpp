@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
+#include "common_lib/owner/owners.h"
 #include "logic/Session.h"
 #include "logic/game/game_manager.h"
 #include "logic/shop/shop_item_data_manager.h"
@@ -29,8 +31,8 @@ bool show_shortage(const char* in_text_id, std::uint32_t in_tab) {
 }  // namespace
 
 shop_manager& shop_manager::getInstance() {
-    static shop_manager instance{guard{}};
-    return instance;
+    return common_lib::owner::account().get<shop_manager>(
+        [] { return std::unique_ptr<shop_manager>(new shop_manager(guard{})); });
 }
 
 // Until promotions come from the server, no bonus and no sale is in force:

@@ -1,5 +1,8 @@
 #include "logic/stage_data/connect_manager.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "logic/EventIDManager.h"
 #include "logic/Session.h"
 #include "logic/game/game_connect_manager.h"
@@ -46,13 +49,10 @@ void send_sync_stage(const info::stage_info_data& in_record) {
 }  // namespace
 
 connect_manager& connect_manager::getInstance() {
-    static connect_manager instance;
-    return instance;
+    return common_lib::owner::account().get<connect_manager>(
+        [] { return std::unique_ptr<connect_manager>(new connect_manager()); });
 }
 
-connect_manager::connect_manager()
-    : basic_place_(batches().set_batch_sender(game::batch_family::basic_stage, basic_share_)),
-      sync_place_(batches().set_batch_sender(game::batch_family::sync_stage, sync_share_)) {}
 
 void connect_manager::send_get_stage_brief_info_req() {
     const auto ticket = batches().add_send_basic_packet_count();

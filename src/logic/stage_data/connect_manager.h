@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "logic/game/ibatch_sender.h"
 #include "runtime/core/loop.h"
 
 namespace logic::stage_data {
@@ -46,18 +45,8 @@ public:
     void on_stage_help_ans(const std::vector<std::string>& in_answer);
 
 private:
-    connect_manager();
+    connect_manager() = default;
 
-    class batch_share : public game::ibatch_sender {
-    public:
-        explicit batch_share(void (connect_manager::*in_send)()) : send_(in_send) {}
-        void send_batch_request() override { (getInstance().*send_)(); }
-
-    private:
-        void (connect_manager::*send_)();
-    };
-
-    void send_sync_batch() { send_sync_req(); }
     // A bought stage is booked like a run's first star: the current world
     // gains the stars the stage lacked, the stage its result.
     void book_bought_stage(std::int32_t in_score);
@@ -66,10 +55,6 @@ private:
     void apply_stage_buy(std::int32_t in_stage_lv, std::int32_t in_score);
 
     bool is_received_stage_brief_info_packet_ = false;
-    batch_share basic_share_{&connect_manager::send_get_stage_brief_info_req};
-    batch_share sync_share_{&connect_manager::send_sync_batch};
-    rt::hook_handle basic_place_;
-    rt::hook_handle sync_place_;
 };
 
 }  // namespace logic::stage_data

@@ -1,6 +1,9 @@
 #include "logic/stage_data/stage_data_manager.h"
 
+#include <memory>
+
 #include "common_lib/event/common_event.h"
+#include "common_lib/owner/owners.h"
 #include "logic/all_world/local_data.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/local_data.h"
@@ -21,8 +24,8 @@ std::uint32_t star_count_of(std::int32_t in_stage_index) {
 }  // namespace
 
 stage_data_manager& stage_data_manager::getInstance() {
-    static stage_data_manager instance{guard{}};
-    return instance;
+    return common_lib::owner::account().get<stage_data_manager>(
+        [] { return std::unique_ptr<stage_data_manager>(new stage_data_manager(guard{})); });
 }
 
 bool stage_data_manager::reset() {

@@ -1,12 +1,15 @@
 #include "logic/stage_help/local_data.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "logic/table/read_records.h"
 
 namespace logic::stage_help {
 
 local_data& local_data::getInstance() {
-    static local_data instance{guard{}};
-    return instance;
+    return common_lib::owner::application().get<local_data>(
+        [] { return std::unique_ptr<local_data>(new local_data(guard{})); });
 }
 
 const stage_help_data* local_data::get_data(std::int32_t in_world_level) const {

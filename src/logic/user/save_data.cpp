@@ -1,12 +1,14 @@
 #include "logic/user/save_data.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "logic/user/user_data.h"
 
 namespace logic::user {
 
 save_data& save_data::getInstance() {
-    static save_data instance;
-    return instance;
+    return common_lib::owner::account().get<save_data>([] { return std::unique_ptr<save_data>(new save_data()); });
 }
 
 bool save_data::load() {

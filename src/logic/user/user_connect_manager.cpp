@@ -2,9 +2,11 @@
 
 #include <charconv>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "common_lib/event/common_event.h"
+#include "common_lib/owner/owners.h"
 #include "conf.h"
 #include "logic/Session.h"
 #include "logic/game/game_connect_manager.h"
@@ -42,11 +44,21 @@ bool send_option(const char* in_packet, bool in_on) {
     return player_request::send(in_packet, std::move(fields));
 }
 
+struct purchase_history_link {
+    user_connect_manager::purchase_history_fn apply;
+};
+purchase_history_link& history_link() {
+    return common_lib::owner::application().get<purchase_history_link>(
+        [] { return std::make_unique<purchase_history_link>(); });
+}
+
 }  // namespace
 
+void user_connect_manager::set_purchase_history(purchase_history_fn in_apply) { history_link().apply = std::move(in_apply); }
+
 user_connect_manager& user_connect_manager::getInstance() {
-    static user_connect_manager instance;
-    return instance;
+    return common_lib::owner::account().get<user_connect_manager>(
+        [] { return std::unique_ptr<user_connect_manager>(new user_connect_manager()); });
 }
 
 void user_connect_manager::dispatch_event(const std::string& in_name, rt::payload in_obj) {
@@ -202,7 +214,7 @@ void user_connect_manager::on_did_purchase_ans(const std::vector<std::string>& i
         if (!bought || *bought < 0) continue;
         history.push_back({*answer.text(at), *bought});
     }
-    if (purchase_history_) purchase_history_(history);
+    if (const purchase_history_fn& apply = history_link().apply) apply(history);
 }
 
 bool user_connect_manager::send_get_total_play_count_req() {

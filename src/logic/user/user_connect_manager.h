@@ -62,15 +62,15 @@ public:
     bool send_sync_req();
     bool send_sync_ticket_req();
 
-    // The shop hands over where the purchase history goes; until it does,
-    // the history is only counted out of its batch.
-    void set_purchase_history(purchase_history_fn in_apply) { purchase_history_ = std::move(in_apply); }
+    // The shop hands over where the purchase history goes, once when the
+    // program starts; until it does, the history is only counted out of its
+    // batch.
+    static void set_purchase_history(purchase_history_fn in_apply);
 
 private:
     user_connect_manager() = default;
     void on_did_purchase_ans(const std::vector<std::string>& in_answer) const;
 
-    purchase_history_fn purchase_history_;
 };
 
 }  // namespace logic::user

@@ -1,6 +1,9 @@
 #include "logic/user/user_data.h"
 
+#include <memory>
+
 #include "common_lib/event/common_event.h"
+#include "common_lib/owner/owners.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
@@ -48,8 +51,7 @@ std::string random_digits(int in_count) {
 }  // namespace
 
 user_data& user_data::getInstance() {
-    static user_data instance;
-    return instance;
+    return common_lib::owner::account().get<user_data>([] { return std::unique_ptr<user_data>(new user_data()); });
 }
 
 bool user_data::load(const json& in_record) {

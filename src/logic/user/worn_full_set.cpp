@@ -1,10 +1,14 @@
 #include "logic/user/worn_full_set.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
+
 namespace logic::user {
 
 worn_full_set& worn_full_set::getInstance() {
-    static worn_full_set instance{guard{}};
-    return instance;
+    return common_lib::owner::application().get<worn_full_set>(
+        [] { return std::unique_ptr<worn_full_set>(new worn_full_set(guard{})); });
 }
 
 std::uint32_t worn_full_set::current_full_set_index() const {

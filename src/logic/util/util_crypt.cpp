@@ -1,7 +1,9 @@
 #include "logic/util/util_crypt.h"
 
+#include <memory>
 #include <stdexcept>
 
+#include "common_lib/owner/owners.h"
 #include "conf.h"
 
 namespace logic::util {
@@ -18,8 +20,8 @@ const std::string& checked_key() {
 util_crypt::util_crypt() : code_(checked_key(), conf::CRYPTO_IV()) {}
 
 util_crypt& util_crypt::getInstance() {
-    static util_crypt instance;
-    return instance;
+    return common_lib::owner::application().get<util_crypt>(
+        [] { return std::unique_ptr<util_crypt>(new util_crypt()); });
 }
 
 }  // namespace logic::util

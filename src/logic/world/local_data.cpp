@@ -1,5 +1,8 @@
 #include "logic/world/local_data.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "logic/stage_data/info/stage_numbering.h"
 #include "logic/table/read_records.h"
 
@@ -8,8 +11,8 @@ namespace logic::world {
 local_data::local_data(guard) : guarded_local_data(FILENAME, TAG) {}
 
 local_data& local_data::getInstance() {
-    static local_data instance{guard{}};
-    return instance;
+    return common_lib::owner::application().get<local_data>(
+        [] { return std::unique_ptr<local_data>(new local_data(guard{})); });
 }
 
 std::string local_data::build_records(const rt::json_value& in_table) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 #include "common_lib/event/common_event.h"
+#include "common_lib/owner/owners.h"
 #include "conf.h"
 #include "logic/Session.h"
 #include "logic/game/game_connect_manager.h"
@@ -49,13 +51,10 @@ void send_sync_world(std::int32_t in_level, const info::world_info_data& in_reco
 }  // namespace
 
 world_connect_manager& world_connect_manager::getInstance() {
-    static world_connect_manager instance;
-    return instance;
+    return common_lib::owner::account().get<world_connect_manager>(
+        [] { return std::unique_ptr<world_connect_manager>(new world_connect_manager()); });
 }
 
-world_connect_manager::world_connect_manager()
-    : basic_place_(batches().set_batch_sender(game::batch_family::basic_world, basic_share_)),
-      sync_place_(batches().set_batch_sender(game::batch_family::sync_world, sync_share_)) {}
 
 void world_connect_manager::send_unlock_world_req(std::int32_t in_world_lv, bool in_is_force,
                                                   std::function<void()> in_on_failed) {

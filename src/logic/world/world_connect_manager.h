@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "logic/game/ibatch_sender.h"
 #include "runtime/core/loop.h"
 #include "runtime/events/event_dispatcher.h"
 
@@ -44,24 +43,9 @@ public:
     void on_unlock_world_info_ans(const std::vector<std::string>& in_answer);
 
 private:
-    world_connect_manager();
-
-    class batch_share : public game::ibatch_sender {
-    public:
-        explicit batch_share(void (world_connect_manager::*in_send)()) : send_(in_send) {}
-        void send_batch_request() override { (getInstance().*send_)(); }
-
-    private:
-        void (world_connect_manager::*send_)();
-    };
-
-    void send_sync_batch() { send_sync_req(); }
+    world_connect_manager() = default;
 
     bool is_received_world_info_packet_ = false;
-    batch_share basic_share_{&world_connect_manager::send_get_world_info_req};
-    batch_share sync_share_{&world_connect_manager::send_sync_batch};
-    rt::hook_handle basic_place_;
-    rt::hook_handle sync_place_;
 };
 
 }  // namespace logic::world

@@ -1,8 +1,10 @@
 #include "logic/world/world_manager.h"
 
+#include <memory>
 #include <set>
 
 #include "common_lib/event/common_event.h"
+#include "common_lib/owner/owners.h"
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "logic/Session.h"
@@ -63,8 +65,8 @@ const connection_data* furthest_open_world(const connection_data* in_node,
 }  // namespace
 
 world_manager& world_manager::getInstance() {
-    static world_manager instance{guard{}};
-    return instance;
+    return common_lib::owner::account().get<world_manager>(
+        [] { return std::unique_ptr<world_manager>(new world_manager(guard{})); });
 }
 
 bool world_manager::reset() {

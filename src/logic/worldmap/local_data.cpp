@@ -1,7 +1,9 @@
 #include "logic/worldmap/local_data.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "common_lib/owner/owners.h"
 #include "logic/table/read_records.h"
 
 namespace logic::worldmap {
@@ -9,8 +11,8 @@ namespace logic::worldmap {
 local_data::local_data(guard) : local_data_base(FILENAME, TAG) {}
 
 local_data& local_data::getInstance() {
-    static local_data instance{guard{}};
-    return instance;
+    return common_lib::owner::application().get<local_data>(
+        [] { return std::unique_ptr<local_data>(new local_data(guard{})); });
 }
 
 std::string local_data::build_records(const rt::json_value& in_table) {

@@ -1,13 +1,16 @@
 #include "obj/boss/boss_factory.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "obj/boss/boss1.h"
 #include "obj/boss/boss_enum.h"
 
 namespace obj::boss {
 
 boss_factory& boss_factory::getInstance() {
-    static boss_factory instance{guard{}};
-    return instance;
+    return common_lib::owner::application().get<boss_factory>(
+        [] { return std::unique_ptr<boss_factory>(new boss_factory(guard{})); });
 }
 
 std::shared_ptr<boss> boss_factory::make(std::uint32_t in_type, std::uint32_t in_col) const {

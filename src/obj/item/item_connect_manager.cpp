@@ -2,8 +2,10 @@
 
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 
+#include "common_lib/owner/owners.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/log/log.h"
 #include "logic/log/log_enum.h"
@@ -35,13 +37,10 @@ std::optional<std::uint32_t> to_count(const std::optional<std::int64_t>& in_valu
 }  // namespace
 
 item_connect_manager& item_connect_manager::getInstance() {
-    static item_connect_manager instance;
-    return instance;
+    return common_lib::owner::account().get<item_connect_manager>(
+        [] { return std::unique_ptr<item_connect_manager>(new item_connect_manager()); });
 }
 
-item_connect_manager::item_connect_manager()
-    : basic_place_(batches().set_batch_sender(logic::game::batch_family::basic_item, basic_share_)),
-      sync_place_(batches().set_batch_sender(logic::game::batch_family::sync_item, sync_share_)) {}
 
 void item_connect_manager::send_get_item_req() {
     const auto ticket = batches().add_send_basic_packet_count();

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "logic/game/ibatch_sender.h"
 #include "runtime/core/loop.h"
 
 namespace obj::item {
@@ -33,29 +32,12 @@ public:
     bool send_sync_req();
 
 private:
-    item_connect_manager();
+    item_connect_manager() = default;
 
-    class batch_share : public logic::game::ibatch_sender {
-    public:
-        explicit batch_share(bool (item_connect_manager::*in_send)()) : send_(in_send) {}
-        void send_batch_request() override { (getInstance().*send_)(); }
-
-    private:
-        bool (item_connect_manager::*send_)();
-    };
-
-    bool send_get_batch() {
-        send_get_item_req();
-        return true;
-    }
     void on_get_item_ans(const std::vector<std::string>& in_answer);
     void on_use_item_ans(const std::vector<std::string>& in_answer, std::int32_t in_stage_level);
     void send_sync_item_req(std::uint32_t in_index, std::uint32_t in_count);
 
-    batch_share basic_share_{&item_connect_manager::send_get_batch};
-    batch_share sync_share_{&item_connect_manager::send_sync_req};
-    rt::hook_handle basic_place_;
-    rt::hook_handle sync_place_;
 };
 
 }  // namespace obj::item

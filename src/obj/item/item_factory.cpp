@@ -1,5 +1,8 @@
 #include "obj/item/item_factory.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "obj/item/item_active.h"
 #include "obj/item/item_enum.h"
 #include "obj/item/shield.h"
@@ -7,8 +10,8 @@
 namespace obj::item {
 
 item_factory& item_factory::getInstance() {
-    static item_factory instance{guard{}};
-    return instance;
+    return common_lib::owner::application().get<item_factory>(
+        [] { return std::unique_ptr<item_factory>(new item_factory(guard{})); });
 }
 
 std::shared_ptr<item_base> item_factory::make(stages::game::ibrain& in_brain, std::uint32_t in_index) {

@@ -1,6 +1,9 @@
 #include "obj/item/item_info_manager.h"
 
+#include <memory>
+
 #include "common_lib/image/image_manager.h"
+#include "common_lib/owner/owners.h"
 #include "conf.h"
 #include "logic/enums.h"
 #include "logic/lang/lang_enum.h"
@@ -42,8 +45,8 @@ item_info_manager::item_info_manager(guard) {
 }
 
 item_info_manager& item_info_manager::getInstance() {
-    static item_info_manager instance{guard{}};
-    return instance;
+    return common_lib::owner::account().get<item_info_manager>(
+        [] { return std::unique_ptr<item_info_manager>(new item_info_manager(guard{})); });
 }
 
 item_info_data* item_info_manager::get_info(std::uint32_t in_index) {

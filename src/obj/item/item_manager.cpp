@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
+#include "common_lib/owner/owners.h"
 #include "logic/Session.h"
 #include "logic/stage_data/info/fail_info_manager.h"
 #include "logic/stage_data/stage_data_manager.h"
@@ -22,8 +24,8 @@ std::uint32_t to_uint(const rt::payload& in_value) { return static_cast<std::uin
 }  // namespace
 
 item_manager& item_manager::getInstance() {
-    static item_manager instance{guard{}};
-    return instance;
+    return common_lib::owner::account().get<item_manager>(
+        [] { return std::unique_ptr<item_manager>(new item_manager(guard{})); });
 }
 
 bool item_manager::buy_ahead_of_time(std::uint32_t in_index, std::uint32_t in_count) {

@@ -1,15 +1,16 @@
 #include "obj/item/save_data.h"
 
+#include <memory>
 #include <string>
 
+#include "common_lib/owner/owners.h"
 #include "obj/item/item_enum.h"
 #include "obj/item/item_info_manager.h"
 
 namespace obj::item {
 
 save_data& save_data::getInstance() {
-    static save_data instance;
-    return instance;
+    return common_lib::owner::account().get<save_data>([] { return std::unique_ptr<save_data>(new save_data()); });
 }
 
 bool save_data::load() {

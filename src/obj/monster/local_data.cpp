@@ -1,12 +1,15 @@
 #include "obj/monster/local_data.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "logic/table/read_records.h"
 
 namespace obj::monster {
 
 local_data& local_data::getInstance() {
-    static local_data instance{guard{}};
-    return instance;
+    return common_lib::owner::application().get<local_data>(
+        [] { return std::unique_ptr<local_data>(new local_data(guard{})); });
 }
 
 const monster_data* local_data::get_data(std::uint32_t in_type) const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "common_lib/owner/owners.h"
 #include "obj/monster/local_data.h"
 #include "runtime/core/loop.h"
 #include "stages/game/chapter/chapter_data.h"
@@ -11,8 +12,8 @@
 namespace obj::monster {
 
 monster_manager& monster_manager::getInstance() {
-    static monster_manager instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<monster_manager>(
+        [] { return std::unique_ptr<monster_manager>(new monster_manager(guard{})); });
 }
 
 monster_manager::show_enemy monster_manager::read_show_enemy(const rt::event& in_event) {

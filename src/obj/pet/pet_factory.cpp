@@ -1,5 +1,8 @@
 #include "obj/pet/pet_factory.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "obj/pet/cook.h"
 #include "obj/pet/lock_killer.h"
 #include "obj/pet/pet_enum.h"
@@ -7,8 +10,8 @@
 namespace obj::pet {
 
 pet_factory& pet_factory::getInstance() {
-    static pet_factory instance;
-    return instance;
+    return common_lib::owner::application().get<pet_factory>(
+        [] { return std::unique_ptr<pet_factory>(new pet_factory()); });
 }
 
 std::shared_ptr<pet> pet_factory::make(std::uint32_t in_type) const {

@@ -1,13 +1,16 @@
 #include "obj/tile/tile_factory.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "obj/tile/tile_kinds.h"
 #include "obj/tile/util_tile.h"
 
 namespace obj::tile {
 
 tile_factory& tile_factory::getInstance() {
-    static tile_factory instance{guard{}};
-    return instance;
+    return common_lib::owner::application().get<tile_factory>(
+        [] { return std::unique_ptr<tile_factory>(new tile_factory(guard{})); });
 }
 
 std::shared_ptr<tile> tile_factory::make(tile_index in_index) const {

@@ -1,5 +1,8 @@
 #include "obj/tile/tile_info_manager.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "conf.h"
 #include "logic/enums.h"
 #include "logic/lang/lang_enum.h"
@@ -17,8 +20,8 @@ const std::string ETC_EXPLOSION = "tile_explosion/etc/";
 }  // namespace
 
 tile_info_manager& tile_info_manager::getInstance() {
-    static tile_info_manager instance{guard{}};
-    return instance;
+    return common_lib::owner::application().get<tile_info_manager>(
+        [] { return std::unique_ptr<tile_info_manager>(new tile_info_manager(guard{})); });
 }
 
 void tile_info_manager::add(std::uint32_t in_index, std::string in_name, std::string in_normal, std::string in_ui,

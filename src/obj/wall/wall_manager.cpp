@@ -1,7 +1,9 @@
 #include "obj/wall/wall_manager.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "common_lib/owner/owners.h"
 #include "obj/wall/local_data.h"
 #include "runtime/core/loop.h"
 #include "stages/game/chapter/chapter_data.h"
@@ -9,8 +11,8 @@
 namespace obj::wall {
 
 wall_manager& wall_manager::getInstance() {
-    static wall_manager instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<wall_manager>(
+        [] { return std::unique_ptr<wall_manager>(new wall_manager(guard{})); });
 }
 
 bool wall_manager::reset_appear_vec() {

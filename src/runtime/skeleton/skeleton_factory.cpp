@@ -187,6 +187,8 @@ load_handle skeleton_factory::load_file(const std::function<load_handle(load_cal
     return load_handle(std::move(request));
 }
 
+void skeleton_factory::clear() { state_->entries.clear(); }
+
 bool skeleton_factory::is_loaded(const std::string& in_name) const {
     auto it = state_->entries.find(in_name);
     return it != state_->entries.end() && it->second.atlas;

@@ -48,6 +48,10 @@ public:
     [[nodiscard]] load_handle load_pack(const std::filesystem::path& in_root, std::string_view in_relative,
                                         skeleton_load_fn in_done);
 
+    // Forgets every skeleton, loaded or loading (a fresh start of the
+    // process's state; their atlases stay with the registry).
+    void clear();
+
     bool is_loaded(const std::string& in_name) const;
     bool is_loading(const std::string& in_name) const;
     // The data of a loaded skeleton; null otherwise.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common_lib/owner/owners.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/enums.h"
 #include "logic/game/game_connect_manager.h"
@@ -71,11 +72,15 @@ const logic::stage_data::data::stage_data* current_stage() {
 
 }  // namespace
 
+// The run's play states (and what else lives for one run) are the run
+// owner's: a new controller starts from fresh ones, and they go with it.
 brain::brain(istage_field& in_owner)
     : state_machine_(std::make_unique<play_state_machine>(in_owner)),
-      game_data_(std::make_shared<stages::game::game_data>()) {}
+      game_data_(std::make_shared<stages::game::game_data>()) {
+    common_lib::owner::end_run();
+}
 
-brain::~brain() = default;
+brain::~brain() { common_lib::owner::end_run(); }
 
 // Each mode is a fixed set of play states. A play state joins the sets of
 // its modes when it is written; until then no current state belongs to

@@ -1,7 +1,7 @@
 #pragma once
-// The run controller: it owns the run's play state machine and the run's
-// data, and is the one place that says which play states count as which
-// mode of the run. It also works out what the board and the boosters ask of
+// The run controller: it owns the run's play state machine, its play
+// states (through the run owner) and the run's data, and is the one place
+// that says which play states count as which mode of the run. It also works out what the board and the boosters ask of
 // the run: the tile in the heroine's way, the chapter rows of the stage,
 // the creature kind the tile-minus booster bans and the rows of the magic
 // dice.

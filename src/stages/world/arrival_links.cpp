@@ -1,10 +1,14 @@
 #include "stages/world/arrival_links.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
+
 namespace stages::world {
 
 arrival_links& arrival_links::getInstance() {
-    static arrival_links instance;
-    return instance;
+    return common_lib::owner::application().get<arrival_links>(
+        [] { return std::unique_ptr<arrival_links>(new arrival_links()); });
 }
 
 rt::hook_handle arrival_links::set_link(link in_link, link_fn in_fn) {

@@ -1,6 +1,9 @@
 #include "ui/popup/popup_manager.h"
 
+#include <memory>
+
 #include "common_lib/layer/layer_manager.h"
+#include "common_lib/owner/owners.h"
 #include "ui/popup/popup.h"
 #include "ui/popup/popup_factory.h"
 
@@ -10,8 +13,8 @@ using common_lib::layer::layer_enum;
 using common_lib::layer::layer_manager;
 
 popup_manager& popup_manager::getInstance() {
-    static popup_manager instance{guard{}};
-    return instance;
+    return common_lib::owner::application().get<popup_manager>(
+        [] { return std::unique_ptr<popup_manager>(new popup_manager(guard{})); });
 }
 
 bool popup_manager::show(unsigned in_kind, const rt::payload& in_arg) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "common_lib/owner/owners.h"
 #include "logic/level/level_manager.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -16,8 +17,8 @@ constexpr unsigned BTN_CONFIRM = 2;
 }  // namespace
 
 popup_queue& popup_queue::getInstance() {
-    static popup_queue instance{guard{}};
-    return instance;
+    return common_lib::owner::account().get<popup_queue>(
+        [] { return std::unique_ptr<popup_queue>(new popup_queue(guard{})); });
 }
 
 bool popup_queue::push(unsigned in_type, rt::payload in_obj) {

@@ -1,12 +1,15 @@
 #include "ui/tween/tween_button_manager.h"
 
 #include <algorithm>
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 
 namespace ui::tween {
 
 tween_button_manager& tween_button_manager::getInstance() {
-    static tween_button_manager instance{guard{}};
-    return instance;
+    return common_lib::owner::application().get<tween_button_manager>(
+        [] { return std::unique_ptr<tween_button_manager>(new tween_button_manager(guard{})); });
 }
 
 bool tween_button_manager::add(const std::shared_ptr<rt::display_object>& in_target) {

@@ -9,13 +9,13 @@
 
 namespace kolu_test {
 
-class family_stand_in : public logic::game::ibatch_sender {
+class family_stand_in {
 public:
     enum class counted { sync, basic, no };
 
     family_stand_in(std::string in_packet, counted in_counted) : packet_(std::move(in_packet)), counted_(in_counted) {}
 
-    void send_batch_request() override {
+    void send_batch_request() {
         auto& batches = logic::game::game_connect_manager::getInstance();
         std::optional<logic::game::game_connect_manager::batch_ticket> ticket;
         if (counted_ == counted::sync) ticket = batches.add_send_sync_packet_count();

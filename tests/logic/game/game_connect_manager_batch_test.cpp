@@ -151,10 +151,9 @@ TEST_F(login_batches_test, the_sync_sends_its_fourteen_requests_in_order_and_clo
         {batch_family::sync_achievement, "remove_achievement_req"},
         {batch_family::sync_achievement_daily, "remove_achievement_daily_req"}};
     std::vector<std::unique_ptr<family_stand_in>> stand_ins;
-    std::vector<rt::hook_handle> places;
     for (const auto& [family, packet] : families) {
         stand_ins.push_back(std::make_unique<family_stand_in>(packet, family_stand_in::counted::sync));
-        places.push_back(batches().set_batch_sender(family, *stand_ins.back()));
+        game_connect_manager::set_batch_sender(family, [in = stand_ins.back().get()] { in->send_batch_request(); });
     }
     std::vector<rt::payload> parts;
     auto part_sub = catch_bus(logic::game::game_enum::EVENT_DATA_TRANSFER_RECEIVED_PART, parts);
@@ -207,9 +206,9 @@ TEST_F(login_batches_test, basic_info_closes_after_its_counted_answers_in_its_fi
     family_stand_in hearts("update_heart_req", family_stand_in::counted::basic);
     family_stand_in friends("friend_get_req", family_stand_in::counted::no);
     family_stand_in share("share_img_path_get_req", family_stand_in::counted::no);
-    auto hearts_place = batches().set_batch_sender(batch_family::basic_heart, hearts);
-    auto friends_place = batches().set_batch_sender(batch_family::basic_friends, friends);
-    auto share_place = batches().set_batch_sender(batch_family::basic_share_img, share);
+    game_connect_manager::set_batch_sender(batch_family::basic_heart, [&] { hearts.send_batch_request(); });
+    game_connect_manager::set_batch_sender(batch_family::basic_friends, [&] { friends.send_batch_request(); });
+    game_connect_manager::set_batch_sender(batch_family::basic_share_img, [&] { share.send_batch_request(); });
     log_in();
     bool closed_before_purchase_answer = false;
     server_->set_answer("purchase_did_before_req", game_server_answer::held("0"));

@@ -7,6 +7,7 @@
 
 #include "logic/game/game_connect_manager.h"
 #include "logic/help/help_connect_manager.h"
+#include "logic/help/help_entries.h"
 #include "logic/help/save_data.h"
 #include "logic/session_fixture.h"
 #include "logic/user/user_data.h"
@@ -198,11 +199,12 @@ TEST_F(help_manager_test, the_servers_list_replaces_the_seen_list_but_keeps_wait
 
 class help_batches_test : public help_manager_test {
 protected:
+    // The help requests take their places in the batches as the program gives them.
+    help_batches_test() { logic::help::help_entries::install(); }
     logic::game::game_connect_manager& batches() { return logic::game::game_connect_manager::getInstance(); }
 };
 
 TEST_F(help_batches_test, the_sync_resends_every_seen_type_and_closes_after_their_answers) {
-    help_manager::getInstance();
     for (std::uint32_t type : {25u, 0u, 1u}) helps().push_data(help_type{type}, false, false);
     log_in();
     logic::user::user_data::getInstance().set_login_count(1);
@@ -231,7 +233,6 @@ TEST_F(help_batches_test, the_sync_resends_every_seen_type_and_closes_after_thei
 }
 
 TEST_F(help_batches_test, the_players_data_batch_fetches_the_list) {
-    help_manager::getInstance();
     log_in();
     server_->queue_answer("get_helps_req", game_server_answer::enciphered("0|47"));
     batches().send_basic_info_req();

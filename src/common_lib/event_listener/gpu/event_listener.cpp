@@ -1,6 +1,9 @@
 #include "common_lib/event_listener/gpu/event_listener.h"
 
 #include <algorithm>
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 
 namespace common_lib::event_listener::gpu {
 namespace {
@@ -14,8 +17,8 @@ bool same_object(const std::weak_ptr<rt::event_dispatcher>& in_a, const std::sha
 }  // namespace
 
 event_listener& event_listener::getInstance() {
-    static event_listener instance;
-    return instance;
+    return common_lib::owner::application().get<event_listener>(
+        [] { return std::unique_ptr<event_listener>(new event_listener()); });
 }
 
 std::size_t event_listener::index_of(const std::shared_ptr<rt::event_dispatcher>& in_dispatcher,

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "common_lib/image/image_manager.h"
+#include "common_lib/owner/owners.h"
 #include "logic/dress_room/full_set/data/local_data.h"
 
 namespace logic::dress_room::full_set {
@@ -25,8 +27,8 @@ std::int64_t threshold(const std::vector<data::full_set_level_data>& in_rows, st
 }  // namespace
 
 full_set_manager& full_set_manager::getInstance() {
-    static full_set_manager instance{guard{}};
-    return instance;
+    return common_lib::owner::account().get<full_set_manager>(
+        [] { return std::unique_ptr<full_set_manager>(new full_set_manager(guard{})); });
 }
 
 std::uint32_t full_set_manager::equip_full_set_index() const {

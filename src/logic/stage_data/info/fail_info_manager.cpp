@@ -1,13 +1,16 @@
 #include "logic/stage_data/info/fail_info_manager.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "logic/stage_data/data/stage_data.h"
 #include "logic/stage_data/stage_data_manager.h"
 
 namespace logic::stage_data::info {
 
 fail_info_manager& fail_info_manager::getInstance() {
-    static fail_info_manager instance{guard{}};
-    return instance;
+    return common_lib::owner::account().get<fail_info_manager>(
+        [] { return std::unique_ptr<fail_info_manager>(new fail_info_manager(guard{})); });
 }
 
 bool fail_info_manager::add_fail_count() {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
+#include "common_lib/owner/owners.h"
 #include "logic/stage_data/save_data.h"
 #include "logic/util/answer_reader.h"
 
@@ -22,8 +24,8 @@ std::uint32_t group_value(const util::answer_reader& in_answer, std::size_t in_i
 }  // namespace
 
 stage_info_manager& stage_info_manager::getInstance() {
-    static stage_info_manager instance{guard{}};
-    return instance;
+    return common_lib::owner::account().get<stage_info_manager>(
+        [] { return std::unique_ptr<stage_info_manager>(new stage_info_manager(guard{})); });
 }
 
 stage_info_data* stage_info_manager::get_data(std::uint32_t in_index) {

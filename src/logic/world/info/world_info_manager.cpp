@@ -1,5 +1,8 @@
 #include "logic/world/info/world_info_manager.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/world/connection_data.h"
 #include "logic/world/data/world_data.h"
@@ -9,8 +12,8 @@
 namespace logic::world::info {
 
 world_info_manager& world_info_manager::getInstance() {
-    static world_info_manager instance{guard{}};
-    return instance;
+    return common_lib::owner::account().get<world_info_manager>(
+        [] { return std::unique_ptr<world_info_manager>(new world_info_manager(guard{})); });
 }
 
 world_info_data* world_info_manager::get_data(std::uint32_t in_index) { return &data_[in_index]; }

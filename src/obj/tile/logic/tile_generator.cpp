@@ -1,8 +1,10 @@
 #include "obj/tile/logic/tile_generator.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "common_lib/image/image_manager.h"
+#include "common_lib/owner/owners.h"
 #include "logic/help/help_enum.h"
 #include "obj/tile/tile_factory.h"
 #include "obj/tile/tile_info_manager.h"
@@ -81,8 +83,8 @@ tile_generator::tile_generator(guard) {}
 tile_generator::~tile_generator() = default;
 
 tile_generator& tile_generator::getInstance() {
-    static tile_generator instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<tile_generator>(
+        [] { return std::unique_ptr<tile_generator>(new tile_generator(guard{})); });
 }
 
 tile_row tile_generator::make_tiles(const board_view& in_board, int in_hero_col,

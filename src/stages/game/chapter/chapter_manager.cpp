@@ -1,12 +1,15 @@
 #include "stages/game/chapter/chapter_manager.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "stages/game/chapter/chapter_data.h"
 
 namespace stages::game::chapter {
 
 chapter_manager& chapter_manager::getInstance() {
-    static chapter_manager instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<chapter_manager>(
+        [] { return std::unique_ptr<chapter_manager>(new chapter_manager(guard{})); });
 }
 
 bool chapter_manager::set_chapter_item_info(const chapter_item_data* in_item_data, std::uint32_t in_remain_item_count) {

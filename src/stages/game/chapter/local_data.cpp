@@ -1,12 +1,15 @@
 #include "stages/game/chapter/local_data.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "logic/table/read_records.h"
 
 namespace stages::game::chapter {
 
 local_data& local_data::getInstance() {
-    static local_data instance{guard{}};
-    return instance;
+    return common_lib::owner::application().get<local_data>(
+        [] { return std::unique_ptr<local_data>(new local_data(guard{})); });
 }
 
 const chapter_data* local_data::get_data_using_index(std::uint32_t in_index) const {

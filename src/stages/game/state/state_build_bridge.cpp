@@ -1,7 +1,9 @@
 #include "stages/game/state/state_build_bridge.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "common_lib/owner/owners.h"
 #include "logic/score/local_data.h"
 #include "logic/score/score_enum.h"
 #include "obj/monster/monster_list.h"
@@ -32,8 +34,8 @@ constexpr int LAST_COLUMN = 6;
 }  // namespace
 
 state_build_bridge& state_build_bridge::getInstance() {
-    static state_build_bridge instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_build_bridge>(
+        [] { return std::unique_ptr<state_build_bridge>(new state_build_bridge(guard{})); });
 }
 
 void state_build_bridge::enter(stages::game::istage_field& in_owner) {

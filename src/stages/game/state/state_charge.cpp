@@ -1,5 +1,8 @@
 #include "stages/game/state/state_charge.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "logic/stage_data/stage_data_enum.h"
 #include "obj/character/hero/hero.h"
 #include "obj/character/runaway/runaway_list.h"
@@ -58,8 +61,8 @@ std::uint32_t clear_behind(stage_field& in_stage, std::uint32_t io_count) {
 }  // namespace
 
 state_charge& state_charge::getInstance() {
-    static state_charge instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_charge>(
+        [] { return std::unique_ptr<state_charge>(new state_charge(guard{})); });
 }
 
 void state_charge::enter(stages::game::istage_field& in_owner) {

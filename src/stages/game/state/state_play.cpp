@@ -1,5 +1,8 @@
 #include "stages/game/state/state_play.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "logic/enums.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/util/util_state.h"
@@ -7,8 +10,8 @@
 namespace stages::game::state {
 
 state_play& state_play::getInstance() {
-    static state_play instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_play>(
+        [] { return std::unique_ptr<state_play>(new state_play(guard{})); });
 }
 
 void state_play::enter(stages::game::istage_field& in_owner) {

@@ -1,5 +1,8 @@
 #include "stages/game/state/state_shield_card.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "obj/monster/monster.h"
 #include "obj/monster/monster_list.h"
 #include "stages/game/stage_field.h"
@@ -8,8 +11,8 @@
 namespace stages::game::state {
 
 state_shield_card& state_shield_card::getInstance() {
-    static state_shield_card instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_shield_card>(
+        [] { return std::unique_ptr<state_shield_card>(new state_shield_card(guard{})); });
 }
 
 void state_shield_card::enter(stages::game::istage_field& in_owner) {

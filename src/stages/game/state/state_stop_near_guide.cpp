@@ -1,5 +1,8 @@
 #include "stages/game/state/state_stop_near_guide.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "obj/character/hero/hero_enum.h"
 #include "obj/monster/monster_list.h"
 #include "sound/SoundManager.h"
@@ -19,8 +22,8 @@ using stages::game::game_ui::bubble_help::bubble_help_enum;
 }  // namespace
 
 state_stop_near_guide& state_stop_near_guide::getInstance() {
-    static state_stop_near_guide instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_stop_near_guide>(
+        [] { return std::unique_ptr<state_stop_near_guide>(new state_stop_near_guide(guard{})); });
 }
 
 void state_stop_near_guide::enter(stages::game::istage_field& in_owner) {

@@ -1,7 +1,9 @@
 #include "stages/game/state/state_struggle.h"
 
 #include <cmath>
+#include <memory>
 
+#include "common_lib/owner/owners.h"
 #include "logic/enums.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
@@ -41,8 +43,8 @@ bool is_blocked(unsigned in_code) {
 }  // namespace
 
 state_struggle& state_struggle::getInstance() {
-    static state_struggle instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_struggle>(
+        [] { return std::unique_ptr<state_struggle>(new state_struggle(guard{})); });
 }
 
 void state_struggle::enter(stages::game::istage_field& in_owner) {

@@ -1,6 +1,9 @@
 #pragma once
 // The world screen's resting state: the world tutorials come back to it
 // when they are done.
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "common_lib/state/state.h"
 
 namespace stages::world {
@@ -12,8 +15,8 @@ namespace stages::world::state {
 class state_idle : public common_lib::state::state<stage_world> {
 public:
     static state_idle& getInstance() {
-        static state_idle instance;
-        return instance;
+        return common_lib::owner::application().get<state_idle>(
+            [] { return std::unique_ptr<state_idle>(new state_idle()); });
     }
     // Resting changes nothing on the screen.
     void enter(stage_world&) override {}

@@ -1,5 +1,8 @@
 #include "ui/popup/gpu/popup_factory.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_kinds.h"
 #include "ui/popups/common/common_popup.h"
@@ -17,8 +20,8 @@ popup_factory::popup_factory(guard) {
 }
 
 popup_factory& popup_factory::getInstance() {
-    static popup_factory instance{guard{}};
-    return instance;
+    return common_lib::owner::application().get<popup_factory>(
+        [] { return std::unique_ptr<popup_factory>(new popup_factory(guard{})); });
 }
 
 std::shared_ptr<popup> popup_factory::make_popup(unsigned in_kind) const {

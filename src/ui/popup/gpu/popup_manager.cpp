@@ -1,6 +1,9 @@
 #include "ui/popup/gpu/popup_manager.h"
 
+#include <memory>
+
 #include "common_lib/layer/gpu/layer_manager.h"
+#include "common_lib/owner/owners.h"
 #include "logic/Session.h"
 #include "logic/dress_room/full_set/info/full_set_info_manager.h"
 #include "logic/game/game_enum.h"
@@ -26,8 +29,8 @@ popup_manager::popup_manager(guard) {
 }
 
 popup_manager& popup_manager::getInstance() {
-    static popup_manager instance{guard{}};
-    return instance;
+    return common_lib::owner::application().get<popup_manager>(
+        [] { return std::unique_ptr<popup_manager>(new popup_manager(guard{})); });
 }
 
 void popup_manager::install_hooks() {

@@ -1,5 +1,8 @@
 #include "ui/popups/option/message_option_outbox.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "logic/Session.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
@@ -15,8 +18,8 @@ constexpr int LOADING_LEVEL_LOGIN_OK = 5;
 }  // namespace
 
 message_option_outbox& message_option_outbox::getInstance() {
-    static message_option_outbox instance;
-    return instance;
+    return common_lib::owner::account().get<message_option_outbox>(
+        [] { return std::unique_ptr<message_option_outbox>(new message_option_outbox()); });
 }
 
 void message_option_outbox::keep() {

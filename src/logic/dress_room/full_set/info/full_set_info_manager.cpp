@@ -1,14 +1,25 @@
 #include "logic/dress_room/full_set/info/full_set_info_manager.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "common_lib/owner/owners.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
 
 namespace logic::dress_room::full_set::info {
 
+namespace {
+struct level_up_link {
+    full_set_info_manager::level_up_fn listener;
+};
+level_up_link& link() {
+    return common_lib::owner::application().get<level_up_link>([] { return std::make_unique<level_up_link>(); });
+}
+}  // namespace
+
 full_set_info_manager& full_set_info_manager::getInstance() {
-    static full_set_info_manager instance{guard{}};
-    return instance;
+    return common_lib::owner::account().get<full_set_info_manager>(
+        [] { return std::unique_ptr<full_set_info_manager>(new full_set_info_manager(guard{})); });
 }
 
 std::int64_t full_set_info_manager::get_exp(std::uint32_t in_full_set_index) const {
@@ -38,11 +49,13 @@ bool full_set_info_manager::set_exp(std::uint32_t in_full_set_index, std::int64_
     const std::uint32_t after = get_level(in_full_set_index);
     if (after > before) {
         set.level = after;
-        if (on_level_up_) on_level_up_(in_full_set_index);
+        if (const level_up_fn& listener = link().listener) listener(in_full_set_index);
     }
     return true;
 }
 
 void full_set_info_manager::reset() { sets_ = {}; }
+
+void full_set_info_manager::set_level_up_listener(level_up_fn in_listener) { link().listener = std::move(in_listener); }
 
 }  // namespace logic::dress_room::full_set::info

@@ -37,7 +37,9 @@ public:
     // Back to no experience for every set (a new player on this device).
     void reset();
 
-    void set_level_up_listener(level_up_fn in_listener) { on_level_up_ = std::move(in_listener); }
+    // The popup layer hears every player's level-ups; it is given once, when
+    // the program starts.
+    static void set_level_up_listener(level_up_fn in_listener);
 
 private:
     struct progress {
@@ -46,7 +48,6 @@ private:
         std::uint32_t level = 0;
     };
     std::array<progress, SET_COUNT> sets_{};
-    level_up_fn on_level_up_;
 };
 
 }  // namespace logic::dress_room::full_set::info

@@ -1,14 +1,16 @@
 #include "stages/game/fever/logic/local_data.h"
 
+#include <memory>
 #include <optional>
 
+#include "common_lib/owner/owners.h"
 #include "logic/table/read_records.h"
 
 namespace stages::game::fever::logic {
 
 local_data& local_data::getInstance() {
-    static local_data instance{guard{}};
-    return instance;
+    return common_lib::owner::application().get<local_data>(
+        [] { return std::unique_ptr<local_data>(new local_data(guard{})); });
 }
 
 const fever_data* local_data::get_data(std::uint32_t in_level) const {

@@ -1,5 +1,8 @@
 #include "stages/game/state/fastup/state_fastup.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "logic/help/help_enum.h"
 #include "logic/score/local_data.h"
 #include "logic/score/score_enum.h"
@@ -36,8 +39,8 @@ constexpr std::uint32_t RUNAWAY_SPEED_STOP = 2;
 }  // namespace
 
 state_fastup& state_fastup::getInstance() {
-    static state_fastup instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_fastup>(
+        [] { return std::unique_ptr<state_fastup>(new state_fastup(guard{})); });
 }
 
 void state_fastup::set_is_play_by_5tile(bool in_value) {

@@ -1,7 +1,9 @@
 #include "stages/game/state/fastup/state_fastup_end.h"
 
 #include <cmath>
+#include <memory>
 
+#include "common_lib/owner/owners.h"
 #include "obj/character/chaser/chaser.h"
 #include "obj/monster/monster_list.h"
 #include "obj/tile/tile_enum.h"
@@ -21,8 +23,8 @@ constexpr std::uint32_t RUNAWAY_SPEED_NORMAL = 0;
 }  // namespace
 
 state_fastup_end& state_fastup_end::getInstance() {
-    static state_fastup_end instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_fastup_end>(
+        [] { return std::unique_ptr<state_fastup_end>(new state_fastup_end(guard{})); });
 }
 
 void state_fastup_end::enter(stages::game::istage_field& in_owner) {

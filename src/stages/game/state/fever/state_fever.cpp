@@ -1,5 +1,8 @@
 #include "stages/game/state/fever/state_fever.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "obj/character/chaser/chaser.h"
 #include "stages/game/bg/bg_fever.h"
 #include "stages/game/fever/logic/fever_data.h"
@@ -12,8 +15,8 @@
 namespace stages::game::state::fever {
 
 state_fever& state_fever::getInstance() {
-    static state_fever instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_fever>(
+        [] { return std::unique_ptr<state_fever>(new state_fever(guard{})); });
 }
 
 bool state_fever::check_start(stages::game::stage_field& in_stage) { return in_stage.check_start_fever(); }

@@ -1,5 +1,8 @@
 #include "stages/game/state/fever/state_fever_brake.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "logic/world/world_manager.h"
 #include "stages/game/bg/bg_fever.h"
 #include "stages/game/fever/fever_gauge.h"
@@ -12,8 +15,8 @@
 namespace stages::game::state::fever {
 
 state_fever_brake& state_fever_brake::getInstance() {
-    static state_fever_brake instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_fever_brake>(
+        [] { return std::unique_ptr<state_fever_brake>(new state_fever_brake(guard{})); });
 }
 
 // From the fever's speed back to the speed before it, linearly, up or down.

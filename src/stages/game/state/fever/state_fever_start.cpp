@@ -1,5 +1,8 @@
 #include "stages/game/state/fever/state_fever_start.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "logic/help/help_enum.h"
 #include "logic/world/world_manager.h"
 #include "obj/monster/monster_list.h"
@@ -42,8 +45,8 @@ state_fever_start::state_fever_start(guard) {
 }
 
 state_fever_start& state_fever_start::getInstance() {
-    static state_fever_start instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_fever_start>(
+        [] { return std::unique_ptr<state_fever_start>(new state_fever_start(guard{})); });
 }
 
 bool state_fever_start::set_tile_list_enter(stages::game::tile::tile_list& in_board) {

@@ -1,5 +1,8 @@
 #include "stages/game/state/game_end/state_end.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "logic/enums.h"
 #include "obj/character/chaser/chaser.h"
 #include "obj/character/hero/hero.h"
@@ -14,8 +17,8 @@
 namespace stages::game::state::game_end {
 
 state_end& state_end::getInstance() {
-    static state_end instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_end>(
+        [] { return std::unique_ptr<state_end>(new state_end(guard{})); });
 }
 
 void state_end::hide_obj(stages::game::stage_field& in_stage) {

@@ -1,5 +1,8 @@
 #include "stages/game/state/game_end/state_end_chaser_appear.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "obj/character/chaser/chaser.h"
 #include "obj/character/hero/hero.h"
 #include "obj/character/hero/hero_enum.h"
@@ -11,8 +14,8 @@
 namespace stages::game::state::game_end {
 
 state_end_chaser_appear& state_end_chaser_appear::getInstance() {
-    static state_end_chaser_appear instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_end_chaser_appear>(
+        [] { return std::unique_ptr<state_end_chaser_appear>(new state_end_chaser_appear(guard{})); });
 }
 
 void state_end_chaser_appear::enter(stages::game::istage_field& in_owner) {

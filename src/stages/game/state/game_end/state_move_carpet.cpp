@@ -1,7 +1,9 @@
 #include "stages/game/state/game_end/state_move_carpet.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "common_lib/owner/owners.h"
 #include "logic/Session.h"
 #include "logic/world/world_manager.h"
 #include "obj/character/friend/friend_list.h"
@@ -49,8 +51,8 @@ std::uint32_t star_count(stage_field& in_stage) { return in_stage.game_data().ga
 }  // namespace
 
 state_move_carpet& state_move_carpet::getInstance() {
-    static state_move_carpet instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_move_carpet>(
+        [] { return std::unique_ptr<state_move_carpet>(new state_move_carpet(guard{})); });
 }
 
 // The first-clear reward is looked for first, while the stage's record still

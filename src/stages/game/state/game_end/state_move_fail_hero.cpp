@@ -1,5 +1,8 @@
 #include "stages/game/state/game_end/state_move_fail_hero.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "obj/character/hero/hero.h"
 #include "obj/character/hero/hero_enum.h"
 #include "stages/game/game_end/obj/obstacle.h"
@@ -27,8 +30,8 @@ bool hits_middle_obstacle(stage_field& in_stage) {
 }  // namespace
 
 state_move_fail_hero& state_move_fail_hero::getInstance() {
-    static state_move_fail_hero instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_move_fail_hero>(
+        [] { return std::unique_ptr<state_move_fail_hero>(new state_move_fail_hero(guard{})); });
 }
 
 void state_move_fail_hero::enter(stages::game::istage_field& in_owner) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "common_lib/owner/owners.h"
 #include "logic/EventIDManager.h"
 #include "logic/enums.h"
 #include "logic/game/game_manager.h"
@@ -30,8 +31,8 @@ void raise_show_fail_popup() {
 }  // namespace
 
 state_result& state_result::getInstance() {
-    static state_result instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_result>(
+        [] { return std::unique_ptr<state_result>(new state_result(guard{})); });
 }
 
 void state_result::enter(stages::game::istage_field& in_owner) {

@@ -1,13 +1,16 @@
 #include "stages/game/state/game_end/state_stop_hero.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/game_end/state_result.h"
 
 namespace stages::game::state::game_end {
 
 state_stop_hero& state_stop_hero::getInstance() {
-    static state_stop_hero instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_stop_hero>(
+        [] { return std::unique_ptr<state_stop_hero>(new state_stop_hero(guard{})); });
 }
 
 void state_stop_hero::enter(stages::game::istage_field& in_owner) {

@@ -1,5 +1,8 @@
 #include "stages/game/state/game_end/state_take_bonus.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "logic/game/game_bus.h"
 #include "stages/game/game_data.h"
 #include "stages/game/game_end_data.h"
@@ -9,8 +12,8 @@
 namespace stages::game::state::game_end {
 
 state_take_bonus& state_take_bonus::getInstance() {
-    static state_take_bonus instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_take_bonus>(
+        [] { return std::unique_ptr<state_take_bonus>(new state_take_bonus(guard{})); });
 }
 
 void state_take_bonus::enter(stages::game::istage_field& in_owner) {

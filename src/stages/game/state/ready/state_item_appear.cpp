@@ -1,5 +1,8 @@
 #include "stages/game/state/ready/state_item_appear.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "stages/game/game_ui/item_appear/item_appear_group.h"
 #include "stages/game/scene/ui_scene.h"
 #include "stages/game/stage_field.h"
@@ -17,8 +20,8 @@ stages::game::game_ui::item_appear::item_appear_group* panel_of(stage_field& in_
 }  // namespace
 
 state_item_appear& state_item_appear::getInstance() {
-    static state_item_appear instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_item_appear>(
+        [] { return std::unique_ptr<state_item_appear>(new state_item_appear(guard{})); });
 }
 
 void state_item_appear::enter(stages::game::istage_field& in_owner) {

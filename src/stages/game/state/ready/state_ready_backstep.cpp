@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
+#include "common_lib/owner/owners.h"
 #include "logic/stage_data/stage_data_enum.h"
 #include "obj/character/chaser/chaser.h"
 #include "obj/character/hero/hero_enum.h"
@@ -39,8 +41,8 @@ obj::character::runaway::runaway* shown_runaway(stage_field& in_stage) {
 }  // namespace
 
 state_ready_backstep& state_ready_backstep::getInstance() {
-    static state_ready_backstep instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_ready_backstep>(
+        [] { return std::unique_ptr<state_ready_backstep>(new state_ready_backstep(guard{})); });
 }
 
 void state_ready_backstep::enter(stages::game::istage_field& in_owner) {

@@ -1,5 +1,8 @@
 #include "stages/game/state/ready/state_ready_chaser_appear.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "obj/character/chaser/chaser.h"
 #include "obj/character/hero/hero_enum.h"
 #include "obj/pet/pet_list.h"
@@ -19,8 +22,8 @@ constexpr double QUESTION_OFFSET_Y = -65;
 }  // namespace
 
 state_ready_chaser_appear& state_ready_chaser_appear::getInstance() {
-    static state_ready_chaser_appear instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_ready_chaser_appear>(
+        [] { return std::unique_ptr<state_ready_chaser_appear>(new state_ready_chaser_appear(guard{})); });
 }
 
 void state_ready_chaser_appear::enter(stages::game::istage_field& in_owner) {

@@ -1,5 +1,8 @@
 #include "stages/game/state/ready/state_ready_run.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "obj/character/chaser/chaser.h"
 #include "obj/character/friend/friend_list.h"
 #include "obj/pet/pet_list.h"
@@ -14,8 +17,8 @@
 namespace stages::game::state::ready {
 
 state_ready_run& state_ready_run::getInstance() {
-    static state_ready_run instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_ready_run>(
+        [] { return std::unique_ptr<state_ready_run>(new state_ready_run(guard{})); });
 }
 
 void state_ready_run::enter(stages::game::istage_field& in_owner) {

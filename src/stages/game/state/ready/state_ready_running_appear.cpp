@@ -1,5 +1,8 @@
 #include "stages/game/state/ready/state_ready_running_appear.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "logic/enums.h"
 #include "obj/character/chaser/chaser.h"
 #include "stages/game/stage_field.h"
@@ -8,8 +11,8 @@
 namespace stages::game::state::ready {
 
 state_ready_running_appear& state_ready_running_appear::getInstance() {
-    static state_ready_running_appear instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_ready_running_appear>(
+        [] { return std::unique_ptr<state_ready_running_appear>(new state_ready_running_appear(guard{})); });
 }
 
 void state_ready_running_appear::enter(stages::game::istage_field& in_owner) {

@@ -1,5 +1,8 @@
 #include "stages/game/state/ready/state_ready_survival.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "logic/game/game_manager.h"
 #include "logic/stage_data/local_data.h"
 #include "logic/world/data/world_data.h"
@@ -27,8 +30,8 @@ bool show_survival_start_info() {
 }  // namespace
 
 state_ready_survival& state_ready_survival::getInstance() {
-    static state_ready_survival instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_ready_survival>(
+        [] { return std::unique_ptr<state_ready_survival>(new state_ready_survival(guard{})); });
 }
 
 void state_ready_survival::enter(stages::game::istage_field& in_owner) {

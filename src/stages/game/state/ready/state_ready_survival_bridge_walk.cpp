@@ -1,5 +1,8 @@
 #include "stages/game/state/ready/state_ready_survival_bridge_walk.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "logic/enums.h"
 #include "obj/character/friend/friend_list.h"
 #include "obj/character/hero/hero_enum.h"
@@ -18,8 +21,8 @@ constexpr double FRIEND_OFFSET_Y = 100;
 }  // namespace
 
 state_ready_survival_bridge_walk& state_ready_survival_bridge_walk::getInstance() {
-    static state_ready_survival_bridge_walk instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_ready_survival_bridge_walk>(
+        [] { return std::unique_ptr<state_ready_survival_bridge_walk>(new state_ready_survival_bridge_walk(guard{})); });
 }
 
 void state_ready_survival_bridge_walk::enter(stages::game::istage_field& in_owner) {

@@ -1,5 +1,8 @@
 #include "stages/game/state/ready/state_start.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "logic/game/game_manager.h"
 #include "sound/SoundManager.h"
 #include "stages/game/game_data.h"
@@ -20,8 +23,8 @@ constexpr std::uint32_t RUNAWAY_SPEED_NORMAL = 0;
 }  // namespace
 
 state_start& state_start::getInstance() {
-    static state_start instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_start>(
+        [] { return std::unique_ptr<state_start>(new state_start(guard{})); });
 }
 
 void state_start::enter(stages::game::istage_field& in_owner) {

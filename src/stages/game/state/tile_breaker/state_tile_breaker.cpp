@@ -1,5 +1,8 @@
 #include "stages/game/state/tile_breaker/state_tile_breaker.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "logic/help/help_enum.h"
 #include "logic/score/local_data.h"
 #include "logic/score/score_enum.h"
@@ -31,8 +34,8 @@ constexpr int COLUMNS = 7;
 }  // namespace
 
 state_tile_breaker& state_tile_breaker::getInstance() {
-    static state_tile_breaker instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_tile_breaker>(
+        [] { return std::unique_ptr<state_tile_breaker>(new state_tile_breaker(guard{})); });
 }
 
 void state_tile_breaker::enter(stages::game::istage_field& in_owner) {

@@ -1,7 +1,9 @@
 #include "stages/game/state/time_stop/state_time_stop.h"
 
 #include <cmath>
+#include <memory>
 
+#include "common_lib/owner/owners.h"
 #include "logic/enums.h"
 #include "obj/character/runaway/runaway_list.h"
 #include "obj/monster/monster_list.h"
@@ -21,8 +23,8 @@ constexpr std::uint32_t RUNAWAY_SPEED_STOP = 2;
 }  // namespace
 
 state_time_stop& state_time_stop::getInstance() {
-    static state_time_stop instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_time_stop>(
+        [] { return std::unique_ptr<state_time_stop>(new state_time_stop(guard{})); });
 }
 
 bool state_time_stop::configure(double in_duration, bool in_show_ui, double in_velocity) {

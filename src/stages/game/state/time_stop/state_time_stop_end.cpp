@@ -1,5 +1,8 @@
 #include "stages/game/state/time_stop/state_time_stop_end.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "logic/enums.h"
 #include "logic/stage_data/stage_data_enum.h"
 #include "obj/character/runaway/runaway_list.h"
@@ -19,8 +22,8 @@ constexpr std::uint32_t RUNAWAY_SPEED_NORMAL = 0;
 }  // namespace
 
 state_time_stop_end& state_time_stop_end::getInstance() {
-    static state_time_stop_end instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_time_stop_end>(
+        [] { return std::unique_ptr<state_time_stop_end>(new state_time_stop_end(guard{})); });
 }
 
 void state_time_stop_end::enter(stages::game::istage_field& in_owner) {

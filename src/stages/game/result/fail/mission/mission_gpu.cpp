@@ -1,5 +1,8 @@
 #include "stages/game/result/fail/mission/mission_gpu.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "logic/enums.h"
 #include "stages/game/game_end_data.h"
 
@@ -12,9 +15,10 @@ mission_gpu::mission_gpu() {
 mission_gpu& mission_gpu::getInstance() { return *shared(); }
 
 std::shared_ptr<mission_gpu> mission_gpu::shared() {
-    // Never destroyed: it outlives every form that borrows it.
-    static auto* instance = new std::shared_ptr<mission_gpu>(new mission_gpu());
-    return *instance;
+    // The application keeps it, so it outlives every form that borrows it.
+    return common_lib::owner::application().get<std::shared_ptr<mission_gpu>>([] {
+        return std::make_unique<std::shared_ptr<mission_gpu>>(std::shared_ptr<mission_gpu>(new mission_gpu()));
+    });
 }
 
 void mission_gpu::make_parts() {

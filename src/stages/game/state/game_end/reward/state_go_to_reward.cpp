@@ -1,5 +1,8 @@
 #include "stages/game/state/game_end/reward/state_go_to_reward.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "obj/character/friend/companion.h"
 #include "obj/character/friend/friend_list.h"
 #include "obj/character/hero/hero.h"
@@ -10,8 +13,8 @@
 namespace stages::game::state::game_end::reward {
 
 state_go_to_reward& state_go_to_reward::getInstance() {
-    static state_go_to_reward instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_go_to_reward>(
+        [] { return std::unique_ptr<state_go_to_reward>(new state_go_to_reward(guard{})); });
 }
 
 void state_go_to_reward::execute(stages::game::istage_field& in_owner, double in_elapsed) {

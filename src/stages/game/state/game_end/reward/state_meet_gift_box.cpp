@@ -1,5 +1,8 @@
 #include "stages/game/state/game_end/reward/state_meet_gift_box.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "obj/character/hero/hero.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
@@ -23,8 +26,8 @@ stages::game::game_end::obj::gift_box* shown_box(stage_field& in_stage) {
 }  // namespace
 
 state_meet_gift_box& state_meet_gift_box::getInstance() {
-    static state_meet_gift_box instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_meet_gift_box>(
+        [] { return std::unique_ptr<state_meet_gift_box>(new state_meet_gift_box(guard{})); });
 }
 
 void state_meet_gift_box::enter(stages::game::istage_field& in_owner) {

@@ -1,5 +1,8 @@
 #include "stages/game/state/game_end/reward/state_show_reward.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "logic/reward/reward_info_manager.h"
 #include "obj/character/hero/hero.h"
 #include "stages/game/stage_field.h"
@@ -9,8 +12,8 @@
 namespace stages::game::state::game_end::reward {
 
 state_show_reward& state_show_reward::getInstance() {
-    static state_show_reward instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_show_reward>(
+        [] { return std::unique_ptr<state_show_reward>(new state_show_reward(guard{})); });
 }
 
 void state_show_reward::enter(stages::game::istage_field& in_owner) {

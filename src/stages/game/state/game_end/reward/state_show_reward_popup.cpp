@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "common_lib/owner/owners.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/reward/reward_data.h"
@@ -19,8 +20,8 @@ void as_if_closed() { logic::game::game_bus::dispatch_event(logic::game::game_en
 }  // namespace
 
 state_show_reward_popup& state_show_reward_popup::getInstance() {
-    static state_show_reward_popup instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_show_reward_popup>(
+        [] { return std::unique_ptr<state_show_reward_popup>(new state_show_reward_popup(guard{})); });
 }
 
 void state_show_reward_popup::enter(stages::game::istage_field& in_owner) {

@@ -1,5 +1,8 @@
 #include "stages/game/state/game_end/reward_mint/state_fall_gift_box.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "stages/game/game_end/obj/gift_box.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/game_end/end_walk.h"
@@ -8,8 +11,8 @@
 namespace stages::game::state::game_end::reward_mint {
 
 state_fall_gift_box& state_fall_gift_box::getInstance() {
-    static state_fall_gift_box instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_fall_gift_box>(
+        [] { return std::unique_ptr<state_fall_gift_box>(new state_fall_gift_box(guard{})); });
 }
 
 void state_fall_gift_box::enter(stages::game::istage_field& in_owner) {

@@ -1,5 +1,8 @@
 #include "stages/game/state/game_end/reward_mint/state_go_to_gift_box.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "obj/character/hero/hero.h"
 #include "obj/character/hero/hero_enum.h"
 #include "stages/game/game_end/obj/gift_box.h"
@@ -10,8 +13,8 @@
 namespace stages::game::state::game_end::reward_mint {
 
 state_go_to_gift_box& state_go_to_gift_box::getInstance() {
-    static state_go_to_gift_box instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_go_to_gift_box>(
+        [] { return std::unique_ptr<state_go_to_gift_box>(new state_go_to_gift_box(guard{})); });
 }
 
 void state_go_to_gift_box::enter(stages::game::istage_field& in_owner) {

@@ -1,5 +1,8 @@
 #include "stages/game/state/ready/chase/state_ready_chase_kolu_run.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "logic/enums.h"
 #include "logic/help/help_enum.h"
 #include "obj/character/chaser/chaser.h"
@@ -18,8 +21,8 @@ constexpr double CHASER_ENTRY_BELOW = 200;
 }  // namespace
 
 state_ready_chase_kolu_run& state_ready_chase_kolu_run::getInstance() {
-    static state_ready_chase_kolu_run instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_ready_chase_kolu_run>(
+        [] { return std::unique_ptr<state_ready_chase_kolu_run>(new state_ready_chase_kolu_run(guard{})); });
 }
 
 void state_ready_chase_kolu_run::enter(stages::game::istage_field& in_owner) {

@@ -1,5 +1,8 @@
 #include "stages/game/state/ready/chase/state_ready_chase_running_appear.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "logic/enums.h"
 #include "obj/character/runaway/zizi.h"
 #include "obj/pet/pet_list.h"
@@ -16,8 +19,8 @@ constexpr double ZIZI_X = 294;
 }  // namespace
 
 state_ready_chase_running_appear& state_ready_chase_running_appear::getInstance() {
-    static state_ready_chase_running_appear instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_ready_chase_running_appear>(
+        [] { return std::unique_ptr<state_ready_chase_running_appear>(new state_ready_chase_running_appear(guard{})); });
 }
 
 void state_ready_chase_running_appear::enter(stages::game::istage_field& in_owner) {

@@ -1,5 +1,8 @@
 #include "stages/game/state/ready/chase/state_ready_chase_zizi_idle.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "obj/character/hero/hero_enum.h"
 #include "obj/character/runaway/zizi.h"
 #include "obj/pet/pet_list.h"
@@ -15,8 +18,8 @@ constexpr double ZIZI_X = 294;
 }  // namespace
 
 state_ready_chase_zizi_idle& state_ready_chase_zizi_idle::getInstance() {
-    static state_ready_chase_zizi_idle instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_ready_chase_zizi_idle>(
+        [] { return std::unique_ptr<state_ready_chase_zizi_idle>(new state_ready_chase_zizi_idle(guard{})); });
 }
 
 void state_ready_chase_zizi_idle::enter(stages::game::istage_field& in_owner) {

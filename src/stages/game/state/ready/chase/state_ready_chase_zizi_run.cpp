@@ -1,5 +1,8 @@
 #include "stages/game/state/ready/chase/state_ready_chase_zizi_run.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "obj/character/runaway/zizi.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/ready/chase/state_ready_chase_kolu_run.h"
@@ -7,8 +10,8 @@
 namespace stages::game::state::ready::chase {
 
 state_ready_chase_zizi_run& state_ready_chase_zizi_run::getInstance() {
-    static state_ready_chase_zizi_run instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_ready_chase_zizi_run>(
+        [] { return std::unique_ptr<state_ready_chase_zizi_run>(new state_ready_chase_zizi_run(guard{})); });
 }
 
 void state_ready_chase_zizi_run::enter(stages::game::istage_field& in_owner) {

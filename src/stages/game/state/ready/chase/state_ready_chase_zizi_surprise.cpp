@@ -1,5 +1,8 @@
 #include "stages/game/state/ready/chase/state_ready_chase_zizi_surprise.h"
 
+#include <memory>
+
+#include "common_lib/owner/owners.h"
 #include "obj/character/runaway/zizi.h"
 #include "obj/tile/tile_enum.h"
 #include "stages/game/effect/tile_effect.h"
@@ -17,8 +20,8 @@ constexpr double BURST_OFFSET_Y = -20;
 }  // namespace
 
 state_ready_chase_zizi_surprise& state_ready_chase_zizi_surprise::getInstance() {
-    static state_ready_chase_zizi_surprise instance{guard{}};
-    return instance;
+    return common_lib::owner::run().get<state_ready_chase_zizi_surprise>(
+        [] { return std::unique_ptr<state_ready_chase_zizi_surprise>(new state_ready_chase_zizi_surprise(guard{})); });
 }
 
 void state_ready_chase_zizi_surprise::enter(stages::game::istage_field& in_owner) {
