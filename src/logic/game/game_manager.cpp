@@ -21,11 +21,11 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/log/log.h"
+#include "logic/tile/tile_enum.h"
 #include "logic/user/save_data.h"
 #include "logic/user/user_data.h"
 #include "logic/util/frame_calculator.h"
 #include "obj/character/hero/hero_enum.h"
-#include "obj/tile/tile_enum.h"
 #include "runtime/core/loop.h"
 #include "runtime/device/device_log.h"
 #include "runtime/display/asset_registry.h"
@@ -85,7 +85,7 @@ void game_manager::init() {
 // is known from here on.
 void game_manager::init_run_lines() {
     using obj::character::hero::hero_enum;
-    using obj::tile::tile_enum;
+    using logic::tile::tile_enum;
     hero_enum::START_POS_Y = enums::HEIGHT - hero_enum::START_POS_FROM_BOTTOM;
     tile_enum::TILE_LIST_START_Y = hero_enum::START_POS_Y - tile_enum::ROWS_ABOVE_HEROINE;
 }

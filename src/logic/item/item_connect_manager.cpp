@@ -1,20 +1,20 @@
-#include "obj/item/item_connect_manager.h"
+#include "logic/item/item_connect_manager.h"
 
 #include <limits>
 #include <map>
 #include <optional>
 
 #include "logic/game/game_connect_manager.h"
+#include "logic/item/item_info_manager.h"
+#include "logic/item/item_manager.h"
+#include "logic/item/save_data.h"
 #include "logic/log/log.h"
 #include "logic/log/log_enum.h"
 #include "logic/network/PacketIDManager.h"
 #include "logic/user/player_request.h"
 #include "logic/util/answer_reader.h"
-#include "obj/item/item_info_manager.h"
-#include "obj/item/item_manager.h"
-#include "obj/item/save_data.h"
 
-namespace obj::item {
+namespace logic::item {
 
 namespace {
 
@@ -121,4 +121,4 @@ void item_connect_manager::send_sync_item_req(std::uint32_t in_index, std::uint3
                          [ticket](const std::vector<std::string>&) { batches().sub_send_sync_packet_count(ticket); });
 }
 
-}  // namespace obj::item
+}  // namespace logic::item

@@ -10,7 +10,7 @@
 #include "logic/game/ibatch_sender.h"
 #include "runtime/core/loop.h"
 
-namespace obj::item {
+namespace logic::item {
 
 class item_connect_manager {
 public:
@@ -58,4 +58,4 @@ private:
     rt::hook_handle sync_place_;
 };
 
-}  // namespace obj::item
+}  // namespace logic::item

@@ -1,12 +1,12 @@
-#include "obj/item/item_entries.h"
+#include "logic/item/item_entries.h"
 
 #include "logic/game/game_manager.h"
 #include "logic/game/startup_entries.h"
-#include "obj/item/item_connect_manager.h"
-#include "obj/item/item_info_manager.h"
-#include "obj/item/save_data.h"
+#include "logic/item/item_connect_manager.h"
+#include "logic/item/item_info_manager.h"
+#include "logic/item/save_data.h"
 
-namespace obj::item {
+namespace logic::item {
 
 void item_entries::install() {
     logic::game::game_manager& manager = logic::game::game_manager::getInstance();
@@ -16,4 +16,4 @@ void item_entries::install() {
     item_connect_manager::getInstance();
 }
 
-}  // namespace obj::item
+}  // namespace logic::item

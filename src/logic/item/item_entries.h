@@ -2,7 +2,7 @@
 // Gives the item store and the item reset their places in the game
 // manager's start-up and logout lists, and the item requests their places
 // in the login batches. Holds no state.
-namespace obj::item {
+namespace logic::item {
 
 class item_entries {
 public:
@@ -10,4 +10,4 @@ public:
     static void install();
 };
 
-}  // namespace obj::item
+}  // namespace logic::item

@@ -3,7 +3,7 @@
 // the whole program. The numbers 1, 4, 5, 6 and 8 name no item.
 #include <cstdint>
 
-namespace obj::item {
+namespace logic::item {
 
 struct item_enum {
     // No item: a goods or reward that is not an item.
@@ -42,4 +42,4 @@ struct item_enum {
     static constexpr std::uint32_t USE_TYPE_UNABLE = 1;
 };
 
-}  // namespace obj::item
+}  // namespace logic::item

@@ -1,13 +1,13 @@
-#include "obj/item/item_info_data.h"
+#include "logic/item/item_info_data.h"
 
 #include <cmath>
 #include <limits>
 #include <utility>
 
-#include "obj/item/item_enum.h"
-#include "obj/item/save_data.h"
+#include "logic/item/item_enum.h"
+#include "logic/item/save_data.h"
 
-namespace obj::item {
+namespace logic::item {
 
 namespace {
 
@@ -74,4 +74,4 @@ void item_info_data::validate_use_state() {
     save_data::getInstance().save();
 }
 
-}  // namespace obj::item
+}  // namespace logic::item

@@ -8,7 +8,7 @@
 
 #include "runtime/io/local_store.h"
 
-namespace obj::item {
+namespace logic::item {
 
 class item_info_data {
 public:
@@ -65,4 +65,4 @@ private:
     bool did_used_ = false;
 };
 
-}  // namespace obj::item
+}  // namespace logic::item

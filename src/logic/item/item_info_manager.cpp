@@ -1,14 +1,14 @@
-#include "obj/item/item_info_manager.h"
+#include "logic/item/item_info_manager.h"
 
 #include "common_lib/image/image_manager.h"
 #include "conf.h"
 #include "logic/enums.h"
+#include "logic/item/item_enum.h"
+#include "logic/item/save_data.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
-#include "obj/item/item_enum.h"
-#include "obj/item/save_data.h"
 
-namespace obj::item {
+namespace logic::item {
 
 namespace {
 
@@ -146,4 +146,4 @@ std::string item_info_manager::get_file_path(std::uint32_t in_index) {
     return conf::cdnurl() + logic::enums::IMG_BASE_PATH + "overview_img/" + name + ".png";
 }
 
-}  // namespace obj::item
+}  // namespace logic::item

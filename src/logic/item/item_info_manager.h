@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "obj/item/item_info_data.h"
+#include "logic/item/item_info_data.h"
 #include "runtime/display/texture.h"
 
-namespace obj::item {
+namespace logic::item {
 
 class item_info_manager {
     struct guard {};
@@ -62,4 +62,4 @@ private:
     std::map<std::uint32_t, item_info_data> data_;
 };
 
-}  // namespace obj::item
+}  // namespace logic::item

@@ -1,17 +1,17 @@
-#include "obj/item/item_manager.h"
+#include "logic/item/item_manager.h"
 
 #include <algorithm>
 #include <limits>
 
 #include "logic/Session.h"
+#include "logic/item/item_connect_manager.h"
+#include "logic/item/item_enum.h"
+#include "logic/item/item_info_manager.h"
+#include "logic/item/save_data.h"
 #include "logic/stage_data/info/fail_info_manager.h"
 #include "logic/stage_data/stage_data_manager.h"
-#include "obj/item/item_connect_manager.h"
-#include "obj/item/item_enum.h"
-#include "obj/item/item_info_manager.h"
-#include "obj/item/save_data.h"
 
-namespace obj::item {
+namespace logic::item {
 
 namespace {
 
@@ -110,4 +110,4 @@ rt::subscription item_manager::listen_use_item(std::function<void(std::uint32_t)
     return add_listener(USE_ITEM, [fn = std::move(in_fn)](rt::event& in_event) { fn(to_uint(in_event.data[KEY_TYPE])); });
 }
 
-}  // namespace obj::item
+}  // namespace logic::item

@@ -8,7 +8,7 @@
 
 #include "runtime/events/event_dispatcher.h"
 
-namespace obj::item {
+namespace logic::item {
 
 class item_manager : public rt::event_dispatcher {
     struct guard {};
@@ -50,4 +50,4 @@ public:
     [[nodiscard]] rt::subscription listen_use_item(std::function<void(std::uint32_t in_type)> in_fn);
 };
 
-}  // namespace obj::item
+}  // namespace logic::item

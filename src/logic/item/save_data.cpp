@@ -1,11 +1,11 @@
-#include "obj/item/save_data.h"
+#include "logic/item/save_data.h"
 
 #include <string>
 
-#include "obj/item/item_enum.h"
-#include "obj/item/item_info_manager.h"
+#include "logic/item/item_enum.h"
+#include "logic/item/item_info_manager.h"
 
-namespace obj::item {
+namespace logic::item {
 
 save_data& save_data::getInstance() {
     static save_data instance;
@@ -46,4 +46,4 @@ bool save_data::save() {
     return write_object(object);
 }
 
-}  // namespace obj::item
+}  // namespace logic::item

@@ -6,7 +6,7 @@
 // start-up cannot overwrite it with the table's start values.
 #include "logic/user/save_data_pattern.h"
 
-namespace obj::item {
+namespace logic::item {
 
 class save_data : public logic::user::save_data_pattern {
 public:
@@ -26,4 +26,4 @@ private:
     bool did_load_ = false;
 };
 
-}  // namespace obj::item
+}  // namespace logic::item

@@ -5,7 +5,7 @@
 // fixed sizes and lines.
 #include <cstdint>
 
-namespace obj::tile {
+namespace logic::tile {
 
 // A tile index: its own numbers, apart from the other small numbers of the
 // game (items, rewards, help types).
@@ -119,4 +119,4 @@ struct tile_enum {
     static constexpr double ROWS_ABOVE_HEROINE = 540;
 };
 
-}  // namespace obj::tile
+}  // namespace logic::tile

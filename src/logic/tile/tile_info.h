@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace obj::tile {
+namespace logic::tile {
 
 struct tile_info {
     std::string name;
@@ -19,4 +19,4 @@ struct tile_info {
     bool is_enable_move = false;
 };
 
-}  // namespace obj::tile
+}  // namespace logic::tile

@@ -1,11 +1,11 @@
-#include "obj/tile/tile_info_manager.h"
+#include "logic/tile/tile_info_manager.h"
 
 #include "conf.h"
 #include "logic/enums.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 
-namespace obj::tile {
+namespace logic::tile {
 
 namespace {
 using ::logic::lang::lang_enum;
@@ -150,4 +150,4 @@ bool tile_info_manager::is_enable_move(tile_index in_index) const {
     return row && row->is_enable_move;
 }
 
-}  // namespace obj::tile
+}  // namespace logic::tile

@@ -7,10 +7,10 @@
 #include <map>
 #include <string>
 
-#include "obj/tile/tile_enum.h"
-#include "obj/tile/tile_info.h"
+#include "logic/tile/tile_enum.h"
+#include "logic/tile/tile_info.h"
 
-namespace obj::tile {
+namespace logic::tile {
 
 class tile_info_manager {
     struct guard {};
@@ -47,4 +47,4 @@ private:
     std::map<std::uint32_t, tile_info> data_;
 };
 
-}  // namespace obj::tile
+}  // namespace logic::tile

@@ -1,4 +1,4 @@
-#include "obj/character/body.h"
+#include "ui/figure/body.h"
 
 #include <exception>
 #include <set>
@@ -8,15 +8,14 @@
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/dress_room/local_data.h"
 #include "logic/log/log.h"
-#include "obj/character/hero/hero_enum.h"
 #include "runtime/skeleton/armature.h"
+#include "ui/figure/figure_enum.h"
 #include "ui/util/skeleton/armature_set.h"
 
-namespace obj::character {
+namespace ui::figure {
 
 namespace {
 
-using hero::hero_enum;
 using logic::dress_room::dress_room_data;
 using full_set_manager = logic::dress_room::full_set::full_set_manager;
 
@@ -27,15 +26,15 @@ struct default_part {
 
 // The heroine's own look, in the order it is put on.
 constexpr default_part DEFAULT_LOOK[] = {
-    {hero_enum::BONE_HEAD, "f_head/Head_s"},
-    {hero_enum::BONE_BODY, "f_body/body"},
-    {hero_enum::BONE_CAPE, ""},
-    {hero_enum::BONE_LEFT_HAND, "f_left_hand/left_hand"},
-    {hero_enum::BONE_LEFT_HAND_OBJECT, "f_left_object/left_object_light"},
-    {hero_enum::BONE_LEFT_HAND_OBJECT2, "f_left_object/light"},
-    {hero_enum::BONE_RIGHT_HAND, "f_right_hand/right_hand"},
-    {hero_enum::BONE_STICK, "f_stick/stick"},
-    {hero_enum::BONE_MUFFLER, ""},
+    {figure_enum::BONE_HEAD, "f_head/Head_s"},
+    {figure_enum::BONE_BODY, "f_body/body"},
+    {figure_enum::BONE_CAPE, ""},
+    {figure_enum::BONE_LEFT_HAND, "f_left_hand/left_hand"},
+    {figure_enum::BONE_LEFT_HAND_OBJECT, "f_left_object/left_object_light"},
+    {figure_enum::BONE_LEFT_HAND_OBJECT2, "f_left_object/light"},
+    {figure_enum::BONE_RIGHT_HAND, "f_right_hand/right_hand"},
+    {figure_enum::BONE_STICK, "f_stick/stick"},
+    {figure_enum::BONE_MUFFLER, ""},
 };
 
 // The plain faces, by emotion.
@@ -43,15 +42,15 @@ constexpr const char* PLAIN_FACES[] = {"Head_s", "head_normal_help", "head_norma
 
 const char* folder_of(std::uint32_t in_bone_type) {
     switch (in_bone_type) {
-        case hero_enum::BONE_TYPE_HEAD: return hero_enum::FOLDER_HEAD;
-        case hero_enum::BONE_TYPE_MUFFLER: return hero_enum::FOLDER_MUFFLER;
-        case hero_enum::BONE_TYPE_STICK: return hero_enum::FOLDER_STICK;
-        case hero_enum::BONE_TYPE_BODY: return hero_enum::FOLDER_BODY;
-        case hero_enum::BONE_TYPE_CAPE: return hero_enum::FOLDER_CAPE;
-        case hero_enum::BONE_TYPE_LEFT_HAND: return hero_enum::FOLDER_LEFT_HAND;
-        case hero_enum::BONE_TYPE_LEFT_HAND_OBJECT:
-        case hero_enum::BONE_TYPE_LEFT_HAND_OBJECT2: return hero_enum::FOLDER_LEFT_HAND_OBJECT;
-        case hero_enum::BONE_TYPE_RIGHT_HAND: return hero_enum::FOLDER_RIGHT_HAND;
+        case figure_enum::BONE_TYPE_HEAD: return figure_enum::FOLDER_HEAD;
+        case figure_enum::BONE_TYPE_MUFFLER: return figure_enum::FOLDER_MUFFLER;
+        case figure_enum::BONE_TYPE_STICK: return figure_enum::FOLDER_STICK;
+        case figure_enum::BONE_TYPE_BODY: return figure_enum::FOLDER_BODY;
+        case figure_enum::BONE_TYPE_CAPE: return figure_enum::FOLDER_CAPE;
+        case figure_enum::BONE_TYPE_LEFT_HAND: return figure_enum::FOLDER_LEFT_HAND;
+        case figure_enum::BONE_TYPE_LEFT_HAND_OBJECT:
+        case figure_enum::BONE_TYPE_LEFT_HAND_OBJECT2: return figure_enum::FOLDER_LEFT_HAND_OBJECT;
+        case figure_enum::BONE_TYPE_RIGHT_HAND: return figure_enum::FOLDER_RIGHT_HAND;
         default: return nullptr;
     }
 }
@@ -92,7 +91,7 @@ bool body::refresh_texture(std::int64_t in_full_set_index) {
 
 bool body::refresh_texture_part(std::uint32_t in_bone_type, std::int64_t in_full_set_index) {
     if (armature_set_.expired()) return false;
-    set_texture(hero_enum::BONE_STICK, "f_stick/stick");
+    set_texture(figure_enum::BONE_STICK, "f_stick/stick");
     const auto* set = full_set(in_full_set_index);
     const char* folder = folder_of(in_bone_type);
     if (!set || !folder) return false;
@@ -101,7 +100,7 @@ bool body::refresh_texture_part(std::uint32_t in_bone_type, std::int64_t in_full
         if (!data) continue;
         for (const auto& entry : data->tex_data_vec()) {
             if (entry.texture_name().empty() || in_bone_type != entry.bone_type()) continue;
-            set_texture(hero_enum::get_bone_name(in_bone_type), folder + entry.texture_name());
+            set_texture(figure_enum::get_bone_name(in_bone_type), folder + entry.texture_name());
             return true;
         }
     }
@@ -118,9 +117,9 @@ bool body::set_equip(const dress_room_data* in_piece) {
         if (!done.insert(type).second) continue;
         const char* folder = folder_of(type);
         if (entry.texture_name().empty() || !folder) continue;
-        if (hero_enum::BONE_TYPE_HEAD == type) head_index_ = static_cast<std::int32_t>(in_piece->index());
-        set_texture(hero_enum::get_bone_name(type), folder + entry.texture_name());
-        if (hero_enum::BONE_TYPE_BODY == type || hero_enum::BONE_TYPE_CAPE == type || hero_enum::BONE_TYPE_MUFFLER == type)
+        if (figure_enum::BONE_TYPE_HEAD == type) head_index_ = static_cast<std::int32_t>(in_piece->index());
+        set_texture(figure_enum::get_bone_name(type), folder + entry.texture_name());
+        if (figure_enum::BONE_TYPE_BODY == type || figure_enum::BONE_TYPE_CAPE == type || figure_enum::BONE_TYPE_MUFFLER == type)
             set_trunk_companions(*in_piece, type);
     }
     return true;
@@ -134,31 +133,31 @@ void body::set_trunk_companions(const dress_room_data& in_piece, std::uint32_t i
     // The body goes back to the heroine's own when a cape or muffler is
     // put on; the other trunk bones and the hand objects are cleared.
     const companion companions[] = {
-        {hero_enum::BONE_TYPE_BODY, "f_body/body"},
-        {hero_enum::BONE_TYPE_CAPE, ""},
-        {hero_enum::BONE_TYPE_MUFFLER, ""},
-        {hero_enum::BONE_TYPE_LEFT_HAND, "f_left_hand/left_hand"},
-        {hero_enum::BONE_TYPE_RIGHT_HAND, "f_right_hand/right_hand"},
-        {hero_enum::BONE_TYPE_LEFT_HAND_OBJECT, ""},
-        {hero_enum::BONE_TYPE_LEFT_HAND_OBJECT2, ""},
+        {figure_enum::BONE_TYPE_BODY, "f_body/body"},
+        {figure_enum::BONE_TYPE_CAPE, ""},
+        {figure_enum::BONE_TYPE_MUFFLER, ""},
+        {figure_enum::BONE_TYPE_LEFT_HAND, "f_left_hand/left_hand"},
+        {figure_enum::BONE_TYPE_RIGHT_HAND, "f_right_hand/right_hand"},
+        {figure_enum::BONE_TYPE_LEFT_HAND_OBJECT, ""},
+        {figure_enum::BONE_TYPE_LEFT_HAND_OBJECT2, ""},
     };
     for (const companion& other : companions) {
         if (in_own == other.type || in_piece.has_texture(other.type)) continue;
-        set_texture(hero_enum::get_bone_name(other.type), other.path);
+        set_texture(figure_enum::get_bone_name(other.type), other.path);
     }
 }
 
 bool body::set_emotion(std::uint32_t in_emotion) {
     if (-1 == head_index_) {
         const char* face = in_emotion < std::size(PLAIN_FACES) ? PLAIN_FACES[in_emotion] : PLAIN_FACES[0];
-        set_texture(hero_enum::BONE_HEAD, std::string(hero_enum::FOLDER_HEAD) + face);
+        set_texture(figure_enum::BONE_HEAD, std::string(figure_enum::FOLDER_HEAD) + face);
         return true;
     }
     const dress_room_data* head = logic::dress_room::local_data::getInstance().get_data_using_index(head_index_);
     if (!head) return false;
     const auto* face = head->get_texture_data(in_emotion);
     if (!face) return false;
-    set_texture(hero_enum::BONE_HEAD, hero_enum::FOLDER_HEAD + face->texture_name());
+    set_texture(figure_enum::BONE_HEAD, figure_enum::FOLDER_HEAD + face->texture_name());
     return true;
 }
 
@@ -219,4 +218,4 @@ void body::clear() {
     factory_ = nullptr;
 }
 
-}  // namespace obj::character
+}  // namespace ui::figure

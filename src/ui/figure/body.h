@@ -20,7 +20,7 @@ namespace ui::util::skeleton {
 class armature_set;
 }
 
-namespace obj::character {
+namespace ui::figure {
 
 class body {
 public:
@@ -77,4 +77,4 @@ private:
     rt::subscription complete_listener_;
 };
 
-}  // namespace obj::character
+}  // namespace ui::figure

@@ -1,4 +1,4 @@
-#include "stages/game/result/success/bonus_heart.h"
+#include "ui/figure/bonus_heart.h"
 
 #include "logic/util/position.h"
 #include "runtime/anim/juggler.h"
@@ -6,7 +6,7 @@
 #include "ui/tween/tween_button_manager.h"
 #include "ui/util/gpu/util.h"
 
-namespace stages::game::result::success {
+namespace ui::figure {
 
 bonus_heart::bonus_heart(const std::shared_ptr<rt::texture>& in_texture) : flight_(std::make_shared<rt::tween>()) {
     if (!in_texture) return;
@@ -97,4 +97,4 @@ bool bonus_heart::clear() {
     return true;
 }
 
-}  // namespace stages::game::result::success
+}  // namespace ui::figure

@@ -11,7 +11,7 @@
 #include "runtime/display/texture.h"
 #include "ui/tween/tween_scale.h"
 
-namespace stages::game::result::success {
+namespace ui::figure {
 
 class bonus_heart : public rt::container {
 public:
@@ -52,4 +52,4 @@ private:
     rt::liveness alive_;
 };
 
-}  // namespace stages::game::result::success
+}  // namespace ui::figure

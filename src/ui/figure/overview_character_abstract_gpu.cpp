@@ -1,4 +1,4 @@
-#include "obj/character/overview_character_abstract_gpu.h"
+#include "ui/figure/overview_character_abstract_gpu.h"
 
 #include "common_lib/event/common_event.h"
 #include "common_lib/skeleton_loader/skeleton_factory.h"
@@ -6,12 +6,12 @@
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/dress_room/local_data.h"
 #include "logic/enums.h"
-#include "obj/character/body.h"
-#include "obj/character/hero/hero_enum.h"
 #include "runtime/io/join_path.h"
+#include "ui/figure/body.h"
+#include "ui/figure/figure_enum.h"
 #include "ui/util/skeleton/armature_set.h"
 
-namespace obj::character {
+namespace ui::figure {
 
 namespace {
 using full_set_manager = logic::dress_room::full_set::full_set_manager;
@@ -20,8 +20,8 @@ using full_set_manager = logic::dress_room::full_set::full_set_manager;
 overview_character_abstract_gpu::overview_character_abstract_gpu(const std::shared_ptr<rt::container>& in_parent,
                                                                  double in_x, double in_y, double in_scale)
     : parent_(in_parent),
-      pos_x_(in_x + hero::hero_enum::HERO_FRONT_OFFSET_X),
-      pos_y_(in_y + hero::hero_enum::HERO_FRONT_OFFSET_Y),
+      pos_x_(in_x + figure_enum::HERO_FRONT_OFFSET_X),
+      pos_y_(in_y + figure_enum::HERO_FRONT_OFFSET_Y),
       scale_(in_scale) {}
 
 overview_character_abstract_gpu::~overview_character_abstract_gpu() { clear(); }
@@ -48,7 +48,7 @@ void overview_character_abstract_gpu::onLoadedAramture(rt::event& in_event) {
         clip->set_touchable(false);
         if (auto parent = parent_.lock()) parent->add_child(clip);
     }
-    body_ = std::make_unique<obj::character::body>(armature_set_,
+    body_ = std::make_unique<ui::figure::body>(armature_set_,
                                                    common_lib::skeleton_loader::skeleton_factory::getInstance());
     common_lib::event::common_event loaded(EVENT_LOADED, rt::payload_record{});
     dispatch(loaded);
@@ -71,11 +71,11 @@ bool overview_character_abstract_gpu::refresh() {
 bool overview_character_abstract_gpu::reset() { return body_ && body_->reset_texture(); }
 
 bool overview_character_abstract_gpu::set_magic_stick() {
-    return body_ && body_->set_texture(hero::hero_enum::BONE_STICK, "f_stick/stick_magician");
+    return body_ && body_->set_texture(figure_enum::BONE_STICK, "f_stick/stick_magician");
 }
 
 bool overview_character_abstract_gpu::reset_stick() {
-    return body_ && body_->refresh_texture_part(hero::hero_enum::BONE_TYPE_STICK,
+    return body_ && body_->refresh_texture_part(figure_enum::BONE_TYPE_STICK,
                                                 full_set_manager::getInstance().equip_full_set_index());
 }
 
@@ -141,4 +141,4 @@ bool overview_character_front_gpu::set_emotion(std::uint32_t in_emotion) {
     return body() && body()->set_emotion(in_emotion);
 }
 
-}  // namespace obj::character
+}  // namespace ui::figure

@@ -16,7 +16,7 @@ namespace ui::util::skeleton {
 class armature_set;
 }
 
-namespace obj::character {
+namespace ui::figure {
 
 class body;
 
@@ -56,7 +56,7 @@ public:
     void set_x(double in_x);
     double y() const { return pos_y_; }
     void set_y(double in_y);
-    obj::character::body* body() const { return body_.get(); }
+    ui::figure::body* body() const { return body_.get(); }
     const std::shared_ptr<ui::util::skeleton::armature_set>& armature_set() const { return armature_set_; }
     void set_touchble(bool in_value);
 
@@ -72,7 +72,7 @@ private:
     void move_clip();
 
     std::weak_ptr<rt::container> parent_;
-    std::unique_ptr<obj::character::body> body_;
+    std::unique_ptr<ui::figure::body> body_;
     double pos_x_;
     double pos_y_;
     double scale_;
@@ -106,4 +106,4 @@ public:
     bool set_emotion(std::uint32_t in_emotion);
 };
 
-}  // namespace obj::character
+}  // namespace ui::figure

@@ -1,16 +1,16 @@
-#include "obj/item/item_connect_manager.h"
+#include "logic/item/item_connect_manager.h"
 
 #include <gtest/gtest.h>
 
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/save_data.h"
+#include "logic/item/item_entries.h"
+#include "logic/item/item_fixture.h"
 #include "logic/stage_data/data/stage_data.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/stage_data_manager.h"
-#include "obj/item/item_entries.h"
-#include "obj/item/item_fixture.h"
 
-namespace obj::item {
+namespace logic::item {
 namespace {
 
 using kolu_test::game_server_answer;
@@ -175,4 +175,4 @@ TEST_F(item_connect_manager_test, the_sync_removes_the_servers_items_then_upload
 }
 
 }  // namespace
-}  // namespace obj::item
+}  // namespace logic::item

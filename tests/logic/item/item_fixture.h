@@ -8,22 +8,22 @@
 #include <utility>
 #include <vector>
 
+#include "logic/item/item_enum.h"
+#include "logic/item/item_info_manager.h"
+#include "logic/item/item_manager.h"
+#include "logic/item/save_data.h"
 #include "logic/session_fixture.h"
 #include "logic/user/save_data_pattern.h"
-#include "obj/item/item_enum.h"
-#include "obj/item/item_info_manager.h"
-#include "obj/item/item_manager.h"
-#include "obj/item/save_data.h"
 
 namespace kolu_test {
 
 class item_fixture : public session_fixture {
 protected:
-    using item_enum = obj::item::item_enum;
+    using item_enum = logic::item::item_enum;
 
     void SetUp() override {
         session_fixture::SetUp();
-        obj::item::save_data::getInstance().load();
+        logic::item::save_data::getInstance().load();
         all_sub_ = items().listen_refresh_all_item([this] { ++refresh_all_; });
         item_sub_ = items().listen_refresh_item(
             [this](std::uint32_t in_type, std::uint32_t in_count) { refreshes_.emplace_back(in_type, in_count); });
@@ -33,8 +33,8 @@ protected:
         });
     }
 
-    static obj::item::item_manager& items() { return obj::item::item_manager::getInstance(); }
-    static obj::item::item_info_manager& table() { return obj::item::item_info_manager::getInstance(); }
+    static logic::item::item_manager& items() { return logic::item::item_manager::getInstance(); }
+    static logic::item::item_info_manager& table() { return logic::item::item_info_manager::getInstance(); }
 
     // Owned and selected, as the start information leaves it.
     static void own(std::uint32_t in_index, std::uint32_t in_count) {
@@ -47,7 +47,7 @@ protected:
         struct reader : logic::user::save_data_pattern {
             using save_data_pattern::read_nested;
             using save_data_pattern::save_data_pattern;
-        } store(obj::item::save_data::DATA_NAME);
+        } store(logic::item::save_data::DATA_NAME);
         auto object = store.read_nested(logic::user::save_data_pattern::KEY_INFO);
         return object ? *object : rt::local_store::value();
     }

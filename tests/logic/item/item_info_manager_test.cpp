@@ -1,10 +1,10 @@
-#include "obj/item/item_info_manager.h"
+#include "logic/item/item_info_manager.h"
 
 #include <gtest/gtest.h>
 
-#include "obj/item/item_fixture.h"
+#include "logic/item/item_fixture.h"
 
-namespace obj::item {
+namespace logic::item {
 namespace {
 
 class item_info_manager_test : public kolu_test::item_fixture {};
@@ -107,4 +107,4 @@ TEST_F(item_info_manager_test, a_logout_reset_leaves_nothing_owned_or_selected_i
 }
 
 }  // namespace
-}  // namespace obj::item
+}  // namespace logic::item

@@ -1,11 +1,11 @@
-#include "obj/item/item_manager.h"
+#include "logic/item/item_manager.h"
 
 #include <gtest/gtest.h>
 
+#include "logic/item/item_fixture.h"
 #include "logic/stage_data/info/fail_info_manager.h"
-#include "obj/item/item_fixture.h"
 
-namespace obj::item {
+namespace logic::item {
 namespace {
 
 class item_manager_test : public kolu_test::item_fixture {};
@@ -84,4 +84,4 @@ TEST_F(item_manager_test, taking_items_adds_and_saves_with_a_refresh_when_asked)
 }
 
 }  // namespace
-}  // namespace obj::item
+}  // namespace logic::item

@@ -1,4 +1,4 @@
-#include "obj/character/overview_character_abstract_gpu.h"
+#include "ui/figure/overview_character_abstract_gpu.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +10,15 @@
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/dress_room/local_data.h"
 #include "logic/table_file_fixture.h"
-#include "obj/character/body.h"
-#include "obj/character/hero/hero_enum.h"
 #include "runtime/skeleton/armature.h"
 #include "runtime/skeleton/skeleton_clock.h"
 #include "support/app/stepped_app.h"
+#include "ui/figure/body.h"
+#include "ui/figure/figure_enum.h"
 #include "ui/popups/built_art.h"
 #include "ui/util/skeleton/armature_set.h"
 
-namespace obj::character {
+namespace ui::figure {
 namespace {
 
 using full_set_manager = logic::dress_room::full_set::full_set_manager;
@@ -148,12 +148,12 @@ TEST_F(overview_character_test, a_head_pieces_entries_are_its_faces) {
     auto view = loaded_view<overview_character_front_gpu>();
     ASSERT_TRUE(view->reset());
     EXPECT_EQ(-1, view->body()->head_index());
-    ASSERT_TRUE(view->set_emotion(hero::hero_enum::EMOTION_SURPRISE));
+    ASSERT_TRUE(view->set_emotion(figure_enum::EMOTION_SURPRISE));
     EXPECT_TRUE(shows(*view, "head", "f_head/head_normal_surp"));
     ASSERT_TRUE(view->change_costume(0));
     EXPECT_EQ(0, view->body()->head_index());
     EXPECT_TRUE(shows(*view, "head", "f_head/Head_s"));
-    ASSERT_TRUE(view->set_emotion(hero::hero_enum::EMOTION_SAD));
+    ASSERT_TRUE(view->set_emotion(figure_enum::EMOTION_SAD));
     EXPECT_TRUE(shows(*view, "head", "f_head/head_normal_sad"));
     EXPECT_FALSE(view->set_emotion(5));
     EXPECT_TRUE(shows(*view, "head", "f_head/head_normal_sad"));
@@ -190,4 +190,4 @@ TEST_F(overview_character_test, an_attack_plays_once_then_the_run_resumes) {
 }
 
 }  // namespace
-}  // namespace obj::character
+}  // namespace ui::figure

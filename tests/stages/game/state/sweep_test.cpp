@@ -14,11 +14,11 @@
 #include "logic/score/local_data.h"
 #include "logic/score/score_enum.h"
 #include "logic/starmode/local_data.h"
+#include "logic/tile/tile_enum.h"
 #include "obj/character/chaser/chaser.h"
 #include "obj/character/hero/hero.h"
 #include "obj/tile/logic/tile_generator.h"
 #include "obj/tile/tile.h"
-#include "obj/tile/tile_enum.h"
 #include "runtime/display/image.h"
 #include "runtime/particles/particle_system.h"
 #include "stages/game/game_data.h"
@@ -32,7 +32,7 @@
 namespace {
 
 using play_test::name_of;
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 using stages::game::state::fastup::state_fastup;
 using stages::game::state::fastup::state_fastup_end;
 using stages::game::state::state_play;
@@ -77,7 +77,7 @@ protected:
     // A full row of the first creature kind, that many rows ahead of her;
     // the first column gets in_first instead.
     static std::vector<std::shared_ptr<obj::tile::tile>> lay_row(int in_rows_ahead,
-                                                                 obj::tile::tile_index in_first = tile_enum::TILE_NORMAL_1) {
+                                                                 logic::tile::tile_index in_first = tile_enum::TILE_NORMAL_1) {
         const int row = screen()->hero()->current_tile_y() + in_rows_ahead;
         while (static_cast<int>(grid().length()) <= row)
             grid().push_row(obj::tile::logic::tile_row(tile_enum::TILE_MAX_COL));

@@ -1,4 +1,4 @@
-#include "ui/popups/revival/chance_abstract.h"
+#include "stages/game/result/revival/chance_abstract.h"
 
 #include <algorithm>
 
@@ -16,7 +16,6 @@
 #include "logic/shop/shop_manager.h"
 #include "logic/stage_data/stage_data_enum.h"
 #include "logic/user/user_data.h"
-#include "obj/character/overview_character_abstract_gpu.h"
 #include "runtime/anim/juggler.h"
 #include "runtime/core/loop.h"
 #include "runtime/display/tween_props.h"
@@ -25,13 +24,14 @@
 #include "stages/game/game_data.h"
 #include "stages/game/game_end_data.h"
 #include "stages/game/result/fail/mission/mission_gpu.h"
+#include "stages/game/result/revival/drop_in_tween.h"
+#include "ui/figure/overview_character_abstract_gpu.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
-#include "ui/popups/revival/drop_in_tween.h"
 #include "ui/util/gpu/util.h"
 #include "ui/util/skeleton/util.h"
 
-namespace ui::popups::revival {
+namespace stages::game::result::revival {
 
 namespace {
 using common_lib::image::image_manager;
@@ -566,4 +566,4 @@ bool chance_abstract::clear() {
     return popup::clear();
 }
 
-}  // namespace ui::popups::revival
+}  // namespace stages::game::result::revival

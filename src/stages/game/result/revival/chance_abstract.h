@@ -23,14 +23,14 @@
 #include "runtime/display/container.h"
 #include "runtime/display/image.h"
 #include "runtime/text/text_field.h"
+#include "stages/game/result/revival/btn/btn_escape.h"
+#include "stages/game/result/revival/btn/btn_move.h"
+#include "stages/game/result/revival/revival_item/revival_item_list.h"
 #include "ui/gpu/decoration.h"
 #include "ui/popup/gpu/popup.h"
-#include "ui/popups/revival/btn/btn_escape.h"
-#include "ui/popups/revival/btn/btn_move.h"
-#include "ui/popups/revival/revival_item/revival_item_list.h"
 #include "ui/util/gpu/button.h"
 
-namespace obj::character {
+namespace ui::figure {
 class overview_character_front_gpu;
 }
 namespace stages::game {
@@ -41,7 +41,7 @@ namespace stages::game::result::fail::mission {
 class mission_gpu;
 }
 
-namespace ui::popups::revival {
+namespace stages::game::result::revival {
 
 class drop_in_tween;
 
@@ -146,7 +146,7 @@ protected:
     std::shared_ptr<revival_item::revival_item_list> item_;
     std::shared_ptr<stages::game::result::fail::mission::mission_gpu> mission_;
     std::shared_ptr<rt::text_field> txt_title_;
-    std::unique_ptr<obj::character::overview_character_front_gpu> overview_character_;
+    std::unique_ptr<ui::figure::overview_character_front_gpu> overview_character_;
     std::shared_ptr<rt::container> character_layer_;
     std::shared_ptr<ui::gpu::decoration> deco_doll_;
     std::shared_ptr<rt::image> img_bg_light_;
@@ -181,4 +181,4 @@ private:
     bool purchase_sent_ = false;
 };
 
-}  // namespace ui::popups::revival
+}  // namespace stages::game::result::revival

@@ -1,8 +1,8 @@
-#include "ui/popups/revival/drop_in_tween.h"
+#include "stages/game/result/revival/drop_in_tween.h"
 
 #include "ui/tween/tween_enum.h"
 
-namespace ui::popups::revival {
+namespace stages::game::result::revival {
 
 using ui::tween::tween_enum;
 using position = ui::tween::tween_move::position;
@@ -54,4 +54,4 @@ bool drop_in_tween::start_hide(callback_fn in_callback) {
     return rise_out_->start_hide([this] { finish(); });
 }
 
-}  // namespace ui::popups::revival
+}  // namespace stages::game::result::revival

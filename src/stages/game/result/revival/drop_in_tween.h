@@ -8,7 +8,7 @@
 #include "ui/tween/tween_alpha.h"
 #include "ui/tween/tween_move.h"
 
-namespace ui::popups::revival {
+namespace stages::game::result::revival {
 
 class drop_in_tween : public ui::tween::tween_abstract {
 public:
@@ -32,4 +32,4 @@ private:
     bool rise_ = false;
 };
 
-}  // namespace ui::popups::revival
+}  // namespace stages::game::result::revival

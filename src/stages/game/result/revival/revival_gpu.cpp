@@ -1,23 +1,23 @@
-#include "ui/popups/revival/revival_gpu.h"
+#include "stages/game/result/revival/revival_gpu.h"
 
 #include "common_lib/image/image_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/shop/shop_enum.h"
 #include "logic/stage_data/stage_data_enum.h"
-#include "obj/character/overview_character_abstract_gpu.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
 #include "stages/game/game_data.h"
 #include "stages/game/game_end_data.h"
 #include "stages/game/game_ui/hud/chase_gauge/chase_gauge.h"
 #include "stages/game/result/fail/mission/mission_gpu.h"
+#include "ui/figure/overview_character_abstract_gpu.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/util.h"
 #include "ui/util/skeleton/util.h"
 
-namespace ui::popups::revival {
+namespace stages::game::result::revival {
 
 namespace {
 using logic::lang::lang_enum;
@@ -125,7 +125,7 @@ bool revival_gpu::show(const rt::payload& in_obj) {
 
 void revival_gpu::init_character() {
     if (overview_character_ || !character_layer_) return;
-    overview_character_ = std::make_unique<obj::character::overview_character_front_gpu>(character_layer_, 0, 0, 1);
+    overview_character_ = std::make_unique<ui::figure::overview_character_front_gpu>(character_layer_, 0, 0, 1);
     overview_character_->init_armature_set();
 }
 
@@ -186,4 +186,4 @@ bool revival_gpu::clear() {
     return chance_abstract::clear();
 }
 
-}  // namespace ui::popups::revival
+}  // namespace stages::game::result::revival

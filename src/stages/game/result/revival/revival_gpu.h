@@ -8,14 +8,14 @@
 #include <cstdint>
 #include <memory>
 
-#include "ui/popups/revival/chance_abstract.h"
-#include "ui/popups/revival/gauge_distance/gauge_distance.h"
+#include "stages/game/result/revival/chance_abstract.h"
+#include "stages/game/result/revival/gauge_distance/gauge_distance.h"
 
 namespace stages::game::game_ui::hud::chase_gauge {
 class chase_gauge;
 }
 
-namespace ui::popups::revival {
+namespace stages::game::result::revival {
 
 class revival_gpu : public chance_abstract {
 public:
@@ -56,4 +56,4 @@ private:
     std::shared_ptr<rt::image> img_title_bg_;
 };
 
-}  // namespace ui::popups::revival
+}  // namespace stages::game::result::revival

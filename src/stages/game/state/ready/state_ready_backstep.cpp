@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "logic/stage_data/stage_data_enum.h"
+#include "logic/tile/tile_enum.h"
 #include "obj/character/chaser/chaser.h"
 #include "obj/character/hero/hero_enum.h"
 #include "obj/character/runaway/runaway.h"
 #include "obj/character/runaway/runaway_list.h"
 #include "obj/pet/pet_list.h"
-#include "obj/tile/tile_enum.h"
 #include "sound/SoundManager.h"
 #include "stages/game/bg/bg_list.h"
 #include "stages/game/game_data.h"
@@ -65,7 +65,7 @@ void state_ready_backstep::enter(stages::game::istage_field& in_owner) {
     if (board) {
         auto& physics = board->util_physics();
         physics.backup_speed();
-        const double drop = std::abs(obj::tile::tile_enum::TILE_LIST_START_Y - BOARD_ENTRY_Y);
+        const double drop = std::abs(logic::tile::tile_enum::TILE_LIST_START_Y - BOARD_ENTRY_Y);
         const double level_speed = std::max(0.0, physics.tile_velocity_backup());
         const double board_decel = deceleration_over(drop, level_speed, DURATION);
         board->set_y(BOARD_ENTRY_Y);

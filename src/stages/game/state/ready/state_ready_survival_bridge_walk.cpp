@@ -6,6 +6,7 @@
 #include "obj/pet/pet_list.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/ready/state_ready_survival.h"
+#include "ui/figure/figure_enum.h"
 
 namespace stages::game::state::ready {
 
@@ -53,7 +54,7 @@ void state_ready_survival_bridge_walk::execute(stages::game::istage_field& in_ow
 void state_ready_survival_bridge_walk::exit(stages::game::istage_field& in_owner) {
     auto* stage = dynamic_cast<stage_field*>(&in_owner);
     if (!stage) return;
-    if (auto* hero = stage->hero()) hero->set_view_front(obj::character::hero::hero_enum::EMOTION_NORMAL);
+    if (auto* hero = stage->hero()) hero->set_view_front(ui::figure::figure_enum::EMOTION_NORMAL);
     if (auto* friends = stage->friend_list()) friends->set_view(true);
 }
 

@@ -3,7 +3,7 @@
 // distance gauge by the share of the stage run, the chase gauge of chase
 // stages, the free daily escape, priced revivals with items bought along
 // (offline: charged and added here), and the close that gives up once.
-#include "ui/popups/revival/revival_gpu.h"
+#include "stages/game/result/revival/revival_gpu.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@
 namespace {
 
 using logic::lang::lang_enum;
-using ui::popups::revival::revival_gpu;
+using stages::game::result::revival::revival_gpu;
 
 class revival_gpu_test : public ui_test::revival_offer_fixture {};
 

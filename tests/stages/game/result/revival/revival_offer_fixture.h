@@ -9,40 +9,40 @@
 #include <string>
 #include <vector>
 
-#include "../levelup/levelup_fixture.h"
 #include "logic/EventIDManager.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"
+#include "logic/item/item_enum.h"
+#include "logic/item/item_info_manager.h"
+#include "logic/item/save_data.h"
 #include "logic/reward/local_data.h"
 #include "logic/reward/reward_enum.h"
 #include "logic/stage_data/data/stage_data.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/stage_data_manager.h"
 #include "logic/user/user_data.h"
-#include "obj/item/item_enum.h"
-#include "obj/item/item_info_manager.h"
-#include "obj/item/save_data.h"
 #include "stages/game/chapter/chapter_data.h"
 #include "stages/game/game_data.h"
 #include "stages/game/game_end_data.h"
 #include "stages/game/result/fail/mission/mission_gpu.h"
+#include "stages/game/result/revival/revival_gpu.h"
 #include "ui/popup/gpu/popup_enums.h"
-#include "ui/popups/revival/revival_gpu.h"
+#include "ui/popups/levelup/levelup_fixture.h"
 #include "ui/util/gpu/button.h"
 
 namespace ui_test {
 
 class revival_offer_fixture : public levelup_fixture {
 public:
-    using item_enum = obj::item::item_enum;
+    using item_enum = logic::item::item_enum;
 
     void SetUp() override {
         levelup_fixture::SetUp();
         art_.unpack(root_, {"images/field/result_chance/result_chance.xml", "images/field/result_chance/result_chance.png",
                             "images/skeleton_anim/game_result/angel.pack", "images/skeleton_anim/pet/zizi_front.pack",
                             "images/skeleton_anim/worldmap/obj/doll.pack"});
-        obj::item::save_data::getInstance().load();
+        logic::item::save_data::getInstance().load();
         // A stage's chapters are read as its length in rows.
         logic::stage_data::data::stage_data::set_chapter_dist_source(
             [](std::uint32_t in_id) -> std::optional<std::uint32_t> { return in_id; });
@@ -116,10 +116,10 @@ public:
     // Shows the offer for the run and lets every control pop in.
     void open(const std::shared_ptr<stages::game::game_data>& in_run) {
         if (!offer_) {
-            offer_ = std::make_shared<ui::popups::revival::revival_gpu>();
+            offer_ = std::make_shared<stages::game::result::revival::revival_gpu>();
             screen()->add_child(offer_);
         }
-        offer_->show(ui::popups::revival::chance_abstract::make_record(in_run));
+        offer_->show(stages::game::result::revival::chance_abstract::make_record(in_run));
         ASSERT_TRUE(frames_until([this] { return offer_->visible() && offer_->is_built() && 0 == offer_->tween_state(); }));
         frames(60);
     }
@@ -130,11 +130,11 @@ public:
     }
 
     void step(double in_ms) { phone_.step_ms(in_ms); }
-    std::uint32_t items_of(std::uint32_t in_item) { return obj::item::item_info_manager::getInstance().get_count(in_item); }
+    std::uint32_t items_of(std::uint32_t in_item) { return logic::item::item_info_manager::getInstance().get_count(in_item); }
     static logic::user::user_data& user() { return logic::user::user_data::getInstance(); }
     static bool day_used() { return logic::game::save_data::getInstance().did_use_revival_free_today(); }
     // The revival item cards: thunder, bridge, firework.
-    const std::shared_ptr<ui::popups::revival::revival_item::revival_item>& card(std::size_t in_at) {
+    const std::shared_ptr<stages::game::result::revival::revival_item::revival_item>& card(std::size_t in_at) {
         return offer_->item_list()->list()[in_at];
     }
     void press_escape() { tap_on(*offer_->escape_button()->btn()); }
@@ -143,7 +143,7 @@ public:
         tap_on(*confirm_popup()->action_button());
     }
 
-    std::shared_ptr<ui::popups::revival::revival_gpu> offer_;
+    std::shared_ptr<stages::game::result::revival::revival_gpu> offer_;
     logic::stage_data::data::stage_data stage_;
     stages::game::chapter::chapter_data chapter_;
     std::vector<std::int64_t> revivals_;

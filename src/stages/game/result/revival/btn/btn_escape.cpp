@@ -1,4 +1,4 @@
-#include "ui/popups/revival/btn/btn_escape.h"
+#include "stages/game/result/revival/btn/btn_escape.h"
 
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
@@ -6,7 +6,7 @@
 #include "ui/util/gpu/button.h"
 #include "ui/util/gpu/util.h"
 
-namespace ui::popups::revival::btn {
+namespace stages::game::result::revival::btn {
 
 namespace {
 using common_lib::image::image_manager;
@@ -55,7 +55,7 @@ btn_escape::btn_escape(std::shared_ptr<rt::texture> in_texture, std::shared_ptr<
         add_child(part);
     }
     if (in_bubble) {
-        bubble_free_ = std::make_shared<shop::bubble_free>(in_bubble);
+        bubble_free_ = std::make_shared<ui::popups::shop::bubble_free>(in_bubble);
         bubble_free_->set_position(width - bubble_free_->width() * 0.7, -bubble_free_->height() * 0.6);
         add_child(bubble_free_);
         bubble_free_->hide();
@@ -131,4 +131,4 @@ bool btn_escape::clear() {
     return true;
 }
 
-}  // namespace ui::popups::revival::btn
+}  // namespace stages::game::result::revival::btn

@@ -12,7 +12,7 @@
 #include "runtime/display/image.h"
 #include "runtime/display/texture.h"
 #include "runtime/text/text_field.h"
-#include "ui/popups/revival/btn/btn_price.h"
+#include "stages/game/result/revival/btn/btn_price.h"
 #include "ui/tween/tween_scale_repeat.h"
 
 namespace ui::util::gpu {
@@ -22,7 +22,7 @@ namespace ui::popups::shop {
 class bubble_free;
 }
 
-namespace ui::popups::revival::btn {
+namespace stages::game::result::revival::btn {
 
 class btn_escape : public rt::container {
 public:
@@ -56,7 +56,7 @@ public:
     const std::shared_ptr<rt::text_field>& txt() const { return txt_; }
     const std::shared_ptr<rt::text_field>& txt_cost() const { return txt_cost_; }
     const std::shared_ptr<rt::image>& img_cost_icon() const { return img_cost_icon_; }
-    const std::shared_ptr<shop::bubble_free>& bubble() const { return bubble_free_; }
+    const std::shared_ptr<ui::popups::shop::bubble_free>& bubble() const { return bubble_free_; }
     bool is_pulsing() const { return btn_tween_ && btn_tween_->is_playing(); }
 
 private:
@@ -67,11 +67,11 @@ private:
     std::shared_ptr<rt::text_field> txt_;
     std::shared_ptr<rt::image> img_cost_icon_;
     std::shared_ptr<rt::text_field> txt_cost_;
-    std::shared_ptr<shop::bubble_free> bubble_free_;
+    std::shared_ptr<ui::popups::shop::bubble_free> bubble_free_;
     std::unique_ptr<ui::tween::tween_scale_repeat> btn_tween_;
     double x_, y_;
     btn_price price_;
     logic::shop::goods_id goods_type_ = logic::shop::shop_enum::TYPE_NONE;
 };
 
-}  // namespace ui::popups::revival::btn
+}  // namespace stages::game::result::revival::btn

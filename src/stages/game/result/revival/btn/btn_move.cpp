@@ -1,4 +1,4 @@
-#include "ui/popups/revival/btn/btn_move.h"
+#include "stages/game/result/revival/btn/btn_move.h"
 
 #include <string>
 
@@ -9,7 +9,7 @@
 #include "ui/util/gpu/button.h"
 #include "ui/util/gpu/util.h"
 
-namespace ui::popups::revival::btn {
+namespace stages::game::result::revival::btn {
 
 namespace {
 using common_lib::image::image_manager;
@@ -121,4 +121,4 @@ goods_id btn_move_many::find_goods_type(double in_ratio) const {
     return bands[ratio_band(in_ratio)];
 }
 
-}  // namespace ui::popups::revival::btn
+}  // namespace stages::game::result::revival::btn

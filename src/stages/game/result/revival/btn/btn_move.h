@@ -11,13 +11,13 @@
 #include "runtime/display/image.h"
 #include "runtime/display/texture.h"
 #include "runtime/text/text_field.h"
-#include "ui/popups/revival/btn/btn_price.h"
+#include "stages/game/result/revival/btn/btn_price.h"
 
 namespace ui::util::gpu {
 class button;
 }
 
-namespace ui::popups::revival::btn {
+namespace stages::game::result::revival::btn {
 
 class btn_move : public rt::container {
 public:
@@ -87,4 +87,4 @@ protected:
     std::uint32_t add_count_color() const override { return 0xE0452F; }
 };
 
-}  // namespace ui::popups::revival::btn
+}  // namespace stages::game::result::revival::btn

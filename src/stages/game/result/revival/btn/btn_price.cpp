@@ -1,10 +1,10 @@
-#include "ui/popups/revival/btn/btn_price.h"
+#include "stages/game/result/revival/btn/btn_price.h"
 
 #include <cmath>
 
 #include "logic/shop/shop_manager.h"
 
-namespace ui::popups::revival::btn {
+namespace stages::game::result::revival::btn {
 
 namespace {
 std::uint32_t whole(double in_value) {
@@ -31,4 +31,4 @@ void btn_price::add(std::uint32_t in_extra) {
     }
 }
 
-}  // namespace ui::popups::revival::btn
+}  // namespace stages::game::result::revival::btn

@@ -7,7 +7,7 @@
 
 #include "logic/shop/shop_enum.h"
 
-namespace ui::popups::revival::btn {
+namespace stages::game::result::revival::btn {
 
 class btn_price {
 public:
@@ -39,4 +39,4 @@ private:
     std::string text_;
 };
 
-}  // namespace ui::popups::revival::btn
+}  // namespace stages::game::result::revival::btn

@@ -1,11 +1,11 @@
-#include "ui/popups/revival/gauge_distance/gauge.h"
+#include "stages/game/result/revival/gauge_distance/gauge.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "ui/util/gpu/util.h"
 
-namespace ui::popups::revival::gauge_distance {
+namespace stages::game::result::revival::gauge_distance {
 
 namespace {
 using ui::util::gpu::util;
@@ -47,4 +47,4 @@ bool gauge::clear() {
     return true;
 }
 
-}  // namespace ui::popups::revival::gauge_distance
+}  // namespace stages::game::result::revival::gauge_distance

@@ -8,7 +8,7 @@
 #include "runtime/display/image.h"
 #include "runtime/display/texture.h"
 
-namespace ui::popups::revival::gauge_distance {
+namespace stages::game::result::revival::gauge_distance {
 
 class gauge : public rt::container {
 public:
@@ -30,4 +30,4 @@ private:
     std::shared_ptr<rt::gauge_image> bar_;
 };
 
-}  // namespace ui::popups::revival::gauge_distance
+}  // namespace stages::game::result::revival::gauge_distance

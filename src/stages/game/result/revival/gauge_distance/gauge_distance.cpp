@@ -1,4 +1,4 @@
-#include "ui/popups/revival/gauge_distance/gauge_distance.h"
+#include "stages/game/result/revival/gauge_distance/gauge_distance.h"
 
 #include <string>
 
@@ -7,7 +7,7 @@
 #include "logic/lang/lang_manager.h"
 #include "ui/util/gpu/util.h"
 
-namespace ui::popups::revival::gauge_distance {
+namespace stages::game::result::revival::gauge_distance {
 
 namespace {
 using ui::util::gpu::util;
@@ -66,4 +66,4 @@ bool gauge_distance::clear() {
     return true;
 }
 
-}  // namespace ui::popups::revival::gauge_distance
+}  // namespace stages::game::result::revival::gauge_distance

@@ -8,9 +8,9 @@
 #include "runtime/display/container.h"
 #include "runtime/display/image.h"
 #include "runtime/text/text_field.h"
-#include "ui/popups/revival/gauge_distance/gauge.h"
+#include "stages/game/result/revival/gauge_distance/gauge.h"
 
-namespace ui::popups::revival::gauge_distance {
+namespace stages::game::result::revival::gauge_distance {
 
 class gauge_distance : public rt::container {
 public:
@@ -38,4 +38,4 @@ private:
     std::shared_ptr<rt::text_field> txt_dist_end_;
 };
 
-}  // namespace ui::popups::revival::gauge_distance
+}  // namespace stages::game::result::revival::gauge_distance

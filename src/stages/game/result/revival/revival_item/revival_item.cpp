@@ -1,32 +1,32 @@
-#include "ui/popups/revival/revival_item/revival_item.h"
+#include "stages/game/result/revival/revival_item/revival_item.h"
 
 #include <string>
 
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
 #include "logic/game/UserCurrency.h"
+#include "logic/item/item_enum.h"
+#include "logic/item/item_info_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/shop/shop_enum.h"
 #include "logic/shop/shop_manager.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/util/util_image.h"
-#include "obj/item/item_enum.h"
-#include "obj/item/item_info_manager.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
-#include "ui/popups/revival/revival_item/revival_item_list.h"
+#include "stages/game/result/revival/revival_item/revival_item_list.h"
 #include "ui/popups/survival_start_info/item/slot/btn_slot_gpu.h"
 #include "ui/popups/survival_start_info/item/slot/lock_small.h"
 #include "ui/util/gpu/button.h"
 #include "ui/util/gpu/util.h"
 
-namespace ui::popups::revival::revival_item {
+namespace stages::game::result::revival::revival_item {
 
 namespace {
 using common_lib::image::image_manager;
 using logic::lang::lang_enum;
-using obj::item::item_enum;
+using logic::item::item_enum;
 using ui::util::gpu::util;
 
 constexpr double CARD_X = (revival_item::WIDTH - 100) / 2;
@@ -67,7 +67,7 @@ void revival_item::build() {
         btn_->set_click_callback([this](rt::event&) { on_click(); });
         add_child(btn_);
     }
-    if (auto texture = obj::item::item_info_manager::getInstance().get_texture(item_index_)) {
+    if (auto texture = logic::item::item_info_manager::getInstance().get_texture(item_index_)) {
         img_icon_ = std::make_shared<rt::image>(texture);
         img_icon_->set_touchable(false);
         img_icon_->set_width(ICON_SIZE);
@@ -94,7 +94,7 @@ void revival_item::build() {
                                 rt::v_align::center);
     txt_desc_->set_touchable(false);
     add_child(txt_desc_);
-    lock_ = std::make_shared<survival_start_info::item::slot::lock_small>(
+    lock_ = std::make_shared<ui::popups::survival_start_info::item::slot::lock_small>(
         logic::lang::text_of(lang_enum::TXT_LOCK_ITEM), 50, 60);
     lock_->set_position((WIDTH - 50) / 2, 20);
     add_child(lock_);
@@ -121,13 +121,13 @@ bool revival_item::reset() {
 
 bool revival_item::refresh(std::uint32_t in_use_type) {
     reset();
-    const std::int32_t level = survival_start_info::item::slot::btn_slot_gpu::get_enable_stage_lv(item_index_);
+    const std::int32_t level = ui::popups::survival_start_info::item::slot::btn_slot_gpu::get_enable_stage_lv(item_index_);
     const bool enabled = item_enum::USE_TYPE_UNABLE != in_use_type && 0 <= level &&
                          logic::stage_data::info::stage_info_manager::getInstance().is_clear_stage(
                              static_cast<std::uint32_t>(level), 0);
     if (!enabled) return true;
     if (lock_) lock_->hide();
-    const obj::item::item_info_data* info = obj::item::item_info_manager::getInstance().get_info(item_index_);
+    const logic::item::item_info_data* info = logic::item::item_info_manager::getInstance().get_info(item_index_);
     if (info && 0 != info->count() && !info->did_used() && item_enum::IS_USED_STATE == info->use_state()) {
         is_using_ = true;
         set_selected_look(true);
@@ -216,4 +216,4 @@ bool revival_item::clear() {
     return true;
 }
 
-}  // namespace ui::popups::revival::revival_item
+}  // namespace stages::game::result::revival::revival_item

@@ -18,7 +18,7 @@ namespace ui::util::gpu {
 class button;
 }
 
-namespace ui::popups::revival::revival_item {
+namespace stages::game::result::revival::revival_item {
 
 class revival_item_list;
 
@@ -51,7 +51,7 @@ public:
 
     const std::shared_ptr<ui::util::gpu::button>& btn() const { return btn_; }
     const std::shared_ptr<rt::text_field>& txt_desc() const { return txt_desc_; }
-    const std::shared_ptr<survival_start_info::item::slot::lock_small>& lock() const { return lock_; }
+    const std::shared_ptr<ui::popups::survival_start_info::item::slot::lock_small>& lock() const { return lock_; }
     const std::shared_ptr<rt::image>& img_cost_icon() const { return img_cost_icon_; }
     const std::shared_ptr<rt::image>& img_icon() const { return img_icon_; }
 
@@ -74,10 +74,10 @@ private:
     std::shared_ptr<rt::image> img_check_;
     std::shared_ptr<rt::image> img_cost_icon_;
     std::shared_ptr<rt::text_field> txt_desc_;
-    std::shared_ptr<survival_start_info::item::slot::lock_small> lock_;
+    std::shared_ptr<ui::popups::survival_start_info::item::slot::lock_small> lock_;
     ui::tween::tween_scale flip_;
     bool has_place_ = false;
     double place_x_ = 0, place_y_ = 0;
 };
 
-}  // namespace ui::popups::revival::revival_item
+}  // namespace stages::game::result::revival::revival_item

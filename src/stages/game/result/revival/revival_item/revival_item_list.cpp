@@ -1,13 +1,13 @@
-#include "ui/popups/revival/revival_item/revival_item_list.h"
+#include "stages/game/result/revival/revival_item/revival_item_list.h"
 
 #include "common_lib/font/font_finder.h"
+#include "logic/item/item_enum.h"
 #include "logic/stage_data/data/stage_data.h"
 #include "logic/stage_data/stage_data_manager.h"
-#include "obj/item/item_enum.h"
 #include "runtime/events/payload.h"
 #include "ui/util/gpu/util.h"
 
-namespace ui::popups::revival::revival_item {
+namespace stages::game::result::revival::revival_item {
 
 namespace {
 constexpr std::uint32_t DESC_COLOR = 0x6B4226;
@@ -69,4 +69,4 @@ bool revival_item_list::clear() {
     return true;
 }
 
-}  // namespace ui::popups::revival::revival_item
+}  // namespace stages::game::result::revival::revival_item

@@ -11,9 +11,9 @@
 #include "runtime/display/container.h"
 #include "runtime/text/text_field.h"
 #include "runtime/display/texture.h"
-#include "ui/popups/revival/revival_item/revival_item.h"
+#include "stages/game/result/revival/revival_item/revival_item.h"
 
-namespace ui::popups::revival::revival_item {
+namespace stages::game::result::revival::revival_item {
 
 class revival_item_list : public rt::container {
 public:
@@ -45,4 +45,4 @@ private:
     std::vector<std::shared_ptr<revival_item>> list_;
 };
 
-}  // namespace ui::popups::revival::revival_item
+}  // namespace stages::game::result::revival::revival_item

@@ -5,22 +5,22 @@
 #include <memory>
 #include <vector>
 
-#include "../../widget_fixture.h"
 #include "common_lib/image/image_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/shop/shop_enum.h"
-#include "ui/popups/revival/btn/btn_escape.h"
-#include "ui/popups/revival/btn/btn_move.h"
-#include "ui/popups/revival/btn/btn_price.h"
+#include "stages/game/result/revival/btn/btn_escape.h"
+#include "stages/game/result/revival/btn/btn_move.h"
+#include "stages/game/result/revival/btn/btn_price.h"
 #include "ui/popups/shop/bubble_free.h"
+#include "ui/popups/widget_fixture.h"
 #include "ui/util/gpu/button.h"
 
 namespace {
 
 using common_lib::image::image_manager;
 using logic::shop::shop_enum;
-using namespace ui::popups::revival::btn;
+using namespace stages::game::result::revival::btn;
 
 class revival_btn_test : public ui_test::widget_fixture {
 public:

@@ -1,25 +1,25 @@
-#include "ui/popups/revival/revival_item/revival_item_list.h"
+#include "stages/game/result/revival/revival_item/revival_item_list.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "../../survival_start_info/item/item_slot_fixture.h"
 #include "common_lib/image/image_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/shop/shop_enum.h"
 #include "logic/shop/shop_item_data_manager.h"
 #include "logic/stage_data/stage_data_manager.h"
+#include "ui/popups/survival_start_info/item/item_slot_fixture.h"
 #include "ui/popups/survival_start_info/item/slot/lock_small.h"
 #include "ui/util/gpu/button.h"
 
 namespace {
 
 using common_lib::image::image_manager;
-using ui::popups::revival::revival_item::revival_item;
-using ui::popups::revival::revival_item::revival_item_list;
+using stages::game::result::revival::revival_item::revival_item;
+using stages::game::result::revival::revival_item::revival_item_list;
 
 class revival_item_list_test : public ui_test::item_slot_fixture {
 public:
@@ -125,7 +125,7 @@ TEST_F(revival_item_list_test, selecting_raises_the_sum_of_the_selected_prices_a
 TEST_F(revival_item_list_test, an_item_held_ready_for_use_shows_as_in_use_and_is_neither_charged_nor_bought) {
     open_all();
     hold(item_enum::ITEM_BRIDGE, 2);
-    obj::item::item_info_manager::getInstance().set_use_state(item_enum::ITEM_BRIDGE, item_enum::IS_USED_STATE);
+    logic::item::item_info_manager::getInstance().set_use_state(item_enum::ITEM_BRIDGE, item_enum::IS_USED_STATE);
     ASSERT_TRUE(list_->refresh());
     EXPECT_TRUE(card(1)->is_using());
     EXPECT_TRUE(card(1)->is_select());
@@ -139,7 +139,7 @@ TEST_F(revival_item_list_test, an_item_held_ready_for_use_shows_as_in_use_and_is
     save_screenshot("revival_item_list.png");
 
     // Spent in this run: offered again.
-    obj::item::item_info_manager::getInstance().get_info(item_enum::ITEM_BRIDGE)->set_did_used(true);
+    logic::item::item_info_manager::getInstance().get_info(item_enum::ITEM_BRIDGE)->set_did_used(true);
     ASSERT_TRUE(list_->refresh());
     EXPECT_FALSE(card(1)->is_using());
     EXPECT_TRUE(card(1)->btn()->enabled());

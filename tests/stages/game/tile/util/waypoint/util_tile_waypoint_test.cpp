@@ -10,7 +10,7 @@
 
 namespace {
 
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 using stages::game::tile::util::waypoint::util_tile_waypoint;
 using V = std::vector<std::uint32_t>;
 using enemies = std::vector<util_tile_waypoint::enemy>;
