@@ -19,7 +19,7 @@
 #include <sstream>
 #include <string>
 
-#include "obj/character/hero/hero_enum.h"
+#include "logic/enums.h"
 #include "obj/tile/logic/tile_generator.h"
 #include "obj/tile/util_tile.h"
 #include "obj/wall/wall_manager.h"
@@ -89,8 +89,7 @@ struct scene {
     int next_break_row = 2;
 
     scene() {
-        obj::character::hero::hero_enum::START_POS_Y = HEIGHT - 372;
-        logic::tile::tile_enum::TILE_LIST_START_Y = obj::character::hero::hero_enum::START_POS_Y - 540;
+        logic::enums::init_layout(WIDTH, HEIGHT, 1.0 / 60);
         obj::wall::wall_manager::getInstance().reset();
         field.board = board.get();
         field.tile_effects = tiles.get();

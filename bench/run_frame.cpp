@@ -38,7 +38,6 @@
 #include "logic/world/world_manager.h"
 #include "logic/world_tables_fixture.h"
 #include "main.h"
-#include "obj/character/hero/hero_enum.h"
 #include "obj/monster/local_data.h"
 #include "obj/monster/monster_enum.h"
 #include "obj/monster/monster_list.h"
@@ -158,9 +157,6 @@ struct scene {
         if (!features || !tables_loaded) return fail("the tables do not load");
         phone.add_screens();
         logic::world::info::world_info_manager::getInstance().reset(false);
-        using obj::character::hero::hero_enum;
-        hero_enum::START_POS_Y = logic::enums::HEIGHT - hero_enum::START_POS_FROM_BOTTOM;
-        logic::tile::tile_enum::TILE_LIST_START_Y = hero_enum::START_POS_Y - logic::tile::tile_enum::ROWS_ABOVE_HEROINE;
         logic::stage_data::stage_data_manager::getInstance().set_current_stage(
             logic::stage_data::local_data::getInstance().get_data_using_index(101));
         logic::world::world_manager::getInstance().set_current_world_info(0);

@@ -2,7 +2,8 @@
 // The board's vocabulary: every thing that can stand in a cell has one tile
 // index, which the board, the figures, the missions and the screens share;
 // the seven tile kinds the tile table sorts them into; and the board's
-// fixed sizes and lines.
+// fixed sizes and lines. Its resting line when a run starts follows the
+// screen's height and stands with the layout sizes in logic/enums.
 #include <cstdint>
 
 namespace logic::tile {
@@ -111,12 +112,6 @@ struct tile_enum {
     static constexpr std::uint32_t TILE_4_EFFECT_3 = 2;
     static constexpr std::uint32_t TILE_4_EFFECT_4 = 3;
     static constexpr std::uint32_t TILE_4_EFFECT_5 = 4;
-
-    // The board's resting y when a run starts, five rows above the
-    // heroine. Start-up sets it from the screen height once, before any game
-    // screen exists; it is the one board line that is not fixed.
-    static inline double TILE_LIST_START_Y = 206;
-    static constexpr double ROWS_ABOVE_HEROINE = 540;
 };
 
 }  // namespace logic::tile

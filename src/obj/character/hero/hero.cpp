@@ -411,7 +411,7 @@ void hero::update_current_tile_y() {
 }
 
 void hero::reset_y_position() {
-    set_y(hero_enum::START_POS_Y);
+    set_y(logic::enums::hero_start_pos_y());
     set_idle_ani();
 }
 

@@ -4,11 +4,6 @@
 namespace obj::character::hero {
 
 struct hero_enum {
-    // The heroine's screen y while she runs: the screen height less this.
-    static constexpr double START_POS_FROM_BOTTOM = 372;
-    // Set once at start-up from the screen height, before any game screen
-    // exists.
-    static inline double START_POS_Y = 0;
     // Her x in column 0 and in column 6; no sideways move goes past the last.
     static constexpr double START_POS_X = -5;
     static constexpr double END_POS_X = 643;

@@ -1,5 +1,6 @@
 #include "stages/game/tile/tile_list.h"
 
+#include "logic/enums.h"
 #include "obj/boss/boss_list.h"
 #include "obj/character/runaway/runaway_list.h"
 #include "obj/character/hero/ihero.h"
@@ -29,7 +30,6 @@
 #include "logic/score/local_data.h"
 #include "logic/score/score_enum.h"
 #include "logic/tile/tile_info_manager.h"
-#include "obj/character/hero/hero_enum.h"
 #include "obj/tile/tile_kinds.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
@@ -86,7 +86,7 @@ tile_list::~tile_list() = default;
 
 void tile_list::on_added_to_stage() {
     added_.reset();
-    out_of_sight_ = obj::character::hero::hero_enum::START_POS_Y + OUT_OF_SIGHT_OFFSET;
+    out_of_sight_ = logic::enums::hero_start_pos_y() + OUT_OF_SIGHT_OFFSET;
     container_special_tiles_ = std::make_unique<stages::game::tile::container::special_tiles>(*this);
     container_tiles_ = std::make_unique<stages::game::tile::container::container_tiles>(*this);
     container_bomb_tiles_ = std::make_unique<stages::game::tile::container::bomb_tiles>(*this);

@@ -64,7 +64,7 @@ protected:
     void start(const char* in_record) {
         record_.load(rt::json_codec::parse(in_record).value);
         ASSERT_TRUE(stage_.game_data().set_stage_info(&record_));
-        board_->set_y(logic::tile::tile_enum::TILE_LIST_START_Y);
+        board_->set_y(logic::enums::tile_list_start_y());
         board_->set_ready();
         phone_.step_ms(150);
         run_frames(60);

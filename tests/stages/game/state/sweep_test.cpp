@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "logic/enums.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/help/help_enum.h"
@@ -255,7 +256,7 @@ TEST_F(sweep_test, the_firework_fastup_breaks_the_rows_it_began_with_and_comes_b
     EXPECT_NEAR(90, frames_back, 3);
     EXPECT_EQ("play", name_of(current()));
     EXPECT_TRUE(screen()->chaser()->visible());
-    EXPECT_GE(board().y(), tile_enum::TILE_LIST_START_Y);
+    EXPECT_GE(board().y(), logic::enums::tile_list_start_y());
 }
 
 TEST_F(sweep_test, a_thinned_board_starts_the_fastup_by_its_share_of_tiles) {

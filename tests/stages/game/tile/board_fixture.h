@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "logic/enums.h"
 #include "logic/score/local_data.h"
 #include "logic/stage_data/data/stage_data.h"
 #include "logic/table_file_fixture.h"
 #include "logic/tile/tile_enum.h"
-#include "obj/character/hero/hero_enum.h"
 #include "obj/tile/logic/tile_generator.h"
 #include "obj/tile/tile.h"
 #include "obj/wall/wall_manager.h"
@@ -44,8 +44,7 @@ protected:
 
     board_fixture() {
         for (const char* name : ATLASES) art_.register_atlas(name);
-        obj::character::hero::hero_enum::START_POS_Y = 1366 - 372;
-        logic::tile::tile_enum::TILE_LIST_START_Y = obj::character::hero::hero_enum::START_POS_Y - 540;
+        logic::enums::init_layout(768, 1366, 1.0 / 60);
         rt::loop::current().set_random(rt::random(7));
         obj::wall::wall_manager::getInstance().reset();
 
