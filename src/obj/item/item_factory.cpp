@@ -1,10 +1,12 @@
 #include "obj/item/item_factory.h"
 
+#include "logic/item/item_enum.h"
 #include "obj/item/item_active.h"
-#include "obj/item/item_enum.h"
 #include "obj/item/shield.h"
 
 namespace obj::item {
+
+using logic::item::item_enum;
 
 item_factory& item_factory::getInstance() {
     static item_factory instance{guard{}};

@@ -5,6 +5,8 @@
 
 namespace obj::tile {
 
+using ::logic::tile::tile_index;
+
 tile_factory& tile_factory::getInstance() {
     static tile_factory instance{guard{}};
     return instance;
