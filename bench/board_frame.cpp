@@ -19,7 +19,7 @@
 #include <sstream>
 #include <string>
 
-#include "obj/character/hero/hero_enum.h"
+#include "logic/enums.h"
 #include "obj/tile/logic/tile_generator.h"
 #include "obj/tile/util_tile.h"
 #include "obj/wall/wall_manager.h"
@@ -89,8 +89,7 @@ struct scene {
     int next_break_row = 2;
 
     scene() {
-        obj::character::hero::hero_enum::START_POS_Y = HEIGHT - 372;
-        obj::tile::tile_enum::TILE_LIST_START_Y = obj::character::hero::hero_enum::START_POS_Y - 540;
+        logic::enums::init_layout(WIDTH, HEIGHT, 1.0 / 60);
         obj::wall::wall_manager::getInstance().reset();
         field.board = board.get();
         field.tile_effects = tiles.get();
@@ -104,7 +103,7 @@ struct scene {
         board->reset();
         chapter.load(rt::json_value::parse(
             R"({"tile": "1,1,1,1,1,1,1", "lock": 6, "special_tile": 8, "speed_start": 60, "speed_end": 60, "dist": 100})"));
-        board->set_level(&chapter, obj::tile::tile_enum::TILE_NONE);
+        board->set_level(&chapter, logic::tile::tile_enum::TILE_NONE);
         // Rows from the top of the screen down to past the heroine's line.
         board->set_y(board->out_of_sight() - 1);
         while (board->tile_length() < 13) board->update(0);
@@ -119,8 +118,8 @@ struct scene {
             next_break_row = 2 + (next_break_row - 1) % 3;
             for (int col = 1; col < 4; ++col)
                 if (auto cell = board->container_tiles()->get_tile(col, row))
-                    tiles->make_effect(cell.get(), obj::tile::tile_enum::BREAK_TYPE_3TILE,
-                                       obj::tile::tile_enum::TILE_NONE, false);
+                    tiles->make_effect(cell.get(), logic::tile::tile_enum::BREAK_TYPE_3TILE,
+                                       logic::tile::tile_enum::TILE_NONE, false);
             scores->make_effect({2, static_cast<double>(row)}, 30, board->y(), 0xFF8800);
             strikes->make(0, obj::tile::util_tile::calc_real_pos(2, row, static_cast<int>(board->y())));
             if (tiles->num_children() == 0) break;

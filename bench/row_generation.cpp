@@ -74,7 +74,7 @@ void row_generation(benchmark::State& in_state) {
     stages::game::chapter::chapter_data chapter;
     chapter.load(rt::json_value::parse(CHAPTER));
     stages::game::tile::util::chapter_data rules;
-    rules.set_info(&chapter, obj::tile::tile_enum::TILE_NONE);
+    rules.set_info(&chapter, logic::tile::tile_enum::TILE_NONE);
     kolu_test::stand_in_stage_field stage;
     auto board = std::make_shared<rt::container>();
     tile_generator& generator = tile_generator::getInstance();
@@ -91,19 +91,19 @@ void row_generation(benchmark::State& in_state) {
     start_chapter();
     tile_rows tiles;
     tile_rows boxes;
-    std::array<obj::tile::tile_index, obj::tile::tile_enum::TILE_MAX_COL> made_boxes{};
+    std::array<logic::tile::tile_index, logic::tile::tile_enum::TILE_MAX_COL> made_boxes{};
     const obj::tile::logic::board_view view{tiles, boxes, *board, stage};
     int hero_col = 3;
     for (auto _ : in_state) {
         walls.select_appear();
         const std::optional<obj::wall::wall_row> wall_row = walls.get_row();
         tiles.push_back(generator.make_tiles(view, hero_col, rules, wall_row, false));
-        boxes.emplace_back(obj::tile::tile_enum::TILE_MAX_COL);
+        boxes.emplace_back(logic::tile::tile_enum::TILE_MAX_COL);
         const int number = static_cast<int>(tiles.size()) - 1;
         generator.make_special_tiles(
             view, number, hero_col, rules.special_tile_percent(), rules.special_tile_auto_show(),
             rules.special_tile_x2_percent(), rules.special_tile_x2_auto_show(), wall_row,
-            [&](int in_col, int in_row, obj::tile::tile_index in_box) {
+            [&](int in_col, int in_row, logic::tile::tile_index in_box) {
                 auto& cell = boxes[static_cast<std::size_t>(in_row)][static_cast<std::size_t>(in_col)];
                 cell = generator.make_tile_at_tile_list(in_box, *board, false);
                 return nullptr != cell;
@@ -116,7 +116,7 @@ void row_generation(benchmark::State& in_state) {
         }
         if (walls.appear_vec().empty() && walls.current_type_length() < 0) start_chapter();
         if (BOARD_ROWS < tiles.size()) drop_bottom_row(tiles, boxes);
-        hero_col = (hero_col + 1) % obj::tile::tile_enum::TILE_MAX_COL;
+        hero_col = (hero_col + 1) % logic::tile::tile_enum::TILE_MAX_COL;
         in_state.ResumeTiming();
     }
     generator.clear_pool();

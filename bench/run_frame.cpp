@@ -33,16 +33,15 @@
 #include "logic/stage_data/local_data.h"
 #include "logic/stage_data/stage_data_manager.h"
 #include "logic/stage_help/local_data.h"
+#include "logic/tile/tile_enum.h"
 #include "logic/world/info/world_info_manager.h"
 #include "logic/world/world_manager.h"
 #include "logic/world_tables_fixture.h"
 #include "main.h"
-#include "obj/character/hero/hero_enum.h"
 #include "obj/monster/local_data.h"
 #include "obj/monster/monster_enum.h"
 #include "obj/monster/monster_list.h"
 #include "obj/tile/tile.h"
-#include "obj/tile/tile_enum.h"
 #include "obj/wall/local_data.h"
 #include "runtime/display/display_object.h"
 #include "runtime/io/file_roots.h"
@@ -158,9 +157,6 @@ struct scene {
         if (!features || !tables_loaded) return fail("the tables do not load");
         phone.add_screens();
         logic::world::info::world_info_manager::getInstance().reset(false);
-        using obj::character::hero::hero_enum;
-        hero_enum::START_POS_Y = logic::enums::HEIGHT - hero_enum::START_POS_FROM_BOTTOM;
-        obj::tile::tile_enum::TILE_LIST_START_Y = hero_enum::START_POS_Y - obj::tile::tile_enum::ROWS_ABOVE_HEROINE;
         logic::stage_data::stage_data_manager::getInstance().set_current_stage(
             logic::stage_data::local_data::getInstance().get_data_using_index(101));
         logic::world::world_manager::getInstance().set_current_world_info(0);
@@ -216,9 +212,9 @@ struct scene {
         auto* grid = field->tile_list()->container_tiles();
         int made = 0;
         for (std::size_t row = 2; row < grid->length() && made < 2; ++row)
-            for (int col = 0; col < obj::tile::tile_enum::TILE_MAX_COL && made < 2; col += 3)
+            for (int col = 0; col < logic::tile::tile_enum::TILE_MAX_COL && made < 2; col += 3)
                 if (auto tile = grid->get_tile(col, static_cast<int>(row)))
-                    if (field->tile_effect()->make_effect(tile.get(), 0, obj::tile::tile_enum::TILE_NONE, false)) ++made;
+                    if (field->tile_effect()->make_effect(tile.get(), 0, logic::tile::tile_enum::TILE_NONE, false)) ++made;
     }
 };
 

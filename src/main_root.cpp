@@ -23,6 +23,7 @@
 #include "logic/reward/reward_entries.h"
 #include "logic/score/score_entries.h"
 #include "logic/coin/coin_entries.h"
+#include "logic/item/item_entries.h"
 #include "logic/stage_buy/stage_buy_entries.h"
 #include "logic/stage_data/stage_data_entries.h"
 #include "logic/stage_help/stage_help_entries.h"
@@ -32,7 +33,6 @@
 #include "logic/web_view/web_view_manager.h"
 #include "logic/world/world_entries.h"
 #include "logic/worldmap/worldmap_entries.h"
-#include "obj/item/item_entries.h"
 #include "obj/monster/monster_entries.h"
 #include "obj/wall/wall_entries.h"
 #include "platform/platform_mgr.h"
@@ -164,7 +164,7 @@ void main::install_features() {
     logic::user::user_entries::install();
     logic::help::help_entries::install();
     logic::heart::heart_entries::install();
-    obj::item::item_entries::install();
+    logic::item::item_entries::install();
     logic::game::game_entries::install();
 }
 

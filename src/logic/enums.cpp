@@ -59,6 +59,8 @@ void enums::init_layout(double in_stage_width_px, double in_stage_height_px, dou
     layout_.stage_width = in_stage_width_px;
     layout_.stage_height = in_stage_height_px;
     layout_.a_frame_sec = in_a_frame_sec;
+    layout_.hero_start_pos_y = layout_.height - HERO_START_POS_FROM_BOTTOM;
+    layout_.tile_list_start_y = layout_.hero_start_pos_y - TILE_LIST_ROWS_ABOVE_HERO;
 }
 
 const std::string& enums::os_text() {

@@ -26,6 +26,8 @@ private:
         double stage_width;
         double stage_height;
         double a_frame_sec;
+        double hero_start_pos_y;
+        double tile_list_start_y;
     };
     static inline layout_sizes layout_{.width = 0,
                                        .height = 0,
@@ -36,7 +38,9 @@ private:
                                        .pc_height = 667,
                                        .stage_width = 0,
                                        .stage_height = 0,
-                                       .a_frame_sec = 0};
+                                       .a_frame_sec = 0,
+                                       .hero_start_pos_y = 0,
+                                       .tile_list_start_y = 206};
 
 public:
     static constexpr int NULL_INDEX = 999;
@@ -129,9 +133,18 @@ public:
     // One nominal frame in seconds, used in place of frame times over 0.5 s.
     static inline const double& A_FRAME_SEC = layout_.a_frame_sec;
 
+    // The heroine runs this far above the bottom of the screen, and the
+    // board rests this far (five rows) above her when a run starts.
+    static constexpr double HERO_START_POS_FROM_BOTTOM = 372;
+    static constexpr double TILE_LIST_ROWS_ABOVE_HERO = 540;
+    // The heroine's screen y while she runs and the board's resting y when
+    // a run starts: the two run lines that follow the screen's height.
+    static double hero_start_pos_y() { return layout_.hero_start_pos_y; }
+    static double tile_list_start_y() { return layout_.tile_list_start_y; }
+
     // The one writer of the sizes above: the 768-unit design width scaled to
     // the screen's width in pixels, the design height that follows from the
-    // screen's shape, and the nominal frame.
+    // screen's shape, the nominal frame and the run lines.
     static void init_layout(double in_stage_width_px, double in_stage_height_px, double in_a_frame_sec);
 
     // Switches set by the login screen and by server answers.

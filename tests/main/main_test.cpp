@@ -14,8 +14,6 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/heart/heart_manager.h"
-#include "obj/character/hero/hero_enum.h"
-#include "obj/tile/tile_enum.h"
 #include "runtime/core/platform_events.h"
 #include "support/app/stepped_app.h"
 #include "support/game_settings.h"
@@ -84,10 +82,8 @@ TEST(main_test, a_1080_by_1920_screen_gets_its_design_sizes_and_keeps_the_rows_q
 
 TEST(main_test, the_heroine_and_the_board_rest_at_heights_that_follow_the_screen) {
     started_game game(1080, 1920);
-    using obj::character::hero::hero_enum;
-    using obj::tile::tile_enum;
-    EXPECT_DOUBLE_EQ(logic::enums::HEIGHT - 372, hero_enum::START_POS_Y);
-    EXPECT_DOUBLE_EQ(hero_enum::START_POS_Y - 540, tile_enum::TILE_LIST_START_Y);
+    EXPECT_DOUBLE_EQ(logic::enums::HEIGHT - 372, logic::enums::hero_start_pos_y());
+    EXPECT_DOUBLE_EQ(logic::enums::hero_start_pos_y() - 540, logic::enums::tile_list_start_y());
 }
 
 TEST(main_test, deactivate_and_activate_switch_the_renderer_and_tell_the_bus_once_each) {

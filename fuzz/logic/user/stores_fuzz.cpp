@@ -13,11 +13,11 @@
 #include "logic/game/save_data.h"
 #include "logic/heart/save_data.h"
 #include "logic/help/save_data.h"
+#include "logic/item/save_data.h"
 #include "logic/stage_data/save_data.h"
 #include "logic/user/save_data.h"
 #include "logic/util/util_crypt.h"
 #include "logic/world/save_data.h"
-#include "obj/item/save_data.h"
 #include "runtime/codec/json_codec.h"
 #include "runtime/core/loop.h"
 #include "support/fuzz_env.h"
@@ -44,8 +44,8 @@ const store& store_at(std::uint8_t in_pick) {
          [] { return logic::help::save_data::getInstance().save(); }},
         {logic::heart::save_data::DATA_NAME, [] { return logic::heart::save_data::getInstance().load(); },
          [] { return logic::heart::save_data::getInstance().save(); }},
-        {obj::item::save_data::DATA_NAME, [] { return obj::item::save_data::getInstance().load(); },
-         [] { return obj::item::save_data::getInstance().save(); }},
+        {logic::item::save_data::DATA_NAME, [] { return logic::item::save_data::getInstance().load(); },
+         [] { return logic::item::save_data::getInstance().save(); }},
     };
     return stores[in_pick % std::size(stores)];
 }

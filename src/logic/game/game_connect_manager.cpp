@@ -17,6 +17,9 @@
 #include "logic/heart/heart_manager.h"
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
+#include "logic/item/item_connect_manager.h"
+#include "logic/item/item_enum.h"
+#include "logic/item/item_info_manager.h"
 #include "logic/log/log.h"
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/http_connect.h"
@@ -35,9 +38,6 @@
 #include "logic/world/data/world_data.h"
 #include "logic/world/info/world_info_manager.h"
 #include "logic/world/world_manager.h"
-#include "obj/item/item_connect_manager.h"
-#include "obj/item/item_enum.h"
-#include "obj/item/item_info_manager.h"
 #include "stages/game/game_end_data.h"
 #include "ui/popup/popup_queue.h"
 
@@ -176,7 +176,7 @@ bool game_connect_manager::send_game_end(std::uint32_t in_world, std::int32_t in
     send(PacketIDManager::PACKET_GAME_END_REQ, std::move(fields), [](const std::vector<std::string>&) {
         user::user_connect_manager::getInstance().send_my_info_req("play_game");
         heart::heart_connector_manager::getInstance().send_update_heart_req();
-        obj::item::item_connect_manager::getInstance().send_get_item_req();
+        logic::item::item_connect_manager::getInstance().send_get_item_req();
     });
     return true;
 }
@@ -278,10 +278,10 @@ void game_connect_manager::on_revival_ans(const std::vector<std::string>& in_ans
     const bool buy_thunder = 1 == *thunder, buy_bridge = 1 == *bridge, buy_firework = 1 == *firework;
     const std::int32_t level = stage_data::stage_data_manager::getInstance().current_stage_lv();
     log::log& trace = log::log::getInstance();
-    auto& items = obj::item::item_info_manager::getInstance();
-    for (const auto& [bought, item] : {std::pair{buy_thunder, obj::item::item_enum::ITEM_THUNDER},
-                                       std::pair{buy_bridge, obj::item::item_enum::ITEM_BRIDGE},
-                                       std::pair{buy_firework, obj::item::item_enum::ITEM_FIREWORK}})
+    auto& items = logic::item::item_info_manager::getInstance();
+    for (const auto& [bought, item] : {std::pair{buy_thunder, logic::item::item_enum::ITEM_THUNDER},
+                                       std::pair{buy_bridge, logic::item::item_enum::ITEM_BRIDGE},
+                                       std::pair{buy_firework, logic::item::item_enum::ITEM_FIREWORK}})
         if (bought) trace.custom_event("revival", "buy", items.get_name(item), "", 1, level);
     apply_revival(buy_thunder, buy_bridge, buy_firework);
     if (const auto goods = answer.to_int(5); goods && 0 <= *goods)

@@ -26,8 +26,6 @@
 #include "logic/user/save_data.h"
 #include "logic/user/user_data.h"
 #include "logic/util/frame_calculator.h"
-#include "obj/character/hero/hero_enum.h"
-#include "obj/tile/tile_enum.h"
 #include "runtime/core/loop.h"
 #include "runtime/device/device_log.h"
 #include "runtime/display/asset_registry.h"
@@ -77,18 +75,7 @@ void game_manager::init() {
     init_asset_manager();
     init_layer();
     init_stage();
-    init_run_lines();
     open_first_screen();
-}
-
-// The heroine runs a fixed height above the bottom of the screen, and the
-// board rests five rows above her; both follow the screen's height, which
-// is known from here on.
-void game_manager::init_run_lines() {
-    using obj::character::hero::hero_enum;
-    using obj::tile::tile_enum;
-    hero_enum::START_POS_Y = enums::HEIGHT - hero_enum::START_POS_FROM_BOTTOM;
-    tile_enum::TILE_LIST_START_Y = hero_enum::START_POS_Y - tile_enum::ROWS_ABOVE_HEROINE;
 }
 
 void game_manager::init_frame_calculator() { frame_calc_ = std::make_unique<util::frame_calculator>(); }

@@ -148,7 +148,6 @@ private:
     void init_asset_manager();
     void init_layer();
     void init_stage();
-    void init_run_lines();
     void open_first_screen();
     void start_load_data();
     void on_table_reported(table_loader& in_table);

@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "logic/dress_room/full_set/full_set_enum.h"
-#include "obj/item/item_enum.h"
+#include "logic/item/item_enum.h"
 
 namespace logic::reward {
 
 namespace {
-using obj::item::item_enum;
+using logic::item::item_enum;
 using set_enum = dress_room::full_set::full_set_enum;
 
 // One table read both ways, so the two conversions stay each other's inverse.

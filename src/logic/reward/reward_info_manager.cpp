@@ -5,19 +5,19 @@
 #include "common_lib/owner/owners.h"
 #include "conf.h"
 #include "logic/enums.h"
+#include "logic/item/item_info_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_format.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/reward/local_data.h"
 #include "logic/reward/reward_enum.h"
-#include "obj/item/item_info_manager.h"
 
 namespace logic::reward {
 
 namespace {
 using lang::lang_enum;
 
-obj::item::item_info_manager& items() { return obj::item::item_info_manager::getInstance(); }
+logic::item::item_info_manager& items() { return logic::item::item_info_manager::getInstance(); }
 }  // namespace
 
 reward_info_manager& reward_info_manager::getInstance() {

@@ -4,9 +4,9 @@
 
 #include "common_lib/owner/owners.h"
 #include "logic/heart/heart_manager.h"
+#include "logic/item/item_manager.h"
 #include "logic/shop/shop_item_data_manager.h"
 #include "logic/user/user_data.h"
-#include "obj/item/item_manager.h"
 
 namespace logic::shop {
 
@@ -32,7 +32,7 @@ bool shop_connect_manager::buy_ahead_of_time(goods_id in_type, std::uint32_t in_
         }
         case shop_enum::CATEGORY_NORMAL_ITEM:
         case shop_enum::CATEGORY_REVIVAL_ITEM:
-            return obj::item::item_manager::getInstance().buy_ahead_of_time(
+            return logic::item::item_manager::getInstance().buy_ahead_of_time(
                 shop_enum::convert_shop_type_to_item_index(in_type), in_count);
         case shop_enum::CATEGORY_HEART:
             hearts.add_heart_local(in_count, true);

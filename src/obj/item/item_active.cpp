@@ -5,15 +5,19 @@
 #include "common_lib/stage/stage_manager.h"
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
-#include "obj/item/item_enum.h"
-#include "obj/item/item_info_manager.h"
-#include "obj/item/item_manager.h"
+#include "logic/item/item_enum.h"
+#include "logic/item/item_info_manager.h"
+#include "logic/item/item_manager.h"
 #include "stages/game/ibrain.h"
 #include "ui/tween/tween_scale_repeat.h"
 #include "ui/util/gpu/button.h"
 #include "ui/util/gpu/util.h"
 
 namespace obj::item {
+
+using logic::item::item_enum;
+using logic::item::item_info_manager;
+using logic::item::item_manager;
 
 namespace {
 using common_lib::image::image_manager;

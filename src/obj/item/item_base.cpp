@@ -1,11 +1,14 @@
 #include "obj/item/item_base.h"
 
 #include "logic/dress_room/full_set/full_set_manager.h"
-#include "obj/item/item_enum.h"
-#include "obj/item/item_info_manager.h"
+#include "logic/item/item_enum.h"
+#include "logic/item/item_info_manager.h"
 #include "ui/util/gpu/util.h"
 
 namespace obj::item {
+
+using logic::item::item_enum;
+using logic::item::item_info_manager;
 
 item_base::item_base(std::uint32_t in_index) : type_(in_index) {
     added_listener_ = add_listener(rt::display_events::ADDED_TO_STAGE, [this](rt::event&) {

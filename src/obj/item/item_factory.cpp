@@ -3,11 +3,13 @@
 #include <memory>
 
 #include "common_lib/owner/owners.h"
+#include "logic/item/item_enum.h"
 #include "obj/item/item_active.h"
-#include "obj/item/item_enum.h"
 #include "obj/item/shield.h"
 
 namespace obj::item {
+
+using logic::item::item_enum;
 
 item_factory& item_factory::getInstance() {
     return common_lib::owner::application().get<item_factory>(

@@ -1,10 +1,13 @@
 #include "obj/item/shield.h"
 
 #include "common_lib/image/image_manager.h"
-#include "obj/item/item_enum.h"
-#include "obj/item/item_manager.h"
+#include "logic/item/item_enum.h"
+#include "logic/item/item_manager.h"
 
 namespace obj::item {
+
+using logic::item::item_enum;
+using logic::item::item_manager;
 
 shield::shield() : item_base(item_enum::ITEM_THUNDER) {}
 

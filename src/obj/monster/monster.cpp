@@ -5,8 +5,8 @@
 
 #include "conf.h"
 #include "logic/enums.h"
+#include "logic/tile/tile_enum.h"
 #include "obj/monster/monster_enum.h"
-#include "obj/tile/tile_enum.h"
 #include "obj/tile/util_tile.h"
 #include "runtime/anim/juggler.h"
 #include "runtime/anim/tween.h"
@@ -53,8 +53,8 @@ void monster::on_loaded(rt::event& in_event) {
     start_y_ = place_clip(*clip);
     set_x(obj::tile::util_tile::calc_tile_list_pos_x(static_cast<int>(tile_x_)));
     set_y(start_y_);
-    width_ = obj::tile::tile_enum::TILE_WIDTH * static_cast<double>(data_.width());
-    height_ = obj::tile::tile_enum::TILE_HEIGHT * static_cast<double>(data_.height());
+    width_ = logic::tile::tile_enum::TILE_WIDTH * static_cast<double>(data_.width());
+    height_ = logic::tile::tile_enum::TILE_HEIGHT * static_cast<double>(data_.height());
     start(first_animation());
 }
 

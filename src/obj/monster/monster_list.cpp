@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "logic/help/help_enum.h"
+#include "logic/tile/tile_enum.h"
 #include "obj/character/hero/ihero.h"
 #include "obj/monster/monster.h"
 #include "obj/monster/monster_data.h"
 #include "obj/monster/monster_enum.h"
 #include "obj/monster/monster_factory.h"
 #include "obj/tile/tile.h"
-#include "obj/tile/tile_enum.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
 #include "stages/game/effect/tile_effect.h"
@@ -108,8 +108,8 @@ bool monster_list::break_tile_at(stages::game::tile::tile_list& in_board, const 
                                    throw_enum::THROW_DIRECTION_BTM);
     auto* touch = in_board.util_tile_list_touch();
     if (!touch || touch->select_tile() != cell) {
-        if (effects) effects->make_effect(cell.get(), obj::tile::tile_enum::BREAK_TYPE_ETC,
-                                          obj::tile::tile_enum::TILE_NONE, false);
+        if (effects) effects->make_effect(cell.get(), logic::tile::tile_enum::BREAK_TYPE_ETC,
+                                          logic::tile::tile_enum::TILE_NONE, false);
         grid.remove_tile_totally(cell, false);
         sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_MONSTER_SWING);
         return true;

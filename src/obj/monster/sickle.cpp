@@ -4,8 +4,8 @@
 
 #include "common_lib/image/image_manager.h"
 #include "logic/enums.h"
+#include "logic/tile/tile_enum.h"
 #include "obj/monster/monster_enum.h"
-#include "obj/tile/tile_enum.h"
 #include "runtime/display/image.h"
 #include "ui/tween/tween_alpha.h"
 #include "ui/util/gpu/util.h"
@@ -41,7 +41,7 @@ double sickle::place_clip(rt::display_object& in_clip) {
     // Behind the danger mark.
     if (auto clip = in_clip.self<rt::display_object>()) add_child_at(clip, 0);
     return additional_data_.tile_list_y -
-           obj::tile::tile_enum::TILE_HEIGHT * static_cast<double>(additional_data_.tile_length);
+           logic::tile::tile_enum::TILE_HEIGHT * static_cast<double>(additional_data_.tile_length);
 }
 
 int sickle::blink_count() const { return std::max(1, static_cast<int>(data_.ready_sec())); }

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "logic/tile/tile_enum.h"
 #include "logic/util/position.h"
 #include "obj/character/hero/ihero.h"
 #include "obj/pet/body.h"
 #include "obj/pet/pet_enum.h"
 #include "obj/pet/pet_list.h"
 #include "obj/tile/tile.h"
-#include "obj/tile/tile_enum.h"
 #include "stages/game/effect/pet_effect.h"
 #include "stages/game/ibrain.h"
 #include "stages/game/istage_field.h"
@@ -81,11 +81,11 @@ bool lock_killer::search_target(bool in_need_mark) {
     for (const auto& box : board->container_special_tiles()->tiles()) {
         if (!box || box->array_pos_y() < hero_row) continue;
         const auto index = box->index();
-        if (index != obj::tile::tile_enum::TILE_SPECIAL_TILE && index != obj::tile::tile_enum::TILE_SPECIAL_TILEx2)
+        if (index != logic::tile::tile_enum::TILE_SPECIAL_TILE && index != logic::tile::tile_enum::TILE_SPECIAL_TILEx2)
             continue;
         target_x_ = box->array_pos_x();
         target_y_ = box->array_pos_y();
-        target_type_ = obj::tile::to_number(index);
+        target_type_ = logic::tile::to_number(index);
         if (in_need_mark && field.pet_effect()) field.pet_effect()->make_lock_on(target_x_, target_y_, board->y());
         return true;
     }

@@ -3,10 +3,10 @@
 #include "common_lib/event_listener/gpu/event_listener.h"
 #include "common_lib/image/image_manager.h"
 #include "logic/game/game_manager.h"
+#include "logic/tile/tile_info_manager.h"
 #include "logic/util/util.h"
 #include "logic/world/world_manager.h"
 #include "obj/tile/logic/tile_generator.h"
-#include "obj/tile/tile_info_manager.h"
 #include "obj/tile/util_scale_tween.h"
 #include "obj/tile/util_shake.h"
 #include "runtime/anim/juggler.h"
@@ -16,6 +16,10 @@
 #include "ui/util/gpu/button.h"
 
 namespace obj::tile {
+
+using ::logic::tile::tile_enum;
+using ::logic::tile::tile_index;
+using ::logic::tile::tile_info_manager;
 
 namespace {
 using common_lib::image::image_manager;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common_lib/event_listener/gpu/event_listener_data.h"
-#include "obj/tile/tile_enum.h"
+#include "logic/tile/tile_enum.h"
 #include "runtime/display/container.h"
 #include "runtime/display/movie_clip.h"
 #include "runtime/display/texture.h"
@@ -31,7 +31,7 @@ public:
     static constexpr double PRESS_SCALE = 1.3;
     static constexpr double OVER_SCALE = 1.2;
 
-    explicit tile(tile_index in_index);
+    explicit tile(::logic::tile::tile_index in_index);
     ~tile() override;
 
     bool set_idle_ani();
@@ -42,7 +42,7 @@ public:
     // The final release; the tile is not used again.
     virtual bool clear();
     // Re-initialises the tile for an index; true.
-    bool set_info(tile_index in_index);
+    bool set_info(::logic::tile::tile_index in_index);
     void show(bool in_play = true);
     void hide();
     // The row below went away: the tile keeps its place on screen one row lower in number.
@@ -58,7 +58,7 @@ public:
     double width() const override { return SIZE; }
     double height() const override { return SIZE; }
 
-    tile_index index() const { return index_; }
+    ::logic::tile::tile_index index() const { return index_; }
     std::uint32_t type() const { return type_; }
     int real_x() const { return real_x_; }
     int real_y() const { return real_y_; }
@@ -81,7 +81,7 @@ public:
 protected:
     virtual void onAddedToStage();
     void init();
-    virtual std::shared_ptr<rt::texture> get_btn_texture(tile_index in_index) const;
+    virtual std::shared_ptr<rt::texture> get_btn_texture(::logic::tile::tile_index in_index) const;
     bool set_btn_texture(const std::shared_ptr<rt::texture>& in_texture);
     void enable_touch();
     void disable_touch();
@@ -104,7 +104,7 @@ private:
     void update_real_pos();
     double container_y() const;
 
-    tile_index index_;
+    ::logic::tile::tile_index index_;
     std::uint32_t type_;
     int prev_array_pos_x_ = -1;
     int prev_array_pos_y_ = -1;

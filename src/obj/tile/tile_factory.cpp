@@ -8,6 +8,8 @@
 
 namespace obj::tile {
 
+using ::logic::tile::tile_index;
+
 tile_factory& tile_factory::getInstance() {
     return common_lib::owner::application().get<tile_factory>(
         [] { return std::unique_ptr<tile_factory>(new tile_factory(guard{})); });

@@ -15,7 +15,7 @@ public:
     static tile_factory& getInstance();
 
     // A new tile, not yet added anywhere; none for an index without a class.
-    std::shared_ptr<tile> make(tile_index in_index) const;
+    std::shared_ptr<tile> make(::logic::tile::tile_index in_index) const;
 };
 
 }  // namespace obj::tile

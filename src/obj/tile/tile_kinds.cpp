@@ -1,9 +1,12 @@
 #include "obj/tile/tile_kinds.h"
 
 #include "common_lib/image/image_manager.h"
-#include "obj/tile/tile_info_manager.h"
+#include "logic/tile/tile_info_manager.h"
 
 namespace obj::tile {
+
+using ::logic::tile::tile_enum;
+using ::logic::tile::tile_info_manager;
 
 namespace {
 using common_lib::image::image_manager;

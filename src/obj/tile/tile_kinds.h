@@ -15,15 +15,15 @@ namespace obj::tile {
 // and the tile it was swapped with, for the board's rules.
 class tile_make_empty : public tile {
 public:
-    tile_make_empty() : tile(tile_enum::TILE_MAKE_EMPTY) {}
-    tile_index origin_convert_type() const { return origin_convert_type_; }
-    void set_origin_convert_type(tile_index in_value) { origin_convert_type_ = in_value; }
-    tile_index convert_type() const { return convert_type_; }
-    void set_convert_type(tile_index in_value) { convert_type_ = in_value; }
+    tile_make_empty() : tile(::logic::tile::tile_enum::TILE_MAKE_EMPTY) {}
+    ::logic::tile::tile_index origin_convert_type() const { return origin_convert_type_; }
+    void set_origin_convert_type(::logic::tile::tile_index in_value) { origin_convert_type_ = in_value; }
+    ::logic::tile::tile_index convert_type() const { return convert_type_; }
+    void set_convert_type(::logic::tile::tile_index in_value) { convert_type_ = in_value; }
 
 private:
-    tile_index origin_convert_type_ = tile_enum::TILE_NONE;
-    tile_index convert_type_ = tile_enum::TILE_NONE;
+    ::logic::tile::tile_index origin_convert_type_ = ::logic::tile::tile_enum::TILE_NONE;
+    ::logic::tile::tile_index convert_type_ = ::logic::tile::tile_enum::TILE_NONE;
 };
 
 // A box of one or two lives laid over a board tile.
@@ -50,7 +50,7 @@ public:
 // The plain coin: half see-through, no press feedback.
 class tile_coin : public tile {
 public:
-    tile_coin() : tile(tile_enum::TILE_COIN) {}
+    tile_coin() : tile(::logic::tile::tile_enum::TILE_COIN) {}
 
 protected:
     void onAddedToStage() override;
@@ -59,7 +59,7 @@ protected:
 // The wall: its picture follows the current world (and the fever).
 class tile_wall : public tile {
 public:
-    tile_wall() : tile(tile_enum::TILE_WALL) {}
+    tile_wall() : tile(::logic::tile::tile_enum::TILE_WALL) {}
     // False when the "ingame" atlas lacks the name.
     bool change_texture(const std::string& in_name);
 
@@ -79,13 +79,13 @@ protected:
 // Lock, hidden lock and the random item release their parts but keep their cell.
 class tile_lock : public tile_still {
 public:
-    tile_lock() : tile_still(tile_enum::TILE_LOCK) {}
+    tile_lock() : tile_still(::logic::tile::tile_enum::TILE_LOCK) {}
     bool clear() override;
 };
 
 class tile_lock_hidden : public tile_still {
 public:
-    tile_lock_hidden() : tile_still(tile_enum::TILE_LOCK_HIDDEN) {}
+    tile_lock_hidden() : tile_still(::logic::tile::tile_enum::TILE_LOCK_HIDDEN) {}
     bool clear() override;
 };
 
@@ -96,7 +96,7 @@ public:
 
 class tile_random_item : public tile {
 public:
-    tile_random_item() : tile(tile_enum::TILE_RANDOM_ITEM) {}
+    tile_random_item() : tile(::logic::tile::tile_enum::TILE_RANDOM_ITEM) {}
     bool clear() override;
 };
 
@@ -130,7 +130,7 @@ private:
 // Marks a cell for a magic-dice conversion; draws nothing and hears nothing.
 class tile_bomb : public tile {
 public:
-    tile_bomb() : tile(tile_enum::TILE_BOMB) {}
+    tile_bomb() : tile(::logic::tile::tile_enum::TILE_BOMB) {}
 
 protected:
     // The mark has no look and takes no touch.

@@ -4,6 +4,10 @@
 
 namespace obj::tile {
 
+using ::logic::tile::tile_enum;
+using ::logic::tile::tile_index;
+using ::logic::tile::to_tile_index;
+
 void tile_pool::init(rt::container& in_container) {
     for (std::uint32_t index : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 26u, 21u}) fill(in_container, to_tile_index(index));
 }

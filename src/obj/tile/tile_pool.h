@@ -21,15 +21,15 @@ public:
     // Fills the pool beneath every other child of the container.
     virtual void init(rt::container& in_container);
     // The last waiting tile of the index, still hidden in its container; none when none waits.
-    std::shared_ptr<tile> pop(tile_index in_index);
+    std::shared_ptr<tile> pop(::logic::tile::tile_index in_index);
     // False for no tile, an index the pool keeps none of, or more than 20 waiting.
-    bool remove(tile_index in_index, const std::shared_ptr<tile>& in_tile);
+    bool remove(::logic::tile::tile_index in_index, const std::shared_ptr<tile>& in_tile);
     // Every waiting tile taken out of its container and cleared; false when already cleared.
     bool clear();
-    std::size_t waiting(tile_index in_index) const;
+    std::size_t waiting(::logic::tile::tile_index in_index) const;
 
 protected:
-    void fill(rt::container& in_container, tile_index in_index);
+    void fill(rt::container& in_container, ::logic::tile::tile_index in_index);
 
 private:
     std::map<std::uint32_t, std::vector<std::shared_ptr<tile>>> lists_;

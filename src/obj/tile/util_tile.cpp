@@ -5,6 +5,9 @@
 
 namespace obj::tile {
 
+using ::logic::tile::tile_enum;
+using ::logic::tile::tile_index;
+
 namespace {
 using t = tile_enum;
 constexpr std::uint32_t LOCK_FIRST = to_number(t::TILE_NORMAL_1_LOCK);

@@ -5,8 +5,8 @@
 // the board gives a cell off the board, and callers check the range.
 #include <cstdint>
 
+#include "logic/tile/tile_enum.h"
 #include "logic/util/position.h"
-#include "obj/tile/tile_enum.h"
 
 namespace obj::tile {
 
@@ -21,12 +21,12 @@ struct util_tile {
     static int calc_tile_index_y(double in_y, double in_board_y, double in_offset = 0);
     // A creature under a one- or two-life box code (8-14, 80-86) to the
     // creature; 0 for every other index.
-    static tile_index convert_normal_lock_type_to_normal_type(tile_index in_index);
+    static ::logic::tile::tile_index convert_normal_lock_type_to_normal_type(::logic::tile::tile_index in_index);
     // What missions, achievements and effects count a tile as.
-    static tile_index get_root_tile_index(tile_index in_index);
-    static std::uint32_t get_tile_text_color(tile_index in_index);
+    static ::logic::tile::tile_index get_root_tile_index(::logic::tile::tile_index in_index);
+    static std::uint32_t get_tile_text_color(::logic::tile::tile_index in_index);
     // The creature kinds 1 to 7.
-    static bool is_normal(tile_index in_index);
+    static bool is_normal(::logic::tile::tile_index in_index);
 };
 
 }  // namespace obj::tile

@@ -4,8 +4,8 @@
 #include <map>
 
 #include "logic/table/row_reader.h"
+#include "logic/tile/tile_info_manager.h"
 #include "logic/util/util.h"
-#include "obj/tile/tile_info_manager.h"
 #include "obj/wall/wall_enum.h"
 
 namespace obj::wall {
@@ -65,12 +65,12 @@ bool wall_data::load(const rt::json_value& in_pattern) {
 }
 
 std::uint32_t wall_data::item_count() const {
-    const tile::tile_info_manager& tiles = tile::tile_info_manager::getInstance();
+    const logic::tile::tile_info_manager& tiles = logic::tile::tile_info_manager::getInstance();
     std::uint32_t count = 0;
     for (const wall_row& row : data_)
         for (const wall_cell& cell : row)
             for (const std::string& code : cell)
-                if (tile::tile_enum::TYPE_ITEM == tiles.type(wall_enum::convert_type_to_tile_enum(code))) ++count;
+                if (logic::tile::tile_enum::TYPE_ITEM == tiles.type(wall_enum::convert_type_to_tile_enum(code))) ++count;
     return count;
 }
 

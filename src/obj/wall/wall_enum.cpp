@@ -4,10 +4,10 @@
 
 namespace obj::wall {
 
-tile::tile_index wall_enum::convert_type_to_tile_enum(const std::string& in_code) {
-    using t = tile::tile_enum;
-    static const std::map<std::string, tile::tile_index> CODES = [] {
-        std::map<std::string, tile::tile_index> codes = {
+logic::tile::tile_index wall_enum::convert_type_to_tile_enum(const std::string& in_code) {
+    using t = logic::tile::tile_enum;
+    static const std::map<std::string, logic::tile::tile_index> CODES = [] {
+        std::map<std::string, logic::tile::tile_index> codes = {
             {TYPE_WALL, t::TILE_WALL},
             {TYPE_LOCK, t::TILE_LOCK},
             {TYPE_LOCK_HIDDEN, t::TILE_LOCK_HIDDEN},
@@ -45,11 +45,11 @@ tile::tile_index wall_enum::convert_type_to_tile_enum(const std::string& in_code
         };
         for (std::uint32_t kind = 1; kind <= 7; ++kind) {
             const std::string digit = std::to_string(kind);
-            codes[std::string(1, TYPE_TILE) + digit] = tile::to_tile_index(kind);
+            codes[std::string(1, TYPE_TILE) + digit] = logic::tile::to_tile_index(kind);
             codes[std::string(1, TYPE_TILE_LOCK) + digit] =
-                tile::to_tile_index(tile::to_number(t::TILE_NORMAL_1_LOCK) + kind - 1);
+                logic::tile::to_tile_index(logic::tile::to_number(t::TILE_NORMAL_1_LOCK) + kind - 1);
             codes[std::string(1, TYPE_TILE_LOCKx2) + digit] =
-                tile::to_tile_index(tile::to_number(t::TILE_NORMAL_1_LOCKx2) + kind - 1);
+                logic::tile::to_tile_index(logic::tile::to_number(t::TILE_NORMAL_1_LOCKx2) + kind - 1);
         }
         return codes;
     }();

@@ -2,7 +2,7 @@
 // The cell codes of the wall patterns and the tile each stands for.
 #include <string>
 
-#include "obj/tile/tile_enum.h"
+#include "logic/tile/tile_enum.h"
 
 namespace obj::wall {
 
@@ -48,7 +48,7 @@ struct wall_enum {
     static constexpr char TYPE_TILE_LOCKx2 = 'K';
 
     // 0 (an empty cell) for a code outside the table.
-    static tile::tile_index convert_type_to_tile_enum(const std::string& in_code);
+    static logic::tile::tile_index convert_type_to_tile_enum(const std::string& in_code);
 };
 
 }  // namespace obj::wall

@@ -252,10 +252,10 @@ std::optional<brain::tile_count_dic> brain::get_enable_tile_count_dic() const {
     return counts;
 }
 
-obj::tile::tile_index brain::find_ban_tile() const {
+logic::tile::tile_index brain::find_ban_tile() const {
     const auto* stage = current_stage();
     const auto counts = get_enable_tile_count_dic();
-    if (!stage || !counts) return obj::tile::tile_enum::TILE_NONE;
+    if (!stage || !counts) return logic::tile::tile_enum::TILE_NONE;
     const auto is_mission_tile = [stage](std::uint32_t in_index) {
         const auto& goals = stage->tile_break_vec();
         return std::any_of(goals.begin(), goals.end(),
@@ -271,7 +271,7 @@ obj::tile::tile_index brain::find_ban_tile() const {
             best_index = index;
         }
     }
-    return obj::tile::to_tile_index(best_index);
+    return logic::tile::to_tile_index(best_index);
 }
 
 bool brain::make_magic_dice_row() {

@@ -14,8 +14,8 @@
 #include <optional>
 
 #include "common_lib/state/state_machine.h"
+#include "logic/tile/tile_enum.h"
 #include "runtime/core/timers.h"
-#include "obj/tile/tile_enum.h"
 #include "stages/game/ibrain.h"
 
 namespace obj::tile {
@@ -81,7 +81,7 @@ public:
     std::optional<tile_count_dic> get_enable_tile_count_dic() const override;
     // The most frequent creature kind of the stage's chapters that is not a
     // mission tile; TILE_NONE when there is none.
-    obj::tile::tile_index find_ban_tile() const;
+    logic::tile::tile_index find_ban_tile() const;
 
     // Owes the run three magic dice, at about a quarter, a half and three
     // quarters of the stage.

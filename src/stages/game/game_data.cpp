@@ -66,7 +66,7 @@ void game_data::reset() {
     use_move_limit_ = false;
     revival_count_ = 0;
     blitz_time_ = 0;
-    ban_tile_index_ = obj::tile::tile_enum::TILE_NONE;
+    ban_tile_index_ = logic::tile::tile_enum::TILE_NONE;
     survival_mode_dash_distance_ = 0;
     survival_mode_level_ = 0;
     star_mode_level_ = 0;
@@ -189,24 +189,24 @@ bool game_data::update_blitz_time(double in_elapsed_sec) {
     return true;
 }
 
-bool game_data::is_mission_tile(obj::tile::tile_index in_index) const {
-    const auto found = clear_condition_tile_dic_.find(obj::tile::to_number(in_index));
+bool game_data::is_mission_tile(logic::tile::tile_index in_index) const {
+    const auto found = clear_condition_tile_dic_.find(logic::tile::to_number(in_index));
     return found != clear_condition_tile_dic_.end() && 0 != found->second;
 }
 
-std::uint32_t game_data::get_tile_dic_count(obj::tile::tile_index in_index) {
-    return get_tile_dic_[obj::tile::to_number(in_index)];
+std::uint32_t game_data::get_tile_dic_count(logic::tile::tile_index in_index) {
+    return get_tile_dic_[logic::tile::to_number(in_index)];
 }
 
-bool game_data::add_get_tile_count(obj::tile::tile_index in_index, std::uint32_t in_count) {
-    std::uint32_t& count = get_tile_dic_[obj::tile::to_number(in_index)];
+bool game_data::add_get_tile_count(logic::tile::tile_index in_index, std::uint32_t in_count) {
+    std::uint32_t& count = get_tile_dic_[logic::tile::to_number(in_index)];
     count = saturating_add(count, in_count);
     return true;
 }
 
-double game_data::get_mission_progress(obj::tile::tile_index in_index) {
+double game_data::get_mission_progress(logic::tile::tile_index in_index) {
     if (!is_mission_tile(in_index)) return -1;
-    const double need = std::trunc(clear_condition_tile_dic_[obj::tile::to_number(in_index)]);
+    const double need = std::trunc(clear_condition_tile_dic_[logic::tile::to_number(in_index)]);
     const double have = get_tile_dic_count(in_index);
     if (!(0 < need)) return 1;
     return std::clamp(have / need, 0.0, 1.0);

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "obj/tile/tile_enum.h"
+#include "logic/tile/tile_enum.h"
 
 namespace logic::stage_data::data { class stage_data; }
 namespace stages::game::chapter { class chapter_data; }
@@ -62,12 +62,12 @@ public:
     bool update_blitz_time(double in_elapsed_sec);
 
     // Mission tiles.
-    bool is_mission_tile(obj::tile::tile_index in_index) const;
+    bool is_mission_tile(logic::tile::tile_index in_index) const;
     // Makes an entry at 0 for a tile not counted yet.
-    std::uint32_t get_tile_dic_count(obj::tile::tile_index in_index);
-    bool add_get_tile_count(obj::tile::tile_index in_index, std::uint32_t in_count);
+    std::uint32_t get_tile_dic_count(logic::tile::tile_index in_index);
+    bool add_get_tile_count(logic::tile::tile_index in_index, std::uint32_t in_count);
     // -1 for a tile that is no mission tile; else collected / required, within 0 and 1.
-    double get_mission_progress(obj::tile::tile_index in_index);
+    double get_mission_progress(logic::tile::tile_index in_index);
     bool check_clear_get_tile() const;
     bool check_clear_score() const;
     // The collected counts of the mission tiles, by ascending tile index,
@@ -141,8 +141,8 @@ public:
     void set_revival_count(std::uint32_t in_value) { revival_count_ = in_value; }
     double blitz_time() const { return blitz_time_; }
     void set_blitz_time(double in_value) { blitz_time_ = in_value; }
-    obj::tile::tile_index ban_tile_index() const { return ban_tile_index_; }
-    void set_ban_tile_index(obj::tile::tile_index in_value) { ban_tile_index_ = in_value; }
+    logic::tile::tile_index ban_tile_index() const { return ban_tile_index_; }
+    void set_ban_tile_index(logic::tile::tile_index in_value) { ban_tile_index_ = in_value; }
     std::uint32_t survival_mode_dash_distance() const { return survival_mode_dash_distance_; }
     void set_survival_mode_dash_distance(std::uint32_t in_rows) { survival_mode_dash_distance_ = in_rows; }
     std::uint32_t survival_mode_level() const { return survival_mode_level_; }
@@ -206,7 +206,7 @@ private:
     bool use_move_limit_ = false;
     std::uint32_t revival_count_ = 0;
     double blitz_time_ = 0;
-    obj::tile::tile_index ban_tile_index_ = obj::tile::tile_enum::TILE_NONE;
+    logic::tile::tile_index ban_tile_index_ = logic::tile::tile_enum::TILE_NONE;
     std::uint32_t survival_mode_dash_distance_ = 0;
     std::uint32_t survival_mode_level_ = 0;
     std::uint32_t star_mode_level_ = 0;

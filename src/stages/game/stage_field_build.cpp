@@ -16,12 +16,12 @@
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "logic/item/item_manager.h"
 #include "obj/boss/boss_list.h"
 #include "obj/character/chaser/chaser.h"
 #include "obj/character/friend/friend_list.h"
 #include "obj/character/runaway/runaway_list.h"
 #include "obj/character/runaway/zizi.h"
-#include "obj/item/item_manager.h"
 #include "obj/monster/monster_list.h"
 #include "obj/monster/monster_manager.h"
 #include "obj/pet/pet_list.h"
@@ -236,8 +236,8 @@ void stage_field::add_events() {
     show_listeners_.push_back(
         bus.add_listener(logic::game::game_enum::EVENT_START, [this](rt::event& in_event) { on_start(in_event); }));
     add_bus_events();
-    show_listeners_.push_back(obj::item::item_manager::getInstance().add_listener(
-        obj::item::item_manager::USE_ITEM, [this](rt::event& in_event) { on_use_item(in_event); }));
+    show_listeners_.push_back(logic::item::item_manager::getInstance().add_listener(
+        logic::item::item_manager::USE_ITEM, [this](rt::event& in_event) { on_use_item(in_event); }));
     show_listeners_.push_back(obj::monster::monster_manager::getInstance().add_listener(
         obj::monster::monster_manager::SHOW_ENEMY, [this](rt::event& in_event) { on_show_enemy(in_event); }));
     // The root's own frame handler was subscribed at start-up, so it has

@@ -8,10 +8,10 @@
 
 #include "logic/enums.h"
 #include "logic/stage_data/stage_data_enum.h"
+#include "logic/tile/tile_enum.h"
+#include "logic/tile/tile_info_manager.h"
 #include "obj/boss/boss_list.h"
 #include "obj/tile/tile.h"
-#include "obj/tile/tile_enum.h"
-#include "obj/tile/tile_info_manager.h"
 #include "stages/game/game_data.h"
 #include "stages/game/game_end/obj/finish_line.h"
 #include "stages/game/stage_field.h"
@@ -84,12 +84,12 @@ bool stage_field::check_game_end_during_play() {
     const auto* grid = tile_list_->container_tiles();
     if (!grid) return false;
     const int col = hero_->current_tile_x();
-    const auto& kinds = obj::tile::tile_info_manager::getInstance();
+    const auto& kinds = logic::tile::tile_info_manager::getInstance();
     for (int y = std::max(row, 0); y < rows; ++y) {
         const auto cell = grid->get_tile(col, y);
         if (!cell) continue;
         const std::uint32_t kind = kinds.type(cell->index());
-        if (obj::tile::tile_enum::TYPE_NORMAL == kind || obj::tile::tile_enum::TYPE_OBSTACLE == kind) return false;
+        if (logic::tile::tile_enum::TYPE_NORMAL == kind || logic::tile::tile_enum::TYPE_OBSTACLE == kind) return false;
     }
     return true;
 }

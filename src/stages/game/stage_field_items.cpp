@@ -8,10 +8,10 @@
 #include "logic/enums.h"
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
+#include "logic/item/item_enum.h"
+#include "logic/item/item_manager.h"
 #include "logic/stage_data/stage_data_enum.h"
 #include "obj/character/hero/hero.h"
-#include "obj/item/item_enum.h"
-#include "obj/item/item_manager.h"
 #include "obj/tile/tile.h"
 #include "runtime/core/loop.h"
 #include "sound/SoundManager.h"
@@ -48,16 +48,16 @@ constexpr double ITEM_BAR_CHECK_HIDE_MS = 10;
 }  // namespace
 
 void stage_field::on_use_item(const rt::event& in_event) {
-    const auto type = static_cast<std::uint32_t>(in_event.data[obj::item::item_manager::KEY_TYPE].as_int());
+    const auto type = static_cast<std::uint32_t>(in_event.data[logic::item::item_manager::KEY_TYPE].as_int());
     switch (type) {
-        case obj::item::item_enum::ITEM_TIME_STOP: use_time_item(); break;
-        case obj::item::item_enum::ITEM_MAGIC_DICE: use_magic_dice_x3(); break;
-        case obj::item::item_enum::ITEM_FIREWORK:
+        case logic::item::item_enum::ITEM_TIME_STOP: use_time_item(); break;
+        case logic::item::item_enum::ITEM_MAGIC_DICE: use_magic_dice_x3(); break;
+        case logic::item::item_enum::ITEM_FIREWORK:
             start_fastup_mode();
             sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_ITEM_FIREWORK);
             break;
-        case obj::item::item_enum::ITEM_TILE_MINUS: use_tile_minus_item(); break;
-        case obj::item::item_enum::ITEM_BRIDGE:
+        case logic::item::item_enum::ITEM_TILE_MINUS: use_tile_minus_item(); break;
+        case logic::item::item_enum::ITEM_BRIDGE:
             if (auto* machine = state_machine()) machine->change_state(&state::state_build_bridge::getInstance());
             break;
         default: break;
@@ -212,10 +212,10 @@ bool stage_field::hide_intro() {
 bool stage_field::set_struggle(obj::tile::tile* in_tile) {
     if (!in_tile) return false;
     // A box overlay on the blocking cell is what blocks her.
-    std::uint32_t index = obj::tile::to_number(in_tile->index());
+    std::uint32_t index = logic::tile::to_number(in_tile->index());
     if (auto* boxes = tile_list_ ? tile_list_->container_special_tiles() : nullptr)
         if (const auto box = boxes->get_tile(in_tile->array_pos_x(), in_tile->array_pos_y()))
-            index = obj::tile::to_number(box->index());
+            index = logic::tile::to_number(box->index());
     auto& struggle = state::state_struggle::getInstance();
     if (struggle.set_collision_tile_index(static_cast<std::int32_t>(index))) struggle.check_show_btn_break_tile(*this);
     if (auto* machine = state_machine()) machine->change_state(&struggle);

@@ -9,13 +9,13 @@
 #include "logic/coin/local_data.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/help/help_enum.h"
+#include "logic/item/item_enum.h"
+#include "logic/item/item_info_manager.h"
 #include "logic/score/score_enum.h"
 #include "logic/starmode/local_data.h"
+#include "logic/tile/tile_enum.h"
 #include "obj/character/hero/hero.h"
-#include "obj/item/item_enum.h"
-#include "obj/item/item_info_manager.h"
 #include "obj/tile/tile.h"
-#include "obj/tile/tile_enum.h"
 #include "obj/tile/tile_kinds.h"
 #include "obj/tile/util_tile.h"
 #include "runtime/core/loop.h"
@@ -38,9 +38,9 @@ namespace stages::game {
 
 namespace {
 
-using obj::tile::tile_enum;
-using obj::tile::tile_index;
-using obj::tile::to_number;
+using logic::tile::tile_enum;
+using logic::tile::tile_index;
+using logic::tile::to_number;
 
 // The costume of the green-bear box, the one trial that also slows the board.
 constexpr std::uint32_t GREEN_BEAR_SET = 3;
@@ -89,13 +89,13 @@ bool stage_field::check_take_item(obj::tile::tile* in_tile) {
             play_take_sound();
             return take_common_tail(in_tile);
         case to_number(tile_enum::TILE_ITEMBOX_THUNDER):
-            take_item(in_tile, obj::item::item_enum::ITEM_THUNDER);
+            take_item(in_tile, logic::item::item_enum::ITEM_THUNDER);
             return take_common_tail(in_tile);
         case to_number(tile_enum::TILE_ITEMBOX_BRIDGE):
-            take_item(in_tile, obj::item::item_enum::ITEM_BRIDGE);
+            take_item(in_tile, logic::item::item_enum::ITEM_BRIDGE);
             return take_common_tail(in_tile);
         case to_number(tile_enum::TILE_ITEMBOX_FIREWORK):
-            take_item(in_tile, obj::item::item_enum::ITEM_FIREWORK);
+            take_item(in_tile, logic::item::item_enum::ITEM_FIREWORK);
             return take_common_tail(in_tile);
         case to_number(tile_enum::TILE_BOX_GREENBEAR):
             take_dress(in_tile, GREEN_BEAR_SET);
@@ -197,7 +197,7 @@ bool stage_field::take_make_empty_item(obj::tile::tile* in_tile) {
 bool stage_field::take_item(obj::tile::tile* in_tile, std::uint32_t in_item_type) {
     if (!in_tile) return false;
     check_show_help_popup(logic::help::help_enum::convert_item_type(in_item_type), true);
-    obj::item::item_info_manager::getInstance().set_free(in_item_type, true);
+    logic::item::item_info_manager::getInstance().set_free(in_item_type, true);
     if (auto* bar = item_group()) {
         bar->refresh();
         bar->show();

@@ -18,13 +18,13 @@
 #include "logic/stage_data/stage_data_manager.h"
 #include "logic/world/world_manager.h"
 #include "loading/loading_manager.h"
+#include "logic/item/item_enum.h"
+#include "logic/item/item_info_manager.h"
+#include "logic/item/item_manager.h"
 #include "obj/boss/boss_list.h"
 #include "obj/character/chaser/chaser.h"
 #include "obj/character/friend/friend_list.h"
 #include "obj/character/runaway/runaway_list.h"
-#include "obj/item/item_enum.h"
-#include "obj/item/item_info_manager.h"
-#include "obj/item/item_manager.h"
 #include "obj/monster/monster_list.h"
 #include "obj/monster/monster_manager.h"
 #include "obj/pet/pet_list.h"
@@ -113,7 +113,7 @@ bool stage_field::start_game_internal() {
     if (hero_) hero_->set_idle_ani();
     if (chaser_) chaser_->show();
     if (pet_list_) pet_list_->refresh();
-    obj::item::item_info_manager::getInstance().reset_did_used();
+    logic::item::item_info_manager::getInstance().reset_did_used();
     if (auto* bar = item_group()) bar->refresh();
     game_data().calc_combo_default_score();
     reset_stage_info();
@@ -212,9 +212,9 @@ bool stage_field::reset_stage_info_target() {
 bool stage_field::use_item_when_game_start() {
     if (logic::dress_room::full_set::full_set_manager::getInstance().is_trial_full_set()) return false;
     if (!brain_ || game_data().is_survival_mode()) return false;
-    obj::item::item_manager& items = obj::item::item_manager::getInstance();
-    items.use_item(obj::item::item_enum::ITEM_TILE_MINUS);
-    items.use_item(obj::item::item_enum::ITEM_MAGIC_DICE);
+    logic::item::item_manager& items = logic::item::item_manager::getInstance();
+    items.use_item(logic::item::item_enum::ITEM_TILE_MINUS);
+    items.use_item(logic::item::item_enum::ITEM_MAGIC_DICE);
     return true;
 }
 

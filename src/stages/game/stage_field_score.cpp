@@ -115,7 +115,7 @@ bool stage_field::refresh_distance_ui() {
 
 bool stage_field::add_get_tile_count(std::uint32_t in_tile_index, std::uint32_t in_count) {
     auto& run = game_data();
-    const obj::tile::tile_index index = obj::tile::to_tile_index(in_tile_index);
+    const logic::tile::tile_index index = logic::tile::to_tile_index(in_tile_index);
     run.add_get_tile_count(index, in_count);
     auto* targets = remain_get_item_group();
     if (!targets || !targets->add_tile_count(in_tile_index, in_count)) return false;

@@ -24,7 +24,7 @@ character::character(const std::shared_ptr<rt::texture>& in_tex_bubble, const st
         add_child(bubble_);
     }
     if (in_tex_heart) {
-        bonus_heart_ = std::make_shared<stages::game::result::success::bonus_heart>(in_tex_heart);
+        bonus_heart_ = std::make_shared<ui::figure::bonus_heart>(in_tex_heart);
         bonus_heart_->set_pos(HEART_X, HEART_Y);
         add_child(bonus_heart_);
     }
@@ -44,9 +44,9 @@ void character::reset() {
 
 bool character::init_character() {
     if (overview_character_) return false;
-    overview_character_ = std::make_unique<obj::character::overview_character_front_gpu>(self<rt::container>(), 0, 0, 1);
+    overview_character_ = std::make_unique<ui::figure::overview_character_front_gpu>(self<rt::container>(), 0, 0, 1);
     loaded_listener_ = overview_character_->add_listener(
-        obj::character::overview_character_abstract_gpu::EVENT_LOADED, [this](rt::event&) {
+        ui::figure::overview_character_abstract_gpu::EVENT_LOADED, [this](rt::event&) {
             // The figure keeps the costume it put on.
             if (overview_character_) overview_character_->remove_refresh_events();
         });

@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "obj/character/overview_character_abstract_gpu.h"
 #include "runtime/display/container.h"
 #include "runtime/display/texture.h"
-#include "stages/game/result/success/bonus_heart.h"
 #include "ui/dress_room/bubble.h"
 #include "ui/dress_room/walker.h"
+#include "ui/figure/bonus_heart.h"
+#include "ui/figure/overview_character_abstract_gpu.h"
 #include "ui/gpu/decoration.h"
 
 namespace ui::dress_room {
@@ -51,14 +51,14 @@ public:
 
     bool walking_right() const { return walk_.to_right; }
     const std::shared_ptr<ui::dress_room::bubble>& bubble() const { return bubble_; }
-    const std::shared_ptr<stages::game::result::success::bonus_heart>& bonus_heart() const { return bonus_heart_; }
+    const std::shared_ptr<ui::figure::bonus_heart>& bonus_heart() const { return bonus_heart_; }
     const std::shared_ptr<ui::gpu::decoration>& crown() const { return deco_crown_; }
-    obj::character::overview_character_front_gpu* figure() const { return overview_character_.get(); }
+    ui::figure::overview_character_front_gpu* figure() const { return overview_character_.get(); }
 
 private:
-    std::unique_ptr<obj::character::overview_character_front_gpu> overview_character_;
+    std::unique_ptr<ui::figure::overview_character_front_gpu> overview_character_;
     std::shared_ptr<ui::dress_room::bubble> bubble_;
-    std::shared_ptr<stages::game::result::success::bonus_heart> bonus_heart_;
+    std::shared_ptr<ui::figure::bonus_heart> bonus_heart_;
     std::shared_ptr<ui::gpu::decoration> deco_crown_;
     bool is_use_crown_ = false;
     bool need_show_crown_ = false;

@@ -8,7 +8,7 @@
 #include "common_lib/image/embed_image_ingame_name.h"
 #include "common_lib/image/embed_image_name.h"
 #include "common_lib/image/embed_image_outgame_name.h"
-#include "obj/tile/tile_info_manager.h"
+#include "logic/tile/tile_info_manager.h"
 #include "ui/util/gpu/util.h"
 
 #include <gtest/gtest.h>
@@ -129,10 +129,10 @@ TEST(embed_image_names, every_still_picture_of_a_tile_kind_is_on_the_board_in_th
     std::string error;
     const auto files = kolu_test::built_archive_files(error);
     ASSERT_FALSE(files.empty()) << error;
-    const obj::tile::tile_info_manager& tiles = obj::tile::tile_info_manager::getInstance();
+    const logic::tile::tile_info_manager& tiles = logic::tile::tile_info_manager::getInstance();
     int pictures = 0;
     for (std::uint32_t index = 0; index < 256; ++index) {
-        const std::string name = tiles.get_normal_img_path(obj::tile::to_tile_index(index));
+        const std::string name = tiles.get_normal_img_path(logic::tile::to_tile_index(index));
         if (name.empty()) continue;
         ++pictures;
         EXPECT_NE(ingame->get_texture(name), nullptr) << "\"ingame\" lacks " << name;

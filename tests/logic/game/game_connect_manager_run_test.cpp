@@ -3,10 +3,10 @@
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"
+#include "logic/item/item_info_manager.h"
+#include "logic/item/save_data.h"
 #include "logic/user/save_data.h"
 #include "logic/user/user_data.h"
-#include "obj/item/item_info_manager.h"
-#include "obj/item/save_data.h"
 #include "logic/session_fixture.h"
 #include "support/game/settled_run.h"
 
@@ -105,8 +105,8 @@ TEST_F(run_requests_test, first_clears_need_stars_now_and_none_before) {
 }
 
 TEST_F(run_requests_test, an_offline_revival_is_applied_at_once_with_the_items_bought_along) {
-    obj::item::save_data::getInstance().load();
-    auto& items = obj::item::item_info_manager::getInstance();
+    logic::item::save_data::getInstance().load();
+    auto& items = logic::item::item_info_manager::getInstance();
     const auto thunders = items.get_count(0), bridges = items.get_count(9), fireworks = items.get_count(7);
     EXPECT_TRUE(games().send_revival_req(5, true, false, true, 10));
     EXPECT_EQ(revivals_, std::vector<bool>{true});
@@ -125,8 +125,8 @@ TEST_F(run_requests_test, an_online_revival_follows_the_server_and_always_refres
     server_->queue_answer("revival2_req", game_server_answer::enciphered("0|fail"));
     games().send_revival_req(5, false, true, false, 10);
     games().send_revival_req(5, false, true, false, 10);
-    obj::item::save_data::getInstance().load();
-    auto& items = obj::item::item_info_manager::getInstance();
+    logic::item::save_data::getInstance().load();
+    auto& items = logic::item::item_info_manager::getInstance();
     const auto thunders = items.get_count(0), bridges = items.get_count(9);
     ASSERT_TRUE(pump([&] { return revivals_.size() == 2; }));
     EXPECT_EQ(revivals_, (std::vector<bool>{true, false}));

@@ -4,12 +4,12 @@
 
 #include <cstdint>
 
-#include "obj/item/item_enum.h"
+#include "logic/item/item_enum.h"
 
 namespace {
 
 using logic::reward::reward_enum;
-using obj::item::item_enum;
+using logic::item::item_enum;
 
 TEST(reward_enum, only_the_three_unlocks_are_kept_out_of_the_message_box) {
     for (std::uint32_t type = 0; type <= 30; ++type) {

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "conf.h"
+#include "logic/item/item_info_manager.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/reward/local_data.h"
 #include "logic/reward/reward_enum.h"
-#include "obj/item/item_info_manager.h"
 #include "support/game_settings.h"
 
 namespace {
@@ -76,7 +76,7 @@ TEST_F(reward_info_manager_test, the_eight_shown_types_have_their_name_and_icon)
 }
 
 TEST_F(reward_info_manager_test, items_are_shown_as_the_item_table_shows_them_and_other_types_not_at_all) {
-    obj::item::item_info_manager& items = obj::item::item_info_manager::getInstance();
+    logic::item::item_info_manager& items = logic::item::item_info_manager::getInstance();
     for (std::uint32_t type = reward_enum::TYPE_ITEM_THUNDER; type <= reward_enum::TYPE_ITEM_TIME_STOP; ++type) {
         const auto item = static_cast<std::uint32_t>(reward_enum::convert_to_item_index(type));
         EXPECT_EQ(nullptr, rewards().get_info(type)) << type;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "logic/heart/heart_fixture.h"
+#include "logic/item/item_fixture.h"
 #include "logic/user/user_data.h"
-#include "obj/item/item_fixture.h"
 
 namespace logic::shop {
 namespace {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "logic/table/row_reader.h"
-#include "obj/tile/tile_info_manager.h"
+#include "logic/tile/tile_info_manager.h"
 #include "obj/wall/wall_enum.h"
 #include "runtime/codec/json_codec.h"
 #include "support/built_archive.h"
@@ -28,7 +28,7 @@ using logic::table::row_reader;
 
 // The tile indices the tile table has a row for.
 bool is_tile_table_row(std::uint32_t in_index) {
-    return nullptr != obj::tile::tile_info_manager::getInstance().get_tile_info(obj::tile::to_tile_index(in_index));
+    return nullptr != logic::tile::tile_info_manager::getInstance().get_tile_info(logic::tile::to_tile_index(in_index));
 }
 
 // Row codes without a row of their own, which the row maker turns into a
@@ -41,7 +41,7 @@ bool is_creature_row_code(std::uint32_t in_index) {
 // none for a code the board does not know ("E", the empty cell, is 0).
 std::optional<std::uint32_t> wall_code_tile(const std::string& in_code) {
     if (in_code == obj::wall::wall_enum::TYPE_EMPTY) return 0;
-    const std::uint32_t tile = obj::tile::to_number(obj::wall::wall_enum::convert_type_to_tile_enum(in_code));
+    const std::uint32_t tile = logic::tile::to_number(obj::wall::wall_enum::convert_type_to_tile_enum(in_code));
     if (0 == tile) return std::nullopt;
     return tile;
 }

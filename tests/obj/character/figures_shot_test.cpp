@@ -13,7 +13,6 @@
 #include "logic/enums.h"
 #include "logic/table_file_fixture.h"
 #include "obj/character/chaser/chaser.h"
-#include "obj/character/overview_character_abstract_gpu.h"
 #include "obj/item/item_factory.h"
 #include "obj/item/shield.h"
 #include "runtime/app/app.h"
@@ -23,6 +22,7 @@
 #include "support/app/stepped_app.h"
 #include "support/game/stand_in_brain.h"
 #include "support/resource_dirs.h"
+#include "ui/figure/overview_character_abstract_gpu.h"
 #include "ui/popups/built_art.h"
 
 namespace obj::character {
@@ -55,8 +55,8 @@ TEST_F(figures_shot_test, the_figures_read_as_characters_on_the_board) {
     // The board's meadow green, so the figures are seen where they run.
     board->add_child(std::make_shared<rt::image>(rt::texture::from_bitmap(rt::bitmap(768, 1366, 0x95D46AFF))));
 
-    overview_character_gpu back(board, 384 + 30, 900 + 25);
-    overview_character_front_gpu front(board, 600 + 30, 420 + 25, 1.4);
+    ui::figure::overview_character_gpu back(board, 384 + 30, 900 + 25);
+    ui::figure::overview_character_front_gpu front(board, 600 + 30, 420 + 25, 1.4);
     back.init_armature_set();
     front.init_armature_set();
     for (int turn = 0; turn < 200 && !(back.body() && front.body()); ++turn) phone_.frame();

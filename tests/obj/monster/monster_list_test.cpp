@@ -130,7 +130,7 @@ TEST_F(monster_list_test, a_breaker_smashes_one_tile_a_frame_lowest_row_first_an
     EXPECT_FALSE(enemies_->check_tile_collision(board_.get())) << "nothing left under it";
     EXPECT_TRUE(stage_.calls_named("add_get_tile_count").empty()) << "smashed tiles do not count for the run";
 
-    ASSERT_TRUE(board_->container_bridge_tiles()->make(2, 2, obj::tile::tile_enum::TILE_BRIDGE));
+    ASSERT_TRUE(board_->container_bridge_tiles()->make(2, 2, logic::tile::tile_enum::TILE_BRIDGE));
     ball.set_y(BOARD_Y - 108 * 2 - 20);
     EXPECT_FALSE(enemies_->check_tile_collision(board_.get()));
     EXPECT_EQ(1u, enemies_->data().size()) << "the ball met a bridge and went";

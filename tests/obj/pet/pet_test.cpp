@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "logic/tile/tile_enum.h"
 #include "obj/pet/body.h"
 #include "obj/pet/lock_killer.h"
 #include "obj/pet/pet.h"
 #include "obj/pet/pet_enum.h"
-#include "obj/tile/tile_enum.h"
 #include "runtime/skeleton/skeleton_clock.h"
 #include "stages/game/effect/lock_on.h"
 #include "stages/game/effect/pet_effect.h"
@@ -20,7 +20,7 @@
 namespace obj::pet {
 namespace {
 
-using tile_enum = obj::tile::tile_enum;
+using tile_enum = logic::tile::tile_enum;
 
 // The sandbox board with the pets' layers over it: the heroine stands in
 // row 1, the pets run beside her and their marks and bullets live in the

@@ -45,7 +45,7 @@ protected:
     static obj::tile::logic::tile_generator& generator() { return obj::tile::logic::tile_generator::getInstance(); }
 
     // The chapter's tile rules from a chapter row.
-    void set_chapter(const std::string& in_row, obj::tile::tile_index in_ban = obj::tile::tile_enum::TILE_NONE) {
+    void set_chapter(const std::string& in_row, logic::tile::tile_index in_ban = logic::tile::tile_enum::TILE_NONE) {
         chapter_.load(rt::json_value::parse(in_row));
         ASSERT_TRUE(rules_.set_info(&chapter_, in_ban));
     }
@@ -60,16 +60,16 @@ protected:
         for (const auto& made : row)
             if (made) made->set_y(obj::tile::util_tile::calc_tile_list_pos_y(number));
         tiles_.push_back(row);
-        boxes_.emplace_back(obj::tile::tile_enum::TILE_MAX_COL);
+        boxes_.emplace_back(logic::tile::tile_enum::TILE_MAX_COL);
         last_box_ = generator().make_special_tiles(
             view(), number, in_hero_col, rules_.special_tile_percent(), rules_.special_tile_auto_show(),
             rules_.special_tile_x2_percent(), rules_.special_tile_x2_auto_show(), in_wall,
-            [this](int in_col, int in_row, obj::tile::tile_index in_box) { return lay_box(in_col, in_row, in_box); },
+            [this](int in_col, int in_row, logic::tile::tile_index in_box) { return lay_box(in_col, in_row, in_box); },
             last_boxes_);
         return tiles_.back();
     }
 
-    bool lay_box(int in_col, int in_row, obj::tile::tile_index in_box) {
+    bool lay_box(int in_col, int in_row, logic::tile::tile_index in_box) {
         auto& cell = boxes_[static_cast<std::size_t>(in_row)][static_cast<std::size_t>(in_col)];
         if (cell) return false;
         cell = generator().make_tile_at_tile_list(in_box, *board_, false);
@@ -82,11 +82,11 @@ protected:
 
     std::uint32_t index_at(int in_col, int in_row) const {
         const auto& cell = tiles_[static_cast<std::size_t>(in_row)][static_cast<std::size_t>(in_col)];
-        return cell ? obj::tile::to_number(cell->index()) : 0;
+        return cell ? logic::tile::to_number(cell->index()) : 0;
     }
     std::uint32_t box_at(int in_col, int in_row) const {
         const auto& cell = boxes_[static_cast<std::size_t>(in_row)][static_cast<std::size_t>(in_col)];
-        return cell ? obj::tile::to_number(cell->index()) : 0;
+        return cell ? logic::tile::to_number(cell->index()) : 0;
     }
 
     ui_test::built_art art_;
@@ -97,8 +97,8 @@ protected:
     stages::game::tile::util::chapter_data rules_;
     tile_rows tiles_;
     tile_rows boxes_;
-    obj::tile::tile_index last_box_ = obj::tile::tile_enum::TILE_NONE;
-    std::array<obj::tile::tile_index, obj::tile::tile_enum::TILE_MAX_COL> last_boxes_{};
+    logic::tile::tile_index last_box_ = logic::tile::tile_enum::TILE_NONE;
+    std::array<logic::tile::tile_index, logic::tile::tile_enum::TILE_MAX_COL> last_boxes_{};
 };
 
 }  // namespace obj_test

@@ -12,9 +12,9 @@
 namespace {
 
 using obj::tile::tile;
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 using obj::tile::tile_factory;
-using obj::tile::to_tile_index;
+using logic::tile::to_tile_index;
 
 class tile_test : public obj_test::tile_board_fixture {
 protected:

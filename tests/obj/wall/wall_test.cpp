@@ -14,7 +14,7 @@
 
 namespace {
 
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 using obj::wall::local_data;
 using obj::wall::wall_enum;
 using obj::wall::wall_manager;
@@ -55,7 +55,7 @@ TEST(wall_enum_test, codes_name_their_tiles) {
                          {"D", 51}, {"I1", 54}, {"I2", 55}, {"I3", 56}, {"M1", 23}, {"G2", 110}, {"G1", 111},
                          {"C2", 112}, {"C1", 113}, {"D3", 114}, {"D4", 115}, {"D1", 120}, {"D5", 121}, {"D6", 122},
                          {"D7", 123}, {"Z", 0}, {"T8", 0}, {"", 0}})
-        EXPECT_EQ(c.index, obj::tile::to_number(wall_enum::convert_type_to_tile_enum(c.text))) << c.text;
+        EXPECT_EQ(c.index, logic::tile::to_number(wall_enum::convert_type_to_tile_enum(c.text))) << c.text;
 }
 
 TEST_F(wall_test, patterns_read_their_rows_cells_codes_and_entries) {

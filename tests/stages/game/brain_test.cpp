@@ -160,14 +160,14 @@ TEST_F(brain_test, the_banned_kind_is_the_most_frequent_non_mission_kind_the_las
     };
     for (const auto& each : cases) {
         set_stage(each.chapters, each.missions);
-        EXPECT_EQ(each.banned, obj::tile::to_number(controller_.find_ban_tile())) << each.name;
+        EXPECT_EQ(each.banned, logic::tile::to_number(controller_.find_ban_tile())) << each.name;
     }
 }
 
 TEST_F(brain_test, the_tile_count_table_counts_each_kind_per_chapter_and_needs_a_stage) {
     load_chapters(R"([{"index": 1, "tile": "1,0,1"}, {"index": 2, "tile": "1,1,0"}])");
     EXPECT_FALSE(controller_.get_enable_tile_count_dic().has_value());
-    EXPECT_EQ(obj::tile::tile_enum::TILE_NONE, controller_.find_ban_tile());
+    EXPECT_EQ(logic::tile::tile_enum::TILE_NONE, controller_.find_ban_tile());
     set_stage({1, 2});
     EXPECT_EQ((brain::tile_count_dic{{1, 2}, {2, 1}, {3, 1}}), controller_.get_enable_tile_count_dic().value());
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 using stages::game::game_data;
 
 logic::stage_data::data::stage_data stage_of(const std::string& in_row) {

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "logic/tile/tile_enum.h"
+#include "logic/tile/tile_info_manager.h"
 #include "obj/tile/tile.h"
-#include "obj/tile/tile_enum.h"
-#include "obj/tile/tile_info_manager.h"
 #include "runtime/app/app.h"
 #include "runtime/display/stage.h"
 #include "stages/game/stage_field.h"
@@ -101,8 +101,8 @@ private:
         if (!in_board(in_col) || in_row < 0) return OTHER;
         auto tile = field_.tile_list()->container_tiles()->get_tile(in_col, in_row);
         if (!tile) return EMPTY;
-        const auto& info = obj::tile::tile_info_manager::getInstance();
-        if (obj::tile::tile_enum::TYPE_NORMAL != info.type(tile->index()) || !info.is_enable_move(tile->index()))
+        const auto& info = logic::tile::tile_info_manager::getInstance();
+        if (logic::tile::tile_enum::TYPE_NORMAL != info.type(tile->index()) || !info.is_enable_move(tile->index()))
             return OTHER;
         return static_cast<std::uint32_t>(tile->index());
     }

@@ -2,21 +2,21 @@
 
 #include <cmath>
 
+#include "logic/tile/tile_enum.h"
 #include "obj/character/hero/hero_enum.h"
-#include "obj/tile/tile_enum.h"
 #include "obj/tile/util_tile.h"
 
 namespace obj::character::hero {
 
 double brain::calc_target_pos_x(int in_col) {
-    return hero_enum::START_POS_X + obj::tile::tile_enum::TILE_WIDTH * in_col;
+    return hero_enum::START_POS_X + logic::tile::tile_enum::TILE_WIDTH * in_col;
 }
 
 int brain::calc_tile_x(double in_x) {
-    const double cells = (in_x - hero_enum::START_POS_X) / obj::tile::tile_enum::TILE_WIDTH;
+    const double cells = (in_x - hero_enum::START_POS_X) / logic::tile::tile_enum::TILE_WIDTH;
     const double whole = std::floor(cells);
     const double rest = in_x - calc_target_pos_x(static_cast<int>(whole));
-    return static_cast<int>(whole) + (rest < obj::tile::tile_enum::TILE_WIDTH_HALF ? 0 : 1);
+    return static_cast<int>(whole) + (rest < logic::tile::tile_enum::TILE_WIDTH_HALF ? 0 : 1);
 }
 
 bool brain::set_move_target(std::uint32_t in_col, double in_x) {

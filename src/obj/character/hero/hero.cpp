@@ -8,21 +8,19 @@
 #include "logic/dress_room/full_set/full_set_enum.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/enums.h"
+#include "logic/item/item_manager.h"
 #include "logic/log/log_connect_manager.h"
 #include "logic/reward/reward_enum.h"
+#include "logic/tile/tile_enum.h"
+#include "logic/tile/tile_info_manager.h"
 #include "obj/character/chaser/chaser.h"
-#include "obj/character/body.h"
 #include "obj/character/hero/bubble_super.h"
 #include "obj/character/hero/hero_enum.h"
-#include "obj/character/overview_character_abstract_gpu.h"
 #include "obj/item/item_factory.h"
-#include "obj/item/item_manager.h"
 #include "obj/item/shield.h"
 #include "obj/monster/monster.h"
 #include "obj/monster/monster_list.h"
 #include "obj/tile/tile.h"
-#include "obj/tile/tile_enum.h"
-#include "obj/tile/tile_info_manager.h"
 #include "runtime/anim/juggler.h"
 #include "runtime/core/loop.h"
 #include "runtime/display/display_object.h"
@@ -41,6 +39,9 @@
 #include "stages/game/istage_field.h"
 #include "stages/game/tile/container/container_tiles.h"
 #include "stages/game/tile/tile_list.h"
+#include "ui/figure/body.h"
+#include "ui/figure/figure_enum.h"
+#include "ui/figure/overview_character_abstract_gpu.h"
 #include "ui/popups/new_item/item_card.h"
 #include "ui/util/skeleton/armature_set.h"
 
@@ -79,7 +80,7 @@ std::vector<waypoint_enemy> moving_enemies(stages::game::istage_field& in_owner,
 // taken back here.
 constexpr double FEET_X = hero_enum::RECT_OFFSET_X + hero_enum::RECT_WIDTH / 2;
 constexpr double FEET_Y = hero_enum::POS_OFFSET_Y_BTM;
-constexpr double BACK_X = FEET_X - hero_enum::HERO_FRONT_OFFSET_X, BACK_Y = FEET_Y - hero_enum::HERO_FRONT_OFFSET_Y;
+constexpr double BACK_X = FEET_X - ui::figure::figure_enum::HERO_FRONT_OFFSET_X, BACK_Y = FEET_Y - ui::figure::figure_enum::HERO_FRONT_OFFSET_Y;
 constexpr double FRONT_X = BACK_X, FRONT_Y = BACK_Y;
 constexpr double CARD_X = 33, CARD_Y = -75;
 constexpr double SHIELD_X = 45, SHIELD_Y = -30;
@@ -110,9 +111,9 @@ hero::~hero() = default;
 
 void hero::init() {
     auto me = self<rt::container>();
-    front_ = std::make_unique<overview_character_front_gpu>(me, FRONT_X, FRONT_Y);
-    back_ = std::make_unique<overview_character_gpu>(me, BACK_X, BACK_Y);
-    back_loaded_ = back_->add_listener(overview_character_abstract_gpu::EVENT_LOADED, [this](rt::event&) {
+    front_ = std::make_unique<ui::figure::overview_character_front_gpu>(me, FRONT_X, FRONT_Y);
+    back_ = std::make_unique<ui::figure::overview_character_gpu>(me, BACK_X, BACK_Y);
+    back_loaded_ = back_->add_listener(ui::figure::overview_character_abstract_gpu::EVENT_LOADED, [this](rt::event&) {
         if (back_) back_->set_touchble(true);
     });
     front_->init_armature_set();
@@ -367,8 +368,8 @@ bool hero::auto_move() {
     if (!board || 0 == board->util_physics().tile_velocity()) return false;
     if (!owner_->brain().is_enable_hero_move_mode()) return false;
     if (obj::tile::tile* in_way = owner_->find_collision_tile();
-        in_way && obj::tile::tile_enum::TYPE_TRANSPARENT !=
-                      obj::tile::tile_info_manager::getInstance().type(in_way->index()))
+        in_way && logic::tile::tile_enum::TYPE_TRANSPARENT !=
+                      logic::tile::tile_info_manager::getInstance().type(in_way->index()))
         return false;
     const std::uint32_t col = board->find_auto_move_target(this, moving_enemies(*owner_, board->tile_start_y()));
     if (brain::NO_TARGET == col || col == brain_.target_tile_x()) return false;
@@ -410,7 +411,7 @@ void hero::update_current_tile_y() {
 }
 
 void hero::reset_y_position() {
-    set_y(hero_enum::START_POS_Y);
+    set_y(logic::enums::hero_start_pos_y());
     set_idle_ani();
 }
 
@@ -447,7 +448,7 @@ bool hero::check_show_shield_item(bool in_animate) {
         shield_->set_is_unlimited(true);
     } else {
         shield_->set_is_unlimited(false);
-        if (!obj::item::item_manager::getInstance().is_enable_use_item(THUNDER_ITEM)) {
+        if (!logic::item::item_manager::getInstance().is_enable_use_item(THUNDER_ITEM)) {
             shield_->hide();
             return false;
         }
@@ -585,12 +586,12 @@ bool hero::is_help_wanted() const {
     const stages::game::tile::tile_list* board = owner_->tile_list();
     if (!board) return false;
     // The board's lowest row lies wholly above her: she cannot be helped by a move.
-    if (y() - board->tile_start_y() > obj::tile::tile_enum::TILE_HEIGHT) return true;
+    if (y() - board->tile_start_y() > logic::tile::tile_enum::TILE_HEIGHT) return true;
     const auto* grid = board->container_tiles();
     if (!grid) return true;
-    const auto& table = obj::tile::tile_info_manager::getInstance();
+    const auto& table = logic::tile::tile_info_manager::getInstance();
     const int col = current_tile_x();
-    for (int c = std::max(col - 1, 0); c <= std::min(col + 1, obj::tile::tile_enum::TILE_MAX_COL - 1); ++c)
+    for (int c = std::max(col - 1, 0); c <= std::min(col + 1, logic::tile::tile_enum::TILE_MAX_COL - 1); ++c)
         for (int r = std::max(current_tile_y(), 0); r <= current_tile_y() + 1; ++r)
             if (auto cell = grid->get_tile(c, r); cell && table.is_enable_move(cell->index())) return false;
     return true;

@@ -39,10 +39,10 @@ class item_card;
 namespace obj::item {
 class shield;
 }
-namespace obj::character {
+namespace ui::figure {
 class overview_character_gpu;
 class overview_character_front_gpu;
-}  // namespace obj::character
+}  // namespace ui::figure
 
 namespace obj::character::hero {
 
@@ -152,8 +152,8 @@ public:
     // The side with room beside her in a column: right of her, else left.
     static std::uint32_t calc_side(int in_col);
 
-    overview_character_gpu* back_view() const { return back_.get(); }
-    overview_character_front_gpu* front_view() const { return front_.get(); }
+    ui::figure::overview_character_gpu* back_view() const { return back_.get(); }
+    ui::figure::overview_character_front_gpu* front_view() const { return front_.get(); }
     stages::game::game_ui::bubble_help::bubble_help* bubble_help() const { return bubble_help_.get(); }
     stages::game::game_ui::move_count::move_count_small* move_count_small() const { return move_count_.get(); }
     ui::popups::new_item::item_card* item_card() const { return item_card_.get(); }
@@ -189,8 +189,8 @@ private:
     int shield_one_tile_count_ = 0;
     int recent_used_shield_monster_type_ = -1;
 
-    std::unique_ptr<overview_character_front_gpu> front_;
-    std::unique_ptr<overview_character_gpu> back_;
+    std::unique_ptr<ui::figure::overview_character_front_gpu> front_;
+    std::unique_ptr<ui::figure::overview_character_gpu> back_;
     std::shared_ptr<ui::popups::new_item::item_card> item_card_;
     std::shared_ptr<obj::item::shield> shield_;
     std::shared_ptr<bubble_super> bubble_super_;

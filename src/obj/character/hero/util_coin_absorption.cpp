@@ -3,9 +3,9 @@
 #include "logic/coin/coin_enum.h"
 #include "logic/coin/local_data.h"
 #include "logic/dress_room/full_set/full_set_enum.h"
+#include "logic/tile/tile_enum.h"
 #include "logic/util/position.h"
 #include "obj/tile/tile.h"
-#include "obj/tile/tile_enum.h"
 #include "stages/game/ibrain.h"
 #include "stages/game/istage_field.h"
 #include "stages/game/tile/container/container_tiles.h"
@@ -25,7 +25,7 @@ void util_coin_absorption::refresh(std::uint32_t in_full_set_index) {
             pattern_.push_back({reach, dy});
         }
     relative_count_ = pattern_.size();
-    for (int col = 0; col < obj::tile::tile_enum::TILE_MAX_COL; ++col) {
+    for (int col = 0; col < logic::tile::tile_enum::TILE_MAX_COL; ++col) {
         pattern_.push_back({col, 2});
         pattern_.push_back({col, 3});
     }
@@ -41,7 +41,7 @@ void util_coin_absorption::absorb(int in_col, int in_row, double in_hero_x, doub
         const int col = i < relative_count_ ? in_col + pattern_[i].dx : pattern_[i].dx;
         auto cell = grid->get_tile(col, in_row + pattern_[i].dy);
         if (!cell) continue;
-        const std::uint32_t kind = logic::coin::coin_enum::convert_type_from_tile_enum(obj::tile::to_number(cell->index()));
+        const std::uint32_t kind = logic::coin::coin_enum::convert_type_from_tile_enum(logic::tile::to_number(cell->index()));
         if (logic::coin::coin_enum::TYPE_NONE == kind) continue;
         owner_->take_coin(cell.get(), logic::coin::local_data::getInstance().get_gold(kind), FLIGHT_SEC, true,
                           destination);

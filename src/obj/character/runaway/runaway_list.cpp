@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "logic/help/help_enum.h"
+#include "logic/tile/tile_enum.h"
 #include "obj/character/runaway/runaway.h"
-#include "obj/tile/tile_enum.h"
 #include "obj/tile/util_tile.h"
 #include "stages/game/effect/tile_effect.h"
 #include "stages/game/game_data.h"
@@ -55,7 +55,7 @@ bool runaway_list::check_hurt(const cell_list& in_cells) {
     refresh_tile_pos();
     if (!current_->check_hurt_using_vec(in_cells)) return false;
     if (auto* effect = owner_.tile_effect())
-        effect->make_item_using_pos(obj::tile::tile_enum::TILE_SPECIAL_TILE, obj::tile::tile_enum::BREAK_TYPE_ETC,
+        effect->make_item_using_pos(logic::tile::tile_enum::TILE_SPECIAL_TILE, logic::tile::tile_enum::BREAK_TYPE_ETC,
                                     static_cast<int>(current_->x()) + EFFECT_OFFSET_X,
                                     static_cast<int>(current_->y()) + EFFECT_OFFSET_Y, false);
     owner_.check_show_help_popup(logic::help::help_enum::TYPE_ZIZI_SLOW, false);

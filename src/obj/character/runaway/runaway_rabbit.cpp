@@ -1,12 +1,12 @@
 #include "obj/character/runaway/runaway_rabbit.h"
 
-#include "obj/character/hero/hero_enum.h"
+#include "logic/enums.h"
 #include "obj/character/runaway/zizi.h"
 #include "runtime/display/display_object.h"
 
 namespace obj::character::runaway {
 
-runaway_rabbit::runaway_rabbit() : runaway(0, obj::character::hero::hero_enum::START_POS_Y - BOTTOM_OFFSET) {
+runaway_rabbit::runaway_rabbit() : runaway(0, logic::enums::hero_start_pos_y() - BOTTOM_OFFSET) {
     added_ = add_listener(rt::display_events::ADDED_TO_STAGE, [this](rt::event&) {
         added_.reset();
         init();

@@ -6,8 +6,8 @@
 #include "common_lib/image/image_manager.h"
 #include "common_lib/owner/owners.h"
 #include "logic/help/help_enum.h"
+#include "logic/tile/tile_info_manager.h"
 #include "obj/tile/tile_factory.h"
-#include "obj/tile/tile_info_manager.h"
 #include "obj/tile/tile_pool.h"
 #include "obj/tile/util_tile.h"
 #include "obj/wall/wall_enum.h"
@@ -22,6 +22,10 @@
 #include "stages/game/tile/util/chapter_data.h"
 
 namespace obj::tile::logic {
+
+using ::logic::tile::tile_enum;
+using ::logic::tile::tile_index;
+using ::logic::tile::tile_info_manager;
 
 namespace {
 using t = tile_enum;

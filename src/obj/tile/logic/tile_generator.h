@@ -14,8 +14,8 @@
 #include <optional>
 #include <vector>
 
+#include "logic/tile/tile_enum.h"
 #include "obj/tile/tile.h"
-#include "obj/tile/tile_enum.h"
 #include "obj/wall/wall_data.h"
 
 namespace rt {
@@ -65,7 +65,7 @@ public:
     static constexpr int PERCENT_DRAW = 100;
 
     // Lays a box over the tile at a cell; true when it was made.
-    using make_box_fn = std::function<bool(int in_col, int in_row, tile_index in_box)>;
+    using make_box_fn = std::function<bool(int in_col, int in_row, ::logic::tile::tile_index in_box)>;
 
     explicit tile_generator(guard);
     ~tile_generator();
@@ -78,43 +78,43 @@ public:
     // Lays the boxes of row in_row (already on the board); the kind of the
     // last box made (25 or 33), 0 for none. out_boxes gets the seven
     // results in column order.
-    tile_index make_special_tiles(const board_view& in_board, int in_row, int in_hero_col, double in_percent,
+    ::logic::tile::tile_index make_special_tiles(const board_view& in_board, int in_row, int in_hero_col, double in_percent,
                                   bool in_auto_show, double in_x2_percent, bool in_x2_auto_show,
                                   const std::optional<wall::wall_row>& in_wall_row, const make_box_fn& in_make_box,
-                                  std::array<tile_index, tile_enum::TILE_MAX_COL>& out_boxes);
+                                  std::array<::logic::tile::tile_index, ::logic::tile::tile_enum::TILE_MAX_COL>& out_boxes);
     // A shown tile, from the pool when one waits, else made and added (at
     // the back, or on top); none for index 0 or one without a class.
-    std::shared_ptr<tile> make_tile_at_tile_list(tile_index in_index, rt::container& in_parent, bool in_is_back = true);
+    std::shared_ptr<tile> make_tile_at_tile_list(::logic::tile::tile_index in_index, rt::container& in_parent, bool in_is_back = true);
     // A new tile added to the parent but not shown.
-    std::shared_ptr<tile> make_new_tile(tile_index in_index, rt::container& in_parent, bool in_is_back = true);
+    std::shared_ptr<tile> make_new_tile(::logic::tile::tile_index in_index, rt::container& in_parent, bool in_is_back = true);
     // True when the pool took the tile back.
     bool remove_tile(const std::shared_ptr<tile>& in_tile);
     bool init_pool(rt::container& in_board);
     bool clear_pool();
     const tile_pool* pool() const { return pool_.get(); }
-    const frame_list* get_idle_tex(tile_index in_index);
-    const frame_list* get_over_tex(tile_index in_index);
+    const frame_list* get_idle_tex(::logic::tile::tile_index in_index);
+    const frame_list* get_over_tex(::logic::tile::tile_index in_index);
     // Forgets every cached frame list (the frames stay in their atlas).
     bool clear_texture();
 
 private:
     struct cell_context;
-    tile_index get_tile_type(const cell_context& in_cell);
-    tile_index random_tile_type(const cell_context& in_cell, tile_index in_wall_type, tile_index in_preset);
-    bool check_use_wall_raw_type(tile_index in_type) const;
-    bool check_make_lock_tile(const cell_context& in_cell, tile_index in_wall_type) const;
-    std::optional<tile_index> check_make_coin_when_fever_mode(const cell_context& in_cell);
-    bool is_lock_tile_using_probability(const cell_context& in_cell, tile_index in_wall_type);
-    int is_exist_match_tile(const cell_context& in_cell, tile_index in_candidate) const;
+    ::logic::tile::tile_index get_tile_type(const cell_context& in_cell);
+    ::logic::tile::tile_index random_tile_type(const cell_context& in_cell, ::logic::tile::tile_index in_wall_type, ::logic::tile::tile_index in_preset);
+    bool check_use_wall_raw_type(::logic::tile::tile_index in_type) const;
+    bool check_make_lock_tile(const cell_context& in_cell, ::logic::tile::tile_index in_wall_type) const;
+    std::optional<::logic::tile::tile_index> check_make_coin_when_fever_mode(const cell_context& in_cell);
+    bool is_lock_tile_using_probability(const cell_context& in_cell, ::logic::tile::tile_index in_wall_type);
+    int is_exist_match_tile(const cell_context& in_cell, ::logic::tile::tile_index in_candidate) const;
     bool is_exist_lock_or_special_tile_near_hear(const board_view& in_board, int in_col, int in_row) const;
     void check_show_help(stages::game::istage_field& in_stage, const tile& in_tile) const;
-    tile_index check_special_tile_type(const board_view& in_board, int in_col, int in_row, int in_hero_col,
+    ::logic::tile::tile_index check_special_tile_type(const board_view& in_board, int in_col, int in_row, int in_hero_col,
                                        double in_percent, bool in_auto_show, double in_x2_percent,
                                        bool in_x2_auto_show, const std::optional<wall::wall_row>& in_wall_row);
     bool check_make_special_tile(const board_view& in_board, int in_col, int in_row, int in_hero_col,
                                  double in_percent, bool in_auto_show);
     bool need_make_auto_special_tile(const board_view& in_board, int in_col, int in_row, int in_hero_col) const;
-    const frame_list* frames(std::map<std::uint32_t, frame_list>& io_cache, tile_index in_index, bool in_is_idle);
+    const frame_list* frames(std::map<std::uint32_t, frame_list>& io_cache, ::logic::tile::tile_index in_index, bool in_is_idle);
 
     std::unique_ptr<tile_pool> pool_;
     std::map<std::uint32_t, frame_list> idle_tex_;

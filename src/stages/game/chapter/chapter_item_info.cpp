@@ -1,6 +1,6 @@
 #include "stages/game/chapter/chapter_item_info.h"
 
-#include "obj/tile/tile_info_manager.h"
+#include "logic/tile/tile_info_manager.h"
 #include "runtime/core/loop.h"
 
 namespace stages::game::chapter {
@@ -12,8 +12,8 @@ bool chapter_item_info::set_info(std::uint32_t in_item_max, std::uint32_t in_rem
     return true;
 }
 
-bool chapter_item_info::add_count(obj::tile::tile_index in_index) {
-    if (obj::tile::tile_enum::TYPE_ITEM != obj::tile::tile_info_manager::getInstance().type(in_index)) return false;
+bool chapter_item_info::add_count(logic::tile::tile_index in_index) {
+    if (logic::tile::tile_enum::TYPE_ITEM != logic::tile::tile_info_manager::getInstance().type(in_index)) return false;
     if (item_max_ <= used_item_count_) return false;
     // The count of offers left stops at 0 rather than wrapping: offers
     // beyond those counted are taken until the quota is full.

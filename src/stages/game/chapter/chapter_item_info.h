@@ -5,7 +5,7 @@
 // whose offers all come ends with exactly its quota.
 #include <cstdint>
 
-#include "obj/tile/tile_enum.h"
+#include "logic/tile/tile_enum.h"
 
 namespace stages::game::chapter {
 
@@ -17,7 +17,7 @@ public:
     bool set_info(std::uint32_t in_item_max, std::uint32_t in_remain_item_count);
     // Whether an item tile of that index may be placed now; every item
     // asked about counts as one offer.
-    bool add_count(obj::tile::tile_index in_index);
+    bool add_count(logic::tile::tile_index in_index);
 
     std::uint32_t item_max() const { return item_max_; }
     std::uint32_t remain_item_count() const { return remain_item_count_; }

@@ -4,7 +4,7 @@
 // item tile that a wall pattern names.
 #include <cstdint>
 
-#include "obj/tile/tile_enum.h"
+#include "logic/tile/tile_enum.h"
 #include "stages/game/chapter/chapter_item_info.h"
 
 namespace stages::game::chapter {
@@ -21,7 +21,7 @@ public:
     // False for no record; otherwise the quota is the record's count, with
     // in_remain_item_count item cells still to be offered.
     bool set_chapter_item_info(const chapter_item_data* in_item_data, std::uint32_t in_remain_item_count);
-    bool add_chapter_item_count(obj::tile::tile_index in_index) { return item_info_.add_count(in_index); }
+    bool add_chapter_item_count(logic::tile::tile_index in_index) { return item_info_.add_count(in_index); }
     const chapter_item_info& item_info() const { return item_info_; }
 
 private:

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "common_lib/image/image_manager.h"
+#include "logic/tile/tile_enum.h"
 #include "obj/tile/tile.h"
-#include "obj/tile/tile_enum.h"
 #include "obj/tile/util_tile.h"
 #include "runtime/anim/juggler.h"
 #include "runtime/display/tween_props.h"
@@ -20,8 +20,8 @@ namespace stages::game::effect {
 
 namespace {
 
-bool is_box(obj::tile::tile_index in_index) {
-    return in_index == obj::tile::tile_enum::TILE_SPECIAL_TILE || in_index == obj::tile::tile_enum::TILE_SPECIAL_TILEx2;
+bool is_box(logic::tile::tile_index in_index) {
+    return in_index == logic::tile::tile_enum::TILE_SPECIAL_TILE || in_index == logic::tile::tile_enum::TILE_SPECIAL_TILEx2;
 }
 
 }  // namespace
@@ -67,8 +67,8 @@ void bullet::hit() {
     auto under = board->container_tiles()->get_tile(col, row);
     if (!under) return;
     if (field_.tile_effect())
-        field_.tile_effect()->make_effect(under.get(), obj::tile::tile_enum::BREAK_TYPE_ETC,
-                                          obj::tile::tile_enum::TILE_NONE, false);
+        field_.tile_effect()->make_effect(under.get(), logic::tile::tile_enum::BREAK_TYPE_ETC,
+                                          logic::tile::tile_enum::TILE_NONE, false);
     board->container_tiles()->remove_tile(under, true);
 }
 

@@ -18,7 +18,7 @@
 namespace stages::game::effect {
 
 namespace {
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 }
 
 coin_effect::coin_effect(istage_field& in_owner) : owner_(&in_owner) {

@@ -1,7 +1,7 @@
 #include "stages/game/effect/gain_item_effect.h"
 
 #include "common_lib/image/image_manager.h"
-#include "obj/tile/tile_info_manager.h"
+#include "logic/tile/tile_info_manager.h"
 #include "obj/tile/util_tile.h"
 #include "runtime/anim/juggler.h"
 #include "runtime/display/image.h"
@@ -9,10 +9,10 @@
 
 namespace stages::game::effect {
 
-bool gain_item_effect::make(obj::tile::tile_index in_index, double in_x, double in_y, double in_board_y,
+bool gain_item_effect::make(logic::tile::tile_index in_index, double in_x, double in_y, double in_board_y,
                             double in_dest_x, double in_dest_y) {
-    const obj::tile::tile_index root = obj::tile::util_tile::get_root_tile_index(in_index);
-    const std::string name = obj::tile::tile_info_manager::getInstance().get_normal_img_path(root);
+    const logic::tile::tile_index root = obj::tile::util_tile::get_root_tile_index(in_index);
+    const std::string name = logic::tile::tile_info_manager::getInstance().get_normal_img_path(root);
     if (name.empty()) return false;
     auto texture = common_lib::image::image_manager::getInstance().get_texture_from_atlas(ATLAS, name);
     if (!texture) return false;

@@ -4,7 +4,7 @@
 // It lies above the HUD, so the flight passes over the bar.
 #include <cstdint>
 
-#include "obj/tile/tile_enum.h"
+#include "logic/tile/tile_enum.h"
 #include "runtime/display/container.h"
 
 namespace stages::game::effect {
@@ -22,7 +22,7 @@ public:
 
     gain_item_effect() { set_touchable(false); }
     // False when the tile has no still picture.
-    bool make(obj::tile::tile_index in_index, double in_x, double in_y, double in_board_y, double in_dest_x,
+    bool make(logic::tile::tile_index in_index, double in_x, double in_y, double in_board_y, double in_dest_x,
               double in_dest_y);
 };
 

@@ -1,8 +1,8 @@
 #include "stages/game/effect/tile_effect.h"
 
 #include "common_lib/image/image_manager.h"
+#include "logic/tile/tile_info_manager.h"
 #include "obj/tile/tile.h"
-#include "obj/tile/tile_info_manager.h"
 #include "obj/tile/util_tile.h"
 #include "runtime/display/texture_atlas.h"
 #include "sound/SoundManager.h"
@@ -17,8 +17,8 @@
 namespace stages::game::effect {
 
 namespace {
-using obj::tile::tile_enum;
-using obj::tile::to_number;
+using logic::tile::tile_enum;
+using logic::tile::to_number;
 
 constexpr const char* CREATURE_PATHS[] = {
     "",
@@ -46,13 +46,13 @@ bool tile_effect::init() {
     return true;
 }
 
-std::string tile_effect::animation_path(obj::tile::tile_index in_index, std::uint32_t in_break_type) {
+std::string tile_effect::animation_path(logic::tile::tile_index in_index, std::uint32_t in_break_type) {
     const std::uint32_t n = to_number(in_index);
     const bool is_creature_kind =
-        0 == n || tile_enum::TYPE_NORMAL == obj::tile::tile_info_manager::getInstance().type(in_index);
+        0 == n || tile_enum::TYPE_NORMAL == logic::tile::tile_info_manager::getInstance().type(in_index);
     if (is_creature_kind && tile_enum::BREAK_TYPE_4TILE == in_break_type) return "tile_explosion/match4/";
     if (n <= 7) return CREATURE_PATHS[n];
-    return obj::tile::tile_info_manager::getInstance().get_explosion_ani_path(in_index);
+    return logic::tile::tile_info_manager::getInstance().get_explosion_ani_path(in_index);
 }
 
 bool tile_effect::is_end_mode() const { return owner_ && owner_->brain().is_end_mode(); }
@@ -72,7 +72,7 @@ const std::vector<std::shared_ptr<rt::texture>>& tile_effect::frames_of(const st
 }
 
 bool tile_effect::make_effect(const obj::tile::tile* in_tile, std::uint32_t in_break_type,
-                              obj::tile::tile_index in_effect_index, bool in_fade) {
+                              logic::tile::tile_index in_effect_index, bool in_fade) {
     if (!in_tile || is_end_mode()) return false;
     const obj::tile::tile* exploded = in_tile;
     if (owner_ && owner_->tile_list()) {
@@ -84,10 +84,10 @@ bool tile_effect::make_effect(const obj::tile::tile* in_tile, std::uint32_t in_b
             }
         }
     }
-    const obj::tile::tile_index effect_index =
+    const logic::tile::tile_index effect_index =
         tile_enum::TILE_NONE == in_effect_index ? exploded->index() : in_effect_index;
-    obj::tile::tile_index played = effect_index;
-    if (tile_enum::TYPE_NORMAL == obj::tile::tile_info_manager::getInstance().type(effect_index))
+    logic::tile::tile_index played = effect_index;
+    if (tile_enum::TYPE_NORMAL == logic::tile::tile_info_manager::getInstance().type(effect_index))
         played = tile_enum::BREAK_TYPE_4TILE == in_break_type
                      ? tile_enum::TILE_NONE
                      : obj::tile::util_tile::get_root_tile_index(exploded->index());
@@ -96,7 +96,7 @@ bool tile_effect::make_effect(const obj::tile::tile* in_tile, std::uint32_t in_b
     return true;
 }
 
-bool tile_effect::make_item_using_pos(obj::tile::tile_index in_index, std::uint32_t in_break_type, int in_x, int in_y,
+bool tile_effect::make_item_using_pos(logic::tile::tile_index in_index, std::uint32_t in_break_type, int in_x, int in_y,
                                       bool) {
     const std::string path = animation_path(in_index, in_break_type);
     if (path.empty()) return false;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "obj/tile/tile_enum.h"
+#include "logic/tile/tile_enum.h"
 #include "runtime/display/container.h"
 #include "runtime/display/texture.h"
 #include "stages/game/effect/tile_effect_factory.h"
@@ -35,14 +35,14 @@ public:
     // The explosion at the tile's cell (a box over it explodes instead);
     // in_effect_index 0 for the tile's own. The fade flag changes nothing.
     bool make_effect(const obj::tile::tile* in_tile, std::uint32_t in_break_type,
-                     obj::tile::tile_index in_effect_index, bool in_fade);
-    bool make_item_using_pos(obj::tile::tile_index in_index, std::uint32_t in_break_type, int in_x, int in_y,
+                     logic::tile::tile_index in_effect_index, bool in_fade);
+    bool make_item_using_pos(logic::tile::tile_index in_index, std::uint32_t in_break_type, int in_x, int in_y,
                              bool in_fade);
     bool make_throw_effect(const obj::tile::tile* in_tile, std::uint32_t in_direction_x, std::uint32_t in_direction_y);
     void clear();
 
     // The path an explosion of that index and break type plays; "" for none.
-    static std::string animation_path(obj::tile::tile_index in_index, std::uint32_t in_break_type);
+    static std::string animation_path(logic::tile::tile_index in_index, std::uint32_t in_break_type);
 
 private:
     bool is_end_mode() const;

@@ -6,13 +6,13 @@
 namespace stages::game::effect {
 
 namespace {
-using obj::tile::tile_enum;
-using obj::tile::to_number;
+using logic::tile::tile_enum;
+using logic::tile::to_number;
 // 768 / 500: the frames were drawn for a narrower screen.
 constexpr double ART_RATIO = 1.536;
 }  // namespace
 
-tile_effect_data::tile_effect_data(obj::tile::tile_index in_index, std::string in_path,
+tile_effect_data::tile_effect_data(logic::tile::tile_index in_index, std::string in_path,
                                    std::vector<std::shared_ptr<rt::texture>> in_frames)
     : tile_index_(in_index), path_(std::move(in_path)), frames_(std::move(in_frames)) {
     set_touchable(false);
@@ -23,7 +23,7 @@ tile_effect_data::~tile_effect_data() {
     if (clip_) rt::juggler::main().remove(clip_.get());
 }
 
-double tile_effect_data::final_scale(obj::tile::tile_index in_index) {
+double tile_effect_data::final_scale(logic::tile::tile_index in_index) {
     const std::uint32_t n = to_number(in_index);
     if (n <= 7 || tile_enum::TILE_WALL == in_index || tile_enum::TILE_LOCK == in_index ||
         tile_enum::TILE_LOCK_HIDDEN == in_index)

@@ -6,7 +6,7 @@
 namespace stages::game::effect {
 
 namespace {
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 
 struct offset {
     int x;
@@ -14,7 +14,7 @@ struct offset {
 };
 
 // Where an explosion of that index stands from the cell's corner.
-offset placement(obj::tile::tile_index in_index) {
+offset placement(logic::tile::tile_index in_index) {
     if (tile_enum::TILE_LOCK == in_index || tile_enum::TILE_LOCK_HIDDEN == in_index) return {-5, 0};
     if (tile_enum::TILE_SPECIAL_TILE == in_index) return {-20, 0};
     if (tile_enum::TILE_BOMB == in_index) return {-40, -10};
@@ -23,7 +23,7 @@ offset placement(obj::tile::tile_index in_index) {
 }  // namespace
 
 std::shared_ptr<tile_effect_data> tile_effect_factory::make_item(
-    tile_effect&, obj::tile::tile_index in_index, int in_x, int in_y, const std::string& in_path,
+    tile_effect&, logic::tile::tile_index in_index, int in_x, int in_y, const std::string& in_path,
     const std::vector<std::shared_ptr<rt::texture>>& in_frames) const {
     if (in_path.empty()) return nullptr;
     auto made = std::make_shared<tile_effect_data>(in_index, in_path, in_frames);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "obj/tile/tile_enum.h"
+#include "logic/tile/tile_enum.h"
 #include "runtime/display/texture.h"
 
 namespace stages::game::effect {
@@ -18,7 +18,7 @@ class tile_effect_throw_data;
 class tile_effect_factory {
 public:
     // Doubled at once; the final scale and place follow from the index.
-    std::shared_ptr<tile_effect_data> make_item(tile_effect& in_layer, obj::tile::tile_index in_index, int in_x,
+    std::shared_ptr<tile_effect_data> make_item(tile_effect& in_layer, logic::tile::tile_index in_index, int in_x,
                                                 int in_y, const std::string& in_path,
                                                 const std::vector<std::shared_ptr<rt::texture>>& in_frames) const;
     std::shared_ptr<tile_effect_throw_data> make_throw_item(int in_x, int in_y,

@@ -9,7 +9,7 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_format.h"
 #include "logic/lang/lang_manager.h"
-#include "obj/tile/tile_enum.h"
+#include "logic/tile/tile_enum.h"
 #include "runtime/anim/juggler.h"
 #include "runtime/display/display_object.h"
 #include "stages/game/fever/logic/fever_data.h"
@@ -23,7 +23,7 @@ namespace stages::game::fever {
 
 namespace {
 using common_lib::image::image_manager;
-using obj::tile::tile_enum;
+using ::logic::tile::tile_enum;
 
 constexpr double FRAME_Y = 4;
 // The level text sits inside the bar's left end, centred on the frame.
@@ -134,7 +134,7 @@ bool fever_gauge::add_gauge(std::int32_t in_match_kind, std::uint32_t in_combo_c
 
 bool fever_gauge::add_gauge_using_item(std::uint32_t in_root_index) {
     if (!is_enable()) return false;
-    const auto index = obj::tile::to_tile_index(in_root_index);
+    const auto index = ::logic::tile::to_tile_index(in_root_index);
     if (index == tile_enum::TILE_ITEM_FEVER1)
         set_value(value() + FEVER1_GAUGE);
     else if (index == tile_enum::TILE_ITEM_FEVER2)

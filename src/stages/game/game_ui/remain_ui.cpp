@@ -7,8 +7,8 @@
 #include "logic/game/UserCurrency.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
-#include "obj/tile/tile_enum.h"
-#include "obj/tile/tile_info_manager.h"
+#include "logic/tile/tile_enum.h"
+#include "logic/tile/tile_info_manager.h"
 #include "runtime/anim/juggler.h"
 #include "runtime/core/loop.h"
 #include "runtime/display/tween_props.h"
@@ -22,7 +22,7 @@ namespace stages::game::game_ui {
 namespace {
 std::shared_ptr<rt::texture> icon_of(std::uint32_t in_index) {
     const std::string name =
-        obj::tile::tile_info_manager::getInstance().get_normal_img_path(obj::tile::to_tile_index(in_index));
+        logic::tile::tile_info_manager::getInstance().get_normal_img_path(logic::tile::to_tile_index(in_index));
     return name.empty()
                ? nullptr
                : common_lib::image::image_manager::getInstance().get_texture_from_atlas(remain_ui::ATLAS, name);
@@ -78,7 +78,7 @@ bool remain_ui::check_show_ui(std::uint32_t in_index, std::uint32_t in_collected
 }
 
 bool remain_ui::show_take_ticket() {
-    return show(icon_of(obj::tile::to_number(obj::tile::tile_enum::TILE_TICKET)),
+    return show(icon_of(logic::tile::to_number(logic::tile::tile_enum::TILE_TICKET)),
                 logic::lang::text_of(logic::lang::lang_enum::TXT_TAKE_TICKET));
 }
 

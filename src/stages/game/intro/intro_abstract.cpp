@@ -2,8 +2,8 @@
 
 #include "common_lib/image/image_manager.h"
 #include "logic/enums.h"
-#include "obj/tile/tile_enum.h"
-#include "obj/tile/tile_info_manager.h"
+#include "logic/tile/tile_enum.h"
+#include "logic/tile/tile_info_manager.h"
 #include "stages/game/intro/intro_list.h"
 #include "ui/gpu/decoration.h"
 #include "ui/util/gpu/util.h"
@@ -54,7 +54,7 @@ bool intro_abstract::make_img(double in_x, double in_y) {
     auto atlas = common_lib::image::image_manager::getInstance().get_atlas(
         common_lib::image::image_manager::TEXTURE_ATLAS_INGAME);
     const std::string name =
-        obj::tile::tile_info_manager::getInstance().get_normal_img_path(obj::tile::tile_enum::TILE_LOCK);
+        logic::tile::tile_info_manager::getInstance().get_normal_img_path(logic::tile::tile_enum::TILE_LOCK);
     auto img = ui::util::gpu::util::init_img(self<rt::container>(), atlas, name, in_x, in_y);
     if (!img) return true;
     img->set_width(LOCK_SIZE);

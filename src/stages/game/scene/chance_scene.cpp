@@ -1,6 +1,6 @@
 #include "stages/game/scene/chance_scene.h"
 
-#include "ui/popups/revival/revival_gpu.h"
+#include "stages/game/result/revival/revival_gpu.h"
 #include "ui/util/gpu/util.h"
 
 namespace stages::game::scene {
@@ -11,7 +11,7 @@ chance_scene::~chance_scene() = default;
 
 bool chance_scene::show_revival(const rt::payload& in_record) {
     if (!revival_) {
-        revival_ = std::make_shared<ui::popups::revival::revival_gpu>();
+        revival_ = std::make_shared<stages::game::result::revival::revival_gpu>();
         add_child(revival_);
     }
     revival_->show(in_record);

@@ -8,7 +8,7 @@
 #include "runtime/display/container.h"
 #include "runtime/events/payload.h"
 
-namespace ui::popups::revival {
+namespace stages::game::result::revival {
 class chance_abstract;
 }
 
@@ -27,10 +27,10 @@ public:
     // Releases the offer and makes the layer invisible; true.
     bool clear();
 
-    const std::shared_ptr<ui::popups::revival::chance_abstract>& revival() const { return revival_; }
+    const std::shared_ptr<stages::game::result::revival::chance_abstract>& revival() const { return revival_; }
 
 private:
-    std::shared_ptr<ui::popups::revival::chance_abstract> revival_;
+    std::shared_ptr<stages::game::result::revival::chance_abstract> revival_;
 };
 
 }  // namespace stages::game::scene

@@ -2,11 +2,11 @@
 
 #include "logic/score/local_data.h"
 #include "logic/score/score_enum.h"
+#include "logic/tile/tile_enum.h"
 #include "obj/character/hero/hero.h"
 #include "obj/monster/monster_enum.h"
 #include "obj/monster/monster_list.h"
 #include "obj/tile/tile.h"
-#include "obj/tile/tile_enum.h"
 #include "obj/tile/util_tile.h"
 #include "runtime/core/loop.h"
 #include "runtime/core/random.h"
@@ -23,7 +23,7 @@ namespace stages::game::state {
 
 namespace {
 
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 
 // How far the scene is thrown each way while it shakes.
 constexpr double SHAKE_RANGE = 30;
@@ -81,7 +81,7 @@ bool shield_attack::attack_internal(stage_field& in_stage, std::vector<logic::ut
             enemies->remove_item_by_tile_pos(x, y, board_y, obj::monster::monster_enum::TYPE_SICKLE);
         const auto tile = grid ? grid->get_tile(x, y) : nullptr;
         if (!tile || is_pickup(*tile)) continue;
-        const obj::tile::tile_index index = tile->index();
+        const logic::tile::tile_index index = tile->index();
         if (auto* effects = in_stage.tile_effect())
             effects->make_effect(tile.get(), tile_enum::BREAK_TYPE_ETC, tile_enum::TILE_NONE, false);
         grid->remove_tile_totally(tile, true);

@@ -6,9 +6,9 @@
 #include "common_lib/owner/owners.h"
 #include "logic/score/local_data.h"
 #include "logic/score/score_enum.h"
+#include "logic/tile/tile_enum.h"
 #include "obj/monster/monster_list.h"
 #include "obj/tile/tile.h"
-#include "obj/tile/tile_enum.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
 #include "stages/game/effect/tile_effect.h"
@@ -25,7 +25,7 @@ namespace stages::game::state {
 
 namespace {
 
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 
 // Any kind of enemy.
 constexpr std::uint32_t ANY_ENEMY = 999;
@@ -78,7 +78,7 @@ void state_build_bridge::step(stage_field& in_stage) {
         clear_cell(in_stage, col, row);
     } else {
         clear_cell(in_stage, col, row);
-        obj::tile::tile_index piece = tile_enum::TILE_BRIDGE;
+        logic::tile::tile_index piece = tile_enum::TILE_BRIDGE;
         if (start_row_ == row)
             piece = tile_enum::TILE_BRIDGE_START;
         else if (end_row_ - 2 == row)
@@ -103,7 +103,7 @@ void state_build_bridge::clear_cell(stage_field& in_stage, int in_col, int in_ro
     const std::uint32_t kind = found->type();
     // Coins and items are left for her to take.
     if (tile_enum::TYPE_COIN == kind || tile_enum::TYPE_ITEM == kind || tile_enum::TYPE_GAME_ITEM == kind) return;
-    const obj::tile::tile_index index = found->index();
+    const logic::tile::tile_index index = found->index();
     if (auto* effect = in_stage.tile_effect())
         effect->make_effect(found.get(), tile_enum::BREAK_TYPE_ETC, tile_enum::TILE_NONE, false);
     cells->remove_tile_totally(found, true);

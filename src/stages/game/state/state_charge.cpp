@@ -4,11 +4,11 @@
 
 #include "common_lib/owner/owners.h"
 #include "logic/stage_data/stage_data_enum.h"
+#include "logic/tile/tile_enum.h"
 #include "obj/character/hero/hero.h"
 #include "obj/character/runaway/runaway_list.h"
 #include "obj/monster/monster_list.h"
 #include "obj/tile/tile.h"
-#include "obj/tile/tile_enum.h"
 #include "sound/SoundManager.h"
 #include "stages/game/effect/tile_effect.h"
 #include "stages/game/fever/fever_gauge.h"
@@ -27,7 +27,7 @@ namespace stages::game::state {
 
 namespace {
 
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 
 // The runaway stands still.
 constexpr std::uint32_t RUNAWAY_SPEED_STOPPED = 2;

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "common_lib/owner/owners.h"
-#include "obj/character/hero/hero_enum.h"
 #include "obj/monster/monster_list.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
@@ -12,6 +11,7 @@
 #include "stages/game/game_ui/combo/combo.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/tile/tile_list.h"
+#include "ui/figure/figure_enum.h"
 
 namespace stages::game::state {
 
@@ -41,7 +41,7 @@ void state_stop_near_guide::enter(stages::game::istage_field& in_owner) {
     if (auto* enemies = stage->monster_list()) enemies->set_velocity(0);
     if (auto* hero = stage->hero()) {
         hero->show_bubble_help(bubble_help_enum::TYPE_MATCH, false);
-        hero->set_view_front(obj::character::hero::hero_enum::EMOTION_HELP);
+        hero->set_view_front(ui::figure::figure_enum::EMOTION_HELP);
     }
     sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_KOLU_SHOCK);
 }

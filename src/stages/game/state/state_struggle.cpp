@@ -8,9 +8,8 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/help/help_enum.h"
+#include "logic/tile/tile_info_manager.h"
 #include "obj/character/hero/hero.h"
-#include "obj/character/hero/hero_enum.h"
-#include "obj/tile/tile_info_manager.h"
 #include "sound/SoundManager.h"
 #include "stages/game/bg/help_bg.h"
 #include "stages/game/game_ui/break_tile/btn_break_tile.h"
@@ -24,6 +23,7 @@
 #include "stages/game/state/state_shield.h"
 #include "stages/game/state/util/util_state.h"
 #include "stages/game/tile/tile_list.h"
+#include "ui/figure/figure_enum.h"
 
 namespace stages::game::state {
 
@@ -54,7 +54,7 @@ void state_struggle::enter(stages::game::istage_field& in_owner) {
     total_time_ = 0;
     is_hero_dead_ = false;
     if (auto* hero = stage->hero()) {
-        hero->set_view_front(obj::character::hero::hero_enum::EMOTION_HELP);
+        hero->set_view_front(ui::figure::figure_enum::EMOTION_HELP);
         hero->reset_target();
     }
     stage->set_fps(stage_field::FPS_HURRY);
@@ -159,8 +159,8 @@ bool state_struggle::check_show_btn_break_tile(stage_field& in_stage) {
     const int charges = hero ? hero->shield_one_tile_count() : 0;
     const bool movable =
         collision_tile_index_ >= 0 &&
-        obj::tile::tile_info_manager::getInstance().is_enable_move(
-            obj::tile::to_tile_index(static_cast<std::uint32_t>(collision_tile_index_)));
+        logic::tile::tile_info_manager::getInstance().is_enable_move(
+            logic::tile::to_tile_index(static_cast<std::uint32_t>(collision_tile_index_)));
     if (charges < 1 || movable) {
         button->hide();
         return false;

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "logic/tile/tile_enum.h"
 #include "obj/tile/logic/tile_generator.h"
-#include "obj/tile/tile_enum.h"
 
 namespace stages::game::tile {
 
@@ -20,7 +20,7 @@ public:
 
     // False for no row; beyond fifteen rows the oldest of both lists goes.
     bool push(const obj::tile::logic::tile_row* in_row);
-    bool push_special_tiles(const std::array<obj::tile::tile_index, obj::tile::tile_enum::TILE_MAX_COL>& in_row);
+    bool push_special_tiles(const std::array<logic::tile::tile_index, logic::tile::tile_enum::TILE_MAX_COL>& in_row);
     bool reset();
     // Keeps the board as it stands (any box as a one-life box).
     bool backup_all_tiles(const tile_list* in_board);

@@ -1,7 +1,7 @@
 #include "stages/game/tile/tile_list.h"
 
+#include "logic/enums.h"
 #include "obj/boss/boss_list.h"
-#include "obj/character/hero/hero_enum.h"
 #include "obj/character/runaway/runaway_list.h"
 #include "obj/character/hero/ihero.h"
 #include "obj/monster/local_data.h"
@@ -29,7 +29,7 @@
 #include "stages/game/tile/help_tile/container_tile_guide.h"
 #include "logic/score/local_data.h"
 #include "logic/score/score_enum.h"
-#include "obj/tile/tile_info_manager.h"
+#include "logic/tile/tile_info_manager.h"
 #include "obj/tile/tile_kinds.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
@@ -45,7 +45,7 @@
 namespace stages::game::tile {
 
 namespace {
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 obj::tile::logic::tile_generator& generator() { return obj::tile::logic::tile_generator::getInstance(); }
 
 // The running wall pattern's enemies: balls and robots seven rows ahead are
@@ -86,7 +86,7 @@ tile_list::~tile_list() = default;
 
 void tile_list::on_added_to_stage() {
     added_.reset();
-    out_of_sight_ = obj::character::hero::hero_enum::START_POS_Y + OUT_OF_SIGHT_OFFSET;
+    out_of_sight_ = logic::enums::hero_start_pos_y() + OUT_OF_SIGHT_OFFSET;
     container_special_tiles_ = std::make_unique<stages::game::tile::container::special_tiles>(*this);
     container_tiles_ = std::make_unique<stages::game::tile::container::container_tiles>(*this);
     container_bomb_tiles_ = std::make_unique<stages::game::tile::container::bomb_tiles>(*this);
@@ -127,7 +127,7 @@ void tile_list::reset() {
     if (util_tile_list_touch_) util_tile_list_touch_->reset();
 }
 
-bool tile_list::set_level(const chapter::chapter_data* in_chapter, obj::tile::tile_index in_ban_tile_index) {
+bool tile_list::set_level(const chapter::chapter_data* in_chapter, logic::tile::tile_index in_ban_tile_index) {
     if (!in_chapter || !owner_) return false;
     util_physics_.set_velocity(*owner_, in_chapter);
     chapter_data_.set_info(in_chapter, in_ban_tile_index);
@@ -262,9 +262,9 @@ void tile_list::remove_row_if_needed() {
 }
 
 bool tile_list::break_tile(const std::shared_ptr<obj::tile::tile>& in_tile, std::uint32_t in_break_type,
-                           bool in_make_coin, obj::tile::tile_index in_coin_type) {
+                           bool in_make_coin, logic::tile::tile_index in_coin_type) {
     if (!in_tile || !container_tiles_) return false;
-    const obj::tile::tile_index index = in_tile->index();
+    const logic::tile::tile_index index = in_tile->index();
     const int col = in_tile->array_pos_x();
     const int row = in_tile->array_pos_y();
     if (effect::tile_effect* effect = owner_ ? owner_->tile_effect() : nullptr) {
@@ -423,7 +423,7 @@ bool tile_list::check_set_make_empty_tile_convert_type(obj::tile::tile* in_first
     }
     if (!dice) return false;
     const bool takes = tile_enum::TILE_MAKE_EMPTY == other->index() ||
-                       tile_enum::TYPE_NORMAL == obj::tile::tile_info_manager::getInstance().type(other->index());
+                       tile_enum::TYPE_NORMAL == logic::tile::tile_info_manager::getInstance().type(other->index());
     if (!takes) return false;
     dice->set_convert_type(other->index());
     return true;
@@ -433,7 +433,7 @@ bool tile_list::check_make_empty_tiles(const std::shared_ptr<obj::tile::tile>& i
                                        int in_prev_row) {
     auto* dice = dynamic_cast<obj::tile::tile_make_empty*>(in_tile.get());
     if (!dice || tile_enum::TILE_NONE == dice->convert_type() || !container_tiles_ || !owner_) return false;
-    const obj::tile::tile_index kind = dice->convert_type();
+    const logic::tile::tile_index kind = dice->convert_type();
     auto explode = [this](const std::shared_ptr<obj::tile::tile>& in_dice) {
         if (auto* effect = owner_->tile_effect())
             effect->make_effect(in_dice.get(), tile_enum::BREAK_TYPE_ETC, tile_enum::TILE_NONE, false);
@@ -450,16 +450,16 @@ bool tile_list::check_make_empty_tiles(const std::shared_ptr<obj::tile::tile>& i
     return convert_same_type_to_empty_tile_start(kind);
 }
 
-bool tile_list::convert_same_type_to_empty_tile_start(obj::tile::tile_index in_kind) {
+bool tile_list::convert_same_type_to_empty_tile_start(logic::tile::tile_index in_kind) {
     if (!container_tiles_) return true;
-    obj::tile::tile_index kind = in_kind;
+    logic::tile::tile_index kind = in_kind;
     if (tile_enum::TILE_NONE == kind) {
         // Ties: the last of the equals visited, by ascending index.
         std::uint32_t most = 0;
         for (const auto& [index, count] : container_tiles_->calc_normal_tile_count_in_screen())
             if (count >= most) {
                 most = count;
-                kind = obj::tile::to_tile_index(index);
+                kind = logic::tile::to_tile_index(index);
             }
         if (tile_enum::TILE_NONE == kind) return true;
     }
@@ -529,7 +529,7 @@ bool tile_list::check_start_fastup() {
         *this, owner_->game_data().current_level_clear_probability());
 }
 
-obj::tile::tile_index tile_list::calc_coin_type_when_fever_mode() const {
+logic::tile::tile_index tile_list::calc_coin_type_when_fever_mode() const {
     if (!owner_ || !owner_->brain().is_fever_mode()) return tile_enum::TILE_COIN;
     const auto* row = stages::game::fever::logic::local_data::getInstance().get_data(owner_->game_data().fever_level());
     if (!row) return tile_enum::TILE_COIN;

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "logic/tile/tile_enum.h"
 #include "logic/util/position.h"
-#include "obj/tile/tile_enum.h"
 #include "runtime/core/timers.h"
 #include "runtime/display/container.h"
 #include "runtime/events/event_dispatcher.h"
@@ -73,7 +73,7 @@ public:
     bool init_pool();
     bool clear_pool();
     void reset();
-    bool set_level(const chapter::chapter_data* in_chapter, obj::tile::tile_index in_ban_tile_index);
+    bool set_level(const chapter::chapter_data* in_chapter, logic::tile::tile_index in_ban_tile_index);
     // The five start rows, 30 ms apart.
     bool set_ready();
     bool retry(bool in_reset_y);
@@ -102,14 +102,14 @@ public:
     // Sets a dice off; false when the tile is no dice or was swapped with nothing.
     bool check_make_empty_tiles(const std::shared_ptr<obj::tile::tile>& in_tile, int in_prev_col, int in_prev_row);
     // Marks every tile of the kind (0: the most frequent creature) and breaks them 500 ms later.
-    bool convert_same_type_to_empty_tile_start(obj::tile::tile_index in_kind);
+    bool convert_same_type_to_empty_tile_start(logic::tile::tile_index in_kind);
     // Called by the grid for every tile it takes away.
     void before_tile_removed(const obj::tile::tile& in_tile);
 
     // A tile breaks: its explosion, one hit with mission counting, then
     // bread after a hidden lock or the asked coin in the emptied cell.
     bool break_tile(const std::shared_ptr<obj::tile::tile>& in_tile, std::uint32_t in_break_type, bool in_make_coin,
-                    obj::tile::tile_index in_coin_type);
+                    logic::tile::tile_index in_coin_type);
     // By the chapter's bread chance the cell gets a bread box.
     bool check_make_bread(int in_col, int in_row);
     // A cell emptied outside the match road loses its highlight and guide.
@@ -170,7 +170,7 @@ private:
     void convert_same_type_to_empty_tile_end();
     // The board thinned out enough: the fast-up sweep starts; true then.
     bool check_start_fastup();
-    obj::tile::tile_index calc_coin_type_when_fever_mode() const;
+    logic::tile::tile_index calc_coin_type_when_fever_mode() const;
 
     istage_field* owner_;
     double out_of_sight_ = 0;

@@ -1,10 +1,10 @@
 #include "stages/world/worldmap/character.h"
 
 #include "common_lib/image/image_manager.h"
-#include "obj/character/overview_character_abstract_gpu.h"
 #include "runtime/anim/juggler.h"
 #include "runtime/display/tween_props.h"
 #include "stages/world/worldmap/worldmap.h"
+#include "ui/figure/overview_character_abstract_gpu.h"
 
 namespace stages::world::worldmap {
 
@@ -27,16 +27,16 @@ void character::init_character() {
     auto self_container = self<rt::container>();
     if (!overview_character_back_) {
         overview_character_back_ =
-            std::make_shared<obj::character::overview_character_gpu>(self_container, BACK_X, BACK_Y, scale);
+            std::make_shared<ui::figure::overview_character_gpu>(self_container, BACK_X, BACK_Y, scale);
         // She is first seen from the front.
         back_loaded_ = overview_character_back_->add_listener(
-            obj::character::overview_character_abstract_gpu::EVENT_LOADED, [this](rt::event&) {
+            ui::figure::overview_character_abstract_gpu::EVENT_LOADED, [this](rt::event&) {
                 if (overview_character_back_ && is_front_view_) overview_character_back_->hide();
             });
         overview_character_back_->init_armature_set();
     }
     if (!overview_character_front_) {
-        overview_character_front_ = std::make_shared<obj::character::overview_character_front_gpu>(self_container, 0, 0, scale);
+        overview_character_front_ = std::make_shared<ui::figure::overview_character_front_gpu>(self_container, 0, 0, scale);
         overview_character_front_->init_armature_set();
     }
 }

@@ -11,10 +11,10 @@
 #include "runtime/display/container.h"
 #include "runtime/display/image.h"
 
-namespace obj::character {
+namespace ui::figure {
 class overview_character_gpu;
 class overview_character_front_gpu;
-}  // namespace obj::character
+}  // namespace ui::figure
 
 namespace stages::world::worldmap {
 
@@ -45,8 +45,8 @@ public:
 private:
     void end_walk();
 
-    std::shared_ptr<obj::character::overview_character_gpu> overview_character_back_;
-    std::shared_ptr<obj::character::overview_character_front_gpu> overview_character_front_;
+    std::shared_ptr<ui::figure::overview_character_gpu> overview_character_back_;
+    std::shared_ptr<ui::figure::overview_character_front_gpu> overview_character_front_;
     worldmap* owner_;
     bool is_just_unlock_world_ = false;
     std::shared_ptr<rt::image> img_object_;

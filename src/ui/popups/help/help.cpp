@@ -8,10 +8,10 @@
 #include "logic/game/game_manager.h"
 #include "logic/help/help_info_manager.h"
 #include "logic/help/help_manager.h"
+#include "logic/item/item_info_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
-#include "obj/item/item_info_manager.h"
-#include "obj/tile/tile_info_manager.h"
+#include "logic/tile/tile_info_manager.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
 #include "ui/popup/gpu/popup_enums.h"
@@ -159,10 +159,10 @@ void help::set_icon(const logic::help::help_info& in_info) {
         case help_enum::ICON_TYPE_TILE:
             texture = images.get_texture_from_atlas(
                 common_lib::image::image_manager::TEXTURE_ATLAS_OUTGAME,
-                obj::tile::tile_info_manager::getInstance().get_normal_img_path(obj::tile::to_tile_index(in_info.icon_index())));
+                logic::tile::tile_info_manager::getInstance().get_normal_img_path(logic::tile::to_tile_index(in_info.icon_index())));
             break;
         case help_enum::ICON_TYPE_ITEM:
-            texture = obj::item::item_info_manager::getInstance().get_texture(in_info.icon_index());
+            texture = logic::item::item_info_manager::getInstance().get_texture(in_info.icon_index());
             break;
         case help_enum::ICON_TYPE_KOLU: texture = atlas_ ? atlas_->get_texture("kolu") : nullptr; break;
         default: break;

@@ -4,10 +4,10 @@
 
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
+#include "logic/item/item_info_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_format.h"
 #include "logic/lang/lang_manager.h"
-#include "obj/item/item_info_manager.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/util/gpu/util.h"
@@ -82,7 +82,7 @@ bool help_item_first::show(const rt::payload& in_obj) {
     remove_click_event();
     picture_.load(item_index_, group_, PICTURE_X, PICTURE_Y);
     txt_desc_->set_text(logic::lang::lang_format::fill(logic::lang::text_of(lang_enum::TXT_HELP_ITEM_FIRST_DESC),
-                                                       {obj::item::item_info_manager::getInstance().get_name(item_index_)}));
+                                                       {logic::item::item_info_manager::getInstance().get_name(item_index_)}));
     return true;
 }
 

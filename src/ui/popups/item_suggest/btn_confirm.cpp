@@ -1,11 +1,11 @@
 #include "ui/popups/item_suggest/btn_confirm.h"
 
 #include "common_lib/font/font_finder.h"
+#include "logic/item/item_enum.h"
+#include "logic/item/item_info_manager.h"
+#include "logic/item/item_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
-#include "obj/item/item_enum.h"
-#include "obj/item/item_info_manager.h"
-#include "obj/item/item_manager.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
 #include "ui/popup/gpu/popup_enums.h"
@@ -43,7 +43,7 @@ btn_confirm::btn_confirm(const std::shared_ptr<rt::texture>& in_up, const std::s
 
 bool btn_confirm::set_info(std::uint32_t in_item_index) {
     item_index_ = in_item_index;
-    auto& items = obj::item::item_info_manager::getInstance();
+    auto& items = logic::item::item_info_manager::getInstance();
     if (auto texture = items.get_texture(in_item_index)) {
         if (!img_item_) {
             img_item_ = util::init_img_using_texture(nullptr, texture, ICON_X, (HEIGHT - ICON_SIZE) / 2 - 3);
@@ -70,8 +70,8 @@ void btn_confirm::on_click() {
     if (is_have_) {
         // Selected for the coming run; the item step redraws its slot on
         // the refresh and the item is not spent until the run uses it.
-        obj::item::item_info_manager::getInstance().set_use_state(item_index_, obj::item::item_enum::IS_USED_STATE);
-        obj::item::item_manager::getInstance().dispatch_refresh_item(item_index_);
+        logic::item::item_info_manager::getInstance().set_use_state(item_index_, logic::item::item_enum::IS_USED_STATE);
+        logic::item::item_manager::getInstance().dispatch_refresh_item(item_index_);
     } else {
         ui::popup::gpu::popup_manager::getInstance().show(ui::popup::gpu::popup_enums::POPUP_ITEM_SHOP,
                                                           rt::payload(item_index_));

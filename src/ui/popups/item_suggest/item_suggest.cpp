@@ -4,10 +4,10 @@
 
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
+#include "logic/item/item_info_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_format.h"
 #include "logic/lang/lang_manager.h"
-#include "obj/item/item_info_manager.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/util/gpu/util.h"
@@ -117,7 +117,7 @@ void item_suggest::set_info(std::uint32_t in_item_index) {
     btn_confirm_->set_info(in_item_index);
     picture_.load(in_item_index, group_, (group_width_ - item_picture::SIZE) / 2, PICTURE_Y);
     txt_desc_->set_text(logic::lang::lang_format::fill(logic::lang::text_of(lang_enum::TXT_ITEM_SUGGEST_DESC),
-                                                       {obj::item::item_info_manager::getInstance().get_name(in_item_index)}));
+                                                       {logic::item::item_info_manager::getInstance().get_name(in_item_index)}));
 }
 
 bool item_suggest::clear() {

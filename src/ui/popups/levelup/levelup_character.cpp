@@ -116,7 +116,7 @@ bool levelup_character::show(const rt::payload& in_obj) {
         // Drawn at its own size whatever the scale the popup gives its body.
         const double scale = 0 != scale_x() ? 1 / scale_x() : 1;
         overview_character_ =
-            std::make_unique<obj::character::overview_character_front_gpu>(character_holder_, 0, 0, scale);
+            std::make_unique<ui::figure::overview_character_front_gpu>(character_holder_, 0, 0, scale);
         overview_character_->init_armature_set();
     }
     // Only the confirm button closes it.

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "obj/character/overview_character_abstract_gpu.h"
 #include "runtime/display/image.h"
 #include "runtime/text/text_field.h"
+#include "ui/figure/overview_character_abstract_gpu.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popups/levelup/reward.h"
 #include "ui/util/gpu/text_button.h"
@@ -37,7 +37,7 @@ public:
     const std::shared_ptr<rt::text_field>& txt_score_next() const { return txt_score_next_; }
     const std::shared_ptr<ui::util::gpu::text_button>& confirm_button() const { return btn_confirm_; }
     const std::shared_ptr<reward>& reward_panel() const { return reward_; }
-    obj::character::overview_character_front_gpu* heroine() const { return overview_character_.get(); }
+    ui::figure::overview_character_front_gpu* heroine() const { return overview_character_.get(); }
 
 protected:
     void init() override;
@@ -54,7 +54,7 @@ private:
     std::shared_ptr<rt::text_field> txt_score_current_;
     std::shared_ptr<rt::text_field> txt_score_next_;
     std::shared_ptr<rt::image> img_score_arrow_;
-    std::unique_ptr<obj::character::overview_character_front_gpu> overview_character_;
+    std::unique_ptr<ui::figure::overview_character_front_gpu> overview_character_;
     std::shared_ptr<rt::container> character_holder_;
     std::shared_ptr<reward> reward_;
     std::uint32_t current_level_ = 0;

@@ -7,14 +7,14 @@
 #include "common_lib/image/image_manager.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
+#include "logic/item/item_enum.h"
+#include "logic/item/item_info_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_format.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/reward/reward_enum.h"
 #include "logic/reward/reward_info_manager.h"
 #include "logic/util/position.h"
-#include "obj/item/item_enum.h"
-#include "obj/item/item_info_manager.h"
 #include "runtime/render/bitmap.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
@@ -54,7 +54,7 @@ std::string text(std::int32_t in_id) { return logic::lang::text_of(in_id); }
 
 // The share line of each booster item; "" for the others.
 std::string item_share_desc(std::int32_t in_item_index) {
-    using obj::item::item_enum;
+    using logic::item::item_enum;
     if (in_item_index < 0) return "";
     switch (static_cast<std::uint32_t>(in_item_index)) {
         case item_enum::ITEM_THUNDER: return text(lang_enum::TXT_ITEM_SHARE_THUNDER);
@@ -140,7 +140,7 @@ std::string new_item_gpu::share_text_of(std::int32_t in_item_index, std::uint32_
     const std::string joined =
         text(lang_enum::TXT_SHARE_FIRST) + text(lang_enum::TXT_ITEM_SHARE) + text(lang_enum::TXT_SHARE_END);
     const std::string name =
-        in_item_index < 0 ? "" : obj::item::item_info_manager::getInstance().get_name(static_cast<std::uint32_t>(in_item_index));
+        in_item_index < 0 ? "" : logic::item::item_info_manager::getInstance().get_name(static_cast<std::uint32_t>(in_item_index));
     return logic::lang::lang_format::fill(joined, {name, std::to_string(in_count), item_share_desc(in_item_index)});
 }
 
@@ -167,7 +167,7 @@ bool new_item_gpu::show(const rt::payload& in_obj) {
         btn_share_->set_x(left + btn_width + BTN_GAP);
         btn_share_->show();
         // The item won is ready for the next run, whether shared or not.
-        obj::item::item_info_manager::getInstance().set_use_state(static_cast<std::uint32_t>(item_index_), 0);
+        logic::item::item_info_manager::getInstance().set_use_state(static_cast<std::uint32_t>(item_index_), 0);
     } else {
         if (btn_confirm_) btn_confirm_->set_x((width - btn_width) / 2);
         btn_share_->hide();

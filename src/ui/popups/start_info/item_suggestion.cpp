@@ -1,11 +1,11 @@
 #include "ui/popups/start_info/item_suggestion.h"
 
+#include "logic/item/item_enum.h"
+#include "logic/item/item_info_manager.h"
 #include "logic/reward/local_data.h"
 #include "logic/reward/reward_enum.h"
 #include "logic/stage_data/info/fail_info_manager.h"
 #include "logic/stage_data/info/stage_info_manager.h"
-#include "obj/item/item_enum.h"
-#include "obj/item/item_info_manager.h"
 #include "runtime/core/loop.h"
 
 namespace ui::popups::start_info::item_suggestion {
@@ -27,15 +27,15 @@ bool is_opened(std::uint32_t in_item) {
 }  // namespace
 
 std::vector<std::uint32_t> find_candidates(const logic::stage_data::data::stage_data& in_stage) {
-    auto& items = obj::item::item_info_manager::getInstance();
+    auto& items = logic::item::item_info_manager::getInstance();
     const auto& fails = logic::stage_data::info::fail_info_manager::getInstance();
     std::vector<std::uint32_t> candidates;
     for (const auto& offered : in_stage.enable_item_vec()) {
         const std::uint32_t item = offered.index();
-        if (obj::item::item_enum::USE_TYPE_UNABLE == offered.use_type()) continue;
+        if (logic::item::item_enum::USE_TYPE_UNABLE == offered.use_type()) continue;
         if (!is_opened(item)) continue;
         if (MAX_USES_IN_SERIES < fails.use_item_count(item)) continue;
-        if (obj::item::item_enum::IS_USED_STATE == items.get_use_state(item)) continue;
+        if (logic::item::item_enum::IS_USED_STATE == items.get_use_state(item)) continue;
         candidates.push_back(item);
     }
     return candidates;

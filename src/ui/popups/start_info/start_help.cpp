@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "logic/help/help_manager.h"
+#include "logic/item/item_enum.h"
+#include "logic/item/item_info_manager.h"
 #include "logic/stage_data/stage_data_enum.h"
-#include "obj/item/item_enum.h"
-#include "obj/item/item_info_manager.h"
 
 namespace ui::popups::start_info::start_help {
 
@@ -75,10 +75,10 @@ bool need_show_move_limit_help(const logic::stage_data::data::stage_data& in_sta
 
 std::vector<help_type> make_help_type_vec(help_type in_mission_help, bool in_need_show_move_limit_help) {
     const auto& helps = logic::help::help_manager::getInstance();
-    auto& items = obj::item::item_info_manager::getInstance();
+    auto& items = logic::item::item_info_manager::getInstance();
     std::vector<help_type> list;
     for (const auto& [item, type] : ITEM_HELPS)
-        if (obj::item::item_enum::IS_USED_STATE == items.get_use_state(item) && !helps.is_exist(type))
+        if (logic::item::item_enum::IS_USED_STATE == items.get_use_state(item) && !helps.is_exist(type))
             list.push_back(type);
     if (in_need_show_move_limit_help && !helps.is_exist(help_enum::TYPE_MOVE_LIMIT))
         list.push_back(help_enum::TYPE_MOVE_LIMIT);

@@ -15,10 +15,10 @@
 #include "logic/stage_data/data/stage_data.h"
 #include "obj/character/chaser/chaser.h"
 #include "obj/character/hero/hero.h"
-#include "obj/character/overview_character_abstract_gpu.h"
 #include "stages/game/effect/dust.h"
 #include "stages/game/tile/board_fixture.h"
 #include "support/resource_dirs.h"
+#include "ui/figure/overview_character_abstract_gpu.h"
 
 namespace obj_test {
 

@@ -16,6 +16,7 @@
 #include "runtime/text/fonts.h"
 #include "stages/game/game_ui/bubble_help/bubble_help_enum.h"
 #include "support/screenshot_file.h"
+#include "ui/figure/figure_enum.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST_F(hero_shot_test, she_reads_as_a_runner_on_the_board_from_behind_and_from_t
     save("hero_run_back.png");
 
     hero_->hide_bubble_help(false);
-    ASSERT_TRUE(hero_->set_view_front(obj::character::hero::hero_enum::EMOTION_HELP));
+    ASSERT_TRUE(hero_->set_view_front(ui::figure::figure_enum::EMOTION_HELP));
     phone_.frame();
     save("hero_front.png");
 }

@@ -124,7 +124,7 @@ TEST_F(hero_test, auto_move_heads_for_the_way_finders_column_and_the_chaser_glid
     stage_.stand_in().hero_move_mode = false;
     EXPECT_FALSE(hero_->auto_move());
     stage_.stand_in().hero_move_mode = true;
-    auto wall = grid().make_tile(3, 1, obj::tile::to_tile_index(W));
+    auto wall = grid().make_tile(3, 1, logic::tile::to_tile_index(W));
     stage_.collision_tile = wall.get();
     EXPECT_FALSE(hero_->auto_move());
     EXPECT_EQ(brain::NO_TARGET, hero_->target_tile_x());

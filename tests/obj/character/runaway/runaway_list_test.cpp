@@ -12,7 +12,6 @@
 #include "logic/enums.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
-#include "obj/character/hero/hero_enum.h"
 #include "obj/character/runaway/runaway.h"
 #include "obj/character/runaway/runaway_enum.h"
 #include "obj/character/runaway/runaway_rabbit.h"
@@ -34,7 +33,6 @@ class runaway_list_test : public ::testing::Test {
 protected:
     runaway_list_test() {
         logic::enums::init_layout(768, 1366, 1.0 / 60);
-        obj::character::hero::hero_enum::START_POS_Y = 1366 - 372;
         for (const char* atlas : {"outgame", "tile_attack", "ingame", "tile"}) art_.register_atlas(atlas);
         art_.unpack(dirs_.cache(), {"images/skeleton_anim/pet/zizi_front.pack", "images/skeleton_anim/pet/zizi.pack",
                                     "images/skeleton_anim/pet/zizi_slow.pack",

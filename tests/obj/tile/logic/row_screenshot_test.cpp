@@ -28,7 +28,7 @@ protected:
         // Row 0 sits low on the screen, as near the heroine; row 9 at the top.
         board_->set_y(120 + tile_enum_height() * (ROWS - 1));
     }
-    static double tile_enum_height() { return obj::tile::tile_enum::TILE_HEIGHT; }
+    static double tile_enum_height() { return logic::tile::tile_enum::TILE_HEIGHT; }
 
     // Generates the rows, lets the clips run a little and checks the picture has ink in every row.
     void shoot(const std::string& in_name, const std::vector<std::optional<obj::wall::wall_row>>& in_walls) {

@@ -13,7 +13,7 @@
 
 namespace {
 
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 using obj::wall::wall_row;
 
 constexpr int COLS = tile_enum::TILE_MAX_COL;
@@ -133,7 +133,7 @@ TEST_F(tile_generator_test, wall_codes_are_placed_as_written) {
     EXPECT_EQ(0u, box_at(3, 1));
     EXPECT_EQ(3u, index_at(4, 1));
     EXPECT_EQ(33u, box_at(5, 1));
-    EXPECT_EQ(obj::tile::to_tile_index(33), last_box_);
+    EXPECT_EQ(logic::tile::to_tile_index(33), last_box_);
     for (int col = 0; col < 6; ++col) EXPECT_TRUE(0 < index_at(col, 1) && index_at(col, 1) <= 5) << col;
     // A short wall row leaves its last cell to the chapter.
     EXPECT_EQ(0u, box_at(6, 1));
@@ -231,7 +231,7 @@ TEST_F(tile_generator_test, given_tiles_are_reused_from_the_pool) {
             EXPECT_TRUE(generator().remove_tile(cell));
         }
     std::size_t waiting = 0;
-    for (std::uint32_t kind = 1; kind <= 7; ++kind) waiting += generator().pool()->waiting(obj::tile::to_tile_index(kind));
+    for (std::uint32_t kind = 1; kind <= 7; ++kind) waiting += generator().pool()->waiting(logic::tile::to_tile_index(kind));
     EXPECT_EQ(70u, waiting);
     auto coin = generator().make_tile_at_tile_list(tile_enum::TILE_KING_COIN, *board_);
     EXPECT_FALSE(generator().remove_tile(coin));

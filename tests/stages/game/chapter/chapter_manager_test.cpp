@@ -7,7 +7,7 @@
 
 namespace {
 
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 using stages::game::chapter::chapter_data;
 using stages::game::chapter::chapter_manager;
 

@@ -16,8 +16,8 @@
 
 namespace {
 
-using obj::tile::tile_enum;
-using obj::tile::to_tile_index;
+using logic::tile::tile_enum;
+using logic::tile::to_tile_index;
 using stages::game::effect::tile_effect;
 using stages::game::effect::tile_effect_data;
 using V = std::vector<std::uint32_t>;

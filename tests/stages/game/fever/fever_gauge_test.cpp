@@ -8,7 +8,7 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/table_file_fixture.h"
-#include "obj/tile/tile_enum.h"
+#include "logic/tile/tile_enum.h"
 #include "runtime/codec/json_codec.h"
 #include "runtime/io/file_roots.h"
 #include "stages/game/fever/logic/fever_data.h"
@@ -22,7 +22,7 @@ namespace {
 
 using stages::game::fever::fever_gauge;
 using stages::game::fever::logic::fever_data;
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 
 fever_data row_of(const std::string& in_json) {
     fever_data row;
@@ -68,7 +68,7 @@ TEST_F(fever_gauge_test, matches_add_the_base_gain_and_from_the_second_combo_the
 }
 
 TEST_F(fever_gauge_test, a_gain_draws_the_bar_at_a_full_bar_in_three_seconds) {
-    ASSERT_TRUE(gauge_->add_gauge_using_item(obj::tile::to_number(tile_enum::TILE_ITEM_FEVER2)));
+    ASSERT_TRUE(gauge_->add_gauge_using_item(logic::tile::to_number(tile_enum::TILE_ITEM_FEVER2)));
     EXPECT_EQ(1000, value());
     EXPECT_DOUBLE_EQ(0, gauge_->shown_ratio());
     phone_.step_ms(750);
@@ -81,16 +81,16 @@ TEST_F(fever_gauge_test, a_gain_draws_the_bar_at_a_full_bar_in_three_seconds) {
 
 TEST_F(fever_gauge_test, a_hidden_gauge_or_a_fever_takes_no_gain_and_only_fever_potions_count) {
     stage_.stand_in().fever_mode = true;
-    EXPECT_FALSE(gauge_->add_gauge_using_item(obj::tile::to_number(tile_enum::TILE_ITEM_FEVER1)));
+    EXPECT_FALSE(gauge_->add_gauge_using_item(logic::tile::to_number(tile_enum::TILE_ITEM_FEVER1)));
     EXPECT_FALSE(gauge_->add_gauge(tile_enum::MATCH_TILE_5, 3));
     stage_.stand_in().fever_mode = false;
     gauge_->set_visible(false);
-    EXPECT_FALSE(gauge_->add_gauge_using_item(obj::tile::to_number(tile_enum::TILE_ITEM_FEVER1)));
+    EXPECT_FALSE(gauge_->add_gauge_using_item(logic::tile::to_number(tile_enum::TILE_ITEM_FEVER1)));
     EXPECT_FALSE(gauge_->add_gauge(tile_enum::MATCH_TILE_5, 3));
     EXPECT_EQ(0, value());
     gauge_->set_visible(true);
-    EXPECT_FALSE(gauge_->add_gauge_using_item(obj::tile::to_number(tile_enum::TILE_ITEM_FEVER1) + 2));
-    EXPECT_TRUE(gauge_->add_gauge_using_item(obj::tile::to_number(tile_enum::TILE_ITEM_FEVER1)));
+    EXPECT_FALSE(gauge_->add_gauge_using_item(logic::tile::to_number(tile_enum::TILE_ITEM_FEVER1) + 2));
+    EXPECT_TRUE(gauge_->add_gauge_using_item(logic::tile::to_number(tile_enum::TILE_ITEM_FEVER1)));
     EXPECT_EQ(fever_gauge::FEVER1_GAUGE, value());
 }
 

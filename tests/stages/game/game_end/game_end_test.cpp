@@ -228,7 +228,7 @@ TEST_F(game_end_test, the_failed_run_shows_its_lock_tiles_and_the_fail_mark) {
         const auto& lock = normal().obstacle_vec()[i];
         EXPECT_EQ(xs[i], lock->x());
         EXPECT_EQ(665, lock->y());
-        EXPECT_EQ(::obj::tile::tile_enum::TILE_LOCK, lock->type());
+        EXPECT_EQ(::logic::tile::tile_enum::TILE_LOCK, lock->type());
         ASSERT_NE(nullptr, lock->img());
         EXPECT_EQ(108, lock->img()->width());
         EXPECT_FALSE(lock->visible());

@@ -12,7 +12,7 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/stage_data/data/stage_data.h"
-#include "obj/tile/tile_info_manager.h"
+#include "logic/tile/tile_info_manager.h"
 #include "runtime/codec/json_codec.h"
 #include "stages/game/fever/fever_gauge.h"
 #include "stages/game/fever/logic/fever_data.h"
@@ -64,7 +64,7 @@ protected:
     void start(const char* in_record) {
         record_.load(rt::json_codec::parse(in_record).value);
         ASSERT_TRUE(stage_.game_data().set_stage_info(&record_));
-        board_->set_y(obj::tile::tile_enum::TILE_LIST_START_Y);
+        board_->set_y(logic::enums::tile_list_start_y());
         board_->set_ready();
         phone_.step_ms(150);
         run_frames(60);
@@ -103,8 +103,8 @@ TEST_F(hud_scene_screenshot_test, a_stage_run_with_two_targets_and_a_move_limit)
     // The targets' tile pictures, as the archive unpacks them.
     for (const std::uint32_t tile : {1u, 3u})
         art_.unpack(dirs_.cache(), {"images/overview_img/" +
-                                    obj::tile::tile_info_manager::getInstance().get_normal_img_path(
-                                        obj::tile::to_tile_index(tile)) +
+                                    logic::tile::tile_info_manager::getInstance().get_normal_img_path(
+                                        logic::tile::to_tile_index(tile)) +
                                     ".png"});
     const std::uint32_t targets =
         hud_->remain_get_item_group()->push_get_item_data(&stage_.game_data().clear_condition_tile_dic(), 0);

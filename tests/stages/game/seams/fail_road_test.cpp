@@ -18,6 +18,8 @@
 #include "stages/game/game_end_data.h"
 #include "stages/game/game_ui/hud/btm/hud_btm.h"
 #include "stages/game/result/fail/form_fail_gpu.h"
+#include "stages/game/result/revival/btn/btn_escape.h"
+#include "stages/game/result/revival/chance_abstract.h"
 #include "stages/game/result/success/form_success.h"
 #include "stages/game/scene/chance_scene.h"
 #include "stages/game/scene/result_scene.h"
@@ -25,8 +27,6 @@
 #include "stages/game/seams/seam_fixture.h"
 #include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/popups/pause/pause.h"
-#include "ui/popups/revival/btn/btn_escape.h"
-#include "ui/popups/revival/chance_abstract.h"
 #include "ui/popups/stage_pass/btn_pass.h"
 #include "ui/popups/stage_pass/stage_pass.h"
 
@@ -48,7 +48,7 @@ protected:
         logic::help::help_manager::getInstance().push_data(logic::help::help_enum::TYPE_BLOCK_TILE, false, false);
     }
 
-    static ui::popups::revival::chance_abstract* offer() {
+    static stages::game::result::revival::chance_abstract* offer() {
         auto* chances = screen()->chance_scene();
         return chances ? chances->revival().get() : nullptr;
     }

@@ -26,10 +26,9 @@
 #include "logic/stage_data/local_data.h"
 #include "logic/stage_data/stage_data_manager.h"
 #include "logic/stage_help/local_data.h"
+#include "logic/tile/tile_enum.h"
 #include "logic/world/world_manager.h"
-#include "obj/character/hero/hero_enum.h"
 #include "obj/monster/local_data.h"
-#include "obj/tile/tile_enum.h"
 #include "obj/wall/local_data.h"
 #include "runtime/core/loop.h"
 #include "runtime/display/asset_registry.h"
@@ -64,9 +63,6 @@ public:
         ASSERT_EQ("", unpack_pictures());
         ASSERT_TRUE(load_tables());
         ASSERT_TRUE(load_run_tables());
-        using obj::character::hero::hero_enum;
-        hero_enum::START_POS_Y = logic::enums::HEIGHT - hero_enum::START_POS_FROM_BOTTOM;
-        obj::tile::tile_enum::TILE_LIST_START_Y = hero_enum::START_POS_Y - obj::tile::tile_enum::ROWS_ABOVE_HEROINE;
         rt::loop::current().set_random(rt::random(11));
         // The root's frame clock measures real frame times, as at start-up.
         logic::game::game_manager::getInstance().init_frame_calculator();

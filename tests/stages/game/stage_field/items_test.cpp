@@ -10,10 +10,10 @@
 #include "logic/enums.h"
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
-#include "obj/item/item_enum.h"
-#include "obj/item/item_info_manager.h"
-#include "obj/item/item_manager.h"
-#include "obj/tile/tile_enum.h"
+#include "logic/item/item_enum.h"
+#include "logic/item/item_info_manager.h"
+#include "logic/item/item_manager.h"
+#include "logic/tile/tile_enum.h"
 #include "stages/game/brain.h"
 #include "stages/game/fever/fever_gauge.h"
 #include "stages/game/game_data.h"
@@ -106,15 +106,15 @@ TEST_F(stage_field_items_test, a_seen_help_shows_again_only_when_forced) {
 
 TEST_F(stage_field_items_test, the_tile_minus_and_magic_dice_boosters_act_when_used) {
     open_stage(102);
-    auto& table = obj::item::item_info_manager::getInstance();
-    table.set_free(obj::item::item_enum::ITEM_TILE_MINUS, true);
-    table.set_free(obj::item::item_enum::ITEM_MAGIC_DICE, true);
-    ASSERT_EQ(obj::tile::tile_enum::TILE_NONE, run().ban_tile_index());
+    auto& table = logic::item::item_info_manager::getInstance();
+    table.set_free(logic::item::item_enum::ITEM_TILE_MINUS, true);
+    table.set_free(logic::item::item_enum::ITEM_MAGIC_DICE, true);
+    ASSERT_EQ(logic::tile::tile_enum::TILE_NONE, run().ban_tile_index());
     ASSERT_EQ(-1, run().get_magic_dice_row());
-    EXPECT_TRUE(obj::item::item_manager::getInstance().use_item(obj::item::item_enum::ITEM_TILE_MINUS));
+    EXPECT_TRUE(logic::item::item_manager::getInstance().use_item(logic::item::item_enum::ITEM_TILE_MINUS));
     EXPECT_EQ(screen()->brain().find_ban_tile(), run().ban_tile_index());
-    EXPECT_NE(obj::tile::tile_enum::TILE_NONE, run().ban_tile_index());
-    EXPECT_TRUE(obj::item::item_manager::getInstance().use_item(obj::item::item_enum::ITEM_MAGIC_DICE));
+    EXPECT_NE(logic::tile::tile_enum::TILE_NONE, run().ban_tile_index());
+    EXPECT_TRUE(logic::item::item_manager::getInstance().use_item(logic::item::item_enum::ITEM_MAGIC_DICE));
     EXPECT_NE(-1, run().get_magic_dice_row()) << "three dice rows are owed to the board";
 }
 

@@ -9,15 +9,15 @@
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
+#include "logic/item/item_enum.h"
+#include "logic/item/item_info_manager.h"
+#include "logic/item/item_manager.h"
 #include "logic/starmode/local_data.h"
+#include "logic/tile/tile_enum.h"
 #include "obj/character/hero/bubble_super.h"
 #include "obj/character/hero/hero.h"
-#include "obj/item/item_enum.h"
-#include "obj/item/item_info_manager.h"
-#include "obj/item/item_manager.h"
 #include "obj/tile/logic/tile_generator.h"
 #include "obj/tile/tile.h"
-#include "obj/tile/tile_enum.h"
 #include "stages/game/effect/score_effect.h"
 #include "stages/game/game_data.h"
 #include "stages/game/game_ui/item/item_group.h"
@@ -30,7 +30,7 @@
 
 namespace {
 
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 
 class stage_field_pickup_test : public field_test::run_fixture {
 protected:
@@ -44,7 +44,7 @@ protected:
     static obj::tile::tile* lay(std::uint32_t in_index) {
         const int row = static_cast<int>(grid().length());
         grid().push_row(obj::tile::logic::tile_row(tile_enum::TILE_MAX_COL));
-        return grid().make_tile(3, row, obj::tile::to_tile_index(in_index)).get();
+        return grid().make_tile(3, row, logic::tile::to_tile_index(in_index)).get();
     }
     static bool on_board(const obj::tile::tile* in_tile, int in_row) {
         return grid().get_tile(3, in_row).get() == in_tile;
@@ -102,9 +102,9 @@ TEST_F(stage_field_pickup_test, a_sweep_takes_plain_coins_but_not_locked_ones) {
 
 TEST_F(stage_field_pickup_test, a_booster_box_makes_its_booster_usable_once_and_always_shows_its_help) {
     open_in_play(101);
-    auto& items = obj::item::item_manager::getInstance();
-    constexpr std::uint32_t bridge = obj::item::item_enum::ITEM_BRIDGE;
-    obj::item::item_info_manager::getInstance().set_count(bridge, 0);
+    auto& items = logic::item::item_manager::getInstance();
+    constexpr std::uint32_t bridge = logic::item::item_enum::ITEM_BRIDGE;
+    logic::item::item_info_manager::getInstance().set_count(bridge, 0);
     ASSERT_FALSE(items.is_enable_use_item(bridge));
     // The player has read the bridge's help before.
     logic::help::help_manager::getInstance().push_data(logic::help::help_enum::TYPE_ITEM_BRIDGE, false, false);

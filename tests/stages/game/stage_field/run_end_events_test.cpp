@@ -126,7 +126,7 @@ TEST_F(run_end_events_test, a_revival_resumes_through_the_charge_and_adds_moves_
         EXPECT_TRUE(screen()->hud_top()->visible()) << "the HUD shows again";
         EXPECT_EQ(nullptr, screen()->chance_scene()->revival()) << "the offer is gone";
         EXPECT_TRUE(screen()->chaser()->visible());
-        EXPECT_EQ(obj::character::hero::hero_enum::START_POS_Y, screen()->hero()->y()) << "she starts again at her height";
+        EXPECT_EQ(logic::enums::hero_start_pos_y(), screen()->hero()->y()) << "she starts again at her height";
         EXPECT_EQ(0, screen()->combo()->combo_count_value());
         EXPECT_EQ(each.move_limit ? moves + 7 : moves, run().remain_move_count());
         EXPECT_EQ(score, run().score());

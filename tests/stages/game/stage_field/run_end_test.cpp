@@ -17,11 +17,11 @@
 #include "obj/character/hero/hero.h"
 #include "obj/tile/logic/tile_generator.h"
 #include "obj/tile/tile.h"
-#include "obj/tile/tile_enum.h"
 #include "stages/game/game_data.h"
 #include "stages/game/game_end/obj/finish_line.h"
 #include "stages/game/scene/bg_scene.h"
 #include "logic/enums.h"
+#include "logic/tile/tile_enum.h"
 #include "stages/game/state/game_end/state_move_carpet.h"
 #include "stages/game/state/play_fixture.h"
 #include "stages/game/tile/container/container_tiles.h"
@@ -29,7 +29,7 @@
 
 namespace {
 
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 using play_test::name_of;
 using stages::game::state::fastup::state_fastup;
 using stages::game::state::state_play;
@@ -75,7 +75,7 @@ protected:
         return run().is_reserved_stage_end() && screen()->bg_scene()->finish_line()->visible();
     }
     // Lays that tile in every column of the board's last row.
-    static void lay_last_row(obj::tile::tile_index in_index) {
+    static void lay_last_row(logic::tile::tile_index in_index) {
         const int row = static_cast<int>(grid().length()) - 1;
         for (int col = 0; col < COLUMNS; ++col) {
             if (auto there = grid().get_tile(col, row)) grid().remove_tile_totally(there, false);
@@ -108,7 +108,7 @@ TEST_F(run_end_test, a_free_column_over_the_last_six_rows_starts_the_end_of_boar
     const int last = static_cast<int>(grid().length()) - 1;
     struct blocker {
         const char* what;
-        obj::tile::tile_index index;
+        logic::tile::tile_index index;
     };
     for (const blocker& each : {blocker{"obstacle", tile_enum::TILE_LOCK}, blocker{"creature", tile_enum::TILE_NORMAL_1}}) {
         SCOPED_TRACE(each.what);

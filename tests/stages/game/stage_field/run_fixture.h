@@ -13,6 +13,7 @@
 #include "logic/dress_room/full_set/data/local_data.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/help/help_manager.h"
+#include "logic/item/item_info_manager.h"
 #include "logic/reward/local_data.h"
 #include "logic/stage_data/data/stage_data.h"
 #include "logic/stage_data/local_data.h"
@@ -22,7 +23,6 @@
 #include "logic/table/guarded_local_data.h"
 #include "logic/world/local_data.h"
 #include "logic/world/world_manager.h"
-#include "obj/item/item_info_manager.h"
 #include "obj/monster/local_data.h"
 #include "obj/wall/local_data.h"
 #include "runtime/codec/json_codec.h"
@@ -61,7 +61,7 @@ public:
     void TearDown() override {
         field_fixture::TearDown();
         logic::dress_room::full_set::full_set_manager::getInstance().reset_trial();
-        obj::item::item_info_manager::getInstance().validate();
+        logic::item::item_info_manager::getInstance().validate();
     }
 
     // A shipped stage, in its world.

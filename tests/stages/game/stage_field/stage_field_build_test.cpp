@@ -7,6 +7,7 @@
 #include "loading/loading_manager.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
+#include "logic/item/item_manager.h"
 #include "obj/boss/boss_list.h"
 #include "obj/character/chaser/chaser.h"
 #include "obj/character/friend/friend_list.h"
@@ -20,7 +21,6 @@
 #include "stages/game/scene/effect_scene.h"
 #include "stages/game/scene/result_scene.h"
 #include "ui/gpu/decoration.h"
-#include "obj/item/item_manager.h"
 #include "obj/monster/monster_manager.h"
 #include "runtime/display/image.h"
 #include "runtime/particles/particle_system.h"
@@ -137,7 +137,7 @@ TEST_F(stage_field_build_test, leaving_destroys_the_visit_and_the_next_visit_bui
     EXPECT_FALSE(screen->loaded_normal() || screen->loaded_game_img() || screen->loading_tuto_end());
     // Nothing of the visit listens any more.
     EXPECT_FALSE(logic::game::game_bus::getInstance().has_listener(logic::game::game_enum::EVENT_START));
-    EXPECT_FALSE(obj::item::item_manager::getInstance().has_listener(obj::item::item_manager::USE_ITEM));
+    EXPECT_FALSE(logic::item::item_manager::getInstance().has_listener(logic::item::item_manager::USE_ITEM));
     EXPECT_FALSE(obj::monster::monster_manager::getInstance().has_listener(obj::monster::monster_manager::SHOW_ENEMY));
     phone_.step_ms(5000);
     EXPECT_EQ(nullptr, screen->brain_if_built()) << "no timer of the visit is left to rebuild anything";

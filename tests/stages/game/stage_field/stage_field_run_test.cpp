@@ -204,8 +204,8 @@ TEST_F(stage_field_run_test, an_absorbed_coin_adds_its_gold) {
     play();
     auto& grid = *field()->tile_list()->container_tiles();
     const int row = static_cast<int>(grid.length());
-    grid.push_row(obj::tile::logic::tile_row(obj::tile::tile_enum::TILE_MAX_COL));
-    grid.make_tile(3, row, obj::tile::tile_enum::TILE_COIN);
+    grid.push_row(obj::tile::logic::tile_row(logic::tile::tile_enum::TILE_MAX_COL));
+    grid.make_tile(3, row, logic::tile::tile_enum::TILE_COIN);
     auto coin = grid.get_tile(3, row);
     ASSERT_NE(nullptr, coin);
     const std::uint32_t before = run()->gold();

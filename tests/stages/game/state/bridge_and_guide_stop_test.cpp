@@ -18,13 +18,13 @@
 namespace {
 
 using namespace pause_states_test;
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 
 class bridge_test : public pause_states_fixture {
 protected:
     static std::uint32_t bridge_at(int in_col, int in_row) {
         const auto piece = board().container_bridge_tiles()->get_tile(in_col, in_row);
-        return piece ? obj::tile::to_number(piece->index()) : 0;
+        return piece ? logic::tile::to_number(piece->index()) : 0;
     }
 };
 
@@ -35,10 +35,10 @@ TEST_F(bridge_test, the_booster_clears_her_column_lays_the_bridge_row_by_row_and
     const int col = hero->current_tile_x();
     const int first = std::max(hero->current_tile_y(), 0);
     // A coin on the way stays and is bridged over.
-    ASSERT_NE(nullptr, lay(col, first + 1, obj::tile::to_number(tile_enum::TILE_COIN)));
+    ASSERT_NE(nullptr, lay(col, first + 1, logic::tile::to_number(tile_enum::TILE_COIN)));
     const std::uint32_t score = run().score();
 
-    ASSERT_TRUE(use_booster(obj::item::item_enum::ITEM_BRIDGE));
+    ASSERT_TRUE(use_booster(logic::item::item_enum::ITEM_BRIDGE));
     ASSERT_EQ("bridge", name_of(current()));
     auto& bridge = state_build_bridge::getInstance();
     EXPECT_EQ(static_cast<unsigned>(col), bridge.target_col());
@@ -53,7 +53,7 @@ TEST_F(bridge_test, the_booster_clears_her_column_lays_the_bridge_row_by_row_and
     frames(7);
     EXPECT_EQ(first + 1, bridge.target_row());
     EXPECT_EQ(nullptr, grid().get_tile(col, first));
-    EXPECT_EQ(obj::tile::to_number(tile_enum::TILE_BRIDGE_START), bridge_at(col, first));
+    EXPECT_EQ(logic::tile::to_number(tile_enum::TILE_BRIDGE_START), bridge_at(col, first));
     EXPECT_NE(nullptr, grid().get_tile(col, first + 2)) << "not reached yet";
 
     const std::vector<std::string> seen = sequence_until(&state_play::getInstance(), 200);
@@ -69,11 +69,11 @@ TEST_F(bridge_test, the_booster_clears_her_column_lays_the_bridge_row_by_row_and
         }
         std::uint32_t piece = 0;
         if (first == row)
-            piece = obj::tile::to_number(tile_enum::TILE_BRIDGE_START);
+            piece = logic::tile::to_number(tile_enum::TILE_BRIDGE_START);
         else if (last - 2 == row)
-            piece = obj::tile::to_number(tile_enum::TILE_BRIDGE_END);
+            piece = logic::tile::to_number(tile_enum::TILE_BRIDGE_END);
         else if (row < last - 2)
-            piece = obj::tile::to_number(tile_enum::TILE_BRIDGE);
+            piece = logic::tile::to_number(tile_enum::TILE_BRIDGE);
         EXPECT_EQ(piece, bridge_at(col, row));
     }
     // The landing is three cells wide (two at the board's edge).
@@ -90,7 +90,7 @@ TEST_F(bridge_test, the_booster_clears_her_column_lays_the_bridge_row_by_row_and
 TEST_F(bridge_test, she_crosses_the_bridge_in_play) {
     ASSERT_NO_FATAL_FAILURE(open_in_play(ONE_KIND));
     const std::uint32_t rows = run().dist();
-    ASSERT_TRUE(use_booster(obj::item::item_enum::ITEM_BRIDGE));
+    ASSERT_TRUE(use_booster(logic::item::item_enum::ITEM_BRIDGE));
     ASSERT_EQ("play", sequence_until(&state_play::getInstance(), 200).back());
     frames(180);
     EXPECT_LT(rows + 1, run().dist()) << "the board runs on over the bridge";
@@ -154,7 +154,7 @@ TEST_F(guide_stop_test, the_time_booster_in_a_guide_stop_starts_the_time_stop) {
     int row = 0;
     guide_ahead(&col, &row);
     ASSERT_EQ("guide stop", sequence_until(&state_stop_near_guide::getInstance(), 300).back());
-    ASSERT_TRUE(use_booster(obj::item::item_enum::ITEM_TIME_STOP));
+    ASSERT_TRUE(use_booster(logic::item::item_enum::ITEM_TIME_STOP));
     EXPECT_EQ("time stop", name_of(current()));
 }
 

@@ -13,7 +13,6 @@
 #include "logic/help/help_enum.h"
 #include "obj/character/chaser/chaser.h"
 #include "obj/character/hero/hero.h"
-#include "obj/character/hero/hero_enum.h"
 #include "obj/character/runaway/zizi.h"
 #include "stages/game/game_data.h"
 #include "stages/game/state/play_fixture.h"
@@ -24,7 +23,6 @@ using play_test::name_of;
 using strings = std::vector<std::string>;
 namespace chase = stages::game::state::ready::chase;
 using stages::game::state::state_play;
-using obj::character::hero::hero_enum;
 
 class chase_opening_test : public play_test::play_fixture {
 protected:
@@ -37,7 +35,7 @@ TEST_F(chase_opening_test, zizi_stands_is_startled_and_runs_off_before_the_heroi
     auto* zizi = screen()->zizi();
     ASSERT_NE(nullptr, zizi);
     EXPECT_DOUBLE_EQ(294, zizi->x());
-    EXPECT_DOUBLE_EQ(hero_enum::START_POS_Y, zizi->y());
+    EXPECT_DOUBLE_EQ(logic::enums::hero_start_pos_y(), zizi->y());
     EXPECT_FALSE(screen()->hero()->visible()) << "the heroine comes in later";
 
     // The timed states end on the frame at which their summed frame times
@@ -52,7 +50,7 @@ TEST_F(chase_opening_test, zizi_stands_is_startled_and_runs_off_before_the_heroi
     EXPECT_LE(zizi->y(), chase::state_ready_chase_zizi_run::DEST_Y);
     auto* hero = screen()->hero();
     EXPECT_TRUE(hero->visible());
-    EXPECT_GT(hero->y(), hero_enum::START_POS_Y) << "from the bottom edge";
+    EXPECT_GT(hero->y(), logic::enums::hero_start_pos_y()) << "from the bottom edge";
     frames(1);
     auto* chaser = screen()->chaser();
     // The chaser's place is cut to whole numbers.

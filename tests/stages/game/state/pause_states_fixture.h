@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "obj/item/item_enum.h"
-#include "obj/item/item_info_manager.h"
-#include "obj/item/item_manager.h"
+#include "logic/item/item_enum.h"
+#include "logic/item/item_info_manager.h"
+#include "logic/item/item_manager.h"
+#include "logic/tile/tile_enum.h"
 #include "obj/tile/logic/tile_generator.h"
 #include "obj/tile/tile.h"
-#include "obj/tile/tile_enum.h"
 #include "stages/game/state/play_fixture.h"
 #include "stages/game/state/state_build_bridge.h"
 #include "stages/game/state/state_play.h"
@@ -70,8 +70,8 @@ protected:
     }
     // A booster used as the item bar uses it: free this once.
     static bool use_booster(std::uint32_t in_type) {
-        obj::item::item_info_manager::getInstance().set_free(in_type, true);
-        return obj::item::item_manager::getInstance().use_item(in_type);
+        logic::item::item_info_manager::getInstance().set_free(in_type, true);
+        return logic::item::item_manager::getInstance().use_item(in_type);
     }
     static stages::game::tile::tile_list& board() { return *screen()->tile_list(); }
     static stages::game::tile::container::container_tiles& grid() { return *board().container_tiles(); }
@@ -79,9 +79,9 @@ protected:
     // Makes sure the board has that row, and lays a tile of that index on the cell.
     static std::shared_ptr<obj::tile::tile> lay(int in_col, int in_row, std::uint32_t in_index) {
         while (static_cast<int>(grid().length()) <= in_row)
-            grid().push_row(obj::tile::logic::tile_row(obj::tile::tile_enum::TILE_MAX_COL));
+            grid().push_row(obj::tile::logic::tile_row(logic::tile::tile_enum::TILE_MAX_COL));
         grid().remove_tile_totally_by_index(in_col, in_row, false);
-        return grid().make_tile(in_col, in_row, obj::tile::to_tile_index(in_index));
+        return grid().make_tile(in_col, in_row, logic::tile::to_tile_index(in_index));
     }
 };
 

@@ -10,6 +10,7 @@
 #include "logic/enums.h"
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
+#include "logic/tile/tile_enum.h"
 #include "obj/character/hero/hero.h"
 #include "obj/monster/local_data.h"
 #include "obj/monster/monster.h"
@@ -17,7 +18,6 @@
 #include "obj/monster/monster_list.h"
 #include "obj/tile/logic/tile_generator.h"
 #include "obj/tile/tile.h"
-#include "obj/tile/tile_enum.h"
 #include "stages/game/game_data.h"
 #include "stages/game/state/game_end/state_end.h"
 #include "stages/game/state/play_fixture.h"
@@ -32,7 +32,7 @@ using play_test::name_of;
 using stages::game::state::state_play;
 using stages::game::state::util::util_state;
 using logic::enums;
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 
 class play_collision_test : public play_test::play_fixture {
 protected:
@@ -46,7 +46,7 @@ protected:
         const int row = screen()->hero()->current_tile_y() + in_rows_ahead;
         while (static_cast<int>(grid().length()) <= row)
             grid().push_row(obj::tile::logic::tile_row(tile_enum::TILE_MAX_COL));
-        return grid().make_tile(in_col, row, obj::tile::to_tile_index(in_index));
+        return grid().make_tile(in_col, row, logic::tile::to_tile_index(in_index));
     }
     static bool on_board(const std::shared_ptr<obj::tile::tile>& in_tile) {
         return in_tile == grid().get_tile(in_tile->array_pos_x(), in_tile->array_pos_y());
@@ -99,7 +99,7 @@ TEST_F(play_collision_test, a_row_of_walls_blocks_her_with_the_wall_code) {
     ASSERT_NO_FATAL_FAILURE(open_in_play(OPEN_ROAD));
     forget_first_contact();
     for (int col = 0; col < static_cast<int>(tile_enum::TILE_MAX_COL); ++col)
-        ASSERT_NE(nullptr, lay_ahead(col, obj::tile::to_number(tile_enum::TILE_WALL)));
+        ASSERT_NE(nullptr, lay_ahead(col, logic::tile::to_number(tile_enum::TILE_WALL)));
     ASSERT_TRUE(frames_until([] { return util_state::did_hero_auto_move_prior_to_collision(); }, 300));
     const double before = board_y();
     frames(2);
@@ -111,7 +111,7 @@ TEST_F(play_collision_test, a_coin_in_her_way_is_taken_and_she_runs_on) {
     ASSERT_NO_FATAL_FAILURE(open_in_play(OPEN_ROAD));
     const int col = screen()->hero()->current_tile_x();
     ASSERT_EQ(nullptr, grid().get_tile(col, screen()->hero()->current_tile_y())) << "an open road";
-    const auto coin = lay_ahead(col, obj::tile::to_number(tile_enum::TILE_COIN));
+    const auto coin = lay_ahead(col, logic::tile::to_number(tile_enum::TILE_COIN));
     ASSERT_NE(nullptr, coin);
     const std::uint32_t gold = run().gold();
     ASSERT_TRUE(frames_until([&] { return run().gold() > gold; }, 300)) << "taken when it reaches her";
@@ -155,7 +155,7 @@ TEST_F(play_collision_test, a_transparent_tile_never_blocks_and_is_never_taken) 
         under_her = screen()->find_collision_tile();
     }
     ASSERT_NE(nullptr, under_her) << "she reaches the bridge";
-    EXPECT_EQ(102u, obj::tile::to_number(under_her->index()));
+    EXPECT_EQ(102u, logic::tile::to_number(under_her->index()));
     EXPECT_EQ(enums::COLLISION_RESULT_NO, util_state::check_hero_collision(*screen()));
     for (const auto& each : bridge) EXPECT_TRUE(on_board(each));
 }

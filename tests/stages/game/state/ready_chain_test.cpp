@@ -12,7 +12,6 @@
 #include "logic/game/game_enum.h"
 #include "logic/help/help_enum.h"
 #include "obj/character/hero/hero.h"
-#include "obj/character/hero/hero_enum.h"
 #include "stages/game/game_data.h"
 #include "stages/game/tile/tile_list.h"
 #include "stages/game/tile/util/util_physics.h"
@@ -27,7 +26,6 @@ using play_test::name_of;
 using strings = std::vector<std::string>;
 namespace ready = stages::game::state::ready;
 using stages::game::state::state_play;
-using obj::character::hero::hero_enum;
 
 class ready_chain_test : public play_test::play_fixture {};
 
@@ -37,7 +35,7 @@ TEST_F(ready_chain_test, the_first_run_of_a_visit_opens_with_the_chaser_and_play
     EXPECT_FALSE(run().is_start_consecutively());
     // No start booster is chosen, so the presentation passes within the backstep's last frame.
     EXPECT_EQ((strings{"chaser appear", "run", "backstep", "start", "play"}), states_until(&state_play::getInstance()));
-    EXPECT_DOUBLE_EQ(hero_enum::START_POS_Y, screen()->hero()->y());
+    EXPECT_DOUBLE_EQ(logic::enums::hero_start_pos_y(), screen()->hero()->y());
     auto* board = screen()->tile_list();
     EXPECT_TRUE(board->visible());
     EXPECT_DOUBLE_EQ(120, board->util_physics().tile_velocity()) << "the chapter's speed, restored after the drop";
@@ -61,7 +59,7 @@ TEST_F(ready_chain_test, each_timed_opening_state_lasts_its_time_and_the_board_d
     EXPECT_DOUBLE_EQ(ready::state_ready_run::DEST_Y, screen()->hero()->y());
     EXPECT_NEAR(frames_for(ready::state_ready_backstep::DURATION), frames_in_state(), 1);
     ASSERT_EQ("start", name_of(current()));
-    EXPECT_DOUBLE_EQ(hero_enum::START_POS_Y, screen()->hero()->y());
+    EXPECT_DOUBLE_EQ(logic::enums::hero_start_pos_y(), screen()->hero()->y());
     EXPECT_NEAR(frames_for(ready::state_start::DURATION), frames_in_state(), 1);
     EXPECT_EQ("play", name_of(current()));
 }

@@ -11,8 +11,9 @@
 #include "logic/enums.h"
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
+#include "logic/item/item_info_manager.h"
+#include "logic/tile/tile_enum.h"
 #include "obj/character/hero/hero.h"
-#include "obj/item/item_info_manager.h"
 #include "obj/monster/local_data.h"
 #include "obj/monster/monster.h"
 #include "obj/monster/monster_enum.h"
@@ -20,7 +21,6 @@
 #include "obj/monster/sickle_additional_data.h"
 #include "obj/tile/logic/tile_generator.h"
 #include "obj/tile/tile.h"
-#include "obj/tile/tile_enum.h"
 #include "stages/game/bg/bg.h"
 #include "stages/game/bg/bg_list.h"
 #include "stages/game/state/game_end/state_end.h"
@@ -34,7 +34,7 @@ namespace {
 
 using logic::enums;
 using obj::monster::monster_enum;
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 using play_test::name_of;
 using stages::game::state::state_charge;
 using stages::game::state::state_play;
@@ -89,7 +89,7 @@ protected:
 };
 
 TEST_F(shield_charge_test, a_sickle_hit_is_taken_by_the_shield_booster_and_a_ball_hit_by_nothing) {
-    obj::item::item_info_manager::getInstance().set_free(0, true);
+    logic::item::item_info_manager::getInstance().set_free(0, true);
     ASSERT_NO_FATAL_FAILURE(open_in_play(OPEN_ROAD));
     auto& sickle = enemy_on_her(monster_enum::TYPE_SICKLE);
     EXPECT_EQ(enums::COLLISION_RESULT_USE_MONSTER_SHIELD, util_state::check_hero_collision(*screen()));
@@ -129,7 +129,7 @@ TEST_F(shield_charge_test, the_charge_pushes_the_board_back_clears_behind_her_an
     const int row = heroine().current_tile_y();
     ASSERT_GE(row, 1) << "rows behind her";
     const auto coin = grid().make_tile(0, row - 1, tile_enum::TILE_COIN);
-    const auto creature = grid().make_tile(1, row - 1, obj::tile::to_tile_index(1));
+    const auto creature = grid().make_tile(1, row - 1, logic::tile::to_tile_index(1));
     ASSERT_TRUE(coin && creature);
     auto& enemies = *screen()->monster_list();
     ASSERT_TRUE(enemies.make_item(monster_enum::TYPE_BALL, 2,

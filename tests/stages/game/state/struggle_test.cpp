@@ -15,11 +15,11 @@
 #include "logic/game/game_enum.h"
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
+#include "logic/item/item_info_manager.h"
+#include "logic/tile/tile_enum.h"
 #include "obj/character/hero/hero.h"
-#include "obj/item/item_info_manager.h"
 #include "obj/tile/logic/tile_generator.h"
 #include "obj/tile/tile.h"
-#include "obj/tile/tile_enum.h"
 #include "runtime/text/text_field.h"
 #include "stages/game/game_data.h"
 #include "stages/game/game_ui/break_tile/btn_break_tile.h"
@@ -39,7 +39,7 @@
 namespace {
 
 using logic::enums;
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 using play_test::name_of;
 using stages::game::state::state_play;
 using stages::game::state::state_shield;
@@ -76,11 +76,11 @@ protected:
         while (static_cast<int>(grid().length()) <= row)
             grid().push_row(obj::tile::logic::tile_row(tile_enum::TILE_MAX_COL));
         if (auto old = grid().get_tile(in_col, row)) grid().remove_tile_totally(old, false);
-        return grid().make_tile(in_col, row, obj::tile::to_tile_index(in_index));
+        return grid().make_tile(in_col, row, logic::tile::to_tile_index(in_index));
     }
     static void lay_wall_row() {
         for (int col = 0; col < static_cast<int>(tile_enum::TILE_MAX_COL); ++col)
-            lay_ahead(col, obj::tile::to_number(tile_enum::TILE_WALL));
+            lay_ahead(col, logic::tile::to_number(tile_enum::TILE_WALL));
     }
     static bool on_board(const std::shared_ptr<obj::tile::tile>& in_tile) {
         return in_tile == grid().get_tile(in_tile->array_pos_x(), in_tile->array_pos_y());
@@ -205,13 +205,13 @@ TEST_F(struggle_test, the_break_tile_button_breaks_the_wall_in_her_cell_without_
 }
 
 TEST_F(struggle_test, the_thunder_shield_breaks_eight_cells_round_her_when_the_time_runs_out) {
-    obj::item::item_info_manager::getInstance().set_free(0, true);
+    logic::item::item_info_manager::getInstance().set_free(0, true);
     ASSERT_NO_FATAL_FAILURE(open_in_play(ONE_KIND));
     ASSERT_EQ("struggle", states_until(&state_struggle::getInstance(), 600).back());
     const int col = heroine().current_tile_x();
     const int row = heroine().current_tile_y();
     // Coins and items in the pattern stay.
-    const auto coin = lay_ahead(col, obj::tile::to_number(tile_enum::TILE_COIN), 3);
+    const auto coin = lay_ahead(col, logic::tile::to_number(tile_enum::TILE_COIN), 3);
     const std::uint32_t score = run().score();
     const auto* stop = &stages::game::state::time_stop::state_time_stop::getInstance();
     std::vector<std::string> seen{"struggle"};

@@ -10,7 +10,6 @@
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "obj/character/hero/hero.h"
-#include "obj/character/hero/hero_enum.h"
 #include "stages/game/brain.h"
 #include "stages/game/game_data.h"
 #include "stages/game/state/play_fixture.h"
@@ -21,7 +20,6 @@ using play_test::name_of;
 using strings = std::vector<std::string>;
 namespace ready = stages::game::state::ready;
 using stages::game::state::state_play;
-using obj::character::hero::hero_enum;
 
 class survival_opening_test : public play_test::play_fixture {
 protected:
@@ -35,10 +33,10 @@ TEST_F(survival_opening_test, she_walks_over_the_bridge_waits_for_the_start_and_
     EXPECT_TRUE(screen()->brain().is_survival_ready_mode());
     EXPECT_FALSE(screen()->brain().is_ready_mode());
     // 200 px/s from the bottom edge up to her play height.
-    const double way = logic::enums::HEIGHT - hero_enum::START_POS_Y;
+    const double way = logic::enums::HEIGHT - logic::enums::hero_start_pos_y();
     EXPECT_NEAR(way / ready::state_ready_survival_bridge_walk::VEL * 60, frames_in_state(), 2);
     ASSERT_EQ("survival wait", name_of(current()));
-    EXPECT_DOUBLE_EQ(hero_enum::START_POS_Y, screen()->hero()->y());
+    EXPECT_DOUBLE_EQ(logic::enums::hero_start_pos_y(), screen()->hero()->y());
     EXPECT_TRUE(screen()->brain().is_dont_show_pause_popup_mode());
     // The lobby is not part of the game yet; the run waits for its start.
     frames(120);

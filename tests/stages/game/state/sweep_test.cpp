@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "logic/enums.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/help/help_enum.h"
@@ -14,11 +15,11 @@
 #include "logic/score/local_data.h"
 #include "logic/score/score_enum.h"
 #include "logic/starmode/local_data.h"
+#include "logic/tile/tile_enum.h"
 #include "obj/character/chaser/chaser.h"
 #include "obj/character/hero/hero.h"
 #include "obj/tile/logic/tile_generator.h"
 #include "obj/tile/tile.h"
-#include "obj/tile/tile_enum.h"
 #include "runtime/display/image.h"
 #include "runtime/particles/particle_system.h"
 #include "stages/game/game_data.h"
@@ -32,7 +33,7 @@
 namespace {
 
 using play_test::name_of;
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 using stages::game::state::fastup::state_fastup;
 using stages::game::state::fastup::state_fastup_end;
 using stages::game::state::state_play;
@@ -77,7 +78,7 @@ protected:
     // A full row of the first creature kind, that many rows ahead of her;
     // the first column gets in_first instead.
     static std::vector<std::shared_ptr<obj::tile::tile>> lay_row(int in_rows_ahead,
-                                                                 obj::tile::tile_index in_first = tile_enum::TILE_NORMAL_1) {
+                                                                 logic::tile::tile_index in_first = tile_enum::TILE_NORMAL_1) {
         const int row = screen()->hero()->current_tile_y() + in_rows_ahead;
         while (static_cast<int>(grid().length()) <= row)
             grid().push_row(obj::tile::logic::tile_row(tile_enum::TILE_MAX_COL));
@@ -255,7 +256,7 @@ TEST_F(sweep_test, the_firework_fastup_breaks_the_rows_it_began_with_and_comes_b
     EXPECT_NEAR(90, frames_back, 3);
     EXPECT_EQ("play", name_of(current()));
     EXPECT_TRUE(screen()->chaser()->visible());
-    EXPECT_GE(board().y(), tile_enum::TILE_LIST_START_Y);
+    EXPECT_GE(board().y(), logic::enums::tile_list_start_y());
 }
 
 TEST_F(sweep_test, a_thinned_board_starts_the_fastup_by_its_share_of_tiles) {

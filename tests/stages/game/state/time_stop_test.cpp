@@ -15,7 +15,7 @@
 namespace {
 
 using namespace pause_states_test;
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 
 constexpr int FRAMES_PER_SECOND = 60;
 
@@ -40,7 +40,7 @@ TEST_F(time_stop_test, the_booster_stops_the_board_seven_seconds_with_its_countd
     ASSERT_NO_FATAL_FAILURE(open_in_play(OPEN_ROAD));
     const double speed = physics().tile_velocity();
     ASSERT_GT(speed, 0);
-    ASSERT_TRUE(use_booster(obj::item::item_enum::ITEM_TIME_STOP));
+    ASSERT_TRUE(use_booster(logic::item::item_enum::ITEM_TIME_STOP));
     ASSERT_EQ("time stop", name_of(current()));
     EXPECT_TRUE(screen()->brain().is_time_stop_mode());
     EXPECT_DOUBLE_EQ(0, physics().tile_velocity());
@@ -70,7 +70,7 @@ TEST_F(time_stop_test, the_booster_stops_the_board_seven_seconds_with_its_countd
 
 TEST_F(time_stop_test, the_end_lasts_a_second_and_a_half_and_play_follows) {
     ASSERT_NO_FATAL_FAILURE(open_in_play(OPEN_ROAD));
-    ASSERT_TRUE(use_booster(obj::item::item_enum::ITEM_TIME_STOP));
+    ASSERT_TRUE(use_booster(logic::item::item_enum::ITEM_TIME_STOP));
     int ignored = 0;
     countdown_until_the_stop_ends(&ignored);
     ASSERT_EQ("time stop end", name_of(current()));
@@ -82,7 +82,7 @@ TEST_F(time_stop_test, a_time_tile_taken_in_play_starts_the_same_stop) {
     ASSERT_NO_FATAL_FAILURE(open_in_play(OPEN_ROAD));
     auto* hero = screen()->hero();
     ASSERT_NE(nullptr, lay(hero->current_tile_x(), hero->current_tile_y() + 1,
-                           obj::tile::to_number(tile_enum::TILE_ITEM_TIME)));
+                           logic::tile::to_number(tile_enum::TILE_ITEM_TIME)));
     const std::vector<std::string> seen = sequence_until(&state_time_stop::getInstance(), 400);
     EXPECT_EQ((std::vector<std::string>{"play", "time stop"}), seen);
     EXPECT_DOUBLE_EQ(state_time_stop::ITEM_DURATION, state_time_stop::getInstance().duration());
@@ -123,7 +123,7 @@ TEST_F(time_stop_test, the_booster_during_a_retry_stop_stretches_the_running_sto
     machine().change_state(&stop);
     frames(FRAMES_PER_SECOND * 3 / 2);
     ASSERT_EQ("time stop", name_of(current()));
-    ASSERT_TRUE(use_booster(obj::item::item_enum::ITEM_TIME_STOP));
+    ASSERT_TRUE(use_booster(logic::item::item_enum::ITEM_TIME_STOP));
     EXPECT_EQ("time stop", name_of(current())) << "the running stop goes on";
     int frames = 0;
     const std::vector<std::int32_t> shown = countdown_until_the_stop_ends(&frames);
@@ -137,8 +137,8 @@ TEST_F(time_stop_test, nothing_is_picked_up_while_the_board_stands) {
     ASSERT_NO_FATAL_FAILURE(open_in_play(OPEN_ROAD));
     auto* hero = screen()->hero();
     ASSERT_TRUE(frames_until([hero] { return hero->current_tile_y() >= 0; }, 600)) << "the board reaches her";
-    ASSERT_TRUE(use_booster(obj::item::item_enum::ITEM_TIME_STOP));
-    const auto coin = lay(hero->current_tile_x(), hero->current_tile_y(), obj::tile::to_number(tile_enum::TILE_COIN));
+    ASSERT_TRUE(use_booster(logic::item::item_enum::ITEM_TIME_STOP));
+    const auto coin = lay(hero->current_tile_x(), hero->current_tile_y(), logic::tile::to_number(tile_enum::TILE_COIN));
     ASSERT_NE(nullptr, coin);
     const std::uint32_t gold = run().gold();
     frames(2 * FRAMES_PER_SECOND);

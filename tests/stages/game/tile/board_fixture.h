@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "logic/enums.h"
 #include "logic/score/local_data.h"
 #include "logic/stage_data/data/stage_data.h"
 #include "logic/table_file_fixture.h"
-#include "obj/character/hero/hero_enum.h"
+#include "logic/tile/tile_enum.h"
 #include "obj/tile/logic/tile_generator.h"
 #include "obj/tile/tile.h"
-#include "obj/tile/tile_enum.h"
 #include "obj/wall/wall_manager.h"
 #include "runtime/core/loop.h"
 #include "runtime/display/asset_registry.h"
@@ -44,8 +44,7 @@ protected:
 
     board_fixture() {
         for (const char* name : ATLASES) art_.register_atlas(name);
-        obj::character::hero::hero_enum::START_POS_Y = 1366 - 372;
-        obj::tile::tile_enum::TILE_LIST_START_Y = obj::character::hero::hero_enum::START_POS_Y - 540;
+        logic::enums::init_layout(768, 1366, 1.0 / 60);
         rt::loop::current().set_random(rt::random(7));
         obj::wall::wall_manager::getInstance().reset();
 
@@ -80,7 +79,7 @@ protected:
 
     void set_chapter(const std::string& in_row) {
         chapter_.load(rt::json_value::parse(in_row));
-        ASSERT_TRUE(board_->set_level(&chapter_, obj::tile::tile_enum::TILE_NONE));
+        ASSERT_TRUE(board_->set_level(&chapter_, logic::tile::tile_enum::TILE_NONE));
     }
 
     // The score table: 10 a tile, 20 and 50 more for four and five, 80 for a crossing.
@@ -105,20 +104,20 @@ protected:
     void lay(std::initializer_list<std::vector<std::uint32_t>> in_rows) {
         for (const auto& indices : in_rows) {
             const int row = static_cast<int>(grid().length());
-            grid().push_row(obj::tile::logic::tile_row(obj::tile::tile_enum::TILE_MAX_COL));
-            for (int col = 0; col < obj::tile::tile_enum::TILE_MAX_COL; ++col)
+            grid().push_row(obj::tile::logic::tile_row(logic::tile::tile_enum::TILE_MAX_COL));
+            for (int col = 0; col < logic::tile::tile_enum::TILE_MAX_COL; ++col)
                 if (0 != indices[static_cast<std::size_t>(col)])
-                    grid().make_tile(col, row, obj::tile::to_tile_index(indices[static_cast<std::size_t>(col)]));
+                    grid().make_tile(col, row, logic::tile::to_tile_index(indices[static_cast<std::size_t>(col)]));
         }
     }
 
     std::uint32_t index_at(int in_col, int in_row) {
         auto cell = grid().get_tile(in_col, in_row);
-        return cell ? obj::tile::to_number(cell->index()) : 0;
+        return cell ? logic::tile::to_number(cell->index()) : 0;
     }
     std::vector<std::uint32_t> row_at(int in_row) {
         std::vector<std::uint32_t> indices;
-        for (int col = 0; col < obj::tile::tile_enum::TILE_MAX_COL; ++col) indices.push_back(index_at(col, in_row));
+        for (int col = 0; col < logic::tile::tile_enum::TILE_MAX_COL; ++col) indices.push_back(index_at(col, in_row));
         return indices;
     }
 

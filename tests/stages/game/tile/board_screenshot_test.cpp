@@ -5,6 +5,7 @@
 
 
 #include "conf.h"
+#include "logic/enums.h"
 #include "obj/boss/boss.h"
 #include "obj/boss/boss_list.h"
 #include "obj/character/runaway/runaway.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 
 class board_screenshot_test : public stages_test::board_fixture {
 protected:
@@ -41,7 +42,7 @@ protected:
 TEST_F(board_screenshot_test, rows_scrolling_with_breaks_numbers_and_a_strike) {
     set_chapter(R"({"tile": "1,1,1,1,1,1,0", "lock": 8, "special_tile": 10, "speed_start": 120,
                     "speed_end": 120, "dist": 10})");
-    board_->set_y(obj::tile::tile_enum::TILE_LIST_START_Y);
+    board_->set_y(logic::enums::tile_list_start_y());
     board_->set_ready();
     phone_.step_ms(150);
     run_frames(60);

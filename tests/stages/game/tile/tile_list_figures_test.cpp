@@ -77,7 +77,7 @@ TEST_F(tile_list_figures_test, a_conversion_hurts_the_boss_per_cell_the_runaway_
     runaways_->current_item()->set_position(6, 650);
     board_->container_highlight()->make(1, {{1, 1}});
     board_->container_tile_guide()->make(0, {{0, 0, 2}});
-    ASSERT_TRUE(board_->convert_same_type_to_empty_tile_start(obj::tile::tile_enum::TILE_NORMAL_1));
+    ASSERT_TRUE(board_->convert_same_type_to_empty_tile_start(logic::tile::tile_enum::TILE_NORMAL_1));
     phone_.step_ms(510);
     EXPECT_EQ((V{26, 26, 2, 3, 4, 5, 2}), row_at(0));
     EXPECT_EQ(19u, bosses_->current_item()->hp()) << "its one-cell box, before its figure loaded, took one cell";

@@ -10,11 +10,11 @@
 
 #include "../../popup/popup_fixture.h"
 #include "../built_art.h"
+#include "logic/item/item_enum.h"
+#include "logic/item/item_info_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_format.h"
 #include "logic/lang/lang_manager.h"
-#include "obj/item/item_enum.h"
-#include "obj/item/item_info_manager.h"
 #include "runtime/codec/picture_encoder.h"
 #include "runtime/display/asset_registry.h"
 #include "runtime/io/file_roots.h"
@@ -24,7 +24,7 @@
 namespace ui::popups::help_item_first {
 namespace {
 
-using obj::item::item_enum;
+using logic::item::item_enum;
 using ui::popup::gpu::popup_enums;
 
 class help_item_first_test : public ui_test::popup_fixture {
@@ -67,7 +67,7 @@ public:
     }
     static std::string sentence(std::uint32_t in_item) {
         return logic::lang::lang_format::fill(logic::lang::text_of(logic::lang::lang_enum::TXT_HELP_ITEM_FIRST_DESC),
-                                              {obj::item::item_info_manager::getInstance().get_name(in_item)});
+                                              {logic::item::item_info_manager::getInstance().get_name(in_item)});
     }
 
     ui_test::built_art art_;
@@ -79,7 +79,7 @@ TEST_F(help_item_first_test, pictures_the_item_and_names_it_without_an_overlay) 
         ASSERT_TRUE(popup) << item;
         EXPECT_EQ(item, popup->item_index());
         EXPECT_EQ(sentence(item), popup->desc()->text());
-        EXPECT_NE(std::string::npos, popup->desc()->text().find(obj::item::item_info_manager::getInstance().get_name(item)));
+        EXPECT_NE(std::string::npos, popup->desc()->text().find(logic::item::item_info_manager::getInstance().get_name(item)));
         ASSERT_TRUE(popup->picture()) << "thunder, index 0, is an item like any other";
         EXPECT_DOUBLE_EQ(284, popup->picture()->width());
         EXPECT_FALSE(popup->dark());

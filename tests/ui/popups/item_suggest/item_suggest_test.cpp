@@ -8,6 +8,8 @@
 
 #include "../start_info/start_info_fixture.h"
 #include "../survival_start_info/item/item_slot_fixture.h"
+#include "logic/item/item_enum.h"
+#include "logic/item/item_info_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/reward/local_data.h"
@@ -15,8 +17,6 @@
 #include "logic/stage_data/info/fail_info_manager.h"
 #include "logic/stage_data/local_data.h"
 #include "logic/stage_data/stage_data_manager.h"
-#include "obj/item/item_enum.h"
-#include "obj/item/item_info_manager.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -26,8 +26,8 @@ namespace {
 
 using logic::lang::lang_enum;
 using logic::lang::text_of;
-using obj::item::item_enum;
-using obj::item::item_info_manager;
+using logic::item::item_enum;
+using logic::item::item_info_manager;
 using ui::popup::gpu::popup_enums;
 using ui::popups::survival_start_info::item::slot::btn_slot_gpu;
 

@@ -12,12 +12,12 @@
 #include "../levelup/levelup_fixture.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
+#include "logic/item/item_enum.h"
+#include "logic/item/item_info_manager.h"
+#include "logic/item/save_data.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_format.h"
 #include "logic/reward/reward_enum.h"
-#include "obj/item/item_enum.h"
-#include "obj/item/item_info_manager.h"
-#include "obj/item/save_data.h"
 #include "support/screenshot_file.h"
 #include "ui/popup/gpu/popup_enums.h"
 
@@ -26,7 +26,7 @@ namespace {
 
 using logic::lang::lang_enum;
 using logic::reward::reward_enum;
-using obj::item::item_enum;
+using logic::item::item_enum;
 using ui::popup::gpu::popup_enums;
 
 class new_item_gpu_test : public ui_test::levelup_fixture {
@@ -40,7 +40,7 @@ public:
                             "images/overview_img/reward/card_above_a.png", "images/overview_img/reward/ticket.png",
                             "images/overview_img/item/thunder.png", "images/overview_img/item/bridge.png",
                             "images/overview_img/item/time_stop.png"});
-        obj::item::save_data::getInstance().load();
+        logic::item::save_data::getInstance().load();
         new_item_gpu::install();
         auto& bus = logic::game::game_bus::getInstance();
         hide_sub_ = bus.add_listener(logic::game::game_enum::EVENT_HIDE_NEW_ITEM_POPUP, [this](rt::event&) { ++hides_; });
@@ -70,7 +70,7 @@ public:
 };
 
 TEST_F(new_item_gpu_test, pictures_and_names_each_kind_of_reward) {
-    auto& items = obj::item::item_info_manager::getInstance();
+    auto& items = logic::item::item_info_manager::getInstance();
     struct row {
         std::uint32_t type;
         std::string desc;
@@ -143,7 +143,7 @@ TEST_F(new_item_gpu_test, share_names_the_item_and_closes_it) {
     frames(40);
     ASSERT_EQ(1u, shared_.size()) << "one press counts, the confirm after it is ignored";
     EXPECT_EQ(new_item_gpu::share_text_of(item_enum::ITEM_BRIDGE, 2), shared_[0]);
-    EXPECT_NE(std::string::npos, shared_[0].find(obj::item::item_info_manager::getInstance().get_name(item_enum::ITEM_BRIDGE)));
+    EXPECT_NE(std::string::npos, shared_[0].find(logic::item::item_info_manager::getInstance().get_name(item_enum::ITEM_BRIDGE)));
     EXPECT_FALSE(popup());
     EXPECT_EQ(1, hides_);
 }

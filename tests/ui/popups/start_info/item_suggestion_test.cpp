@@ -26,7 +26,7 @@ public:
                                     offer(item_enum::ITEM_TIME_STOP, item_enum::USE_TYPE_UNABLE),
                                     offer(item_enum::ITEM_TILE_MINUS), offer(item_enum::ITEM_FIREWORK)});
         for (std::uint32_t item : {0u, 2u, 3u, 7u, 9u, 10u})
-            obj::item::item_info_manager::getInstance().set_use_state(item, item_enum::IS_UNUSED_STATE);
+            logic::item::item_info_manager::getInstance().set_use_state(item, item_enum::IS_UNUSED_STATE);
     }
     void fail(logic::stage_data::data::stage_data& in_stage, int in_times) {
         logic::stage_data::stage_data_manager::getInstance().set_current_stage(&in_stage);
@@ -49,7 +49,7 @@ TEST_F(item_suggestion_test, only_every_third_failure_in_a_row_on_the_stage_sugg
 
 TEST_F(item_suggestion_test, chosen_unusable_shut_and_over_used_items_are_never_suggested) {
     auto& fails = fail_info_manager::getInstance();
-    obj::item::item_info_manager::getInstance().set_use_state(item_enum::ITEM_THUNDER, item_enum::IS_USED_STATE);
+    logic::item::item_info_manager::getInstance().set_use_state(item_enum::ITEM_THUNDER, item_enum::IS_USED_STATE);
     for (int i = 0; i < 3; ++i) fails.use_item(item_enum::ITEM_FIREWORK);
     fails.use_item(item_enum::ITEM_BRIDGE);
     fails.use_item(item_enum::ITEM_BRIDGE);

@@ -22,9 +22,9 @@
 #include "logic/heart/heart_manager.h"
 #include "logic/heart/save_data.h"
 #include "logic/help/help_manager.h"
+#include "logic/item/save_data.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/local_data.h"
-#include "obj/item/save_data.h"
 #include "runtime/codec/picture_encoder.h"
 #include "runtime/core/loop.h"
 #include "support/http_test_server.h"
@@ -52,7 +52,7 @@ public:
         art_.register_atlas("ingame");
         register_shared_atlases(art_);
         logic::heart::save_data::getInstance().load();
-        obj::item::save_data::getInstance().load();
+        logic::item::save_data::getInstance().load();
         load_stages();
         ui::popups::help::help::install();
         ui::popups::start_info::start_info::install();

@@ -11,6 +11,8 @@
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
 #include "logic/help/save_data.h"
+#include "logic/item/item_enum.h"
+#include "logic/item/item_info_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/network/http_connect.h"
@@ -18,8 +20,6 @@
 #include "logic/reward/reward_enum.h"
 #include "logic/stage_data/local_data.h"
 #include "logic/stage_data/stage_data_manager.h"
-#include "obj/item/item_enum.h"
-#include "obj/item/item_info_manager.h"
 #include "runtime/io/local_store.h"
 #include "start_info_fixture.h"
 #include "ui/popups/start_info/item/group/group_abstract.h"
@@ -145,9 +145,9 @@ TEST_F(start_info_test, the_helps_come_in_their_fixed_order_and_the_start_waits_
     record_helps();
     auto shown = open_items(STAGE_SCORE);
     // Bridge and thunder chosen for the run, time stop not.
-    auto& items = obj::item::item_info_manager::getInstance();
-    items.set_use_state(0, obj::item::item_enum::IS_USED_STATE);
-    items.set_use_state(9, obj::item::item_enum::IS_USED_STATE);
+    auto& items = logic::item::item_info_manager::getInstance();
+    items.set_use_state(0, logic::item::item_enum::IS_USED_STATE);
+    items.set_use_state(9, logic::item::item_enum::IS_USED_STATE);
     items.set_use_state(2, 1);
     press_start();
     ASSERT_EQ(3u, helps_.size()) << "the move-limit help waits while the mission help is unseen";
@@ -170,9 +170,9 @@ TEST_F(start_info_test, an_items_first_use_help_shows_once_and_stays_seen_after_
     auto& helps = logic::help::help_manager::getInstance();
     helps.reset();
     record_helps();
-    auto& items = obj::item::item_info_manager::getInstance();
+    auto& items = logic::item::item_info_manager::getInstance();
     open_items(STAGE_PLAIN);
-    items.set_use_state(0, obj::item::item_enum::IS_USED_STATE);
+    items.set_use_state(0, logic::item::item_enum::IS_USED_STATE);
     press_start();
     ASSERT_EQ(1u, helps_.size()) << "the plain stage has no mission or move-limit help";
     EXPECT_EQ(help_enum::TYPE_ITEM_THUNDER, helps_[0].type);
@@ -191,7 +191,7 @@ TEST_F(start_info_test, an_items_first_use_help_shows_once_and_stays_seen_after_
 
     helps_.clear();
     open_items(STAGE_PLAIN);
-    items.set_use_state(0, obj::item::item_enum::IS_USED_STATE);
+    items.set_use_state(0, logic::item::item_enum::IS_USED_STATE);
     press_start();
     EXPECT_TRUE(helps_.empty()) << "seen once, never again";
     fly();
@@ -277,7 +277,7 @@ TEST_F(start_info_test, both_steps_as_a_player_sees_them) {
         progress.get_data(100 + level)->set_level_info(static_cast<std::int32_t>(level), 0);
         if (7u != item) progress.get_data(100 + level)->set_star(1);
     }
-    auto& items = obj::item::item_info_manager::getInstance();
+    auto& items = logic::item::item_info_manager::getInstance();
     for (auto [item, count, state] : {std::tuple{0u, 2u, 0u}, {3u, 4u, 1u}, {10u, 0u, 1u}, {2u, 3u, 1u}, {9u, 1u, 1u}, {7u, 2u, 1u}}) {
         items.set_count(item, count);
         items.set_use_state(item, state);

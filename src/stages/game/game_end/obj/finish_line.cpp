@@ -1,7 +1,7 @@
 #include "stages/game/game_end/obj/finish_line.h"
 
 #include "logic/enums.h"
-#include "obj/tile/tile_enum.h"
+#include "logic/tile/tile_enum.h"
 #include "ui/gpu/decoration.h"
 #include "ui/util/skeleton/util.h"
 
@@ -17,7 +17,7 @@ finish_line::finish_line() {
 
 finish_line::~finish_line() { clear(); }
 
-double finish_line::start_pos_y() { return -(OBJ_HEIGHT + 3 * ::obj::tile::tile_enum::TILE_HEIGHT); }
+double finish_line::start_pos_y() { return -(OBJ_HEIGHT + 3 * ::logic::tile::tile_enum::TILE_HEIGHT); }
 
 void finish_line::init() {
     auto me = self<rt::container>();

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "obj/tile/tile_enum.h"
+#include "logic/tile/tile_enum.h"
 #include "runtime/display/container.h"
 #include "runtime/display/image.h"
 
@@ -14,17 +14,17 @@ class obstacle : public rt::container {
 public:
     static constexpr const char* ATLAS = "ingame";
 
-    explicit obstacle(::obj::tile::tile_index in_type);
+    explicit obstacle(::logic::tile::tile_index in_type);
     ~obstacle() override;
 
     // Kind 0 and the picture released.
     void clear();
 
-    ::obj::tile::tile_index type() const { return type_; }
+    ::logic::tile::tile_index type() const { return type_; }
     const std::shared_ptr<rt::image>& img() const { return img_; }
 
 private:
-    ::obj::tile::tile_index type_;
+    ::logic::tile::tile_index type_;
     std::shared_ptr<rt::image> img_;
 };
 

@@ -5,7 +5,7 @@
 #include "common_lib/file_loader/file_loader.h"
 #include "common_lib/image/image_manager.h"
 #include "logic/reward/reward_enum.h"
-#include "obj/tile/tile_enum.h"
+#include "logic/tile/tile_enum.h"
 #include "obj/tile/util_tile.h"
 #include "runtime/anim/juggler.h"
 #include "runtime/display/tween_props.h"
@@ -72,7 +72,7 @@ void normal::init() {
     add_child(gift_box_);
 
     for (const int col : {2, 3, 4}) {
-        auto lock = std::make_shared<obj::obstacle>(::obj::tile::tile_enum::TILE_LOCK);
+        auto lock = std::make_shared<obj::obstacle>(::logic::tile::tile_enum::TILE_LOCK);
         const double inset = 2 == col ? OBSTACLE_INSET : (4 == col ? -OBSTACLE_INSET : 0);
         lock->set_position(::obj::tile::util_tile::calc_tile_list_pos_x(col) + inset, OBSTACLE_Y);
         add_child(lock);

@@ -2,10 +2,10 @@
 
 #include "common_lib/image/image_manager.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
+#include "logic/item/item_enum.h"
+#include "logic/item/item_info_manager.h"
 #include "obj/item/item_base.h"
-#include "obj/item/item_enum.h"
 #include "obj/item/item_factory.h"
-#include "obj/item/item_info_manager.h"
 #include "runtime/anim/juggler.h"
 #include "runtime/display/tween_props.h"
 #include "stages/game/istage_field.h"
@@ -14,7 +14,7 @@ namespace stages::game::game_ui::item {
 
 namespace {
 using common_lib::image::image_manager;
-using obj::item::item_enum;
+using logic::item::item_enum;
 
 std::shared_ptr<rt::image> book_picture(const char* in_name) {
     auto texture = image_manager::getInstance().get_texture_from_atlas(image_manager::TEXTURE_ATLAS_INGAME, in_name);
@@ -47,7 +47,7 @@ bool item_group::refresh() {
         remove_child(each.get());
     }
     data_.clear();
-    for (auto& [index, info] : obj::item::item_info_manager::getInstance().data()) {
+    for (auto& [index, info] : logic::item::item_info_manager::getInstance().data()) {
         if (item_enum::TYPE_MANUAL != info.type() || info.did_used()) continue;
         if (!info.is_free() && item_enum::IS_USED_STATE != info.use_state()) continue;
         auto widget = obj::item::item_factory::getInstance().make(owner_.brain(), index);

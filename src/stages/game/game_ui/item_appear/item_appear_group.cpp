@@ -3,8 +3,8 @@
 #include "common_lib/image/image_manager.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/enums.h"
-#include "obj/item/item_enum.h"
-#include "obj/item/item_info_manager.h"
+#include "logic/item/item_enum.h"
+#include "logic/item/item_info_manager.h"
 #include "stages/game/game_data.h"
 #include "stages/game/game_ui/item_appear/item_appear_abstract.h"
 #include "stages/game/game_ui/item_appear/item_appear_factory.h"
@@ -14,7 +14,7 @@
 namespace stages::game::game_ui::item_appear {
 
 namespace {
-using obj::item::item_enum;
+using logic::item::item_enum;
 
 // The dice and the tile minus change nothing in a survival run.
 bool is_skipped_in_survival(std::uint32_t in_index) {
@@ -41,7 +41,7 @@ bool item_appear_group::refresh() {
     if (!owner_ || logic::dress_room::full_set::full_set_manager::getInstance().is_trial_full_set()) return false;
     remove_items();
     const bool survival = owner_->game_data().is_survival_mode();
-    for (auto& [index, info] : obj::item::item_info_manager::getInstance().data()) {
+    for (auto& [index, info] : logic::item::item_info_manager::getInstance().data()) {
         if (item_enum::TYPE_AUTO != info.type() || item_enum::ITEM_THUNDER == index) continue;
         if (item_enum::IS_USED_STATE != info.use_state()) continue;
         if (survival && is_skipped_in_survival(index)) continue;

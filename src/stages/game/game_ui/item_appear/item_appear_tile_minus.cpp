@@ -1,9 +1,9 @@
 #include "stages/game/game_ui/item_appear/item_appear_tile_minus.h"
 
-#include "obj/item/item_enum.h"
+#include "logic/item/item_enum.h"
+#include "logic/tile/tile_enum.h"
 #include "obj/tile/logic/tile_generator.h"
 #include "obj/tile/tile.h"
-#include "obj/tile/tile_enum.h"
 #include "runtime/anim/juggler.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
@@ -17,7 +17,7 @@
 namespace stages::game::game_ui::item_appear {
 
 item_appear_tile_minus::item_appear_tile_minus(item_appear_group& in_owner)
-    : item_appear_abstract(in_owner, obj::item::item_enum::ITEM_TILE_MINUS) {}
+    : item_appear_abstract(in_owner, logic::item::item_enum::ITEM_TILE_MINUS) {}
 
 bool item_appear_tile_minus::appear_ani() {
     after_step(&item_appear_tile_minus::show_ban_tile);
@@ -36,9 +36,9 @@ void item_appear_tile_minus::show_ban_tile() {
         onComplete();
         return;
     }
-    const obj::tile::tile_index banned = field->game_data().ban_tile_index();
+    const logic::tile::tile_index banned = field->game_data().ban_tile_index();
     for (const auto& [kind, chapters] : *enabled) {
-        if (kind != obj::tile::to_number(banned)) continue;
+        if (kind != logic::tile::to_number(banned)) continue;
         auto made = obj::tile::logic::tile_generator::getInstance().make_new_tile(banned, *this);
         if (!made) continue;
         // Centred where the card stood.

@@ -8,8 +8,8 @@
 #include "logic/stage_data/data/stage_data.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/stage_data_enum.h"
-#include "obj/tile/tile_enum.h"
-#include "obj/tile/tile_info_manager.h"
+#include "logic/tile/tile_enum.h"
+#include "logic/tile/tile_info_manager.h"
 #include "stages/game/game_ui/start_mission/panel_text.h"
 
 namespace stages::game::game_ui::start_mission {
@@ -18,7 +18,7 @@ namespace {
 using logic::lang::lang_enum;
 using logic::lang::lang_format;
 using logic::lang::text_of;
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 
 constexpr double TITLE_Y = 24;
 constexpr double TITLE_HEIGHT = 52;
@@ -118,8 +118,8 @@ void layer_stage_mode::set_tile_mission(const mission_list::condition_table* in_
     for (const auto& [index, need] : *in_table) {
         const auto required = need > 0 ? static_cast<std::uint32_t>(need) : 0u;
         if (0 == required) continue;
-        const auto tile = obj::tile::to_tile_index(index);
-        auto& tiles = obj::tile::tile_info_manager::getInstance();
+        const auto tile = logic::tile::to_tile_index(index);
+        auto& tiles = logic::tile::tile_info_manager::getInstance();
         std::int32_t line = lang_enum::TXT_MISSION_SPECIAL_TILE;
         if (tile_enum::TILE_MAKE_EMPTY == tile) {
             txt_detail_->set_text(text_of(lang_enum::TXT_MISSION_MAGIC_DICE));

@@ -1,8 +1,8 @@
 #include "stages/game/game_ui/start_mission/mission_list.h"
 
 #include "common_lib/image/image_manager.h"
-#include "obj/tile/tile_enum.h"
-#include "obj/tile/tile_info_manager.h"
+#include "logic/tile/tile_enum.h"
+#include "logic/tile/tile_info_manager.h"
 
 namespace stages::game::game_ui::start_mission {
 
@@ -28,7 +28,7 @@ std::uint32_t mission_list::set_info(const condition_table* in_table, std::uint3
         const auto count = need > 0 ? static_cast<std::uint32_t>(need) : 0u;
         if (0 == count) continue;
         const std::string picture =
-            obj::tile::tile_info_manager::getInstance().get_normal_img_path(obj::tile::to_tile_index(tile));
+            logic::tile::tile_info_manager::getInstance().get_normal_img_path(logic::tile::to_tile_index(tile));
         if (add(image_manager::TEXTURE_ATLAS_INGAME, picture, count)) ++in_make_count;
     }
     return in_make_count;

@@ -15,7 +15,6 @@
 #include "logic/stage_data/stage_data_manager.h"
 #include "logic/world/data/world_data.h"
 #include "logic/world/world_manager.h"
-#include "obj/character/overview_character_abstract_gpu.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
 #include "stages/game/game_data.h"
@@ -23,6 +22,7 @@
 #include "stages/game/game_end_data.h"
 #include "stages/game/result/fail/fade_in_slide_out.h"
 #include "stages/game/result/fail/mission/mission_gpu.h"
+#include "ui/figure/overview_character_abstract_gpu.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popup/popup_queue.h"
@@ -223,9 +223,9 @@ bool form_fail_gpu::show(const rt::payload& in_obj) {
 
 void form_fail_gpu::init_character() {
     if (character_ || !character_layer_) return;
-    character_ = std::make_unique<obj::character::overview_character_front_gpu>(character_layer_, 0, 0, 1);
+    character_ = std::make_unique<ui::figure::overview_character_front_gpu>(character_layer_, 0, 0, 1);
     auto* view = character_.get();
-    character_loaded_ = character_->add_listener(obj::character::overview_character_abstract_gpu::EVENT_LOADED,
+    character_loaded_ = character_->add_listener(ui::figure::overview_character_abstract_gpu::EVENT_LOADED,
                                                  [view](rt::event&) { view->set_emotion(EMOTION_SAD); });
     character_->init_armature_set();
     character_->set_emotion(EMOTION_SAD);

@@ -18,7 +18,7 @@
 #include "ui/tween/tween_scale_repeat.h"
 #include "ui/util/gpu/button.h"
 
-namespace obj::character {
+namespace ui::figure {
 class overview_character_front_gpu;
 }
 namespace stages::game {
@@ -97,7 +97,7 @@ private:
     std::shared_ptr<ui::gpu::decoration> deco_doll_;
     std::shared_ptr<rt::text_field> txt_title_;
     std::shared_ptr<rt::container> character_layer_;
-    std::unique_ptr<obj::character::overview_character_front_gpu> character_;
+    std::unique_ptr<ui::figure::overview_character_front_gpu> character_;
     rt::subscription character_loaded_;
     std::shared_ptr<ui::util::gpu::button> btn_close_;
     std::shared_ptr<success::btn_retry> btn_retry_;

@@ -77,9 +77,9 @@ void share_scene::on_atlas(const std::shared_ptr<rt::texture_atlas>& in_atlas) {
     figure_holder_ = std::make_shared<rt::container>();
     figure_holder_->set_position(FIGURE_X, FIGURE_Y);
     add_child(figure_holder_);
-    figure_ = std::make_unique<obj::character::overview_character_front_gpu>(figure_holder_, 0, 0, 1);
+    figure_ = std::make_unique<ui::figure::overview_character_front_gpu>(figure_holder_, 0, 0, 1);
     std::weak_ptr<share_scene> me = self<share_scene>();
-    figure_listener_ = figure_->add_listener(obj::character::overview_character_abstract_gpu::EVENT_LOADED,
+    figure_listener_ = figure_->add_listener(ui::figure::overview_character_abstract_gpu::EVENT_LOADED,
                                              [me](rt::event&) {
                                                  if (auto card = me.lock()) card->share();
                                              });

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "loading/loading_hold.h"
-#include "obj/character/overview_character_abstract_gpu.h"
 #include "runtime/core/timers.h"
 #include "runtime/display/container.h"
 #include "runtime/display/image.h"
 #include "runtime/display/texture_atlas.h"
 #include "runtime/text/text_field.h"
+#include "ui/figure/overview_character_abstract_gpu.h"
 
 namespace stages::game {
 class game_end_data;
@@ -53,7 +53,7 @@ private:
     std::shared_ptr<rt::text_field> txt_level_;
     std::vector<std::shared_ptr<rt::image>> img_stars_;
     std::shared_ptr<rt::container> figure_holder_;
-    std::unique_ptr<obj::character::overview_character_front_gpu> figure_;
+    std::unique_ptr<ui::figure::overview_character_front_gpu> figure_;
     rt::subscription figure_listener_;
     rt::timer_handle wait_timer_;
     loading::loading_hold circle_hold_;

@@ -25,7 +25,7 @@
 namespace stages::game::state::fastup {
 
 namespace {
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 constexpr double SPEED_SEC = 0.3;
 constexpr std::uint32_t MIDDLE_COLUMN = 3;
 constexpr std::uint32_t COLUMNS = 7;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common_lib/state/state.h"
-#include "obj/tile/tile_enum.h"
+#include "logic/tile/tile_enum.h"
 #include "runtime/core/timers.h"
 
 namespace stages::game {
@@ -59,7 +59,7 @@ public:
     std::uint32_t max_row() const { return max_row_; }
     std::uint32_t ui_show_row() const { return ui_show_row_; }
     std::uint32_t break_tile_count() const { return break_tile_count_; }
-    obj::tile::tile_index effect_tile_index() const { return effect_tile_index_; }
+    logic::tile::tile_index effect_tile_index() const { return effect_tile_index_; }
 
 private:
     // Breaks the next cell and moves on; true when the sweep has passed its
@@ -76,7 +76,7 @@ private:
     bool need_show_ui_ = true;
     bool is_max_combo_ui_ = false;
     bool is_play_by_5tile_ = false;
-    obj::tile::tile_index effect_tile_index_ = obj::tile::tile_enum::TILE_NONE;
+    logic::tile::tile_index effect_tile_index_ = logic::tile::tile_enum::TILE_NONE;
     std::uint32_t break_tile_count_ = 0;
     std::uint32_t one_tile_score_ = 0;
     std::vector<rt::timer_handle> sound_timers_;

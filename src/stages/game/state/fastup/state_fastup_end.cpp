@@ -4,9 +4,10 @@
 #include <memory>
 
 #include "common_lib/owner/owners.h"
+#include "logic/enums.h"
+#include "logic/tile/tile_enum.h"
 #include "obj/character/chaser/chaser.h"
 #include "obj/monster/monster_list.h"
-#include "obj/tile/tile_enum.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/state_play.h"
 #include "stages/game/state/util/sweep_support.h"
@@ -39,7 +40,7 @@ void state_fastup_end::enter(stages::game::istage_field& in_owner) {
         // The board slides down by d in the slide time, slowing evenly to
         // the speed it had before the sweep.
         const double speed = physics.tile_velocity_backup();
-        const double d = std::abs(obj::tile::tile_enum::TILE_LIST_START_Y - ENTRY_Y);
+        const double d = std::abs(logic::enums::tile_list_start_y() - ENTRY_Y);
         const double accel = 2 * (d - SLIDE_SEC * speed) / (SLIDE_SEC * SLIDE_SEC);
         board->set_y(ENTRY_Y);
         physics.set_tile_velocity(speed + SLIDE_SEC * accel);
@@ -57,7 +58,7 @@ void state_fastup_end::execute(stages::game::istage_field& in_owner, double in_e
     auto* machine = stage->state_machine();
     if (!machine || machine->current_state() != this) return;
     auto* board = stage->tile_list();
-    if (!board || board->y() < obj::tile::tile_enum::TILE_LIST_START_Y) return;
+    if (!board || board->y() < logic::enums::tile_list_start_y()) return;
     // Back at the start height: the end of the board, or play again.
     if (stage->check_game_end()) return;
     machine->change_state(&state_play::getInstance());

@@ -1,8 +1,8 @@
 #include "stages/game/state/fever/state_fever_abstract.h"
 
 #include "logic/game/game_manager.h"
+#include "logic/tile/tile_enum.h"
 #include "obj/tile/tile.h"
-#include "obj/tile/tile_enum.h"
 #include "stages/game/effect/tile_effect.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/tile/container/container_tiles.h"
@@ -10,7 +10,7 @@
 namespace stages::game::state::fever {
 
 namespace {
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 constexpr int LAST_COLUMN = 6;
 }  // namespace
 

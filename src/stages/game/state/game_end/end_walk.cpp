@@ -2,11 +2,11 @@
 
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
+#include "logic/tile/tile_enum.h"
 #include "obj/character/friend/companion.h"
 #include "obj/character/friend/friend_list.h"
 #include "obj/character/hero/hero.h"
 #include "obj/pet/pet_list.h"
-#include "obj/tile/tile_enum.h"
 #include "stages/game/effect/pop_effect.h"
 #include "stages/game/effect/tile_effect.h"
 #include "stages/game/game_end/game_end.h"
@@ -31,7 +31,7 @@ void end_walk::bump(stage_field& in_stage) {
     auto* hero = in_stage.hero();
     auto* effects = in_stage.tile_effect();
     if (!hero || !effects) return;
-    effects->make_item_using_pos(obj::tile::tile_enum::TILE_SPECIAL_TILE, obj::tile::tile_enum::BREAK_TYPE_ETC,
+    effects->make_item_using_pos(logic::tile::tile_enum::TILE_SPECIAL_TILE, logic::tile::tile_enum::BREAK_TYPE_ETC,
                                  static_cast<int>(hero->x()), static_cast<int>(hero->y()), false);
 }
 

@@ -1,12 +1,12 @@
 #include "stages/game/state/game_end/first_clear_reward.h"
 
+#include "logic/item/item_info_manager.h"
+#include "logic/item/item_manager.h"
 #include "logic/reward/local_data.h"
 #include "logic/reward/reward_enum.h"
 #include "logic/stage_data/data/stage_data.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/stage_data_manager.h"
-#include "obj/item/item_info_manager.h"
-#include "obj/item/item_manager.h"
 
 namespace stages::game::state::game_end {
 
@@ -38,12 +38,12 @@ bool first_clear_reward::take_local(const logic::reward::reward_data& in_reward)
     const std::int32_t item = logic::reward::reward_enum::convert_to_item_index(in_reward.type());
     if (item < 0) return false;
     const auto index = static_cast<std::uint32_t>(item);
-    auto& items = obj::item::item_info_manager::getInstance();
+    auto& items = logic::item::item_info_manager::getInstance();
     auto* info = items.get_info(index);
     if (!info) return false;
     items.set_use_state(index, USE_STATE_SELECTED);
     info->set_did_used(false);
-    obj::item::item_manager::getInstance().take_item(index, in_reward.count(), false);
+    logic::item::item_manager::getInstance().take_item(index, in_reward.count(), false);
     return true;
 }
 

@@ -5,11 +5,11 @@
 #include "common_lib/owner/owners.h"
 #include "obj/character/chaser/chaser.h"
 #include "obj/character/hero/hero.h"
-#include "obj/character/hero/hero_enum.h"
 #include "sound/SoundManager.h"
 #include "stages/game/game_ui/bubble_help/bubble_help_enum.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/game_end/state_end.h"
+#include "ui/figure/figure_enum.h"
 
 namespace stages::game::state::game_end {
 
@@ -25,7 +25,7 @@ void state_end_chaser_appear::enter(stages::game::istage_field& in_owner) {
     is_played_death_sound_ = false;
     auto* hero = stage->hero();
     if (hero) {
-        hero->set_view_front(obj::character::hero::hero_enum::EMOTION_SURPRISE);
+        hero->set_view_front(ui::figure::figure_enum::EMOTION_SURPRISE);
         hero->show_bubble_help(game_ui::bubble_help::bubble_help_enum::TYPE_OOPS, true);
         hero->hide_move_count();
         if (auto* chaser = stage->chaser()) chaser->go_forward(hero->x(), hero->y(), LUNGE_SECONDS);

@@ -5,6 +5,7 @@
 
 #include "common_lib/owner/owners.h"
 #include "logic/Session.h"
+#include "logic/tile/tile_enum.h"
 #include "logic/world/world_manager.h"
 #include "obj/character/friend/friend_list.h"
 #include "obj/character/hero/hero.h"
@@ -12,7 +13,6 @@
 #include "obj/character/runaway/zizi.h"
 #include "obj/pet/pet_list.h"
 #include "obj/tile/tile.h"
-#include "obj/tile/tile_enum.h"
 #include "stages/game/effect/tile_effect.h"
 #include "stages/game/game_data.h"
 #include "stages/game/game_end/game_end.h"
@@ -34,7 +34,7 @@ namespace stages::game::state::game_end {
 
 namespace {
 
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 
 ::stages::game::game_end::game_end* scenery(stage_field& in_stage) {
     auto* background = in_stage.bg_scene();

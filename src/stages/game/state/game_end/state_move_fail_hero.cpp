@@ -4,11 +4,11 @@
 
 #include "common_lib/owner/owners.h"
 #include "obj/character/hero/hero.h"
-#include "obj/character/hero/hero_enum.h"
 #include "stages/game/game_end/obj/obstacle.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/game_end/end_walk.h"
 #include "stages/game/state/game_end/state_stop_hero.h"
+#include "ui/figure/figure_enum.h"
 
 namespace stages::game::state::game_end {
 
@@ -61,7 +61,7 @@ void state_move_fail_hero::execute(stages::game::istage_field& in_owner, double 
     if (hero) {
         if (auto* scene = end_walk::normal_of(*stage))
             scene->show_fail_emotion(hero->x() + FAIL_EMOTION_OFFSET_X, hero->y() + FAIL_EMOTION_OFFSET_Y);
-        hero->set_view_front(obj::character::hero::hero_enum::EMOTION_SAD);
+        hero->set_view_front(ui::figure::figure_enum::EMOTION_SAD);
     }
     auto& stop = state_stop_hero::getInstance();
     stop.set_duration(STOP_SECONDS);

@@ -10,7 +10,7 @@
 #include "logic/stage_data/info/fail_info_manager.h"
 #include "logic/stage_data/stage_data_enum.h"
 #include "logic/stage_data/stage_data_manager.h"
-#include "obj/tile/tile_enum.h"
+#include "logic/tile/tile_enum.h"
 #include "sound/SoundManager.h"
 #include "stages/game/game_data.h"
 #include "stages/game/game_end_data.h"
@@ -76,8 +76,8 @@ bool state_result::check_show_tip(stages::game::stage_field& in_stage) {
     facts.stage_lv = logic::stage_data::stage_data_manager::getInstance().current_stage_lv();
     facts.fail_count = logic::stage_data::info::fail_info_manager::getInstance().fail_count();
     facts.use_move_limit = run.use_move_limit();
-    facts.lock_progress = run.get_mission_progress(obj::tile::tile_enum::TILE_LOCK);
-    facts.bread_progress = run.get_mission_progress(obj::tile::tile_enum::TILE_BREAD);
+    facts.lock_progress = run.get_mission_progress(logic::tile::tile_enum::TILE_LOCK);
+    facts.bread_progress = run.get_mission_progress(logic::tile::tile_enum::TILE_BREAD);
     const auto tip = fail_tip::choose(facts);
     if (!tip) return false;
     return logic::help::help_manager::getInstance().check_show_popup(tip->type, tip->is_force,

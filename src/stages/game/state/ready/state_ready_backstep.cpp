@@ -5,13 +5,13 @@
 #include <memory>
 
 #include "common_lib/owner/owners.h"
+#include "logic/enums.h"
 #include "logic/stage_data/stage_data_enum.h"
+#include "logic/tile/tile_enum.h"
 #include "obj/character/chaser/chaser.h"
-#include "obj/character/hero/hero_enum.h"
 #include "obj/character/runaway/runaway.h"
 #include "obj/character/runaway/runaway_list.h"
 #include "obj/pet/pet_list.h"
-#include "obj/tile/tile_enum.h"
 #include "sound/SoundManager.h"
 #include "stages/game/bg/bg_list.h"
 #include "stages/game/game_data.h"
@@ -53,7 +53,7 @@ void state_ready_backstep::enter(stages::game::istage_field& in_owner) {
     auto* board = stage->tile_list();
     if (hero) hero->check_show_shield_item(true);
 
-    const double start_y = obj::character::hero::hero_enum::START_POS_Y;
+    const double start_y = logic::enums::hero_start_pos_y();
     const double way_back = hero ? std::abs(hero->y() - start_y) : 0;
     // A speed not set yet (marked -1) is a board standing still.
     const double board_speed = board ? std::max(0.0, board->util_physics().tile_velocity()) : 0;
@@ -67,7 +67,7 @@ void state_ready_backstep::enter(stages::game::istage_field& in_owner) {
     if (board) {
         auto& physics = board->util_physics();
         physics.backup_speed();
-        const double drop = std::abs(obj::tile::tile_enum::TILE_LIST_START_Y - BOARD_ENTRY_Y);
+        const double drop = std::abs(logic::enums::tile_list_start_y() - BOARD_ENTRY_Y);
         const double level_speed = std::max(0.0, physics.tile_velocity_backup());
         const double board_decel = deceleration_over(drop, level_speed, DURATION);
         board->set_y(BOARD_ENTRY_Y);
@@ -87,7 +87,7 @@ void state_ready_backstep::execute(stages::game::istage_field& in_owner, double 
     vel_ += accel_ * in_elapsed;
     const double step = vel_ * in_elapsed;
     auto* hero = stage->hero();
-    if (hero) hero->set_y(std::min(hero->y() + step, obj::character::hero::hero_enum::START_POS_Y));
+    if (hero) hero->set_y(std::min(hero->y() + step, logic::enums::hero_start_pos_y()));
     if (auto* runaway = shown_runaway(*stage)) runaway->set_y(std::min(runaway->y() + step, RUNAWAY_REST_Y));
     double board_moved = 0;
     if (auto* board = stage->tile_list()) {
@@ -110,7 +110,7 @@ void state_ready_backstep::exit(stages::game::istage_field& in_owner) {
     if (!stage) return;
     if (auto* board = stage->tile_list()) board->util_physics().restore_speed();
     if (auto* chaser = stage->chaser()) chaser->start_heart_beat();
-    if (auto* hero = stage->hero()) hero->set_y(obj::character::hero::hero_enum::START_POS_Y);
+    if (auto* hero = stage->hero()) hero->set_y(logic::enums::hero_start_pos_y());
     stage->hide_intro();
 }
 

@@ -4,12 +4,12 @@
 
 #include "common_lib/owner/owners.h"
 #include "obj/character/chaser/chaser.h"
-#include "obj/character/hero/hero_enum.h"
 #include "obj/pet/pet_list.h"
 #include "sound/SoundManager.h"
 #include "stages/game/effect/pop_effect.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/ready/state_ready_run.h"
+#include "ui/figure/figure_enum.h"
 
 namespace stages::game::state::ready {
 
@@ -33,7 +33,7 @@ void state_ready_chaser_appear::enter(stages::game::istage_field& in_owner) {
     is_noticed_ = false;
     auto* hero = stage->hero();
     if (!hero) return;
-    hero->set_view_front(obj::character::hero::hero_enum::EMOTION_NORMAL);
+    hero->set_view_front(ui::figure::figure_enum::EMOTION_NORMAL);
     if (auto* chaser = stage->chaser()) chaser->appear(hero->x(), hero->y(), true);
 }
 
@@ -47,7 +47,7 @@ void state_ready_chaser_appear::execute(stages::game::istage_field& in_owner, do
         if (hero) {
             if (auto* pop = stage->pop_effect())
                 pop->make(QUESTION_MARK, hero->x() + QUESTION_OFFSET_X, hero->y() + QUESTION_OFFSET_Y, 0);
-            hero->set_view_front(obj::character::hero::hero_enum::EMOTION_SURPRISE);
+            hero->set_view_front(ui::figure::figure_enum::EMOTION_SURPRISE);
         }
         sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_KOLU_SHOCK);
     }

@@ -5,10 +5,10 @@
 #include "common_lib/owner/owners.h"
 #include "logic/enums.h"
 #include "obj/character/friend/friend_list.h"
-#include "obj/character/hero/hero_enum.h"
 #include "obj/pet/pet_list.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/ready/state_ready_survival.h"
+#include "ui/figure/figure_enum.h"
 
 namespace stages::game::state::ready {
 
@@ -47,7 +47,7 @@ void state_ready_survival_bridge_walk::execute(stages::game::istage_field& in_ow
     const double step = VEL * in_elapsed;
     hero->set_y(hero->y() - step);
     if (auto* friends = stage->friend_list()) friends->move(-step);
-    const double start_y = obj::character::hero::hero_enum::START_POS_Y;
+    const double start_y = logic::enums::hero_start_pos_y();
     if (hero->y() > start_y) return;
     hero->set_y(start_y);
     if (auto* machine = stage->state_machine()) machine->change_state(&state_ready_survival::getInstance());
@@ -56,7 +56,7 @@ void state_ready_survival_bridge_walk::execute(stages::game::istage_field& in_ow
 void state_ready_survival_bridge_walk::exit(stages::game::istage_field& in_owner) {
     auto* stage = dynamic_cast<stage_field*>(&in_owner);
     if (!stage) return;
-    if (auto* hero = stage->hero()) hero->set_view_front(obj::character::hero::hero_enum::EMOTION_NORMAL);
+    if (auto* hero = stage->hero()) hero->set_view_front(ui::figure::figure_enum::EMOTION_NORMAL);
     if (auto* friends = stage->friend_list()) friends->set_view(true);
 }
 

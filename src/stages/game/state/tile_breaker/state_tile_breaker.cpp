@@ -6,11 +6,11 @@
 #include "logic/help/help_enum.h"
 #include "logic/score/local_data.h"
 #include "logic/score/score_enum.h"
+#include "logic/tile/tile_enum.h"
 #include "obj/character/chaser/chaser.h"
 #include "obj/character/runaway/runaway_list.h"
 #include "obj/monster/monster_list.h"
 #include "obj/tile/tile.h"
-#include "obj/tile/tile_enum.h"
 #include "runtime/core/loop.h"
 #include "stages/game/effect/tile_effect.h"
 #include "stages/game/fever/fever_gauge.h"
@@ -26,7 +26,7 @@
 namespace stages::game::state::tile_breaker {
 
 namespace {
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 constexpr double SPEED_UP_SEC = 0.3;
 constexpr std::uint32_t SOUND_EVERY = 6;
 constexpr std::uint32_t COMBO_EVERY = 7;

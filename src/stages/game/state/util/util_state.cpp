@@ -2,12 +2,12 @@
 
 #include "logic/enums.h"
 #include "logic/game/game_manager.h"
+#include "logic/tile/tile_enum.h"
 #include "obj/character/hero/hero.h"
 #include "obj/monster/monster.h"
 #include "obj/monster/monster_enum.h"
 #include "obj/monster/monster_list.h"
 #include "obj/tile/tile.h"
-#include "obj/tile/tile_enum.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/state_shield.h"
 #include "stages/game/state/state_shield_card.h"
@@ -31,7 +31,7 @@ unsigned util_state::check_hero_collision(stages::game::stage_field& in_stage) {
     obj::character::hero::hero* hero = in_stage.hero();
     obj::tile::tile* tile = in_stage.find_collision_tile();
     if (!hero || !tile) return collision_no();
-    if (obj::tile::tile_enum::TYPE_TRANSPARENT == tile->type()) return collision_no();
+    if (logic::tile::tile_enum::TYPE_TRANSPARENT == tile->type()) return collision_no();
     // Pickups are taken also while she walks sideways.
     if (in_stage.check_take_item(tile)) return enums::COLLISION_RESULT_ITEM;
     if (hero->is_moving()) return collision_no();
@@ -42,7 +42,7 @@ unsigned util_state::check_hero_collision(stages::game::stage_field& in_stage) {
         hero->auto_move();
         return enums::COLLISION_RESULT_NO;
     }
-    const bool is_wall = obj::tile::tile_enum::TILE_WALL == tile->index();
+    const bool is_wall = logic::tile::tile_enum::TILE_WALL == tile->index();
     in_stage.set_struggle(tile);
     return is_wall ? enums::COLLISION_RESULT_WALL : enums::COLLISION_RESULT_OK;
 }

@@ -7,7 +7,7 @@ namespace stages::game::tile::container {
 
 bool bomb_tiles::make(int in_col, int in_row) {
     auto mark = obj::tile::logic::tile_generator::getInstance().make_tile_at_tile_list(
-        obj::tile::tile_enum::TILE_BOMB, board_, false);
+        logic::tile::tile_enum::TILE_BOMB, board_, false);
     if (!mark) return false;
     mark->set_array_pos(in_col, in_row);
     mark->set_position(mark->real_x() + MARK_OFFSET, mark->real_y() + MARK_OFFSET);

@@ -5,7 +5,7 @@
 
 namespace stages::game::tile::container {
 
-bool bridge_tiles::make(int in_col, int in_row, obj::tile::tile_index in_bridge) {
+bool bridge_tiles::make(int in_col, int in_row, logic::tile::tile_index in_bridge) {
     if (get_tile(in_col, in_row)) return false;
     auto piece = obj::tile::logic::tile_generator::getInstance().make_tile_at_tile_list(in_bridge, board_, true);
     if (!piece) return false;

@@ -1,7 +1,7 @@
 #pragma once
 // The bridge pieces laid over cells; at most one per cell. A dropped row
 // takes its bridges with it, never back into the pool.
-#include "obj/tile/tile_enum.h"
+#include "logic/tile/tile_enum.h"
 #include "stages/game/tile/container/container_etc_tiles.h"
 
 namespace stages::game::tile::container {
@@ -9,7 +9,7 @@ namespace stages::game::tile::container {
 class bridge_tiles : public container_etc_tiles {
 public:
     using container_etc_tiles::container_etc_tiles;
-    bool make(int in_col, int in_row, obj::tile::tile_index in_bridge);
+    bool make(int in_col, int in_row, logic::tile::tile_index in_bridge);
     bool clear_row(int in_row);
 };
 

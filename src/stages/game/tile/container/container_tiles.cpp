@@ -3,7 +3,7 @@
 #include <array>
 
 #include "logic/help/help_enum.h"
-#include "obj/tile/tile_info_manager.h"
+#include "logic/tile/tile_info_manager.h"
 #include "obj/tile/util_tile.h"
 #include "obj/monster/monster_manager.h"
 #include "obj/wall/wall_manager.h"
@@ -22,13 +22,13 @@
 namespace stages::game::tile::container {
 
 namespace {
-using obj::tile::tile_enum;
-using obj::tile::to_number;
+using logic::tile::tile_enum;
+using logic::tile::to_number;
 constexpr int COLS = tile_enum::TILE_MAX_COL;
 
 obj::tile::logic::tile_generator& generator() { return obj::tile::logic::tile_generator::getInstance(); }
 
-bool is_uncounted_blocker(obj::tile::tile_index in_index) {
+bool is_uncounted_blocker(logic::tile::tile_index in_index) {
     return tile_enum::TILE_LOCK == in_index || tile_enum::TILE_WALL == in_index ||
            tile_enum::TILE_LOCK_HIDDEN == in_index;
 }
@@ -69,12 +69,12 @@ bool container_tiles::make_tiles(int in_hero_col) {
 
     box_rows_.emplace_back(COLS);
     const util::chapter_data& rules = board_.chapter_data();
-    std::array<obj::tile::tile_index, COLS> boxes{};
+    std::array<logic::tile::tile_index, COLS> boxes{};
     const obj::tile::logic::board_view with_row{tiles_, box_rows_, board_, *stage};
-    const obj::tile::tile_index last_box = generator().make_special_tiles(
+    const logic::tile::tile_index last_box = generator().make_special_tiles(
         with_row, number, in_hero_col, rules.special_tile_percent(), rules.special_tile_auto_show(),
         rules.special_tile_x2_percent(), rules.special_tile_x2_auto_show(), wall_row,
-        [this, number](int in_col, int in_row, obj::tile::tile_index in_box) {
+        [this, number](int in_col, int in_row, logic::tile::tile_index in_box) {
             if (!board_.container_special_tiles()->make(in_col, in_row, in_box)) return false;
             box_rows_[static_cast<std::size_t>(number)][static_cast<std::size_t>(in_col)] =
                 board_.container_special_tiles()->get_tile(in_col, in_row);
@@ -90,7 +90,7 @@ bool container_tiles::make_tiles(int in_hero_col) {
 }
 
 std::shared_ptr<obj::tile::tile> container_tiles::make_tile_internal(int in_col, int in_row,
-                                                                    obj::tile::tile_index in_index) {
+                                                                    logic::tile::tile_index in_index) {
     auto made = generator().make_tile_at_tile_list(in_index, board_, true);
     if (!made) return nullptr;
     made->set_array_pos(in_col, in_row);
@@ -98,7 +98,7 @@ std::shared_ptr<obj::tile::tile> container_tiles::make_tile_internal(int in_col,
     return made;
 }
 
-std::shared_ptr<obj::tile::tile> container_tiles::make_tile(int in_col, int in_row, obj::tile::tile_index in_index) {
+std::shared_ptr<obj::tile::tile> container_tiles::make_tile(int in_col, int in_row, logic::tile::tile_index in_index) {
     if (!in_grid(in_col, in_row) || get_tile(in_col, in_row)) return nullptr;
     auto made = make_tile_internal(in_col, in_row, in_index);
     if (made) tiles_[static_cast<std::size_t>(in_row)][static_cast<std::size_t>(in_col)] = made;
@@ -196,11 +196,11 @@ bool container_tiles::update_tile_pos() {
     return true;
 }
 
-bool container_tiles::add_get_tile_count(obj::tile::tile_index in_index, int in_x, int in_y, bool in_count) {
+bool container_tiles::add_get_tile_count(logic::tile::tile_index in_index, int in_x, int in_y, bool in_count) {
     if (!in_count) return false;
     istage_field* stage = board_.owner();
     if (!stage) return false;
-    const obj::tile::tile_index root = obj::tile::util_tile::get_root_tile_index(in_index);
+    const logic::tile::tile_index root = obj::tile::util_tile::get_root_tile_index(in_index);
     if (!stage->game_data().is_mission_tile(root)) return false;
     if (!stage->add_get_tile_count(to_number(root), 1)) return false;
     auto* group = stage->remain_get_item_group();
@@ -219,7 +219,7 @@ std::uint32_t container_tiles::get_screen_tile_count() const {
     const int last = static_cast<int>(tiles_.size()) - SCREEN_TOP_INVISIBLE_ROW;
     for (int row = 0; row < last; ++row)
         for (const auto& cell : tiles_[static_cast<std::size_t>(row)])
-            if (cell && tile_enum::TYPE_ITEM != obj::tile::tile_info_manager::getInstance().type(cell->index()) &&
+            if (cell && tile_enum::TYPE_ITEM != logic::tile::tile_info_manager::getInstance().type(cell->index()) &&
                 !is_uncounted_blocker(cell->index()))
                 ++count;
     return count;
@@ -238,7 +238,7 @@ std::map<std::uint32_t, std::uint32_t> container_tiles::calc_normal_tile_count_i
     std::map<std::uint32_t, std::uint32_t> counts;
     for (const auto& row : tiles_)
         for (const auto& cell : row)
-            if (cell && tile_enum::TYPE_NORMAL == obj::tile::tile_info_manager::getInstance().type(cell->index()))
+            if (cell && tile_enum::TYPE_NORMAL == logic::tile::tile_info_manager::getInstance().type(cell->index()))
                 ++counts[to_number(cell->index())];
     return counts;
 }

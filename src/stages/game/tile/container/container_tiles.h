@@ -29,9 +29,9 @@ public:
     // One new row at the top; in_hero_col -1 for none.
     bool make_tiles(int in_hero_col);
     // A view of that index at the cell, told its cell, not put in the grid.
-    std::shared_ptr<obj::tile::tile> make_tile_internal(int in_col, int in_row, obj::tile::tile_index in_index);
+    std::shared_ptr<obj::tile::tile> make_tile_internal(int in_col, int in_row, logic::tile::tile_index in_index);
     // None when the row does not exist, the column is outside it or the cell is taken.
-    std::shared_ptr<obj::tile::tile> make_tile(int in_col, int in_row, obj::tile::tile_index in_index);
+    std::shared_ptr<obj::tile::tile> make_tile(int in_col, int in_row, logic::tile::tile_index in_index);
     std::shared_ptr<obj::tile::tile> get_tile(int in_col, int in_row) const;
     const obj::tile::logic::tile_row* get_row(int in_row) const;
     bool set_tile(std::shared_ptr<obj::tile::tile> in_tile, int in_col, int in_row);
@@ -49,7 +49,7 @@ public:
     void clear_tiles();
     bool update_tile_pos();
     // Mission and achievement counting of a removed tile; x and y inside the board.
-    bool add_get_tile_count(obj::tile::tile_index in_index, int in_x, int in_y, bool in_count);
+    bool add_get_tile_count(logic::tile::tile_index in_index, int in_x, int in_y, bool in_count);
     std::uint32_t get_screen_tile_count() const;
     std::uint32_t get_screen_full_tile_count() const;
     // Creature index -> tiles of it on the whole grid, by ascending index.

@@ -7,7 +7,7 @@
 
 namespace stages::game::tile::container {
 
-bool special_tiles::make(int in_col, int in_row, obj::tile::tile_index in_box) {
+bool special_tiles::make(int in_col, int in_row, logic::tile::tile_index in_box) {
     container_tiles* grid = board_.container_tiles();
     if (!grid) return false;
     auto beneath = grid->get_tile(in_col, in_row);

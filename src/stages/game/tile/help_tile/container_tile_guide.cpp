@@ -18,12 +18,12 @@ bool container_tile_guide::make(int in_row, const std::vector<obj::wall::guide_d
     for (const auto& entry : in_entries) {
         const int col = static_cast<int>(entry.col);
         auto cell = board_.container_tiles() ? board_.container_tiles()->get_tile(col, in_row) : nullptr;
-        make_one(entry.type, cell ? cell->index() : obj::tile::tile_enum::TILE_NONE, col, in_row);
+        make_one(entry.type, cell ? cell->index() : logic::tile::tile_enum::TILE_NONE, col, in_row);
     }
     return true;
 }
 
-bool container_tile_guide::make_one(std::uint32_t in_type, obj::tile::tile_index in_tile_index, int in_col,
+bool container_tile_guide::make_one(std::uint32_t in_type, logic::tile::tile_index in_tile_index, int in_col,
                                     int in_row) {
     add(std::make_shared<tile_guide>(in_type, in_tile_index, in_col, in_row));
     return true;

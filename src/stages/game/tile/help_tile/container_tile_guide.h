@@ -27,7 +27,7 @@ public:
     bool check_guide(int in_col, int in_row, int in_to_col, int in_to_row, std::uint32_t in_dir) const;
 
 private:
-    bool make_one(std::uint32_t in_type, obj::tile::tile_index in_tile_index, int in_col, int in_row);
+    bool make_one(std::uint32_t in_type, logic::tile::tile_index in_tile_index, int in_col, int in_row);
     void remove(tile_guide& in_view) override;
 };
 

@@ -4,7 +4,7 @@
 
 #include "conf.h"
 #include "logic/enums.h"
-#include "obj/tile/tile_enum.h"
+#include "logic/tile/tile_enum.h"
 #include "runtime/display/display_object.h"
 #include "runtime/io/join_path.h"
 #include "ui/util/gpu/util.h"
@@ -39,7 +39,7 @@ void help_view::load() {
 }
 
 void help_view::update_when_tile_row_removed() {
-    set_y(y() + obj::tile::tile_enum::TILE_HEIGHT);
+    set_y(y() + logic::tile::tile_enum::TILE_HEIGHT);
     --tile_y_;
 }
 

@@ -22,13 +22,13 @@ std::string ani_of(std::uint32_t in_dir) {
     }
 }
 
-std::string texture_of(obj::tile::tile_index in_index) {
-    const std::uint32_t number = obj::tile::to_number(in_index);
+std::string texture_of(logic::tile::tile_index in_index) {
+    const std::uint32_t number = logic::tile::to_number(in_index);
     return number >= 1 && number <= 7 ? "tile" + std::to_string(number) : "";
 }
 }  // namespace
 
-tile_guide::tile_guide(std::uint32_t in_type, obj::tile::tile_index in_tile_index, int in_col, int in_row)
+tile_guide::tile_guide(std::uint32_t in_type, logic::tile::tile_index in_tile_index, int in_col, int in_row)
     : help_view(in_col, in_row, FILE, ARMATURE_NAME),
       type_(in_type),
       dir_(dir_of(in_type)),

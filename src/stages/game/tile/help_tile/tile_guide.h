@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "obj/tile/tile_enum.h"
+#include "logic/tile/tile_enum.h"
 #include "runtime/events/event_dispatcher.h"
 #include "stages/game/tile/help_tile/help_view.h"
 
@@ -22,7 +22,7 @@ public:
     static constexpr const char* ANI_DOWN = "down";
     static constexpr const char* BONE_TILE = "tile";
 
-    tile_guide(std::uint32_t in_type, obj::tile::tile_index in_tile_index, int in_col, int in_row);
+    tile_guide(std::uint32_t in_type, logic::tile::tile_index in_tile_index, int in_col, int in_row);
 
     // The direction of a guide type (a MOVE_* number; 0 for none).
     static std::uint32_t dir_of(std::uint32_t in_type);
@@ -36,7 +36,7 @@ public:
 
     std::uint32_t type() const { return type_; }
     std::uint32_t dir() const { return dir_; }
-    obj::tile::tile_index tile_index() const { return tile_index_; }
+    logic::tile::tile_index tile_index() const { return tile_index_; }
     const std::string& ani_name() const { return ani_name_; }
     const std::string& tile_texture_name() const { return tile_texture_name_; }
 
@@ -47,7 +47,7 @@ private:
 
     std::uint32_t type_;
     std::uint32_t dir_;
-    obj::tile::tile_index tile_index_;
+    logic::tile::tile_index tile_index_;
     std::string ani_name_;
     std::string tile_texture_name_;
     bool did_set_tile_texture_ = false;

@@ -1,7 +1,7 @@
 #include "stages/game/tile/util/util_physics.h"
 
 #include "logic/dress_room/full_set/full_set_manager.h"
-#include "obj/tile/tile_enum.h"
+#include "logic/tile/tile_enum.h"
 #include "stages/game/chapter/chapter_data.h"
 #include "stages/game/ibrain.h"
 #include "stages/game/istage_field.h"
@@ -24,7 +24,7 @@ bool util_physics::move(double& io_board_y, double in_dt) {
 
 void util_physics::reset() {
     tile_velocity_ = UNSET;
-    tile_velocity_end_ = obj::tile::tile_enum::NORMAL_VELOCITY;
+    tile_velocity_end_ = logic::tile::tile_enum::NORMAL_VELOCITY;
     tile_accel_ = 0;
     clear_backup();
     move_elapsed_ = 0;
@@ -73,8 +73,8 @@ bool util_physics::backup_speed() {
 
 bool util_physics::restore_speed() {
     if (0 == tile_velocity_) {
-        tile_velocity_ = obj::tile::tile_enum::NORMAL_VELOCITY;
-        tile_velocity_end_ = obj::tile::tile_enum::NORMAL_VELOCITY;
+        tile_velocity_ = logic::tile::tile_enum::NORMAL_VELOCITY;
+        tile_velocity_end_ = logic::tile::tile_enum::NORMAL_VELOCITY;
         tile_accel_ = 0;
     }
     if (UNSET == tile_velocity_backup_ || UNSET == tile_velocity_end_ || UNSET == tile_accel_) return false;

@@ -6,9 +6,9 @@
 #include "logic/coin/local_data.h"
 #include "logic/enums.h"
 #include "logic/game/game_manager.h"
+#include "logic/tile/tile_info_manager.h"
 #include "obj/character/hero/ihero.h"
 #include "obj/tile/tile.h"
-#include "obj/tile/tile_info_manager.h"
 #include "obj/tile/util_tile.h"
 #include "runtime/anim/juggler.h"
 #include "runtime/display/stage.h"
@@ -29,12 +29,12 @@
 namespace stages::game::tile::util {
 
 namespace {
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 using obj::tile::util_tile;
 constexpr double HALF = tile_enum::TILE_WIDTH_HALF;
 
 bool is_movable_index(const obj::tile::tile& in_tile) {
-    return obj::tile::tile_info_manager::getInstance().is_enable_move(in_tile.index());
+    return logic::tile::tile_info_manager::getInstance().is_enable_move(in_tile.index());
 }
 double ratio() { return 0 < logic::enums::RESOLUTION_RATIO ? logic::enums::RESOLUTION_RATIO : 1; }
 void play(sound::sound_id in_id) { sound::SoundManager::getInstance().playEffect(in_id); }
@@ -106,7 +106,7 @@ void util_tile_list_touch::on_began(const rt::touch& in_touch) {
     bool begun_on_immovable = false;
     if (!candidate || !is_movable_cell(col, row)) {
         begun_on_immovable =
-            candidate && tile_enum::TYPE_COIN != obj::tile::tile_info_manager::getInstance().type(candidate->index());
+            candidate && tile_enum::TYPE_COIN != logic::tile::tile_info_manager::getInstance().type(candidate->index());
         candidate = find_nearest_tile(x, y);
         if (!candidate) return;
     }

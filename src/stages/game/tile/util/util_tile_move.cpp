@@ -2,9 +2,9 @@
 
 #include "logic/coin/coin_enum.h"
 #include "logic/coin/local_data.h"
+#include "logic/tile/tile_info_manager.h"
 #include "obj/character/hero/ihero.h"
 #include "obj/tile/tile.h"
-#include "obj/tile/tile_info_manager.h"
 #include "obj/tile/util_tile.h"
 #include "stages/game/istage_field.h"
 #include "stages/game/tile/container/container_tiles.h"
@@ -15,10 +15,10 @@
 namespace stages::game::tile::util {
 
 namespace {
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 
 bool is_movable(const obj::tile::tile& in_tile) {
-    return obj::tile::tile_info_manager::getInstance().is_enable_move(in_tile.index());
+    return logic::tile::tile_info_manager::getInstance().is_enable_move(in_tile.index());
 }
 }  // namespace
 
@@ -57,7 +57,7 @@ bool util_tile_move::move_tile_internal(tile_list& in_board, int in_col, int in_
                                         int in_to_row) const {
     auto& grid = *in_board.container_tiles();
     auto current = grid.get_tile(in_col, in_row);
-    const std::uint32_t kind = obj::tile::tile_info_manager::getInstance().type(current->index());
+    const std::uint32_t kind = logic::tile::tile_info_manager::getInstance().type(current->index());
     obj::character::hero::ihero* hero = in_board.owner() ? in_board.owner()->hero() : nullptr;
     if (hero && tile_enum::TYPE_ITEM != kind && tile_enum::TYPE_COIN != kind && hero->current_tile_x() == in_to_col &&
         hero->current_tile_y_btm() == in_to_row) {

@@ -15,9 +15,9 @@ character::character() {
 
 void character::init_character() {
     if (character_ || !parent()) return;
-    character_ = std::make_unique<obj::character::overview_character_front_gpu>(self<rt::container>(), 0, 0, 1);
+    character_ = std::make_unique<ui::figure::overview_character_front_gpu>(self<rt::container>(), 0, 0, 1);
     // The skeleton may come from the factory at once or arrive later.
-    loaded_listener_ = character_->add_listener(obj::character::overview_character_abstract_gpu::EVENT_LOADED,
+    loaded_listener_ = character_->add_listener(ui::figure::overview_character_abstract_gpu::EVENT_LOADED,
                                                 [this](rt::event&) { make_touchable(); });
     character_->init_armature_set();
     make_touchable();

@@ -3,9 +3,9 @@
 // costume she wears now. A touch on her opens the dress room.
 #include <memory>
 
-#include "obj/character/overview_character_abstract_gpu.h"
 #include "runtime/display/container.h"
 #include "runtime/events/event_dispatcher.h"
+#include "ui/figure/overview_character_abstract_gpu.h"
 
 namespace ui::popups::start_info::info {
 
@@ -18,13 +18,13 @@ public:
     void clear_character();
     bool clear();
 
-    obj::character::overview_character_front_gpu* view() const { return character_.get(); }
+    ui::figure::overview_character_front_gpu* view() const { return character_.get(); }
 
 private:
     void on_touch(rt::event& in_event);
     void make_touchable();
 
-    std::unique_ptr<obj::character::overview_character_front_gpu> character_;
+    std::unique_ptr<ui::figure::overview_character_front_gpu> character_;
     rt::subscription touch_listener_;
     rt::subscription loaded_listener_;
 };

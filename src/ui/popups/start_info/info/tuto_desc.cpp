@@ -36,7 +36,7 @@ void tuto_desc::show() {
     if (!character_) {
         // Her native size, whatever the panel's own scale.
         const double scale = 0 != scale_x() ? 1 / scale_x() : 1;
-        character_ = std::make_unique<obj::character::overview_character_front_gpu>(self<rt::container>(), WIDTH / 2,
+        character_ = std::make_unique<ui::figure::overview_character_front_gpu>(self<rt::container>(), WIDTH / 2,
                                                                                     FEET_Y, scale);
         character_->init_armature_set();
     }

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "obj/character/friend/friend_list.h"
-#include "obj/character/overview_character_abstract_gpu.h"
 #include "runtime/display/container.h"
 #include "runtime/display/texture.h"
+#include "ui/figure/overview_character_abstract_gpu.h"
 #include "ui/popups/start_info/info/tuto_msg.h"
 #include "ui/util/scale9_image.h"
 
@@ -27,7 +27,7 @@ public:
     void hide();
     bool clear();
 
-    obj::character::overview_character_front_gpu* heroine() const { return character_.get(); }
+    ui::figure::overview_character_front_gpu* heroine() const { return character_.get(); }
     const std::shared_ptr<obj::character::friend_::friend_list>& companions() const { return friend_list_; }
     const std::shared_ptr<tuto_msg>& banner() const { return tuto_msg_; }
 
@@ -35,7 +35,7 @@ private:
     std::shared_ptr<ui::util::scale9_image> img_bg_;
     std::shared_ptr<obj::character::friend_::friend_list> friend_list_;
     std::shared_ptr<tuto_msg> tuto_msg_;
-    std::unique_ptr<obj::character::overview_character_front_gpu> character_;
+    std::unique_ptr<ui::figure::overview_character_front_gpu> character_;
 };
 
 }  // namespace ui::popups::start_info::info

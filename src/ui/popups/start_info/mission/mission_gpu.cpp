@@ -9,8 +9,8 @@
 #include "logic/lang/lang_format.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/stage_data/stage_data_enum.h"
-#include "obj/tile/tile_enum.h"
-#include "obj/tile/tile_info_manager.h"
+#include "logic/tile/tile_enum.h"
+#include "logic/tile/tile_info_manager.h"
 #include "runtime/display/touch.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
@@ -24,7 +24,7 @@ namespace {
 using logic::lang::lang_enum;
 using logic::lang::text_of;
 using logic::stage_data::stage_data_enum;
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 using ui::util::gpu::util;
 
 constexpr double PANEL_WIDTH = 540;
@@ -42,8 +42,8 @@ std::string fill(std::int32_t in_id, const std::vector<std::string>& in_values) 
 
 // The sentence of one tile goal, by the tile's kind.
 std::string goal_sentence(std::uint32_t in_tile, std::uint32_t in_count, double in_reduce) {
-    auto& tiles = obj::tile::tile_info_manager::getInstance();
-    const obj::tile::tile_index tile = obj::tile::to_tile_index(in_tile);
+    auto& tiles = logic::tile::tile_info_manager::getInstance();
+    const logic::tile::tile_index tile = logic::tile::to_tile_index(in_tile);
     const std::uint32_t kind = tiles.type(tile);
     std::int32_t id = lang_enum::TXT_MISSION_SPECIAL_TILE;
     if (tile_enum::TILE_MAKE_EMPTY == tile)

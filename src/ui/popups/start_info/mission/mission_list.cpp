@@ -2,7 +2,7 @@
 
 #include "conf.h"
 #include "logic/enums.h"
-#include "obj/tile/tile_info_manager.h"
+#include "logic/tile/tile_info_manager.h"
 
 namespace ui::popups::start_info::mission {
 
@@ -31,7 +31,7 @@ std::uint32_t mission_list::set_info(const std::map<std::uint32_t, std::uint32_t
     for (const auto& [tile, count] : in_goals) {
         if (0 == count) continue;
         const std::string path =
-            obj::tile::tile_info_manager::getInstance().get_normal_img_full_path(obj::tile::to_tile_index(tile));
+            logic::tile::tile_info_manager::getInstance().get_normal_img_full_path(logic::tile::to_tile_index(tile));
         add(std::make_shared<mission_item>(path, count, in_reduce_percent));
         ++added;
     }

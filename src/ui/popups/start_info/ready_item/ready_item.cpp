@@ -5,9 +5,9 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
+#include "logic/item/item_manager.h"
 #include "logic/stage_data/stage_data_enum.h"
 #include "logic/stage_data/stage_data_manager.h"
-#include "obj/item/item_manager.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::start_info::ready_item {
@@ -88,7 +88,7 @@ void ready_item::refresh_stat() {
 
 void ready_item::subscribe() {
     subscriptions_.clear();
-    auto& items = obj::item::item_manager::getInstance();
+    auto& items = logic::item::item_manager::getInstance();
     subscriptions_.push_back(items.listen_refresh_all_item([this] {
         if (stage_data_) btn_group_->refresh(stage_data_);
     }));

@@ -1,7 +1,7 @@
 #include "ui/popups/survival_start_info/item/btn_group_gpu.h"
 
-#include "obj/item/item_enum.h"
-#include "obj/item/item_info_manager.h"
+#include "logic/item/item_enum.h"
+#include "logic/item/item_info_manager.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::survival_start_info::item {
@@ -28,7 +28,7 @@ btn_group_gpu::btn_group_gpu(std::shared_ptr<group::group_abstract> in_passive,
 
 bool btn_group_gpu::refresh(const logic::stage_data::data::stage_data* in_stage_data) {
     if (!in_stage_data) return false;
-    auto& items = obj::item::item_info_manager::getInstance();
+    auto& items = logic::item::item_info_manager::getInstance();
     items.validate();
     // Every item is locked for the run; each filled slot then writes its own.
     items.reset_use_state();
@@ -42,7 +42,7 @@ bool btn_group_gpu::refresh(const logic::stage_data::data::stage_data* in_stage_
 }
 
 bool btn_group_gpu::refresh_item(std::uint32_t in_item_index) {
-    if (obj::item::item_enum::TYPE_AUTO == obj::item::item_info_manager::getInstance().get_type(in_item_index))
+    if (logic::item::item_enum::TYPE_AUTO == logic::item::item_info_manager::getInstance().get_type(in_item_index))
         group_passive_->refresh_item(in_item_index);
     else
         group_active_->refresh_item(in_item_index);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "logic/dress_room/full_set/full_set_manager.h"
+#include "logic/item/item_fixture.h"
 #include "obj/item/item_base.h"
-#include "obj/item/item_fixture.h"
 #include "runtime/display/asset_registry.h"
 #include "stages/game/game_ui/busy_board.h"
 #include "support/app/game_screens.h"

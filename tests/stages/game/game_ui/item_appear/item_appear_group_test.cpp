@@ -10,9 +10,9 @@
 
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/enums.h"
+#include "logic/item/item_enum.h"
+#include "logic/item/item_info_manager.h"
 #include "logic/stage_data/data/stage_data.h"
-#include "obj/item/item_enum.h"
-#include "obj/item/item_info_manager.h"
 #include "obj/tile/tile.h"
 #include "stages/game/game_ui/busy_board.h"
 #include "stages/game/game_ui/item_appear/item_appear_tile_minus.h"
@@ -23,8 +23,8 @@
 namespace {
 
 using logic::dress_room::full_set::full_set_manager;
-using obj::item::item_enum;
-using obj::item::item_info_manager;
+using logic::item::item_enum;
+using logic::item::item_info_manager;
 using stages::game::game_ui::item_appear::item_appear_group;
 using stages::game::game_ui::item_appear::item_appear_tile_minus;
 
@@ -37,7 +37,7 @@ protected:
         for (auto& [index, info] : item_info_manager::getInstance().data()) kept_states_[index] = info.use_state();
         for (auto& [index, info] : item_info_manager::getInstance().data()) info.set_use_state(1);
         stage_.stand_in().enable_tiles = std::map<std::uint32_t, std::uint32_t>{{1, 2}, {BANNED, 1}, {5, 2}};
-        stage_.game_data().set_ban_tile_index(obj::tile::to_tile_index(BANNED));
+        stage_.game_data().set_ban_tile_index(logic::tile::to_tile_index(BANNED));
         group_ = std::make_shared<item_appear_group>(stage_);
         phone_.stage().add_child(group_);
     }
@@ -105,7 +105,7 @@ TEST_F(item_appear_group_test, the_card_pops_up_then_the_banned_tile_shows_and_b
     phone_.step_ms(500);  // 0.85 s
     EXPECT_FALSE(item.card()->visible());
     ASSERT_TRUE(item.ban_tile());
-    EXPECT_EQ(BANNED, obj::tile::to_number(item.ban_tile()->index()));
+    EXPECT_EQ(BANNED, logic::tile::to_number(item.ban_tile()->index()));
     EXPECT_TRUE(item.ban_tile()->visible());
     const auto bursts_before = tile_effect_->num_children();
     phone_.step_ms(500);  // 1.35 s

@@ -12,7 +12,7 @@
 #include "logic/stage_data/data/stage_data.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/stage_data_enum.h"
-#include "obj/tile/tile_info_manager.h"
+#include "logic/tile/tile_info_manager.h"
 #include "runtime/display/asset_registry.h"
 #include "runtime/io/file_roots.h"
 #include "stages/game/game_ui/busy_board.h"
@@ -39,7 +39,7 @@ std::string fill(std::int32_t in_id, std::initializer_list<std::string> in_value
     return logic::lang::lang_format::fill(text_of(in_id), in_values);
 }
 std::string tile_name(std::uint32_t in_tile) {
-    return obj::tile::tile_info_manager::getInstance().get_name(obj::tile::to_tile_index(in_tile));
+    return logic::tile::tile_info_manager::getInstance().get_name(logic::tile::to_tile_index(in_tile));
 }
 
 class mission_test : public ::testing::Test {

@@ -19,7 +19,7 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/stage_data/data/stage_data.h"
 #include "logic/stage_data/stage_data_manager.h"
-#include "obj/tile/tile_enum.h"
+#include "logic/tile/tile_enum.h"
 #include "stages/game/chapter/chapter_data.h"
 #include "stages/game/game_data.h"
 #include "stages/game/game_end_data.h"
@@ -84,7 +84,7 @@ public:
         EXPECT_TRUE(data->set_stage_info(&stage_));
         EXPECT_TRUE(data->set_level(0, &chapter_));
         data->set_score(static_cast<std::uint32_t>(in_score));
-        for (const auto& [tile, count] : in_got) data->add_get_tile_count(obj::tile::to_tile_index(tile), count);
+        for (const auto& [tile, count] : in_got) data->add_get_tile_count(logic::tile::to_tile_index(tile), count);
         if (in_gold) data->add_gold(in_gold);
         data->set_dead_reason(in_reason);
         data->set_current_stage_chase_gauge_ratio(0.3);

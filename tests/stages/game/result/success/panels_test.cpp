@@ -1,7 +1,6 @@
 // The success form's panels on the stepped clock: the gauge's legs over
 // level-ups, the level panel running from the worn set's previous
-// experience to its present one, the score panel's numbers and the bonus
-// heart's pop-in and flight.
+// experience to its present one and the score panel's numbers.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,7 +18,6 @@
 #include "stages/game/chapter/chapter_data.h"
 #include "stages/game/game_data.h"
 #include "stages/game/game_end_data.h"
-#include "stages/game/result/success/bonus_heart.h"
 #include "stages/game/result/success/gauge.h"
 #include "stages/game/result/success/level.h"
 #include "stages/game/result/success/stat.h"
@@ -29,7 +27,6 @@
 namespace {
 
 namespace success = stages::game::result::success;
-using success::bonus_heart;
 using success::gauge;
 using logic::dress_room::full_set::info::full_set_info_manager;
 
@@ -177,26 +174,6 @@ TEST_F(panels_test, the_score_panel_groups_numbers_and_shows_the_bonus_share) {
     EXPECT_FALSE(panel->txt_gold_bonus()->visible()) << "no VIP package bought";
     panel->reset();
     EXPECT_EQ("", panel->txt_score()->text());
-}
-
-TEST_F(panels_test, the_bonus_heart_pops_in_then_sends_a_copy_flying) {
-    auto heart = std::make_shared<bonus_heart>(common("heart"));
-    phone_.stage().add_child(heart);
-    heart->set_pos(300, 600);
-    heart->show();
-    EXPECT_TRUE(heart->visible());
-    EXPECT_FALSE(heart->img_heart()->visible());
-    run_ms(520);
-    EXPECT_TRUE(heart->is_flying());
-    EXPECT_TRUE(heart->img_heart()->visible());
-    run_ms(400);
-    EXPECT_LT(heart->img_heart()->y(), -100) << "up and away";
-    run_ms(450);
-    EXPECT_FALSE(heart->is_flying());
-    EXPECT_FALSE(heart->img_heart()->visible());
-    EXPECT_EQ(0, heart->img_heart()->x());
-    heart->hide();
-    EXPECT_FALSE(heart->visible());
 }
 
 }  // namespace

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "logic/tile/tile_enum.h"
 #include "logic/world/world_manager.h"
 #include "obj/character/chaser/chaser.h"
 #include "obj/character/hero/hero.h"
 #include "obj/tile/tile.h"
-#include "obj/tile/tile_enum.h"
 #include "stages/game/bg/bg.h"
 #include "stages/game/bg/bg_fever.h"
 #include "stages/game/bg/bg_list.h"
@@ -27,7 +27,7 @@
 namespace {
 
 using fever_test::name_of;
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 using stages::game::state::state_play;
 namespace fever = stages::game::state::fever;
 using strings = std::vector<std::string>;
@@ -36,7 +36,7 @@ class fever_states_test : public fever_test::fever_fixture {
 protected:
     static stages::game::tile::container::container_tiles& grid() { return *screen()->tile_list()->container_tiles(); }
     // A tile laid one row ahead of her, in her column.
-    static std::shared_ptr<obj::tile::tile> lay_ahead(obj::tile::tile_index in_index) {
+    static std::shared_ptr<obj::tile::tile> lay_ahead(logic::tile::tile_index in_index) {
         const int row = screen()->hero()->current_tile_y() + 1;
         while (static_cast<int>(grid().length()) <= row)
             grid().push_row(obj::tile::logic::tile_row(tile_enum::TILE_MAX_COL));

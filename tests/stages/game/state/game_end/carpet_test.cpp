@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "logic/enums.h"
+#include "logic/item/item_info_manager.h"
 #include "logic/reward/reward_enum.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/stage_data_manager.h"
 #include "obj/character/friend/companion.h"
 #include "obj/character/friend/friend_list.h"
 #include "obj/character/hero/hero.h"
-#include "obj/item/item_info_manager.h"
 #include "obj/pet/pet_list.h"
 #include "obj/tile/tile.h"
 #include "stages/game/game_data.h"
@@ -80,7 +80,7 @@ TEST_F(carpet_test, the_goal_clears_the_field_and_the_scenery_comes_down_at_a_ra
     ASSERT_NO_FATAL_FAILURE(board_runs_at(120));
     // The open road has no creatures: a few of her own on it.
     auto* grid = screen()->tile_list()->container_tiles();
-    for (int col : {0, 2, 6}) grid->make_tile(col, 1, obj::tile::to_tile_index(1));
+    for (int col : {0, 2, 6}) grid->make_tile(col, 1, logic::tile::to_tile_index(1));
     ASSERT_EQ(3u, tiles_on_board());
     ASSERT_TRUE(screen()->set_game_end(enums::DEAD_REASON_NONE));
     ASSERT_EQ("carpet", now());
@@ -151,7 +151,7 @@ TEST_F(carpet_test, a_goal_without_a_star_takes_the_fail_ending_and_the_reward_w
     // Stage 110 (level 10) is a score stage that pays two magic dice on its first clear.
     ASSERT_NO_FATAL_FAILURE(open_stage(110));
     ASSERT_EQ(10, logic::stage_data::stage_data_manager::getInstance().current_stage_lv());
-    auto& items = obj::item::item_info_manager::getInstance();
+    auto& items = logic::item::item_info_manager::getInstance();
     const std::uint32_t dice = static_cast<std::uint32_t>(
         logic::reward::reward_enum::convert_to_item_index(logic::reward::reward_enum::TYPE_ITEM_MAGIC_DICE));
     const std::uint32_t dice_before = items.get_count(dice);

@@ -9,7 +9,6 @@
 #include "logic/enums.h"
 #include "obj/character/chaser/chaser.h"
 #include "obj/character/hero/hero.h"
-#include "obj/character/overview_character_abstract_gpu.h"
 #include "obj/character/runaway/runaway_list.h"
 #include "stages/game/game_data.h"
 #include "stages/game/game_end_data.h"
@@ -19,6 +18,7 @@
 #include "stages/game/scene/ui_scene.h"
 #include "stages/game/state/game_end/end_fixture.h"
 #include "stages/game/state/state_play.h"
+#include "ui/figure/overview_character_abstract_gpu.h"
 #include "ui/util/skeleton/armature_set.h"
 
 namespace {

@@ -15,13 +15,13 @@
 #include "logic/stage_data/info/fail_info_manager.h"
 #include "stages/game/game_data.h"
 #include "stages/game/game_end_data.h"
+#include "stages/game/result/revival/chance_abstract.h"
 #include "stages/game/scene/chance_scene.h"
 #include "stages/game/scene/result_scene.h"
 #include "stages/game/state/game_end/end_fixture.h"
 #include "stages/game/state/game_end/fail_tip.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
-#include "ui/popups/revival/chance_abstract.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "logic/game/game_enum.h"
 #include "logic/reward/reward_data.h"
 #include "logic/reward/reward_enum.h"
+#include "logic/tile/tile_enum.h"
 #include "obj/character/chaser/chaser.h"
 #include "obj/character/friend/companion.h"
 #include "obj/character/friend/friend_list.h"
@@ -23,7 +24,6 @@
 #include "obj/monster/monster_list.h"
 #include "obj/pet/pet_list.h"
 #include "obj/tile/tile.h"
-#include "obj/tile/tile_enum.h"
 #include "obj/tile/util_tile.h"
 #include "stages/game/effect/pop_effect.h"
 #include "stages/game/game_end/game_end.h"
@@ -86,7 +86,7 @@ public:
         heroine().reset_target();
         heroine().stop_move_zigzag();
         heroine().set_target_tile_x(MIDDLE_COL);
-        heroine().set_x(obj::character::hero::hero_enum::START_POS_X + obj::tile::tile_enum::TILE_WIDTH * MIDDLE_COL);
+        heroine().set_x(obj::character::hero::hero_enum::START_POS_X + logic::tile::tile_enum::TILE_WIDTH * MIDDLE_COL);
         heroine().hide_bubble_help(false);
         heroine().hide_move_count();
 
@@ -154,7 +154,7 @@ private:
     static void clear_board() {
         auto* grid = screen()->tile_list()->container_tiles();
         for (int row = 0; row < static_cast<int>(grid->length()); ++row)
-            for (int col = 0; col < static_cast<int>(obj::tile::tile_enum::TILE_MAX_COL); ++col)
+            for (int col = 0; col < static_cast<int>(logic::tile::tile_enum::TILE_MAX_COL); ++col)
                 if (auto tile = grid->get_tile(col, row)) grid->remove_tile_totally(tile, false);
     }
 

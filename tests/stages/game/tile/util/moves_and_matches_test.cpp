@@ -13,7 +13,7 @@
 
 namespace {
 
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 using V = std::vector<std::uint32_t>;
 using calls = std::vector<std::vector<std::int64_t>>;
 

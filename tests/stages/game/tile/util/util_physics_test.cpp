@@ -9,7 +9,7 @@
 
 namespace {
 
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 using stages::game::tile::util::util_physics;
 
 stages::game::chapter::chapter_data chapter_of(const std::string& in_row) {
@@ -119,9 +119,9 @@ TEST(board_chapter_data_test, the_banned_kind_leaves_only_a_list_of_more_than_tw
         const auto chapter = chapter_of(std::string(R"({"lock": 12, "special_tile": 30, "sx2": 5, "p_r": 40, "tile": ")") +
                                         c.flags + "\"}");
         stages::game::tile::util::chapter_data rules;
-        ASSERT_TRUE(rules.set_info(&chapter, obj::tile::to_tile_index(c.ban)));
+        ASSERT_TRUE(rules.set_info(&chapter, logic::tile::to_tile_index(c.ban)));
         std::vector<std::uint32_t> kinds;
-        for (auto kind : rules.enable_tile_vec()) kinds.push_back(obj::tile::to_number(kind));
+        for (auto kind : rules.enable_tile_vec()) kinds.push_back(logic::tile::to_number(kind));
         EXPECT_EQ(c.kinds, kinds) << c.flags << " less " << c.ban;
         EXPECT_DOUBLE_EQ(0.12, rules.lock_tile_percent());
         EXPECT_DOUBLE_EQ(0.4, rules.bread_appear_ratio());

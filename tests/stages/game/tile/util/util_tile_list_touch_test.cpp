@@ -10,7 +10,7 @@
 
 namespace {
 
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 using V = std::vector<std::uint32_t>;
 
 class util_tile_list_touch_test : public stages_test::board_fixture {

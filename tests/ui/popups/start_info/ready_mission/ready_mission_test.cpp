@@ -17,7 +17,7 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/stage_data_enum.h"
-#include "obj/tile/tile_info_manager.h"
+#include "logic/tile/tile_info_manager.h"
 
 namespace ui::popups::start_info::ready_mission {
 namespace {
@@ -72,7 +72,7 @@ public:
         row_.set_tile_break_vec(list);
     }
     std::string tile_name(std::uint32_t in_tile) const {
-        return obj::tile::tile_info_manager::getInstance().get_name(obj::tile::to_tile_index(in_tile));
+        return logic::tile::tile_info_manager::getInstance().get_name(logic::tile::to_tile_index(in_tile));
     }
 
     std::shared_ptr<ready_mission> step_;

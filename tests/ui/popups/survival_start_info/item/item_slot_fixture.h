@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "../../widget_fixture.h"
+#include "logic/item/item_enum.h"
+#include "logic/item/item_info_manager.h"
+#include "logic/item/save_data.h"
 #include "logic/reward/local_data.h"
 #include "logic/reward/reward_enum.h"
 #include "logic/stage_data/data/enable_item_data.h"
 #include "logic/stage_data/data/stage_data.h"
 #include "logic/stage_data/info/stage_info_manager.h"
-#include "obj/item/item_enum.h"
-#include "obj/item/item_info_manager.h"
-#include "obj/item/save_data.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
@@ -38,11 +38,11 @@ private:
 
 class item_slot_fixture : public widget_fixture {
 public:
-    using item_enum = obj::item::item_enum;
+    using item_enum = logic::item::item_enum;
 
     void SetUp() override {
         widget_fixture::SetUp();
-        obj::item::save_data::getInstance().load();
+        logic::item::save_data::getInstance().load();
         unpack({"images/overview_img/item/thunder.png", "images/overview_img/item/time_stop.png",
                 "images/overview_img/item/magic_dice.png", "images/overview_img/item/firework.png",
                 "images/overview_img/item/bridge.png", "images/overview_img/item/tile_minus.png"});
@@ -67,10 +67,10 @@ public:
         record->set_star(1);
     }
     void hold(std::uint32_t in_item, std::uint32_t in_count) {
-        obj::item::item_info_manager::getInstance().set_count(in_item, in_count);
+        logic::item::item_info_manager::getInstance().set_count(in_item, in_count);
     }
     std::uint32_t use_state(std::uint32_t in_item) {
-        return obj::item::item_info_manager::getInstance().get_use_state(in_item);
+        return logic::item::item_info_manager::getInstance().get_use_state(in_item);
     }
     static logic::stage_data::data::enable_item_data offer(std::uint32_t in_item,
                                                            std::uint32_t in_use_type = item_enum::USE_TYPE_ENABLE) {

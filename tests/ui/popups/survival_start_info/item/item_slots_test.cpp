@@ -27,7 +27,7 @@ namespace {
 using logic::lang::lang_enum;
 using logic::lang::text_of;
 using slot::btn_slot_gpu;
-using item_enum = obj::item::item_enum;
+using item_enum = logic::item::item_enum;
 
 // Two rows of three slots, as the start information lays them out.
 class item_slots_test : public ui_test::item_slot_fixture {
@@ -54,8 +54,8 @@ public:
 
     // What a bar refresh does before its groups fill.
     void fill(const std::vector<logic::stage_data::data::enable_item_data>& in_list) {
-        obj::item::item_info_manager::getInstance().validate();
-        obj::item::item_info_manager::getInstance().reset_use_state();
+        logic::item::item_info_manager::getInstance().validate();
+        logic::item::item_info_manager::getInstance().reset_use_state();
         passive_->reset();
         active_->reset();
         active_->refresh(in_list);
@@ -123,11 +123,11 @@ TEST_F(item_slots_test, a_passive_choice_made_by_taps_outlives_other_stages_and_
     EXPECT_EQ(item_enum::IS_LOCKED_STATE, use_state(item_enum::ITEM_THUNDER)) << "not taken into this run";
 
     // The next start of the game: the table as first built, then the store.
-    obj::item::item_info_manager::getInstance().get_info(item_enum::ITEM_THUNDER)->load(
-        obj::item::item_info_data::json::object());
-    ASSERT_EQ(0u, obj::item::item_info_manager::getInstance().get_count(item_enum::ITEM_THUNDER));
-    ASSERT_TRUE(obj::item::save_data::getInstance().load());
-    EXPECT_EQ(2u, obj::item::item_info_manager::getInstance().get_count(item_enum::ITEM_THUNDER));
+    logic::item::item_info_manager::getInstance().get_info(item_enum::ITEM_THUNDER)->load(
+        logic::item::item_info_data::json::object());
+    ASSERT_EQ(0u, logic::item::item_info_manager::getInstance().get_count(item_enum::ITEM_THUNDER));
+    ASSERT_TRUE(logic::item::save_data::getInstance().load());
+    EXPECT_EQ(2u, logic::item::item_info_manager::getInstance().get_count(item_enum::ITEM_THUNDER));
     fill({offer(item_enum::ITEM_THUNDER)});
     EXPECT_EQ(btn_slot_gpu::TYPE_USED, p(0)->state()) << "taken along again";
 
@@ -135,7 +135,7 @@ TEST_F(item_slots_test, a_passive_choice_made_by_taps_outlives_other_stages_and_
     touch(used_view(p(0))->card());
     EXPECT_EQ(btn_slot_gpu::TYPE_UNUSED, p(0)->state());
     EXPECT_EQ(item_enum::IS_UNUSED_STATE, use_state(item_enum::ITEM_THUNDER));
-    ASSERT_TRUE(obj::item::save_data::getInstance().load());
+    ASSERT_TRUE(logic::item::save_data::getInstance().load());
     EXPECT_EQ(item_enum::IS_UNUSED_STATE, use_state(item_enum::ITEM_THUNDER));
 }
 
@@ -156,8 +156,8 @@ TEST_F(item_slots_test, an_item_bought_from_a_locked_slot_stays_locked_and_locke
     fill({offer(item_enum::ITEM_TILE_MINUS)});
     ASSERT_EQ(btn_slot_gpu::TYPE_LOCK, p(0)->state());
     // The purchase takes the item along before the shop's answer.
-    obj::item::item_info_manager::getInstance().set_count(item_enum::ITEM_TILE_MINUS, 1);
-    obj::item::item_info_manager::getInstance().set_use_state(item_enum::ITEM_TILE_MINUS, item_enum::IS_USED_STATE);
+    logic::item::item_info_manager::getInstance().set_count(item_enum::ITEM_TILE_MINUS, 1);
+    logic::item::item_info_manager::getInstance().set_use_state(item_enum::ITEM_TILE_MINUS, item_enum::IS_USED_STATE);
     EXPECT_TRUE(passive_->refresh_item(item_enum::ITEM_TILE_MINUS));
     EXPECT_EQ(btn_slot_gpu::TYPE_LOCK, p(0)->state());
     EXPECT_EQ(item_enum::IS_LOCKED_STATE, use_state(item_enum::ITEM_TILE_MINUS));
@@ -202,7 +202,7 @@ TEST_F(survival_bar_test, four_passive_items_fill_the_one_passive_slot_and_the_o
     logic::stage_data::data::stage_data stage;
     stage.set_enable_item_vec({offer(item_enum::ITEM_MAGIC_DICE), offer(item_enum::ITEM_THUNDER),
                                offer(item_enum::ITEM_TILE_MINUS), offer(item_enum::ITEM_THUNDER)});
-    obj::item::item_info_manager::getInstance().set_use_state(item_enum::ITEM_THUNDER, item_enum::IS_USED_STATE);
+    logic::item::item_info_manager::getInstance().set_use_state(item_enum::ITEM_THUNDER, item_enum::IS_USED_STATE);
     ASSERT_TRUE(bar_->refresh(&stage));
     EXPECT_EQ(item_enum::ITEM_MAGIC_DICE, bar_->passive()->slots()[0]->item_index());
     EXPECT_EQ(item_enum::IS_LOCKED_STATE, use_state(item_enum::ITEM_THUNDER));

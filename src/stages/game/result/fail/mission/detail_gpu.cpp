@@ -3,8 +3,8 @@
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
 #include "logic/game/UserCurrency.h"
-#include "obj/tile/tile_enum.h"
-#include "obj/tile/tile_info_manager.h"
+#include "logic/tile/tile_enum.h"
+#include "logic/tile/tile_info_manager.h"
 #include "ui/util/gpu/util.h"
 
 namespace stages::game::result::fail::mission {
@@ -26,7 +26,7 @@ std::shared_ptr<rt::texture> icon_texture(int in_type, std::uint32_t in_tile_ind
             return images.get_texture_from_atlas(image_manager::TEXTURE_ATLAS_INGAME, "gauge/target/star");
         case detail_gpu::TYPE_ITEM: {
             const std::string name =
-                obj::tile::tile_info_manager::getInstance().get_normal_img_path(obj::tile::to_tile_index(in_tile_index));
+                logic::tile::tile_info_manager::getInstance().get_normal_img_path(logic::tile::to_tile_index(in_tile_index));
             return name.empty() ? nullptr : images.get_texture_from_atlas(image_manager::TEXTURE_ATLAS_INGAME, name);
         }
         default:

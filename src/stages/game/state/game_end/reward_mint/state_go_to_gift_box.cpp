@@ -4,11 +4,11 @@
 
 #include "common_lib/owner/owners.h"
 #include "obj/character/hero/hero.h"
-#include "obj/character/hero/hero_enum.h"
 #include "stages/game/game_end/obj/gift_box.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/game_end/end_walk.h"
 #include "stages/game/state/game_end/reward/state_show_reward_popup.h"
+#include "ui/figure/figure_enum.h"
 
 namespace stages::game::state::game_end::reward_mint {
 
@@ -22,7 +22,7 @@ void state_go_to_gift_box::enter(stages::game::istage_field& in_owner) {
     if (!stage) return;
     is_stopped_ = false;
     stop_time_ = 0;
-    if (auto* hero = stage->hero()) hero->set_view_front(obj::character::hero::hero_enum::EMOTION_NORMAL);
+    if (auto* hero = stage->hero()) hero->set_view_front(ui::figure::figure_enum::EMOTION_NORMAL);
 }
 
 void state_go_to_gift_box::execute(stages::game::istage_field& in_owner, double in_elapsed) {

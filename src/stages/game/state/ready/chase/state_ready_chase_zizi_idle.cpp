@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "common_lib/owner/owners.h"
-#include "obj/character/hero/hero_enum.h"
+#include "logic/enums.h"
 #include "obj/character/runaway/zizi.h"
 #include "obj/pet/pet_list.h"
 #include "stages/game/stage_field.h"
@@ -28,7 +28,7 @@ void state_ready_chase_zizi_idle::enter(stages::game::istage_field& in_owner) {
     total_time_ = 0;
     if (auto* zizi = stage->init_zizi()) {
         zizi->set_x(ZIZI_X);
-        zizi->set_y(obj::character::hero::hero_enum::START_POS_Y);
+        zizi->set_y(logic::enums::hero_start_pos_y());
         zizi->set_view_front();
         zizi->set_fps(stage_field::FPS_NORMAL);
     }

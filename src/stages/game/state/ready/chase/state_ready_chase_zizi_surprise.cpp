@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "common_lib/owner/owners.h"
+#include "logic/tile/tile_enum.h"
 #include "obj/character/runaway/zizi.h"
-#include "obj/tile/tile_enum.h"
 #include "stages/game/effect/tile_effect.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/ready/chase/state_ready_chase_zizi_run.h"
@@ -32,7 +32,7 @@ void state_ready_chase_zizi_surprise::enter(stages::game::istage_field& in_owner
     auto* effects = stage->tile_effect();
     if (!zizi || !effects) return;
     // The box tile's burst.
-    effects->make_item_using_pos(obj::tile::tile_enum::TILE_SPECIAL_TILE, obj::tile::tile_enum::BREAK_TYPE_ETC,
+    effects->make_item_using_pos(logic::tile::tile_enum::TILE_SPECIAL_TILE, logic::tile::tile_enum::BREAK_TYPE_ETC,
                                  static_cast<int>(zizi->x() + BURST_OFFSET_X),
                                  static_cast<int>(zizi->y() + BURST_OFFSET_Y), false);
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "obj/tile/tile_enum.h"
+#include "logic/tile/tile_enum.h"
 
 namespace stages::game::tile {
 class tile_list;
@@ -16,9 +16,9 @@ namespace stages::game::tile::util::tile_break {
 class tile_break_queue_info {
 public:
     tile_break_queue_info(std::uint32_t in_tile_x = 0, std::int32_t in_tile_y = 0, double in_delay = 0,
-                          std::uint32_t in_break_type = obj::tile::tile_enum::BREAK_TYPE_ETC,
+                          std::uint32_t in_break_type = logic::tile::tile_enum::BREAK_TYPE_ETC,
                           bool in_need_make_coin = false,
-                          obj::tile::tile_index in_coin_type = obj::tile::tile_enum::TILE_COIN)
+                          logic::tile::tile_index in_coin_type = logic::tile::tile_enum::TILE_COIN)
         : tile_x_(in_tile_x), tile_y_(in_tile_y), delay_(in_delay), break_type_(in_break_type),
           need_make_coin_(in_need_make_coin), coin_type_(in_coin_type) {}
 
@@ -28,7 +28,7 @@ public:
     void set_delay(double in_delay) { delay_ = in_delay; }
     std::uint32_t break_type() const { return break_type_; }
     bool need_make_coin() const { return need_make_coin_; }
-    obj::tile::tile_index coin_type() const { return coin_type_; }
+    logic::tile::tile_index coin_type() const { return coin_type_; }
     std::int32_t update_when_tile_row_removed() { return --tile_y_; }
 
 private:
@@ -37,7 +37,7 @@ private:
     double delay_;
     std::uint32_t break_type_;
     bool need_make_coin_;
-    obj::tile::tile_index coin_type_;
+    logic::tile::tile_index coin_type_;
 };
 
 class tile_break_queue {

@@ -6,9 +6,9 @@
 #include "logic/help/help_enum.h"
 #include "logic/score/local_data.h"
 #include "logic/score/score_enum.h"
+#include "logic/tile/tile_info_manager.h"
 #include "logic/user/user_data.h"
 #include "obj/tile/tile.h"
-#include "obj/tile/tile_info_manager.h"
 #include "obj/tile/tile_kinds.h"
 #include "obj/tile/util_tile.h"
 #include "sound/SoundManager.h"
@@ -29,7 +29,7 @@ namespace stages::game::tile::util::tile_break {
 namespace {
 using logic::help::help_enum;
 using logic::score::score_enum;
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 using position = logic::util::position;
 
 std::uint32_t points(logic::score::score_type in_type) {
@@ -83,7 +83,7 @@ int cell_x(const position& in_p) { return static_cast<int>(in_p.x); }
 int cell_y(const position& in_p) { return static_cast<int>(in_p.y); }
 }  // namespace
 
-util_tile_break::run util_tile_break::find_run(tile_list& in_board, obj::tile::tile_index in_kind, int in_col,
+util_tile_break::run util_tile_break::find_run(tile_list& in_board, logic::tile::tile_index in_kind, int in_col,
                                                int in_row, bool in_horizontal) const {
     const auto& grid = *in_board.container_tiles();
     const int dc = in_horizontal ? 1 : 0;
@@ -111,13 +111,13 @@ util_tile_break::run util_tile_break::find_run(tile_list& in_board, obj::tile::t
 
 bool util_tile_break::is_suitable_tile(tile_list& in_board, int in_col, int in_row) const {
     auto cell = in_board.container_tiles()->get_tile(in_col, in_row);
-    auto& table = obj::tile::tile_info_manager::getInstance();
+    auto& table = logic::tile::tile_info_manager::getInstance();
     return cell && tile_enum::TYPE_NORMAL == table.type(cell->index()) && table.is_enable_move(cell->index());
 }
 
 bool util_tile_break::is_enable_break_tile(const obj::tile::tile* in_tile) const {
     if (!in_tile || tile_enum::TILE_WALL == in_tile->index()) return false;
-    auto& table = obj::tile::tile_info_manager::getInstance();
+    auto& table = logic::tile::tile_info_manager::getInstance();
     return tile_enum::TYPE_TRANSPARENT != table.type(in_tile->index()) && table.is_enable_break_type(in_tile->index());
 }
 
@@ -148,7 +148,7 @@ bool util_tile_break::make_break_tile_using_data(tile_list& in_board, const std:
 }
 
 bool util_tile_break::make_coin_tile(tile_list& in_board, const position& in_start, int in_col_step, int in_row_step,
-                                     std::uint32_t in_count, obj::tile::tile_index in_coin) {
+                                     std::uint32_t in_count, logic::tile::tile_index in_coin) {
     auto& grid = *in_board.container_tiles();
     for (std::uint32_t n = 0; n < in_count; ++n) {
         const int col = cell_x(in_start) + in_col_step * static_cast<int>(n);
@@ -164,7 +164,7 @@ bool util_tile_break::make_coin_tile_using_data(tile_list& in_board, int in_col_
                                                 const std::vector<make_coin_data>* in_coins) {
     if (!in_coins || in_coins->empty()) return false;
     for (const auto& coin : *in_coins)
-        make_coin_tile(in_board, coin.pos, in_col_step, in_row_step, 1, obj::tile::to_tile_index(coin.type));
+        make_coin_tile(in_board, coin.pos, in_col_step, in_row_step, 1, logic::tile::to_tile_index(coin.type));
     return true;
 }
 
@@ -195,7 +195,7 @@ void util_tile_break::lay_coins(context& io, const run& in_run, bool in_horizont
 }
 
 std::uint32_t util_tile_break::break_line(context& io, int in_col, int in_row, bool in_horizontal,
-                                          obj::tile::tile_index kind) {
+                                          logic::tile::tile_index kind) {
     const run found = find_run(io.board, kind, in_col, in_row, in_horizontal);
     const std::uint32_t size = static_cast<std::uint32_t>(std::min(found.length, 5));
     if (size < 3) return size;
@@ -246,7 +246,7 @@ std::uint32_t util_tile_break::break_line(context& io, int in_col, int in_row, b
 }
 
 void util_tile_break::make_match_5_tile(context& io, const run& in_run, bool in_horizontal,
-                                        obj::tile::tile_index in_kind, int in_col, int in_row) {
+                                        logic::tile::tile_index in_kind, int in_col, int in_row) {
     const int dc = in_horizontal ? 1 : 0;
     const int dr = in_horizontal ? 0 : 1;
     make_break_tile_using_data(io.board,
@@ -329,7 +329,7 @@ util_tile_break::cell_list util_tile_break::break_tile(tile_list& in_board,
     const std::uint32_t v = break_line(io, in_col, in_row, false, in_tile->index());
     if (h < 3 && v < 3) return broken;
     check_crossing(io, broken);
-    add_score_.check_add_score(in_board, h, v, obj::tile::to_number(in_tile->index()), is_fever);
+    add_score_.check_add_score(in_board, h, v, logic::tile::to_number(in_tile->index()), is_fever);
     stage->use_super_power();
     return broken;
 }
@@ -339,7 +339,7 @@ std::uint32_t util_tile_break::break_all_internal(context& io, int in_col, int i
     cell_list cells;
     context own{io.board, io.is_fever, io.is_wide, io.dir, cells};
     auto examined = io.board.container_tiles()->get_tile(in_col, in_row);
-    const obj::tile::tile_index kind = examined->index();
+    const logic::tile::tile_index kind = examined->index();
     const run across = find_run(io.board, kind, in_col, in_row, true);
     const std::uint32_t h = break_line(own, in_col, in_row, true, kind);
     const run up = find_run(io.board, kind, in_col, in_row, false);
@@ -358,7 +358,7 @@ std::uint32_t util_tile_break::break_all_internal(context& io, int in_col, int i
     if (h >= 3) extra(across, true);
     if (v >= 3) extra(up, false);
     check_crossing(own, cells);
-    add_score_.check_add_score(io.board, h, v, obj::tile::to_number(kind), io.is_fever);
+    add_score_.check_add_score(io.board, h, v, logic::tile::to_number(kind), io.is_fever);
     io.broken.insert(io.broken.end(), cells.begin(), cells.end());
     return std::max<std::uint32_t>(h, 1);
 }

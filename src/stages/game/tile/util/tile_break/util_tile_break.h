@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "logic/tile/tile_enum.h"
 #include "logic/util/position.h"
-#include "obj/tile/tile_enum.h"
 #include "stages/game/tile/util/tile_break/tile_break_data.h"
 #include "stages/game/tile/util/tile_break/util_tile_break_add_score.h"
 
@@ -39,7 +39,7 @@ public:
                                     int in_row_step, cell_list& io_broken, std::uint32_t in_break_type,
                                     bool in_make_coin);
     bool make_coin_tile(tile_list& in_board, const logic::util::position& in_start, int in_col_step, int in_row_step,
-                        std::uint32_t in_count, obj::tile::tile_index in_coin);
+                        std::uint32_t in_count, logic::tile::tile_index in_coin);
     bool make_coin_tile_using_data(tile_list& in_board, int in_col_step, int in_row_step,
                                    const std::vector<make_coin_data>* in_coins);
     // The box on the cell scores; false when none lies there.
@@ -61,11 +61,11 @@ private:
         cell_list& broken;
     };
 
-    run find_run(tile_list& in_board, obj::tile::tile_index in_kind, int in_col, int in_row, bool in_horizontal) const;
+    run find_run(tile_list& in_board, logic::tile::tile_index in_kind, int in_col, int in_row, bool in_horizontal) const;
     bool is_suitable_tile(tile_list& in_board, int in_col, int in_row) const;
     // The line of creature in_kind through the cell; its rule size.
-    std::uint32_t break_line(context& io, int in_col, int in_row, bool in_horizontal, obj::tile::tile_index in_kind);
-    void make_match_5_tile(context& io, const run& in_run, bool in_horizontal, obj::tile::tile_index in_kind,
+    std::uint32_t break_line(context& io, int in_col, int in_row, bool in_horizontal, logic::tile::tile_index in_kind);
+    void make_match_5_tile(context& io, const run& in_run, bool in_horizontal, logic::tile::tile_index in_kind,
                            int in_col, int in_row);
     void lay_coins(context& io, const run& in_run, bool in_horizontal, std::uint32_t in_size);
     std::uint32_t break_all_internal(context& io, int in_col, int in_row);

@@ -2,7 +2,7 @@
 
 #include "logic/score/local_data.h"
 #include "logic/score/score_enum.h"
-#include "obj/tile/tile_enum.h"
+#include "logic/tile/tile_enum.h"
 #include "stages/game/istage_field.h"
 #include "stages/game/tile/tile_list.h"
 
@@ -10,7 +10,7 @@ namespace stages::game::tile::util::tile_break {
 
 namespace {
 using logic::score::score_enum;
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 
 std::uint32_t points(logic::score::score_type in_type) {
     return logic::score::local_data::getInstance().get_score(in_type);

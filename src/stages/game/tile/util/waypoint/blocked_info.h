@@ -2,7 +2,7 @@
 // Why a cell stops the heroine's way: a tile she cannot pass or an enemy on it.
 #include <cstdint>
 
-#include "obj/tile/tile_enum.h"
+#include "logic/tile/tile_enum.h"
 
 namespace stages::game::tile::util::waypoint {
 
@@ -14,7 +14,7 @@ struct blocked_info {
 
     std::uint32_t type = TYPE_NONE;
     std::int32_t pos_y = 0;
-    obj::tile::tile_index tile_index = obj::tile::tile_enum::TILE_NONE;
+    logic::tile::tile_index tile_index = logic::tile::tile_enum::TILE_NONE;
 };
 
 }  // namespace stages::game::tile::util::waypoint

@@ -4,7 +4,7 @@
 // beats everything because it is her only way across.
 #include <cstdint>
 
-#include "obj/tile/tile_enum.h"
+#include "logic/tile/tile_enum.h"
 
 namespace stages::game::tile::util::waypoint {
 
@@ -31,7 +31,7 @@ struct path_enum {
 
     // The worth of a cell's tile, its variants folded to the tile they
     // stand for; 0 for everything else.
-    static std::int32_t get_score(obj::tile::tile_index in_index);
+    static std::int32_t get_score(logic::tile::tile_index in_index);
 };
 
 }  // namespace stages::game::tile::util::waypoint

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "logic/tile/tile_info_manager.h"
 #include "logic/util/position.h"
 #include "logic/util/util.h"
 #include "obj/character/hero/ihero.h"
 #include "obj/tile/tile.h"
-#include "obj/tile/tile_info_manager.h"
 #include "stages/game/tile/container/bridge_tiles.h"
 #include "stages/game/tile/container/container_tiles.h"
 #include "stages/game/tile/container/special_tiles.h"
@@ -16,7 +16,7 @@
 namespace stages::game::tile::util::waypoint {
 
 namespace {
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 constexpr std::int32_t LEFT = -1;
 constexpr std::int32_t RIGHT = 1;
 }  // namespace
@@ -106,10 +106,10 @@ path_info util_tile_waypoint::calc_path_info(std::int32_t in_col, std::int32_t i
     const auto* grid = board_->container_tiles();
     const std::int32_t row_count = grid ? static_cast<std::int32_t>(grid->length()) : 0;
     const std::int32_t end = std::min(start + SCAN_ROWS, row_count);
-    const auto& table = obj::tile::tile_info_manager::getInstance();
+    const auto& table = logic::tile::tile_info_manager::getInstance();
     for (std::int32_t row = start; row < end; ++row) {
         found.set_max_y(row);
-        std::optional<obj::tile::tile_index> index;
+        std::optional<logic::tile::tile_index> index;
         const auto blocked = is_blocked(in_col, row, index);
         if (blocked && blocked_info::TYPE_MONSTER == blocked->type) break;
         if (index) {
@@ -126,7 +126,7 @@ path_info util_tile_waypoint::calc_path_info(std::int32_t in_col, std::int32_t i
 }
 
 std::optional<blocked_info> util_tile_waypoint::is_blocked(std::int32_t in_col, std::int32_t in_row,
-                                                           std::optional<obj::tile::tile_index>& out_index) const {
+                                                           std::optional<logic::tile::tile_index>& out_index) const {
     out_index.reset();
     if (is_blocked_by_enemy(in_col, in_row)) return blocked_info{blocked_info::TYPE_MONSTER, in_row};
     if (board_->container_bridge_tiles() && board_->container_bridge_tiles()->get_tile(in_col, in_row))
@@ -135,7 +135,7 @@ std::optional<blocked_info> util_tile_waypoint::is_blocked(std::int32_t in_col, 
         out_index = tile_enum::TILE_SPECIAL_TILE;
     else if (auto cell = board_->container_tiles()->get_tile(in_col, in_row))
         out_index = cell->index();
-    if (out_index && !obj::tile::tile_info_manager::getInstance().is_enable_character_move_type(*out_index))
+    if (out_index && !logic::tile::tile_info_manager::getInstance().is_enable_character_move_type(*out_index))
         return blocked_info{blocked_info::TYPE_TILE, in_row, *out_index};
     return std::nullopt;
 }

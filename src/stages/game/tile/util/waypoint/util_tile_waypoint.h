@@ -66,7 +66,7 @@ private:
     // last row examined and nearest pickup row (no column).
     path_info calc_path_info(std::int32_t in_col, std::int32_t in_row) const;
     std::optional<blocked_info> is_blocked(std::int32_t in_col, std::int32_t in_row,
-                                           std::optional<obj::tile::tile_index>& out_index) const;
+                                           std::optional<logic::tile::tile_index>& out_index) const;
     bool is_blocked_by_enemy(std::int32_t in_col, std::int32_t in_row) const;
     // She can cross to the cell before any enemy reaches her there.
     bool check_enable_move(std::int32_t in_col, std::int32_t in_row, std::int32_t in_dir) const;

@@ -1,7 +1,7 @@
 #include "ui/popups/survival_start_info/item/group/group_abstract.h"
 
-#include "obj/item/item_enum.h"
-#include "obj/item/item_info_manager.h"
+#include "logic/item/item_enum.h"
+#include "logic/item/item_info_manager.h"
 #include "ui/tween/tween_scale_brief.h"
 #include "ui/util/gpu/util.h"
 
@@ -33,7 +33,7 @@ bool group_abstract::reset() {
 
 bool group_abstract::refresh(const std::vector<logic::stage_data::data::enable_item_data>& in_list) {
     if (in_list.empty()) return false;
-    auto& items = obj::item::item_info_manager::getInstance();
+    auto& items = logic::item::item_info_manager::getInstance();
     std::size_t next = 0;
     for (const auto& entry : in_list) {
         if (items.get_type(entry.index()) != type_) continue;

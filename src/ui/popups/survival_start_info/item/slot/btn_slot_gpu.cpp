@@ -1,10 +1,10 @@
 #include "ui/popups/survival_start_info/item/slot/btn_slot_gpu.h"
 
+#include "logic/item/item_enum.h"
+#include "logic/item/item_info_manager.h"
 #include "logic/reward/local_data.h"
 #include "logic/reward/reward_enum.h"
 #include "logic/stage_data/info/stage_info_manager.h"
-#include "obj/item/item_enum.h"
-#include "obj/item/item_info_manager.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/survival_start_info/item/slot/item_btn_dont_have.h"
@@ -16,7 +16,7 @@
 namespace ui::popups::survival_start_info::item::slot {
 
 namespace {
-using obj::item::item_enum;
+using logic::item::item_enum;
 using ui::util::gpu::util;
 }  // namespace
 
@@ -61,7 +61,7 @@ bool btn_slot_gpu::reset() {
 }
 
 bool btn_slot_gpu::set_info(std::uint32_t in_item_index, std::uint32_t in_use_type) {
-    obj::item::item_info_data* info = obj::item::item_info_manager::getInstance().get_info(in_item_index);
+    logic::item::item_info_data* info = logic::item::item_info_manager::getInstance().get_info(in_item_index);
     if (!info) {
         reset();
         return false;

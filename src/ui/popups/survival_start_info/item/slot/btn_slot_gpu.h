@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "obj/item/item_info_data.h"
+#include "logic/item/item_info_data.h"
 #include "runtime/display/container.h"
 #include "runtime/display/image.h"
 #include "runtime/display/texture.h"
@@ -67,7 +67,7 @@ private:
 
     std::array<std::shared_ptr<item_btn_abstract_gpu>, 4> views_;
     std::shared_ptr<rt::image> img_empty_;
-    obj::item::item_info_data* info_ = nullptr;
+    logic::item::item_info_data* info_ = nullptr;
     std::uint32_t use_type_ = 1;
     unsigned state_ = TYPE_EMPTY;
 };

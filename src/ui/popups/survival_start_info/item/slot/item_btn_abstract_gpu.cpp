@@ -4,8 +4,8 @@
 
 #include "common_lib/file_loader/file_loader.h"
 #include "common_lib/font/bitmap_font_gpu.h"
+#include "logic/item/item_info_manager.h"
 #include "logic/util/util_image.h"
-#include "obj/item/item_info_manager.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
 #include "ui/popups/survival_start_info/item/slot/btn_slot_gpu.h"
@@ -55,13 +55,13 @@ void item_btn_abstract_gpu::ensure_built() {
     }
 }
 
-bool item_btn_abstract_gpu::set_info(obj::item::item_info_data* in_info) {
+bool item_btn_abstract_gpu::set_info(logic::item::item_info_data* in_info) {
     if (!in_info) return false;
     ensure_built();
     if (txt_count_) txt_count_->set_text(std::to_string(in_info->count()));
     rt::liveness_watch alive = life_.watch();
     common_lib::file_loader::file_loader::getInstance().load_img(
-        obj::item::item_info_manager::getInstance().get_file_path(in_info->index()),
+        logic::item::item_info_manager::getInstance().get_file_path(in_info->index()),
         [this, alive](const std::string&, const rt::bitmap& in_bitmap) {
             if (alive) on_loaded(in_bitmap);
         },

@@ -7,7 +7,7 @@
 // weakly.
 #include <memory>
 
-#include "obj/item/item_info_data.h"
+#include "logic/item/item_info_data.h"
 #include "runtime/core/liveness.h"
 #include "runtime/display/container.h"
 #include "runtime/display/image.h"
@@ -36,7 +36,7 @@ public:
     ~item_btn_abstract_gpu() override;
 
     // Count, picture and the view's own additions; false without a record.
-    bool set_info(obj::item::item_info_data* in_info);
+    bool set_info(logic::item::item_info_data* in_info);
     virtual void show();
     virtual void hide();
     bool play_ani();
@@ -55,7 +55,7 @@ protected:
     virtual int picture_order() const { return 1; }
     virtual void init_view() {}
     virtual void on_click_card() = 0;
-    virtual void apply_info(obj::item::item_info_data& in_info) { (void)in_info; }
+    virtual void apply_info(logic::item::item_info_data& in_info) { (void)in_info; }
     void ensure_built();
     std::shared_ptr<btn_slot_gpu> owner() const { return owner_.lock(); }
     // The button sound of a card tap.

@@ -22,7 +22,7 @@ void item_btn_dont_have::init_view() {
     img_gold_->set_height(37);
 }
 
-void item_btn_dont_have::apply_info(obj::item::item_info_data& in_info) {
+void item_btn_dont_have::apply_info(logic::item::item_info_data& in_info) {
     if (!img_gold_) return;
     const auto goods = logic::shop::shop_enum::convert_shop_item_index(in_info.index(), 0);
     // A goods the catalogue lacks leaves the coin as it was.

@@ -4,10 +4,10 @@
 
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
+#include "logic/item/item_enum.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_format.h"
 #include "logic/lang/lang_manager.h"
-#include "obj/item/item_enum.h"
 #include "ui/popups/survival_start_info/item/slot/btn_slot_gpu.h"
 #include "ui/util/gpu/util.h"
 
@@ -15,7 +15,7 @@ namespace ui::popups::survival_start_info::item::slot {
 
 namespace {
 using logic::lang::lang_enum;
-using obj::item::item_enum;
+using logic::item::item_enum;
 using ui::util::gpu::util;
 }  // namespace
 
@@ -26,7 +26,7 @@ void item_btn_lock_gpu::init_view() {
     add_child(lock_);
 }
 
-void item_btn_lock_gpu::apply_info(obj::item::item_info_data& in_info) {
+void item_btn_lock_gpu::apply_info(logic::item::item_info_data& in_info) {
     auto slot = owner();
     if (!lock_ || !slot) return;
     if (item_enum::USE_TYPE_UNABLE == slot->use_type()) {

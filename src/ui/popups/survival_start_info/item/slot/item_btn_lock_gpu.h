@@ -20,7 +20,7 @@ protected:
     bool is_grey() const override { return true; }
     void init_view() override;
     void on_click_card() override {}  // a locked card does not react
-    void apply_info(obj::item::item_info_data& in_info) override;
+    void apply_info(logic::item::item_info_data& in_info) override;
 
 private:
     std::shared_ptr<lock_small> lock_;

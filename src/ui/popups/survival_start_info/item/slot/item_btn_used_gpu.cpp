@@ -1,13 +1,13 @@
 #include "ui/popups/survival_start_info/item/slot/item_btn_used_gpu.h"
 
-#include "obj/item/item_enum.h"
+#include "logic/item/item_enum.h"
 #include "ui/popups/survival_start_info/item/slot/btn_slot_gpu.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::survival_start_info::item::slot {
 
 namespace {
-using obj::item::item_enum;
+using logic::item::item_enum;
 using ui::util::gpu::util;
 }  // namespace
 
@@ -16,7 +16,7 @@ void item_btn_used_gpu::init_view() {
     img_check_ = util::init_img_using_texture(self<rt::container>(), check_, -11, 6);
 }
 
-void item_btn_used_gpu::apply_info(obj::item::item_info_data& in_info) {
+void item_btn_used_gpu::apply_info(logic::item::item_info_data& in_info) {
     // A held active item always goes along: its card does not react.
     const bool passive = item_enum::TYPE_AUTO == in_info.type();
     if (btn_card_) btn_card_->set_enabled(passive);

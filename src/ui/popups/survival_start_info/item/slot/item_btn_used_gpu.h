@@ -25,7 +25,7 @@ protected:
     int picture_order() const override { return 2; }
     void init_view() override;
     void on_click_card() override;
-    void apply_info(obj::item::item_info_data& in_info) override;
+    void apply_info(logic::item::item_info_data& in_info) override;
 
 private:
     std::shared_ptr<rt::image> img_check_;

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "logic/enums.h"
 #include "stages/game/tile/board_fixture.h"
 #include "stages/game/tile/container/bridge_tiles.h"
 
 namespace {
 
-using obj::tile::tile_enum;
+using logic::tile::tile_enum;
 using stages::game::tile::util::waypoint::util_tile_waypoint;
 using V = std::vector<std::uint32_t>;
 using enemies = std::vector<util_tile_waypoint::enemy>;
@@ -33,7 +34,7 @@ protected:
         hero.tile_y = in_row;
         hero.tile_y_btm = in_row_btm;
         hero.pos_x = -5 + 108 * in_col;
-        hero.pos_y = obj::character::hero::hero_enum::START_POS_Y;
+        hero.pos_y = logic::enums::hero_start_pos_y();
         hero.body = {hero.pos_x + 31, hero.pos_y + 50, 68, 50};
     }
     void lay_rows(const std::vector<V>& in_rows) {

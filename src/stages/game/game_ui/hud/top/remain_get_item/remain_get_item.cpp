@@ -1,14 +1,14 @@
 #include "stages/game/game_ui/hud/top/remain_get_item/remain_get_item.h"
 
 #include "common_lib/file_loader/file_loader.h"
-#include "obj/tile/tile_info_manager.h"
+#include "logic/tile/tile_info_manager.h"
 #include "runtime/display/display_object.h"
 #include "runtime/display/texture.h"
 #include "runtime/render/bitmap.h"
 
 namespace stages::game::game_ui::hud::top::remain_get_item {
 
-remain_get_item::remain_get_item(obj::tile::tile_index in_index, std::uint32_t in_target_count)
+remain_get_item::remain_get_item(logic::tile::tile_index in_index, std::uint32_t in_target_count)
     : tile_index_(in_index), target_count_(in_target_count) {
     refresh_text();
     added_ = add_listener(rt::display_events::ADDED_TO_STAGE, [this](rt::event&) { on_added(); });
@@ -16,7 +16,7 @@ remain_get_item::remain_get_item(obj::tile::tile_index in_index, std::uint32_t i
 
 void remain_get_item::on_added() {
     added_.reset();
-    const std::string path = obj::tile::tile_info_manager::getInstance().get_normal_img_full_path(tile_index_);
+    const std::string path = logic::tile::tile_info_manager::getInstance().get_normal_img_full_path(tile_index_);
     if (path.empty()) return;
     auto watch = alive_.watch();
     common_lib::file_loader::file_loader::getInstance().load_img(

@@ -4,7 +4,7 @@
 // normal and a compact form (for more than two targets).
 #include <cstdint>
 
-#include "obj/tile/tile_enum.h"
+#include "logic/tile/tile_enum.h"
 #include "runtime/core/liveness.h"
 #include "runtime/events/event_dispatcher.h"
 #include "stages/game/game_ui/hud/top/remain_get_item/remain_target.h"
@@ -18,11 +18,11 @@ public:
     static constexpr double NORMAL_TEXT_SIZE = 26;
     static constexpr double MANY_TEXT_SIZE = 20;
 
-    remain_get_item(obj::tile::tile_index in_index, std::uint32_t in_target_count);
+    remain_get_item(logic::tile::tile_index in_index, std::uint32_t in_target_count);
     bool add_tile_count(std::uint32_t in_added);
     void set_pos_normal();
     void set_pos_many();
-    obj::tile::tile_index tile_index() const { return tile_index_; }
+    logic::tile::tile_index tile_index() const { return tile_index_; }
     std::uint32_t current_count() const { return current_count_; }
     std::uint32_t target_count() const { return target_count_; }
     const rt::image* tile_picture() const { return picture_.get(); }
@@ -33,7 +33,7 @@ private:
     void refresh_text();
     void place_picture();
 
-    obj::tile::tile_index tile_index_;
+    logic::tile::tile_index tile_index_;
     std::uint32_t target_count_;
     std::uint32_t current_count_ = 0;
     bool is_many_ = false;

@@ -52,7 +52,7 @@ std::uint32_t remain_group::push_get_item_data(const std::map<std::uint32_t, dou
         const double whole = std::floor(required);
         if (!(whole >= 1)) continue;
         auto target =
-            std::make_shared<remain_get_item>(obj::tile::to_tile_index(index), static_cast<std::uint32_t>(whole));
+            std::make_shared<remain_get_item>(logic::tile::to_tile_index(index), static_cast<std::uint32_t>(whole));
         get_items_.push_back(target);
         add_child(target);
         ++count;
@@ -62,7 +62,7 @@ std::uint32_t remain_group::push_get_item_data(const std::map<std::uint32_t, dou
 
 remain_get_item* remain_group::find(std::uint32_t in_tile_index) const {
     for (const auto& each : get_items_)
-        if (obj::tile::to_number(each->tile_index()) == in_tile_index) return each.get();
+        if (logic::tile::to_number(each->tile_index()) == in_tile_index) return each.get();
     return nullptr;
 }
 

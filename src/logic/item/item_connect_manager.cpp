@@ -1,0 +1,123 @@
+#include "logic/item/item_connect_manager.h"
+
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "common_lib/owner/owners.h"
+#include "logic/game/game_connect_manager.h"
+#include "logic/item/item_info_manager.h"
+#include "logic/item/item_manager.h"
+#include "logic/item/save_data.h"
+#include "logic/log/log.h"
+#include "logic/log/log_enum.h"
+#include "logic/network/PacketIDManager.h"
+#include "logic/user/player_request.h"
+#include "logic/util/answer_reader.h"
+
+namespace logic::item {
+
+namespace {
+
+constexpr const char* TAG = "item_connect_manager";
+
+using logic::network::PacketIDManager;
+using logic::user::player_request;
+
+logic::game::game_connect_manager& batches() { return logic::game::game_connect_manager::getInstance(); }
+
+void trace(const std::string& in_text) { logic::log::log::getInstance().print_trace(TAG, in_text); }
+
+std::optional<std::uint32_t> to_count(const std::optional<std::int64_t>& in_value) {
+    if (!in_value || 0 > *in_value || std::numeric_limits<std::uint32_t>::max() < *in_value) return std::nullopt;
+    return static_cast<std::uint32_t>(*in_value);
+}
+
+}  // namespace
+
+item_connect_manager& item_connect_manager::getInstance() {
+    return common_lib::owner::account().get<item_connect_manager>(
+        [] { return std::unique_ptr<item_connect_manager>(new item_connect_manager()); });
+}
+
+
+void item_connect_manager::send_get_item_req() {
+    const auto ticket = batches().add_send_basic_packet_count();
+    player_request::send(PacketIDManager::PACKET_GET_ITEM_REQ, player_request::fields(),
+                         [ticket](const std::vector<std::string>& in_answer) {
+                             getInstance().on_get_item_ans(in_answer);
+                             batches().sub_send_basic_packet_count(ticket);
+                         });
+}
+
+void item_connect_manager::on_get_item_ans(const std::vector<std::string>& in_answer) {
+    const logic::util::answer_reader answer(in_answer);
+    item_info_manager& table = item_info_manager::getInstance();
+    // The whole answer is read before anything is applied. A pair without
+    // its count element sets 0; a pair whose index or count is no count
+    // (not a number, or negative) is left out, as is one naming no item.
+    std::map<std::uint32_t, std::uint32_t> counts;
+    for (std::size_t i = 0; i + 1 < answer.size(); i += 2) {
+        const std::optional<std::uint32_t> index = to_count(answer.to_int(i + 1));
+        std::optional<std::uint32_t> count = i + 2 < answer.size() ? to_count(answer.to_int(i + 2)) : 0u;
+        if (!index || !count) {
+            trace("get_item_req answer: pair " + std::to_string(i / 2) + " ignored");
+            continue;
+        }
+        if (table.get_info(*index)) counts.insert_or_assign(*index, *count);
+    }
+    table.reset_count();
+    item_manager& items = item_manager::getInstance();
+    for (const auto& [index, count] : counts) items.set_item(index, count, false);
+    // The run's free items stay: this answer may come in the middle of a run.
+    table.validate_use_state();
+    items.dispatch_refresh_all_item();
+    save_data::getInstance().save();
+}
+
+bool item_connect_manager::send_use_item_req(std::uint32_t in_index, std::int32_t in_stage_level) {
+    const std::int32_t level = 0 > in_stage_level ? NO_STAGE_LEVEL : in_stage_level;
+    rt::http_form fields;
+    fields.add("uid", player_request::uid());
+    fields.add("item_index", std::to_string(in_index));
+    fields.add("stage_level", std::to_string(level));
+    fields.add("db_idx", player_request::db_idx());
+    player_request::send(PacketIDManager::PACKET_USE_ITEM_REQ, std::move(fields),
+                         [level](const std::vector<std::string>& in_answer) { getInstance().on_use_item_ans(in_answer, level); });
+    return true;
+}
+
+void item_connect_manager::on_use_item_ans(const std::vector<std::string>& in_answer, std::int32_t in_stage_level) {
+    const std::optional<std::uint32_t> index = to_count(logic::util::answer_reader(in_answer).to_int(1));
+    if (!index || !item_info_manager::getInstance().get_info(*index)) {
+        trace("use_item_req answer ignored: no item index");
+        return;
+    }
+    item_manager::getInstance().use_item_client(*index);
+    logic::log::log::getInstance().custom_event(logic::log::log_enum::EVENT_TYPE_ITEM,
+                                                logic::log::log_enum::EVENT_DETAIL_ITEM_USE,
+                                                item_info_manager::getInstance().get_name(*index), "", 1, in_stage_level);
+}
+
+bool item_connect_manager::send_sync_req() {
+    const auto ticket = batches().add_send_sync_packet_count();
+    player_request::send(PacketIDManager::PACKET_REMOVE_ITEM_REQ, player_request::fields(),
+                         [ticket](const std::vector<std::string>&) {
+                             for (const auto& [index, info] : item_info_manager::getInstance().data())
+                                 if (1 <= info.count()) getInstance().send_sync_item_req(index, info.count());
+                             batches().sub_send_sync_packet_count(ticket);
+                         });
+    return true;
+}
+
+void item_connect_manager::send_sync_item_req(std::uint32_t in_index, std::uint32_t in_count) {
+    rt::http_form fields = player_request::fields();
+    fields.add("index", std::to_string(in_index));
+    fields.add("count", std::to_string(in_count));
+    const auto ticket = batches().add_send_sync_packet_count();
+    player_request::send(PacketIDManager::PACKET_SYNC_ITEM_REQ, std::move(fields),
+                         [ticket](const std::vector<std::string>&) { batches().sub_send_sync_packet_count(ticket); });
+}
+
+}  // namespace logic::item

@@ -1,0 +1,24 @@
+#include "logic/item/item_entries.h"
+
+#include "logic/game/batch_family.h"
+#include "logic/game/game_connect_manager.h"
+#include "logic/game/game_manager.h"
+#include "logic/game/startup_entries.h"
+#include "logic/item/item_connect_manager.h"
+#include "logic/item/save_data.h"
+
+namespace logic::item {
+
+void item_entries::install() {
+    logic::game::game_manager& manager = logic::game::game_manager::getInstance();
+    manager.set_store(logic::game::saved_store::item, save_data::DATA_NAME,
+                      [] { return save_data::getInstance().load(); });
+    // The item requests' places in the batches that follow a login.
+    using logic::game::batch_family;
+    logic::game::game_connect_manager::set_batch_sender(
+        batch_family::basic_item, [] { item_connect_manager::getInstance().send_get_item_req(); });
+    logic::game::game_connect_manager::set_batch_sender(batch_family::sync_item,
+                                                        [] { item_connect_manager::getInstance().send_sync_req(); });
+}
+
+}  // namespace logic::item

@@ -1,0 +1,178 @@
+#include "logic/item/item_connect_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "logic/game/game_connect_manager.h"
+#include "logic/game/save_data.h"
+#include "logic/item/item_entries.h"
+#include "logic/item/item_fixture.h"
+#include "logic/stage_data/data/stage_data.h"
+#include "logic/stage_data/info/stage_info_manager.h"
+#include "logic/stage_data/stage_data_manager.h"
+
+namespace logic::item {
+namespace {
+
+using kolu_test::game_server_answer;
+using kolu_test::game_server_items;
+
+class item_connect_manager_test : public kolu_test::item_fixture {
+protected:
+    void SetUp() override {
+        item_fixture::SetUp();
+        item_entries::install();
+    }
+
+    void TearDown() override {
+        logic::stage_data::stage_data_manager::getInstance().set_current_stage(nullptr);
+        item_fixture::TearDown();
+    }
+
+    // A current stage at global level in_level (-1: none).
+    void play_stage(std::int32_t in_level) {
+        stage_.set_index(12);
+        logic::stage_data::info::stage_info_manager::getInstance().get_data(12)->set_level_info(in_level, 0);
+        logic::stage_data::stage_data_manager::getInstance().set_current_stage(&stage_);
+    }
+
+    std::size_t count_of(const char* in_packet) const { return server_->received(in_packet).size(); }
+
+    logic::stage_data::data::stage_data stage_;
+};
+
+TEST_F(item_connect_manager_test, the_players_data_batch_replaces_every_count_and_closes_on_the_answer) {
+    server_->keep_items(game_server_items{{0, 2}, {9, 0}, {10, 4}});
+    own(3, 6);
+    own(9, 1);
+    log_in();
+    auto& batches = logic::game::game_connect_manager::getInstance();
+    ASSERT_TRUE(batches.send_basic_info_req());
+    ASSERT_TRUE(pump([&] { return batches.is_received_basic_info_packet(); }));
+    EXPECT_EQ(2u, table().get_count(0));
+    EXPECT_EQ(0u, table().get_count(3));
+    EXPECT_EQ(4u, table().get_count(10));
+    // Nothing owned, nothing selected.
+    EXPECT_EQ(item_enum::IS_UNUSED_STATE, table().get_use_state(9));
+    EXPECT_EQ(1, refresh_all_);
+    EXPECT_TRUE(refreshes_.empty());
+    EXPECT_EQ(4, stored()["10"]["c"]);
+    const std::vector<std::pair<std::string, std::string>> fields{{"uid", "u1"}, {"db_idx", "7"}};
+    EXPECT_EQ(fields, server_->received("get_item_req")[0].fields);
+}
+
+TEST_F(item_connect_manager_test, malformed_pairs_are_left_out_and_a_bare_answer_owns_nothing) {
+    log_in();
+    struct answer_case {
+        const char* text;
+        std::uint32_t thunder;
+        std::uint32_t bridge;
+    };
+    // A pair without its count reads 0; one with no number or a negative
+    // one is left out; an index without a row is ignored.
+    for (const answer_case& c : {answer_case{"0|0|3|9|5", 3, 5}, answer_case{"0|0|3|9", 3, 0},
+                                 answer_case{"0|0|x|9|2", 0, 2}, answer_case{"0|0|-4|9|1", 0, 1},
+                                 answer_case{"0|5|7|9|1|x|2", 0, 1}, answer_case{"0", 0, 0}, answer_case{"", 0, 0}}) {
+        own(0, 8);
+        own(9, 8);
+        const int before = refresh_all_;
+        server_->queue_answer("get_item_req", game_server_answer::enciphered(c.text));
+        item_connect_manager::getInstance().send_get_item_req();
+        ASSERT_TRUE(pump([&] { return refresh_all_ > before; })) << c.text;
+        EXPECT_EQ(c.thunder, table().get_count(0)) << c.text;
+        EXPECT_EQ(c.bridge, table().get_count(9)) << c.text;
+    }
+    EXPECT_EQ(item_enum::IS_UNUSED_STATE, table().get_use_state(0));
+}
+
+TEST_F(item_connect_manager_test, an_answer_during_a_run_keeps_the_runs_free_items) {
+    log_in();
+    table().set_free(7, true);
+    server_->queue_answer("get_item_req", game_server_answer::enciphered("0|0|1"));
+    item_connect_manager::getInstance().send_get_item_req();
+    ASSERT_TRUE(pump([&] { return 1 == refresh_all_; }));
+    EXPECT_TRUE(table().is_free(7));
+    EXPECT_TRUE(items().use_item(7));
+}
+
+TEST_F(item_connect_manager_test, online_a_use_is_applied_at_once_and_spent_when_the_server_answers) {
+    server_->keep_items(game_server_items{{2, 1}});
+    log_in();
+    own(2, 1);
+    play_stage(37);
+    ASSERT_TRUE(items().use_item(2));
+    EXPECT_EQ((std::vector<std::pair<std::uint32_t, std::uint32_t>>{{2, 1}}), uses_);
+    EXPECT_EQ(1u, table().get_count(2));
+    // Used in this run even before the answer.
+    EXPECT_FALSE(items().use_item(2));
+    ASSERT_TRUE(pump([&] { return 0u == table().get_count(2); }));
+    EXPECT_EQ((std::vector<std::pair<std::uint32_t, std::uint32_t>>{{2, 0}}), refreshes_);
+    const auto request = server_->received("use_item_req").at(0);
+    const std::vector<std::pair<std::string, std::string>> fields{
+        {"uid", "u1"}, {"item_index", "2"}, {"stage_level", "37"}, {"db_idx", "7"}};
+    EXPECT_EQ(fields, request.fields);
+    EXPECT_EQ(0, server_->items()[2]);
+}
+
+TEST_F(item_connect_manager_test, a_refused_or_malformed_use_answer_spends_nothing) {
+    log_in();
+    play_stage(5);
+    for (const char* text : {"1", "0|x", "0|4", ""}) {
+        own(9, 2);
+        table().reset_did_used();
+        server_->queue_answer("use_item_req", game_server_answer::enciphered(text));
+        const std::size_t sent = count_of("use_item_req");
+        ASSERT_TRUE(items().use_item(9));
+        ASSERT_TRUE(pump([&] { return count_of("use_item_req") > sent; }));
+    }
+    // The next answer is a true one, so every earlier one has been read.
+    own(9, 2);
+    table().reset_did_used();
+    server_->queue_answer("use_item_req", game_server_answer::enciphered("0|9"));
+    ASSERT_TRUE(items().use_item(9));
+    ASSERT_TRUE(pump([&] { return 1u == table().get_count(9); }));
+    EXPECT_EQ(1u, refreshes_.size());
+}
+
+TEST_F(item_connect_manager_test, online_without_a_stage_nothing_is_applied_or_sent) {
+    log_in();
+    own(2, 1);
+    EXPECT_FALSE(items().use_item(2));
+    EXPECT_TRUE(uses_.empty());
+    EXPECT_FALSE(table().get_info(2)->did_used());
+    EXPECT_EQ(0u, count_of("use_item_req"));
+    // A free item needs no server: it is used even without a stage.
+    table().set_free(0, true);
+    EXPECT_TRUE(items().use_item(0));
+}
+
+TEST_F(item_connect_manager_test, a_stage_without_a_level_is_sent_as_9999) {
+    log_in();
+    own(10, 1);
+    play_stage(-1);
+    ASSERT_TRUE(items().use_item(10));
+    ASSERT_TRUE(pump([&] { return 1u == count_of("use_item_req"); }));
+    EXPECT_EQ("9999", server_->received("use_item_req")[0].field("stage_level"));
+}
+
+TEST_F(item_connect_manager_test, the_sync_removes_the_servers_items_then_uploads_each_owned_one) {
+    server_->keep_items(game_server_items{{3, 9}, {7, 1}});
+    own(2, 2);
+    own(10, 5);
+    own(9, 0);
+    log_in();
+    // The upload runs at this login.
+    logic::game::save_data::getInstance().load();
+    ASSERT_TRUE(logic::game::save_data::getInstance().set_sync_pending(true));
+    auto& batches = logic::game::game_connect_manager::getInstance();
+    ASSERT_TRUE(batches.send_sync_req());
+    ASSERT_TRUE(pump([&] { return batches.is_received_sync_ans_packet(); }));
+    // The batch closed only after both uploads were answered.
+    EXPECT_EQ((game_server_items{{2, 2}, {10, 5}}), server_->items());
+    std::vector<std::string> item_packets;
+    for (const std::string& packet : packets())
+        if (std::string::npos != packet.find("_item_")) item_packets.push_back(packet);
+    EXPECT_EQ((std::vector<std::string>{"remove_item_req", "sync_item_req", "sync_item_req"}), item_packets);
+}
+
+}  // namespace
+}  // namespace logic::item
