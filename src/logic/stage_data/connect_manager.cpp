@@ -6,6 +6,7 @@
 #include "logic/EventIDManager.h"
 #include "logic/Session.h"
 #include "logic/game/game_connect_manager.h"
+#include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/log/log.h"
 #include "logic/network/PacketIDManager.h"
@@ -132,7 +133,7 @@ void connect_manager::apply_stage_buy(std::int32_t in_stage_lv, std::int32_t in_
     log::log::getInstance().custom_event("stage", "pass", "", "", 1, in_stage_lv);
     rt::payload data;
     data.set(KEY_SCORE, in_score);
-    game::game_manager::getInstance().dispatch_event(EVENT_STAGE_BUY, std::move(data));
+    game::game_manager::getInstance().dispatch_event(game::game_enum::EVENT_STAGE_BUY, std::move(data));
 }
 
 // The world's gain is measured against the stage's record before it rises.
@@ -158,11 +159,11 @@ void connect_manager::on_stage_help_ans(const std::vector<std::string>& in_answe
     game::game_manager& bus = game::game_manager::getInstance();
     if (RESULT_SUCCESS != answer.to_int(1)) {
         Session::getInstance().show_error_popup();
-        bus.dispatch_event(EVENT_STAGE_HELP, false);
+        bus.dispatch_event(game::game_enum::EVENT_STAGE_HELP, false);
         return;
     }
     user::user_connect_manager::getInstance().send_my_info_req("help_stage");
-    bus.dispatch_event(EVENT_STAGE_HELP, true);
+    bus.dispatch_event(game::game_enum::EVENT_STAGE_HELP, true);
     log::log::getInstance().custom_event("stage", "help", "", "", 1, to_int32(element_or_zero(answer, 2)));
 }
 

@@ -14,9 +14,8 @@ namespace logic::stage_data {
 
 class connect_manager {
 public:
-    // Raised on the game bus.
-    static constexpr const char* EVENT_STAGE_BUY = "event_stage_buy";
-    static constexpr const char* EVENT_STAGE_HELP = "event_stage_help";
+    // The answers raise game_enum::EVENT_STAGE_BUY {score} and
+    // game_enum::EVENT_STAGE_HELP on the game bus.
     static constexpr const char* KEY_SCORE = "score";
     static constexpr std::int64_t RESULT_SUCCESS = 1;
 

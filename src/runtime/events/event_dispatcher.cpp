@@ -4,6 +4,29 @@
 
 namespace rt {
 
+namespace {
+// Runs the listeners that match, in the order they were added, as the list
+// stood when the dispatch began: one removed meanwhile is skipped, one added
+// meanwhile waits for the next dispatch. in_run answers false to stop. The
+// list is held, so a listener may destroy the dispatcher that owns it.
+template <class Matches, class Run>
+void run_listeners(std::shared_ptr<detail::listener_list> in_list, Matches in_matches, Run in_run) {
+    std::vector<std::shared_ptr<detail::listener_entry>> snapshot;
+    for (auto& e : in_list->entries)
+        if (in_matches(*e)) snapshot.push_back(e);
+    for (auto& e : snapshot) {
+        if (!e->alive) continue;
+        if (!in_run(*e)) break;
+    }
+}
+
+subscription add_entry(const std::shared_ptr<detail::listener_list>& in_list,
+                       std::shared_ptr<detail::listener_entry> in_entry) {
+    in_list->entries.push_back(in_entry);
+    return subscription(in_list, std::move(in_entry));
+}
+}  // namespace
+
 subscription& subscription::operator=(subscription&& in_other) noexcept {
     if (this != &in_other) {
         reset();
@@ -15,8 +38,7 @@ subscription& subscription::operator=(subscription&& in_other) noexcept {
 
 void subscription::reset() {
     if (entry_) {
-        entry_->alive = false;
-        entry_->fn = nullptr;
+        entry_->end();
         if (auto l = list_.lock()) {
             auto& v = l->entries;
             v.erase(std::remove(v.begin(), v.end(), entry_), v.end());
@@ -36,38 +58,46 @@ subscription event_dispatcher::add_listener(const std::string& in_type, listener
     auto e = std::make_shared<detail::listener_entry>();
     e->type = in_type;
     e->fn = std::move(in_fn);
-    listeners_->entries.push_back(e);
-    return subscription(listeners_, e);
+    return add_entry(listeners_, std::move(e));
 }
 
 bool event_dispatcher::has_listener(const std::string& in_type) const {
     for (auto& e : listeners_->entries)
-        if (e->alive && e->type == in_type) return true;
+        if (e->alive && !e->key && e->type == in_type) return true;
     return false;
 }
 
 void event_dispatcher::remove_all_listeners() {
-    for (auto& e : listeners_->entries) {
-        e->alive = false;
-        e->fn = nullptr;
-    }
+    for (auto& e : listeners_->entries) e->end();
     listeners_->entries.clear();
 }
 
 void event_dispatcher::invoke_listeners(event& in_event) {
-    // Snapshot: the list may change while we iterate. Hold the list itself
-    // too, in case a listener destroys this dispatcher.
-    auto keep = listeners_;
-    std::vector<std::shared_ptr<detail::listener_entry>> snapshot;
-    for (auto& e : keep->entries)
-        if (e->type == in_event.type) snapshot.push_back(e);
     in_event.current_target = this;
-    for (auto& e : snapshot) {
-        if (!e->alive) continue;
-        auto fn = e->fn;  // the listener may reset its own subscription
-        if (fn) fn(in_event);
-        if (in_event.stopped_now()) break;
-    }
+    run_listeners(
+        listeners_, [&](const detail::listener_entry& in_e) { return !in_e.key && in_e.type == in_event.type; },
+        [&](const detail::listener_entry& in_e) {
+            auto fn = in_e.fn;  // the listener may reset its own subscription
+            if (fn) fn(in_event);
+            return !in_event.stopped_now();
+        });
+}
+
+subscription event_dispatcher::add_typed_listener(const void* in_key, detail::typed_listener_fn in_fn) {
+    auto e = std::make_shared<detail::listener_entry>();
+    e->key = in_key;
+    e->typed_fn = std::move(in_fn);
+    return add_entry(listeners_, std::move(e));
+}
+
+void event_dispatcher::raise_typed(const void* in_key, const void* in_value) {
+    run_listeners(
+        listeners_, [&](const detail::listener_entry& in_e) { return in_e.key == in_key; },
+        [&](const detail::listener_entry& in_e) {
+            auto fn = in_e.typed_fn;  // the listener may reset its own subscription
+            if (fn) fn(in_value);
+            return true;
+        });
 }
 
 void event_dispatcher::dispatch(event& in_event) {

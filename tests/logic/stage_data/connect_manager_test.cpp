@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "logic/EventIDManager.h"
+#include "logic/game/game_enum.h"
 #include "logic/session_fixture.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/local_data.h"
@@ -38,7 +39,7 @@ struct stage_packets_test : kolu_test::session_fixture {
 
 TEST_F(stage_packets_test, logged_out_a_bought_stage_is_booked_on_the_device) {
     std::vector<rt::payload> bought;
-    rt::subscription buy_sub = catch_bus(connect_manager::EVENT_STAGE_BUY, bought);
+    rt::subscription buy_sub = catch_bus(logic::game::game_enum::EVENT_STAGE_BUY, bought);
     make_current(102);
     logic::world::world_manager::getInstance().set_current_world_info(0);
     const std::uint32_t world_stars = logic::world::info::world_info_manager::getInstance().get_data(0)->star();
@@ -98,7 +99,7 @@ TEST_F(stage_packets_test, the_play_count_is_taken_only_for_the_current_stage) {
 TEST_F(stage_packets_test, a_bought_stage_gets_its_star_and_score_and_a_refusal_shows_the_error) {
     std::vector<rt::payload> bought;
     std::vector<rt::payload> fails;
-    rt::subscription buy_sub = catch_bus(connect_manager::EVENT_STAGE_BUY, bought);
+    rt::subscription buy_sub = catch_bus(logic::game::game_enum::EVENT_STAGE_BUY, bought);
     rt::subscription fail_sub = catch_bus(logic::EventIDManager::SHOW_FAIL_POPUP, fails);
     log_in();
     make_current(102);
@@ -128,7 +129,7 @@ TEST_F(stage_packets_test, a_bought_stage_gets_its_star_and_score_and_a_refusal_
 
 TEST_F(stage_packets_test, stage_help_answers_true_or_false) {
     std::vector<rt::payload> helped;
-    rt::subscription sub = catch_bus(connect_manager::EVENT_STAGE_HELP, helped);
+    rt::subscription sub = catch_bus(logic::game::game_enum::EVENT_STAGE_HELP, helped);
     log_in();
     server_->queue_answer("stage_help_req", game_server_answer::enciphered("0|-1|2"));
     server_->queue_answer("stage_help_req", game_server_answer::enciphered("0|1|2"));

@@ -192,7 +192,7 @@ TEST_F(run_end_events_test, a_bought_pass_shows_the_success_form_with_one_star_a
     ASSERT_NO_FATAL_FAILURE(lose(logic::enums::DEAD_REASON_CHASER));
     rt::payload bought;
     bought.set(logic::stage_data::connect_manager::KEY_SCORE, static_cast<std::int64_t>(run().condition_star1()));
-    raise(logic::stage_data::connect_manager::EVENT_STAGE_BUY, std::move(bought));
+    raise(logic::game::game_enum::EVENT_STAGE_BUY, std::move(bought));
     EXPECT_EQ(1u, run().game_end_data().star_count());
     EXPECT_DOUBLE_EQ(run().condition_star1(), run().game_end_data().total_score());
     ASSERT_NE(nullptr, results().result_success());
@@ -204,7 +204,7 @@ TEST_F(run_end_events_test, a_bought_pass_shows_the_success_form_with_one_star_a
 TEST_F(run_end_events_test, a_stage_buy_without_its_result_goes_the_fail_path) {
     ASSERT_NO_FATAL_FAILURE(open_in_play(road(BASE_TYPE_DISTANCE)));
     ASSERT_NO_FATAL_FAILURE(lose(logic::enums::DEAD_REASON_CHASER));
-    raise(logic::stage_data::connect_manager::EVENT_STAGE_BUY);
+    raise(logic::game::game_enum::EVENT_STAGE_BUY);
     EXPECT_TRUE(fail_form_shown());
     EXPECT_EQ(nullptr, results().result_success());
 }

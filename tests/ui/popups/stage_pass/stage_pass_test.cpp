@@ -14,6 +14,7 @@
 #include "logic/EventIDManager.h"
 #include "logic/Session.h"
 #include "logic/game/game_bus.h"
+#include "logic/game/game_enum.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/stage_buy/local_data.h"
 #include "logic/stage_data/connect_manager.h"
@@ -45,7 +46,7 @@ public:
         stages().set_current_stage(logic::stage_data::local_data::getInstance().get_data_using_index(102));
         logic::world::world_manager::getInstance().set_current_world_info(0);
         auto& bus = logic::game::game_bus::getInstance();
-        subs_.push_back(bus.add_listener(logic::stage_data::connect_manager::EVENT_STAGE_BUY, [this](rt::event& in_event) {
+        subs_.push_back(bus.add_listener(logic::game::game_enum::EVENT_STAGE_BUY, [this](rt::event& in_event) {
             bought_.push_back(in_event.data["data"][logic::stage_data::connect_manager::KEY_SCORE].as_int(-1));
         }));
         subs_.push_back(bus.add_listener(logic::EventIDManager::SHOW_FAIL_POPUP, [this](rt::event&) { ++fails_; }));

@@ -5,6 +5,7 @@
 #include "conf.h"
 #include "logic/coin/local_data.h"
 #include "logic/enums.h"
+#include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/tile/tile_info_manager.h"
 #include "obj/character/hero/ihero.h"
@@ -186,7 +187,8 @@ void util_tile_list_touch::start_grab() {
     });
     tween_grab_->on_complete([this] { is_playing_grab_tween_ = false; });
     rt::juggler::main().add(tween_grab_);
-    if (!logic::enums::is_ios()) logic::game::game_manager::getInstance().dispatch_event("event_vibrate", VIBRATE_MS);
+    if (!logic::enums::is_ios())
+        logic::game::game_manager::getInstance().dispatch_event(logic::game::game_enum::EVENT_VIBRATE, VIBRATE_MS);
 }
 
 bool util_tile_list_touch::check_move_tile(double in_x_px, double in_y_px) {

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
+#include "logic/game/game_bus.h"
+#include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "stages/game/tile/board_fixture.h"
 #include "stages/game/tile/util/util_tile_list_tween.h"
@@ -117,10 +122,16 @@ TEST_F(util_tile_list_touch_test, a_press_on_a_wall_takes_the_nearest_movable_ne
 TEST_F(util_tile_list_touch_test, tap_then_press_within_0_3_s_grabs_and_a_release_after_moving_breaks_every_line) {
     lay({V{1, 1, 0, 2, 5, 4, 5}, V{3, 4, 1, 5, 3, 5, 4}, V{4, 4, 3, 4, 2, 1, 2}});
     auto dragged = grid().get_tile(2, 1);
+    // The device bridge hears vibrations under the bus's vibrate event.
+    std::vector<std::int64_t> vibrated;
+    rt::subscription vibrations = logic::game::game_bus::getInstance().add_listener(
+        logic::game::game_enum::EVENT_VIBRATE, [&](rt::event& in_event) { vibrated.push_back(in_event.data["data"].as_int()); });
     tap(cx(2), cy(1));
     frames(5);
+    EXPECT_TRUE(vibrated.empty());
     down(cx(2), cy(1));
     EXPECT_TRUE(touch().is_drag_mode());
+    EXPECT_EQ((std::vector<std::int64_t>{50}), vibrated) << "the grab buzzes once";
     frames(12);
     // The tile slid under the finger.
     EXPECT_NEAR(cx(2) - 54, dragged->x(), 1);
