@@ -168,9 +168,16 @@ configuration load() {
     return c;
 }
 
-configuration& current() {
-    static configuration c = load();
+// Read on first use, and again on the first use after a forget.
+std::optional<configuration>& held() {
+    static std::optional<configuration> c;
     return c;
+}
+
+configuration& current() {
+    std::optional<configuration>& c = held();
+    if (!c) c = load();
+    return *c;
 }
 
 }  // namespace
@@ -205,4 +212,6 @@ const std::string& conf::app_store_url() { return current().app_store_url; }
 const std::string& conf::settings_problem() { return current().problem; }
 const rt::json_value& conf::settings() { return current().file; }
 
-void conf::reload_settings() { current() = load(); }
+void conf::reload_settings() { held() = load(); }
+
+void conf::forget_settings() { held().reset(); }

@@ -90,4 +90,7 @@ public:
     // Reads the settings file again and restores the row's values (the
     // start-up reads it on first use; tests switch settings with it).
     static void reload_settings();
+    // Forgets what was read: the next use reads the file again, from where
+    // the file roots point then (a fresh start of the process's settings).
+    static void forget_settings();
 };

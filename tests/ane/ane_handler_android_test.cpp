@@ -17,14 +17,14 @@ TEST_F(device_bridge_test, the_start_hands_over_the_server_settings_and_takes_th
     use_settings(rt::json_value::object());
     make_bridge();
     EXPECT_TRUE(logged("server_info received"));
-    EXPECT_EQ(user_data::getInstance().device_uuid().size(), 36u);
+    EXPECT_EQ(user_data::device_uuid().size(), 36u);
     for (const std::string& line : log_) {
         EXPECT_EQ(line.find(key_), std::string::npos) << line;
         EXPECT_EQ(line.find(iv_), std::string::npos) << line;
     }
-    const std::string first = user_data::getInstance().device_uuid();
+    const std::string first = user_data::device_uuid();
     make_bridge();
-    EXPECT_EQ(user_data::getInstance().device_uuid(), first);
+    EXPECT_EQ(user_data::device_uuid(), first);
 }
 
 TEST_F(device_bridge_test, vibration_follows_the_players_switch) {

@@ -14,6 +14,8 @@
 //   destroyed when the run controller that owns them goes.
 //
 // `getInstance()` stays the accessor: it asks its owner for the member.
+#include <memory>
+
 #include "common_lib/owner/scope.h"
 
 namespace common_lib::owner {
@@ -35,5 +37,16 @@ void end_run();
 // Everything goes, the run first and the application last (tests start
 // each case from nothing; the program leaves it to the process's end).
 void end_all();
+
+// One value an owner keeps under a tag: a hook a higher layer gives once
+// for every player (in the application), or a flag of one run (in the
+// run). It is value-initialised when first asked for and goes with its owner.
+template <class T, class Tag>
+T& value_in(scope& in_owner) {
+    struct slot {
+        T value{};
+    };
+    return in_owner.get<slot>([] { return std::make_unique<slot>(); }).value;
+}
 
 }  // namespace common_lib::owner

@@ -8,7 +8,9 @@ namespace logic::game {
 
 void game_entries::install() {
     game_manager& manager = game_manager::getInstance();
-    manager.set_store(saved_store::game_settings, save_data::DATA_NAME, [] { return save_data::getInstance().load(); });
+    manager.set_store(
+        saved_store::game_settings, [] { return save_data::getInstance().load(); },
+        [] { save_data::getInstance().reset(); });
 }
 
 }  // namespace logic::game

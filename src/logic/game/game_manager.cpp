@@ -31,7 +31,6 @@
 #include "runtime/display/asset_registry.h"
 #include "runtime/display/stage.h"
 #include "runtime/io/file_roots.h"
-#include "runtime/io/local_store.h"
 #include "update/data_update.h"
 
 namespace logic::game {
@@ -62,12 +61,12 @@ game_manager& game_manager::getInstance() {
 
 void game_manager::set_table(static_table in_slot, table_loader* in_loader) { tables_[index_of(in_slot)] = in_loader; }
 
-void game_manager::set_dress_room_store(std::string in_record, std::function<bool()> in_load) {
-    dress_room_store_ = {std::move(in_record), std::move(in_load)};
+void game_manager::set_dress_room_store(std::function<bool()> in_load, std::function<void()> in_logout) {
+    dress_room_store_ = {std::move(in_load), std::move(in_logout)};
 }
 
-void game_manager::set_store(saved_store in_slot, std::string in_record, std::function<bool()> in_load) {
-    stores_[index_of(in_slot)] = {std::move(in_record), std::move(in_load)};
+void game_manager::set_store(saved_store in_slot, std::function<bool()> in_load, std::function<void()> in_logout) {
+    stores_[index_of(in_slot)] = {std::move(in_load), std::move(in_logout)};
 }
 
 void game_manager::init() {
@@ -239,12 +238,12 @@ void game_manager::open_prologue_or_world() {
 }
 
 void game_manager::logout() {
-    common_lib::owner::end_account();
-    // What the player kept on the device goes too: the next player's own
-    // records come from the server, or start as on a first launch.
+    // The stores write what they keep for the next player while the leaving
+    // player's objects still exist; then all of the account goes.
     for (const store_entry& store : stores_)
-        if (!store.record.empty()) rt::local_store(store.record).erase();
-    if (!dress_room_store_.record.empty()) rt::local_store(dress_room_store_.record).erase();
+        if (store.logout) store.logout();
+    if (dress_room_store_.logout) dress_room_store_.logout();
+    common_lib::owner::end_account();
 }
 
 bool game_manager::dispatch_event(const std::string& in_name, rt::payload in_data) {

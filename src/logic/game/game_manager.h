@@ -91,9 +91,10 @@ public:
     bool show_start_info_popup(int in_world_index, int in_stage_index, bool in_is_survival_mode);
     // Asks the device bridge to open the page; false for "".
     bool show_webpage(const std::string& in_url);
-    // The player leaves: the account and all it owns are destroyed and the
-    // player's stores are removed from the device, so every feature starts
-    // again from a first launch's values; opens no screen.
+    // The player leaves: each store leaves on the device what it keeps for
+    // the next player (mostly nothing but the device's own settings), then
+    // the account and all it owns are destroyed, so every feature starts
+    // again as for a new player; opens no screen.
     void logout();
 
     // The root of the GPU display tree, which the game's root frame handler runs on.
@@ -119,14 +120,15 @@ public:
     rt::asset_registry* asset_manager() const { return asset_manager_; }
     int state_init_etc() const { return state_init_etc_; }
 
-    // The features' entries of start-up (see startup_entries.h), filled by
-    // each feature's folder when the program starts. A table loader belongs
-    // to the application. A store is named by its record, which a logout
-    // removes.
+    // The features' entries of start-up and logout (see startup_entries.h),
+    // filled by each feature's folder when the program starts. A table
+    // loader belongs to the application. A store gives how it is read and
+    // what it writes when its player logs out (run on the leaving player's
+    // objects).
     void set_table(static_table in_slot, table_loader* in_loader);
     // The dress-room store, read right after the full-set table has loaded.
-    void set_dress_room_store(std::string in_record, std::function<bool()> in_load);
-    void set_store(saved_store in_slot, std::string in_record, std::function<bool()> in_load);
+    void set_dress_room_store(std::function<bool()> in_load, std::function<void()> in_logout);
+    void set_store(saved_store in_slot, std::function<bool()> in_load, std::function<void()> in_logout);
     // The popup feature registers how popups open and hide; until then
     // none can. The game's logic reaches popups through these alone.
     void set_popup_show(popup_show_fn in_show) { popup_show_ = std::move(in_show); }
@@ -174,8 +176,8 @@ private:
 
     std::array<table_loader*, STATIC_TABLE_COUNT> tables_{};
     struct store_entry {
-        std::string record;
         std::function<bool()> load;
+        std::function<void()> logout;
     };
     store_entry dress_room_store_;
     std::array<store_entry, SAVED_STORE_COUNT> stores_;

@@ -11,7 +11,9 @@ namespace logic::heart {
 
 void heart_entries::install() {
     game::game_manager& manager = game::game_manager::getInstance();
-    manager.set_store(game::saved_store::heart, save_data::DATA_NAME, [] { return save_data::getInstance().load(); });
+    manager.set_store(
+        game::saved_store::heart, [] { return save_data::getInstance().load(); },
+        [] { save_data::getInstance().reset(); });
     // The heart requests' places in the batches that follow a login.
     using game::batch_family;
     game::game_connect_manager::set_batch_sender(

@@ -5,13 +5,16 @@
 #include "logic/game/game_manager.h"
 #include "logic/game/startup_entries.h"
 #include "logic/help/help_connect_manager.h"
+#include "logic/help/help_manager.h"
 #include "logic/help/save_data.h"
 
 namespace logic::help {
 
 void help_entries::install() {
     game::game_manager& manager = game::game_manager::getInstance();
-    manager.set_store(game::saved_store::help, save_data::DATA_NAME, [] { return save_data::getInstance().load(); });
+    manager.set_store(
+        game::saved_store::help, [] { return save_data::getInstance().load(); },
+        [] { help_manager::getInstance().reset(); });
     // The help requests' places in the batches that follow a login.
     using game::batch_family;
     game::game_connect_manager::set_batch_sender(batch_family::basic_help,

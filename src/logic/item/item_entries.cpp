@@ -5,14 +5,16 @@
 #include "logic/game/game_manager.h"
 #include "logic/game/startup_entries.h"
 #include "logic/item/item_connect_manager.h"
+#include "logic/item/item_info_manager.h"
 #include "logic/item/save_data.h"
 
 namespace logic::item {
 
 void item_entries::install() {
     logic::game::game_manager& manager = logic::game::game_manager::getInstance();
-    manager.set_store(logic::game::saved_store::item, save_data::DATA_NAME,
-                      [] { return save_data::getInstance().load(); });
+    manager.set_store(
+        logic::game::saved_store::item, [] { return save_data::getInstance().load(); },
+        [] { item_info_manager::getInstance().reset(); });
     // The item requests' places in the batches that follow a login.
     using logic::game::batch_family;
     logic::game::game_connect_manager::set_batch_sender(

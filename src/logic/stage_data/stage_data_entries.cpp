@@ -5,6 +5,7 @@
 #include "logic/game/game_manager.h"
 #include "logic/game/startup_entries.h"
 #include "logic/stage_data/connect_manager.h"
+#include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/local_data.h"
 #include "logic/stage_data/save_data.h"
 
@@ -13,7 +14,9 @@ namespace logic::stage_data {
 void stage_data_entries::install() {
     game::game_manager& manager = game::game_manager::getInstance();
     manager.set_table(game::static_table::stage, &local_data::getInstance());
-    manager.set_store(game::saved_store::stage, save_data::DATA_NAME, [] { return save_data::getInstance().load(); });
+    manager.set_store(
+        game::saved_store::stage, [] { return save_data::getInstance().load(); },
+        [] { info::stage_info_manager::getInstance().reset(true); });
     // The stage requests' places in the batches that follow a login.
     using game::batch_family;
     game::game_connect_manager::set_batch_sender(

@@ -44,17 +44,15 @@ bool send_option(const char* in_packet, bool in_on) {
     return player_request::send(in_packet, std::move(fields));
 }
 
-struct purchase_history_link {
-    user_connect_manager::purchase_history_fn apply;
-};
-purchase_history_link& history_link() {
-    return common_lib::owner::application().get<purchase_history_link>(
-        [] { return std::make_unique<purchase_history_link>(); });
+// The shop's, given once for every player.
+user_connect_manager::purchase_history_fn& purchase_history() {
+    return common_lib::owner::value_in<user_connect_manager::purchase_history_fn, user_connect_manager>(
+        common_lib::owner::application());
 }
 
 }  // namespace
 
-void user_connect_manager::set_purchase_history(purchase_history_fn in_apply) { history_link().apply = std::move(in_apply); }
+void user_connect_manager::set_purchase_history(purchase_history_fn in_apply) { purchase_history() = std::move(in_apply); }
 
 user_connect_manager& user_connect_manager::getInstance() {
     return common_lib::owner::account().get<user_connect_manager>(
@@ -214,7 +212,7 @@ void user_connect_manager::on_did_purchase_ans(const std::vector<std::string>& i
         if (!bought || *bought < 0) continue;
         history.push_back({*answer.text(at), *bought});
     }
-    if (const purchase_history_fn& apply = history_link().apply) apply(history);
+    if (const purchase_history_fn& apply = purchase_history()) apply(history);
 }
 
 bool user_connect_manager::send_get_total_play_count_req() {

@@ -54,6 +54,14 @@ user_data& user_data::getInstance() {
     return common_lib::owner::account().get<user_data>([] { return std::unique_ptr<user_data>(new user_data()); });
 }
 
+namespace {
+std::string& device_id() { return common_lib::owner::value_in<std::string, user_data>(common_lib::owner::application()); }
+}  // namespace
+
+const std::string& user_data::device_uuid() { return device_id(); }
+
+void user_data::set_device_uuid(const std::string& in_uuid) { device_id() = in_uuid; }
+
 bool user_data::load(const json& in_record) {
     if (did_load_ || !in_record.is_object() || in_record.empty()) return false;
     did_load_ = true;

@@ -92,8 +92,10 @@ public:
 
     std::int32_t play_stage_count_this_session() const { return play_stage_count_this_session_; }
     void set_play_stage_count_this_session(std::int32_t in_count) { play_stage_count_this_session_ = in_count; }
-    const std::string& device_uuid() const { return device_uuid_; }
-    void set_device_uuid(const std::string& in_uuid) { device_uuid_ = in_uuid; }
+    // The device's id: the device's, not the player's, so it stays when
+    // the player changes.
+    static const std::string& device_uuid();
+    static void set_device_uuid(const std::string& in_uuid);
     unsigned tile_effect_type() const { return tile_effect_type_; }
     bool has_account() const { return !name_.empty(); }
     // The profile picture address: this game has none.
@@ -120,7 +122,6 @@ private:
     bool did_load_ = false;
     bool did_accept_terms_and_services_ = false;
     std::int32_t play_stage_count_this_session_ = 0;
-    std::string device_uuid_;
 };
 
 }  // namespace logic::user

@@ -1,11 +1,13 @@
 #include "logic/util/text_lookup.h"
 
+#include "common_lib/owner/owners.h"
+
 namespace logic::util {
 namespace {
 
+// Installed by the language table, which the application owns.
 text_lookup::lookup_fn& current() {
-    static text_lookup::lookup_fn lookup;
-    return lookup;
+    return common_lib::owner::value_in<text_lookup::lookup_fn, text_lookup>(common_lib::owner::application());
 }
 
 }  // namespace

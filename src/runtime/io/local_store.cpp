@@ -133,19 +133,6 @@ bool local_store::flush() {
     return true;
 }
 
-bool local_store::erase() {
-    if (record_path_.empty()) return false;
-    fields_ = value::object();
-    sync_pending_ = false;
-    std::error_code error;
-    std::filesystem::remove(record_path_, error);
-    if (error) return false;
-    state_ = store_state::missing;
-    // The removal is made durable with the turn's other writes.
-    pending_syncs().add(record_path_.parent_path());
-    return true;
-}
-
 bool local_store::sync_pending() const {
     return sync_pending_ && sync_turn_ == loop::current().turn() && !pending_syncs().directories.empty();
 }

@@ -51,10 +51,6 @@ public:
     // Writes the whole record now (atomic replace). False when the name is
     // refused or the write failed; the old record is then untouched.
     bool flush();
-    // Removes the record from the storage directory (a player's records
-    // leave with the player); the fields are emptied and the state is
-    // missing. False when the name is refused or the file stays.
-    bool erase();
     // True while a flushed record still waits for its end-of-turn sync.
     bool sync_pending() const;
 

@@ -19,6 +19,14 @@ fonts& fonts::current() {
     return registry;
 }
 
+void fonts::clear() {
+    offered_.clear();
+    faces_.clear();
+    bitmap_fonts_.clear();
+    fallback_ = {NANUM_GOTHIC, MINGLIU};
+    ++generation_;
+}
+
 bool fonts::register_file(const std::string& in_name, const std::filesystem::path& in_path, int in_face_index) {
     auto bytes = read_file(in_path);
     if (!bytes || bytes->empty()) {

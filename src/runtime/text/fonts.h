@@ -48,6 +48,10 @@ public:
     // Under the font's face name; null is ignored.
     void register_bitmap_font(std::shared_ptr<bitmap_font> in_font);
 
+    // Forgets every font and offer, and the fallback chain is the default
+    // one again (a fresh start of the process's registry).
+    void clear();
+
     // Registered, or offered and not yet read.
     bool has(const std::string& in_name) const;
     // The names the default face and glyph fallback are taken from, in order

@@ -72,14 +72,12 @@ const logic::stage_data::data::stage_data* current_stage() {
 
 }  // namespace
 
-// The run's play states (and what else lives for one run) are the run
-// owner's: a new controller starts from fresh ones, and they go with it.
 brain::brain(istage_field& in_owner)
     : state_machine_(std::make_unique<play_state_machine>(in_owner)),
-      game_data_(std::make_shared<stages::game::game_data>()) {
-    common_lib::owner::end_run();
-}
+      game_data_(std::make_shared<stages::game::game_data>()) {}
 
+// The run's play states (and what else lives for one run) are the run
+// owner's: they go with the controller, so the next run starts from fresh ones.
 brain::~brain() { common_lib::owner::end_run(); }
 
 // Each mode is a fixed set of play states. A play state joins the sets of

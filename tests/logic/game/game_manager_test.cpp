@@ -95,10 +95,13 @@ struct game_manager_test : ::testing::Test {
         for (std::size_t slot = 0; slot < logic::game::STATIC_TABLE_COUNT; ++slot)
             manager.set_table(static_cast<static_table>(slot), nullptr);
         // The end of start-up shows as the reading of the stores.
-        manager.set_store(saved_store::item, "", [this] {
-            log.note("stores");
-            return true;
-        });
+        manager.set_store(
+            saved_store::item,
+            [this] {
+                log.note("stores");
+                return true;
+            },
+            {});
     }
     void ship_atlas(const std::string& in_name) const {
         const std::filesystem::path dir = dirs.cache() / "images/atlas";
@@ -159,10 +162,10 @@ TEST_F(game_manager_test, the_dress_room_store_is_read_right_after_the_full_set_
     manager.set_table(static_table::dress_room, &dress_room);
     manager.set_table(static_table::full_set, &full_set);
     manager.set_table(static_table::monster, &monster);
-    manager.set_dress_room_store("", [this] {
+    manager.set_dress_room_store([this] {
         log.note("dress_room_data");
         return true;
-    });
+    }, {});
     manager.init_etc();
     run_ms(100);
     EXPECT_EQ(table_lines(), (std::vector<std::string>{"load dress_room", "loaded dress_room", "load fullset",
@@ -273,9 +276,9 @@ TEST_F(game_manager_test, screen_atlases_that_cannot_load_stop_start_up_on_the_e
 TEST_F(game_manager_test, the_end_of_start_up_reads_the_stores_in_order_and_counts_an_offline_login) {
     logic::user::user_entries::install();
     std::vector<std::string> order;
-    manager.set_store(saved_store::package_info, "", [&] { return order.emplace_back("package_info"), true; });
-    manager.set_store(saved_store::heart, "", [&] { return order.emplace_back("heart_data"), true; });
-    manager.set_store(saved_store::item, "", [&] { return order.emplace_back("item_data"), true; });
+    manager.set_store(saved_store::package_info, [&] { return order.emplace_back("package_info"), true; }, {});
+    manager.set_store(saved_store::heart, [&] { return order.emplace_back("heart_data"), true; }, {});
+    manager.set_store(saved_store::item, [&] { return order.emplace_back("item_data"), true; }, {});
     logic::user::user_data& user = logic::user::user_data::getInstance();
 
     manager.init_etc();
@@ -343,31 +346,23 @@ TEST_F(game_manager_test, a_world_map_already_current_at_the_end_of_start_up_is_
     EXPECT_EQ(shown, (std::vector<unsigned>{4, 4}));
 }
 
-TEST_F(game_manager_test, logout_ends_the_account_and_removes_the_players_stores_only) {
-    manager.set_store(saved_store::user, "user_data", [] { return logic::user::save_data::getInstance().load(); });
-    manager.set_store(saved_store::heart, "heart_data", [] { return true; });
-    logic::user::save_data::getInstance().load();
-    logic::user::user_data& before = logic::user::user_data::getInstance();
-    before.set_uid("first");
-    before.set_gold(900);
-    ASSERT_TRUE(logic::user::save_data::getInstance().save());
-    rt::local_store hearts("heart_data");
-    hearts.set("e", "x");
-    ASSERT_TRUE(hearts.flush());
-    rt::local_store device("device_only");
-    device.set("kept", true);
-    ASSERT_TRUE(device.flush());
+TEST_F(game_manager_test, logout_lets_each_store_write_for_the_next_player_then_ends_the_account) {
+    std::vector<std::string> order;
+    manager.set_store(saved_store::package_info, {}, [&] { order.push_back("package_info"); });
+    manager.set_store(saved_store::user, {}, [&] {
+        // The leaving player's record is still there to write from.
+        order.push_back("user " + logic::user::user_data::getInstance().uid());
+    });
+    manager.set_store(saved_store::heart, {}, {});
+    logic::user::user_data::getInstance().set_uid("first");
+    logic::user::user_data::getInstance().set_gold(900);
 
     manager.logout();
 
-    // The next player's objects are new; nothing of the first one's is on
-    // the device any more, and what is not a player's store stays.
-    const logic::user::user_data& after = logic::user::user_data::getInstance();
-    EXPECT_EQ(after.uid(), "");
-    EXPECT_EQ(after.gold(), 0);
-    EXPECT_FALSE(rt::local_store("user_data").load());
-    EXPECT_FALSE(rt::local_store("heart_data").load());
-    EXPECT_TRUE(rt::local_store("device_only").load());
+    EXPECT_EQ(order, (std::vector<std::string>{"user first", "package_info"}));
+    const logic::user::user_data& next = logic::user::user_data::getInstance();
+    EXPECT_EQ(next.uid(), "");
+    EXPECT_EQ(next.gold(), 0);
     EXPECT_EQ(manager.state_init_etc(), game_manager::STATE_INIT_ETC_NOT);
 }
 

@@ -190,19 +190,16 @@ TEST_F(heart_manager_test, a_stored_full_or_empty_regeneration_point_loads_as_no
     }
 }
 
-TEST_F(heart_manager_test, after_a_logout_the_next_player_starts_from_a_full_record) {
+TEST_F(heart_manager_test, a_logout_leaves_a_new_players_full_record_stored) {
     heart_entries::install();
     start_from(2, 7, 100);
     hearts().set_info(2, 7, 100, 50);
     ASSERT_TRUE(hearts().is_using_unlimited());
     game::game_manager::getInstance().logout();
-    EXPECT_TRUE(stored().is_null()) << "the first player's record left with the player";
-    EXPECT_FALSE(logic::heart::save_data::getInstance().load());
     EXPECT_EQ(hearts().heart(), 5u);
     EXPECT_EQ(hearts().max_heart(), 5u);
     EXPECT_FALSE(hearts().is_using_unlimited());
     EXPECT_FALSE(hearts().is_timer_running());
-    ASSERT_TRUE(hearts().update_heart_local());
     EXPECT_EQ(stored()["heart"], 5);
     EXPECT_EQ(stored()["max_heart"], 5);
     EXPECT_EQ(stored()["last_updated"], -1);

@@ -199,8 +199,11 @@ TEST_F(help_manager_test, the_servers_list_replaces_the_seen_list_but_keeps_wait
 
 class help_batches_test : public help_manager_test {
 protected:
-    // The help requests take their places in the batches as the program gives them.
-    help_batches_test() { logic::help::help_entries::install(); }
+    void SetUp() override {
+        help_manager_test::SetUp();
+        // The help requests take their places in the batches as the program gives them.
+        logic::help::help_entries::install();
+    }
     logic::game::game_connect_manager& batches() { return logic::game::game_connect_manager::getInstance(); }
 };
 

@@ -117,28 +117,6 @@ TEST_F(local_store_test, names_that_are_not_plain_file_names_open_nothing) {
     EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(dir_.path()), {}));
 }
 
-TEST_F(local_store_test, an_erased_record_is_gone_for_the_next_launch_and_others_stay) {
-    save_level(7);
-    rt::local_store other("heart_data", dir_.path());
-    other.set("h", 5);
-    ASSERT_TRUE(other.flush());
-
-    rt::local_store store("user_data", dir_.path());
-    ASSERT_TRUE(store.load());
-    EXPECT_TRUE(store.erase());
-    EXPECT_EQ(rt::store_state::missing, store.state());
-    EXPECT_FALSE(store.has("c_l"));
-
-    rt::local_store next_launch("user_data", dir_.path());
-    EXPECT_FALSE(next_launch.load());
-    EXPECT_EQ(rt::store_state::missing, next_launch.state());
-    rt::local_store kept("heart_data", dir_.path());
-    EXPECT_TRUE(kept.load());
-    // Erasing what is not there is no failure; a refused name is.
-    EXPECT_TRUE(rt::local_store("never_written", dir_.path()).erase());
-    EXPECT_FALSE(rt::local_store("../escape", dir_.path()).erase());
-}
-
 TEST_F(local_store_test, the_disk_sync_waits_for_the_end_of_the_turn_once) {
     rt::local_store user("user_data", dir_.path());
     rt::local_store stage("stage_data", dir_.path());

@@ -59,6 +59,13 @@ std::optional<player_answers::player> player_answers::find(const std::string& in
     return it->second;
 }
 
+void player_answers::add_player(player in_player) {
+    std::lock_guard lock(mutex_);
+    if (0 == in_player.db_idx) in_player.db_idx = next_db_idx_++;
+    const std::string uid = in_player.uid;
+    players_[uid] = std::move(in_player);
+}
+
 // A known player logs in; an unknown one is registered by the first-time
 // login only, as the game expects ("notexist" first).
 std::string player_answers::on_login(const game_server_request& in_request, bool in_register) {

@@ -46,6 +46,9 @@ public:
     std::optional<std::string> answer(const game_server_request& in_request);
 
     std::optional<player> find(const std::string& in_uid) const;
+    // A player the server knows before the test begins (by uid; a second
+    // one of the same uid replaces the first).
+    void add_player(player in_player);
 
 private:
     std::string on_login(const game_server_request& in_request, bool in_register);

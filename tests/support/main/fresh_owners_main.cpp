@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "common_lib/owner/owners.h"
+#include "conf.h"
 #include "runtime/anim/juggler.h"
 #include "runtime/display/asset_registry.h"
 #include "runtime/skeleton/skeleton_factory.h"
+#include "runtime/text/fonts.h"
 
 namespace {
 
@@ -19,6 +21,9 @@ class fresh_owners : public ::testing::EmptyTestEventListener {
         rt::juggler::main().clear();
         rt::skeleton_factory::main().clear();
         rt::asset_registry::main().clear();
+        rt::fonts::current().clear();
+        // The settings are read afresh on their next use, as at a start.
+        conf::forget_settings();
     }
 };
 

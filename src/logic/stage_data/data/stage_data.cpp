@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "common_lib/owner/owners.h"
 #include "logic/table/row_reader.h"
 
 namespace logic::stage_data::data {
@@ -12,8 +13,7 @@ namespace {
 using table::row_reader;
 
 stage_data::chapter_dist_fn& chapter_dist_source() {
-    static stage_data::chapter_dist_fn source;
-    return source;
+    return common_lib::owner::value_in<stage_data::chapter_dist_fn, stage_data>(common_lib::owner::application());
 }
 
 template <class sub_record>

@@ -3,13 +3,13 @@
 #include "common_lib/file_loader/file_loader.h"
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
+#include "common_lib/owner/owners.h"
 
 namespace ui::popups::noti_msg {
 
 namespace {
 noti_reward::icon_path_fn& icon_path_lookup() {
-    static noti_reward::icon_path_fn lookup;
-    return lookup;
+    return common_lib::owner::value_in<noti_reward::icon_path_fn, noti_reward>(common_lib::owner::application());
 }
 }  // namespace
 

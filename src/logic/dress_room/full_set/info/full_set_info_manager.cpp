@@ -9,11 +9,10 @@
 namespace logic::dress_room::full_set::info {
 
 namespace {
-struct level_up_link {
-    full_set_info_manager::level_up_fn listener;
-};
-level_up_link& link() {
-    return common_lib::owner::application().get<level_up_link>([] { return std::make_unique<level_up_link>(); });
+// The popup layer's, given once for every player.
+full_set_info_manager::level_up_fn& level_up_listener() {
+    return common_lib::owner::value_in<full_set_info_manager::level_up_fn, full_set_info_manager>(
+        common_lib::owner::application());
 }
 }  // namespace
 
@@ -49,13 +48,13 @@ bool full_set_info_manager::set_exp(std::uint32_t in_full_set_index, std::int64_
     const std::uint32_t after = get_level(in_full_set_index);
     if (after > before) {
         set.level = after;
-        if (const level_up_fn& listener = link().listener) listener(in_full_set_index);
+        if (const level_up_fn& listener = level_up_listener()) listener(in_full_set_index);
     }
     return true;
 }
 
 void full_set_info_manager::reset() { sets_ = {}; }
 
-void full_set_info_manager::set_level_up_listener(level_up_fn in_listener) { link().listener = std::move(in_listener); }
+void full_set_info_manager::set_level_up_listener(level_up_fn in_listener) { level_up_listener() = std::move(in_listener); }
 
 }  // namespace logic::dress_room::full_set::info

@@ -1,5 +1,6 @@
 #include "stages/game/state/util/util_state.h"
 
+#include "common_lib/owner/owners.h"
 #include "logic/enums.h"
 #include "logic/game/game_manager.h"
 #include "logic/tile/tile_enum.h"
@@ -16,8 +17,12 @@ namespace stages::game::state::util {
 
 using logic::enums;
 
+bool& util_state::first_contact() {
+    return common_lib::owner::value_in<bool, util_state>(common_lib::owner::run());
+}
+
 unsigned util_state::collision_no() {
-    did_hero_auto_move_prior_to_collision_ = false;
+    first_contact() = false;
     return enums::COLLISION_RESULT_NO;
 }
 
@@ -35,10 +40,10 @@ unsigned util_state::check_hero_collision(stages::game::stage_field& in_stage) {
     // Pickups are taken also while she walks sideways.
     if (in_stage.check_take_item(tile)) return enums::COLLISION_RESULT_ITEM;
     if (hero->is_moving()) return collision_no();
-    if (!did_hero_auto_move_prior_to_collision_) {
+    if (!first_contact()) {
         // She may still turn aside; she refuses while a solid tile touches
         // her, so this only puts the struggle off by one frame.
-        did_hero_auto_move_prior_to_collision_ = true;
+        first_contact() = true;
         hero->auto_move();
         return enums::COLLISION_RESULT_NO;
     }

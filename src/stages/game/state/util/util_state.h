@@ -23,7 +23,7 @@ public:
 
     // Set on the first frame a blocking tile touches the standing heroine;
     // the struggle starts only if the contact is still there on the next.
-    static bool did_hero_auto_move_prior_to_collision() { return did_hero_auto_move_prior_to_collision_; }
+    static bool did_hero_auto_move_prior_to_collision() { return first_contact(); }
 
 private:
     // Nothing counts this frame: forgets a first blocking contact.
@@ -35,7 +35,8 @@ private:
                                 obj::monster::monster& in_monster);
     static bool hero_use_shield_sickle(stages::game::stage_field& in_stage, obj::character::hero::hero& in_hero);
 
-    static inline bool did_hero_auto_move_prior_to_collision_ = false;
+    // The run's mark of that first contact.
+    static bool& first_contact();
 };
 
 }  // namespace stages::game::state::util
