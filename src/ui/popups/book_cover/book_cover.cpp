@@ -39,8 +39,7 @@ book_cover::book_cover() : popup(true, true) { set_removed_when_hidden(); }
 book_cover::~book_cover() = default;
 
 void book_cover::install() {
-    ui::popup::gpu::popup_factory::getInstance().add_kind(popup_enums::POPUP_BOOK_COVER,
-                                                          [] { return std::make_shared<book_cover>(); });
+    ui::popup::gpu::popup_factory::getInstance().add_kind<book_cover>(popup_enums::POPUP_BOOK_COVER);
 }
 
 void book_cover::init() {

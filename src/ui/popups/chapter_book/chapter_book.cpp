@@ -51,8 +51,7 @@ chapter_book::chapter_book() : popup(true, true) { set_removed_when_hidden(); }
 chapter_book::~chapter_book() { stop_listening(); }
 
 void chapter_book::install() {
-    ui::popup::gpu::popup_factory::getInstance().add_kind(popup_enums::POPUP_CHAPTER_BOOK,
-                                                          [] { return std::make_shared<chapter_book>(); });
+    ui::popup::gpu::popup_factory::getInstance().add_kind<chapter_book>(popup_enums::POPUP_CHAPTER_BOOK);
 }
 
 void chapter_book::init() {

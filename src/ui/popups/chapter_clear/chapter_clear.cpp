@@ -51,8 +51,7 @@ chapter_clear::chapter_clear() : popup(true, true) { set_removed_when_hidden(); 
 chapter_clear::~chapter_clear() { picture_life_.end(); }
 
 void chapter_clear::install() {
-    ui::popup::gpu::popup_factory::getInstance().add_kind(popup_enums::POPUP_CHAPTER_CLEAR,
-                                                          [] { return std::make_shared<chapter_clear>(); });
+    ui::popup::gpu::popup_factory::getInstance().add_kind<chapter_clear>(popup_enums::POPUP_CHAPTER_CLEAR);
 }
 
 void chapter_clear::init() {

@@ -77,8 +77,7 @@ chapter_end::chapter_end() : popup(true, true) { set_removed_when_hidden(); }
 chapter_end::~chapter_end() = default;
 
 void chapter_end::install() {
-    ui::popup::gpu::popup_factory::getInstance().add_kind(popup_enums::POPUP_CHAPTER_END,
-                                                          [] { return std::make_shared<chapter_end>(); });
+    ui::popup::gpu::popup_factory::getInstance().add_kind<chapter_end>(popup_enums::POPUP_CHAPTER_END);
 }
 
 void chapter_end::init() {

@@ -36,8 +36,8 @@ help_item_first::help_item_first() : popup(false, true) { set_removed_when_hidde
 help_item_first::~help_item_first() = default;
 
 void help_item_first::install() {
-    ui::popup::gpu::popup_factory::getInstance().add_kind(ui::popup::gpu::popup_enums::POPUP_HELP_ITEM_FIRST,
-                                                          [] { return std::make_shared<help_item_first>(); });
+    ui::popup::gpu::popup_factory::getInstance().add_kind<help_item_first>(
+        ui::popup::gpu::popup_enums::POPUP_HELP_ITEM_FIRST);
 }
 
 void help_item_first::init() {

@@ -41,8 +41,8 @@ item_suggest::item_suggest() : popup(true, true) { set_removed_when_hidden(); }
 item_suggest::~item_suggest() = default;
 
 void item_suggest::install() {
-    ui::popup::gpu::popup_factory::getInstance().add_kind(ui::popup::gpu::popup_enums::POPUP_ITEM_SUGGEST,
-                                                          [] { return std::make_shared<item_suggest>(); });
+    ui::popup::gpu::popup_factory::getInstance().add_kind<item_suggest>(
+        ui::popup::gpu::popup_enums::POPUP_ITEM_SUGGEST);
 }
 
 void item_suggest::init() {

@@ -53,8 +53,7 @@ levelup_character::levelup_character() : popup(true, true, 1) {}
 levelup_character::~levelup_character() = default;
 
 void levelup_character::install() {
-    ui::popup::gpu::popup_factory::getInstance().add_kind(popup_enums::POPUP_LEVELUP_CHARACTER,
-                                                          [] { return std::make_shared<levelup_character>(); });
+    ui::popup::gpu::popup_factory::getInstance().add_kind<levelup_character>(popup_enums::POPUP_LEVELUP_CHARACTER);
 }
 
 void levelup_character::init() {

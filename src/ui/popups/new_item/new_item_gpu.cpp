@@ -74,8 +74,7 @@ new_item_gpu::new_item_gpu() : popup(true, true, 1) { set_removed_when_hidden();
 new_item_gpu::~new_item_gpu() = default;
 
 void new_item_gpu::install() {
-    ui::popup::gpu::popup_factory::getInstance().add_kind(ui::popup::gpu::popup_enums::POPUP_NEW_ITEM,
-                                                          [] { return std::make_shared<new_item_gpu>(); });
+    ui::popup::gpu::popup_factory::getInstance().add_kind<new_item_gpu>(ui::popup::gpu::popup_enums::POPUP_NEW_ITEM);
 }
 
 void new_item_gpu::init() {

@@ -55,8 +55,7 @@ stage_pass::stage_pass() : popup(true, true) { set_removed_when_hidden(); }
 stage_pass::~stage_pass() = default;
 
 void stage_pass::install() {
-    ui::popup::gpu::popup_factory::getInstance().add_kind(popup_enums::POPUP_STAGE_PASS,
-                                                          [] { return std::make_shared<stage_pass>(); });
+    ui::popup::gpu::popup_factory::getInstance().add_kind<stage_pass>(popup_enums::POPUP_STAGE_PASS);
 }
 
 std::optional<stage_pass::offer> stage_pass::find_offer() {

@@ -69,7 +69,7 @@ start_info::~start_info() {
 }
 
 void start_info::install() {
-    ui::popup::gpu::popup_factory::getInstance().add_kind(KIND, [] { return std::make_shared<start_info>(); });
+    ui::popup::gpu::popup_factory::getInstance().add_kind<start_info>(KIND);
 }
 
 void start_info::init() {
