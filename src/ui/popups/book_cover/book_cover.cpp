@@ -45,7 +45,7 @@ void book_cover::install() {
 void book_cover::init() {
     show_loading_circle();
     util::set_origin_scale3(this);
-    make_atlas("popups/book_cover/book_cover.xml", "popups/book_cover/book_cover.png", "atf/book_cover.atf");
+    make_atlas("popups/book_cover/");
 }
 
 // One sheet serves every phone, slow ones included, so the book is always

@@ -57,7 +57,7 @@ void chapter_book::install() {
 void chapter_book::init() {
     show_loading_circle();
     util::set_origin_scale3(this);
-    make_atlas("popups/chapter_book/chapter_book.xml", "popups/chapter_book/chapter_book.png", "atf/chapter_book.atf");
+    make_atlas("popups/chapter_book/");
 }
 
 // One sheet serves every phone, slow ones included, so the book is always

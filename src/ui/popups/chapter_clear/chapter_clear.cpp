@@ -57,7 +57,7 @@ void chapter_clear::install() {
 void chapter_clear::init() {
     show_loading_circle();
     util::set_origin_scale3(this);
-    make_atlas("popups/chapter_book/chapter_book.xml", "popups/chapter_book/chapter_book.png", "atf/chapter_book.atf");
+    make_atlas("popups/chapter_book/");
 }
 
 void chapter_clear::init_contents() {

@@ -83,7 +83,7 @@ void chapter_end::install() {
 void chapter_end::init() {
     show_loading_circle();
     util::set_origin_scale3(this);
-    make_atlas("popups/chapter_end/chapter_end.xml", "popups/chapter_end/chapter_end.png", "atf/chapter_end.atf");
+    make_atlas("popups/chapter_end/");
 }
 
 // One sheet serves every phone, slow ones included, so the panel is always

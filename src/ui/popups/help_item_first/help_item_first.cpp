@@ -43,8 +43,7 @@ void help_item_first::install() {
 void help_item_first::init() {
     show_loading_circle();
     util::set_origin_scale3(this);
-    make_atlas(std::string(PATH) + "help_item_first.xml", std::string(PATH) + "help_item_first.png",
-               "atf/help_item_first.atf");
+    make_atlas(PATH);
 }
 
 void help_item_first::init_contents() {

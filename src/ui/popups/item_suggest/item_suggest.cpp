@@ -48,8 +48,7 @@ void item_suggest::install() {
 void item_suggest::init() {
     show_loading_circle();
     util::set_origin_scale3(this);
-    make_atlas(std::string(PATH) + "item_suggest.xml", std::string(PATH) + "item_suggest.png",
-               "atf/item_suggest.atf");
+    make_atlas(PATH);
 }
 
 void item_suggest::init_contents() {

@@ -59,7 +59,7 @@ void levelup_character::install() {
 void levelup_character::init() {
     show_loading_circle();
     util::set_origin_scale3(this);
-    make_atlas(std::string(PATH) + "level_up.xml", std::string(PATH) + "level_up.png", "atf/level_up.atf");
+    make_atlas(PATH);
 }
 
 void levelup_character::init_contents() {

@@ -52,7 +52,7 @@ minor_update::~minor_update() = default;
 
 void minor_update::init() {
     gpu_util::set_origin_scale3(this);
-    make_atlas(std::string(PATH) + "notice.xml", std::string(PATH) + "notice.png", "atf/notice.atf");
+    make_atlas(PATH);
 }
 
 void minor_update::init_contents() {

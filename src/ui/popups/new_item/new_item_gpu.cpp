@@ -80,7 +80,7 @@ void new_item_gpu::install() {
 void new_item_gpu::init() {
     show_loading_circle();
     util::set_origin_scale3(this);
-    make_atlas(std::string(PATH) + "new_item.xml", std::string(PATH) + "new_item.png", "atf/new_item.atf");
+    make_atlas(PATH);
 }
 
 void new_item_gpu::init_contents() {

@@ -92,8 +92,7 @@ bool stage_pass::is_due() {
 void stage_pass::init() {
     show_loading_circle();
     util::set_origin_scale3(this);
-    make_atlas(std::string(PATH) + "item_suggest.xml", std::string(PATH) + "item_suggest.png",
-               "atf/item_suggest.atf");
+    make_atlas(PATH);
 }
 
 void stage_pass::init_contents() {

@@ -75,8 +75,7 @@ void start_info::install() {
 void start_info::init() {
     show_loading_circle();
     util::set_origin_scale3(this);
-    make_atlas("popups/start_info_new/start_info_new.xml", "popups/start_info_new/start_info_new.png",
-               "atf/start_info_new.atf");
+    make_atlas("popups/start_info_new/");
 }
 
 void start_info::init_contents() {

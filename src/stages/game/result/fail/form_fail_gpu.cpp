@@ -88,7 +88,7 @@ rt::payload form_fail_gpu::make_record(const std::shared_ptr<game_data>& in_game
 void form_fail_gpu::init() {
     show_loading_circle();
     util::set_origin_scale3(this);
-    make_atlas(std::string(PATH) + "result_fail.xml", std::string(PATH) + "result_fail.png", "atf/result_fail.atf");
+    make_atlas(PATH);
 }
 
 void form_fail_gpu::init_contents() {

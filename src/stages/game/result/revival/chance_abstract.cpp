@@ -86,8 +86,7 @@ rt::payload chance_abstract::make_record(const std::shared_ptr<stages::game::gam
 void chance_abstract::init() {
     show_loading_circle();
     util::set_origin_scale3(this);
-    make_atlas(std::string(PATH) + "result_chance.xml", std::string(PATH) + "result_chance.png",
-               "atf/result_chance.atf");
+    make_atlas(PATH);
 }
 
 // --- Building blocks -------------------------------------------------------

@@ -68,8 +68,7 @@ form_success::~form_success() = default;
 void form_success::init() {
     show_loading_circle();
     util::set_origin_scale3(this);
-    make_atlas(std::string(PATH) + "result_success.xml", std::string(PATH) + "result_success.png",
-               "atf/result_success.atf");
+    make_atlas(PATH);
 }
 
 void form_success::init_contents() {
