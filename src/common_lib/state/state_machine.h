@@ -7,6 +7,11 @@
 // States are single instances that outlive the machine (a screen's states
 // belong to the application, the play states to the run that owns the
 // machine), so the machine holds plain pointers to them.
+//
+// A machine made without an owner keeps its changes of state (current and
+// previous) but runs no state: the controller of a screen tested apart from
+// the screen answers which state it chose without the states acting on
+// anything.
 #include "common_lib/state/state.h"
 
 namespace common_lib::state {
@@ -16,12 +21,14 @@ class state_machine {
 public:
     using state_type = state<owner_t>;
 
-    explicit state_machine(owner_t& in_owner) : owner_(in_owner) {}
+    explicit state_machine(owner_t& in_owner) : owner_(&in_owner) {}
+    state_machine() = default;
 
     // One frame step: the global state's execute, then the current one's.
     void update(double in_elapsed) {
-        if (global_state_) global_state_->execute(owner_, in_elapsed);
-        if (current_state_) current_state_->execute(owner_, in_elapsed);
+        if (!owner_) return;
+        if (global_state_) global_state_->execute(*owner_, in_elapsed);
+        if (current_state_) current_state_->execute(*owner_, in_elapsed);
     }
 
     // False, running nothing, for no state or the current one (a state
@@ -31,10 +38,10 @@ public:
         if (state_type* leaving = current_state_) {
             // While it exits, both current_state and prev_state name it.
             prev_state_ = leaving;
-            leaving->exit(owner_);
+            if (owner_) leaving->exit(*owner_);
         }
         current_state_ = in_new_state;
-        in_new_state->enter(owner_);
+        if (owner_) in_new_state->enter(*owner_);
         return true;
     }
 
@@ -43,7 +50,7 @@ public:
     // The current state exits; current and previous are cleared, the global
     // state is kept.
     bool reset() {
-        if (state_type* leaving = current_state_) leaving->exit(owner_);
+        if (current_state_ && owner_) current_state_->exit(*owner_);
         current_state_ = nullptr;
         prev_state_ = nullptr;
         return true;
@@ -54,7 +61,7 @@ public:
     state_type* global_state() const { return global_state_; }
 
 private:
-    owner_t& owner_;
+    owner_t* owner_ = nullptr;
     state_type* current_state_ = nullptr;
     state_type* prev_state_ = nullptr;
     state_type* global_state_ = nullptr;

@@ -72,9 +72,12 @@ const logic::stage_data::data::stage_data* current_stage() {
 
 }  // namespace
 
-brain::brain(istage_field& in_owner)
-    : state_machine_(std::make_unique<play_state_machine>(in_owner)),
+brain::brain(stage_field& in_screen)
+    : state_machine_(std::make_unique<play_state_machine>(in_screen)),
       game_data_(std::make_shared<stages::game::game_data>()) {}
+
+brain::brain()
+    : state_machine_(std::make_unique<play_state_machine>()), game_data_(std::make_shared<stages::game::game_data>()) {}
 
 // The run's play states (and what else lives for one run) are the run
 // owner's: they go with the controller, so the next run starts from fresh ones.

@@ -33,16 +33,19 @@ class chapter_data;
 
 namespace stages::game {
 
-class istage_field;
+class stage_field;
 class game_data;
 
 class brain : public ibrain {
 public:
-    // The play states run for the game screen; a state that needs the
-    // concrete screen checks that its owner is one.
-    using play_state_machine = common_lib::state::state_machine<istage_field>;
+    // The play states run for the game screen and work on it.
+    using play_state_machine = common_lib::state::state_machine<stage_field>;
     using play_state = play_state_machine::state_type;
-    explicit brain(istage_field& in_owner);
+    // The game screen's controller: its machine runs the play states on it.
+    explicit brain(stage_field& in_screen);
+    // A controller apart from any screen, for its queries and its run data:
+    // its machine keeps the changes of state and runs no state.
+    brain();
     ~brain();
     brain(const brain&) = delete;
     brain& operator=(const brain&) = delete;

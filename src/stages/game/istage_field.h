@@ -147,6 +147,9 @@ public:
     // way is clear.
     virtual bool change_state_stop_near_guide() = 0;
     virtual bool change_state_play() = 0;
+    // The heroine spends a one-tile shield on the wall in her cell: the
+    // struggle gives way to the shield's break.
+    virtual bool change_state_shield_one_tile() = 0;
     // The fast-up sweep starts now, unless a fever runs (false then).
     virtual bool start_fastup_mode() = 0;
 

@@ -224,6 +224,7 @@ public:
     void change_state_fever_start() override;
     bool change_state_stop_near_guide() override;
     bool change_state_play() override;
+    bool change_state_shield_one_tile() override;
     bool start_fastup_mode() override;
 
     // --- The run's end ------------------------------------------------

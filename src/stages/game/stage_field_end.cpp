@@ -8,7 +8,7 @@
 #include "stages/game/game_end/obj/finish_line.h"
 #include "stages/game/game_end/obj/gate.h"
 #include "stages/game/game_ui/word/picture_banner.h"
-#include "stages/game/result/revival/chance_abstract.h"
+#include "stages/game/result/run_record.h"
 #include "stages/game/scene/chance_scene.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/game_end/state_end.h"
@@ -62,7 +62,7 @@ bool stage_field::show_chance_popup(std::uint32_t in_fail_reason) {
     if (!brain_ || !chance_scene_) return false;
     if (game_data().is_survival_mode()) return false;
     if (enums::DEAD_REASON_NONE == in_fail_reason) return false;
-    return chance_scene_->show_revival(stages::game::result::revival::chance_abstract::make_record(brain_->shared_game_data()));
+    return chance_scene_->show_revival(result::run_record::make(brain_->shared_game_data()));
 }
 
 // Bonus-gold stages have no result of their own; this does nothing.

@@ -32,6 +32,7 @@
 #include "stages/game/stage_field.h"
 #include "stages/game/state/state_build_bridge.h"
 #include "stages/game/state/state_play.h"
+#include "stages/game/state/state_shield_one_tile.h"
 #include "stages/game/state/state_stop_near_guide.h"
 #include "stages/game/state/state_struggle.h"
 #include "stages/game/state/time_stop/state_time_stop.h"
@@ -93,6 +94,13 @@ bool stage_field::change_state_play() {
     auto* machine = state_machine();
     if (!machine) return false;
     machine->change_state(&state::state_play::getInstance());
+    return true;
+}
+
+bool stage_field::change_state_shield_one_tile() {
+    auto* machine = state_machine();
+    if (!machine) return false;
+    machine->change_state(&state::state_shield_one_tile::getInstance());
     return true;
 }
 

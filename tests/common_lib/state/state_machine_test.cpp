@@ -133,4 +133,21 @@ TEST_F(state_machine_test, update_without_states_does_nothing) {
     EXPECT_TRUE(owner.calls.empty());
 }
 
+TEST_F(state_machine_test, a_machine_without_an_owner_keeps_its_changes_and_runs_no_state) {
+    machine detached;
+    int runs = 0;
+    a.on_enter = b.on_enter = a.on_execute = [&] { ++runs; };
+    EXPECT_TRUE(detached.change_state(&a));
+    detached.update(0.5);
+    EXPECT_TRUE(detached.change_state(&b));
+    EXPECT_EQ(detached.current_state(), &b);
+    EXPECT_EQ(detached.prev_state(), &a);
+    EXPECT_FALSE(detached.change_state(&b));
+    EXPECT_TRUE(detached.revert_to_prev_state());
+    EXPECT_EQ(detached.current_state(), &a);
+    EXPECT_TRUE(detached.reset());
+    EXPECT_EQ(detached.current_state(), nullptr);
+    EXPECT_EQ(0, runs);
+}
+
 }  // namespace

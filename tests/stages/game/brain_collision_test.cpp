@@ -32,7 +32,7 @@ protected:
         return {in_box.x + in_by, in_box.y + in_by, in_box.width - 2 * in_by, in_box.height - 2 * in_by};
     }
 
-    stages::game::brain controller_{stage_};
+    stages::game::brain controller_;
 };
 
 TEST_F(brain_collision_test, her_own_row_comes_before_the_row_ahead_and_the_left_column_before_hers) {

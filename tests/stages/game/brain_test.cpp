@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "stages/game/chapter/chapter_entries.h"
 #include "stages/game/chapter/local_data.h"
 #include "stages/game/game_data.h"
+#include "stages/game/stage_field.h"
 #include "stages/game/state/ready/chase/state_ready_chase_kolu_run.h"
 #include "stages/game/state/ready/chase/state_ready_chase_running_appear.h"
 #include "stages/game/state/ready/chase/state_ready_chase_zizi_idle.h"
@@ -31,7 +33,6 @@
 #include "stages/game/state/ready/state_ready_survival_bridge_walk.h"
 #include "stages/game/state/ready/state_start.h"
 #include "stages/game/state/state_play.h"
-#include "support/game/stand_in_stage_field.h"
 
 namespace {
 
@@ -43,9 +44,9 @@ class foreign_state : public brain::play_state {
 public:
     int enters = 0;
     int exits = 0;
-    void enter(stages::game::istage_field&) override { ++enters; }
-    void execute(stages::game::istage_field&, double) override {}
-    void exit(stages::game::istage_field&) override { ++exits; }
+    void enter(stages::game::stage_field&) override { ++enters; }
+    void execute(stages::game::stage_field&, double) override {}
+    void exit(stages::game::stage_field&) override { ++exits; }
 };
 
 class brain_test : public kolu_test::table_file_fixture {
@@ -76,8 +77,7 @@ protected:
 
     stages::game::chapter::local_data& chapters_ = stages::game::chapter::local_data::getInstance();
     logic::stage_data::data::stage_data stage_;
-    kolu_test::stand_in_stage_field screen_;
-    brain controller_{screen_};
+    brain controller_;
 };
 
 struct mode_query {
@@ -104,15 +104,19 @@ const std::vector<mode_query> MODE_QUERIES = {
 
 TEST_F(brain_test, every_mode_query_is_false_without_a_state_with_a_state_of_no_mode_and_after_clear) {
     foreign_state other;
-    for (const auto& query : MODE_QUERIES) EXPECT_FALSE(query.ask(controller_)) << query.name << ", no state";
-    ASSERT_NE(nullptr, controller_.state_machine());
-    ASSERT_TRUE(controller_.state_machine()->change_state(&other));
-    for (const auto& query : MODE_QUERIES) EXPECT_FALSE(query.ask(controller_)) << query.name << ", another state";
-    EXPECT_TRUE(controller_.clear());
+    // The controller of a screen that was never shown, so that its states run.
+    const auto screen = std::make_shared<stages::game::stage_field>();
+    brain controller{*screen};
+    for (const auto& query : MODE_QUERIES) EXPECT_FALSE(query.ask(controller)) << query.name << ", no state";
+    ASSERT_NE(nullptr, controller.state_machine());
+    ASSERT_TRUE(controller.state_machine()->change_state(&other));
+    EXPECT_EQ(1, other.enters);
+    for (const auto& query : MODE_QUERIES) EXPECT_FALSE(query.ask(controller)) << query.name << ", another state";
+    EXPECT_TRUE(controller.clear());
     EXPECT_EQ(0, other.exits) << "clear drops the machine without running the current state's exit";
-    EXPECT_EQ(nullptr, controller_.state_machine());
-    EXPECT_EQ(nullptr, controller_.game_data());
-    for (const auto& query : MODE_QUERIES) EXPECT_FALSE(query.ask(controller_)) << query.name << ", cleared";
+    EXPECT_EQ(nullptr, controller.state_machine());
+    EXPECT_EQ(nullptr, controller.game_data());
+    for (const auto& query : MODE_QUERIES) EXPECT_FALSE(query.ask(controller)) << query.name << ", cleared";
 }
 
 TEST_F(brain_test, get_chapter_data_answers_the_row_at_that_place_of_the_stages_chapter_list) {
@@ -183,7 +187,7 @@ TEST_F(brain_test, magic_dice_fall_due_at_a_quarter_a_half_and_three_quarters_of
         load_chapters(R"([{"index": 1, "dist": )" + std::to_string(each.stage_rows) + "}]");
         logic::stage_data::data::stage_data stage;
         stage.set_chapter_vec({1});
-        brain controller{screen_};
+        brain controller;
         auto& run = *controller.game_data();
         ASSERT_TRUE(run.set_stage_info(&stage));
         ASSERT_EQ(each.stage_rows, run.current_stage_distance());
@@ -211,8 +215,8 @@ namespace ready = stages::game::state::ready;
 namespace chase = stages::game::state::ready::chase;
 using logic::stage_data::stage_data_enum;
 
-// Runs on the stand-in screen change nothing (the states act only on the
-// real game screen), so the machine shows the controller's choice alone.
+// A controller apart from any screen runs no state, so the machine shows
+// the controller's choice alone.
 struct opening_case {
     const char* name;
     std::uint32_t base_type;
@@ -237,7 +241,7 @@ TEST_F(brain_test, the_opening_follows_the_kind_of_run) {
     };
     auto& sets = logic::dress_room::full_set::full_set_manager::getInstance();
     for (const auto& each : cases) {
-        brain controller{screen_};
+        brain controller;
         logic::stage_data::data::stage_data stage;
         ASSERT_TRUE(stage.load(rt::json_value::parse(R"({"i": 4, "b": )" + std::to_string(each.base_type) + "}")));
         auto& run = *controller.game_data();

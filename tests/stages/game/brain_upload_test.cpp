@@ -13,7 +13,6 @@
 #include "stages/game/brain.h"
 #include "stages/game/game_data.h"
 #include "support/game/settled_run.h"
-#include "support/game/stand_in_stage_field.h"
 
 namespace {
 
@@ -45,8 +44,7 @@ protected:
         return server_->received("game_end_req");
     }
 
-    kolu_test::stand_in_stage_field screen_;
-    stages::game::brain controller_{screen_};
+    stages::game::brain controller_;
 };
 
 TEST_F(brain_upload_test, an_arrived_and_a_failed_run_upload_their_stage_and_arrival_online) {

@@ -167,6 +167,10 @@ public:
         brain_.stop_near_guide_mode = false;
         return true;
     }
+    bool change_state_shield_one_tile() override {
+        calls_.push_back({"change_state_shield_one_tile", {}});
+        return true;
+    }
     // What start_fastup_mode answers.
     bool fastup_answer = true;
     bool start_fastup_mode() override {

@@ -29,7 +29,7 @@ struct popup_log {
 
 struct test_popup_options {
     bool from_atlas = true;  // else built at once from a plain texture
-    std::string atlas = "popups/test/test";
+    std::string atlas = "popups/test/";  // the folder of its atlas
     bool need_bg = true;
     bool use_tween = true;
     bool remove_on_hide = true;
@@ -67,7 +67,7 @@ protected:
     void init() override {
         if (options_.from_atlas) {
             show_loading_circle();
-            make_atlas(options_.atlas + ".xml", options_.atlas + ".png", options_.atlas + ".atf");
+            make_atlas(options_.atlas);
         } else {
             init_contents();
         }

@@ -3,6 +3,7 @@
 #include "stages/game/game_data.h"
 #include "stages/game/game_end_data.h"
 #include "stages/game/result/fail/form_fail_gpu.h"
+#include "stages/game/result/run_record.h"
 #include "stages/game/result/success/form_success.h"
 #include "stages/game/scene/clear_child.h"
 
@@ -27,7 +28,7 @@ bool result_scene::show_result_fail(const std::shared_ptr<game_data>& in_game_da
         result_fail_ = std::make_shared<result::fail::form_fail_gpu>();
         add_child(result_fail_);
     }
-    result_fail_->show(result::fail::form_fail_gpu::make_record(in_game_data));
+    result_fail_->show(result::run_record::make(in_game_data));
     set_visible(true);
     return true;
 }

@@ -9,19 +9,19 @@
 #include "stages/game/state/shield_attack.h"
 
 namespace stages::game {
-class istage_field;
+class stage_field;
 }
 
 namespace stages::game::state {
 
-class shield_attack_state : public common_lib::state::state<stages::game::istage_field> {
+class shield_attack_state : public common_lib::state::state<stages::game::stage_field> {
 public:
     shield_attack_state(const shield_attack_state&) = delete;
     shield_attack_state& operator=(const shield_attack_state&) = delete;
 
-    void enter(stages::game::istage_field& in_owner) override;
-    void execute(stages::game::istage_field& in_owner, double in_elapsed) override;
-    void exit(stages::game::istage_field& in_owner) override;
+    void enter(stages::game::stage_field& in_owner) override;
+    void execute(stages::game::stage_field& in_owner, double in_elapsed) override;
+    void exit(stages::game::stage_field& in_owner) override;
 
     const shield_attack& attack() const { return attack_; }
 

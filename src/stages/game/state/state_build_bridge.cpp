@@ -38,14 +38,12 @@ state_build_bridge& state_build_bridge::getInstance() {
         [] { return std::unique_ptr<state_build_bridge>(new state_build_bridge(guard{})); });
 }
 
-void state_build_bridge::enter(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_build_bridge::enter(stages::game::stage_field& in_owner) {
     total_time_ = 0;
-    if (auto* gauge = stage->fever_gauge()) gauge->timer_pause();
-    if (auto* counter = stage->combo()) counter->pause_combo_timer();
-    auto* hero = stage->hero();
-    auto* board = stage->tile_list();
+    if (auto* gauge = in_owner.fever_gauge()) gauge->timer_pause();
+    if (auto* counter = in_owner.combo()) counter->pause_combo_timer();
+    auto* hero = in_owner.hero();
+    auto* board = in_owner.tile_list();
     target_col_ = hero ? static_cast<unsigned>(std::max(hero->current_tile_x(), 0)) : 0;
     start_row_ = hero ? std::max(hero->current_tile_y(), 0) : 0;
     const int last_row = board ? static_cast<int>(board->tile_length()) - 1 : 0;
@@ -54,17 +52,15 @@ void state_build_bridge::enter(stages::game::istage_field& in_owner) {
     sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_ITEM_BRIDGE);
 }
 
-void state_build_bridge::execute(stages::game::istage_field& in_owner, double in_elapsed) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_build_bridge::execute(stages::game::stage_field& in_owner, double in_elapsed) {
     // The board stands; only its queued breaks go on.
-    if (auto* board = stage->tile_list()) board->update_tile_break_queue(in_elapsed);
+    if (auto* board = in_owner.tile_list()) board->update_tile_break_queue(in_elapsed);
     total_time_ += in_elapsed;
     if (total_time_ < DURATION) return;
     total_time_ = 0;
-    step(*stage);
+    step(in_owner);
     if (target_row_ > end_row_)
-        if (auto* machine = stage->state_machine()) machine->change_state(&state_play::getInstance());
+        if (auto* machine = in_owner.state_machine()) machine->change_state(&state_play::getInstance());
 }
 
 void state_build_bridge::step(stage_field& in_stage) {
@@ -111,12 +107,11 @@ void state_build_bridge::clear_cell(stage_field& in_stage, int in_col, int in_ro
     if (tile_enum::TILE_LOCK_HIDDEN == index) board->check_make_bread(in_col, in_row);
 }
 
-void state_build_bridge::exit(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    if (auto* gauge = stage->fever_gauge()) gauge->timer_resume();
-    if (auto* counter = stage->combo()) counter->resume_combo_timer();
-    if (auto* board = stage->tile_list(); board && board->util_tile_list_touch()) board->util_tile_list_touch()->reset();
+void state_build_bridge::exit(stages::game::stage_field& in_owner) {
+    if (auto* gauge = in_owner.fever_gauge()) gauge->timer_resume();
+    if (auto* counter = in_owner.combo()) counter->resume_combo_timer();
+    if (auto* board = in_owner.tile_list(); board && board->util_tile_list_touch())
+        board->util_tile_list_touch()->reset();
 }
 
 }  // namespace stages::game::state

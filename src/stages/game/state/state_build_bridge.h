@@ -5,13 +5,12 @@
 #include "common_lib/state/state.h"
 
 namespace stages::game {
-class istage_field;
 class stage_field;
 }
 
 namespace stages::game::state {
 
-class state_build_bridge : public common_lib::state::state<stages::game::istage_field> {
+class state_build_bridge : public common_lib::state::state<stages::game::stage_field> {
     // Only getInstance can make one.
     struct guard {};
 
@@ -27,9 +26,9 @@ public:
 
     static state_build_bridge& getInstance();
 
-    void enter(stages::game::istage_field& in_owner) override;
-    void execute(stages::game::istage_field& in_owner, double in_elapsed) override;
-    void exit(stages::game::istage_field& in_owner) override;
+    void enter(stages::game::stage_field& in_owner) override;
+    void execute(stages::game::stage_field& in_owner, double in_elapsed) override;
+    void exit(stages::game::stage_field& in_owner) override;
 
     unsigned target_col() const { return target_col_; }
     int start_row() const { return start_row_; }

@@ -65,14 +65,12 @@ state_charge& state_charge::getInstance() {
         [] { return std::unique_ptr<state_charge>(new state_charge(guard{})); });
 }
 
-void state_charge::enter(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_charge::enter(stages::game::stage_field& in_owner) {
     break_tile_count_ = 0;
-    if (auto* gauge = stage->fever_gauge()) gauge->timer_pause();
-    if (auto* counter = stage->combo()) counter->pause_combo_timer();
-    if (auto* enemies = stage->monster_list()) enemies->reset();
-    if (auto* board = stage->tile_list()) {
+    if (auto* gauge = in_owner.fever_gauge()) gauge->timer_pause();
+    if (auto* counter = in_owner.combo()) counter->pause_combo_timer();
+    if (auto* enemies = in_owner.monster_list()) enemies->reset();
+    if (auto* board = in_owner.tile_list()) {
         if (auto* touch = board->util_tile_list_touch()) touch->reset();
         auto& physics = board->util_physics();
         physics.backup_speed();
@@ -85,37 +83,33 @@ void state_charge::enter(stages::game::istage_field& in_owner) {
         physics.set_tile_accel(accel);
         physics.set_tile_velocity_end(speed);
     }
-    if (logic::stage_data::stage_data_enum::is_chase_mode(stage->game_data().current_stage_base_type())) {
-        stage->set_runaway_vel(RUNAWAY_SPEED_STOPPED);
-        if (auto* runaway = stage->runaway_list(); runaway && !stage->game_data().current_stage_chase_is_caught())
+    if (logic::stage_data::stage_data_enum::is_chase_mode(in_owner.game_data().current_stage_base_type())) {
+        in_owner.set_runaway_vel(RUNAWAY_SPEED_STOPPED);
+        if (auto* runaway = in_owner.runaway_list(); runaway && !in_owner.game_data().current_stage_chase_is_caught())
             runaway->set_hurt();
     }
-    break_tile_count_ = clear_behind(*stage, break_tile_count_);
+    break_tile_count_ = clear_behind(in_owner, break_tile_count_);
 }
 
-void state_charge::execute(stages::game::istage_field& in_owner, double in_elapsed) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    stage->update_game_when_timestop(in_elapsed);
-    stage->update_blitz_time(in_elapsed);
-    if (stage->state_machine() && stage->state_machine()->current_state() != this) return;
-    if (auto* runaway = stage->runaway_list(); runaway && stage->hero())
-        runaway->move_along_hero(stage->hero()->x(), stage->hero()->y());
-    auto* board = stage->tile_list();
+void state_charge::execute(stages::game::stage_field& in_owner, double in_elapsed) {
+    in_owner.update_game_when_timestop(in_elapsed);
+    in_owner.update_blitz_time(in_elapsed);
+    if (in_owner.state_machine() && in_owner.state_machine()->current_state() != this) return;
+    if (auto* runaway = in_owner.runaway_list(); runaway && in_owner.hero())
+        runaway->move_along_hero(in_owner.hero()->x(), in_owner.hero()->y());
+    auto* board = in_owner.tile_list();
     if (!board) return;
     if (0 != board->util_physics().tile_accel() && board->tile_start_y() >= END_Y) return;
     // The run goes on through the retry's time stop with its countdown.
     auto& stop = time_stop::state_time_stop::getInstance();
     stop.set_retry();
-    if (auto* machine = stage->state_machine()) machine->change_state(&stop);
+    if (auto* machine = in_owner.state_machine()) machine->change_state(&stop);
 }
 
-void state_charge::exit(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    if (auto* gauge = stage->fever_gauge()) gauge->timer_resume();
-    if (auto* counter = stage->combo()) counter->resume_combo_timer();
-    if (auto* board = stage->tile_list()) board->util_physics().restore_speed();
+void state_charge::exit(stages::game::stage_field& in_owner) {
+    if (auto* gauge = in_owner.fever_gauge()) gauge->timer_resume();
+    if (auto* counter = in_owner.combo()) counter->resume_combo_timer();
+    if (auto* board = in_owner.tile_list()) board->util_physics().restore_speed();
 }
 
 }  // namespace stages::game::state

@@ -14,25 +14,21 @@ state_play& state_play::getInstance() {
         [] { return std::unique_ptr<state_play>(new state_play(guard{})); });
 }
 
-void state_play::enter(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    if (auto* hero = stage->hero()) hero->auto_move();
+void state_play::enter(stages::game::stage_field& in_owner) {
+    if (auto* hero = in_owner.hero()) hero->auto_move();
 }
 
-void state_play::execute(stages::game::istage_field& in_owner, double in_elapsed) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    const unsigned code = util::util_state::check_hero_collision(*stage);
+void state_play::execute(stages::game::stage_field& in_owner, double in_elapsed) {
+    const unsigned code = util::util_state::check_hero_collision(in_owner);
     // Blocked: the struggle has begun and nothing else moves this frame.
     if (logic::enums::COLLISION_RESULT_OK == code || logic::enums::COLLISION_RESULT_WALL == code) return;
-    stage->update_game(in_elapsed);
-    stage->update_blitz_time(in_elapsed);
-    stage->update_monster(in_elapsed);
-    stage->update_boss(in_elapsed);
+    in_owner.update_game(in_elapsed);
+    in_owner.update_blitz_time(in_elapsed);
+    in_owner.update_monster(in_elapsed);
+    in_owner.update_boss(in_elapsed);
 }
 
 // Play leaves nothing behind to undo.
-void state_play::exit(stages::game::istage_field&) {}
+void state_play::exit(stages::game::stage_field&) {}
 
 }  // namespace stages::game::state

@@ -15,36 +15,31 @@ state_shield_card& state_shield_card::getInstance() {
         [] { return std::unique_ptr<state_shield_card>(new state_shield_card(guard{})); });
 }
 
-void state_shield_card::enter(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_shield_card::enter(stages::game::stage_field& in_owner) {
     total_time_ = 0;
     if (!collision_monster_) {
-        next_state(*stage);
+        next_state(in_owner);
         return;
     }
-    if (!show_card(*stage)) {
-        remove_monster(*stage);
-        next_state(*stage);
+    if (!show_card(in_owner)) {
+        remove_monster(in_owner);
+        next_state(in_owner);
         return;
     }
     collision_monster_->throw_effect();
 }
 
-void state_shield_card::execute(stages::game::istage_field& in_owner, double in_elapsed) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_shield_card::execute(stages::game::stage_field& in_owner, double in_elapsed) {
     // The player may still swipe and drag tiles.
-    if (auto* board = stage->tile_list()) board->update_tile_list_touch(in_elapsed);
+    if (auto* board = in_owner.tile_list()) board->update_tile_list_touch(in_elapsed);
     total_time_ += in_elapsed;
     if (total_time_ < DURATION) return;
     // It goes before its flight ends.
-    remove_monster(*stage);
-    next_state(*stage);
+    remove_monster(in_owner);
+    next_state(in_owner);
 }
 
-void state_shield_card::exit(stages::game::istage_field& in_owner) {
-    if (!dynamic_cast<stage_field*>(&in_owner)) return;
+void state_shield_card::exit(stages::game::stage_field&) {
     collision_monster_ = nullptr;
 }
 

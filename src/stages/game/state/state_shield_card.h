@@ -9,13 +9,12 @@ namespace obj::monster {
 class monster;
 }
 namespace stages::game {
-class istage_field;
 class stage_field;
 }  // namespace stages::game
 
 namespace stages::game::state {
 
-class state_shield_card : public common_lib::state::state<stages::game::istage_field> {
+class state_shield_card : public common_lib::state::state<stages::game::stage_field> {
     // Only getInstance can make one.
     struct guard {};
 
@@ -29,9 +28,9 @@ public:
 
     static state_shield_card& getInstance();
 
-    void enter(stages::game::istage_field& in_owner) override;
-    void execute(stages::game::istage_field& in_owner, double in_elapsed) override;
-    void exit(stages::game::istage_field& in_owner) override;
+    void enter(stages::game::stage_field& in_owner) override;
+    void execute(stages::game::stage_field& in_owner, double in_elapsed) override;
+    void exit(stages::game::stage_field& in_owner) override;
 
     // The enemy whose hit was absorbed; null is ignored.
     void collision_monster(obj::monster::monster* in_monster) {

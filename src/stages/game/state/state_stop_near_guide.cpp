@@ -26,20 +26,18 @@ state_stop_near_guide& state_stop_near_guide::getInstance() {
         [] { return std::unique_ptr<state_stop_near_guide>(new state_stop_near_guide(guard{})); });
 }
 
-void state_stop_near_guide::enter(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    if (auto* board = stage->tile_list()) {
+void state_stop_near_guide::enter(stages::game::stage_field& in_owner) {
+    if (auto* board = in_owner.tile_list()) {
         auto& physics = board->util_physics();
         physics.backup_speed();
         physics.set_tile_velocity(0);
         physics.set_tile_velocity_end(0);
         physics.set_tile_accel(0);
     }
-    if (auto* gauge = stage->fever_gauge()) gauge->timer_pause();
-    if (auto* counter = stage->combo()) counter->pause_combo_timer();
-    if (auto* enemies = stage->monster_list()) enemies->set_velocity(0);
-    if (auto* hero = stage->hero()) {
+    if (auto* gauge = in_owner.fever_gauge()) gauge->timer_pause();
+    if (auto* counter = in_owner.combo()) counter->pause_combo_timer();
+    if (auto* enemies = in_owner.monster_list()) enemies->set_velocity(0);
+    if (auto* hero = in_owner.hero()) {
         hero->show_bubble_help(bubble_help_enum::TYPE_MATCH, false);
         hero->set_view_front(ui::figure::figure_enum::EMOTION_HELP);
     }
@@ -47,24 +45,20 @@ void state_stop_near_guide::enter(stages::game::istage_field& in_owner) {
 }
 
 // The board stands; the player swaps, drags and breaks tiles.
-void state_stop_near_guide::execute(stages::game::istage_field& in_owner, double in_elapsed) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    stage->update_ui_scene(in_elapsed);
-    if (auto* board = stage->tile_list()) {
+void state_stop_near_guide::execute(stages::game::stage_field& in_owner, double in_elapsed) {
+    in_owner.update_ui_scene(in_elapsed);
+    if (auto* board = in_owner.tile_list()) {
         board->update_tile_break_queue(in_elapsed);
         board->update_tile_list_touch(in_elapsed);
     }
 }
 
-void state_stop_near_guide::exit(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    if (auto* gauge = stage->fever_gauge()) gauge->timer_resume();
-    if (auto* counter = stage->combo()) counter->resume_combo_timer();
-    if (auto* board = stage->tile_list()) board->util_physics().restore_speed();
-    if (auto* enemies = stage->monster_list()) enemies->restore_velocity();
-    if (auto* hero = stage->hero()) {
+void state_stop_near_guide::exit(stages::game::stage_field& in_owner) {
+    if (auto* gauge = in_owner.fever_gauge()) gauge->timer_resume();
+    if (auto* counter = in_owner.combo()) counter->resume_combo_timer();
+    if (auto* board = in_owner.tile_list()) board->util_physics().restore_speed();
+    if (auto* enemies = in_owner.monster_list()) enemies->restore_velocity();
+    if (auto* hero = in_owner.hero()) {
         hero->show_bubble_help(bubble_help_enum::TYPE_THANKS, true);
         hero->set_view_back();
     }

@@ -47,65 +47,61 @@ state_struggle& state_struggle::getInstance() {
         [] { return std::unique_ptr<state_struggle>(new state_struggle(guard{})); });
 }
 
-void state_struggle::enter(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_struggle::enter(stages::game::stage_field& in_owner) {
     current_int_time_ = -1;
     total_time_ = 0;
     is_hero_dead_ = false;
-    if (auto* hero = stage->hero()) {
+    if (auto* hero = in_owner.hero()) {
         hero->set_view_front(ui::figure::figure_enum::EMOTION_HELP);
         hero->reset_target();
     }
-    stage->set_fps(stage_field::FPS_HURRY);
-    if (auto* items = stage->item_group()) items->start_ani();
-    stage->set_runaway_vel(RUNAWAY_SPEED_FAST);
+    in_owner.set_fps(stage_field::FPS_HURRY);
+    if (auto* items = in_owner.item_group()) items->start_ani();
+    in_owner.set_runaway_vel(RUNAWAY_SPEED_FAST);
     // The struggle is current already, so the check finds the same contact
     // and changes nothing; its answer only picks the tip.
-    const unsigned code = util::util_state::check_hero_collision(*stage);
+    const unsigned code = util::util_state::check_hero_collision(in_owner);
     if (enums::COLLISION_RESULT_OK == code)
-        stage->check_show_help_popup(logic::help::help_enum::TYPE_BLOCK_TILE, false);
+        in_owner.check_show_help_popup(logic::help::help_enum::TYPE_BLOCK_TILE, false);
     else if (enums::COLLISION_RESULT_WALL == code)
-        stage->check_show_help_popup(logic::help::help_enum::TYPE_BLOCK_WALL, false);
+        in_owner.check_show_help_popup(logic::help::help_enum::TYPE_BLOCK_WALL, false);
     // Add-time cards and the random box lengthen it once they exist.
     duration_ = DURATION;
     sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_KOLU_BLOCK);
 }
 
-void state_struggle::execute(stages::game::istage_field& in_owner, double in_elapsed) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    const unsigned code = util::util_state::check_hero_collision(*stage);
+void state_struggle::execute(stages::game::stage_field& in_owner, double in_elapsed) {
+    const unsigned code = util::util_state::check_hero_collision(in_owner);
     if (!is_blocked(code)) {
         // An enemy answer has already ended the run or raised a shield.
         if (enums::COLLISION_RESULT_MONSTER == code || enums::COLLISION_RESULT_USE_MONSTER_SHIELD == code) return;
-        if (auto* machine = stage->state_machine()) machine->change_state(&state_play::getInstance());
+        if (auto* machine = in_owner.state_machine()) machine->change_state(&state_play::getInstance());
         return;
     }
     // The board and the heroine stand; the player may still swap, drag and
     // break tiles.
-    stage->update_ui_scene(in_elapsed);
-    stage->update_monster(in_elapsed);
-    stage->update_boss(in_elapsed);
-    stage->update_runaway(in_elapsed);
+    in_owner.update_ui_scene(in_elapsed);
+    in_owner.update_monster(in_elapsed);
+    in_owner.update_boss(in_elapsed);
+    in_owner.update_runaway(in_elapsed);
     // A time stage's last second sweeps her free.
-    stage->update_blitz_time(in_elapsed);
-    if (stage->state_machine() && stage->state_machine()->current_state() != this) return;
-    if (auto* board = stage->tile_list()) {
+    in_owner.update_blitz_time(in_elapsed);
+    if (in_owner.state_machine() && in_owner.state_machine()->current_state() != this) return;
+    if (auto* board = in_owner.tile_list()) {
         board->update_tile_break_queue(in_elapsed);
         board->update_tile_list_touch(in_elapsed);
     }
     total_time_ += in_elapsed;
     const int second = static_cast<int>(std::floor(total_time_));
-    if (second != current_int_time_) announce(*stage, second);
+    if (second != current_int_time_) announce(in_owner, second);
     if (total_time_ < duration_) return;
-    auto* hero = stage->hero();
+    auto* hero = in_owner.hero();
     if (hero && hero->use_shield()) {
-        if (auto* machine = stage->state_machine()) machine->change_state(&state_shield::getInstance());
+        if (auto* machine = in_owner.state_machine()) machine->change_state(&state_shield::getInstance());
         return;
     }
     is_hero_dead_ = true;
-    stage->set_game_end(enums::COLLISION_RESULT_WALL == code ? enums::DEAD_REASON_WALL : enums::DEAD_REASON_CHASER);
+    in_owner.set_game_end(enums::COLLISION_RESULT_WALL == code ? enums::DEAD_REASON_WALL : enums::DEAD_REASON_CHASER);
 }
 
 void state_struggle::announce(stage_field& in_stage, int in_second) {
@@ -126,22 +122,20 @@ void state_struggle::announce(stage_field& in_stage, int in_second) {
         manager.dispatch_event(logic::game::game_enum::EVENT_VIBRATE, VIBRATE_SECOND_MS);
 }
 
-void state_struggle::exit(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    if (auto* count = stage->help()) count->hide();
-    if (auto* scene = stage->bg_scene(); scene && scene->help_bg()) scene->help_bg()->hide();
-    if (auto* items = stage->item_group()) items->stop_ani();
-    stage->set_runaway_vel(RUNAWAY_SPEED_NORMAL);
-    if (auto* hud = stage->ui_scene(); hud && hud->btn_break_tile()) hud->btn_break_tile()->hide();
-    stage->set_fps(stage_field::FPS_NORMAL);
+void state_struggle::exit(stages::game::stage_field& in_owner) {
+    if (auto* count = in_owner.help()) count->hide();
+    if (auto* scene = in_owner.bg_scene(); scene && scene->help_bg()) scene->help_bg()->hide();
+    if (auto* items = in_owner.item_group()) items->stop_ani();
+    in_owner.set_runaway_vel(RUNAWAY_SPEED_NORMAL);
+    if (auto* hud = in_owner.ui_scene(); hud && hud->btn_break_tile()) hud->btn_break_tile()->hide();
+    in_owner.set_fps(stage_field::FPS_NORMAL);
     collision_tile_index_ = NO_TILE;
-    auto* hero = stage->hero();
+    auto* hero = in_owner.hero();
     if (!hero) return;
     hero->hide_bubble_help(true);
     if (is_hero_dead_) return;
     hero->set_view_back();
-    stage->update_chaser_pos(true);
+    in_owner.update_chaser_pos(true);
     hero->show_bubble_help(bubble_help_enum::TYPE_THANKS, true);
 }
 

@@ -9,13 +9,12 @@
 #include "common_lib/state/state.h"
 
 namespace stages::game {
-class istage_field;
 class stage_field;
 }  // namespace stages::game
 
 namespace stages::game::state {
 
-class state_struggle : public common_lib::state::state<stages::game::istage_field> {
+class state_struggle : public common_lib::state::state<stages::game::stage_field> {
     // Only getInstance can make one.
     struct guard {};
 
@@ -34,9 +33,9 @@ public:
     static constexpr double BTN_OFFSET_Y = -50;
     static state_struggle& getInstance();
 
-    void enter(stages::game::istage_field& in_owner) override;
-    void execute(stages::game::istage_field& in_owner, double in_elapsed) override;
-    void exit(stages::game::istage_field& in_owner) override;
+    void enter(stages::game::stage_field& in_owner) override;
+    void execute(stages::game::stage_field& in_owner, double in_elapsed) override;
+    void exit(stages::game::stage_field& in_owner) override;
 
     // Records the tile index of what blocks her; true when it changed.
     bool set_collision_tile_index(std::int32_t in_index);

@@ -11,8 +11,7 @@
 namespace stages::world::stat {
 
 void stat::install() {
-    ui::popup::gpu::popup_factory::getInstance().add_kind(ui::popup::gpu::popup_enums::POPUP_STAT,
-                                                          [] { return std::make_shared<stat>(); });
+    ui::popup::gpu::popup_factory::getInstance().add_kind<stat>(ui::popup::gpu::popup_enums::POPUP_STAT);
 }
 
 stat::stat() : popup(false, false) {}

@@ -64,12 +64,17 @@ bool popup::init_tween() {
     return true;
 }
 
-bool popup::make_atlas(const std::string& in_path_xml, const std::string& in_path_png, const std::string& in_path_atf,
-                       atlas_root in_root) {
+bool popup::make_atlas(std::string_view in_folder, atlas_root in_root) {
+    std::string folder(in_folder);
+    while (!folder.empty() && '/' == folder.back()) folder.pop_back();
+    const std::size_t slash = folder.find_last_of('/');
+    const std::string name = std::string::npos == slash ? folder : folder.substr(slash + 1);
     const std::string base = (atlas_root::packaged == in_root ? conf::baseurl() : conf::cdnurl()) + enums::IMG_BASE_PATH;
+    const std::string path = base + folder + "/" + name;
+    const std::string sheet = atlas_root::packaged == in_root ? path : base + "atf/" + name;
     std::weak_ptr<popup> me = weak_self();
     common_lib::file_loader::texture_atlas_loader::getInstance().load(
-        base + in_path_xml, base + in_path_png, base + in_path_atf,
+        path + ".xml", path + ".png", sheet + ".atf",
         [me](std::shared_ptr<rt::texture_atlas> in_atlas) {
             auto self = me.lock();
             if (!self || self->cleared_) {

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "loading/loading_hold.h"
 #include "runtime/core/timers.h"
@@ -69,9 +70,12 @@ protected:
     // unpacks into, or among the files packaged with the program (for
     // popups that may open before the archive is unpacked).
     enum class atlas_root { cache, packaged };
-    // Loads the popup's own atlas ("images/" under its root).
-    bool make_atlas(const std::string& in_path_xml, const std::string& in_path_png, const std::string& in_path_atf,
-                    atlas_root in_root = atlas_root::cache);
+    // Loads the popup's own atlas, the one of its folder under "images/" of
+    // its root (as "popups/pause/"): its map and sheet are named after the
+    // folder ("pause.xml", "pause.png"), and the phone's sheet ("pause.atf")
+    // lies under "atf/" in the resource cache and beside them among the
+    // packaged files.
+    bool make_atlas(std::string_view in_folder, atlas_root in_root = atlas_root::cache);
     virtual void onLoadedAtlas(const std::shared_ptr<rt::texture_atlas>& in_atlas);
     // The subclass builds its contents here and ends with complete_init.
     virtual void init_contents() {}

@@ -13,10 +13,9 @@ namespace ui::popup::gpu {
 
 // The popup classes add their kinds here as they are built.
 popup_factory::popup_factory(guard) {
-    add_kind(popup_enums::POPUP_WEB_CONTAINER, [] { return std::make_shared<popups::web_container::web_container>(); });
-    add_kind(popup_enums::POPUP_COMMON, [] { return std::make_shared<popups::common::common_popup>(); });
-    add_kind(popup_enums::POPUP_COMMON_CONFIRM,
-             [] { return std::make_shared<popups::common_confirm::common_confirm>(); });
+    add_kind<popups::web_container::web_container>(popup_enums::POPUP_WEB_CONTAINER);
+    add_kind<popups::common::common_popup>(popup_enums::POPUP_COMMON);
+    add_kind<popups::common_confirm::common_confirm>(popup_enums::POPUP_COMMON_CONFIRM);
 }
 
 popup_factory& popup_factory::getInstance() {

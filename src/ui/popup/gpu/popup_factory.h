@@ -26,6 +26,11 @@ public:
     std::shared_ptr<popup> make_popup(unsigned in_kind) const;
     // Gives a named kind its class; false for a number that names no kind.
     bool add_kind(unsigned in_kind, maker_fn in_maker);
+    // The same for a class that is made with no arguments.
+    template <class popup_t>
+    bool add_kind(unsigned in_kind) {
+        return add_kind(in_kind, [] { return std::make_shared<popup_t>(); });
+    }
 
 private:
     std::map<unsigned, maker_fn> makers_;

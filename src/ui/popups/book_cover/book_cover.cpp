@@ -39,14 +39,13 @@ book_cover::book_cover() : popup(true, true) { set_removed_when_hidden(); }
 book_cover::~book_cover() = default;
 
 void book_cover::install() {
-    ui::popup::gpu::popup_factory::getInstance().add_kind(popup_enums::POPUP_BOOK_COVER,
-                                                          [] { return std::make_shared<book_cover>(); });
+    ui::popup::gpu::popup_factory::getInstance().add_kind<book_cover>(popup_enums::POPUP_BOOK_COVER);
 }
 
 void book_cover::init() {
     show_loading_circle();
     util::set_origin_scale3(this);
-    make_atlas("popups/book_cover/book_cover.xml", "popups/book_cover/book_cover.png", "atf/book_cover.atf");
+    make_atlas("popups/book_cover/");
 }
 
 // One sheet serves every phone, slow ones included, so the book is always

@@ -51,14 +51,13 @@ chapter_book::chapter_book() : popup(true, true) { set_removed_when_hidden(); }
 chapter_book::~chapter_book() { stop_listening(); }
 
 void chapter_book::install() {
-    ui::popup::gpu::popup_factory::getInstance().add_kind(popup_enums::POPUP_CHAPTER_BOOK,
-                                                          [] { return std::make_shared<chapter_book>(); });
+    ui::popup::gpu::popup_factory::getInstance().add_kind<chapter_book>(popup_enums::POPUP_CHAPTER_BOOK);
 }
 
 void chapter_book::init() {
     show_loading_circle();
     util::set_origin_scale3(this);
-    make_atlas("popups/chapter_book/chapter_book.xml", "popups/chapter_book/chapter_book.png", "atf/chapter_book.atf");
+    make_atlas("popups/chapter_book/");
 }
 
 // One sheet serves every phone, slow ones included, so the book is always

@@ -51,14 +51,13 @@ chapter_clear::chapter_clear() : popup(true, true) { set_removed_when_hidden(); 
 chapter_clear::~chapter_clear() { picture_life_.end(); }
 
 void chapter_clear::install() {
-    ui::popup::gpu::popup_factory::getInstance().add_kind(popup_enums::POPUP_CHAPTER_CLEAR,
-                                                          [] { return std::make_shared<chapter_clear>(); });
+    ui::popup::gpu::popup_factory::getInstance().add_kind<chapter_clear>(popup_enums::POPUP_CHAPTER_CLEAR);
 }
 
 void chapter_clear::init() {
     show_loading_circle();
     util::set_origin_scale3(this);
-    make_atlas("popups/chapter_book/chapter_book.xml", "popups/chapter_book/chapter_book.png", "atf/chapter_book.atf");
+    make_atlas("popups/chapter_book/");
 }
 
 void chapter_clear::init_contents() {

@@ -77,14 +77,13 @@ chapter_end::chapter_end() : popup(true, true) { set_removed_when_hidden(); }
 chapter_end::~chapter_end() = default;
 
 void chapter_end::install() {
-    ui::popup::gpu::popup_factory::getInstance().add_kind(popup_enums::POPUP_CHAPTER_END,
-                                                          [] { return std::make_shared<chapter_end>(); });
+    ui::popup::gpu::popup_factory::getInstance().add_kind<chapter_end>(popup_enums::POPUP_CHAPTER_END);
 }
 
 void chapter_end::init() {
     show_loading_circle();
     util::set_origin_scale3(this);
-    make_atlas("popups/chapter_end/chapter_end.xml", "popups/chapter_end/chapter_end.png", "atf/chapter_end.atf");
+    make_atlas("popups/chapter_end/");
 }
 
 // One sheet serves every phone, slow ones included, so the panel is always

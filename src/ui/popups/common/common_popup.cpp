@@ -31,7 +31,7 @@ common_popup::~common_popup() = default;
 void common_popup::init() {
     show_loading_circle();
     gpu_util::set_origin_scale3(this);
-    make_atlas(look::ATLAS_XML, look::ATLAS_PNG, look::ATLAS_ATF, atlas_root::packaged);
+    make_atlas(look::ATLAS_FOLDER, atlas_root::packaged);
 }
 
 // The atlas ships with the program, so the popup can speak before the

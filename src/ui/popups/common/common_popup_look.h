@@ -19,9 +19,7 @@ class common_popup_look {
 public:
     using parent_ptr = std::shared_ptr<rt::container>;
 
-    static constexpr const char* ATLAS_XML = "common_popup/common_popup.xml";
-    static constexpr const char* ATLAS_PNG = "common_popup/common_popup.png";
-    static constexpr const char* ATLAS_ATF = "common_popup/common_popup.atf";
+    static constexpr const char* ATLAS_FOLDER = "common_popup/";
     static constexpr const char* TEXTURE_BG = "bg";
     static constexpr const char* TEXTURE_DECO = "roni";
     static constexpr const char* TEXTURE_BTN = "btn";

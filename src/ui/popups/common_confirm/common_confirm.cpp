@@ -19,7 +19,7 @@ common_confirm::~common_confirm() = default;
 void common_confirm::init() {
     show_loading_circle();
     gpu_util::set_origin_scale3(this);
-    make_atlas(look::ATLAS_XML, look::ATLAS_PNG, look::ATLAS_ATF, atlas_root::packaged);
+    make_atlas(look::ATLAS_FOLDER, atlas_root::packaged);
 }
 
 // The atlas ships with the program, like the message popup's.

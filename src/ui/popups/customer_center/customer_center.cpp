@@ -60,8 +60,7 @@ customer_center::~customer_center() = default;
 void customer_center::init() {
     show_loading_circle();
     gpu_util::set_origin_scale3(this);
-    make_atlas(std::string(PATH) + "customer_center.xml", std::string(PATH) + "customer_center.png",
-               "atf/customer_center.atf");
+    make_atlas(PATH);
 }
 
 void customer_center::init_contents() {

@@ -14,9 +14,7 @@ namespace ui::popups::data_transfer {
 namespace {
 using ui::util::gpu::util;
 
-constexpr const char* ATLAS_XML = "popups/data_transfer/data_transfer.xml";
-constexpr const char* ATLAS_PNG = "popups/data_transfer/data_transfer.png";
-constexpr const char* ATLAS_ATF = "atf/data_transfer.atf";
+constexpr const char* ATLAS_FOLDER = "popups/data_transfer/";
 constexpr const char* DESCRIPTION = "数据的继承\n请您稍等片刻";
 constexpr double DESC_HEIGHT = 110;
 constexpr double PERCENT_Y = 120;
@@ -35,7 +33,7 @@ data_transfer::~data_transfer() = default;
 void data_transfer::init() {
     show_loading_circle();
     util::set_origin_scale3(this);
-    make_atlas(ATLAS_XML, ATLAS_PNG, ATLAS_ATF);
+    make_atlas(ATLAS_FOLDER);
 }
 
 void data_transfer::init_contents() {

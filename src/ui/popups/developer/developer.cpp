@@ -20,7 +20,7 @@ developer::~developer() = default;
 void developer::init() {
     show_loading_circle();
     gpu_util::set_origin_scale3(this);
-    make_atlas("popups/developer/developer.xml", "popups/developer/developer.png", "atf/developer.atf");
+    make_atlas("popups/developer/");
 }
 
 void developer::init_contents() {

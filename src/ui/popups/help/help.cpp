@@ -71,7 +71,7 @@ rt::payload help::make_argument(help_request in_request) {
 void help::init() {
     show_loading_circle();
     util::set_origin_scale3(this);
-    make_atlas("popups/help/help.xml", "popups/help/help.png", "atf/help.atf");
+    make_atlas("popups/help/");
 }
 
 void help::init_contents() {

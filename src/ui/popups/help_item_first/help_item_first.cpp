@@ -36,15 +36,14 @@ help_item_first::help_item_first() : popup(false, true) { set_removed_when_hidde
 help_item_first::~help_item_first() = default;
 
 void help_item_first::install() {
-    ui::popup::gpu::popup_factory::getInstance().add_kind(ui::popup::gpu::popup_enums::POPUP_HELP_ITEM_FIRST,
-                                                          [] { return std::make_shared<help_item_first>(); });
+    ui::popup::gpu::popup_factory::getInstance().add_kind<help_item_first>(
+        ui::popup::gpu::popup_enums::POPUP_HELP_ITEM_FIRST);
 }
 
 void help_item_first::init() {
     show_loading_circle();
     util::set_origin_scale3(this);
-    make_atlas(std::string(PATH) + "help_item_first.xml", std::string(PATH) + "help_item_first.png",
-               "atf/help_item_first.atf");
+    make_atlas(PATH);
 }
 
 void help_item_first::init_contents() {

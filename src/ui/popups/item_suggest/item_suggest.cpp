@@ -3,7 +3,6 @@
 #include <string>
 
 #include "common_lib/font/font_finder.h"
-#include "common_lib/image/image_manager.h"
 #include "logic/item/item_info_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_format.h"
@@ -16,7 +15,6 @@ namespace ui::popups::item_suggest {
 
 namespace {
 
-using common_lib::image::image_manager;
 using logic::lang::lang_enum;
 using ui::util::gpu::util;
 
@@ -30,10 +28,6 @@ constexpr double CORNER_INSET = 14;
 constexpr std::uint32_t TITLE_COLOR = 0x4B351E;
 constexpr std::uint32_t DESC_COLOR = 0x4A2C1A;
 
-std::shared_ptr<rt::texture> common_texture(const char* in_name) {
-    return image_manager::getInstance().get_texture_from_atlas(image_manager::TEXTURE_ATLAS_COMMON, in_name);
-}
-
 }  // namespace
 
 item_suggest::item_suggest() : popup(true, true) { set_removed_when_hidden(); }
@@ -41,15 +35,14 @@ item_suggest::item_suggest() : popup(true, true) { set_removed_when_hidden(); }
 item_suggest::~item_suggest() = default;
 
 void item_suggest::install() {
-    ui::popup::gpu::popup_factory::getInstance().add_kind(ui::popup::gpu::popup_enums::POPUP_ITEM_SUGGEST,
-                                                          [] { return std::make_shared<item_suggest>(); });
+    ui::popup::gpu::popup_factory::getInstance().add_kind<item_suggest>(
+        ui::popup::gpu::popup_enums::POPUP_ITEM_SUGGEST);
 }
 
 void item_suggest::init() {
     show_loading_circle();
     util::set_origin_scale3(this);
-    make_atlas(std::string(PATH) + "item_suggest.xml", std::string(PATH) + "item_suggest.png",
-               "atf/item_suggest.atf");
+    make_atlas(PATH);
 }
 
 void item_suggest::init_contents() {
@@ -82,7 +75,7 @@ void item_suggest::init_contents() {
 
     std::weak_ptr<item_suggest> me = self<item_suggest>();
     btn_confirm_ = std::make_shared<btn_confirm>(
-        common_texture("btn/btn_type6"), common_texture("btn/btn_type6_down"),
+        util::common_texture("btn/btn_type6"), util::common_texture("btn/btn_type6_down"),
         [me] {
             auto popup = me.lock();
             return popup && popup->act_once();
@@ -93,7 +86,7 @@ void item_suggest::init_contents() {
     btn_confirm_->set_position((width - btn_confirm::WIDTH) / 2, CONFIRM_Y);
     group_->add_child(btn_confirm_);
     btn_close_ = util::init_btn_using_texture(
-        group_, common_texture("btn/btn_close"), nullptr,
+        group_, util::common_texture("btn/btn_close"), nullptr,
         [me](rt::event&) {
             if (auto popup = me.lock()) popup->close_by(popup->btn_close_);
         },

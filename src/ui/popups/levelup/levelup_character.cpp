@@ -3,7 +3,6 @@
 #include <string>
 
 #include "common_lib/font/font_finder.h"
-#include "common_lib/image/image_manager.h"
 #include "logic/dress_room/full_set/data/local_data.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/dress_room/full_set/info/full_set_info_manager.h"
@@ -21,7 +20,6 @@ namespace ui::popups::levelup {
 
 namespace {
 
-using common_lib::image::image_manager;
 using logic::lang::lang_enum;
 using ui::popup::gpu::popup_enums;
 using ui::util::gpu::util;
@@ -42,10 +40,6 @@ constexpr double CONFIRM_Y = 424;
 constexpr std::uint32_t TEXT_COLOR = 0xFFFFFF;
 constexpr std::uint32_t SCORE_COLOR = 0xFFE066;
 
-std::shared_ptr<rt::texture> common_texture(const char* in_name) {
-    return image_manager::getInstance().get_texture_from_atlas(image_manager::TEXTURE_ATLAS_COMMON, in_name);
-}
-
 }  // namespace
 
 levelup_character::levelup_character() : popup(true, true, 1) {}
@@ -53,24 +47,23 @@ levelup_character::levelup_character() : popup(true, true, 1) {}
 levelup_character::~levelup_character() = default;
 
 void levelup_character::install() {
-    ui::popup::gpu::popup_factory::getInstance().add_kind(popup_enums::POPUP_LEVELUP_CHARACTER,
-                                                          [] { return std::make_shared<levelup_character>(); });
+    ui::popup::gpu::popup_factory::getInstance().add_kind<levelup_character>(popup_enums::POPUP_LEVELUP_CHARACTER);
 }
 
 void levelup_character::init() {
     show_loading_circle();
     util::set_origin_scale3(this);
-    make_atlas(std::string(PATH) + "level_up.xml", std::string(PATH) + "level_up.png", "atf/level_up.atf");
+    make_atlas(PATH);
 }
 
 void levelup_character::init_contents() {
     init_group();
-    img_bg_ = util::init_img_using_texture(group_, common_texture("card_back"));
+    img_bg_ = util::init_img_using_texture(group_, util::common_texture("card_back"));
     const double width = img_bg_ ? img_bg_->width() : WIDTH;
     const double height = img_bg_ ? img_bg_->height() : HEIGHT;
 
     std::weak_ptr<levelup_character> me = self<levelup_character>();
-    if (auto texture = common_texture("btn/btn_type5")) {
+    if (auto texture = util::common_texture("btn/btn_type5")) {
         btn_confirm_ = util::init_text_btn(
             group_, texture,
             [me](rt::event&) {

@@ -2,7 +2,6 @@
 
 #include "common_lib/file_loader/file_loader.h"
 #include "common_lib/font/font_finder.h"
-#include "common_lib/image/image_manager.h"
 #include "conf.h"
 #include "logic/enums.h"
 #include "logic/game/game_bus.h"
@@ -19,7 +18,6 @@ namespace ui::popups::minor_update {
 
 namespace {
 using gpu_util = ui::util::gpu::util;
-using common_lib::image::image_manager;
 
 constexpr const char* TEXTURE_LAYER = "bg_layer";
 constexpr const char* TEXTURE_SLOT = "btn_slot";
@@ -40,10 +38,6 @@ constexpr double CAPTION_SIZE = 30;
 constexpr std::uint32_t LABEL_COLOR = 0xFFFFFF;
 constexpr std::uint32_t CAPTION_COLOR = 0x5A3A10;
 
-std::shared_ptr<rt::texture> common_texture(const char* in_name) {
-    return image_manager::getInstance().get_texture_from_atlas(image_manager::TEXTURE_ATLAS_COMMON, in_name);
-}
-
 }  // namespace
 
 minor_update::minor_update() : popup(true, true) { set_removed_when_hidden(); }
@@ -52,20 +46,21 @@ minor_update::~minor_update() = default;
 
 void minor_update::init() {
     gpu_util::set_origin_scale3(this);
-    make_atlas(std::string(PATH) + "notice.xml", std::string(PATH) + "notice.png", "atf/notice.atf");
+    make_atlas(PATH);
 }
 
 void minor_update::init_contents() {
     init_group();
     std::weak_ptr<minor_update> me = self<minor_update>();
     img_layer_ = gpu_util::init_img(group_, atlas_, TEXTURE_LAYER, PICTURE_X, PICTURE_Y);
-    btn_close_ = gpu_util::init_btn_using_texture(group_, common_texture(TEXTURE_CLOSE), nullptr, [me](rt::event&) {
-        if (auto self = me.lock()) self->on_close();
-    });
+    btn_close_ = gpu_util::init_btn_using_texture(group_, gpu_util::common_texture(TEXTURE_CLOSE), nullptr,
+                                                  [me](rt::event&) {
+                                                      if (auto self = me.lock()) self->on_close();
+                                                  });
     if (btn_close_)
         btn_close_->set_position(PICTURE_X + PICTURE_WIDTH - btn_close_->width(), PICTURE_Y - btn_close_->height() - CLOSE_GAP);
 
-    const auto update = common_texture(TEXTURE_UPDATE);
+    const auto update = gpu_util::common_texture(TEXTURE_UPDATE);
     if (update) {
         btn_update_ = gpu_util::init_text_btn(
             group_, update,
@@ -93,7 +88,7 @@ void minor_update::init_not_today(double in_y) {
     const double box_height = check_not_today_ ? check_not_today_->height() : LABEL_HEIGHT;
     const double box_y = in_y + (CONTROLS_HEIGHT - box_height) / 2;
     if (check_not_today_) check_not_today_->set_position(PICTURE_X, box_y);
-    img_tick_ = gpu_util::init_img_using_texture(group_, common_texture(TEXTURE_TICK), PICTURE_X, box_y);
+    img_tick_ = gpu_util::init_img_using_texture(group_, gpu_util::common_texture(TEXTURE_TICK), PICTURE_X, box_y);
     if (img_tick_) {
         // Centred on the slot; touches go to the slot beneath it.
         img_tick_->set_position(PICTURE_X + (check_not_today_ ? (check_not_today_->width() - img_tick_->width()) / 2 : 0),

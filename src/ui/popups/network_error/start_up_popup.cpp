@@ -21,7 +21,7 @@ start_up_popup::start_up_popup(const std::int32_t& in_message_id, const std::int
 void start_up_popup::init() {
     show_loading_circle();
     util::set_origin_scale3(this);
-    make_atlas(look::ATLAS_XML, look::ATLAS_PNG, look::ATLAS_ATF, atlas_root::packaged);
+    make_atlas(look::ATLAS_FOLDER, atlas_root::packaged);
 }
 
 void start_up_popup::init_contents() {

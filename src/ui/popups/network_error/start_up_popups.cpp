@@ -25,11 +25,9 @@ ui::popup::gpu::popup_manager& popups() { return ui::popup::gpu::popup_manager::
 
 void start_up_popups::install() {
     auto& factory = ui::popup::gpu::popup_factory::getInstance();
-    factory.add_kind(popup_enums::POPUP_NETWORK_ERROR, [] { return std::make_shared<network_error>(); });
-    factory.add_kind(popup_enums::POPUP_UPDATE_CONFIRM,
-                     [] { return std::make_shared<update_confirm::update_confirm>(); });
-    factory.add_kind(popup_enums::POPUP_DATA_TRANSFER,
-                     [] { return std::make_shared<data_transfer::data_transfer>(); });
+    factory.add_kind<network_error>(popup_enums::POPUP_NETWORK_ERROR);
+    factory.add_kind<update_confirm::update_confirm>(popup_enums::POPUP_UPDATE_CONFIRM);
+    factory.add_kind<data_transfer::data_transfer>(popup_enums::POPUP_DATA_TRANSFER);
     logic::network::http_connect::getInstance().set_network_error_popup(
         [](std::function<void()> in_retry) { show_network_error(std::move(in_retry)); },
         [] { hide_network_error(); });

@@ -4,7 +4,6 @@
 
 #include "common_lib/file_loader/file_loader.h"
 #include "common_lib/font/font_finder.h"
-#include "common_lib/image/image_manager.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/item/item_enum.h"
@@ -26,7 +25,6 @@ namespace ui::popups::new_item {
 
 namespace {
 
-using common_lib::image::image_manager;
 using logic::lang::lang_enum;
 using logic::reward::reward_enum;
 using ui::util::gpu::util;
@@ -45,10 +43,6 @@ constexpr double PULSE_LOW = 0.98;
 constexpr double PULSE_HIGH = 1.03;
 constexpr double PULSE_HALF_PERIOD = 1;
 constexpr std::uint32_t TEXT_COLOR = 0xFFFFFF;
-
-std::shared_ptr<rt::texture> common_texture(const char* in_name) {
-    return image_manager::getInstance().get_texture_from_atlas(image_manager::TEXTURE_ATLAS_COMMON, in_name);
-}
 
 std::string text(std::int32_t in_id) { return logic::lang::text_of(in_id); }
 
@@ -74,19 +68,18 @@ new_item_gpu::new_item_gpu() : popup(true, true, 1) { set_removed_when_hidden();
 new_item_gpu::~new_item_gpu() = default;
 
 void new_item_gpu::install() {
-    ui::popup::gpu::popup_factory::getInstance().add_kind(ui::popup::gpu::popup_enums::POPUP_NEW_ITEM,
-                                                          [] { return std::make_shared<new_item_gpu>(); });
+    ui::popup::gpu::popup_factory::getInstance().add_kind<new_item_gpu>(ui::popup::gpu::popup_enums::POPUP_NEW_ITEM);
 }
 
 void new_item_gpu::init() {
     show_loading_circle();
     util::set_origin_scale3(this);
-    make_atlas(std::string(PATH) + "new_item.xml", std::string(PATH) + "new_item.png", "atf/new_item.atf");
+    make_atlas(PATH);
 }
 
 void new_item_gpu::init_contents() {
     init_group();
-    img_bg_ = util::init_img_using_texture(group_, common_texture("card_back"));
+    img_bg_ = util::init_img_using_texture(group_, util::common_texture("card_back"));
     const double width = img_bg_ ? img_bg_->width() : WIDTH;
     img_deco_ = util::init_img(group_, atlas_, "deco");
     if (img_deco_) img_deco_->set_position((width - img_deco_->width()) / 2, DECO_Y);
@@ -99,7 +92,7 @@ void new_item_gpu::init_contents() {
                                 rt::v_align::center);
 
     std::weak_ptr<new_item_gpu> me = self<new_item_gpu>();
-    if (auto texture = common_texture("btn/btn_type5")) {
+    if (auto texture = util::common_texture("btn/btn_type5")) {
         btn_confirm_ = util::init_text_btn(
             group_, texture,
             [me](rt::event&) {

@@ -28,7 +28,7 @@ noti_msg::~noti_msg() { cancel_auto_close(); }
 void noti_msg::init() {
     show_loading_circle();
     util::set_origin_scale3(this);
-    make_atlas("popups/noti_msg/noti_msg.xml", "popups/noti_msg/noti_msg.png", "atf/noti_msg.atf");
+    make_atlas("popups/noti_msg/");
 }
 
 void noti_msg::init_contents() {

@@ -1,7 +1,5 @@
 #include "ui/popups/noti_msg/noti_msg_popups.h"
 
-#include <memory>
-
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popups/noti_msg/noti_msg.h"
@@ -9,8 +7,7 @@
 namespace ui::popups::noti_msg {
 
 void noti_msg_popups::install() {
-    ui::popup::gpu::popup_factory::getInstance().add_kind(ui::popup::gpu::popup_enums::POPUP_NOTI_MSG,
-                                                          [] { return std::make_shared<noti_msg>(); });
+    ui::popup::gpu::popup_factory::getInstance().add_kind<noti_msg>(ui::popup::gpu::popup_enums::POPUP_NOTI_MSG);
 }
 
 }  // namespace ui::popups::noti_msg

@@ -52,7 +52,7 @@ option::~option() = default;
 void option::init() {
     show_loading_circle();
     gpu_util::set_origin_scale3(this);
-    make_atlas(std::string(PATH) + "option.xml", std::string(PATH) + "option.png", "atf/option.atf");
+    make_atlas(PATH);
 }
 
 void option::init_contents() {

@@ -1,7 +1,5 @@
 #include "ui/popups/option/option_popups.h"
 
-#include <memory>
-
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popups/developer/developer.h"
@@ -14,12 +12,11 @@ namespace ui::popups::option {
 void option_popups::install() {
     using ui::popup::gpu::popup_enums;
     auto& factory = ui::popup::gpu::popup_factory::getInstance();
-    factory.add_kind(popup_enums::POPUP_OPTION, [] { return std::make_shared<option>(); });
-    factory.add_kind(popup_enums::POPUP_SELECT_NETWORK_MODE,
-                     [] { return std::make_shared<select_network_mode::select_network_mode>(); });
-    factory.add_kind(popup_enums::POPUP_SERVICE_TERMS, [] { return std::make_shared<service_terms::service_terms>(); });
+    factory.add_kind<option>(popup_enums::POPUP_OPTION);
+    factory.add_kind<select_network_mode::select_network_mode>(popup_enums::POPUP_SELECT_NETWORK_MODE);
+    factory.add_kind<service_terms::service_terms>(popup_enums::POPUP_SERVICE_TERMS);
 #ifdef KOLU_DEBUG_TOOLS
-    factory.add_kind(popup_enums::POPUP_DEVELOPER, [] { return std::make_shared<developer::developer>(); });
+    factory.add_kind<developer::developer>(popup_enums::POPUP_DEVELOPER);
 #endif
 }
 

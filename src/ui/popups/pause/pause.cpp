@@ -57,7 +57,7 @@ bool pause::is_game_screen() {
 
 void pause::init() {
     show_loading_circle();
-    make_atlas(std::string(PATH) + "pause.xml", std::string(PATH) + "pause.png", "atf/pause.atf");
+    make_atlas(PATH);
 }
 
 void pause::init_contents() {

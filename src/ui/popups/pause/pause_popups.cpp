@@ -1,7 +1,5 @@
 #include "ui/popups/pause/pause_popups.h"
 
-#include <memory>
-
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popups/pause/pause.h"
@@ -9,8 +7,7 @@
 namespace ui::popups::pause {
 
 void pause_popups::install() {
-    ui::popup::gpu::popup_factory::getInstance().add_kind(ui::popup::gpu::popup_enums::POPUP_PAUSE,
-                                                          [] { return std::make_shared<pause>(); });
+    ui::popup::gpu::popup_factory::getInstance().add_kind<pause>(ui::popup::gpu::popup_enums::POPUP_PAUSE);
 }
 
 }  // namespace ui::popups::pause

@@ -56,7 +56,7 @@ account_popup::~account_popup() = default;
 void account_popup::init() {
     if (show_circle_) show_loading_circle();
     gpu_util::set_origin_scale3(this);
-    make_atlas(std::string(PATH) + "register.xml", std::string(PATH) + "register.png", "atf/register.atf");
+    make_atlas(PATH);
 }
 
 double account_popup::row_y(int in_row) const { return PANEL_Y + PANEL_PADDING + in_row * ROW_PITCH; }

@@ -27,7 +27,7 @@ select_network_mode::~select_network_mode() = default;
 void select_network_mode::init() {
     show_loading_circle();
     gpu_util::set_origin_scale3(this);
-    make_atlas(look::ATLAS_XML, look::ATLAS_PNG, look::ATLAS_ATF, atlas_root::packaged);
+    make_atlas(look::ATLAS_FOLDER, atlas_root::packaged);
 }
 
 // It shares the message popup's atlas, which ships with the program.

@@ -63,8 +63,7 @@ std::string service_terms::terms_page_url() {
 void service_terms::init() {
     show_loading_circle();
     gpu_util::set_origin_scale3(this);
-    make_atlas("service_terms/service_terms.xml", "service_terms/service_terms.png", "service_terms/service_terms.atf",
-               atlas_root::packaged);
+    make_atlas("service_terms/", atlas_root::packaged);
 }
 
 // Shown before any update, so the atlas ships with the program.

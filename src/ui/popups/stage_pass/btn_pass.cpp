@@ -3,7 +3,6 @@
 #include <string>
 
 #include "common_lib/font/font_finder.h"
-#include "common_lib/image/image_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "ui/util/gpu/util.h"
@@ -11,22 +10,17 @@
 namespace ui::popups::stage_pass {
 
 namespace {
-using common_lib::image::image_manager;
 using ui::util::gpu::util;
 // The fixed edges of the shared button picture (180 by 81), in its pixels.
 constexpr double GRID_LEFT = 30, GRID_TOP = 30, GRID_RIGHT = 150, GRID_BOTTOM = 51;
 constexpr double LABEL_X = 26, LABEL_WIDTH = 160;
 constexpr double RUBY_X = 196;
 constexpr std::uint32_t TEXT_COLOR = 0xFFFFFF;
-
-std::shared_ptr<rt::texture> common_texture(const char* in_name) {
-    return image_manager::getInstance().get_texture_from_atlas(image_manager::TEXTURE_ATLAS_COMMON, in_name);
-}
 }  // namespace
 
 btn_pass::btn_pass(std::function<void()> in_on_click) : on_click_(std::move(in_on_click)) {
     btn_ = util::init_scale9_btn(
-        nullptr, common_texture("btn/btn_type6"), common_texture("btn/btn_type6_down"), nullptr,
+        nullptr, util::common_texture("btn/btn_type6"), util::common_texture("btn/btn_type6_down"), nullptr,
         [this](rt::event&) {
             if (on_click_) on_click_();
         },
@@ -36,7 +30,7 @@ btn_pass::btn_pass(std::function<void()> in_on_click) : on_click_(std::move(in_o
     txt_ = util::init_text(nullptr, LABEL_X, 0, LABEL_WIDTH, HEIGHT - 6, 32, TEXT_COLOR, fonts.title_font_gpu(),
                            rt::h_align::center, rt::v_align::center);
     txt_->set_text(logic::lang::text_of(logic::lang::lang_enum::TXT_STAGE_PASS_BTN));
-    if (auto ruby = common_texture("ruby")) {
+    if (auto ruby = util::common_texture("ruby")) {
         img_ruby_ = std::make_shared<rt::image>(ruby);
         img_ruby_->set_width(RUBY_SIZE);
         img_ruby_->set_height(RUBY_SIZE);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "common_lib/font/font_finder.h"
-#include "common_lib/image/image_manager.h"
 #include "logic/EventIDManager.h"
 #include "logic/Session.h"
 #include "logic/game/game_manager.h"
@@ -29,7 +28,6 @@ namespace ui::popups::stage_pass {
 
 namespace {
 
-using common_lib::image::image_manager;
 using logic::lang::lang_enum;
 using ui::popup::gpu::popup_enums;
 using ui::util::gpu::util;
@@ -44,10 +42,6 @@ constexpr std::uint32_t TITLE_COLOR = 0x4B351E;
 constexpr std::uint32_t DESC_COLOR = 0x4A2C1A;
 constexpr std::uint32_t ADVICE_COLOR = 0xC0392B;
 
-std::shared_ptr<rt::texture> common_texture(const char* in_name) {
-    return image_manager::getInstance().get_texture_from_atlas(image_manager::TEXTURE_ATLAS_COMMON, in_name);
-}
-
 }  // namespace
 
 stage_pass::stage_pass() : popup(true, true) { set_removed_when_hidden(); }
@@ -55,8 +49,7 @@ stage_pass::stage_pass() : popup(true, true) { set_removed_when_hidden(); }
 stage_pass::~stage_pass() = default;
 
 void stage_pass::install() {
-    ui::popup::gpu::popup_factory::getInstance().add_kind(popup_enums::POPUP_STAGE_PASS,
-                                                          [] { return std::make_shared<stage_pass>(); });
+    ui::popup::gpu::popup_factory::getInstance().add_kind<stage_pass>(popup_enums::POPUP_STAGE_PASS);
 }
 
 std::optional<stage_pass::offer> stage_pass::find_offer() {
@@ -93,8 +86,7 @@ bool stage_pass::is_due() {
 void stage_pass::init() {
     show_loading_circle();
     util::set_origin_scale3(this);
-    make_atlas(std::string(PATH) + "item_suggest.xml", std::string(PATH) + "item_suggest.png",
-               "atf/item_suggest.atf");
+    make_atlas(PATH);
 }
 
 void stage_pass::init_contents() {
@@ -120,7 +112,7 @@ void stage_pass::init_contents() {
     btn_pass_->set_position((width - btn_pass::WIDTH) / 2, PASS_Y);
     group_->add_child(btn_pass_);
     btn_close_ = util::init_btn_using_texture(
-        group_, common_texture("btn/btn_close"), nullptr,
+        group_, util::common_texture("btn/btn_close"), nullptr,
         [me](rt::event&) {
             if (auto popup = me.lock()) popup->onClickClose();
         },

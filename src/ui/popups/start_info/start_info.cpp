@@ -1,6 +1,5 @@
 #include "ui/popups/start_info/start_info.h"
 
-#include "common_lib/image/image_manager.h"
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "logic/EventIDManager.h"
@@ -35,7 +34,6 @@ namespace ui::popups::start_info {
 
 namespace {
 
-using common_lib::image::image_manager;
 using logic::lang::lang_enum;
 using logic::lang::text_of;
 using ui::popup::gpu::popup_enums;
@@ -53,10 +51,6 @@ constexpr double STRIP_ROOM = 188;
 constexpr double HEART_SIZE = 60;
 constexpr double DECO_OVERLAP = 14;
 
-std::shared_ptr<rt::texture> common_texture(const char* in_name) {
-    return image_manager::getInstance().get_texture_from_atlas(image_manager::TEXTURE_ATLAS_COMMON, in_name);
-}
-
 void play_button_sound() { sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON); }
 
 }  // namespace
@@ -69,14 +63,13 @@ start_info::~start_info() {
 }
 
 void start_info::install() {
-    ui::popup::gpu::popup_factory::getInstance().add_kind(KIND, [] { return std::make_shared<start_info>(); });
+    ui::popup::gpu::popup_factory::getInstance().add_kind<start_info>(KIND);
 }
 
 void start_info::init() {
     show_loading_circle();
     util::set_origin_scale3(this);
-    make_atlas("popups/start_info_new/start_info_new.xml", "popups/start_info_new/start_info_new.png",
-               "atf/start_info_new.atf");
+    make_atlas("popups/start_info_new/");
 }
 
 void start_info::init_contents() {
@@ -104,14 +97,14 @@ void start_info::init_contents() {
     btn_start_->set_position(START_X_MISSION, START_Y);
     group_->add_child(btn_start_);
     btn_close_ = util::init_btn_using_texture(
-        group_, common_texture("btn/btn_close"), nullptr,
+        group_, util::common_texture("btn/btn_close"), nullptr,
         [me](rt::event&) {
             if (auto popup = me.lock()) popup->on_click_close();
         },
         CLOSE_X_MISSION, CLOSE_Y, true);
     btn_tween_ = std::make_unique<ui::tween::tween_scale_repeat>(btn_start_, 0.98, 1.03, 1.0, START_X_MISSION, START_Y);
 
-    img_heart_ = util::init_img_using_texture(self<rt::container>(), common_texture("heart"));
+    img_heart_ = util::init_img_using_texture(self<rt::container>(), util::common_texture("heart"));
     if (img_heart_) {
         img_heart_->set_width(HEART_SIZE);
         img_heart_->set_height(HEART_SIZE);

@@ -16,12 +16,6 @@ namespace {
 
 using logic::enums;
 
-constexpr const char* ATLAS_COMMON = common_lib::image::image_manager::TEXTURE_ATLAS_COMMON;
-
-std::shared_ptr<rt::texture> common_texture(const std::string& in_name) {
-    return common_lib::image::image_manager::getInstance().get_texture_from_atlas(ATLAS_COMMON, in_name);
-}
-
 // A fixed text button look: texture of the "common" atlas, text box, size, colour.
 struct text_btn_type {
     const char* texture;
@@ -37,7 +31,7 @@ constexpr text_btn_type TYPE8{"btn/btn_type8", 7, 13, 124, 32, 24};
 std::shared_ptr<text_button> make_typed(const util::parent_ptr& in_parent, const text_btn_type& in_type, double in_x,
                                         double in_y, const std::string& in_text, util::click_fn in_callback,
                                         unsigned in_color) {
-    auto texture = common_texture(in_type.texture);
+    auto texture = util::common_texture(in_type.texture);
     if (!texture) return nullptr;
     auto btn = util::init_text_btn(in_parent, texture, std::move(in_callback), in_text, in_x, in_y, in_type.x,
                                    in_type.y, in_type.width, in_type.height, in_type.size, in_color);
@@ -54,13 +48,18 @@ constexpr util::scale9_type SCALE9_TYPES[] = {
 std::shared_ptr<scale9_image> make_typed(const util::parent_ptr& in_parent, const util::scale9_type& in_type,
                                          double in_x, double in_y, double in_width, double in_height,
                                          int in_add_order) {
-    auto texture = common_texture(in_type.texture);
+    auto texture = util::common_texture(in_type.texture);
     if (!texture) return nullptr;
     return util::init_scale9_img(in_parent, texture, in_x, in_y, in_width, in_height, in_type.left, in_type.top,
                                  in_type.right, in_type.bottom, in_add_order);
 }
 
 }  // namespace
+
+std::shared_ptr<rt::texture> util::common_texture(const std::string& in_name) {
+    return common_lib::image::image_manager::getInstance().get_texture_from_atlas(
+        common_lib::image::image_manager::TEXTURE_ATLAS_COMMON, in_name);
+}
 
 void util::add_to(const parent_ptr& in_parent, const std::shared_ptr<rt::display_object>& in_object,
                   int in_add_order) {

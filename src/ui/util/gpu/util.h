@@ -40,6 +40,10 @@ public:
     static constexpr const char* DEFAULT_FONT = "Verdana";
     static constexpr const char* BG_WHITE = "bg_white";
 
+    // A picture of the "common" atlas, which stays loaded while the game
+    // runs; none when the atlas has no picture of that name.
+    static std::shared_ptr<rt::texture> common_texture(const std::string& in_name);
+
     // Images.
     static std::shared_ptr<rt::image> init_img(const parent_ptr& in_parent,
                                                const std::shared_ptr<rt::texture_atlas>& in_atlas,

@@ -10,6 +10,7 @@
 #include "stages/game/game_end_data.h"
 #include "stages/game/result/fail/form_fail_gpu.h"
 #include "stages/game/result/revival/chance_abstract.h"
+#include "stages/game/result/run_record.h"
 #include "stages/game/result/success/form_success.h"
 #include "stages/game/scene/result_scene.h"
 
@@ -82,7 +83,7 @@ TEST(result_and_chance_scene_test, the_revival_offer_is_made_once_and_kept_by_hi
     stages::game::scene::chance_scene offers;
     offers.clear();
     auto run = std::make_shared<stages::game::game_data>();
-    const auto record = stages::game::result::revival::chance_abstract::make_record(run);
+    const auto record = stages::game::result::run_record::make(run);
     EXPECT_TRUE(offers.show_revival(record));
     EXPECT_TRUE(offers.visible());
     auto first = offers.revival();

@@ -41,12 +41,12 @@ using stages::game::brain;
 struct probe_state : brain::play_state {
     int executed = 0;
     double last_seconds = 0;
-    void enter(stages::game::istage_field&) override {}
-    void execute(stages::game::istage_field&, double in_seconds) override {
+    void enter(stages::game::stage_field&) override {}
+    void execute(stages::game::stage_field&, double in_seconds) override {
         ++executed;
         last_seconds = in_seconds;
     }
-    void exit(stages::game::istage_field&) override {}
+    void exit(stages::game::stage_field&) override {}
 };
 
 struct stage_field_run_test : field_fixture {

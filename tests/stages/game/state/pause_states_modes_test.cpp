@@ -13,7 +13,6 @@
 #include "stages/game/state/state_stop_near_guide.h"
 #include "stages/game/state/time_stop/state_time_stop.h"
 #include "stages/game/state/time_stop/state_time_stop_end.h"
-#include "support/game/stand_in_stage_field.h"
 
 namespace {
 
@@ -31,8 +30,7 @@ struct state_modes {
 };
 
 TEST(pause_states_modes_test, time_stop_bridge_and_guide_stop_belong_to_their_modes_and_allow_boosters_as_listed) {
-    kolu_test::stand_in_stage_field screen;
-    brain controller{screen};
+    brain controller;
     const std::vector<state_modes> cases = {
         {"time stop", &state::time_stop::state_time_stop::getInstance(), true, false, true, true, true},
         {"time stop end", &state::time_stop::state_time_stop_end::getInstance(), true, false, true, true, true},

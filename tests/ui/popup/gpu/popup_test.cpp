@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "../popup_fixture.h"
+#include "runtime/render/atf_codec.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/tween/tween_button_manager.h"
 #include "ui/tween/tween_enum.h"
@@ -197,7 +201,7 @@ TEST_F(gpu_popup_test, the_build_leaves_the_circle_up_while_another_load_still_h
 
 TEST_F(gpu_popup_test, an_atlas_that_fails_ends_the_build_and_lets_the_circle_go) {
     ui_test::test_popup_options options;
-    options.atlas = "popups/missing/missing";
+    options.atlas = "popups/missing/";
     use_kind(SHOP, options);
     popups().show(SHOP, "tab 1");
     std::weak_ptr<ui_test::test_popup> shop = instance(SHOP);
@@ -210,6 +214,21 @@ TEST_F(gpu_popup_test, an_atlas_that_fails_ends_the_build_and_lets_the_circle_go
     EXPECT_FALSE(popups().is_show(SHOP));
     EXPECT_FALSE(popups().hide(SHOP));
     EXPECT_EQ(0, layer(common_lib::layer::layer_enum::LAYER_POPUP_SHOP)->num_children());
+}
+
+// Its map and sheet lie in the folder it names, named after the folder; a
+// phone reads the sheet from the cache's "atf/" folder instead.
+TEST_F(gpu_popup_test, on_a_phone_the_atlas_sheet_of_the_folder_comes_from_the_caches_atf_folder) {
+    kolu_test::game_settings phone(R"({"build_mode":"release_mobile_android"})");
+    conf::set_cdnurl(root_.string() + "/");
+    std::filesystem::create_directories(root_ / "images" / "atf");
+    const auto sheet = rt::atf_codec::encode(rt::bitmap(400, 300, 0xFFFFFFFF));
+    std::ofstream(root_ / "images" / "atf" / "test.atf", std::ios::binary)
+        .write(reinterpret_cast<const char*>(sheet.data()), static_cast<std::streamsize>(sheet.size()));
+    auto shop = open_shop();
+    ASSERT_TRUE(shop);
+    EXPECT_TRUE(shop->visible());
+    EXPECT_FALSE(logged("8 failed"));
 }
 
 TEST_F(gpu_popup_test, an_atlas_arriving_after_the_popup_was_removed_builds_nothing) {

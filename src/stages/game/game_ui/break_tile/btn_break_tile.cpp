@@ -6,8 +6,6 @@
 #include "obj/character/hero/ihero.h"
 #include "stages/game/ibrain.h"
 #include "stages/game/istage_field.h"
-#include "stages/game/stage_field.h"
-#include "stages/game/state/state_shield_one_tile.h"
 #include "ui/tween/tween_scale_repeat.h"
 #include "ui/util/gpu/button.h"
 #include "ui/util/gpu/util.h"
@@ -87,9 +85,7 @@ void btn_break_tile::on_click() {
     if (!owner_.brain().is_struggle_mode()) return;
     obj::character::hero::ihero* heroine = owner_.hero();
     if (!heroine || !heroine->use_shield_one_tile()) return;
-    auto* stage = dynamic_cast<stages::game::stage_field*>(&owner_);
-    if (auto* machine = stage ? stage->state_machine() : nullptr)
-        machine->change_state(&stages::game::state::state_shield_one_tile::getInstance());
+    owner_.change_state_shield_one_tile();
 }
 
 }  // namespace stages::game::game_ui::break_tile

@@ -22,6 +22,7 @@
 #include "stages/game/game_end_data.h"
 #include "stages/game/result/fail/fade_in_slide_out.h"
 #include "stages/game/result/fail/mission/mission_gpu.h"
+#include "stages/game/result/run_record.h"
 #include "ui/figure/overview_character_abstract_gpu.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -75,20 +76,10 @@ form_fail_gpu::form_fail_gpu() : popup(true, true, BG_ALPHA) {}
 
 form_fail_gpu::~form_fail_gpu() = default;
 
-rt::payload form_fail_gpu::make_record(const std::shared_ptr<game_data>& in_game_data) {
-    rt::payload record;
-    record.set(KEY_GAME_DATA, rt::payload::object(in_game_data));
-    // The settled result lives inside the run data and shares its life.
-    if (in_game_data)
-        record.set(KEY_GAME_END_DATA, rt::payload::object(std::shared_ptr<game_end_data>(
-                                          in_game_data, &in_game_data->game_end_data())));
-    return record;
-}
-
 void form_fail_gpu::init() {
     show_loading_circle();
     util::set_origin_scale3(this);
-    make_atlas(std::string(PATH) + "result_fail.xml", std::string(PATH) + "result_fail.png", "atf/result_fail.atf");
+    make_atlas(PATH);
 }
 
 void form_fail_gpu::init_contents() {
@@ -192,9 +183,9 @@ bool form_fail_gpu::init_tween() {
 }
 
 bool form_fail_gpu::show(const rt::payload& in_obj) {
-    if (in_obj.has(KEY_GAME_DATA) || in_obj.has(KEY_GAME_END_DATA)) {
-        game_data_ = in_obj[KEY_GAME_DATA].as_object<game_data>();
-        game_end_data_ = in_obj[KEY_GAME_END_DATA].as_object<game_end_data>();
+    if (auto record = run_record::read(in_obj)) {
+        game_data_ = record->run;
+        game_end_data_ = record->result;
     }
     if (group_) {
         // Every showing fades in at the place the form was built at.

@@ -34,8 +34,6 @@ namespace stages::game::result::fail {
 class form_fail_gpu : public ui::popup::gpu::popup {
 public:
     static constexpr const char* PATH = "field/result_fail/";
-    static constexpr const char* KEY_GAME_DATA = "game_data";
-    static constexpr const char* KEY_GAME_END_DATA = "game_end_data";
     static constexpr double BG_ALPHA = 0.6;
     static constexpr double FADE_IN_DURATION = 0.5;
     static constexpr double SLIDE_OUT_DURATION = 0.8;
@@ -45,14 +43,11 @@ public:
     form_fail_gpu();
     ~form_fail_gpu() override;
 
-    // Takes a record {game_data, game_end_data} (objects); false while
-    // building (shown once built).
+    // Takes a run record (run_record::make); false while building (shown
+    // once built).
     bool show(const rt::payload& in_obj = {}) override;
     bool hide(bool in_use_tween = true) override;
     bool clear() override;
-
-    // A record for show().
-    static rt::payload make_record(const std::shared_ptr<game_data>& in_game_data);
 
     const std::shared_ptr<success::btn_retry>& retry_button() const { return btn_retry_; }
     const std::shared_ptr<ui::util::gpu::button>& close_button() const { return btn_close_; }

@@ -25,6 +25,7 @@
 #include "stages/game/game_end_data.h"
 #include "stages/game/result/fail/mission/mission_gpu.h"
 #include "stages/game/result/revival/drop_in_tween.h"
+#include "stages/game/result/run_record.h"
 #include "ui/figure/overview_character_abstract_gpu.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -72,22 +73,10 @@ chance_abstract::chance_abstract() : popup(true, true, BG_ALPHA) {}
 
 chance_abstract::~chance_abstract() = default;
 
-rt::payload chance_abstract::make_record(const std::shared_ptr<stages::game::game_data>& in_game_data) {
-    rt::payload record;
-    record.set(KEY_GAME_DATA, rt::payload::object(in_game_data));
-    // The settled result lives inside the run data and shares its life.
-    if (in_game_data)
-        record.set(KEY_GAME_END_DATA,
-                   rt::payload::object(std::shared_ptr<stages::game::game_end_data>(in_game_data,
-                                                                                    &in_game_data->game_end_data())));
-    return record;
-}
-
 void chance_abstract::init() {
     show_loading_circle();
     util::set_origin_scale3(this);
-    make_atlas(std::string(PATH) + "result_chance.xml", std::string(PATH) + "result_chance.png",
-               "atf/result_chance.atf");
+    make_atlas(PATH);
 }
 
 // --- Building blocks -------------------------------------------------------
@@ -231,9 +220,9 @@ bool chance_abstract::init_tween() {
 // --- Show ------------------------------------------------------------------
 
 bool chance_abstract::show_base(const rt::payload& in_obj) {
-    if (in_obj.has(KEY_GAME_DATA) || in_obj.has(KEY_GAME_END_DATA)) {
-        game_data_ = in_obj[KEY_GAME_DATA].as_object<stages::game::game_data>();
-        game_end_data_ = in_obj[KEY_GAME_END_DATA].as_object<stages::game::game_end_data>();
+    if (auto record = run_record::read(in_obj)) {
+        game_data_ = record->run;
+        game_end_data_ = record->result;
     }
     if (group_) group_->set_alpha(1);
     if (!popup::show(in_obj)) return false;

@@ -48,8 +48,6 @@ class drop_in_tween;
 class chance_abstract : public ui::popup::gpu::popup {
 public:
     static constexpr const char* PATH = "field/result_chance/";
-    static constexpr const char* KEY_GAME_DATA = "game_data";
-    static constexpr const char* KEY_GAME_END_DATA = "game_end_data";
     static constexpr double BG_ALPHA = 0.6;
     static constexpr double POP_DURATION = 0.3;
     static constexpr double POP_STEP = 0.08;
@@ -66,9 +64,6 @@ public:
 
     bool hide(bool in_use_tween = true) override;
     bool clear() override;
-
-    // A record for show(): the run and its settled result.
-    static rt::payload make_record(const std::shared_ptr<stages::game::game_data>& in_game_data);
 
     const std::shared_ptr<btn::btn_escape>& escape_button() const { return btn_escape_; }
     const std::shared_ptr<btn::btn_move_some>& move_some_button() const { return btn_move_some_; }

@@ -22,8 +22,8 @@ public:
     revival_gpu();
     ~revival_gpu() override;
 
-    // Takes a record {game_data, game_end_data} (make_record); false while
-    // building (shown once built, with the record kept).
+    // Takes a run record (run_record::make); false while building (shown
+    // once built, with the record kept).
     bool show(const rt::payload& in_obj = {}) override;
     bool clear() override;
 

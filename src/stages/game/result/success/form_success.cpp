@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "common_lib/image/image_manager.h"
 #include "logic/EventIDManager.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/enums.h"
@@ -35,7 +34,6 @@ namespace stages::game::result::success {
 
 namespace {
 
-using common_lib::image::image_manager;
 using logic::lang::lang_enum;
 using ui::popup::gpu::popup_enums;
 using ui::util::gpu::util;
@@ -53,10 +51,6 @@ constexpr std::int32_t STAGE_LV_CARD_COMPOSE = 20;
 
 logic::stage_data::stage_data_manager& stages_of() { return logic::stage_data::stage_data_manager::getInstance(); }
 
-std::shared_ptr<rt::texture> common_texture(const char* in_name) {
-    return image_manager::getInstance().get_texture_from_atlas(image_manager::TEXTURE_ATLAS_COMMON, in_name);
-}
-
 void click_sound() { sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON); }
 
 }  // namespace
@@ -68,8 +62,7 @@ form_success::~form_success() = default;
 void form_success::init() {
     show_loading_circle();
     util::set_origin_scale3(this);
-    make_atlas(std::string(PATH) + "result_success.xml", std::string(PATH) + "result_success.png",
-               "atf/result_success.atf");
+    make_atlas(PATH);
 }
 
 void form_success::init_contents() {
@@ -112,8 +105,8 @@ void form_success::init_contents() {
         const rt::rect row = star_->bounds_in(star_.get());
         star_->set_position((CONTENT_WIDTH - row.width) / 2 - row.x, -title_height() - STAR_RISE);
     }
-    level_ = std::make_shared<success::level>(common_texture("etc/level_gauge"), common_texture("etc/level_gauge_bg"),
-                                              LEVEL_TEXT_COLOR);
+    level_ = std::make_shared<success::level>(util::common_texture("etc/level_gauge"),
+                                              util::common_texture("etc/level_gauge_bg"), LEVEL_TEXT_COLOR);
     level_->set_position(LEVEL_X, LEVEL_Y);
     group_->add_child(level_);
     stat_ = std::make_shared<success::stat>(tex("stat_bg"));

@@ -64,13 +64,11 @@ bool state_fastup::check_start_by_tile_count(stages::game::tile::tile_list& in_b
     return true;
 }
 
-void state_fastup::enter(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_fastup::enter(stages::game::stage_field& in_owner) {
     did_show_ui_ = false;
     sound_timers_.clear();
     one_tile_score_ = logic::score::local_data::getInstance().get_score(logic::score::score_enum::TYPE_FASTUP_ONE_TILE);
-    auto* board = stage->tile_list();
+    auto* board = in_owner.tile_list();
     max_row_ = board && board->container_tiles() ? static_cast<std::uint32_t>(board->container_tiles()->length()) : 0;
     // A board of fewer than three rows shows its banner at once.
     ui_show_row_ = max_row_ > UI_ROWS_BEFORE_END ? max_row_ - UI_ROWS_BEFORE_END : 0;
@@ -84,30 +82,28 @@ void state_fastup::enter(stages::game::istage_field& in_owner) {
         physics.set_tile_accel((END_VEL - physics.tile_velocity()) / SPEED_SEC);
         physics.set_tile_velocity_end(END_VEL);
     }
-    if (auto* pursuer = stage->chaser()) pursuer->hide();
-    if (auto* dangers = stage->danger()) dangers->hide();
-    if (auto* enemies = stage->monster_list()) enemies->reset();
-    util::pause_run_timers(*stage);
-    if (auto* counter = stage->combo()) counter->refresh_combo_time();
-    if (auto* heroine = stage->hero()) heroine->set_move_target(MIDDLE_COLUMN);
-    stage->set_runaway_vel(RUNAWAY_SPEED_STOP);
-    util::clear_board_overlays(*stage);
+    if (auto* pursuer = in_owner.chaser()) pursuer->hide();
+    if (auto* dangers = in_owner.danger()) dangers->hide();
+    if (auto* enemies = in_owner.monster_list()) enemies->reset();
+    util::pause_run_timers(in_owner);
+    if (auto* counter = in_owner.combo()) counter->refresh_combo_time();
+    if (auto* heroine = in_owner.hero()) heroine->set_move_target(MIDDLE_COLUMN);
+    in_owner.set_runaway_vel(RUNAWAY_SPEED_STOP);
+    util::clear_board_overlays(in_owner);
 }
 
-void state_fastup::execute(stages::game::istage_field& in_owner, double in_elapsed) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    if (need_show_ui_ && !did_show_ui_ && current_row_ >= ui_show_row_) show_banner(*stage);
-    stage->update_game(in_elapsed);
-    stage->update_blitz_time(in_elapsed);
-    auto* machine = stage->state_machine();
-    auto* heroine = stage->hero();
+void state_fastup::execute(stages::game::stage_field& in_owner, double in_elapsed) {
+    if (need_show_ui_ && !did_show_ui_ && current_row_ >= ui_show_row_) show_banner(in_owner);
+    in_owner.update_game(in_elapsed);
+    in_owner.update_blitz_time(in_elapsed);
+    auto* machine = in_owner.state_machine();
+    auto* heroine = in_owner.hero();
     while (heroine && heroine->current_tile_y() > static_cast<int>(current_row_)) {
-        if (!break_next(*stage)) continue;
+        if (!break_next(in_owner)) continue;
         if (machine) machine->change_state(&state_fastup_end::getInstance());
         return;
     }
-    if (break_next(*stage) && machine) machine->change_state(&state_fastup_end::getInstance());
+    if (break_next(in_owner) && machine) machine->change_state(&state_fastup_end::getInstance());
 }
 
 void state_fastup::show_banner(stage_field& in_stage) {
@@ -150,9 +146,8 @@ bool state_fastup::break_next(stage_field& in_stage) {
     return current_row_ >= max_row_;
 }
 
-void state_fastup::exit(stages::game::istage_field& in_owner) {
-    if (auto* stage = dynamic_cast<stage_field*>(&in_owner))
-        if (auto* board = stage->tile_list()) board->util_physics().restore_speed();
+void state_fastup::exit(stages::game::stage_field& in_owner) {
+    if (auto* board = in_owner.tile_list()) board->util_physics().restore_speed();
     start_vel_ = 0;
     need_show_ui_ = true;
     is_max_combo_ui_ = false;

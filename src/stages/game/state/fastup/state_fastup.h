@@ -12,7 +12,6 @@
 #include "runtime/core/timers.h"
 
 namespace stages::game {
-class istage_field;
 class stage_field;
 }  // namespace stages::game
 namespace stages::game::tile {
@@ -21,7 +20,7 @@ class tile_list;
 
 namespace stages::game::state::fastup {
 
-class state_fastup : public common_lib::state::state<stages::game::istage_field> {
+class state_fastup : public common_lib::state::state<stages::game::stage_field> {
     // Only getInstance can make one.
     struct guard {};
 
@@ -35,9 +34,9 @@ public:
 
     static state_fastup& getInstance();
 
-    void enter(stages::game::istage_field& in_owner) override;
-    void execute(stages::game::istage_field& in_owner, double in_elapsed) override;
-    void exit(stages::game::istage_field& in_owner) override;
+    void enter(stages::game::stage_field& in_owner) override;
+    void execute(stages::game::stage_field& in_owner, double in_elapsed) override;
+    void exit(stages::game::stage_field& in_owner) override;
 
     // Starts a sweep when the board's share of blocking tiles, over all but
     // its two farthest rows, is at most the chapter's clear ratio.

@@ -28,10 +28,8 @@ state_fastup_end& state_fastup_end::getInstance() {
         [] { return std::unique_ptr<state_fastup_end>(new state_fastup_end(guard{})); });
 }
 
-void state_fastup_end::enter(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    if (auto* board = stage->tile_list()) {
+void state_fastup_end::enter(stages::game::stage_field& in_owner) {
+    if (auto* board = in_owner.tile_list()) {
         if (auto* boxes = board->container_special_tiles()) boxes->clear_tiles();
         if (auto* tiles = board->container_tiles()) tiles->clear_tiles();
         if (auto* touch = board->util_tile_list_touch()) touch->reset();
@@ -47,33 +45,29 @@ void state_fastup_end::enter(stages::game::istage_field& in_owner) {
         physics.set_tile_accel(-accel);
         physics.set_tile_velocity_end(speed);
     }
-    stage->brain().start_mission_clear_sweep();
+    in_owner.brain().start_mission_clear_sweep();
 }
 
-void state_fastup_end::execute(stages::game::istage_field& in_owner, double in_elapsed) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    stage->update_game(in_elapsed);
-    stage->update_blitz_time(in_elapsed);
-    auto* machine = stage->state_machine();
+void state_fastup_end::execute(stages::game::stage_field& in_owner, double in_elapsed) {
+    in_owner.update_game(in_elapsed);
+    in_owner.update_blitz_time(in_elapsed);
+    auto* machine = in_owner.state_machine();
     if (!machine || machine->current_state() != this) return;
-    auto* board = stage->tile_list();
+    auto* board = in_owner.tile_list();
     if (!board || board->y() < logic::enums::tile_list_start_y()) return;
     // Back at the start height: the end of the board, or play again.
-    if (stage->check_game_end()) return;
+    if (in_owner.check_game_end()) return;
     machine->change_state(&state_play::getInstance());
 }
 
-void state_fastup_end::exit(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    if (auto* board = stage->tile_list()) board->util_physics().restore_speed();
-    if (auto* heroine = stage->hero()) heroine->auto_move();
-    if (auto* pursuer = stage->chaser()) pursuer->show();
-    stage->update_chaser_pos(false);
-    util::resume_run_timers(*stage);
-    if (auto* enemies = stage->monster_list()) enemies->reset();
-    stage->set_runaway_vel(RUNAWAY_SPEED_NORMAL);
+void state_fastup_end::exit(stages::game::stage_field& in_owner) {
+    if (auto* board = in_owner.tile_list()) board->util_physics().restore_speed();
+    if (auto* heroine = in_owner.hero()) heroine->auto_move();
+    if (auto* pursuer = in_owner.chaser()) pursuer->show();
+    in_owner.update_chaser_pos(false);
+    util::resume_run_timers(in_owner);
+    if (auto* enemies = in_owner.monster_list()) enemies->reset();
+    in_owner.set_runaway_vel(RUNAWAY_SPEED_NORMAL);
 }
 
 }  // namespace stages::game::state::fastup

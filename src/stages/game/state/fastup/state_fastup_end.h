@@ -5,12 +5,12 @@
 #include "common_lib/state/state.h"
 
 namespace stages::game {
-class istage_field;
+class stage_field;
 }
 
 namespace stages::game::state::fastup {
 
-class state_fastup_end : public common_lib::state::state<stages::game::istage_field> {
+class state_fastup_end : public common_lib::state::state<stages::game::stage_field> {
     // Only getInstance can make one.
     struct guard {};
 
@@ -25,9 +25,9 @@ public:
 
     static state_fastup_end& getInstance();
 
-    void enter(stages::game::istage_field& in_owner) override;
-    void execute(stages::game::istage_field& in_owner, double in_elapsed) override;
-    void exit(stages::game::istage_field& in_owner) override;
+    void enter(stages::game::stage_field& in_owner) override;
+    void execute(stages::game::stage_field& in_owner, double in_elapsed) override;
+    void exit(stages::game::stage_field& in_owner) override;
 };
 
 }  // namespace stages::game::state::fastup

@@ -35,34 +35,28 @@ bool state_fever::set_tile_list_enter(stages::game::tile::tile_list& in_board) {
     return true;
 }
 
-void state_fever::enter(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_fever::enter(stages::game::stage_field& in_owner) {
     duration_ = 0;
     total_time_ = 0;
     last_velocity_ = 0;
     is_succeeded_restore_velocity_ = false;
-    if (const auto* row = stages::game::fever::logic::local_data::getInstance().get_data(stage->game_data().fever_level()))
-        duration_ = row->duration();
-    stage->set_fps(stage_field::FPS_HURRY);
-    if (auto* pursuer = stage->chaser()) pursuer->hide();
-    if (auto* bg = stage->bg_fever()) bg->show();
-    if (auto* board = stage->tile_list()) set_tile_list_enter(*board);
+    const auto& fever_rows = stages::game::fever::logic::local_data::getInstance();
+    if (const auto* row = fever_rows.get_data(in_owner.game_data().fever_level())) duration_ = row->duration();
+    in_owner.set_fps(stage_field::FPS_HURRY);
+    if (auto* pursuer = in_owner.chaser()) pursuer->hide();
+    if (auto* bg = in_owner.bg_fever()) bg->show();
+    if (auto* board = in_owner.tile_list()) set_tile_list_enter(*board);
 }
 
-void state_fever::execute(stages::game::istage_field& in_owner, double in_elapsed) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    if (!update(*stage, in_elapsed)) return;
+void state_fever::execute(stages::game::stage_field& in_owner, double in_elapsed) {
+    if (!update(in_owner, in_elapsed)) return;
     total_time_ += in_elapsed;
     if (total_time_ < duration_) return;
-    if (auto* machine = stage->state_machine()) machine->change_state(&state_fever_brake::getInstance());
+    if (auto* machine = in_owner.state_machine()) machine->change_state(&state_fever_brake::getInstance());
 }
 
-void state_fever::exit(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    auto* board = stage->tile_list();
+void state_fever::exit(stages::game::stage_field& in_owner) {
+    auto* board = in_owner.tile_list();
     if (!board) return;
     last_velocity_ = board->util_physics().tile_velocity();
     is_succeeded_restore_velocity_ = board->util_physics().restore_speed();

@@ -18,9 +18,9 @@ public:
     static constexpr double VELOCITY = 140;
     static state_fever& getInstance();
 
-    void enter(stages::game::istage_field& in_owner) override;
-    void execute(stages::game::istage_field& in_owner, double in_elapsed) override;
-    void exit(stages::game::istage_field& in_owner) override;
+    void enter(stages::game::stage_field& in_owner) override;
+    void execute(stages::game::stage_field& in_owner, double in_elapsed) override;
+    void exit(stages::game::stage_field& in_owner) override;
 
     // The run's state is one from which a full gauge may start a fever.
     static bool check_start(stages::game::stage_field& in_stage);

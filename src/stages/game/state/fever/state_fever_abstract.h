@@ -6,7 +6,6 @@
 #include "common_lib/state/state.h"
 
 namespace stages::game {
-class istage_field;
 class stage_field;
 }  // namespace stages::game
 namespace stages::game::tile {
@@ -15,7 +14,7 @@ class tile_list;
 
 namespace stages::game::state::fever {
 
-class state_fever_abstract : public common_lib::state::state<stages::game::istage_field> {
+class state_fever_abstract : public common_lib::state::state<stages::game::stage_field> {
 protected:
     state_fever_abstract() = default;
 

@@ -31,37 +31,31 @@ bool state_fever_brake::set_tile_list_enter(stages::game::tile::tile_list& in_bo
     return true;
 }
 
-void state_fever_brake::enter(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_fever_brake::enter(stages::game::stage_field& in_owner) {
     total_time_ = 0;
-    if (auto* board = stage->tile_list()) set_tile_list_enter(*board);
+    if (auto* board = in_owner.tile_list()) set_tile_list_enter(*board);
 }
 
-void state_fever_brake::execute(stages::game::istage_field& in_owner, double in_elapsed) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    if (!update(*stage, in_elapsed)) return;
+void state_fever_brake::execute(stages::game::stage_field& in_owner, double in_elapsed) {
+    if (!update(in_owner, in_elapsed)) return;
     total_time_ += in_elapsed;
     if (total_time_ < TIME) return;
     // A fast-up without its banner follows; its return brings the chaser back.
     auto& fastup = fastup::state_fastup::getInstance();
     fastup.set_need_show_ui(false);
-    if (auto* machine = stage->state_machine()) machine->change_state(&fastup);
+    if (auto* machine = in_owner.state_machine()) machine->change_state(&fastup);
 }
 
-void state_fever_brake::exit(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    if (auto* board = stage->tile_list()) board->util_physics().restore_speed();
-    stage->set_fps(stage_field::FPS_NORMAL);
-    if (auto* gauge = stage->fever_gauge()) gauge->timer_resume();
-    if (auto* counter = stage->combo()) counter->resume_combo_timer();
-    stage->set_fever_level(stage->game_data().fever_level() + 1);
-    if (auto* bg = stage->bg_fever()) bg->hide();
+void state_fever_brake::exit(stages::game::stage_field& in_owner) {
+    if (auto* board = in_owner.tile_list()) board->util_physics().restore_speed();
+    in_owner.set_fps(stage_field::FPS_NORMAL);
+    if (auto* gauge = in_owner.fever_gauge()) gauge->timer_resume();
+    if (auto* counter = in_owner.combo()) counter->resume_combo_timer();
+    in_owner.set_fever_level(in_owner.game_data().fever_level() + 1);
+    if (auto* bg = in_owner.bg_fever()) bg->hide();
     // Walls already on the board keep the fever's picture.
     auto& worlds = logic::world::world_manager::getInstance();
-    auto& run = stage->game_data();
+    auto& run = in_owner.game_data();
     if (run.is_survival_mode()) worlds.refresh_survival_wall_texture_name(run.survival_mode_level());
     else worlds.refresh_wall_texture_name();
 }

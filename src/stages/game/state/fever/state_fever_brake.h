@@ -18,9 +18,9 @@ public:
     static constexpr double TIME = 1;
     static state_fever_brake& getInstance();
 
-    void enter(stages::game::istage_field& in_owner) override;
-    void execute(stages::game::istage_field& in_owner, double in_elapsed) override;
-    void exit(stages::game::istage_field& in_owner) override;
+    void enter(stages::game::stage_field& in_owner) override;
+    void execute(stages::game::stage_field& in_owner, double in_elapsed) override;
+    void exit(stages::game::stage_field& in_owner) override;
 
 protected:
     bool set_tile_list_enter(stages::game::tile::tile_list& in_board) override;

@@ -58,22 +58,20 @@ bool state_fever_start::set_tile_list_enter(stages::game::tile::tile_list& in_bo
     return true;
 }
 
-void state_fever_start::enter(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_fever_start::enter(stages::game::stage_field& in_owner) {
     total_time_ = 0;
     is_moving_ = true;
     is_complete_show_text_ = false;
-    stage->set_fps(stage_field::FPS_SLOW);
-    if (auto* enemies = stage->monster_list()) enemies->reset();
-    if (auto* warnings = stage->danger()) warnings->hide();
-    if (auto* gauge = stage->fever_gauge()) gauge->timer_pause();
-    if (auto* counter = stage->combo()) counter->pause_combo_timer();
+    in_owner.set_fps(stage_field::FPS_SLOW);
+    if (auto* enemies = in_owner.monster_list()) enemies->reset();
+    if (auto* warnings = in_owner.danger()) warnings->hide();
+    if (auto* gauge = in_owner.fever_gauge()) gauge->timer_pause();
+    if (auto* counter = in_owner.combo()) counter->pause_combo_timer();
     // A word that cannot play counts as played at once.
-    if (auto* word = stage->fever_text()) word->show(static_cast<std::int32_t>(stage->game_data().fever_level()));
+    if (auto* word = in_owner.fever_text()) word->show(static_cast<std::int32_t>(in_owner.game_data().fever_level()));
     else is_complete_show_text_ = true;
-    stage->check_show_help_popup(logic::help::help_enum::TYPE_FEVER, false);
-    if (auto* board = stage->tile_list()) {
+    in_owner.check_show_help_popup(logic::help::help_enum::TYPE_FEVER, false);
+    if (auto* board = in_owner.tile_list()) {
         set_tile_list_enter(*board);
         logic::world::world_manager::getInstance().set_fever_wall_texture_name();
         change_wall_textures(*board);
@@ -81,27 +79,23 @@ void state_fever_start::enter(stages::game::istage_field& in_owner) {
     sound::SoundManager::getInstance().playEffect(sound::sound_enum::VOICE_FEVER);
 }
 
-void state_fever_start::execute(stages::game::istage_field& in_owner, double in_elapsed) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_fever_start::execute(stages::game::stage_field& in_owner, double in_elapsed) {
     if (is_complete_show_text_) {
-        if (auto* machine = stage->state_machine()) machine->change_state(&state_fever::getInstance());
+        if (auto* machine = in_owner.state_machine()) machine->change_state(&state_fever::getInstance());
         return;
     }
-    if (!update(*stage, in_elapsed)) return;
+    if (!update(in_owner, in_elapsed)) return;
     total_time_ += in_elapsed;
     if (total_time_ >= MOVE_DURATION && is_moving_) {
         is_moving_ = false;
         // Everything holds still until the fever proper begins.
-        stage->set_fps(stage_field::FPS_FREEZE);
+        in_owner.set_fps(stage_field::FPS_FREEZE);
     }
 }
 
 // A fever can begin during the start second.
-void state_fever_start::exit(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    if (auto* word = stage->start()) word->hide();
+void state_fever_start::exit(stages::game::stage_field& in_owner) {
+    if (auto* word = in_owner.start()) word->hide();
 }
 
 }  // namespace stages::game::state::fever

@@ -19,9 +19,9 @@ public:
     static constexpr double MOVE_DURATION = 0.5;
     static state_fever_start& getInstance();
 
-    void enter(stages::game::istage_field& in_owner) override;
-    void execute(stages::game::istage_field& in_owner, double in_elapsed) override;
-    void exit(stages::game::istage_field& in_owner) override;
+    void enter(stages::game::stage_field& in_owner) override;
+    void execute(stages::game::stage_field& in_owner, double in_elapsed) override;
+    void exit(stages::game::stage_field& in_owner) override;
 
     bool is_moving() const { return is_moving_; }
     bool is_complete_show_text() const { return is_complete_show_text_; }

@@ -27,16 +27,14 @@ void state_end::hide_obj(stages::game::stage_field& in_stage) {
     if (auto* chaser = in_stage.chaser()) chaser->disappear();
 }
 
-void state_end::enter(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_end::enter(stages::game::stage_field& in_owner) {
     elapsed_ = 0;
-    const auto& result = stage->game_data().make_game_end_data();
-    auto* hero = stage->hero();
+    const auto& result = in_owner.game_data().make_game_end_data();
+    auto* hero = in_owner.hero();
     if (hero) hero->hide_bubble_help(true);
-    hide_obj(*stage);
+    hide_obj(in_owner);
     if (hero) {
-        switch (stage->game_data().dead_reason()) {
+        switch (in_owner.game_data().dead_reason()) {
             case logic::enums::DEAD_REASON_MONSTER: hero->blow(); break;
             case logic::enums::DEAD_REASON_CHASER:
             case logic::enums::DEAD_REASON_WALL: hero->hide(); break;
@@ -44,21 +42,17 @@ void state_end::enter(stages::game::istage_field& in_owner) {
         }
     }
     if (0 == result.star_count())
-        if (auto* banner = stage->fail()) banner->show();
+        if (auto* banner = in_owner.fail()) banner->show();
 }
 
-void state_end::execute(stages::game::istage_field& in_owner, double in_elapsed) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_end::execute(stages::game::stage_field& in_owner, double in_elapsed) {
     elapsed_ += in_elapsed;
     if (elapsed_ < DURATION) return;
-    if (auto* machine = stage->state_machine()) machine->change_state(&state_result::getInstance());
+    if (auto* machine = in_owner.state_machine()) machine->change_state(&state_result::getInstance());
 }
 
-void state_end::exit(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    if (auto* banner = stage->fail()) banner->hide();
+void state_end::exit(stages::game::stage_field& in_owner) {
+    if (auto* banner = in_owner.fail()) banner->hide();
 }
 
 }  // namespace stages::game::state::game_end

@@ -6,13 +6,12 @@
 #include "common_lib/state/state.h"
 
 namespace stages::game {
-class istage_field;
 class stage_field;
 }  // namespace stages::game
 
 namespace stages::game::state::game_end {
 
-class state_end : public common_lib::state::state<stages::game::istage_field> {
+class state_end : public common_lib::state::state<stages::game::stage_field> {
     // Only getInstance can make one.
     struct guard {};
 
@@ -25,9 +24,9 @@ public:
 
     static state_end& getInstance();
 
-    void enter(stages::game::istage_field& in_owner) override;
-    void execute(stages::game::istage_field& in_owner, double in_elapsed) override;
-    void exit(stages::game::istage_field& in_owner) override;
+    void enter(stages::game::stage_field& in_owner) override;
+    void execute(stages::game::stage_field& in_owner, double in_elapsed) override;
+    void exit(stages::game::stage_field& in_owner) override;
 
     // Every enemy goes, the danger warnings hide and the chaser fades out.
     static void hide_obj(stages::game::stage_field& in_stage);

@@ -18,35 +18,31 @@ state_end_chaser_appear& state_end_chaser_appear::getInstance() {
         [] { return std::unique_ptr<state_end_chaser_appear>(new state_end_chaser_appear(guard{})); });
 }
 
-void state_end_chaser_appear::enter(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_end_chaser_appear::enter(stages::game::stage_field& in_owner) {
     elapsed_ = 0;
     is_played_death_sound_ = false;
-    auto* hero = stage->hero();
+    auto* hero = in_owner.hero();
     if (hero) {
         hero->set_view_front(ui::figure::figure_enum::EMOTION_SURPRISE);
         hero->show_bubble_help(game_ui::bubble_help::bubble_help_enum::TYPE_OOPS, true);
         hero->hide_move_count();
-        if (auto* chaser = stage->chaser()) chaser->go_forward(hero->x(), hero->y(), LUNGE_SECONDS);
+        if (auto* chaser = in_owner.chaser()) chaser->go_forward(hero->x(), hero->y(), LUNGE_SECONDS);
     }
-    stage->set_visible_ui(false);
+    in_owner.set_visible_ui(false);
     sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_CHASER_GO);
 }
 
-void state_end_chaser_appear::execute(stages::game::istage_field& in_owner, double in_elapsed) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_end_chaser_appear::execute(stages::game::stage_field& in_owner, double in_elapsed) {
     elapsed_ += in_elapsed;
     if (!is_played_death_sound_ && elapsed_ > DEATH_SOUND_DELAY) {
         is_played_death_sound_ = true;
         sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_KOLU_DEATH);
     }
     if (elapsed_ < DURATION) return;
-    if (auto* machine = stage->state_machine()) machine->change_state(&state_end::getInstance());
+    if (auto* machine = in_owner.state_machine()) machine->change_state(&state_end::getInstance());
 }
 
 // Nothing to undo.
-void state_end_chaser_appear::exit(stages::game::istage_field&) {}
+void state_end_chaser_appear::exit(stages::game::stage_field&) {}
 
 }  // namespace stages::game::state::game_end

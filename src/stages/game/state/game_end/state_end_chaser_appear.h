@@ -5,12 +5,12 @@
 #include "common_lib/state/state.h"
 
 namespace stages::game {
-class istage_field;
+class stage_field;
 }
 
 namespace stages::game::state::game_end {
 
-class state_end_chaser_appear : public common_lib::state::state<stages::game::istage_field> {
+class state_end_chaser_appear : public common_lib::state::state<stages::game::stage_field> {
     // Only getInstance can make one.
     struct guard {};
 
@@ -26,9 +26,9 @@ public:
 
     static state_end_chaser_appear& getInstance();
 
-    void enter(stages::game::istage_field& in_owner) override;
-    void execute(stages::game::istage_field& in_owner, double in_elapsed) override;
-    void exit(stages::game::istage_field& in_owner) override;
+    void enter(stages::game::stage_field& in_owner) override;
+    void execute(stages::game::stage_field& in_owner, double in_elapsed) override;
+    void exit(stages::game::stage_field& in_owner) override;
 
     double elapsed() const { return elapsed_; }
     bool is_played_death_sound() const { return is_played_death_sound_; }

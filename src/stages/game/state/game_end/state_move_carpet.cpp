@@ -59,24 +59,22 @@ state_move_carpet& state_move_carpet::getInstance() {
 // holds its stars from before this run (the upload raises them). Offline it
 // is handed over only once the run has a star, so a goal without one gives
 // nothing and the later first clear pays it once.
-void state_move_carpet::enter(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_move_carpet::enter(stages::game::stage_field& in_owner) {
     reward_data_ = first_clear_reward::find();
-    stage->game_data().make_game_end_data();
-    hide_obj(*stage);
-    if (auto* hero = stage->hero()) {
+    in_owner.game_data().make_game_end_data();
+    hide_obj(in_owner);
+    if (auto* hero = in_owner.hero()) {
         hero->reset_target();
         hero->stop_move_zigzag();
         hero->set_move_target(HERO_TARGET_COL);
         hero->hide_bubble_help(true);
         hero->hide_move_count();
     }
-    set_scene(*stage);
-    clear_tile(*stage);
+    set_scene(in_owner);
+    clear_tile(in_owner);
     // A run without a star is uploaded later, on the fail road.
-    if (0 == star_count(*stage)) return;
-    stage->brain().update_data_after_game_end();
+    if (0 == star_count(in_owner)) return;
+    in_owner.brain().update_data_after_game_end();
     if (reward_data_ && !logic::Session::getInstance().did_login()) first_clear_reward::take_local(*reward_data_);
 }
 
@@ -161,27 +159,25 @@ void state_move_carpet::clear_tile(stage_field& in_stage) {
     }
 }
 
-void state_move_carpet::execute(stages::game::istage_field& in_owner, double in_elapsed) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_move_carpet::execute(stages::game::stage_field& in_owner, double in_elapsed) {
     velocity_ += accel_ * in_elapsed;
     check_velocity_max();
     const double step = velocity_ * in_elapsed;
-    stage->update_hero(in_elapsed);
-    if (auto* pets = stage->pet_list()) pets->update_pos_along_hero();
-    stage->update_finish_line(step);
-    stage->escape_runaway(in_elapsed);
-    if (auto* zizi = stage->zizi()) zizi->set_y(zizi->y() + step);
-    const bool moving = stage->update_game_end(step);
+    in_owner.update_hero(in_elapsed);
+    if (auto* pets = in_owner.pet_list()) pets->update_pos_along_hero();
+    in_owner.update_finish_line(step);
+    in_owner.escape_runaway(in_elapsed);
+    if (auto* zizi = in_owner.zizi()) zizi->set_y(zizi->y() + step);
+    const bool moving = in_owner.update_game_end(step);
     if (0 == velocity_ || !moving) {
-        next_stage(*stage);
+        next_stage(in_owner);
         return;
     }
-    stage->update_bg(step);
+    in_owner.update_bg(step);
 }
 
 // Nothing to undo.
-void state_move_carpet::exit(stages::game::istage_field&) {}
+void state_move_carpet::exit(stages::game::stage_field&) {}
 
 // A bonus-gold stage goes the way of any other stage.
 void state_move_carpet::next_stage(stage_field& in_stage) {

@@ -10,13 +10,12 @@
 #include "logic/reward/reward_data.h"
 
 namespace stages::game {
-class istage_field;
 class stage_field;
 }  // namespace stages::game
 
 namespace stages::game::state::game_end {
 
-class state_move_carpet : public common_lib::state::state<stages::game::istage_field> {
+class state_move_carpet : public common_lib::state::state<stages::game::stage_field> {
     // Only getInstance can make one.
     struct guard {};
 
@@ -35,9 +34,9 @@ public:
 
     static state_move_carpet& getInstance();
 
-    void enter(stages::game::istage_field& in_owner) override;
-    void execute(stages::game::istage_field& in_owner, double in_elapsed) override;
-    void exit(stages::game::istage_field& in_owner) override;
+    void enter(stages::game::stage_field& in_owner) override;
+    void execute(stages::game::stage_field& in_owner, double in_elapsed) override;
+    void exit(stages::game::stage_field& in_owner) override;
 
     double velocity() const { return velocity_; }
     double accel() const { return accel_; }

@@ -34,41 +34,38 @@ state_move_fail_hero& state_move_fail_hero::getInstance() {
         [] { return std::unique_ptr<state_move_fail_hero>(new state_move_fail_hero(guard{})); });
 }
 
-void state_move_fail_hero::enter(stages::game::istage_field& in_owner) {
-    if (!dynamic_cast<stage_field*>(&in_owner)) return;
+void state_move_fail_hero::enter(stages::game::stage_field&) {
     is_collided_ = false;
     speed_ = VEL;
     accel_ = 0;
 }
 
-void state_move_fail_hero::execute(stages::game::istage_field& in_owner, double in_elapsed) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_move_fail_hero::execute(stages::game::stage_field& in_owner, double in_elapsed) {
     speed_ += accel_ * in_elapsed;
     const double step = speed_ * in_elapsed;
-    stage->escape_runaway(in_elapsed);
+    in_owner.escape_runaway(in_elapsed);
     if (0 != speed_) {
-        end_walk::move_hero(*stage, step);
-        if (!is_collided_ && hits_middle_obstacle(*stage)) {
+        end_walk::move_hero(in_owner, step);
+        if (!is_collided_ && hits_middle_obstacle(in_owner)) {
             is_collided_ = true;
-            end_walk::bump(*stage);
+            end_walk::bump(in_owner);
             speed_ = BACK_STEP_VEL;
             accel_ = BACK_STEP_ACCEL;
         }
     }
     if (!end_walk::check_velocity_max(speed_, accel_)) return;
-    auto* hero = stage->hero();
+    auto* hero = in_owner.hero();
     if (hero) {
-        if (auto* scene = end_walk::normal_of(*stage))
+        if (auto* scene = end_walk::normal_of(in_owner))
             scene->show_fail_emotion(hero->x() + FAIL_EMOTION_OFFSET_X, hero->y() + FAIL_EMOTION_OFFSET_Y);
         hero->set_view_front(ui::figure::figure_enum::EMOTION_SAD);
     }
     auto& stop = state_stop_hero::getInstance();
     stop.set_duration(STOP_SECONDS);
-    if (auto* machine = stage->state_machine()) machine->change_state(&stop);
+    if (auto* machine = in_owner.state_machine()) machine->change_state(&stop);
 }
 
 // She stays where she came to rest.
-void state_move_fail_hero::exit(stages::game::istage_field&) {}
+void state_move_fail_hero::exit(stages::game::stage_field&) {}
 
 }  // namespace stages::game::state::game_end

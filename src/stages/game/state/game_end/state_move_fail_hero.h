@@ -6,12 +6,12 @@
 #include "common_lib/state/state.h"
 
 namespace stages::game {
-class istage_field;
+class stage_field;
 }
 
 namespace stages::game::state::game_end {
 
-class state_move_fail_hero : public common_lib::state::state<stages::game::istage_field> {
+class state_move_fail_hero : public common_lib::state::state<stages::game::stage_field> {
     // Only getInstance can make one.
     struct guard {};
 
@@ -32,9 +32,9 @@ public:
 
     static state_move_fail_hero& getInstance();
 
-    void enter(stages::game::istage_field& in_owner) override;
-    void execute(stages::game::istage_field& in_owner, double in_elapsed) override;
-    void exit(stages::game::istage_field& in_owner) override;
+    void enter(stages::game::stage_field& in_owner) override;
+    void execute(stages::game::stage_field& in_owner, double in_elapsed) override;
+    void exit(stages::game::stage_field& in_owner) override;
 
     double speed() const { return speed_; }
     double accel() const { return accel_; }

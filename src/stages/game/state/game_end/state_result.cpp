@@ -35,19 +35,17 @@ state_result& state_result::getInstance() {
         [] { return std::unique_ptr<state_result>(new state_result(guard{})); });
 }
 
-void state_result::enter(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    stage_ = stage;
-    set_result(*stage);
+void state_result::enter(stages::game::stage_field& in_owner) {
+    stage_ = &in_owner;
+    set_result(in_owner);
     sound::SoundManager::getInstance().play_bgm(sound::sound_enum::BGM_OUTGAME);
 }
 
 // The run waits here under its result screens.
-void state_result::execute(stages::game::istage_field&, double) {}
+void state_result::execute(stages::game::stage_field&, double) {}
 
 // Nothing to undo.
-void state_result::exit(stages::game::istage_field&) {}
+void state_result::exit(stages::game::stage_field&) {}
 
 // A costume-trial run ends with the trial's own closing popup, which the
 // dress room shows; bonus-gold stages are decided like any other stage.

@@ -7,13 +7,12 @@
 #include "common_lib/state/state.h"
 
 namespace stages::game {
-class istage_field;
 class stage_field;
 }  // namespace stages::game
 
 namespace stages::game::state::game_end {
 
-class state_result : public common_lib::state::state<stages::game::istage_field> {
+class state_result : public common_lib::state::state<stages::game::stage_field> {
     // Only getInstance can make one.
     struct guard {};
 
@@ -24,9 +23,9 @@ public:
 
     static state_result& getInstance();
 
-    void enter(stages::game::istage_field& in_owner) override;
-    void execute(stages::game::istage_field& in_owner, double in_elapsed) override;
-    void exit(stages::game::istage_field& in_owner) override;
+    void enter(stages::game::stage_field& in_owner) override;
+    void execute(stages::game::stage_field& in_owner, double in_elapsed) override;
+    void exit(stages::game::stage_field& in_owner) override;
 
     // The revival step of the lost run decided last: the offer, or the
     // fail road when the run has revived already, a chase stage ended on

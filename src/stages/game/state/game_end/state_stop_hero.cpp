@@ -13,25 +13,20 @@ state_stop_hero& state_stop_hero::getInstance() {
         [] { return std::unique_ptr<state_stop_hero>(new state_stop_hero(guard{})); });
 }
 
-void state_stop_hero::enter(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_stop_hero::enter(stages::game::stage_field& in_owner) {
     elapsed_ = 0;
-    stage->set_fps(stage_field::FPS_FREEZE);
+    in_owner.set_fps(stage_field::FPS_FREEZE);
 }
 
 // Bonus-gold stages end like any other stage, so the decision follows
 // whatever the clear type.
-void state_stop_hero::execute(stages::game::istage_field& in_owner, double in_elapsed) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_stop_hero::execute(stages::game::stage_field& in_owner, double in_elapsed) {
     elapsed_ += in_elapsed;
     if (elapsed_ < duration_) return;
-    if (auto* machine = stage->state_machine()) machine->change_state(&state_result::getInstance());
+    if (auto* machine = in_owner.state_machine()) machine->change_state(&state_result::getInstance());
 }
 
-void state_stop_hero::exit(stages::game::istage_field& in_owner) {
-    if (!dynamic_cast<stage_field*>(&in_owner)) return;
+void state_stop_hero::exit(stages::game::stage_field&) {
     duration_ = 0;
 }
 

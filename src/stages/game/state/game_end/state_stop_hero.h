@@ -6,12 +6,12 @@
 #include "common_lib/state/state.h"
 
 namespace stages::game {
-class istage_field;
+class stage_field;
 }
 
 namespace stages::game::state::game_end {
 
-class state_stop_hero : public common_lib::state::state<stages::game::istage_field> {
+class state_stop_hero : public common_lib::state::state<stages::game::stage_field> {
     // Only getInstance can make one.
     struct guard {};
 
@@ -26,9 +26,9 @@ public:
 
     static state_stop_hero& getInstance();
 
-    void enter(stages::game::istage_field& in_owner) override;
-    void execute(stages::game::istage_field& in_owner, double in_elapsed) override;
-    void exit(stages::game::istage_field& in_owner) override;
+    void enter(stages::game::stage_field& in_owner) override;
+    void execute(stages::game::stage_field& in_owner, double in_elapsed) override;
+    void exit(stages::game::stage_field& in_owner) override;
 
     // Seconds to hold on the next entry.
     void set_duration(double in_seconds) { duration_ = in_seconds; }

@@ -16,12 +16,10 @@ state_take_bonus& state_take_bonus::getInstance() {
         [] { return std::unique_ptr<state_take_bonus>(new state_take_bonus(guard{})); });
 }
 
-void state_take_bonus::enter(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_take_bonus::enter(stages::game::stage_field& in_owner) {
     elapsed_ = 0;
     is_show_gift_ = false;
-    stage_ = stage;
+    stage_ = &in_owner;
     check_show_gift();
 }
 
@@ -36,16 +34,14 @@ void state_take_bonus::check_show_gift() {
         });
 }
 
-void state_take_bonus::execute(stages::game::istage_field& in_owner, double in_elapsed) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage || !is_show_gift_) return;
+void state_take_bonus::execute(stages::game::stage_field& in_owner, double in_elapsed) {
+    if (!is_show_gift_) return;
     elapsed_ += in_elapsed;
     if (elapsed_ < DURATION) return;
-    if (auto* machine = stage->state_machine()) machine->change_state(&state_result::getInstance());
+    if (auto* machine = in_owner.state_machine()) machine->change_state(&state_result::getInstance());
 }
 
-void state_take_bonus::exit(stages::game::istage_field& in_owner) {
-    if (!dynamic_cast<stage_field*>(&in_owner)) return;
+void state_take_bonus::exit(stages::game::stage_field&) {
     take_bonus_listener_.reset();
     stage_ = nullptr;
 }

@@ -7,13 +7,12 @@
 #include "runtime/events/event_dispatcher.h"
 
 namespace stages::game {
-class istage_field;
 class stage_field;
 }  // namespace stages::game
 
 namespace stages::game::state::game_end {
 
-class state_take_bonus : public common_lib::state::state<stages::game::istage_field> {
+class state_take_bonus : public common_lib::state::state<stages::game::stage_field> {
     // Only getInstance can make one.
     struct guard {};
 
@@ -26,9 +25,9 @@ public:
 
     static state_take_bonus& getInstance();
 
-    void enter(stages::game::istage_field& in_owner) override;
-    void execute(stages::game::istage_field& in_owner, double in_elapsed) override;
-    void exit(stages::game::istage_field& in_owner) override;
+    void enter(stages::game::stage_field& in_owner) override;
+    void execute(stages::game::stage_field& in_owner, double in_elapsed) override;
+    void exit(stages::game::stage_field& in_owner) override;
 
     bool is_show_gift() const { return is_show_gift_; }
     bool is_listening() const { return take_bonus_listener_.active(); }

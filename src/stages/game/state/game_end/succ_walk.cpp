@@ -9,34 +9,31 @@
 
 namespace stages::game::state::game_end {
 
-void succ_walk::enter(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void succ_walk::enter(stages::game::stage_field& in_owner) {
     is_start_friends_ = false;
     is_touched_ = false;
-    stage->set_fps(kind_.fps);
-    if (auto* hero = stage->hero()) hero->set_view_back();
+    in_owner.set_fps(kind_.fps);
+    if (auto* hero = in_owner.hero()) hero->set_view_back();
     // Only a scene that shows can hand a reward over: one kept from an
     // earlier run in a hidden scene is not this run's.
-    auto* scene = end_walk::normal_of(*stage);
+    auto* scene = end_walk::normal_of(in_owner);
     is_need_show_gift_box_ = scene && scene->visible() && scene->reward_data().has_value();
 }
 
-void succ_walk::execute(stages::game::istage_field& in_owner, double in_elapsed) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage || !end_walk::normal_of(*stage)) return;
-    auto* hero = stage->hero();
+void succ_walk::execute(stages::game::stage_field& in_owner, double in_elapsed) {
+    if (!end_walk::normal_of(in_owner)) return;
+    auto* hero = in_owner.hero();
     if (!hero) return;
     const double step = kind_.vel * in_elapsed;
-    if (!move_hero(*stage, step)) return;
-    auto* friends = stage->friend_list();
+    if (!move_hero(in_owner, step)) return;
+    auto* friends = in_owner.friend_list();
     if (!is_start_friends_ && hero->y() <= START_FRIENDS_Y) {
         is_start_friends_ = true;
         if (friends) friends->set_view(false);
     }
     if (is_start_friends_ && friends) friends->result_move(step);
-    if (kind_.escapes_runaway) stage->escape_runaway(in_elapsed);
-    if (friends && friends->did_arrive()) next_state(*stage);
+    if (kind_.escapes_runaway) in_owner.escape_runaway(in_elapsed);
+    if (friends && friends->did_arrive()) next_state(in_owner);
 }
 
 bool succ_walk::move_hero(stage_field& in_stage, double in_distance) {

@@ -8,13 +8,12 @@
 #include "common_lib/state/state.h"
 
 namespace stages::game {
-class istage_field;
 class stage_field;
 }  // namespace stages::game
 
 namespace stages::game::state::game_end {
 
-class succ_walk : public common_lib::state::state<stages::game::istage_field> {
+class succ_walk : public common_lib::state::state<stages::game::stage_field> {
 public:
     // The companions set off once she is this high.
     static constexpr double START_FRIENDS_Y = 300;
@@ -22,10 +21,10 @@ public:
     static constexpr double SHOW_GIFT_BOX_Y = 400;
     static constexpr double STOP_SECONDS = 0.1;
 
-    void enter(stages::game::istage_field& in_owner) override;
-    void execute(stages::game::istage_field& in_owner, double in_elapsed) override;
+    void enter(stages::game::stage_field& in_owner) override;
+    void execute(stages::game::stage_field& in_owner, double in_elapsed) override;
     // Nothing to undo.
-    void exit(stages::game::istage_field&) override {}
+    void exit(stages::game::stage_field&) override {}
 
     bool is_start_friends() const { return is_start_friends_; }
     bool is_need_show_gift_box() const { return is_need_show_gift_box_; }

@@ -24,29 +24,25 @@ state_item_appear& state_item_appear::getInstance() {
         [] { return std::unique_ptr<state_item_appear>(new state_item_appear(guard{})); });
 }
 
-void state_item_appear::enter(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_item_appear::enter(stages::game::stage_field& in_owner) {
     total_time_ = 0;
-    auto* panel = panel_of(*stage);
+    auto* panel = panel_of(in_owner);
     // Nothing to present: straight on to the start.
     if (!panel || !panel->refresh()) {
-        if (auto* machine = stage->state_machine()) machine->change_state(&state_start::getInstance());
+        if (auto* machine = in_owner.state_machine()) machine->change_state(&state_start::getInstance());
     }
 }
 
-void state_item_appear::execute(stages::game::istage_field& in_owner, double in_elapsed) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    auto* panel = panel_of(*stage);
+void state_item_appear::execute(stages::game::stage_field& in_owner, double in_elapsed) {
+    auto* panel = panel_of(in_owner);
     if (!panel || !panel->did_complete()) return;
     total_time_ += in_elapsed;
     if (total_time_ < DURATION) return;
     panel->hide();
-    if (auto* machine = stage->state_machine()) machine->change_state(&state_start::getInstance());
+    if (auto* machine = in_owner.state_machine()) machine->change_state(&state_start::getInstance());
 }
 
 // The panel hides itself before the start.
-void state_item_appear::exit(stages::game::istage_field&) {}
+void state_item_appear::exit(stages::game::stage_field&) {}
 
 }  // namespace stages::game::state::ready

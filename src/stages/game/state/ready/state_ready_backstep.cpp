@@ -45,12 +45,10 @@ state_ready_backstep& state_ready_backstep::getInstance() {
         [] { return std::unique_ptr<state_ready_backstep>(new state_ready_backstep(guard{})); });
 }
 
-void state_ready_backstep::enter(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_ready_backstep::enter(stages::game::stage_field& in_owner) {
     total_time_ = 0;
-    auto* hero = stage->hero();
-    auto* board = stage->tile_list();
+    auto* hero = in_owner.hero();
+    auto* board = in_owner.tile_list();
     if (hero) hero->check_show_shield_item(true);
 
     const double start_y = logic::enums::hero_start_pos_y();
@@ -62,7 +60,7 @@ void state_ready_backstep::enter(stages::game::istage_field& in_owner) {
     accel_ = -hero_decel;
     dest_vel_ = board_speed;
 
-    if (auto* runaway = shown_runaway(*stage)) runaway->set_y(RUNAWAY_REST_Y - way_back);
+    if (auto* runaway = shown_runaway(in_owner)) runaway->set_y(RUNAWAY_REST_Y - way_back);
 
     if (board) {
         auto& physics = board->util_physics();
@@ -80,38 +78,34 @@ void state_ready_backstep::enter(stages::game::istage_field& in_owner) {
     sound::SoundManager::getInstance().play_bgm(sound::sound_enum::BGM_GAME);
 }
 
-void state_ready_backstep::execute(stages::game::istage_field& in_owner, double in_elapsed) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_ready_backstep::execute(stages::game::stage_field& in_owner, double in_elapsed) {
     total_time_ += in_elapsed;
     vel_ += accel_ * in_elapsed;
     const double step = vel_ * in_elapsed;
-    auto* hero = stage->hero();
+    auto* hero = in_owner.hero();
     if (hero) hero->set_y(std::min(hero->y() + step, logic::enums::hero_start_pos_y()));
-    if (auto* runaway = shown_runaway(*stage)) runaway->set_y(std::min(runaway->y() + step, RUNAWAY_REST_Y));
+    if (auto* runaway = shown_runaway(in_owner)) runaway->set_y(std::min(runaway->y() + step, RUNAWAY_REST_Y));
     double board_moved = 0;
-    if (auto* board = stage->tile_list()) {
+    if (auto* board = in_owner.tile_list()) {
         const double before = board->y();
         board->update(in_elapsed);
         board_moved = board->y() - before;
     }
-    if (auto* bg = stage->bg()) bg->move(board_moved + step);
-    if (auto* pets = stage->pet_list()) pets->update_pos_along_hero();
-    stage->update_chaser_pos(false);
+    if (auto* bg = in_owner.bg()) bg->move(board_moved + step);
+    if (auto* pets = in_owner.pet_list()) pets->update_pos_along_hero();
+    in_owner.update_chaser_pos(false);
     if (total_time_ >= DURATION) {
         vel_ = dest_vel_;
         accel_ = 0;
-        if (auto* machine = stage->state_machine()) machine->change_state(&state_item_appear::getInstance());
+        if (auto* machine = in_owner.state_machine()) machine->change_state(&state_item_appear::getInstance());
     }
 }
 
-void state_ready_backstep::exit(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    if (auto* board = stage->tile_list()) board->util_physics().restore_speed();
-    if (auto* chaser = stage->chaser()) chaser->start_heart_beat();
-    if (auto* hero = stage->hero()) hero->set_y(logic::enums::hero_start_pos_y());
-    stage->hide_intro();
+void state_ready_backstep::exit(stages::game::stage_field& in_owner) {
+    if (auto* board = in_owner.tile_list()) board->util_physics().restore_speed();
+    if (auto* chaser = in_owner.chaser()) chaser->start_heart_beat();
+    if (auto* hero = in_owner.hero()) hero->set_y(logic::enums::hero_start_pos_y());
+    in_owner.hide_intro();
 }
 
 }  // namespace stages::game::state::ready

@@ -15,21 +15,17 @@ state_ready_running_appear& state_ready_running_appear::getInstance() {
         [] { return std::unique_ptr<state_ready_running_appear>(new state_ready_running_appear(guard{})); });
 }
 
-void state_ready_running_appear::enter(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_ready_running_appear::enter(stages::game::stage_field& in_owner) {
     // Below the visible board, so that she runs in from the bottom.
-    if (auto* hero = stage->hero()) hero->set_y(logic::enums::HEIGHT);
-    if (auto* chaser = stage->chaser()) chaser->reset();
+    if (auto* hero = in_owner.hero()) hero->set_y(logic::enums::HEIGHT);
+    if (auto* chaser = in_owner.chaser()) chaser->reset();
 }
 
-void state_ready_running_appear::execute(stages::game::istage_field& in_owner, double) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    if (auto* machine = stage->state_machine()) machine->change_state(&state_ready_run::getInstance());
+void state_ready_running_appear::execute(stages::game::stage_field& in_owner, double) {
+    if (auto* machine = in_owner.state_machine()) machine->change_state(&state_ready_run::getInstance());
 }
 
 // Nothing to undo: the run-up takes her from below the board.
-void state_ready_running_appear::exit(stages::game::istage_field&) {}
+void state_ready_running_appear::exit(stages::game::stage_field&) {}
 
 }  // namespace stages::game::state::ready

@@ -34,17 +34,13 @@ state_ready_survival& state_ready_survival::getInstance() {
         [] { return std::unique_ptr<state_ready_survival>(new state_ready_survival(guard{})); });
 }
 
-void state_ready_survival::enter(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_ready_survival::enter(stages::game::stage_field& in_owner) {
     total_time_ = 0;
     is_show_popup_ = false;
-    if (auto* pets = stage->pet_list()) pets->hide();
+    if (auto* pets = in_owner.pet_list()) pets->hide();
 }
 
-void state_ready_survival::execute(stages::game::istage_field& in_owner, double in_elapsed) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_ready_survival::execute(stages::game::stage_field&, double in_elapsed) {
     total_time_ += in_elapsed;
     if (is_show_popup_ || total_time_ < TIME_SHOW_POPUP) return;
     is_show_popup_ = true;
@@ -54,11 +50,9 @@ void state_ready_survival::execute(stages::game::istage_field& in_owner, double 
     else ui::popup::gpu::popup_manager::getInstance().show(ui::popup::gpu::popup_enums::POPUP_SURVIVAL_READY);
 }
 
-void state_ready_survival::exit(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    stage->clear_survival_ready();
-    if (auto* chaser = stage->chaser()) chaser->reset();
+void state_ready_survival::exit(stages::game::stage_field& in_owner) {
+    in_owner.clear_survival_ready();
+    if (auto* chaser = in_owner.chaser()) chaser->reset();
 }
 
 }  // namespace stages::game::state::ready

@@ -25,13 +25,11 @@ state_ready_survival_bridge_walk& state_ready_survival_bridge_walk::getInstance(
         [] { return std::unique_ptr<state_ready_survival_bridge_walk>(new state_ready_survival_bridge_walk(guard{})); });
 }
 
-void state_ready_survival_bridge_walk::enter(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    auto* hero = stage->hero();
+void state_ready_survival_bridge_walk::enter(stages::game::stage_field& in_owner) {
+    auto* hero = in_owner.hero();
     if (hero) hero->set_y(logic::enums::HEIGHT);
-    if (auto* pets = stage->pet_list()) pets->hide();
-    auto* friends = stage->friend_list();
+    if (auto* pets = in_owner.pet_list()) pets->hide();
+    auto* friends = in_owner.friend_list();
     if (!friends || !hero) return;
     friends->show();
     friends->set_view(false);
@@ -39,25 +37,21 @@ void state_ready_survival_bridge_walk::enter(stages::game::istage_field& in_owne
     friends->set_item_pos(1, hero->x() + FRIEND_OFFSET_X, hero->y() + FRIEND_OFFSET_Y);
 }
 
-void state_ready_survival_bridge_walk::execute(stages::game::istage_field& in_owner, double in_elapsed) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    auto* hero = stage->hero();
+void state_ready_survival_bridge_walk::execute(stages::game::stage_field& in_owner, double in_elapsed) {
+    auto* hero = in_owner.hero();
     if (!hero) return;
     const double step = VEL * in_elapsed;
     hero->set_y(hero->y() - step);
-    if (auto* friends = stage->friend_list()) friends->move(-step);
+    if (auto* friends = in_owner.friend_list()) friends->move(-step);
     const double start_y = logic::enums::hero_start_pos_y();
     if (hero->y() > start_y) return;
     hero->set_y(start_y);
-    if (auto* machine = stage->state_machine()) machine->change_state(&state_ready_survival::getInstance());
+    if (auto* machine = in_owner.state_machine()) machine->change_state(&state_ready_survival::getInstance());
 }
 
-void state_ready_survival_bridge_walk::exit(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    if (auto* hero = stage->hero()) hero->set_view_front(ui::figure::figure_enum::EMOTION_NORMAL);
-    if (auto* friends = stage->friend_list()) friends->set_view(true);
+void state_ready_survival_bridge_walk::exit(stages::game::stage_field& in_owner) {
+    if (auto* hero = in_owner.hero()) hero->set_view_front(ui::figure::figure_enum::EMOTION_NORMAL);
+    if (auto* friends = in_owner.friend_list()) friends->set_view(true);
 }
 
 }  // namespace stages::game::state::ready

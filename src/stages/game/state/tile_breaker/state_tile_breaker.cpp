@@ -38,69 +38,65 @@ state_tile_breaker& state_tile_breaker::getInstance() {
         [] { return std::unique_ptr<state_tile_breaker>(new state_tile_breaker(guard{})); });
 }
 
-void state_tile_breaker::enter(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_tile_breaker::enter(stages::game::stage_field& in_owner) {
     break_tile_count_ = 0;
     total_time_ = 0;
     sound_timers_.clear();
     special_tile_earn_score_ =
         logic::score::local_data::getInstance().get_score(logic::score::score_enum::TYPE_SPECIAL_TILE);
-    if (auto* pursuer = stage->chaser()) pursuer->hide();
-    if (auto* dangers = stage->danger()) dangers->hide();
-    if (auto* enemies = stage->monster_list()) enemies->reset();
-    auto* heroine = stage->hero();
+    if (auto* pursuer = in_owner.chaser()) pursuer->hide();
+    if (auto* dangers = in_owner.danger()) dangers->hide();
+    if (auto* enemies = in_owner.monster_list()) enemies->reset();
+    auto* heroine = in_owner.hero();
     if (heroine) heroine->hide_bubble_help(true);
-    util::pause_run_timers(*stage);
-    util::clear_board_overlays(*stage);
-    stage->set_fps(stage_field::FPS_HURRY);
-    if (auto* board = stage->tile_list()) {
+    util::pause_run_timers(in_owner);
+    util::clear_board_overlays(in_owner);
+    in_owner.set_fps(stage_field::FPS_HURRY);
+    if (auto* board = in_owner.tile_list()) {
         auto& physics = board->util_physics();
         physics.set_tile_accel((START_VEL - physics.tile_velocity()) / SPEED_UP_SEC);
         physics.backup_speed();
         physics.set_tile_velocity_end(START_VEL);
     }
-    stop_dist_ = 0 == distance_ ? 0 : stage->game_data().dist() + distance_;
+    stop_dist_ = 0 == distance_ ? 0 : in_owner.game_data().dist() + distance_;
     if (need_effect_) {
         is_ready_ = true;
-        stage->start_particle();
+        in_owner.start_particle();
     } else if (need_zigzag_ && heroine) {
         heroine->start_move_zigzag();
     }
-    if (is_mission_clear_) stage->check_show_help_popup(logic::help::help_enum::TYPE_STATE_TILE_BREAK, false);
+    if (is_mission_clear_) in_owner.check_show_help_popup(logic::help::help_enum::TYPE_STATE_TILE_BREAK, false);
 }
 
-void state_tile_breaker::execute(stages::game::istage_field& in_owner, double in_elapsed) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_tile_breaker::execute(stages::game::stage_field& in_owner, double in_elapsed) {
     if (is_ready_) {
         total_time_ += in_elapsed;
         if (total_time_ < READY_DURATION) return;
         is_ready_ = false;
         total_time_ = 0;
-        stage->stop_particle();
+        in_owner.stop_particle();
         if (is_mission_clear_)
-            if (auto* banner = stage->mission_clear()) banner->show();
+            if (auto* banner = in_owner.mission_clear()) banner->show();
         if (need_zigzag_)
-            if (auto* heroine = stage->hero()) heroine->start_move_zigzag();
+            if (auto* heroine = in_owner.hero()) heroine->start_move_zigzag();
     }
-    if (distance_ >= 1 && stage->game_data().dist() >= stop_dist_) {
-        auto* gauge = stage->fever_gauge();
+    if (distance_ >= 1 && in_owner.game_data().dist() >= stop_dist_) {
+        auto* gauge = in_owner.fever_gauge();
         if (gauge && gauge->check_complete(false)) return;
         auto& fastup = fastup::state_fastup::getInstance();
         fastup.set_need_show_ui(false);
-        if (auto* board = stage->tile_list()) fastup.set_start_vel(board->util_physics().tile_velocity());
-        if (auto* machine = stage->state_machine()) machine->change_state(&fastup);
+        if (auto* board = in_owner.tile_list()) fastup.set_start_vel(board->util_physics().tile_velocity());
+        if (auto* machine = in_owner.state_machine()) machine->change_state(&fastup);
         return;
     }
-    stage->update_game(in_elapsed);
+    in_owner.update_game(in_elapsed);
     // A time stage's clock runs during the dash too, so that its end comes.
-    stage->update_blitz_time(in_elapsed);
-    if (stage->state_machine() && stage->state_machine()->current_state() != this) return;
-    auto* heroine = stage->hero();
+    in_owner.update_blitz_time(in_elapsed);
+    if (in_owner.state_machine() && in_owner.state_machine()->current_state() != this) return;
+    auto* heroine = in_owner.hero();
     if (!heroine) return;
-    if (auto* runaways = stage->runaway_list()) runaways->move_along_hero(heroine->x(), heroine->y());
-    for (int row = 0; row <= heroine->current_tile_y(); ++row) break_row(*stage, row);
+    if (auto* runaways = in_owner.runaway_list()) runaways->move_along_hero(heroine->x(), heroine->y());
+    for (int row = 0; row <= heroine->current_tile_y(); ++row) break_row(in_owner, row);
 }
 
 void state_tile_breaker::break_row(stage_field& in_stage, int in_row) {
@@ -136,15 +132,13 @@ void state_tile_breaker::count_broken_tile(stage_field& in_stage) {
     if (is_mission_clear_ && 0 == break_tile_count_ % COMBO_EVERY) in_stage.add_combo(0);
 }
 
-void state_tile_breaker::exit(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_tile_breaker::exit(stages::game::stage_field& in_owner) {
     is_ready_ = false;
-    if (auto* board = stage->tile_list()) board->util_physics().restore_speed();
-    if (auto* banner = stage->mission_clear()) banner->hide();
-    stage->set_fps(stage_field::FPS_NORMAL);
-    if (auto* heroine = stage->hero()) heroine->stop_move_zigzag();
-    util::resume_run_timers(*stage);
+    if (auto* board = in_owner.tile_list()) board->util_physics().restore_speed();
+    if (auto* banner = in_owner.mission_clear()) banner->hide();
+    in_owner.set_fps(stage_field::FPS_NORMAL);
+    if (auto* heroine = in_owner.hero()) heroine->stop_move_zigzag();
+    util::resume_run_timers(in_owner);
 }
 
 }  // namespace stages::game::state::tile_breaker

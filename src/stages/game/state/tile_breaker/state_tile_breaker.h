@@ -12,13 +12,12 @@
 #include "runtime/core/timers.h"
 
 namespace stages::game {
-class istage_field;
 class stage_field;
 }  // namespace stages::game
 
 namespace stages::game::state::tile_breaker {
 
-class state_tile_breaker : public common_lib::state::state<stages::game::istage_field> {
+class state_tile_breaker : public common_lib::state::state<stages::game::stage_field> {
     // Only getInstance can make one.
     struct guard {};
 
@@ -33,9 +32,9 @@ public:
 
     static state_tile_breaker& getInstance();
 
-    void enter(stages::game::istage_field& in_owner) override;
-    void execute(stages::game::istage_field& in_owner, double in_elapsed) override;
-    void exit(stages::game::istage_field& in_owner) override;
+    void enter(stages::game::stage_field& in_owner) override;
+    void execute(stages::game::stage_field& in_owner, double in_elapsed) override;
+    void exit(stages::game::stage_field& in_owner) override;
 
     void set_is_mission_clear(bool in_value) { is_mission_clear_ = in_value; }
     void set_need_zigzag(bool in_value) { need_zigzag_ = in_value; }

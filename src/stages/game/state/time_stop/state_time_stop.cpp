@@ -40,15 +40,13 @@ bool state_time_stop::set_use_shield() { return configure(SHIELD_DURATION, false
 
 bool state_time_stop::set_retry() { return configure(RETRY_DURATION, true, 0); }
 
-void state_time_stop::enter(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_time_stop::enter(stages::game::stage_field& in_owner) {
     total_time_ = 0;
     current_int_time_ = -1;
-    if (auto* enemies = stage->monster_list()) enemies->set_velocity(velocity_);
-    if (auto* hero = stage->hero()) hero->auto_move();
-    stage->set_runaway_vel(RUNAWAY_SPEED_STOP);
-    if (auto* board = stage->tile_list()) {
+    if (auto* enemies = in_owner.monster_list()) enemies->set_velocity(velocity_);
+    if (auto* hero = in_owner.hero()) hero->auto_move();
+    in_owner.set_runaway_vel(RUNAWAY_SPEED_STOP);
+    if (auto* board = in_owner.tile_list()) {
         auto& physics = board->util_physics();
         physics.backup_speed();
         physics.set_tile_accel(0);
@@ -58,36 +56,38 @@ void state_time_stop::enter(stages::game::istage_field& in_owner) {
     }
 }
 
-void state_time_stop::execute(stages::game::istage_field& in_owner, double in_elapsed) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    const int code = static_cast<int>(util::util_state::check_hero_collision(*stage));
+bool state_time_stop::update_stopped_run(stages::game::stage_field& in_stage, double in_elapsed,
+                                         const common_lib::state::state<stages::game::stage_field>& in_self) {
+    in_stage.update_game_when_timestop(in_elapsed);
+    in_stage.update_monster(in_elapsed);
+    in_stage.update_boss(in_elapsed);
+    in_stage.update_blitz_time(in_elapsed);
+    if (in_stage.state_machine() && in_stage.state_machine()->current_state() != &in_self) return false;
+    if (auto* runaways = in_stage.runaway_list(); runaways && in_stage.hero())
+        runaways->move_along_hero(in_stage.hero()->x(), in_stage.hero()->y());
+    return true;
+}
+
+void state_time_stop::execute(stages::game::stage_field& in_owner, double in_elapsed) {
+    const int code = static_cast<int>(util::util_state::check_hero_collision(in_owner));
     // Blocked: the struggle has begun and holds the board now.
     if (logic::enums::COLLISION_RESULT_OK == code || logic::enums::COLLISION_RESULT_WALL == code) return;
-    stage->update_game_when_timestop(in_elapsed);
-    stage->update_monster(in_elapsed);
-    stage->update_boss(in_elapsed);
-    stage->update_blitz_time(in_elapsed);
-    if (stage->state_machine() && stage->state_machine()->current_state() != this) return;
-    if (auto* runaways = stage->runaway_list(); runaways && stage->hero())
-        runaways->move_along_hero(stage->hero()->x(), stage->hero()->y());
+    if (!update_stopped_run(in_owner, in_elapsed, *this)) return;
     total_time_ += in_elapsed;
     const int whole = static_cast<int>(std::floor(total_time_));
     if (whole != current_int_time_) {
         if (need_show_ui_)
-            if (auto* count = stage->time_stop()) count->show(static_cast<std::int32_t>(duration_ - whole - 1));
+            if (auto* count = in_owner.time_stop()) count->show(static_cast<std::int32_t>(duration_ - whole - 1));
         current_int_time_ = whole;
     }
     if (total_time_ < duration_) return;
     state_time_stop_end::getInstance().set_velocity(velocity_);
-    if (auto* machine = stage->state_machine()) machine->change_state(&state_time_stop_end::getInstance());
+    if (auto* machine = in_owner.state_machine()) machine->change_state(&state_time_stop_end::getInstance());
 }
 
-void state_time_stop::exit(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    if (auto* count = stage->time_stop()) count->hide();
-    if (auto* board = stage->tile_list()) {
+void state_time_stop::exit(stages::game::stage_field& in_owner) {
+    if (auto* count = in_owner.time_stop()) count->hide();
+    if (auto* board = in_owner.tile_list()) {
         board->util_physics().restore_speed();
         board->set_fps(stage_field::FPS_NORMAL);
     }

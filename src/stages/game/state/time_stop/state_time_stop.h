@@ -8,12 +8,12 @@
 #include "common_lib/state/state.h"
 
 namespace stages::game {
-class istage_field;
+class stage_field;
 }
 
 namespace stages::game::state::time_stop {
 
-class state_time_stop : public common_lib::state::state<stages::game::istage_field> {
+class state_time_stop : public common_lib::state::state<stages::game::stage_field> {
     // Only getInstance can make one.
     struct guard {};
 
@@ -36,9 +36,16 @@ public:
     // After a revival's push-back: 3 s standing, with the countdown.
     bool set_retry();
 
-    void enter(stages::game::istage_field& in_owner) override;
-    void execute(stages::game::istage_field& in_owner, double in_elapsed) override;
-    void exit(stages::game::istage_field& in_owner) override;
+    void enter(stages::game::stage_field& in_owner) override;
+    void execute(stages::game::stage_field& in_owner, double in_elapsed) override;
+    void exit(stages::game::stage_field& in_owner) override;
+
+    // The frame of the stopped run that both time-stop states play: the
+    // run's clock, its enemies and the board (standing or crawling) move on
+    // and a runaway keeps beside the heroine; false when a change of state
+    // during it left in_self.
+    static bool update_stopped_run(stages::game::stage_field& in_stage, double in_elapsed,
+                                   const common_lib::state::state<stages::game::stage_field>& in_self);
 
     double duration() const { return duration_; }
     bool need_show_ui() const { return need_show_ui_; }

@@ -4,12 +4,12 @@
 #include "common_lib/state/state.h"
 
 namespace stages::game {
-class istage_field;
+class stage_field;
 }
 
 namespace stages::game::state::time_stop {
 
-class state_time_stop_end : public common_lib::state::state<stages::game::istage_field> {
+class state_time_stop_end : public common_lib::state::state<stages::game::stage_field> {
     // Only getInstance can make one.
     struct guard {};
 
@@ -26,9 +26,9 @@ public:
     void set_velocity(double in_velocity) { velocity_ = in_velocity; }
     double velocity() const { return velocity_; }
 
-    void enter(stages::game::istage_field& in_owner) override;
-    void execute(stages::game::istage_field& in_owner, double in_elapsed) override;
-    void exit(stages::game::istage_field& in_owner) override;
+    void enter(stages::game::stage_field& in_owner) override;
+    void execute(stages::game::stage_field& in_owner, double in_elapsed) override;
+    void exit(stages::game::stage_field& in_owner) override;
 
 private:
     double velocity_ = 0;

@@ -71,6 +71,7 @@ TEST_F(btn_break_tile_test, charges_pick_the_face_and_set_info_places_and_pulses
 TEST_F(btn_break_tile_test, a_tap_in_the_struggle_spends_one_charge_and_hides) {
     show_and_tap();
     EXPECT_EQ(2, field_.stand_in_heroine().shield_one_tile_count());
+    EXPECT_EQ(1u, field_.calls_named("change_state_shield_one_tile").size()) << "the shield's break takes over";
     EXPECT_FALSE(button_->visible());
     EXPECT_FALSE(button_->btn()->enabled());
 }
@@ -79,6 +80,7 @@ TEST_F(btn_break_tile_test, a_tap_after_the_struggle_ended_only_hides) {
     field_.stand_in().struggle_mode = false;
     show_and_tap();
     EXPECT_EQ(3, field_.stand_in_heroine().shield_one_tile_count()) << "no charge spent";
+    EXPECT_TRUE(field_.calls_named("change_state_shield_one_tile").empty());
     EXPECT_FALSE(button_->visible());
 }
 

@@ -24,6 +24,7 @@
 #include "stages/game/game_data.h"
 #include "stages/game/game_end_data.h"
 #include "stages/game/result/fail/mission/mission_gpu.h"
+#include "stages/game/result/run_record.h"
 #include "support/screenshot_file.h"
 #include "ui/popup/gpu/popup_enums.h"
 
@@ -96,7 +97,7 @@ public:
             form_ = std::make_shared<form_fail_gpu>();
             layer(common_lib::layer::layer_enum::LAYER_POPUP)->add_child(form_);
         }
-        form_->show(form_fail_gpu::make_record(in_run));
+        form_->show(stages::game::result::run_record::make(in_run));
         ASSERT_TRUE(frames_until([this] { return form_->visible() && form_->is_built() && 0 == form_->tween_state(); }));
     }
     std::vector<std::shared_ptr<detail_gpu>> shown_rows() const {

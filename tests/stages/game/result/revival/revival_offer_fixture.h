@@ -27,6 +27,7 @@
 #include "stages/game/game_end_data.h"
 #include "stages/game/result/fail/mission/mission_gpu.h"
 #include "stages/game/result/revival/revival_gpu.h"
+#include "stages/game/result/run_record.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popups/levelup/levelup_fixture.h"
 #include "ui/util/gpu/button.h"
@@ -119,7 +120,7 @@ public:
             offer_ = std::make_shared<stages::game::result::revival::revival_gpu>();
             screen()->add_child(offer_);
         }
-        offer_->show(stages::game::result::revival::chance_abstract::make_record(in_run));
+        offer_->show(stages::game::result::run_record::make(in_run));
         ASSERT_TRUE(frames_until([this] { return offer_->visible() && offer_->is_built() && 0 == offer_->tween_state(); }));
         frames(60);
     }

@@ -231,7 +231,7 @@ TEST_F(moves_and_matches_test, a_box_in_a_line_scores_its_points_loses_a_life_an
 }
 
 TEST_F(moves_and_matches_test, with_the_real_run_controller_outside_fever_a_three_breaks_only_its_line) {
-    stages::game::brain controller(stage_);
+    stages::game::brain controller;
     stage_.controller = &controller;
     lay({V{1, 1, 2, 3, 4, 5, 3}, V{2, 3, 1, 4, 5, 2, 4}});
     ASSERT_TRUE(move(2, 1, 2, 0));

@@ -17,18 +17,16 @@ state_go_to_reward& state_go_to_reward::getInstance() {
         [] { return std::unique_ptr<state_go_to_reward>(new state_go_to_reward(guard{})); });
 }
 
-void state_go_to_reward::execute(stages::game::istage_field& in_owner, double in_elapsed) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    auto* hero = stage->hero();
+void state_go_to_reward::execute(stages::game::stage_field& in_owner, double in_elapsed) {
+    auto* hero = in_owner.hero();
     if (!hero) return;
     const double step = VEL * in_elapsed;
     if (hero->y() < DEST_Y) {
-        if (auto* machine = stage->state_machine()) machine->change_state(&state_show_reward_popup::getInstance());
+        if (auto* machine = in_owner.state_machine()) machine->change_state(&state_show_reward_popup::getInstance());
         return;
     }
-    end_walk::move_hero(*stage, step);
-    move_friends(*stage, FRIEND_SPEED_SHARE * step);
+    end_walk::move_hero(in_owner, step);
+    move_friends(in_owner, FRIEND_SPEED_SHARE * step);
 }
 
 void state_go_to_reward::move_friends(stage_field& in_stage, double in_distance) {

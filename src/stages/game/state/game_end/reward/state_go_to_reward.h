@@ -5,13 +5,12 @@
 #include "common_lib/state/state.h"
 
 namespace stages::game {
-class istage_field;
 class stage_field;
 }  // namespace stages::game
 
 namespace stages::game::state::game_end::reward {
 
-class state_go_to_reward : public common_lib::state::state<stages::game::istage_field> {
+class state_go_to_reward : public common_lib::state::state<stages::game::stage_field> {
     // Only getInstance can make one.
     struct guard {};
 
@@ -30,10 +29,10 @@ public:
     static state_go_to_reward& getInstance();
 
     // Nothing to prepare.
-    void enter(stages::game::istage_field&) override {}
-    void execute(stages::game::istage_field& in_owner, double in_elapsed) override;
+    void enter(stages::game::stage_field&) override {}
+    void execute(stages::game::stage_field& in_owner, double in_elapsed) override;
     // Nothing to undo.
-    void exit(stages::game::istage_field&) override {}
+    void exit(stages::game::stage_field&) override {}
 
 private:
     static void move_friends(stages::game::stage_field& in_stage, double in_distance);

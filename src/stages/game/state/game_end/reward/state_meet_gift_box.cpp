@@ -30,29 +30,26 @@ state_meet_gift_box& state_meet_gift_box::getInstance() {
         [] { return std::unique_ptr<state_meet_gift_box>(new state_meet_gift_box(guard{})); });
 }
 
-void state_meet_gift_box::enter(stages::game::istage_field& in_owner) {
-    if (!dynamic_cast<stage_field*>(&in_owner)) return;
+void state_meet_gift_box::enter(stages::game::stage_field&) {
     is_collided_ = false;
     speed_ = VEL;
     accel_ = 0;
 }
 
-void state_meet_gift_box::execute(stages::game::istage_field& in_owner, double in_elapsed) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    auto* hero = stage->hero();
+void state_meet_gift_box::execute(stages::game::stage_field& in_owner, double in_elapsed) {
+    auto* hero = in_owner.hero();
     if (!hero) return;
     speed_ += accel_ * in_elapsed;
     const double step = speed_ * in_elapsed;
-    stage->escape_runaway(in_elapsed);
-    auto* machine = stage->state_machine();
+    in_owner.escape_runaway(in_elapsed);
+    auto* machine = in_owner.state_machine();
     if (hero->y() >= end_walk::OUT_OF_SCREEN_Y) {
-        end_walk::move_hero(*stage, step);
-        auto* box = shown_box(*stage);
+        end_walk::move_hero(in_owner, step);
+        auto* box = shown_box(in_owner);
         if (!is_collided_ && box &&
             hero->y() + end_walk::HERO_BOX_TOP <= box->y() + stages::game::game_end::obj::gift_box::HEIGHT) {
             is_collided_ = true;
-            end_walk::bump(*stage);
+            end_walk::bump(in_owner);
             sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BOX_COLLISION);
             speed_ = BACK_STEP_VEL;
             accel_ = BACK_STEP_ACCEL;
@@ -66,7 +63,7 @@ void state_meet_gift_box::execute(stages::game::istage_field& in_owner, double i
         return;
     }
     if (is_collided_) {
-        if (auto* scene = end_walk::normal_of(*stage); scene && scene->gift_box())
+        if (auto* scene = end_walk::normal_of(in_owner); scene && scene->gift_box())
             scene->gift_box()->set_y(scene->gift_box()->y() + step);
     }
     if (!end_walk::check_velocity_max(speed_, accel_)) return;
@@ -74,6 +71,6 @@ void state_meet_gift_box::execute(stages::game::istage_field& in_owner, double i
 }
 
 // The box stays where she pushed it; the reward picture takes its place.
-void state_meet_gift_box::exit(stages::game::istage_field&) {}
+void state_meet_gift_box::exit(stages::game::stage_field&) {}
 
 }  // namespace stages::game::state::game_end::reward

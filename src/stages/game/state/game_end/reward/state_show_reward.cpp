@@ -16,12 +16,10 @@ state_show_reward& state_show_reward::getInstance() {
         [] { return std::unique_ptr<state_show_reward>(new state_show_reward(guard{})); });
 }
 
-void state_show_reward::enter(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_show_reward::enter(stages::game::stage_field& in_owner) {
     total_time_ = 0;
-    show_reward(*stage);
-    show_question(*stage);
+    show_reward(in_owner);
+    show_question(in_owner);
 }
 
 void state_show_reward::show_reward(stage_field& in_stage) {
@@ -39,15 +37,13 @@ void state_show_reward::show_question(stage_field& in_stage) {
     end_walk::show_friend_question(in_stage, 1, 2 * FRIEND_QUESTION_DELAY);
 }
 
-void state_show_reward::execute(stages::game::istage_field& in_owner, double in_elapsed) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_show_reward::execute(stages::game::stage_field& in_owner, double in_elapsed) {
     total_time_ += in_elapsed;
     if (total_time_ < DURATION) return;
-    if (auto* machine = stage->state_machine()) machine->change_state(&state_go_to_reward::getInstance());
+    if (auto* machine = in_owner.state_machine()) machine->change_state(&state_go_to_reward::getInstance());
 }
 
 // The picture and the question marks go on by themselves.
-void state_show_reward::exit(stages::game::istage_field&) {}
+void state_show_reward::exit(stages::game::stage_field&) {}
 
 }  // namespace stages::game::state::game_end::reward

@@ -5,13 +5,12 @@
 #include "common_lib/state/state.h"
 
 namespace stages::game {
-class istage_field;
 class stage_field;
 }  // namespace stages::game
 
 namespace stages::game::state::game_end::reward {
 
-class state_show_reward : public common_lib::state::state<stages::game::istage_field> {
+class state_show_reward : public common_lib::state::state<stages::game::stage_field> {
     // Only getInstance can make one.
     struct guard {};
 
@@ -26,9 +25,9 @@ public:
 
     static state_show_reward& getInstance();
 
-    void enter(stages::game::istage_field& in_owner) override;
-    void execute(stages::game::istage_field& in_owner, double in_elapsed) override;
-    void exit(stages::game::istage_field& in_owner) override;
+    void enter(stages::game::stage_field& in_owner) override;
+    void execute(stages::game::stage_field& in_owner, double in_elapsed) override;
+    void exit(stages::game::stage_field& in_owner) override;
 
 private:
     // The reward's picture in place of the box; nothing for a reward

@@ -24,10 +24,8 @@ state_show_reward_popup& state_show_reward_popup::getInstance() {
         [] { return std::unique_ptr<state_show_reward_popup>(new state_show_reward_popup(guard{})); });
 }
 
-void state_show_reward_popup::enter(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    auto* scene = end_walk::normal_of(*stage);
+void state_show_reward_popup::enter(stages::game::stage_field& in_owner) {
+    auto* scene = end_walk::normal_of(in_owner);
     if (!scene) {
         as_if_closed();
         return;

@@ -6,12 +6,12 @@
 #include "common_lib/state/state.h"
 
 namespace stages::game {
-class istage_field;
+class stage_field;
 }
 
 namespace stages::game::state::game_end::reward {
 
-class state_show_reward_popup : public common_lib::state::state<stages::game::istage_field> {
+class state_show_reward_popup : public common_lib::state::state<stages::game::stage_field> {
     // Only getInstance can make one.
     struct guard {};
 
@@ -22,11 +22,11 @@ public:
 
     static state_show_reward_popup& getInstance();
 
-    void enter(stages::game::istage_field& in_owner) override;
+    void enter(stages::game::stage_field& in_owner) override;
     // The popup's closing moves the run on.
-    void execute(stages::game::istage_field&, double) override {}
+    void execute(stages::game::stage_field&, double) override {}
     // Nothing to undo.
-    void exit(stages::game::istage_field&) override {}
+    void exit(stages::game::stage_field&) override {}
 };
 
 }  // namespace stages::game::state::game_end::reward

@@ -15,23 +15,19 @@ state_fall_gift_box& state_fall_gift_box::getInstance() {
         [] { return std::unique_ptr<state_fall_gift_box>(new state_fall_gift_box(guard{})); });
 }
 
-void state_fall_gift_box::enter(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_fall_gift_box::enter(stages::game::stage_field& in_owner) {
     total_time_ = 0;
-    stage->set_fps(FPS);
-    if (auto* scene = end_walk::normal_of(*stage); scene && scene->gift_box())
+    in_owner.set_fps(FPS);
+    if (auto* scene = end_walk::normal_of(in_owner); scene && scene->gift_box())
         scene->gift_box()->show(stages::game::game_end::obj::gift_box::ANI_FALL);
-    end_walk::show_friend_question(*stage, 0, 0);
-    end_walk::show_friend_question(*stage, 1, FRIEND_QUESTION_DELAY);
+    end_walk::show_friend_question(in_owner, 0, 0);
+    end_walk::show_friend_question(in_owner, 1, FRIEND_QUESTION_DELAY);
 }
 
-void state_fall_gift_box::execute(stages::game::istage_field& in_owner, double in_elapsed) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_fall_gift_box::execute(stages::game::stage_field& in_owner, double in_elapsed) {
     total_time_ += in_elapsed;
     if (total_time_ < DURATION) return;
-    if (auto* machine = stage->state_machine()) machine->change_state(&state_go_to_gift_box::getInstance());
+    if (auto* machine = in_owner.state_machine()) machine->change_state(&state_go_to_gift_box::getInstance());
 }
 
 }  // namespace stages::game::state::game_end::reward_mint

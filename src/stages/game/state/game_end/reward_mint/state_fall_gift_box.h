@@ -5,12 +5,12 @@
 #include "common_lib/state/state.h"
 
 namespace stages::game {
-class istage_field;
+class stage_field;
 }
 
 namespace stages::game::state::game_end::reward_mint {
 
-class state_fall_gift_box : public common_lib::state::state<stages::game::istage_field> {
+class state_fall_gift_box : public common_lib::state::state<stages::game::stage_field> {
     // Only getInstance can make one.
     struct guard {};
 
@@ -26,10 +26,10 @@ public:
 
     static state_fall_gift_box& getInstance();
 
-    void enter(stages::game::istage_field& in_owner) override;
-    void execute(stages::game::istage_field& in_owner, double in_elapsed) override;
+    void enter(stages::game::stage_field& in_owner) override;
+    void execute(stages::game::stage_field& in_owner, double in_elapsed) override;
     // The box stays on the road.
-    void exit(stages::game::istage_field&) override {}
+    void exit(stages::game::stage_field&) override {}
 
 private:
     double total_time_ = 0;

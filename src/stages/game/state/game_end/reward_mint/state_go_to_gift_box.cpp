@@ -17,38 +17,32 @@ state_go_to_gift_box& state_go_to_gift_box::getInstance() {
         [] { return std::unique_ptr<state_go_to_gift_box>(new state_go_to_gift_box(guard{})); });
 }
 
-void state_go_to_gift_box::enter(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_go_to_gift_box::enter(stages::game::stage_field& in_owner) {
     is_stopped_ = false;
     stop_time_ = 0;
-    if (auto* hero = stage->hero()) hero->set_view_front(ui::figure::figure_enum::EMOTION_NORMAL);
+    if (auto* hero = in_owner.hero()) hero->set_view_front(ui::figure::figure_enum::EMOTION_NORMAL);
 }
 
-void state_go_to_gift_box::execute(stages::game::istage_field& in_owner, double in_elapsed) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    auto* hero = stage->hero();
+void state_go_to_gift_box::execute(stages::game::stage_field& in_owner, double in_elapsed) {
+    auto* hero = in_owner.hero();
     if (!hero) return;
     if (!is_stopped_) {
         // Back down the road, towards the player.
-        end_walk::move_hero(*stage, -VEL * in_elapsed);
+        end_walk::move_hero(in_owner, -VEL * in_elapsed);
         if (hero->y() > STOP_Y) {
             is_stopped_ = true;
-            end_walk::show_question(*stage, hero->x(), hero->y(), 0);
+            end_walk::show_question(in_owner, hero->x(), hero->y(), 0);
         }
         return;
     }
     stop_time_ += in_elapsed;
     if (stop_time_ < STOP_DURATION) return;
-    if (auto* machine = stage->state_machine())
+    if (auto* machine = in_owner.state_machine())
         machine->change_state(&game_end::reward::state_show_reward_popup::getInstance());
 }
 
-void state_go_to_gift_box::exit(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    if (auto* scene = end_walk::normal_of(*stage); scene && scene->gift_box()) scene->gift_box()->hide();
+void state_go_to_gift_box::exit(stages::game::stage_field& in_owner) {
+    if (auto* scene = end_walk::normal_of(in_owner); scene && scene->gift_box()) scene->gift_box()->hide();
 }
 
 }  // namespace stages::game::state::game_end::reward_mint

@@ -5,12 +5,12 @@
 #include "common_lib/state/state.h"
 
 namespace stages::game {
-class istage_field;
+class stage_field;
 }
 
 namespace stages::game::state::game_end::reward_mint {
 
-class state_go_to_gift_box : public common_lib::state::state<stages::game::istage_field> {
+class state_go_to_gift_box : public common_lib::state::state<stages::game::stage_field> {
     // Only getInstance can make one.
     struct guard {};
 
@@ -25,10 +25,10 @@ public:
 
     static state_go_to_gift_box& getInstance();
 
-    void enter(stages::game::istage_field& in_owner) override;
-    void execute(stages::game::istage_field& in_owner, double in_elapsed) override;
+    void enter(stages::game::stage_field& in_owner) override;
+    void execute(stages::game::stage_field& in_owner, double in_elapsed) override;
     // The box goes as the popup opens.
-    void exit(stages::game::istage_field& in_owner) override;
+    void exit(stages::game::stage_field& in_owner) override;
 
     bool is_stopped() const { return is_stopped_; }
 

@@ -25,47 +25,42 @@ state_ready_chase_kolu_run& state_ready_chase_kolu_run::getInstance() {
         [] { return std::unique_ptr<state_ready_chase_kolu_run>(new state_ready_chase_kolu_run(guard{})); });
 }
 
-void state_ready_chase_kolu_run::enter(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    auto* hero = stage->hero();
+void state_ready_chase_kolu_run::enter(stages::game::stage_field& in_owner) {
+    auto* hero = in_owner.hero();
     if (hero) {
         // From the bottom edge; her x stays where the run start put her.
         hero->set_y(logic::enums::HEIGHT);
         hero->show();
         hero->set_view_back();
         hero->set_fps(stage_field::FPS_HURRY);
-        if (auto* chaser = stage->chaser()) chaser->appear(hero->x(), logic::enums::HEIGHT + CHASER_ENTRY_BELOW, false);
+        if (auto* chaser = in_owner.chaser())
+            chaser->appear(hero->x(), logic::enums::HEIGHT + CHASER_ENTRY_BELOW, false);
     }
-    if (auto* pets = stage->pet_list()) {
+    if (auto* pets = in_owner.pet_list()) {
         pets->show();
         pets->update_pos_along_hero();
     }
     // Held back until the opening is over, and only for a player who has
     // not seen it.
-    stage->check_show_help_popup(logic::help::help_enum::TYPE_ZIZI, false);
+    in_owner.check_show_help_popup(logic::help::help_enum::TYPE_ZIZI, false);
 }
 
-void state_ready_chase_kolu_run::execute(stages::game::istage_field& in_owner, double in_elapsed) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_ready_chase_kolu_run::execute(stages::game::stage_field& in_owner, double in_elapsed) {
     const double step = VEL * in_elapsed;
-    if (auto* zizi = stage->zizi()) zizi->set_y(zizi->y() - step);
-    auto* hero = stage->hero();
+    if (auto* zizi = in_owner.zizi()) zizi->set_y(zizi->y() - step);
+    auto* hero = in_owner.hero();
     if (!hero) return;
     hero->set_y(hero->y() - step);
-    if (auto* pets = stage->pet_list()) pets->update_pos_along_hero();
-    stage->update_chaser_pos(false);
+    if (auto* pets = in_owner.pet_list()) pets->update_pos_along_hero();
+    in_owner.update_chaser_pos(false);
     if (hero->y() > DEST_Y) return;
     // The run-up puts her at exactly its height.
-    if (auto* machine = stage->state_machine()) machine->change_state(&state_ready_run::getInstance());
+    if (auto* machine = in_owner.state_machine()) machine->change_state(&state_ready_run::getInstance());
 }
 
-void state_ready_chase_kolu_run::exit(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_ready_chase_kolu_run::exit(stages::game::stage_field& in_owner) {
     // In play the chase is run by the runaway, a figure of its own.
-    stage->clear_zizi();
+    in_owner.clear_zizi();
 }
 
 }  // namespace stages::game::state::ready::chase

@@ -23,31 +23,27 @@ state_ready_chase_running_appear& state_ready_chase_running_appear::getInstance(
         [] { return std::unique_ptr<state_ready_chase_running_appear>(new state_ready_chase_running_appear(guard{})); });
 }
 
-void state_ready_chase_running_appear::enter(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    if (auto* zizi = stage->init_zizi()) {
+void state_ready_chase_running_appear::enter(stages::game::stage_field& in_owner) {
+    if (auto* zizi = in_owner.init_zizi()) {
         zizi->set_x(ZIZI_X);
         // She runs in from the bottom edge.
         zizi->set_y(logic::enums::HEIGHT);
         zizi->set_view_back();
         zizi->set_fps(stage_field::FPS_HURRY);
     }
-    if (auto* pets = stage->pet_list()) pets->hide();
-    if (auto* hero = stage->hero()) hero->hide();
+    if (auto* pets = in_owner.pet_list()) pets->hide();
+    if (auto* hero = in_owner.hero()) hero->hide();
 }
 
-void state_ready_chase_running_appear::execute(stages::game::istage_field& in_owner, double in_elapsed) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    auto* zizi = stage->zizi();
+void state_ready_chase_running_appear::execute(stages::game::stage_field& in_owner, double in_elapsed) {
+    auto* zizi = in_owner.zizi();
     if (!zizi || !zizi->is_loaded_all()) return;
     zizi->set_y(zizi->y() - state_ready_chase_zizi_run::VEL * in_elapsed);
     if (zizi->y() > state_ready_chase_zizi_run::DEST_Y) return;
-    if (auto* machine = stage->state_machine()) machine->change_state(&state_ready_chase_kolu_run::getInstance());
+    if (auto* machine = in_owner.state_machine()) machine->change_state(&state_ready_chase_kolu_run::getInstance());
 }
 
 // Zizi runs on in the heroine's run-up.
-void state_ready_chase_running_appear::exit(stages::game::istage_field&) {}
+void state_ready_chase_running_appear::exit(stages::game::stage_field&) {}
 
 }  // namespace stages::game::state::ready::chase

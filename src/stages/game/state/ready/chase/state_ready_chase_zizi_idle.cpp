@@ -22,31 +22,27 @@ state_ready_chase_zizi_idle& state_ready_chase_zizi_idle::getInstance() {
         [] { return std::unique_ptr<state_ready_chase_zizi_idle>(new state_ready_chase_zizi_idle(guard{})); });
 }
 
-void state_ready_chase_zizi_idle::enter(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_ready_chase_zizi_idle::enter(stages::game::stage_field& in_owner) {
     total_time_ = 0;
-    if (auto* zizi = stage->init_zizi()) {
+    if (auto* zizi = in_owner.init_zizi()) {
         zizi->set_x(ZIZI_X);
         zizi->set_y(logic::enums::hero_start_pos_y());
         zizi->set_view_front();
         zizi->set_fps(stage_field::FPS_NORMAL);
     }
     // The heroine and her pets come in later, after Zizi has run off.
-    if (auto* pets = stage->pet_list()) pets->hide();
-    if (auto* hero = stage->hero()) hero->hide();
+    if (auto* pets = in_owner.pet_list()) pets->hide();
+    if (auto* hero = in_owner.hero()) hero->hide();
 }
 
-void state_ready_chase_zizi_idle::execute(stages::game::istage_field& in_owner, double in_elapsed) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_ready_chase_zizi_idle::execute(stages::game::stage_field& in_owner, double in_elapsed) {
     total_time_ += in_elapsed;
     if (total_time_ < DURATION) return;
-    if (auto* machine = stage->state_machine())
+    if (auto* machine = in_owner.state_machine())
         machine->change_state(&state_ready_chase_zizi_surprise::getInstance());
 }
 
 // Zizi stays for the states that follow.
-void state_ready_chase_zizi_idle::exit(stages::game::istage_field&) {}
+void state_ready_chase_zizi_idle::exit(stages::game::stage_field&) {}
 
 }  // namespace stages::game::state::ready::chase

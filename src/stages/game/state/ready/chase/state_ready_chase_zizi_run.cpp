@@ -14,27 +14,23 @@ state_ready_chase_zizi_run& state_ready_chase_zizi_run::getInstance() {
         [] { return std::unique_ptr<state_ready_chase_zizi_run>(new state_ready_chase_zizi_run(guard{})); });
 }
 
-void state_ready_chase_zizi_run::enter(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    if (auto* zizi = stage->zizi()) {
+void state_ready_chase_zizi_run::enter(stages::game::stage_field& in_owner) {
+    if (auto* zizi = in_owner.zizi()) {
         zizi->set_view_back();
         zizi->set_fps(stage_field::FPS_HURRY);
     }
 }
 
-void state_ready_chase_zizi_run::execute(stages::game::istage_field& in_owner, double in_elapsed) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
-    auto* zizi = stage->zizi();
+void state_ready_chase_zizi_run::execute(stages::game::stage_field& in_owner, double in_elapsed) {
+    auto* zizi = in_owner.zizi();
     // She neither moves nor runs off before her animations are in.
     if (!zizi || !zizi->is_loaded_all()) return;
     zizi->set_y(zizi->y() - VEL * in_elapsed);
     if (zizi->y() > DEST_Y) return;
-    if (auto* machine = stage->state_machine()) machine->change_state(&state_ready_chase_kolu_run::getInstance());
+    if (auto* machine = in_owner.state_machine()) machine->change_state(&state_ready_chase_kolu_run::getInstance());
 }
 
 // Zizi runs on in the heroine's run-up.
-void state_ready_chase_zizi_run::exit(stages::game::istage_field&) {}
+void state_ready_chase_zizi_run::exit(stages::game::stage_field&) {}
 
 }  // namespace stages::game::state::ready::chase

@@ -24,12 +24,10 @@ state_ready_chase_zizi_surprise& state_ready_chase_zizi_surprise::getInstance() 
         [] { return std::unique_ptr<state_ready_chase_zizi_surprise>(new state_ready_chase_zizi_surprise(guard{})); });
 }
 
-void state_ready_chase_zizi_surprise::enter(stages::game::istage_field& in_owner) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_ready_chase_zizi_surprise::enter(stages::game::stage_field& in_owner) {
     total_time_ = 0;
-    auto* zizi = stage->zizi();
-    auto* effects = stage->tile_effect();
+    auto* zizi = in_owner.zizi();
+    auto* effects = in_owner.tile_effect();
     if (!zizi || !effects) return;
     // The box tile's burst.
     effects->make_item_using_pos(logic::tile::tile_enum::TILE_SPECIAL_TILE, logic::tile::tile_enum::BREAK_TYPE_ETC,
@@ -37,15 +35,13 @@ void state_ready_chase_zizi_surprise::enter(stages::game::istage_field& in_owner
                                  static_cast<int>(zizi->y() + BURST_OFFSET_Y), false);
 }
 
-void state_ready_chase_zizi_surprise::execute(stages::game::istage_field& in_owner, double in_elapsed) {
-    auto* stage = dynamic_cast<stage_field*>(&in_owner);
-    if (!stage) return;
+void state_ready_chase_zizi_surprise::execute(stages::game::stage_field& in_owner, double in_elapsed) {
     total_time_ += in_elapsed;
     if (total_time_ < DURATION) return;
-    if (auto* machine = stage->state_machine()) machine->change_state(&state_ready_chase_zizi_run::getInstance());
+    if (auto* machine = in_owner.state_machine()) machine->change_state(&state_ready_chase_zizi_run::getInstance());
 }
 
 // The burst removes itself when it has played.
-void state_ready_chase_zizi_surprise::exit(stages::game::istage_field&) {}
+void state_ready_chase_zizi_surprise::exit(stages::game::stage_field&) {}
 
 }  // namespace stages::game::state::ready::chase
