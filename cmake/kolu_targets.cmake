@@ -1,11 +1,12 @@
-# kolu_module(<name> DIR <dir> [DEPS ...]): a static library from every .cpp
-# under <dir>. Each runtime folder is its own library, so one folder can be
+# kolu_module(<name> DIR <dir> [DEPS ...]): a library from every .cpp under
+# <dir>, static or shared as BUILD_SHARED_LIBS says (shared in the debug
+# presets). Each runtime folder is its own library, so one folder can be
 # built and tested while another is being changed.
 function(kolu_module name)
   cmake_parse_arguments(M "" "DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${M_DIR}/*.cpp)
   if(srcs)
-    add_library(${name} STATIC ${srcs})
+    add_library(${name} ${srcs})
   else()
     add_library(${name} INTERFACE)
   endif()

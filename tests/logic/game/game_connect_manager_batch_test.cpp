@@ -110,7 +110,9 @@ TEST_P(sync_decision_test, decides_whether_local_play_is_uploaded) {
 
     EXPECT_EQ(batches().send_sync_req(), c.returns);
     EXPECT_FALSE(batches().send_sync_req());
-    if (c.returns) ASSERT_TRUE(pump([&] { return batches().is_received_sync_ans_packet(); }));
+    if (c.returns) {
+        ASSERT_TRUE(pump([&] { return batches().is_received_sync_ans_packet(); }));
+    }
 
     EXPECT_TRUE(batches().is_received_sync_ans_packet());
     EXPECT_EQ(sync_closed_, c.returns ? 1 : 0);

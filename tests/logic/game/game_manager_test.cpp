@@ -142,8 +142,9 @@ TEST_F(game_manager_test, tables_load_one_at_a_time_in_queue_order_each_3_ms_aft
     double last_report = -1;
     for (std::size_t i = 0; i < log.lines.size(); ++i) {
         if (log.lines[i].rfind("loaded ", 0) == 0) last_report = log.times[i];
-        if (log.lines[i].rfind("load ", 0) == 0 && last_report >= 0)
+        if (log.lines[i].rfind("load ", 0) == 0 && last_report >= 0) {
             EXPECT_DOUBLE_EQ(log.times[i] - last_report, 3) << log.lines[i];
+        }
     }
     EXPECT_TRUE(manager.broken_tables().empty());
 }

@@ -43,10 +43,15 @@ std::optional<std::string> game_server_request::field(const std::string& in_name
     return std::nullopt;
 }
 
+// GCC 12 warns falsely (-Wrestrict) in the std::string copy inlined here, where a short literal is put
+// before or into a string (GCC bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 game_server::game_server(std::string in_domain_name, std::string_view in_key, std::string_view in_iv, int in_port)
     : handler_prefix_("/" + std::move(in_domain_name) + "/handler/"),
       cipher_(in_key, in_iv),
       server_(std::make_unique<httplib::Server>()) {
+#pragma GCC diagnostic pop
     server_->Post(".*", [this](const httplib::Request& in_request, httplib::Response& out_response) {
         game_server_answer answer = serve(in_request.path, in_request.body);
         std::string body = answer.plain ? answer.text : cipher_.encrypt(answer.text);
@@ -235,7 +240,12 @@ std::optional<game_server_answer> game_server::item_answer(const game_server_req
     };
     if (in_request.packet == "get_item_req") {
         std::string text = "0";
+        // GCC 12 warns falsely (-Wrestrict) in the std::string copy inlined here, where a short literal is put
+        // before or into a string (GCC bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
         for (const auto& [index, count] : items) text += "|" + std::to_string(index) + "|" + std::to_string(count);
+#pragma GCC diagnostic pop
         return game_server_answer::enciphered(text);
     }
     if (in_request.packet == "use_item_req") {

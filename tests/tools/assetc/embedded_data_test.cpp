@@ -77,7 +77,9 @@ TEST(embedded_data, both_bitmap_fonts_parse_and_draw_every_listed_glyph_on_one_b
                     const std::uint32_t px = sheet.pixel(x, y);
                     if ((px & 0xFF) < 255) continue;
                     ++opaque;
-                    if (font.plain_white) EXPECT_EQ(px, 0xFFFFFFFFu) << "'" << c << "' at " << x << "," << y;
+                    if (font.plain_white) {
+                        EXPECT_EQ(px, 0xFFFFFFFFu) << "'" << c << "' at " << x << "," << y;
+                    }
                 }
             EXPECT_GT(opaque, 0) << "'" << c << "' has no ink";
         }

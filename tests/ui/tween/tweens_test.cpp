@@ -199,7 +199,9 @@ TEST(tween_scale_brief, a_queue_starts_each_object_one_interval_after_the_one_be
     run_for(0.4);
     EXPECT_EQ(5u, done.size());
     for (const auto& icon : icons)
-        if (icon) EXPECT_EQ(1, icon->scale_x());
+        if (icon) {
+            EXPECT_EQ(1, icon->scale_x());
+        }
     // Centred on its box as it was at the start.
     EXPECT_EQ(100, icons[1]->x());
 }

@@ -72,7 +72,7 @@ bool game_end::set_visible_light(bool in_is_visible) {
 
 bool game_end::clear() {
     added_listener_.reset();
-    for (const std::shared_ptr<scene::game_end_scene> each :
+    for (const std::shared_ptr<scene::game_end_scene>& each :
          {std::static_pointer_cast<scene::game_end_scene>(normal_),
           std::static_pointer_cast<scene::game_end_scene>(jack_home_),
           std::static_pointer_cast<scene::game_end_scene>(nightmare_entrance_)})

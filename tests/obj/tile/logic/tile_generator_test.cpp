@@ -195,7 +195,9 @@ TEST_F(tile_generator_test, in_fever_cells_turn_into_coins_by_the_fever_row) {
             kings += tile_enum::TILE_KING_COIN == cell->index();
             pots += tile_enum::TILE_COIN_SET == cell->index();
             boxes += tile_enum::TILE_COIN_BOX == cell->index();
-            if (cell->current_clip()) EXPECT_DOUBLE_EQ(36, cell->current_clip()->fps());
+            if (cell->current_clip()) {
+                EXPECT_DOUBLE_EQ(36, cell->current_clip()->fps());
+            }
         }
     }
     // A draw of 0 gives a king coin, 1 to 10 a coin pot, and coded cells turn too.

@@ -205,7 +205,9 @@ TEST_F(run_end_test, a_time_stage_runs_normally_above_one_second_then_fast_up_an
     for (int i = 0; i < 300 && &state_tile_breaker::getInstance() != current(); ++i) {
         frames(1);
         if (seen.back() != name_of(current())) seen.push_back(name_of(current()));
-        if (&state_tile_breaker::getInstance() == current()) EXPECT_LE(run().blitz_time(), 0);
+        if (&state_tile_breaker::getInstance() == current()) {
+            EXPECT_LE(run().blitz_time(), 0);
+        }
     }
     EXPECT_EQ((std::vector<std::string>{"fastup", "fastup end", "tile breaker"}), seen);
     EXPECT_TRUE(state_tile_breaker::getInstance().is_mission_clear());

@@ -78,10 +78,12 @@ TEST_F(bridge_test, the_booster_clears_her_column_lays_the_bridge_row_by_row_and
     }
     // The landing is three cells wide (two at the board's edge).
     for (int side : {col - 1, col + 1})
-        if (side >= 0 && side < static_cast<int>(tile_enum::TILE_MAX_COL))
+        if (side >= 0 && side < static_cast<int>(tile_enum::TILE_MAX_COL)) {
             EXPECT_EQ(nullptr, grid().get_tile(side, last - 1)) << side;
-    if (col + 1 < static_cast<int>(tile_enum::TILE_MAX_COL))
+        }
+    if (col + 1 < static_cast<int>(tile_enum::TILE_MAX_COL)) {
         EXPECT_NE(nullptr, grid().get_tile(col + 1, last)) << "only her cell is cleared above the landing";
+    }
     const std::uint32_t one_tile =
         logic::score::local_data::getInstance().get_score(logic::score::score_enum::TYPE_ONE_TILE);
     EXPECT_EQ(score + one_tile * static_cast<std::uint32_t>(last - 1 - first), run().score());

@@ -165,7 +165,9 @@ TEST_F(shield_charge_test, the_charge_pushes_the_board_back_clears_behind_her_an
     EXPECT_GT(frames_run, 60);
     // 648 px back from where it began, or earlier once the board passed its end height.
     const double end_y = screen()->tile_list()->y();
-    if (end_y >= state_charge::END_Y) EXPECT_NEAR(start_y - 648, end_y, 40);
+    if (end_y >= state_charge::END_Y) {
+        EXPECT_NEAR(start_y - 648, end_y, 40);
+    }
     EXPECT_LT(lowest, start_y - 300);
     EXPECT_DOUBLE_EQ(speed, physics().tile_velocity_backup()) << "its speed from before, kept by the stop";
 }

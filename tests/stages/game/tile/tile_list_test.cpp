@@ -28,7 +28,9 @@ TEST_F(tile_list_test, set_ready_alone_makes_five_rows_thirty_ms_apart_each_with
     // The start rows know no heroine column and lie one above the other.
     for (int row = 0; row < 5; ++row)
         for (const auto& cell : *grid().get_row(row))
-            if (cell) EXPECT_EQ(-108 * row, cell->y());
+            if (cell) {
+                EXPECT_EQ(-108 * row, cell->y());
+            }
 }
 
 TEST_F(tile_list_test, the_start_rows_die_with_clear_and_with_reset) {

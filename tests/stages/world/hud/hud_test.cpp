@@ -149,7 +149,9 @@ TEST_F(hud_test, locks_and_badges_follow_the_stage_and_help_records) {
         EXPECT_EQ(survival->lock()->visible(), each.survival_locked);
         EXPECT_EQ(badge(survival), each.survival_badge);
         EXPECT_EQ(badge(s->icon_ticket_shop()), each.ticket_badge);
-        if (each.card_badge) EXPECT_EQ(badge_text(card), "N");
+        if (each.card_badge) {
+            EXPECT_EQ(badge_text(card), "N");
+        }
         EXPECT_FALSE(badge(s->icon_msg_box())) << "no message waits";
         EXPECT_FALSE(badge(s->icon_achievement())) << "no achievement reward waits";
         screens()->change_stage(stage_enum::ID_IDLE);

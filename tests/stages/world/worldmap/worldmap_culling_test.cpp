@@ -73,9 +73,10 @@ TEST_F(worldmap_culling_test, only_the_tiles_around_the_view_are_held_and_a_shar
     const auto before = world_map->prev_map_bg_info_vec();
     view_top_at(fourth->bottom_y() - 2650);
     for (const map_bg_info& tile : world_map->prev_map_bg_info_vec())
-        if (std::find(before.begin(), before.end(), tile) != before.end())
+        if (std::find(before.begin(), before.end(), tile) != before.end()) {
             EXPECT_TRUE(fourth->is_bg_held(static_cast<unsigned>(tile.bg_index())))
                 << "a tile both windows want stays, without a new load";
+        }
     EXPECT_EQ(world_map->bg_loading_count(), 0);
 }
 

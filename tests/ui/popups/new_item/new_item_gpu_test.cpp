@@ -100,8 +100,9 @@ TEST_F(new_item_gpu_test, pictures_and_names_each_kind_of_reward) {
         EXPECT_EQ(r.desc, shown->txt_desc()->text()) << r.type;
         EXPECT_EQ(r.picture, nullptr != shown->img_reward()) << r.type;
         // 102 wide, pulsing between 0.98 and 1.03 of it.
-        if (shown->img_reward())
+        if (shown->img_reward()) {
             EXPECT_NEAR(new_item_gpu::REWARD_SIZE, shown->reward_holder()->width(), 4) << r.type;
+        }
         EXPECT_EQ(r.item, shown->item_index()) << r.type;
         const bool booster = r.item >= 0;
         EXPECT_EQ(booster, shown->share_button()->visible()) << r.type;

@@ -93,7 +93,7 @@ void form_success::init_contents() {
     btn_next_ = std::make_shared<btn_next>(next_texture, [me] {
         if (auto form = me.lock()) form->onClickNext();
     }, left + retry_width + share_width + 2 * BTN_GAP, BTN_Y);
-    for (const std::shared_ptr<rt::display_object> btn :
+    for (const std::shared_ptr<rt::display_object>& btn :
          {std::static_pointer_cast<rt::display_object>(btn_retry_), std::static_pointer_cast<rt::display_object>(btn_share_),
           std::static_pointer_cast<rt::display_object>(btn_next_)})
         group_->add_child(btn);

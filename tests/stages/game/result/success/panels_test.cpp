@@ -108,7 +108,9 @@ TEST_F(panels_test, the_gauge_runs_its_legs_over_the_levels_gained) {
         run_ms(r.first_leg_ms - 30);
         EXPECT_TRUE(events_.empty()) << r.levels;
         run_ms(60);
-        if (r.levels > 0) EXPECT_EQ(std::vector<std::string>{"up"}, events_) << r.levels;
+        if (r.levels > 0) {
+            EXPECT_EQ(std::vector<std::string>{"up"}, events_) << r.levels;
+        }
         run_ms(r.total_ms - r.first_leg_ms + 60);
         EXPECT_EQ(r.events, events_) << r.levels;
         EXPECT_FALSE(bar->is_playing());

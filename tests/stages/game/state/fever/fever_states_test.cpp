@@ -190,7 +190,9 @@ TEST_F(fever_states_test, the_fever_background_scrolls_twice_as_fast_as_the_stag
         EXPECT_NEAR(2 * screen()->bg_move_offset() * speed().move_elapsed(), moved, 1e-6);
         EXPECT_GT(moved, 0);
     }
-    if (stage_bg) EXPECT_DOUBLE_EQ(stage_y, stage_bg->y()) << "the stage background waits under it";
+    if (stage_bg) {
+        EXPECT_DOUBLE_EQ(stage_y, stage_bg->y()) << "the stage background waits under it";
+    }
 
     // Run long enough for the first copy to leave the screen: the three start over.
     for (int i = 0; i < 600 && fever_bg->images()[0]->y() > logic::enums::HEIGHT - h; ++i) frames(1);

@@ -87,8 +87,9 @@ TEST_F(guides_and_highlights_test, a_guide_allows_only_its_own_way_and_a_two_ste
         EXPECT_EQ((*c.left)[2], left.tile_y());
         EXPECT_EQ(6 + 108 * left.tile_x(), left.x());
         EXPECT_EQ(-108 * left.tile_y(), left.y());
-        if (c.moves && c.type >= 5)
+        if (c.moves && c.type >= 5) {
             EXPECT_EQ(moved_tile->index(), left.tile_index()) << "the second step guides the same creature";
+        }
         // Put the board back for the next case.
         if (c.moves) move(c.to_col, c.to_row, c.from_col, c.from_row);
     }
