@@ -13,7 +13,13 @@ namespace logic::world {
 void world_entries::install() {
     game::game_manager& manager = game::game_manager::getInstance();
     manager.set_table(game::static_table::world, &local_data::getInstance());
-    manager.set_store(game::saved_store::world, [] { return save_data::getInstance().load(); });
+    // The stage store is read before this one, so the worlds' stars can be
+    // checked against the stage results.
+    manager.set_store(game::saved_store::world, [] {
+        const bool loaded = save_data::getInstance().load();
+        info::world_info_manager::getInstance().repair_stars_from_stages();
+        return loaded;
+    });
     manager.set_reset(game::feature_reset::world_info, [] { info::world_info_manager::getInstance().reset(true); });
     // The connect manager is made here, so it has its place in the login batches.
     manager.set_reset(game::feature_reset::world_connect,
