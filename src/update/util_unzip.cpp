@@ -1,11 +1,15 @@
 #include "update/util_unzip.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
+#include <span>
 #include <utility>
 
 #include "logic/game/game_enum.h"
 #include "logic/log/log.h"
+#include "runtime/codec/archive_manifest.h"
 #include "runtime/core/loop.h"
 #include "runtime/io/file_roots.h"
 #include "runtime/io/file_write.h"
@@ -19,6 +23,31 @@ namespace {
 constexpr const char* TAG = "util_unzip";
 
 void trace(const std::string& in_text) { logic::log::log::getInstance().print_trace(TAG, in_text); }
+
+// An archive holds the files the game needs when it holds the manifest the
+// asset build puts in it and every file the manifest names: "" then, else
+// what is missing. Without this an archive of nothing but its end record
+// would unpack as a cache of no files, and every table would then fail.
+std::string missing_files(std::span<const std::uint8_t> in_archive, const std::vector<zip_info>& in_entries) {
+    const std::string manifest_name = rt::archive_manifest::FILENAME;
+    const auto manifest = std::find_if(in_entries.begin(), in_entries.end(),
+                                       [&](const zip_info& in_entry) { return in_entry.filename() == manifest_name; });
+    if (manifest == in_entries.end()) return "no " + manifest_name;
+    std::string text;
+    std::string damage;
+    const bool read = zip_reader::read_content(in_archive, *manifest, [&](std::span<const std::uint8_t> in_piece) {
+        text.append(reinterpret_cast<const char*>(in_piece.data()), in_piece.size());
+        return true;
+    }, damage);
+    if (!read) return manifest_name + " : " + damage;
+    const std::optional<std::vector<std::string>> needed = rt::archive_manifest::decode(text);
+    if (!needed) return manifest_name + " names no files";
+    std::set<std::string> held;
+    for (const zip_info& entry : in_entries) held.insert(entry.filename());
+    for (const std::string& name : *needed)
+        if (!held.contains(name)) return name + " is missing";
+    return "";
+}
 
 }  // namespace
 
@@ -38,11 +67,14 @@ bool util_unzip::uncompress(std::vector<std::uint8_t> in_archive, done_fn in_cal
         finish(outcome::damaged);
         return false;
     }
-    data_vec_ = std::move(*entries);
-    if (data_vec_.empty()) {
-        finish(outcome::done);
-        return true;
+    if (const std::string missing = missing_files(archive_, *entries); !missing.empty()) {
+        trace("uncompress error : " + missing);
+        finish(outcome::damaged);
+        return false;
     }
+    // The manifest is the archive's own list, not a file of the game.
+    std::erase_if(*entries, [](const zip_info& in_entry) { return in_entry.filename() == rt::archive_manifest::FILENAME; });
+    data_vec_ = std::move(*entries);
     full_data_size_ = static_cast<int>(data_vec_.size());
     tick_ = rt::loop::current().call_after_ms(INTERVAL, [this] { write_next(); });
     return true;

@@ -1,7 +1,8 @@
 #pragma once
 // Unpacks the resource archive into the cache directory. The archive is
 // checked whole when it arrives (zip_reader: its central directory against
-// its local headers, the names and the size limits), then its files are
+// its local headers, the names and the size limits; and it must hold its
+// manifest and every file the manifest names), then its files are
 // written one per timer tick, so frames run between two writes and the
 // login gauge can move. Each file is inflated in pieces straight into its
 // file, checked against its size and CRC-32 on the way, and only put in
@@ -40,8 +41,8 @@ public:
 
     // Keeps the archive, checks it and schedules the writes; an unpacking
     // still under way is dropped. The callback runs exactly once, inside
-    // this call when the archive holds no file or is damaged. False when it
-    // is damaged.
+    // this call when the archive is damaged or lacks a file its manifest
+    // names (or the manifest itself). False then.
     bool uncompress(std::vector<std::uint8_t> in_archive, done_fn in_callback);
     // Writes one file of the kept archive below the cache directory.
     virtual outcome process(const zip_info& in_entry);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "logic/game/game_enum.h"
+#include "runtime/codec/archive_manifest.h"
 #include "runtime/io/file_roots.h"
 #include "support/game_settings.h"
 #include "support/resource_dirs.h"
@@ -51,7 +52,8 @@ struct data_update_test : ::testing::Test {
         });
     }
     void ship_archive(const std::vector<update_test::zip_entry>& in_entries) {
-        kolu_test::resource_dirs::write(dirs.app() / data_update::TEST_ALL_FILENAME, make_zip(in_entries));
+        kolu_test::resource_dirs::write(dirs.app() / data_update::TEST_ALL_FILENAME,
+                                        update_test::make_resource_zip(in_entries));
     }
     void store_version(const std::string& in_text) {
         kolu_test::resource_dirs::write(dirs.storage() / data_update::VERSION_FILENAME, in_text);
@@ -199,6 +201,14 @@ TEST_F(data_update_test, a_damaged_archive_never_writes_the_unpacked_mark) {
         {"cut exactly between two entries", cut_at(shipped.entry_at[1])},
         {"cut before its last entry", cut_at(shipped.entry_at[2])},
         {"cut before its directory", cut_at(shipped.directory_at)},
+        // Sound as archives, but without the files the game needs.
+        {"nothing but its end record", make_zip({})},
+        {"nothing but directories", update_test::make_resource_zip({{"images/", ""}})},
+        {"files without their manifest", shipped.bytes},
+        {"a manifest naming a file it lacks",
+         make_zip({{"data/kolly_stage.json", "[]"},
+                   {rt::archive_manifest::FILENAME,
+                    rt::archive_manifest::encode({"data/kolly_stage.json", "images/atlas/tile.png"})}})},
     };
     for (const damage& c : cases) {
         SCOPED_TRACE(c.what);
@@ -244,11 +254,24 @@ TEST_F(data_update_test, an_unwritable_cache_is_told_as_such_not_as_an_unstable_
     EXPECT_TRUE(cached("data/kolly_stage.json"));
 }
 
-TEST_F(data_update_test, an_archive_of_directories_completes_before_the_second_gauge_level) {
-    ship_archive({{"images/", ""}});
+TEST_F(data_update_test, an_archive_without_files_asks_for_a_retry_each_time_and_never_completes) {
+    kolu_test::resource_dirs::write(dirs.app() / data_update::TEST_ALL_FILENAME, make_zip({}));
     updater.update();
-    kolu_test::resource_dirs::settle();
-    EXPECT_EQ(events, (std::vector<raised>{LEVEL_1, COMPLETE, LEVEL_2}));
+    run_unpacking();
+    EXPECT_EQ(events, std::vector<raised>{LEVEL_1}) << "neither the second gauge level nor the completion";
+    EXPECT_EQ(popups, 1);
+    retry();
+    run_unpacking();
+    EXPECT_EQ(popups, 2) << "the retry of the same archive is refused again, with the popup";
+    EXPECT_FALSE(completed());
+    EXPECT_FALSE(cached(data_update::UNPACKED_MARK_FILENAME));
+
+    ship_archive({{"data/kolly_stage.json", "[]"}});
+    retry();
+    run_unpacking();
+    EXPECT_TRUE(completed());
+    EXPECT_TRUE(cached(data_update::UNPACKED_MARK_FILENAME));
+    EXPECT_FALSE(cached(rt::archive_manifest::FILENAME)) << "the manifest is no file of the game";
 }
 
 TEST_F(data_update_test, an_update_that_is_gone_hears_nothing_of_its_loads) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "logic/game/game_enum.h"
+#include "runtime/codec/archive_manifest.h"
 #include "runtime/codec/raw_inflate.h"
 #include "support/resource_dirs.h"
 #include "zip_fixture.h"
@@ -15,6 +16,7 @@
 namespace {
 
 using update::util_unzip;
+using update_test::make_resource_zip;
 using update_test::make_zip;
 using outcome = util_unzip::outcome;
 
@@ -39,7 +41,7 @@ struct util_unzip_test : ::testing::Test {
 };
 
 TEST_F(util_unzip_test, writes_one_file_per_tick_last_entry_first) {
-    ASSERT_TRUE(unzip.uncompress(make_zip({{"data/a.json", "A"}, {"images/b.png", "B"}, {"sound/c.mp3", "C"}}),
+    ASSERT_TRUE(unzip.uncompress(make_resource_zip({{"data/a.json", "A"}, {"images/b.png", "B"}, {"sound/c.mp3", "C"}}),
                                  record()));
     EXPECT_FALSE(cached("sound/c.mp3")) << "nothing is written inside the arrival";
 
@@ -65,7 +67,7 @@ TEST_F(util_unzip_test, a_big_entry_is_inflated_in_pieces_straight_into_its_file
     std::string music(3 * rt::RAW_INFLATE_PIECE + 5, '\0');
     std::uint32_t seed = 7;
     for (char& c : music) c = static_cast<char>('a' + ((seed = seed * 1664525u + 1013904223u) >> 28));
-    ASSERT_TRUE(unzip.uncompress(make_zip({{"sound/bgm/long.mp3", music}}), record()));
+    ASSERT_TRUE(unzip.uncompress(make_resource_zip({{"sound/bgm/long.mp3", music}}), record()));
     rt::loop::current().step_ms(1, 1);
     EXPECT_EQ(outcomes, std::vector<outcome>{outcome::done});
     EXPECT_EQ(kolu_test::resource_dirs::read(dirs.cache() / "sound/bgm/long.mp3"), music);
@@ -84,7 +86,7 @@ TEST_F(util_unzip_test, a_name_leading_outside_the_cache_fails_the_archive_befor
 
 TEST_F(util_unzip_test, an_entry_that_inflates_beyond_its_stated_size_leaves_no_file_and_fails_the_archive) {
     kolu_test::resource_dirs::write(dirs.cache() / "images/a.png", "the old picture");
-    ASSERT_TRUE(unzip.uncompress(make_zip({{"images/a.png", std::string(4 << 20, '\0'), true, {}, 1000u}}), record()));
+    ASSERT_TRUE(unzip.uncompress(make_resource_zip({{"images/a.png", std::string(4 << 20, '\0'), true, {}, 1000u}}), record()));
     rt::loop::current().step_ms(10, 1);
     EXPECT_EQ(outcomes, std::vector<outcome>{outcome::damaged});
     EXPECT_EQ(kolu_test::resource_dirs::read(dirs.cache() / "images/a.png"), "the old picture");
@@ -93,21 +95,48 @@ TEST_F(util_unzip_test, an_entry_that_inflates_beyond_its_stated_size_leaves_no_
 
 TEST_F(util_unzip_test, a_failed_write_ends_the_unpacking_as_a_write_failure) {
     kolu_test::resource_dirs::write(dirs.cache() / "blocked", "a file where a directory must go");
-    ASSERT_TRUE(unzip.uncompress(make_zip({{"data/first.json", "1"}, {"blocked/inner.png", "2"}}), record()));
+    ASSERT_TRUE(unzip.uncompress(make_resource_zip({{"data/first.json", "1"}, {"blocked/inner.png", "2"}}), record()));
     rt::loop::current().step_ms(10, 1);
     EXPECT_EQ(outcomes, std::vector<outcome>{outcome::write_failed});
     EXPECT_FALSE(cached("data/first.json")) << "no tick follows the failed one";
     EXPECT_TRUE(percents.empty());
 }
 
-TEST_F(util_unzip_test, an_archive_without_files_or_unreadable_answers_inside_the_call) {
-    EXPECT_TRUE(unzip.uncompress(make_zip({{"images/", ""}, {"images/atlas/", ""}}), record()));
-    EXPECT_EQ(outcomes, std::vector<outcome>{outcome::done});
-    std::vector<std::uint8_t> cut = make_zip({{"a.txt", "abc"}});
+TEST_F(util_unzip_test, an_archive_without_the_files_its_manifest_names_is_damaged_inside_the_call) {
+    std::vector<std::uint8_t> cut = make_resource_zip({{"a.txt", "abc"}});
     cut.resize(cut.size() - 6);
-    EXPECT_FALSE(unzip.uncompress(cut, record()));
-    EXPECT_EQ(outcomes, (std::vector<outcome>{outcome::done, outcome::damaged}));
+    const std::string manifest = rt::archive_manifest::FILENAME;
+    const std::pair<const char*, std::vector<std::uint8_t>> cases[] = {
+        {"cut short", cut},
+        {"nothing but its end record", make_zip({})},
+        {"directories only", make_resource_zip({{"images/", ""}, {"images/atlas/", ""}})},
+        {"no manifest", make_zip({{"data/a.json", "A"}})},
+        {"a file the manifest names is missing",
+         make_zip({{"data/a.json", "A"}, {manifest, rt::archive_manifest::encode({"data/a.json", "data/b.json"})}})},
+        {"a manifest that is no list", make_zip({{"data/a.json", "A"}, {manifest, "{\"files\":\"data/a.json\"}"}})},
+        {"a manifest with a bad CRC-32", make_zip({{"data/a.json", "A"},
+                                                   {manifest, rt::archive_manifest::encode({"data/a.json"}), true, 1u}})},
+    };
+    for (const auto& [what, archive] : cases) {
+        SCOPED_TRACE(what);
+        outcomes.clear();
+        EXPECT_FALSE(unzip.uncompress(archive, record()));
+        EXPECT_EQ(outcomes, std::vector<outcome>{outcome::damaged});
+    }
+    rt::loop::current().step_ms(10, 1);
     EXPECT_TRUE(percents.empty());
+    EXPECT_TRUE(cache_files().empty());
+
+    // Extra files beside the named ones do no harm; the manifest itself is not unpacked.
+    outcomes.clear();
+    EXPECT_TRUE(unzip.uncompress(make_zip({{"data/a.json", "A"}, {"data/extra.json", "E"},
+                                           {manifest, rt::archive_manifest::encode({"data/a.json"})}}),
+                                 record()));
+    rt::loop::current().step_ms(10, 1);
+    EXPECT_EQ(outcomes, std::vector<outcome>{outcome::done});
+    EXPECT_EQ(percents, (std::vector<int>{50, 100}));
+    EXPECT_EQ(cache_files().size(), 2u);
+    EXPECT_FALSE(cached(manifest));
 }
 
 }  // namespace

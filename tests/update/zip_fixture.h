@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/codec/archive_manifest.h"
+
 namespace update_test {
 
 struct zip_entry {
@@ -127,6 +129,16 @@ inline zip_layout lay_out_zip(const std::vector<zip_entry>& in_entries) {
 
 inline std::vector<std::uint8_t> make_zip(const std::vector<zip_entry>& in_entries) {
     return lay_out_zip(in_entries).bytes;
+}
+
+// An archive as the asset build makes it: the entries, then the manifest
+// naming every file among them.
+inline std::vector<std::uint8_t> make_resource_zip(std::vector<zip_entry> in_entries) {
+    std::vector<std::string> files;
+    for (const zip_entry& e : in_entries)
+        if (!e.name.empty() && e.name.back() != '/') files.push_back(e.name);
+    in_entries.push_back({rt::archive_manifest::FILENAME, rt::archive_manifest::encode(files)});
+    return make_zip(in_entries);
 }
 
 }  // namespace update_test

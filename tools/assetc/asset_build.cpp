@@ -13,6 +13,7 @@
 #include "zip_writer.h"
 
 #include "runtime/codec/aes_cipher.h"
+#include "runtime/codec/archive_manifest.h"
 #include "runtime/codec/json_codec.h"
 #include "runtime/codec/picture_encoder.h"
 #include "runtime/text/font_pack.h"
@@ -596,6 +597,7 @@ void asset_build::build_archive() {
     for (const auto& [name, file] : entries) add_file(inputs.add(name), file);
     step("archive", inputs, {target}, false, [entries, target](std::string& error) {
         zip_writer zip;
+        std::vector<std::string> names;
         for (const auto& [name, file] : entries) {
             std::optional<std::vector<std::uint8_t>> bytes = read_file(file);
             if (!bytes) {
@@ -603,7 +605,13 @@ void asset_build::build_archive() {
                 return false;
             }
             if (!zip.add(name, *bytes, error)) return false;
+            names.push_back(name);
         }
+        // The game unpacks only an archive that holds every file it names.
+        const std::string manifest = rt::archive_manifest::encode(names);
+        if (!zip.add(rt::archive_manifest::FILENAME,
+                     std::span(reinterpret_cast<const std::uint8_t*>(manifest.data()), manifest.size()), error))
+            return false;
         return zip.write(target, error);
     });
 }

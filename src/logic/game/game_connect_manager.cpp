@@ -38,6 +38,7 @@
 #include "logic/world/data/world_data.h"
 #include "logic/world/info/world_info_manager.h"
 #include "logic/world/world_manager.h"
+#include "runtime/io/local_store.h"
 #include "stages/game/game_end_data.h"
 #include "ui/popup/popup_queue.h"
 
@@ -134,6 +135,10 @@ bool game_connect_manager::send_game_end(std::uint32_t in_world, std::int32_t in
     // Popups queued by an earlier result are stale; this run's own (a
     // costume level-up from the experience below) queue afresh.
     ui::popup::popup_queue::getInstance().reset();
+    // Everything the run books on the device (the gold, a heart, the
+    // tutorial's end, the world's and the stage's stars) reaches the disk in
+    // one step: a kill can never keep the world's stars and lose the stage's.
+    rt::local_store::group booking;
     const std::int32_t level = request_level(in_stage_lv);
     user::user_data& user = user::user_data::getInstance();
     const bool is_online = Session::getInstance().did_login();
@@ -156,6 +161,7 @@ bool game_connect_manager::send_game_end(std::uint32_t in_world, std::int32_t in
         update_current_world_star(stars);
         update_current_stage_info(score_of(result.total_score()), stars);
     }
+    booking.commit();
 
     // Sent offline too: the request layer drops it while server use is off.
     rt::http_form fields;

@@ -148,26 +148,38 @@ std::vector<std::string> game_manager::broken_tables() const {
 // cannot go on, so the player is asked to repair it instead of entering
 // with missing data.
 void game_manager::show_broken_install() {
-    Session::getInstance().show_error_popup("", [] { getInstance().repair_install(); });
+    report_broken_install([] { getInstance().load_broken_again(); });
+}
+
+void game_manager::report_broken_install(std::function<void()> in_after_repair) {
+    Session::getInstance().show_error_popup(
+        "", [after = std::move(in_after_repair)] { getInstance().repair_install(after); });
 }
 
 // Unpacks the archive again (a cache emptied or spoiled behind the game's
-// back), then loads what was broken once more.
-void game_manager::repair_install() {
+// back), then lets the caller load what was broken once more.
+void game_manager::repair_install(std::function<void()> in_after_repair) {
     std::error_code ignored;
     std::filesystem::remove(rt::file_roots::current().cache_dir() / update::data_update::UNPACKED_MARK_FILENAME,
                             ignored);
-    update_listener_ = game_bus::getInstance().add_listener(game_enum::EVENT_COMPLETE_UPDATE_DATA, [this](rt::event&) {
-        update_listener_.reset();
-        const bool atlases_again = atlases_failed_;
-        atlases_failed_ = false;
-        if (atlases_again) state_init_etc_ = STATE_INIT_ETC_ING;
-        std::vector<table_loader*> again = load_data_vec_.failed();
-        load_data_vec_.clear_failed();
-        load_data_vec_.start(again);
-        if (atlases_again) start_atlases();
-    });
+    update_listener_ = game_bus::getInstance().add_listener(
+        game_enum::EVENT_COMPLETE_UPDATE_DATA, [this, after = std::move(in_after_repair)](rt::event&) {
+            // The listener goes first: what runs after it may report again.
+            std::function<void()> load_again = after;
+            update_listener_.reset();
+            if (load_again) load_again();
+        });
     dispatch_event(game_enum::EVENT_UPDATE_DATA);
+}
+
+void game_manager::load_broken_again() {
+    const bool atlases_again = atlases_failed_;
+    atlases_failed_ = false;
+    if (atlases_again) state_init_etc_ = STATE_INIT_ETC_ING;
+    std::vector<table_loader*> again = load_data_vec_.failed();
+    load_data_vec_.clear_failed();
+    load_data_vec_.start(again);
+    if (atlases_again) start_atlases();
 }
 
 void game_manager::start_atlases() {

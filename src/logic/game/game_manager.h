@@ -140,6 +140,11 @@ public:
 
     // The tables that failed in the last pass of the queue.
     std::vector<std::string> broken_tables() const;
+    // A file of the unpacked archive that cannot be read (gone, or a picture
+    // that does not decode) means a broken install: the error popup, whose
+    // button clears the unpacked mark and unpacks the archive again, then
+    // runs in_after_repair, which loads again what failed.
+    void report_broken_install(std::function<void()> in_after_repair);
 
     // The prologue shows unless it was shown, the build is a desktop
     // release build, or the player logged in to an existing account.
@@ -156,7 +161,8 @@ private:
     void finish_loading();
     bool is_install_broken() const;
     void show_broken_install();
-    void repair_install();
+    void repair_install(std::function<void()> in_after_repair);
+    void load_broken_again();
     void start_atlases();
     void on_loaded_atlas_img(bool in_failed);
     void load_saved_data();

@@ -14,8 +14,15 @@ namespace logic::world {
 void world_entries::install() {
     game::game_manager& manager = game::game_manager::getInstance();
     manager.set_table(game::static_table::world, &local_data::getInstance());
+    // The stage store is read before this one, so the worlds' stars can be
+    // checked against the stage results.
     manager.set_store(
-        game::saved_store::world, [] { return save_data::getInstance().load(); },
+        game::saved_store::world,
+        [] {
+            const bool loaded = save_data::getInstance().load();
+            info::world_info_manager::getInstance().repair_stars_from_stages();
+            return loaded;
+        },
         [] { info::world_info_manager::getInstance().reset(true); });
     // The world requests' places in the batches that follow a login.
     using game::batch_family;

@@ -94,4 +94,12 @@ bool sync_to_disk(const std::filesystem::path& in_path) {
     return file_ok && dir_ok;
 }
 
+bool sync_file_system(const std::filesystem::path& in_directory) {
+    int fd = ::open(in_directory.empty() ? "." : in_directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::syncfs(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
 }  // namespace rt

@@ -34,6 +34,9 @@ write_result write_file_in_pieces(const std::filesystem::path& in_path,
 // Forces a written file and its directory entry to disk, so the last
 // rename survives a power loss. False when either could not be synced.
 bool sync_to_disk(const std::filesystem::path& in_path);
+// Forces everything written on the file system that holds in_directory to
+// disk, in one call however many files were written; false when it could not.
+bool sync_file_system(const std::filesystem::path& in_directory);
 
 // The temporary file a write of in_path goes through before its rename.
 std::filesystem::path temporary_path_for(const std::filesystem::path& in_path);

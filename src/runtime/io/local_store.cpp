@@ -1,23 +1,20 @@
 #include "runtime/io/local_store.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <set>
+#include <system_error>
 
 #include "runtime/io/file_roots.h"
 #include "runtime/io/file_write.h"
-#include "runtime/io/join_path.h"
 
 namespace rt {
 
 namespace {
 std::filesystem::path record_path_of(const std::string& in_name, const std::filesystem::path& in_directory) {
-    if (!is_plain_file_name(in_name)) return {};
-    return *join_path(in_directory, in_name + ".json");
+    return store_commit::record_path(in_directory, in_name).value_or(std::filesystem::path());
 }
 
 // Every flush of a turn is made durable by one file-system sync at the end
@@ -43,18 +40,52 @@ struct turn_sync {
         directories.clear();
         hooked.reset();
         hook.remove();
-        for (auto& d : dirs) {
-            int fd = ::open(d.empty() ? "." : d.c_str(), O_RDONLY | O_DIRECTORY);
-            if (fd < 0) continue;
-            ::syncfs(fd);
-            ::close(fd);
-        }
+        for (auto& d : dirs) sync_file_system(d);
     }
 };
 
 turn_sync& pending_syncs() {
     static turn_sync instance;
     return instance;
+}
+
+// The records whose newest text could not be written, by file, and whether
+// the player has been told of them.
+struct unsaved_books {
+    std::map<std::filesystem::path, store_commit::record> records;
+    std::function<void()> tell;
+    bool told = false;
+    // Held by the posted report alone, as turn_sync holds its hook.
+    std::weak_ptr<char> report_posted;
+
+    void report() {
+        if (told || !report_posted.expired()) return;
+        auto token = std::make_shared<char>();
+        report_posted = token;
+        loop::current().post([this, token] {
+            report_posted.reset();
+            if (records.empty() || told || !tell) return;
+            told = true;
+            tell();
+        });
+    }
+};
+
+// Never destroyed: stores closing at the end of the process may still write.
+unsaved_books& unsaved() {
+    static auto* books = new unsaved_books;
+    return *books;
+}
+
+// A directory as groups compare them: "a/b/", "a/./b" and "a/b" are one.
+std::filesystem::path directory_key(const std::filesystem::path& in_directory) {
+    std::filesystem::path key = in_directory.lexically_normal();
+    return key.has_filename() ? key : key.parent_path();
+}
+
+local_store::group*& open_group() {
+    static local_store::group* open = nullptr;
+    return open;
 }
 
 enum class read_outcome { read, missing, failed };
@@ -86,6 +117,7 @@ local_store::~local_store() {
 bool local_store::load() {
     fields_ = value::object();
     if (record_path_.empty()) return false;
+    store_commit::complete_left_journal(record_path_.parent_path());
     std::string bytes;
     switch (read_record(record_path_, bytes)) {
     case read_outcome::read:
@@ -126,12 +158,83 @@ bool local_store::flush() {
     if (record_path_.empty()) return false;
     // Text that is not valid UTF-8 must not make the save fail or throw.
     auto text = fields_.dump(-1, ' ', false, value::error_handler_t::replace);
-    if (!write_file(record_path_, text)) return false;
-    pending_syncs().add(record_path_.parent_path());
+    const std::filesystem::path directory = record_path_.parent_path();
+    if (group* gathering = open_group();
+        gathering && directory_key(gathering->commit_.directory()) == directory_key(directory)) {
+        gathering->commit_.set(name_, std::move(text));
+        return true;
+    }
+    store_commit one(directory);
+    one.set(name_, std::move(text));
+    if (!write(one)) return false;
     sync_pending_ = true;
     sync_turn_ = loop::current().turn();
     return true;
 }
+
+bool local_store::write(const store_commit& in_commit) {
+    if (in_commit.empty()) return true;
+    unsaved_books& books = unsaved();
+    const write_result written = in_commit.run();
+    for (const store_commit::record& r : in_commit.records()) {
+        const std::filesystem::path path = record_path_of(r.name, in_commit.directory());
+        if (written)
+            books.records.erase(path);
+        else
+            books.records[path] = r;
+    }
+    if (!written) {
+        // Once until the player has been told: a folder that cannot be
+        // written fails every save.
+        if (!books.told) std::fprintf(stderr, "local store: %s\n", written.error.c_str());
+        books.report();
+        return false;
+    }
+    if (books.records.empty()) books.told = false;
+    pending_syncs().add(in_commit.directory());
+    return true;
+}
+
+local_store::group::group(std::filesystem::path in_directory) : commit_(std::move(in_directory)) {
+    if (open_group())
+        joined_ = true;
+    else
+        open_group() = this;
+}
+
+local_store::group::~group() { commit(); }
+
+bool local_store::group::commit() {
+    if (!open_) return true;
+    open_ = false;
+    if (joined_) return true;
+    open_group() = nullptr;
+    return write(commit_);
+}
+
+void local_store::set_write_failure_handler(std::function<void()> in_tell) { unsaved().tell = std::move(in_tell); }
+
+bool local_store::retry_unsaved() {
+    unsaved_books& books = unsaved();
+    books.told = false;
+    std::map<std::filesystem::path, store_commit> by_directory;
+    for (auto it = books.records.begin(); it != books.records.end();) {
+        const std::filesystem::path directory = it->first.parent_path();
+        // A folder removed since (its player's data deleted) is not made again.
+        std::error_code ec;
+        if (!std::filesystem::is_directory(directory, ec)) {
+            it = books.records.erase(it);
+            continue;
+        }
+        by_directory.try_emplace(directory, directory).first->second.set(it->second.name, it->second.text);
+        ++it;
+    }
+    bool all = true;
+    for (const auto& [directory, commit] : by_directory) all = write(commit) && all;
+    return all;
+}
+
+bool local_store::has_unsaved() { return !unsaved().records.empty(); }
 
 bool local_store::sync_pending() const {
     return sync_pending_ && sync_turn_ == loop::current().turn() && !pending_syncs().directories.empty();

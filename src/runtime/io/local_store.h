@@ -5,12 +5,24 @@
 // the old record or the new one. Forcing it to disk against power loss is
 // deferred to the end of the loop turn, once, however many flushes the
 // turn made: a frame that saves a dozen times stays cheap.
+//
+// A change that spans several records is made in a group: the flushes made
+// while it is open are written together as one store_commit, all or nothing
+// on disk. Before a record is read or written, a commit that a kill cut
+// short in its directory is completed.
+//
+// A record that could not be written stays unsaved: the player is told
+// (the write-failure handler, once until the retry), and retry_unsaved
+// writes the newest text of every unsaved record again.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "runtime/core/loop.h"
+#include "runtime/io/file_roots.h"
+#include "runtime/io/store_commit.h"
 
 namespace rt {
 
@@ -49,7 +61,9 @@ public:
     const value& fields() const { return fields_; }
 
     // Writes the whole record now (atomic replace). False when the name is
-    // refused or the write failed; the old record is then untouched.
+    // refused or the write failed; the old record is then untouched. While
+    // a group of the record's directory is open the text joins the group's
+    // commit instead, and the answer is true: the group's commit tells.
     bool flush();
     // True while a flushed record still waits for its end-of-turn sync.
     bool sync_pending() const;
@@ -58,8 +72,47 @@ public:
     // The record's file; empty when the name is refused.
     const std::filesystem::path& record_path() const { return record_path_; }
 
+    // Gathers the flushes of the records of one directory, made while it is
+    // open, into one commit, written when it is committed or closed: a
+    // change of several records reaches the disk whole or not at all.
+    // Records of other directories are written as usual. A group opened
+    // while another is open joins it, and the outer one writes everything.
+    // Reads made meanwhile see the disk, not the gathered texts.
+    class group {
+    public:
+        explicit group(std::filesystem::path in_directory = file_roots::current().storage_dir());
+        // Commits what is still gathered.
+        ~group();
+        group(const group&) = delete;
+        group& operator=(const group&) = delete;
+
+        // Writes what was gathered and closes the group; later flushes are
+        // written at once. False when the write failed: the records are
+        // then unsaved. True for a group that joined another.
+        bool commit();
+
+    private:
+        friend class local_store;
+
+        store_commit commit_;
+        bool joined_ = false;
+        bool open_ = true;
+    };
+
+    // Who tells the player that records could not be written: called in a
+    // later turn after a write failed, then not again until retry_unsaved
+    // runs or every unsaved record has been written since.
+    static void set_write_failure_handler(std::function<void()> in_tell);
+    // Writes the newest text of every unsaved record again, one commit per
+    // directory; true when nothing is left unsaved. Records of a directory
+    // that is gone (its data removed meanwhile) are dropped, not made again.
+    static bool retry_unsaved();
+    static bool has_unsaved();
+
 private:
     void sync_now();
+    // Writes a commit and keeps the books of unsaved records.
+    static bool write(const store_commit& in_commit);
 
     std::string name_;
     std::filesystem::path record_path_;

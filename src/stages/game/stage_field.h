@@ -321,6 +321,7 @@ protected:
 
 private:
     // Build and teardown.
+    void load_game_atlases();
     void build_contents();
     void build_debug_text();
     void clear_at_exit();

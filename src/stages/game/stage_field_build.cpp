@@ -82,17 +82,34 @@ void stage_field::init() {
     gpu_main_ = logic::game::game_manager::getInstance().gpu_root();
     build_timer_ = rt::loop::current().call_after_ms(BUILD_DELAY_MS, [this] {
         brain_ = std::make_unique<stages::game::brain>(*this);
-        common_lib::image::image_manager& images = common_lib::image::image_manager::getInstance();
-        // A failed atlas counts as loaded with nothing: the build goes on
-        // and its pictures stay empty.
-        atlas_listener_ = images.add_listener(common_lib::image::image_manager::EVENT_COMPLETE_LOAD,
-                                              [this](rt::event&) { build_contents(); });
-        if (images.init_game()) build_contents();
+        load_game_atlases();
     });
     loading_tuto_timer_ = rt::loop::current().call_after_ms(LOADING_TUTO_MIN_MS, [this] {
         loading_tuto_end_ = true;
         check_complete_load();
     });
+}
+
+// A board atlas that cannot be read (gone from the cache, or a sheet that
+// does not decode) is a broken install, as at start-up: built without it,
+// the creatures would be invisible and still block the heroine. The player
+// is asked to repair it; once the archive is unpacked again the atlases
+// are asked for anew, and the build goes on when they are in.
+void stage_field::load_game_atlases() {
+    using common_lib::image::image_manager;
+    image_manager& images = image_manager::getInstance();
+    atlas_listener_ = images.add_listener(image_manager::EVENT_COMPLETE_LOAD, [this](rt::event& in_event) {
+        if (!in_event.data[image_manager::KEY_FAILED].as_bool()) {
+            build_contents();
+            return;
+        }
+        atlas_listener_.reset();
+        rt::liveness_watch visit = visit_life_.watch();
+        logic::game::game_manager::getInstance().report_broken_install([this, visit] {
+            if (visit) load_game_atlases();
+        });
+    });
+    if (images.init_game()) build_contents();
 }
 
 void stage_field::build_contents() {

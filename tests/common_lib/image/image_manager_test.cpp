@@ -107,6 +107,19 @@ TEST_F(image_manager_test, an_atlas_that_cannot_load_still_counts_down_and_the_e
     EXPECT_EQ(events, (std::vector<bool>{true, false})) << "the next round starts clean";
 }
 
+TEST_F(image_manager_test, a_sheet_that_does_not_decode_is_reported_like_a_missing_one) {
+    const std::filesystem::path sheet = dirs.cache() / "images/atlas/tile.png";
+    std::string damaged = resource_dirs::read(sheet);
+    damaged.resize(damaged.size() / 2);
+    for (std::size_t i = 40; i < damaged.size(); i += 3) damaged[i] = static_cast<char>(damaged[i] ^ 0x5a);
+    resource_dirs::write(sheet, damaged);
+    EXPECT_FALSE(images.init_game());
+    resource_dirs::settle();
+    EXPECT_EQ(events, std::vector<bool>{true});
+    EXPECT_EQ(registry.get_atlas("tile"), nullptr);
+    EXPECT_NE(registry.get_atlas("ingame"), nullptr);
+}
+
 TEST_F(image_manager_test, atlases_it_does_not_own_are_only_looked_up) {
     EXPECT_EQ(images.get_atlas(image_manager::TEXTURE_ATLAS_ROOM_VIKING), nullptr);
     EXPECT_EQ(images.get_atlas(image_manager::TEXTURE_ATLAS_LOGIN), nullptr);

@@ -1,7 +1,14 @@
 // What a finished run books on the device besides its upload: the world's
 // and the stage's stars, the best score, the gold, the worn set's
-// experience and the tutorial's end, read back from the real stores.
+// experience and the tutorial's end, read back from the real stores. The
+// booking is one step on disk: a kill at any write of it leaves all of it
+// or none; a store that cannot be written keeps the whole booking for the
+// retry; and world totals that disagree with their stages are mended on load.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "logic/dress_room/full_set/info/full_set_info_manager.h"
 #include "logic/game/game_connect_manager.h"
@@ -19,6 +26,9 @@
 #include "logic/world/save_data.h"
 #include "logic/world/world_manager.h"
 #include "logic/world_tables_fixture.h"
+#include "runtime/io/file_write.h"
+#include "runtime/io/local_store.h"
+#include "runtime/io/store_commit.h"
 #include "support/game/settled_run.h"
 #include "ui/popup/popup_queue.h"
 
@@ -164,6 +174,174 @@ TEST_F(run_end_test, the_first_cleared_run_of_the_first_stage_records_the_tutori
     EXPECT_TRUE(helps.is_exist(logic::help::help_enum::TYPE_TUTORIAL_COMPLETE));
     EXPECT_FALSE(helps.push_data(logic::help::help_enum::TYPE_TUTORIAL_COMPLETE, false, false)) << "recorded once";
     helps.reset();
+}
+
+// What a new launch finds in the stores, read from disk.
+struct booked {
+    std::int64_t gold = 0;
+    bool tutorial_done = false;
+    std::int64_t world_stars = 0;
+    std::int64_t stage_stars = 0;
+    bool operator==(const booked&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const booked& in_booked) {
+    return out << "{gold " << in_booked.gold << ", tutorial " << in_booked.tutorial_done << ", world "
+               << in_booked.world_stars << ", stage " << in_booked.stage_stars << "}";
+}
+
+// The first clear of the first stage, which books gold, the tutorial's end
+// and the world's and the stage's stars, read back as a new launch finds them.
+class booking_test : public run_end_test {
+protected:
+    // Stage 101 of world 0, the first stage: its first clear also ends the tutorial.
+    static constexpr std::uint32_t FIRST_STAGE = 101;
+    static constexpr std::int64_t GOLD_BEFORE = 100;
+
+    void SetUp() override {
+        run_end_test::SetUp();
+        logic::help::save_data::getInstance().load();
+    }
+    void TearDown() override {
+        rt::store_commit::set_step_gate({});
+        run_end_test::TearDown();
+    }
+
+    // A player with gold and no star anywhere, every store written.
+    void start_afresh() {
+        for (const auto& entry : std::filesystem::directory_iterator(storage_))
+            if (entry.path().filename() != "cache") std::filesystem::remove_all(entry.path());
+        logic::help::help_manager::getInstance().reset();
+        logic::dress_room::full_set::info::full_set_info_manager::getInstance().reset();
+        stage_info_manager::getInstance().reset(true);
+        world_info_manager::getInstance().reset(true);
+        logic::user::user_data::getInstance().set_gold(GOLD_BEFORE);
+        settled_run::stage_setup setup;
+        setup.index = FIRST_STAGE;
+        setup.level = 1;
+        run_.use_stage(setup);
+        logic::stage_data::save_data::getInstance().save();
+    }
+
+    bool book_three_stars() {
+        const auto& result = run_.settle(settled_run::THREE_STAR_SCORE + 20, 40);
+        gold_won_ = result.total_gold();
+        return games().send_game_end(1, 1, 0, &result, 1, "", 5);
+    }
+
+    static booked read_back() {
+        struct stored : logic::user::save_data_pattern {
+            explicit stored(const char* in_name) : save_data_pattern(in_name) {}
+            using save_data_pattern::read_object;
+        };
+        booked found;
+        const auto user = stored(logic::user::save_data::DATA_NAME).read_object();
+        if (user) found.gold = (*user)["i"].value("gold", -1);
+        if (const auto help = stored(logic::help::save_data::DATA_NAME).read_object()) {
+            const auto tutorial = logic::help::help_enum::TYPE_TUTORIAL_COMPLETE;
+            for (const auto& [position, type] : help->items())
+                if (type == static_cast<std::uint32_t>(logic::help::to_number(tutorial))) found.tutorial_done = true;
+        }
+        if (const auto world = stored(logic::world::save_data::DATA_NAME).read_object())
+            found.world_stars = (*world)["world_info"]["0"].value("star", -1);
+        if (const auto stage = stored(logic::stage_data::save_data::DATA_NAME).read_object()) {
+            const auto& results = (*stage)["stage_info"];
+            const std::string key = std::to_string(FIRST_STAGE);
+            found.stage_stars = results.contains(key) ? results[key].value("star", -1) : 0;
+        }
+        return found;
+    }
+
+    // The start-up reading of the stage and world stores.
+    static void load_progress() {
+        stage_info_manager::getInstance().reset(false);
+        world_info_manager::getInstance().reset(false);
+        logic::stage_data::save_data::getInstance().load();
+        logic::world::save_data::getInstance().load();
+        world_info_manager::getInstance().repair_stars_from_stages();
+    }
+
+    booked before() const { return {GOLD_BEFORE, false, 0, 0}; }
+    booked after() const { return {GOLD_BEFORE + gold_won_, true, 3, 3}; }
+
+    settled_run run_;
+    std::int64_t gold_won_ = 0;
+};
+
+TEST_F(booking_test, a_kill_at_any_write_of_the_booking_leaves_all_of_it_or_none) {
+    // How many writes a whole booking makes.
+    start_afresh();
+    std::size_t writes = 0;
+    rt::store_commit::set_step_gate([&writes] { return ++writes, true; });
+    ASSERT_TRUE(book_three_stars());
+    ASSERT_EQ(read_back(), after());
+    EXPECT_GE(writes, 6u) << "the journal, at least four stores, the journal's removal";
+
+    for (std::size_t written = 0; written <= writes; ++written) {
+        SCOPED_TRACE("killed after write " + std::to_string(written));
+        rt::store_commit::set_step_gate({});
+        start_afresh();
+        // The process dies after that many writes: nothing more reaches the disk.
+        std::size_t left = written;
+        rt::store_commit::set_step_gate([&left] { return left > 0 && (--left, true); });
+        ASSERT_TRUE(book_three_stars());
+        rt::store_commit::set_step_gate({});
+        EXPECT_EQ(read_back(), written == 0 ? before() : after());
+
+        // Winning the stage again after the restart books no star twice.
+        load_progress();
+        settled_run::stage_setup setup;
+        setup.index = FIRST_STAGE;
+        setup.level = 1;
+        setup.prev_stars = stage_info_manager::getInstance().get_star(FIRST_STAGE);
+        run_.use_stage(setup);
+        ASSERT_TRUE(book_three_stars());
+        EXPECT_EQ(read_back().world_stars, 3);
+        EXPECT_EQ(read_back().stage_stars, 3);
+    }
+}
+
+TEST_F(booking_test, an_unwritable_folder_keeps_the_whole_booking_for_the_retry_and_tells) {
+    start_afresh();
+    int told = 0;
+    rt::local_store::set_write_failure_handler([&told] { ++told; });
+    // What a folder that cannot be written does to every write, root or not.
+    std::vector<std::filesystem::path> blocked;
+    for (const char* name : {"user_data", "help_data", "world_data", "stage_data", "heart_data"})
+        blocked.push_back(rt::temporary_path_for(storage_ / (std::string(name) + ".json")));
+    blocked.push_back(rt::temporary_path_for(storage_ / rt::store_commit::JOURNAL_FILENAME));
+    for (const auto& path : blocked) std::filesystem::create_directory(path);
+
+    ASSERT_TRUE(book_three_stars());
+    EXPECT_EQ(world_info_manager::getInstance().get_data(0)->star(), 3u) << "the run shows what it won";
+    EXPECT_EQ(read_back(), before()) << "nothing reached the disk";
+    EXPECT_TRUE(rt::local_store::has_unsaved());
+    loop_.step_ms(20);
+    EXPECT_EQ(told, 1);
+
+    for (const auto& path : blocked) std::filesystem::remove(path);
+    ASSERT_TRUE(rt::local_store::retry_unsaved());
+    EXPECT_EQ(read_back(), after());
+    rt::local_store::set_write_failure_handler({});
+}
+
+TEST_F(booking_test, a_world_total_that_disagrees_with_its_stages_is_mended_on_load) {
+    start_afresh();
+    // What an older build's kill between its store writes left: the world's
+    // stars booked, the stage's not.
+    world_info_manager::getInstance().get_data(0)->set_star(3);
+    ASSERT_EQ(read_back().world_stars, 3);
+    ASSERT_EQ(read_back().stage_stars, 0);
+
+    load_progress();
+    EXPECT_EQ(world_info_manager::getInstance().get_data(0)->star(), 0u);
+    EXPECT_EQ(read_back().world_stars, 0) << "the mended total is saved";
+    settled_run::stage_setup setup;
+    setup.index = FIRST_STAGE;
+    setup.level = 1;
+    run_.use_stage(setup);
+    ASSERT_TRUE(book_three_stars());
+    EXPECT_EQ(read_back().world_stars, 3) << "not 6";
 }
 
 }  // namespace

@@ -156,6 +156,80 @@ TEST_F(local_store_test, a_sync_left_pending_by_a_replaced_loop_does_not_stop_la
     EXPECT_FALSE(user.sync_pending());
 }
 
+TEST_F(local_store_test, a_group_writes_its_records_together_when_it_closes) {
+    save_level(1);
+    test_io::temp_dir other;
+    rt::local_store user("user_data", dir_.path());
+    rt::local_store world("world_data", dir_.path());
+    rt::local_store elsewhere("heart_data", other.path());
+    {
+        // Named with a trailing separator, the directory is still the records' own.
+        rt::local_store::group booking(dir_.path() / "");
+        user.set("c_l", 2);
+        EXPECT_TRUE(user.flush()) << "held for the group";
+        world.set("star", 3);
+        EXPECT_TRUE(world.flush());
+        {
+            rt::local_store::group inner(dir_.path());
+            user.set("c_l", 4);
+            EXPECT_TRUE(user.flush());
+            EXPECT_TRUE(inner.commit()) << "a joined group leaves the writing to the outer one";
+        }
+        ASSERT_TRUE(elsewhere.flush());
+        EXPECT_TRUE(std::filesystem::exists(other / "heart_data.json")) << "another directory is written at once";
+        EXPECT_EQ(1, stored_level());
+        EXPECT_FALSE(std::filesystem::exists(dir_ / "world_data.json"));
+    }
+    EXPECT_EQ(4, stored_level()) << "the newest text of each record";
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "world_data.json"));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / rt::store_commit::JOURNAL_FILENAME));
+
+    // Once committed, the group gathers no more.
+    {
+        rt::local_store::group early(dir_.path());
+        user.set("c_l", 5);
+        ASSERT_TRUE(user.flush());
+        EXPECT_TRUE(early.commit());
+        EXPECT_EQ(5, stored_level());
+        user.set("c_l", 6);
+        ASSERT_TRUE(user.flush());
+        EXPECT_EQ(6, stored_level());
+    }
+    EXPECT_EQ(6, stored_level());
+}
+
+TEST_F(local_store_test, records_that_cannot_be_written_are_told_once_and_written_again_on_retry) {
+    int told = 0;
+    rt::local_store::set_write_failure_handler([&told] { ++told; });
+    save_level(1);
+    const auto blocked = rt::temporary_path_for(dir_ / "user_data.json");
+    std::filesystem::create_directory(blocked);
+    rt::local_store user("user_data", dir_.path());
+    user.set("c_l", 2);
+    EXPECT_FALSE(user.flush());
+    user.set("c_l", 3);
+    EXPECT_FALSE(user.flush());
+    EXPECT_TRUE(rt::local_store::has_unsaved());
+    EXPECT_EQ(told, 0) << "told in a later turn, not inside the flush";
+    loop_.step_ms(20);
+    EXPECT_EQ(told, 1) << "two failures, one message";
+    EXPECT_FALSE(user.flush());
+    loop_.step_ms(20);
+    EXPECT_EQ(told, 1) << "not again before the player's retry";
+
+    EXPECT_FALSE(rt::local_store::retry_unsaved());
+    loop_.step_ms(20);
+    EXPECT_EQ(told, 2) << "a retry that fails again is told again";
+
+    std::filesystem::remove(blocked);
+    EXPECT_TRUE(rt::local_store::retry_unsaved());
+    EXPECT_FALSE(rt::local_store::has_unsaved());
+    EXPECT_EQ(3, stored_level()) << "the newest text";
+    loop_.step_ms(20);
+    EXPECT_EQ(told, 2);
+    rt::local_store::set_write_failure_handler({});
+}
+
 TEST_F(local_store_test, the_default_directory_is_the_storage_root) {
     rt::file_roots::current().set_storage_dir(dir_ / "storage");
     rt::local_store store("heart_data");

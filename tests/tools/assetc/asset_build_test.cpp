@@ -83,7 +83,8 @@ TEST_F(asset_build_test, makes_the_application_directory) {
     ASSERT_TRUE(run(error)) << error;
 
     EXPECT_EQ(archive_names(app("resource.zip")),
-              (std::set<std::string>{"data/kolly_stage.json", "data/kolly_stage_e.json", "data/kolly_world.json",
+              (std::set<std::string>{"archive_manifest.json", "data/kolly_stage.json", "data/kolly_stage_e.json",
+                                     "data/kolly_world.json",
                                      "data/kolly_world_e.json", "images/atf/outgame.atf",
                                      "images/atlas/outgame.png", "images/atlas/outgame.xml",
                                      "images/skeleton_anim/hop/hop.pack", "particle/star/particle.pex"}));

@@ -1,6 +1,8 @@
 #include "logic/world/info/world_info_manager.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "common_lib/owner/owners.h"
 #include "logic/stage_data/info/stage_info_manager.h"
@@ -8,6 +10,8 @@
 #include "logic/world/data/world_data.h"
 #include "logic/world/local_data.h"
 #include "logic/world/save_data.h"
+#include "runtime/device/device_log.h"
+#include "runtime/io/local_store.h"
 
 namespace logic::world::info {
 
@@ -81,6 +85,28 @@ std::uint32_t world_info_manager::total_star() const {
     for (const auto& [index, record] : data_)
         if (record.level() <= TOTAL_STAR_MAX_LEVEL) sum += record.star();
     return sum < UINT32_MAX ? static_cast<std::uint32_t>(sum) : UINT32_MAX;
+}
+
+bool world_info_manager::repair_stars_from_stages() {
+    stage_data::info::stage_info_manager& stages = stage_data::info::stage_info_manager::getInstance();
+    // However many worlds change, the store is written once.
+    rt::local_store::group repair;
+    bool changed = false;
+    for (const std::unique_ptr<data::world_data>& row : local_data::getInstance().data()) {
+        if (row->index() < 0 || row->stage_count() == 0) continue;
+        std::uint64_t sum = 0;
+        for (const std::unique_ptr<connection_data>& stage : row->connect_data().nodes())
+            if (stage->index() >= 0) sum += stages.get_star(static_cast<std::uint32_t>(stage->index()));
+        const std::uint32_t stars = sum < UINT32_MAX ? static_cast<std::uint32_t>(sum) : UINT32_MAX;
+        world_info_data* record = get_data(static_cast<std::uint32_t>(row->index()));
+        if (record->star() == stars) continue;
+        rt::device_log::write("[world_info]world " + std::to_string(row->index()) + " held " +
+                              std::to_string(record->star()) + " stars, its stages " + std::to_string(stars) +
+                              ": set to its stages'");
+        record->set_star(stars);
+        changed = true;
+    }
+    return changed;
 }
 
 }  // namespace logic::world::info

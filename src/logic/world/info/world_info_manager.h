@@ -48,6 +48,13 @@ public:
     // The stars of the worlds up to TOTAL_STAR_MAX_LEVEL, which the costume
     // challenges count.
     std::uint32_t total_star() const;
+    // A world's stars are the sum of its stages' stars: where a record
+    // disagrees with the stage results (written apart from them by an older
+    // build, or changed behind the game's back), it takes the sum, and the
+    // store is saved once. Worlds without a row in the world table or
+    // without stages keep theirs. True when a record changed. Needs the
+    // tables and the stage store.
+    bool repair_stars_from_stages();
 
     const std::map<std::uint32_t, world_info_data>& data() const { return data_; }
 

@@ -7,6 +7,7 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/network/http_connect.h"
 #include "runtime/events/payload.h"
+#include "runtime/io/local_store.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -31,6 +32,10 @@ void start_up_popups::install() {
     logic::network::http_connect::getInstance().set_network_error_popup(
         [](std::function<void()> in_retry) { show_network_error(std::move(in_retry)); },
         [] { hide_network_error(); });
+    // Progress that cannot be saved would be gone after a restart: the
+    // player hears of it, and the button tries the unsaved records again.
+    rt::local_store::set_write_failure_handler(
+        [] { show_file_write_failure([] { rt::local_store::retry_unsaved(); }); });
 }
 
 bool start_up_popups::show_network_error(std::function<void()> in_retry) {

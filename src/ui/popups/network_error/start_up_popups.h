@@ -3,7 +3,7 @@
 // the required update and the upload cover) and hands the request queue
 // and the resource update the way to open and close the network error;
 // the resource update also tells through it that its files could not be
-// written.
+// written, and so do the local stores, whenever a record cannot be saved.
 // Holds no state.
 #include <functional>
 
@@ -11,8 +11,8 @@ namespace ui::popups::network_error {
 
 class start_up_popups {
 public:
-    // Registers kinds 54, 57 and 85 and connects the request queue; called once
-    // when the program starts.
+    // Registers kinds 54, 57 and 85 and connects the request queue and the
+    // local stores' write failures; called once when the program starts.
     static void install();
     // Opens the network error with the function its button runs.
     static bool show_network_error(std::function<void()> in_retry);

@@ -30,6 +30,7 @@
 #include "stages/game/stage_field/field_fixture.h"
 #include "stages/game/tile/tile_list.h"
 #include "ui/popups/built_art.h"
+#include "ui/popups/common/common_popup.h"
 
 namespace field_test {
 namespace {
@@ -114,6 +115,52 @@ TEST_F(stage_field_build_test, atlases_already_in_build_at_once_but_the_run_stil
     EXPECT_FALSE(playing());
     ASSERT_TRUE(frames_until(playing, 60));
     EXPECT_GE(rt::loop::current().time().now_ms() - start, stages::game::stage_field::LOADING_TUTO_MIN_MS);
+}
+
+TEST_F(stage_field_build_test, a_board_atlas_gone_or_damaged_stops_the_build_on_the_repair_popup_until_unpacked_again) {
+    // The board's sheet, in the form this build reads.
+    const fs::path sheet = dirs_.cache() / (conf::is_mobile() ? "images/atf/tile.atf" : "images/atlas/tile.png");
+    const std::string good = kolu_test::resource_dirs::read(sheet);
+    ASSERT_FALSE(good.empty());
+    // The sheet as a kill or a bad block leaves it: its header, then garbage.
+    std::string damaged = good.substr(0, good.size() / 2);
+    for (std::size_t i = 64; i < damaged.size(); i += 7) damaged[i] = static_cast<char>(damaged[i] ^ 0x5a);
+    const std::pair<const char*, std::function<void()>> spoils[] = {
+        {"gone", [&] { fs::remove(sheet); }},
+        {"damaged", [&] { kolu_test::resource_dirs::write(sheet, damaged); }},
+    };
+    // The resource update as the program runs it: the archive unpacked again.
+    int unpackings = 0;
+    rt::subscription updater = logic::game::game_bus::getInstance().add_listener(
+        logic::game::game_enum::EVENT_UPDATE_DATA, [&](rt::event&) {
+            ++unpackings;
+            kolu_test::resource_dirs::write(sheet, good);
+            logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_COMPLETE_UPDATE_DATA);
+        });
+    for (const auto& [what, spoil] : spoils) {
+        SCOPED_TRACE(what);
+        spoil();
+        screens()->hold_loading_tuto();
+        ASSERT_TRUE(screens()->change_stage(stage_enum::ID_FIELD));
+        std::shared_ptr<ui::popups::common::common_popup> message;
+        ASSERT_TRUE(frames_until([&] {
+            message = find_popup<ui::popups::common::common_popup>();
+            return message && message->visible() && 0 == message->tween_state();
+        }, 600));
+        frames(300);
+        EXPECT_FALSE(field()->loaded_normal()) << "no board is built without its pictures";
+        EXPECT_FALSE(has_atlas("tile"));
+        EXPECT_EQ(unpackings, 0) << "the player's button unpacks the archive";
+
+        const rt::rect box = message->button_of(ui::popups::common::common_popup::BTN_CONFIRM)->bounds_in(
+            &phone_.app().stage());
+        phone_.app().tap_px(box.x + box.width / 2, box.y + box.height / 2);
+        ASSERT_TRUE(frames_until(playing, 900));
+        EXPECT_EQ(unpackings, 1);
+        EXPECT_TRUE(all_game_atlases());
+        unpackings = 0;
+        leave();
+    }
 }
 
 TEST_F(stage_field_build_test, leaving_destroys_the_visit_and_the_next_visit_builds_from_nothing) {

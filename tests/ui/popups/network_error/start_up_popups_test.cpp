@@ -12,6 +12,8 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "runtime/io/file_roots.h"
+#include "runtime/io/file_write.h"
+#include "runtime/io/local_store.h"
 #include "runtime/app/app.h"
 #include "runtime/text/fonts.h"
 #include "ui/popup/gpu/popup_enums.h"
@@ -52,6 +54,16 @@ public:
             auto p = on_error_layer<T>();
             return p && p->visible() && 0 == p->tween_state();
         });
+    }
+    // The common popup once it has popped in; none when it does not show.
+    std::shared_ptr<common::common_popup> shown_common_popup() {
+        std::shared_ptr<common::common_popup> popup;
+        const bool shown = frames_until([&] {
+            auto holder = layer(layer_enum::LAYER_COMMON_POPUP);
+            popup = holder->num_children() ? std::dynamic_pointer_cast<common::common_popup>(holder->child_at(0)) : nullptr;
+            return popup && popup->visible() && 0 == popup->tween_state();
+        });
+        return shown ? popup : nullptr;
     }
     void tap_on(const rt::display_object& in_object) {
         const rt::rect box = in_object.bounds_in(&phone_.app().stage());
@@ -126,17 +138,36 @@ TEST_F(start_up_popups_test, the_update_popup_stays_up_under_every_press) {
 TEST_F(start_up_popups_test, files_that_cannot_be_written_are_told_as_such_and_the_button_retries) {
     int retries = 0;
     ASSERT_TRUE(start_up_popups::show_file_write_failure([&] { ++retries; }));
-    std::shared_ptr<common::common_popup> popup;
-    ASSERT_TRUE(frames_until([&] {
-        auto holder = layer(layer_enum::LAYER_COMMON_POPUP);
-        popup = holder->num_children() ? std::dynamic_pointer_cast<common::common_popup>(holder->child_at(0)) : nullptr;
-        return popup && popup->visible() && 0 == popup->tween_state();
-    }));
+    std::shared_ptr<common::common_popup> popup = shown_common_popup();
+    ASSERT_NE(popup, nullptr);
     const auto& lang = logic::lang::lang_manager::getInstance();
     EXPECT_EQ(popup->message()->text(), lang.get_text(logic::lang::lang_enum::TXT_FILE_WRITE_FAIL));
     EXPECT_NE(popup->message()->text(), lang.get_text(logic::lang::lang_enum::TXT_NETWORK_UNSTABLE));
     tap_on(*popup->button_of(common::common_popup::BTN_CONFIRM));
     EXPECT_EQ(retries, 1);
+}
+
+TEST_F(start_up_popups_test, a_store_that_cannot_be_written_tells_the_player_and_the_button_writes_it_again) {
+    const std::filesystem::path storage = root_ / "storage";
+    std::filesystem::create_directories(storage);
+    rt::local_store stars("stage_data", storage);
+    stars.set("star", 3);
+    // Its folder cannot be written for now.
+    const std::filesystem::path blocked = rt::temporary_path_for(stars.record_path());
+    std::filesystem::create_directory(blocked);
+    ASSERT_FALSE(stars.flush());
+    std::shared_ptr<common::common_popup> popup = shown_common_popup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->message()->text(),
+              logic::lang::lang_manager::getInstance().get_text(logic::lang::lang_enum::TXT_FILE_WRITE_FAIL));
+    EXPECT_FALSE(std::filesystem::exists(stars.record_path()));
+
+    std::filesystem::remove(blocked);
+    tap_on(*popup->button_of(common::common_popup::BTN_CONFIRM));
+    EXPECT_FALSE(rt::local_store::has_unsaved());
+    rt::local_store again("stage_data", storage);
+    ASSERT_TRUE(again.load());
+    EXPECT_EQ(again.get("star"), 3);
 }
 
 }  // namespace
