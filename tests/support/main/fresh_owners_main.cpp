@@ -9,6 +9,7 @@
 #include "conf.h"
 #include "runtime/anim/juggler.h"
 #include "runtime/display/asset_registry.h"
+#include "runtime/io/file_roots.h"
 #include "runtime/skeleton/skeleton_factory.h"
 #include "runtime/text/fonts.h"
 
@@ -22,7 +23,9 @@ class fresh_owners : public ::testing::EmptyTestEventListener {
         rt::skeleton_factory::main().clear();
         rt::asset_registry::main().clear();
         rt::fonts::current().clear();
-        // The settings are read afresh on their next use, as at a start.
+        // The folders, and the settings read from them on their next use, as
+        // at a start.
+        rt::file_roots::current() = rt::file_roots();
         conf::forget_settings();
     }
 };
