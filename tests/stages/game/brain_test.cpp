@@ -222,22 +222,23 @@ struct opening_case {
     std::uint32_t base_type;
     bool again;
     bool trial_set;
-    brain::play_state* opening;
+    // Each run has its own play states, so the expected one is asked for inside the run.
+    brain::play_state* (*opening)();
 };
 
 TEST_F(brain_test, the_opening_follows_the_kind_of_run) {
     const std::vector<opening_case> cases = {
         {"a first run", stage_data_enum::BASE_TYPE_DISTANCE, false, false,
-         &ready::state_ready_chaser_appear::getInstance()},
+         []() -> brain::play_state* { return &ready::state_ready_chaser_appear::getInstance(); }},
         {"a run started again", stage_data_enum::BASE_TYPE_TIME, true, false,
-         &ready::state_ready_running_appear::getInstance()},
+         []() -> brain::play_state* { return &ready::state_ready_running_appear::getInstance(); }},
         {"a costume trial", stage_data_enum::BASE_TYPE_TRIAL, false, true,
-         &ready::state_ready_running_appear::getInstance()},
-        {"a chase", stage_data_enum::BASE_TYPE_CHASE, false, false, &chase::state_ready_chase_zizi_idle::getInstance()},
+         []() -> brain::play_state* { return &ready::state_ready_running_appear::getInstance(); }},
+        {"a chase", stage_data_enum::BASE_TYPE_CHASE, false, false, []() -> brain::play_state* { return &chase::state_ready_chase_zizi_idle::getInstance(); }},
         {"a chase started again", stage_data_enum::BASE_TYPE_CHASE, true, false,
-         &chase::state_ready_chase_running_appear::getInstance()},
+         []() -> brain::play_state* { return &chase::state_ready_chase_running_appear::getInstance(); }},
         {"a chase in a costume trial keeps the chase opening", stage_data_enum::BASE_TYPE_CHASE, false, true,
-         &chase::state_ready_chase_zizi_idle::getInstance()},
+         []() -> brain::play_state* { return &chase::state_ready_chase_zizi_idle::getInstance(); }},
     };
     auto& sets = logic::dress_room::full_set::full_set_manager::getInstance();
     for (const auto& each : cases) {
@@ -250,7 +251,7 @@ TEST_F(brain_test, the_opening_follows_the_kind_of_run) {
         if (each.trial_set) sets.set_trial(0);
         EXPECT_TRUE(controller.set_start_game_state());
         sets.reset_trial();
-        EXPECT_EQ(each.opening, controller.state_machine()->current_state()) << each.name;
+        EXPECT_EQ(each.opening(), controller.state_machine()->current_state()) << each.name;
         EXPECT_TRUE(run.is_game_start()) << each.name;
         EXPECT_TRUE(controller.is_ready_mode()) << each.name;
         EXPECT_TRUE(controller.is_survival_ready_mode()) << each.name;
