@@ -29,7 +29,8 @@ private:
         double hero_start_pos_y;
         double tile_list_start_y;
     };
-    static inline layout_sizes layout_{.width = 0,
+    // The sizes before the start-up has measured the screen.
+    static constexpr layout_sizes UNMEASURED_LAYOUT{.width = 0,
                                        .height = 0,
                                        .resolution_ratio = 1,
                                        .resolution_ratio_pc = 1,
@@ -41,6 +42,7 @@ private:
                                        .a_frame_sec = 0,
                                        .hero_start_pos_y = 0,
                                        .tile_list_start_y = 206};
+    static inline layout_sizes layout_ = UNMEASURED_LAYOUT;
 
 public:
     static constexpr int NULL_INDEX = 999;
@@ -121,6 +123,9 @@ public:
 
     // Sizes set once by the start-up from the screen (design units unless
     // said), read-only everywhere else; tests set them through init_layout too.
+    // Back to the sizes before any start-up measured a screen (a test program
+    // starts each case so).
+    static void forget_layout() { layout_ = UNMEASURED_LAYOUT; }
     static inline const double& WIDTH = layout_.width;
     static inline const double& HEIGHT = layout_.height;
     static inline const double& RESOLUTION_RATIO = layout_.resolution_ratio;

@@ -17,6 +17,8 @@ std::vector<std::uint8_t> file_bytes(const std::string& in_path) {
 
 TEST(fonts, registration_fails_for_missing_files_and_non_fonts) {
     auto& f = rt::fonts::current();
+    // Start from no faces: another case of this program may have registered one.
+    f.clear();
     EXPECT_FALSE(f.register_file("nanumgothic", "/no/such/font.ttf"));
     EXPECT_FALSE(f.register_bytes("nanumgothic", {1, 2, 3, 4}));
     EXPECT_FALSE(f.register_pack({'K', 'F', 'P', 'K'}));

@@ -7,6 +7,7 @@
 
 #include "common_lib/owner/owners.h"
 #include "conf.h"
+#include "logic/enums.h"
 #include "runtime/anim/juggler.h"
 #include "runtime/display/asset_registry.h"
 #include "runtime/io/file_roots.h"
@@ -27,6 +28,8 @@ class fresh_owners : public ::testing::EmptyTestEventListener {
         // at a start.
         rt::file_roots::current() = rt::file_roots();
         conf::forget_settings();
+        // The screen sizes the case's start-up measured.
+        logic::enums::forget_layout();
     }
 };
 
