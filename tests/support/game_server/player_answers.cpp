@@ -138,7 +138,7 @@ std::string player_answers::on_progress(const game_server_request& in_request) {
 void player_answers::on_game_start(const game_server_request& in_request) {
     std::lock_guard lock(mutex_);
     auto it = players_.find(field(in_request, "uid"));
-    if (it != players_.end()) ++it->second.progress.play_count;
+    if (it != players_.end()) it->second.progress.count_start(in_request);
 }
 
 bool player_answers::nickname_taken(const std::string& in_nickname, const std::string& in_by_uid) const {
