@@ -10,6 +10,7 @@
 #include "logic/network/PacketIDManager.h"
 #include "logic/user/player_request.h"
 #include "logic/util/answer_reader.h"
+#include "logic/util/server_bounds.h"
 
 namespace logic::heart {
 
@@ -21,10 +22,6 @@ using network::PacketIDManager;
 using user::player_request;
 
 game::game_connect_manager& batches() { return game::game_connect_manager::getInstance(); }
-
-bool is_count(const std::optional<std::int64_t>& in_value) {
-    return in_value && 0 <= *in_value && std::numeric_limits<std::uint32_t>::max() >= *in_value;
-}
 
 }  // namespace
 
@@ -62,14 +59,17 @@ void heart_connector_manager::send_update(bool in_is_reask) {
 
 void heart_connector_manager::on_update_heart_ans(const std::vector<std::string>& in_answer, bool in_is_reask) {
     const util::answer_reader answer(in_answer);
-    const auto count = answer.to_int(1);
-    const auto max_count = answer.to_int(2);
-    const auto time = answer.to_int(3);
-    const auto unlimited_time = answer.to_int(4);
-    // A short or malformed answer would read as 0 hearts in 0 slots: the
-    // record keeps what it has.
-    if (!is_count(count) || !is_count(max_count) || !time || !unlimited_time) {
-        log::log::getInstance().print_trace(TAG, "update_heart_req answer ignored: not four numbers");
+    using util::server_bounds::MAX_COUNT;
+    const auto count = answer.to_int_in(1, 0, MAX_COUNT);
+    // No purchase reaches more slots; the seconds since the last refill
+    // cannot be negative.
+    const auto max_count = answer.to_int_in(2, 0, heart_manager::MAX_SLOT);
+    const auto time = answer.to_int_in(3, 0, MAX_COUNT);
+    const auto unlimited_time = answer.to_int_in(4, std::numeric_limits<std::int64_t>::min(), MAX_COUNT);
+    // A short, malformed or out-of-range answer would read as 0 hearts in 0
+    // slots or as an absurd record: the record keeps what it has.
+    if (!count || !max_count || !time || !unlimited_time) {
+        log::log::getInstance().print_trace(TAG, "update_heart_req answer ignored: not four numbers in range");
         return;
     }
     applying_ = in_is_reask ? applying::reask_answer : applying::answer;
