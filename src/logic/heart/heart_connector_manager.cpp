@@ -1,5 +1,6 @@
 #include "logic/heart/heart_connector_manager.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -73,8 +74,11 @@ void heart_connector_manager::on_update_heart_ans(const std::vector<std::string>
         return;
     }
     applying_ = in_is_reask ? applying::reask_answer : applying::answer;
-    heart_manager::getInstance().set_info(static_cast<std::uint32_t>(*count), static_cast<std::uint32_t>(*max_count),
-                                          *time, *unlimited_time);
+    // Hearts a run booked while the server never took its end stay the
+    // player's until the next sync uploads them.
+    const std::int64_t unsent = game::game_connect_manager::getInstance().unsent_rewards().heart;
+    heart_manager::getInstance().set_info(static_cast<std::uint32_t>(std::min(*count + unsent, MAX_COUNT)),
+                                          static_cast<std::uint32_t>(*max_count), *time, *unlimited_time);
     applying_ = applying::none;
 }
 

@@ -73,7 +73,10 @@ void user_connect_manager::onGetMyInfoAns(const std::vector<std::string>& in_ans
     // changes nothing.
     if (!gold || !ruby || !full_set || !exp) return;
     user_data& user = user_data::getInstance();
-    user.load_from_server(*gold, *ruby, *answer.text(5));
+    // Gold the server has not been told of yet (a run whose end it never
+    // took) stays the player's until the next sync uploads it.
+    user.load_from_server(*gold + game::game_connect_manager::getInstance().unsent_rewards().gold, *ruby,
+                          *answer.text(5));
     worn_full_set& worn = worn_full_set::getInstance();
     const auto set = static_cast<std::uint32_t>(*full_set);
     worn.set_exp(set, *exp);
