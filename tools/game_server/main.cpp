@@ -5,7 +5,8 @@
 // the hearts and booster items, the player's progress that the world map's
 // sync and basic-info batches upload and read back, and a stage played
 // online (its start, its play count and its end, which books gold,
-// experience, stars, best scores and hearts), from an in-memory player
+// experience, stars, best scores and hearts; the revival and the stage
+// pass of a lost run are refused, as it sells nothing), from an in-memory player
 // record (lost when it ends), and answers every other packet 404, as an
 // unknown handler would, naming it on standard error.
 //

@@ -4,7 +4,8 @@
 // nickname), the account popups, the maintenance and version checks, the
 // player's name and options, and the player's progress that the sync and
 // basic-info batches upload and read back and that a run played online
-// books (player_progress). Packets it does not serve are left to the
+// books (player_progress); the purchases of a lost run (a revival, a stage
+// pass) it refuses, as it sells nothing. Packets it does not serve are left to the
 // server's scripted or default answers. The record starts empty and lives
 // as long as this object; install it on a server it outlives.
 #include <cstdint>
