@@ -2,10 +2,13 @@
 // online road by hand and for recording server answers. It is a test and
 // development tool, not part of the game: it serves on 127.0.0.1 only,
 // answers the packets of the login road, the account and option popups,
-// the hearts and booster items and the player's progress that the world
-// map's sync and basic-info batches upload and read back, from an in-memory
-// player record (lost when it ends), and answers every other packet 404, as
-// an unknown handler would.
+// the hearts and booster items, the player's progress that the world map's
+// sync and basic-info batches upload and read back, and a stage played
+// online (its start, its play count and its end, which books gold,
+// experience, stars, best scores and hearts; the revival and the stage
+// pass of a lost run are refused, as it sells nothing), from an in-memory player
+// record (lost when it ends), and answers every other packet 404, as an
+// unknown handler would, naming it on standard error.
 //
 //   kolu_game_server [--port N] [--settings FILE] [--client-version X.Y.Z]
 //
@@ -82,7 +85,7 @@ int main(int in_argc, char** in_argv) {
         std::cerr << "kolu_game_server: cannot listen on 127.0.0.1:" << chosen.port << "\n";
         return 1;
     }
-    server.keep_hearts();
+    // The hearts are each player's own, in the record.
     server.keep_items();
     players.install(server, [](const kolu_test::game_server_request& in_request, const std::string& in_answer) {
         std::cout << in_request.packet << '\t' << in_answer << std::endl;

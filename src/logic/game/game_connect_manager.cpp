@@ -5,6 +5,10 @@
 
 #include "common_lib/event/common_event.h"
 #include "common_lib/owner/owners.h"
+#include "common_lib/stage/stage_abstract.h"
+#include "common_lib/stage/stage_enum.h"
+#include "common_lib/stage/stage_manager.h"
+#include "logic/EventIDManager.h"
 #include "loading/loading_manager.h"
 #include "logic/Session.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
@@ -34,6 +38,7 @@
 #include "logic/user/user_data.h"
 #include "logic/util/answer_reader.h"
 #include "logic/util/number_text.h"
+#include "logic/util/text_lookup.h"
 #include "logic/util/util.h"
 #include "logic/world/data/world_data.h"
 #include "logic/world/info/world_info_manager.h"
@@ -51,6 +56,13 @@ using util::answer_reader;
 
 bool send(const char* in_packet, rt::http_form in_fields, network::answer_callback in_callback = {}) {
     return network::http_connect::getInstance().send(in_packet, std::move(in_fields), std::move(in_callback), true);
+}
+
+// A run's start or end: the queue gives it up after a few failed tries.
+bool send_run_request(const char* in_packet, rt::http_form in_fields, network::answer_callback in_callback,
+                      network::give_up_callback in_on_give_up) {
+    return network::http_connect::getInstance().send_bounded(in_packet, std::move(in_fields), std::move(in_callback),
+                                                             std::move(in_on_give_up));
 }
 
 std::string db_idx_text() { return std::to_string(Session::getInstance().db_idx()); }
@@ -121,10 +133,29 @@ bool game_connect_manager::send_game_start(const run_stage* in_stage) {
     fields.add("stage_depth", std::to_string(in_stage->depth));
     fields.add("db_idx", db_idx_text());
     // The server spends the heart; its record is read back afterwards.
-    send(PacketIDManager::PACKET_GAME_START_REQ, std::move(fields), [](const std::vector<std::string>&) {
-        heart::heart_connector_manager::getInstance().send_update_heart_req();
-    });
+    send_run_request(
+        PacketIDManager::PACKET_GAME_START_REQ, std::move(fields),
+        [](const std::vector<std::string>&) { heart::heart_connector_manager::getInstance().send_update_heart_req(); },
+        [] { getInstance().on_game_start_given_up(); });
     return true;
+}
+
+// The run needs nothing from the start's answer: it goes on, and the
+// player may leave it for the map.
+void game_connect_manager::on_game_start_given_up() { tell_run_not_sent(true); }
+
+void game_connect_manager::tell_run_not_sent(bool in_back_to_map) {
+    Session::getInstance().show_error_popup(util::text_lookup::get("TXT_NETWORK_UNSTABLE"), [in_back_to_map] {
+        if (!in_back_to_map) return;
+        // A game screen still loading cannot be left: the run then goes on,
+        // and its pause popup leads back to the map.
+        using common_lib::stage::stage_enum;
+        const auto& screens = common_lib::stage::stage_manager::getInstance();
+        const auto field = screens->get_stage(stage_enum::ID_FIELD);
+        if (stage_enum::ID_FIELD == screens->current_stage_id() && field &&
+            common_lib::stage::stage_abstract::COMPLETE_LOAD == field->loading_state())
+            game_bus::dispatch_event(EventIDManager::BACK);
+    });
 }
 
 bool game_connect_manager::send_game_end(std::uint32_t in_world, std::int32_t in_stage_lv, std::uint32_t in_stage_depth,
@@ -145,7 +176,8 @@ bool game_connect_manager::send_game_end(std::uint32_t in_world, std::int32_t in
     const std::uint32_t stars = result.star_count();
     if (!is_online) user.set_gold(user.gold() + result.total_gold());
     check_stage_clear_first(result.prev_star_count(), stars, level);
-    if (!is_online) add_first_three_stars_heart(level, result);
+    const bool earns_heart = earns_first_three_stars_heart(level, result);
+    if (!is_online && earns_heart) heart::heart_manager::getInstance().add_heart_local(1, true);
     add_exp_to_worn_set(result.exp());
 
     log::log& trace = log::log::getInstance();
@@ -179,23 +211,46 @@ bool game_connect_manager::send_game_end(std::uint32_t in_world, std::int32_t in
     fields.add("additional_info", in_additional_info);
     fields.add("duration", std::to_string(in_duration));
     fields.add("db_idx", db_idx_text());
-    send(PacketIDManager::PACKET_GAME_END_REQ, std::move(fields), [](const std::vector<std::string>&) {
-        user::user_connect_manager::getInstance().send_my_info_req("play_game");
-        heart::heart_connector_manager::getInstance().send_update_heart_req();
-        logic::item::item_connect_manager::getInstance().send_get_item_req();
-    });
+    // What only the server books online, should it never take the upload;
+    // offline play has booked it all already.
+    const unsent_run_rewards server_part{static_cast<double>(result.total_gold()), earns_heart ? 1 : 0};
+    send_run_request(
+        PacketIDManager::PACKET_GAME_END_REQ, std::move(fields),
+        [](const std::vector<std::string>&) {
+            user::user_connect_manager::getInstance().send_my_info_req("play_game");
+            heart::heart_connector_manager::getInstance().send_update_heart_req();
+            logic::item::item_connect_manager::getInstance().send_get_item_req();
+        },
+        [is_online, server_part] {
+            if (is_online) getInstance().on_game_end_given_up(server_part);
+        });
     return true;
 }
 
-// Offline, the first three-star clear of a stage other than a tutorial
-// stage gives a heart, beyond the slots if need be; online the server does.
-void game_connect_manager::add_first_three_stars_heart(std::int32_t in_stage_lv,
-                                                       const stages::game::game_end_data& in_result) {
-    heart::heart_manager& hearts = heart::heart_manager::getInstance();
-    if (hearts.is_heart_free_state(in_stage_lv, true)) return;
-    if (stage_data::stage_data_manager::getInstance().is_tutorial_stage(in_stage_lv)) return;
-    if (3 != in_result.star_count() || 3 <= in_result.prev_star_count()) return;
-    hearts.add_heart_local(1, true);
+// The first three-star clear of a stage other than a tutorial stage gives
+// a heart, beyond the slots if need be.
+bool game_connect_manager::earns_first_three_stars_heart(std::int32_t in_stage_lv,
+                                                         const stages::game::game_end_data& in_result) {
+    if (heart::heart_manager::getInstance().is_heart_free_state(in_stage_lv, true)) return false;
+    if (stage_data::stage_data_manager::getInstance().is_tutorial_stage(in_stage_lv)) return false;
+    return 3 == in_result.star_count() && 3 > in_result.prev_star_count();
+}
+
+// The stars, best scores and experience are on the device already; the
+// gold and the heart are booked as offline play books them, kept over the
+// server's answers, and the next login's sync uploads them whatever the
+// counts say. The refreshes the answer would have asked for are not sent:
+// they would read back a record that lacks the run.
+void game_connect_manager::on_game_end_given_up(unsent_run_rewards in_rewards) {
+    user::user_data& user = user::user_data::getInstance();
+    if (0 < in_rewards.gold) user.set_gold(user.gold() + in_rewards.gold);
+    if (0 < in_rewards.heart)
+        heart::heart_manager::getInstance().add_heart_local(static_cast<std::uint32_t>(in_rewards.heart), true);
+    unsent_rewards_.gold += in_rewards.gold;
+    unsent_rewards_.heart += in_rewards.heart;
+    save_data::getInstance().set_sync_pending(true);
+    // The result form stays and leads back to the map itself.
+    tell_run_not_sent(false);
 }
 
 // Online and offline alike: the server keeps its own count.
@@ -358,6 +413,8 @@ void game_connect_manager::close_sync() {
     // A cover still building hides as soon as it is built.
     hide_data_transfer();
     sync_.is_received = true;
+    // The device's records, unsent runs included, are the server's now.
+    unsent_rewards_ = {};
     save_data::getInstance().set_sync_pending(false);
     raise(EVENT_RECEIVED_SYNC_ANS_PACKET);
 }

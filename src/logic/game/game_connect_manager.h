@@ -4,6 +4,14 @@
 // a login: the upload of local records (sync), the player's data (basic
 // info) and the game-wide tables (overall info).
 //
+// A run's start and its end are the only requests the queue gives up after
+// a few failed tries (everything else is resent until answered, so that no
+// upload or payment is lost): the run needs nothing from the start's
+// answer, and an end the server never took is booked on the device as
+// offline play books it, for the next sync to upload. The player is told
+// by a popup that leaves the screen usable: from a run in play its button
+// leads back to the map, over a result form it closes onto the form.
+//
 // The sync and basic-info batches close when every counted request has
 // been answered. Each counted request gets its own ticket when it counts
 // itself in, and only an answer carrying a ticket of the open batch counts
@@ -44,6 +52,14 @@ public:
     // One counted request of an open batch.
     using batch_ticket = std::uint64_t;
 
+    // What runs whose end the server never took booked on the device.
+    // The server's money and heart answers lack it, so it is added to them
+    // until the next sync has uploaded the device's records.
+    struct unsent_run_rewards {
+        double gold = 0;
+        std::int64_t heart = 0;
+    };
+
     static game_connect_manager& getInstance();
 
     // Runs: false when no stage is given or no heart is left; true once the
@@ -81,6 +97,8 @@ public:
     std::optional<batch_ticket> add_send_sync_packet_count();
     bool sub_send_sync_packet_count(std::optional<batch_ticket> in_ticket);
 
+    const unsent_run_rewards& unsent_rewards() const { return unsent_rewards_; }
+
     bool is_received_basic_info_packet() const { return basic_.is_received; }
     bool is_received_sync_ans_packet() const { return sync_.is_received; }
 
@@ -110,7 +128,15 @@ private:
     void run_sync();
     void close_sync();
     void hide_data_transfer();
-    void add_first_three_stars_heart(std::int32_t in_stage_lv, const stages::game::game_end_data& in_result);
+    // True when the run earns the first-three-star heart, which offline play
+    // books on the device and the server books online.
+    static bool earns_first_three_stars_heart(std::int32_t in_stage_lv, const stages::game::game_end_data& in_result);
+    void on_game_start_given_up();
+    // Books on the device what the server would have booked for a run's
+    // end it never took, and marks the sync as owed.
+    void on_game_end_given_up(unsent_run_rewards in_rewards);
+    // The error popup; its button leads back to the map from a run in play.
+    static void tell_run_not_sent(bool in_back_to_map);
     void add_exp_to_worn_set(std::uint32_t in_exp);
     // The first cleared run of the first stage ends the tutorial.
     void check_tutorial_complete(std::int32_t in_stage_lv, std::uint32_t in_star);
@@ -124,6 +150,7 @@ private:
     batch_state basic_;
     batch_state sync_;
     batch_ticket next_ticket_ = 0;
+    unsent_run_rewards unsent_rewards_;
 };
 
 }  // namespace logic::game

@@ -37,8 +37,9 @@ public:
     static constexpr const char* KEY_MSG_HEART_COUNT = "msg_heart_count";
     static constexpr const char* KEY_MSG_ITEM_COUNT = "msg_item_count";
     static constexpr const char* KEY_DID_SHOW_ACCOUNT_CHANGE_HELP = "did_show_account_change_help_popup";
-    // Set before the sync's first remove is sent, cleared when the sync
-    // closes: a login that finds it set redoes the sync first.
+    // Set before the sync's first remove is sent, and when a run's end was
+    // booked on the device because the server never took it; cleared when
+    // the sync closes: a login that finds it set runs the sync first.
     static constexpr const char* KEY_SYNC_PENDING = "sync_pending";
     // Set while a heart-message choice made before a login waits to be sent.
     static constexpr const char* KEY_MESSAGE_OPTION_PENDING = "message_option_pending";

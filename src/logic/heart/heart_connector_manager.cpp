@@ -1,5 +1,6 @@
 #include "logic/heart/heart_connector_manager.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "logic/network/PacketIDManager.h"
 #include "logic/user/player_request.h"
 #include "logic/util/answer_reader.h"
+#include "logic/util/server_bounds.h"
 
 namespace logic::heart {
 
@@ -23,10 +25,6 @@ using network::PacketIDManager;
 using user::player_request;
 
 game::game_connect_manager& batches() { return game::game_connect_manager::getInstance(); }
-
-bool is_count(const std::optional<std::int64_t>& in_value) {
-    return in_value && 0 <= *in_value && std::numeric_limits<std::uint32_t>::max() >= *in_value;
-}
 
 }  // namespace
 
@@ -61,19 +59,25 @@ void heart_connector_manager::send_update(bool in_is_reask) {
 
 void heart_connector_manager::on_update_heart_ans(const std::vector<std::string>& in_answer, bool in_is_reask) {
     const util::answer_reader answer(in_answer);
-    const auto count = answer.to_int(1);
-    const auto max_count = answer.to_int(2);
-    const auto time = answer.to_int(3);
-    const auto unlimited_time = answer.to_int(4);
-    // A short or malformed answer would read as 0 hearts in 0 slots: the
-    // record keeps what it has.
-    if (!is_count(count) || !is_count(max_count) || !time || !unlimited_time) {
-        log::log::getInstance().print_trace(TAG, "update_heart_req answer ignored: not four numbers");
+    using util::server_bounds::MAX_COUNT;
+    const auto count = answer.to_int_in(1, 0, MAX_COUNT);
+    // No purchase reaches more slots; the seconds since the last refill
+    // cannot be negative.
+    const auto max_count = answer.to_int_in(2, 0, heart_manager::MAX_SLOT);
+    const auto time = answer.to_int_in(3, 0, MAX_COUNT);
+    const auto unlimited_time = answer.to_int_in(4, std::numeric_limits<std::int64_t>::min(), MAX_COUNT);
+    // A short, malformed or out-of-range answer would read as 0 hearts in 0
+    // slots or as an absurd record: the record keeps what it has.
+    if (!count || !max_count || !time || !unlimited_time) {
+        log::log::getInstance().print_trace(TAG, "update_heart_req answer ignored: not four numbers in range");
         return;
     }
     applying_ = in_is_reask ? applying::reask_answer : applying::answer;
-    heart_manager::getInstance().set_info(static_cast<std::uint32_t>(*count), static_cast<std::uint32_t>(*max_count),
-                                          *time, *unlimited_time);
+    // Hearts a run booked while the server never took its end stay the
+    // player's until the next sync uploads them.
+    const std::int64_t unsent = game::game_connect_manager::getInstance().unsent_rewards().heart;
+    heart_manager::getInstance().set_info(static_cast<std::uint32_t>(std::min(*count + unsent, MAX_COUNT)),
+                                          static_cast<std::uint32_t>(*max_count), *time, *unlimited_time);
     applying_ = applying::none;
 }
 

@@ -1,6 +1,5 @@
 #include "logic/item/item_connect_manager.h"
 
-#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,6 +14,7 @@
 #include "logic/network/PacketIDManager.h"
 #include "logic/user/player_request.h"
 #include "logic/util/answer_reader.h"
+#include "logic/util/server_bounds.h"
 
 namespace logic::item {
 
@@ -30,8 +30,13 @@ logic::game::game_connect_manager& batches() { return logic::game::game_connect_
 void trace(const std::string& in_text) { logic::log::log::getInstance().print_trace(TAG, in_text); }
 
 std::optional<std::uint32_t> to_count(const std::optional<std::int64_t>& in_value) {
-    if (!in_value || 0 > *in_value || std::numeric_limits<std::uint32_t>::max() < *in_value) return std::nullopt;
+    if (!in_value) return std::nullopt;
     return static_cast<std::uint32_t>(*in_value);
+}
+
+// An element that is a count: a whole number from 0 to the counts' ceiling.
+std::optional<std::uint32_t> count_at(const logic::util::answer_reader& in_answer, std::size_t in_index) {
+    return to_count(in_answer.to_int_in(in_index, 0, logic::util::server_bounds::MAX_COUNT));
 }
 
 }  // namespace
@@ -55,15 +60,16 @@ void item_connect_manager::on_get_item_ans(const std::vector<std::string>& in_an
     const logic::util::answer_reader answer(in_answer);
     item_info_manager& table = item_info_manager::getInstance();
     // The whole answer is read before anything is applied. A pair without
-    // its count element sets 0; a pair whose index or count is no count
-    // (not a number, or negative) is left out, as is one naming no item.
+    // its count element sets 0, one naming no item is left out; a pair
+    // whose index or count is no count (not a number, negative or beyond
+    // the ceiling) refuses the whole answer, and the items stay as they are.
     std::map<std::uint32_t, std::uint32_t> counts;
     for (std::size_t i = 0; i + 1 < answer.size(); i += 2) {
-        const std::optional<std::uint32_t> index = to_count(answer.to_int(i + 1));
-        std::optional<std::uint32_t> count = i + 2 < answer.size() ? to_count(answer.to_int(i + 2)) : 0u;
+        const std::optional<std::uint32_t> index = count_at(answer, i + 1);
+        const std::optional<std::uint32_t> count = i + 2 < answer.size() ? count_at(answer, i + 2) : 0u;
         if (!index || !count) {
-            trace("get_item_req answer: pair " + std::to_string(i / 2) + " ignored");
-            continue;
+            trace("get_item_req answer refused: pair " + std::to_string(i / 2) + " is no count");
+            return;
         }
         if (table.get_info(*index)) counts.insert_or_assign(*index, *count);
     }
@@ -89,7 +95,7 @@ bool item_connect_manager::send_use_item_req(std::uint32_t in_index, std::int32_
 }
 
 void item_connect_manager::on_use_item_ans(const std::vector<std::string>& in_answer, std::int32_t in_stage_level) {
-    const std::optional<std::uint32_t> index = to_count(logic::util::answer_reader(in_answer).to_int(1));
+    const std::optional<std::uint32_t> index = count_at(logic::util::answer_reader(in_answer), 1);
     if (!index || !item_info_manager::getInstance().get_info(*index)) {
         trace("use_item_req answer ignored: no item index");
         return;

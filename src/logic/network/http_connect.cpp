@@ -83,6 +83,14 @@ bool http_connect::send(const std::string& in_packet, std::optional<rt::http_for
     return queue_request(in_packet, std::move(url), std::move(in_fields), std::move(in_callback), in_need_encrypt);
 }
 
+bool http_connect::send_bounded(const std::string& in_packet, rt::http_form in_fields, answer_callback in_callback,
+                                give_up_callback in_on_give_up) {
+    if (refuses(false)) return false;
+    std::string url = get_ip() + "/" + conf::domain_name() + "/handler/" + in_packet + ".php";
+    return queue_request(in_packet, std::move(url), std::move(in_fields), std::move(in_callback), true,
+                         std::move(in_on_give_up));
+}
+
 bool http_connect::send_with_url(const std::string& in_url, std::optional<rt::http_form> in_fields,
                                  answer_callback in_callback, bool in_need_encrypt, bool in_is_force) {
     if (refuses(in_is_force)) return false;
@@ -115,7 +123,7 @@ const std::string& http_connect::get_ip() {
 }
 
 bool http_connect::queue_request(std::string in_packet, std::string in_url, std::optional<rt::http_form> in_fields,
-                                 answer_callback in_callback, bool in_need_encrypt) {
+                                 answer_callback in_callback, bool in_need_encrypt, give_up_callback in_on_give_up) {
     auto loader = std::make_unique<rt::http_request>(client_);
     loader->set_url(in_url);
     loader->set_method(rt::http_method::post);
@@ -133,6 +141,7 @@ bool http_connect::queue_request(std::string in_packet, std::string in_url, std:
     loader->on_complete([this, id](const rt::http_response& in_response) { on_answer(id, in_response); });
     packet_vec_.push_back(std::make_unique<packet_data>(id, std::move(in_packet), std::move(in_url), std::move(loader),
                                                         std::move(in_fields), std::move(in_callback)));
+    packet_vec_.back()->set_give_up(std::move(in_on_give_up));
     send_internal();
     return true;
 }
@@ -210,6 +219,7 @@ void http_connect::show_error_popup(std::function<void()> in_fn) {
         attempt_failed_ = true;
         ++head_failures_;
     }
+    if (head_failures_ >= BOUNDED_TRIES && give_up_error_loader()) return;
     if (head_failures_ >= FAILURES_BEFORE_POPUP && !popup_asked_ && show_popup_) {
         popup_asked_ = true;
         popup_shown_ = true;
@@ -218,6 +228,25 @@ void http_connect::show_error_popup(std::function<void()> in_fn) {
         });
     }
     resend_timer_ = rt::loop::current().call_after_ms(RESEND_DELAY_MS, std::move(in_fn));
+}
+
+bool http_connect::give_up_error_loader() {
+    auto it = std::find_if(packet_vec_.begin(), packet_vec_.end(), [this](const auto& in_entry) {
+        return error_loader_ && in_entry->id() == *error_loader_;
+    });
+    if (it == packet_vec_.end() || !(*it)->give_up()) return false;
+    // Leaving the queue destroys the loader, which cancels a transfer still open.
+    std::unique_ptr<packet_data> entry = std::move(*it);
+    packet_vec_.erase(it);
+    error_loader_.reset();
+    resend_timer_.cancel();
+    head_failures_ = 0;
+    trace(TAG, " gave up " + entry->packet() + " after " + std::to_string(BOUNDED_TRIES) + " tries");
+    // The caller may queue more requests; the entry is already gone.
+    give_up_callback give_up = entry->give_up();
+    give_up();
+    send_internal();
+    return true;
 }
 
 void http_connect::resend_error_loader() {

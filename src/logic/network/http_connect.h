@@ -2,8 +2,11 @@
 // The one channel between the game and its game server. Requests are sent
 // one at a time in the order they were handed in, alternately to the two
 // server hosts, and a request that fails or stays silent is sent again
-// until it is answered: no request is ever given up, and no caller is told
-// of an error. Each answer reaches its callback split on "|".
+// until it is answered, so that no upload or payment is ever lost; the
+// player is told when the server keeps failing. Only a request sent with
+// send_bounded, whose caller keeps on the device what the server would
+// have booked, is given up after a few tries and its caller told instead.
+// Each answer reaches its callback split on "|".
 //
 // A callback is a plain function object, so a request counted in a batch
 // carries its batch's token in what the callback captures.
@@ -37,6 +40,9 @@ public:
     static constexpr double RESEND_DELAY_MS = 1000;
     // Consecutive failures of one request before the player is told.
     static constexpr int FAILURES_BEFORE_POPUP = 3;
+    // Tries of a bounded request: it is given up at the failure that would
+    // open the network-error popup, so that popup never covers it.
+    static constexpr int BOUNDED_TRIES = FAILURES_BEFORE_POPUP;
 
     static http_connect& getInstance();
 
@@ -47,6 +53,11 @@ public:
     // False, and nothing queued, while server use is off unless forced.
     bool send(const std::string& in_packet, std::optional<rt::http_form> in_fields, answer_callback in_callback = {},
               bool in_need_encrypt = false, bool in_is_force = false);
+    // As send, enciphered, but given up after BOUNDED_TRIES failed or silent
+    // tries in a row: the request leaves the queue, its open transfer is
+    // cancelled and in_on_give_up runs instead of in_callback.
+    bool send_bounded(const std::string& in_packet, rt::http_form in_fields, answer_callback in_callback,
+                      give_up_callback in_on_give_up);
     // The same to a full address; the host alternation is left alone.
     bool send_with_url(const std::string& in_url, std::optional<rt::http_form> in_fields,
                        answer_callback in_callback, bool in_need_encrypt, bool in_is_force = false);
@@ -65,7 +76,7 @@ private:
     bool refuses(bool in_is_force) const;
     const std::string& get_ip();
     bool queue_request(std::string in_packet, std::string in_url, std::optional<rt::http_form> in_fields,
-                       answer_callback in_callback, bool in_need_encrypt);
+                       answer_callback in_callback, bool in_need_encrypt, give_up_callback in_on_give_up = {});
 
     void send_internal();
     // Every (re)send cancels what is still open and gets its own silence timer.
@@ -74,9 +85,12 @@ private:
     void on_complete(std::uint64_t in_id, const std::string& in_body);
     void on_error(std::uint64_t in_id, const std::string& in_message);
     void onConnectionTimerComplete();
-    // Counts the head's failure, asks for the popup from the third one on,
-    // and runs in_fn after the resend delay.
+    // Counts the head's failure, asks for the popup from the third one on
+    // (or gives a bounded head up there), and runs in_fn after the resend delay.
     void show_error_popup(std::function<void()> in_fn);
+    // Takes the failing entry out of the queue and tells its caller; false
+    // for a request that is never given up.
+    bool give_up_error_loader();
     void resend_error_loader();
     void resend_head_now();
 

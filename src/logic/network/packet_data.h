@@ -1,7 +1,8 @@
 #pragma once
 // One request waiting in the game-server queue: where it goes, the loader
 // that carries its prepared request (the same one for every resend), the
-// caller's fields before enciphering and the callback for its answer.
+// caller's fields before enciphering, the callback for its answer and, for
+// a request that may be given up, what to do instead.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,6 +17,8 @@ namespace logic::network {
 
 // The answer split on "|"; element 0 is never read by a handler.
 using answer_callback = std::function<void(const std::vector<std::string>&)>;
+// Runs instead of the answer callback when the queue gives a request up.
+using give_up_callback = std::function<void()>;
 
 class packet_data {
 public:
@@ -31,6 +34,9 @@ public:
     rt::http_request* loader() const { return loader_.get(); }
     const std::optional<rt::http_form>& origin_data() const { return origin_data_; }
     const answer_callback& callback() const { return callback_; }
+    // Empty for a request that is resent until it is answered.
+    const give_up_callback& give_up() const { return give_up_; }
+    void set_give_up(give_up_callback in_give_up) { give_up_ = std::move(in_give_up); }
     bool did_send() const { return did_send_; }
     void set_did_send(bool in_value) { did_send_ = in_value; }
 
@@ -44,6 +50,7 @@ private:
     std::unique_ptr<rt::http_request> loader_;
     std::optional<rt::http_form> origin_data_;
     answer_callback callback_;
+    give_up_callback give_up_;
     bool did_send_ = false;
 };
 

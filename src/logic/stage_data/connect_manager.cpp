@@ -16,6 +16,7 @@
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/util/answer_reader.h"
+#include "logic/util/server_bounds.h"
 
 namespace logic::stage_data {
 
@@ -86,13 +87,13 @@ void connect_manager::on_play_count_ans(const std::vector<std::string>& in_answe
     if (4 > answer.size()) return;
     const auto level = answer.to_int(1);
     const auto depth = answer.to_int(2);
-    const auto count = answer.to_int(3);
+    const auto count = answer.to_int_in(3, 0, util::server_bounds::MAX_COUNT);
     const data::stage_data* stage = stages.current_stage();
     if (!level || !depth || !count || !stage || 0 > stage->index()) return;
     const info::stage_info_data* record =
         info::stage_info_manager::getInstance().get_data(static_cast<std::uint32_t>(stage->index()));
     if (*level != record->level() || *depth != record->depth()) return;
-    stages.set_current_stage_play_count(to_int32(*count));
+    stages.set_current_stage_play_count(static_cast<std::int32_t>(*count));
 }
 
 void connect_manager::send_stage_buy_req(std::int32_t in_world_lv, std::int32_t in_stage_lv,

@@ -1,7 +1,7 @@
 #include "logic/user/user_connect_manager.h"
 
-#include <charconv>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -18,6 +18,7 @@
 #include "logic/user/worn_full_set.h"
 #include "logic/util/answer_reader.h"
 #include "logic/util/number_text.h"
+#include "logic/util/server_bounds.h"
 
 namespace logic::user {
 
@@ -25,15 +26,7 @@ namespace {
 
 using network::PacketIDManager;
 using util::answer_reader;
-
-std::optional<double> real_number(const std::optional<std::string>& in_text) {
-    if (!in_text || in_text->empty()) return std::nullopt;
-    double value = 0;
-    const char* end = in_text->data() + in_text->size();
-    auto [ptr, ec] = std::from_chars(in_text->data(), end, value);
-    if (ec != std::errc() || ptr != end) return std::nullopt;
-    return value;
-}
+namespace bounds = util::server_bounds;
 
 // Sends one of the option switches; the server's answer is not read.
 bool send_option(const char* in_packet, bool in_on) {
@@ -82,14 +75,18 @@ bool user_connect_manager::send_my_info_req(const std::string& in_usage) {
 void user_connect_manager::onGetMyInfoAns(const std::vector<std::string>& in_answer) {
     const answer_reader answer(in_answer);
     if (answer.size() < 6) return;
-    const std::optional<double> gold = real_number(answer.text(1));
-    const std::optional<double> ruby = real_number(answer.text(2));
-    const std::optional<std::int64_t> full_set = answer.to_int(3);
-    const std::optional<double> exp = real_number(answer.text(4));
-    // Parse all first: an answer with a malformed value changes nothing.
-    if (!gold || !ruby || !full_set || *full_set < 0 || *full_set > UINT32_MAX || !exp) return;
+    const std::optional<double> gold = answer.to_real_in(1, 0, bounds::MAX_MONEY);
+    const std::optional<double> ruby = answer.to_real_in(2, 0, bounds::MAX_MONEY);
+    const std::optional<std::int64_t> full_set = answer.to_int_in(3, 0, std::numeric_limits<std::uint32_t>::max());
+    const std::optional<double> exp = answer.to_real_in(4, 0, static_cast<double>(bounds::MAX_COUNT));
+    // Parse all first: an answer with a malformed or out-of-range value
+    // changes nothing.
+    if (!gold || !ruby || !full_set || !exp) return;
     user_data& user = user_data::getInstance();
-    user.load_from_server(*gold, *ruby, *answer.text(5));
+    // Gold the server has not been told of yet (a run whose end it never
+    // took) stays the player's until the next sync uploads it.
+    user.load_from_server(*gold + game::game_connect_manager::getInstance().unsent_rewards().gold, *ruby,
+                          *answer.text(5));
     worn_full_set& worn = worn_full_set::getInstance();
     const auto set = static_cast<std::uint32_t>(*full_set);
     worn.set_exp(set, *exp);
@@ -219,8 +216,8 @@ bool user_connect_manager::send_get_total_play_count_req() {
     player_request::send(PacketIDManager::PACKET_TOTAL_PLAY_COUNT_GET_REQ, player_request::fields(),
                          [](const std::vector<std::string>& in_answer) {
                              const answer_reader answer(in_answer);
-                             const std::optional<std::int64_t> count = answer.to_int(1);
-                             if (!count || *count < 0 || *count > UINT32_MAX) return;
+                             const std::optional<std::int64_t> count = answer.to_int_in(1, 0, bounds::MAX_COUNT);
+                             if (!count) return;
                              game::save_data::getInstance().set_total_play_count(static_cast<std::uint32_t>(*count));
                          });
     return true;
@@ -230,8 +227,10 @@ bool user_connect_manager::send_get_total_survival_score_req() {
     player_request::send(PacketIDManager::PACKET_TOTAL_SURVIVAL_SCORE_GET_REQ, player_request::fields(),
                          [](const std::vector<std::string>& in_answer) {
                              const answer_reader answer(in_answer);
-                             const std::optional<std::int64_t> score = answer.to_int(1);
-                             if (!score || *score < 0 || *score > UINT32_MAX) return;
+                             // A sum of survival scores may pass the counts' ceiling.
+                             const std::optional<std::int64_t> score =
+                                 answer.to_int_in(1, 0, std::numeric_limits<std::uint32_t>::max());
+                             if (!score) return;
                              game::save_data::getInstance().set_total_survival_score(static_cast<double>(*score));
                          });
     return true;

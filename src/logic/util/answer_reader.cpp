@@ -1,6 +1,7 @@
 #include "logic/util/answer_reader.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "logic/log/log.h"
 
@@ -33,6 +34,25 @@ std::optional<std::int64_t> answer_reader::to_int(std::size_t in_index) const {
     return value;
 }
 
+std::optional<std::int64_t> answer_reader::to_int_in(std::size_t in_index, std::int64_t in_min,
+                                                    std::int64_t in_max) const {
+    const std::optional<std::int64_t> value = to_int(in_index);
+    if (!value || *value < in_min || *value > in_max) return std::nullopt;
+    return value;
+}
+
+std::optional<double> answer_reader::to_real_in(std::size_t in_index, double in_min, double in_max) const {
+    if (in_index >= elements_.size()) return std::nullopt;
+    const std::string& element = elements_[in_index];
+    double value = 0;
+    const char* end = element.data() + element.size();
+    const auto [stop, error] = std::from_chars(element.data(), end, value);
+    // from_chars also reads "inf" and "nan": neither is an amount.
+    if (std::errc() != error || stop != end || !std::isfinite(value)) return std::nullopt;
+    if (value < in_min || value > in_max) return std::nullopt;
+    return value;
+}
+
 std::size_t answer_reader::group_count(std::size_t in_first, std::size_t in_group_size) const {
     if (0 == in_group_size || in_first >= elements_.size()) return 0;
     const std::size_t left = elements_.size() - in_first;
@@ -40,6 +60,11 @@ std::size_t answer_reader::group_count(std::size_t in_first, std::size_t in_grou
         logic::log::log::getInstance().print_trace(
             "answer_reader", "dropped a partial record of " + std::to_string(left % in_group_size) + " elements");
     return left / in_group_size;
+}
+
+void answer_reader::trace_refused(std::string_view in_packet) {
+    logic::log::log::getInstance().print_trace(
+        "answer_reader", std::string(in_packet) + " answer refused: a value is no number or out of range");
 }
 
 }  // namespace logic::util

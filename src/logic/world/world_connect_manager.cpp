@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "common_lib/event/common_event.h"
 #include "common_lib/owner/owners.h"
@@ -15,6 +17,7 @@
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/util/answer_reader.h"
+#include "logic/util/server_bounds.h"
 #include "logic/world/info/world_info_manager.h"
 #include "logic/world/local_data.h"
 #include "logic/world/save_data.h"
@@ -91,18 +94,57 @@ void world_connect_manager::send_get_world_info_req() {
                          });
 }
 
+// A world holds at most three stars a stage; a world without a table row
+// has no known stages and is held to the counts' ceiling only.
+std::int64_t world_connect_manager::max_world_stars(std::int32_t in_record_index) {
+    const data::world_data* world =
+        0 > in_record_index ? nullptr
+                            : local_data::getInstance().get_data_using_index(static_cast<std::uint32_t>(in_record_index));
+    if (!world) return util::server_bounds::MAX_COUNT;
+    return util::server_bounds::MAX_STAGE_STARS * static_cast<std::int64_t>(world->stage_count());
+}
+
 void world_connect_manager::on_world_info_ans(const std::vector<std::string>& in_answer) {
     info::world_info_manager& worlds = info::world_info_manager::getInstance();
-    worlds.reset(false);
     const answer_reader answer(in_answer);
-    for (std::size_t last = 0; last + 1 < answer.size(); last += 3) {
-        info::world_info_data* record = worlds.get_data_using_level(group_value(answer, last + 1));
-        if (!record) continue;
-        record->set_star(group_value(answer, last + 2));
-        record->set_did_unlock(1 == group_value(answer, last + 3));
+    // Read whole first: an answer that cannot be read, or with one value
+    // out of range, changes nothing. A group cut short reads its missing
+    // elements as 0.
+    struct server_world {
+        std::uint32_t level;
+        std::uint32_t star;
+        bool did_unlock;
+    };
+    std::vector<server_world> read;
+    bool refused = answer.is_unreadable();
+    for (std::size_t last = 0; !refused && last + 1 < answer.size(); last += 3) {
+        const auto element = [&answer](std::size_t in_index, std::int64_t in_min, std::int64_t in_max) {
+            return in_index < answer.size() ? answer.to_int_in(in_index, in_min, in_max) : std::optional<std::int64_t>(0);
+        };
+        const auto level = element(last + 1, 0, std::numeric_limits<std::int32_t>::max());
+        const auto flag = element(last + 3, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
+        const auto star =
+            level ? element(last + 2, 0, max_world_stars(worlds.get_index(static_cast<std::uint32_t>(*level))))
+                  : std::nullopt;
+        if (!level || !star || !flag) {
+            refused = true;
+            break;
+        }
+        read.push_back({static_cast<std::uint32_t>(*level), static_cast<std::uint32_t>(*star), 1 == *flag});
+    }
+    if (refused) {
+        answer_reader::trace_refused("world_get_req");
+    } else {
+        worlds.reset(false);
+        for (const server_world& world : read) {
+            info::world_info_data* record = worlds.get_data_using_level(world.level);
+            if (!record) continue;
+            record->set_star(world.star);
+            record->set_did_unlock(world.did_unlock);
+        }
+        save_data::getInstance().save();
     }
     is_received_world_info_packet_ = true;
-    save_data::getInstance().save();
     stage_data::stage_data_manager::getInstance().dispatch_refresh_stage();
 }
 

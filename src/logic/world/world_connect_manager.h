@@ -39,11 +39,17 @@ public:
 
     // False when nothing was unlocked.
     bool on_unlock_world_ans(const std::vector<std::string>& in_answer);
+    // Replaces the world records by the server's, unless a value is no
+    // number or out of range (a world's stars above three a stage): then
+    // nothing changes.
     void on_world_info_ans(const std::vector<std::string>& in_answer);
     void on_unlock_world_info_ans(const std::vector<std::string>& in_answer);
 
 private:
     world_connect_manager() = default;
+
+    // The most stars the world of that record can hold.
+    static std::int64_t max_world_stars(std::int32_t in_record_index);
 
     bool is_received_world_info_packet_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/save_data.h"
 #include "logic/heart/heart_entries.h"
@@ -51,14 +53,18 @@ TEST_F(heart_connector_manager_test, the_players_data_batch_takes_the_servers_re
     EXPECT_EQ(server_->received("update_heart_req")[0].fields, fields);
 }
 
-TEST_F(heart_connector_manager_test, an_answer_that_is_not_four_numbers_leaves_the_record_alone) {
+TEST_F(heart_connector_manager_test, an_answer_that_is_not_four_numbers_in_range_leaves_the_record_alone) {
     log_in();
     hearts().set_info(2, 5, 0, 0);
-    for (const char* text : {"0|3", "0|3|5|x|0", "0|-1|5|0|0", "0", ""})
-        server_->queue_answer("update_heart_req", game_server_answer::enciphered(text));
+    // Short, no number, a negative or absurd count, more slots than a
+    // purchase reaches, a refill time before the last refill.
+    const char* hostile[] = {"0|3",          "0|3|5|x|0",  "0|-1|5|0|0", "0",
+                             "",             "0|4294967295|5|0|0", "0|2147483648|5|0|0",
+                             "0|3|9|0|0",    "0|3|-5|0|0", "0|3|5|-30|0", "0|3|5|0|4294967295"};
+    for (const char* text : hostile) server_->queue_answer("update_heart_req", game_server_answer::enciphered(text));
     server_->queue_answer("update_heart_req", game_server_answer::enciphered("0|4|6|0|0"));
     refreshes_.clear();
-    for (int i = 0; i < 6; ++i) requests().send_update_heart_req();
+    for (std::size_t i = 0; i <= std::size(hostile); ++i) requests().send_update_heart_req();
     ASSERT_TRUE(pump([&] { return 4u == hearts().heart(); }));
     // Only the last answer changed anything.
     EXPECT_EQ(hearts().max_heart(), 6u);

@@ -6,6 +6,7 @@
 #include "logic/game/save_data.h"
 #include "logic/item/item_entries.h"
 #include "logic/item/item_fixture.h"
+#include "logic/network/http_connect.h"
 #include "logic/stage_data/data/stage_data.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/stage_data_manager.h"
@@ -60,28 +61,38 @@ TEST_F(item_connect_manager_test, the_players_data_batch_replaces_every_count_an
     EXPECT_EQ(fields, server_->received("get_item_req")[0].fields);
 }
 
-TEST_F(item_connect_manager_test, malformed_pairs_are_left_out_and_a_bare_answer_owns_nothing) {
+TEST_F(item_connect_manager_test, a_bare_answer_owns_nothing_and_one_with_a_count_out_of_range_is_refused_whole) {
     log_in();
     struct answer_case {
         const char* text;
         std::uint32_t thunder;
         std::uint32_t bridge;
+        bool refused;
     };
-    // A pair without its count reads 0; one with no number or a negative
-    // one is left out; an index without a row is ignored.
-    for (const answer_case& c : {answer_case{"0|0|3|9|5", 3, 5}, answer_case{"0|0|3|9", 3, 0},
-                                 answer_case{"0|0|x|9|2", 0, 2}, answer_case{"0|0|-4|9|1", 0, 1},
-                                 answer_case{"0|5|7|9|1|x|2", 0, 1}, answer_case{"0", 0, 0}, answer_case{"", 0, 0}}) {
+    // A pair without its count reads 0 and an index without a row is
+    // ignored; a value that is no count (no number, negative, beyond the
+    // ceiling) refuses the answer, and the owned items stay.
+    for (const answer_case& c : {answer_case{"0|0|3|9|5", 3, 5, false}, answer_case{"0|0|3|9", 3, 0, false},
+                                 answer_case{"0|77|2|9|1", 0, 1, false}, answer_case{"0", 0, 0, false},
+                                 answer_case{"", 0, 0, false}, answer_case{"0|0|x|9|2", 8, 8, true},
+                                 answer_case{"0|0|-4|9|1", 8, 8, true}, answer_case{"0|5|7|9|1|x|2", 8, 8, true},
+                                 answer_case{"0|0|4294967295|9|1", 8, 8, true},
+                                 answer_case{"0|0|2147483648|9|1", 8, 8, true}, answer_case{"0|-1|3", 8, 8, true}}) {
         own(0, 8);
         own(9, 8);
         const int before = refresh_all_;
         server_->queue_answer("get_item_req", game_server_answer::enciphered(c.text));
         item_connect_manager::getInstance().send_get_item_req();
-        ASSERT_TRUE(pump([&] { return refresh_all_ > before; })) << c.text;
+        // The queue answers in order: once the request behind it is
+        // answered, the item answer has been read.
+        bool behind = false;
+        logic::network::http_connect::getInstance().send("next_req", rt::http_form{},
+                                                         [&](const std::vector<std::string>&) { behind = true; }, true);
+        ASSERT_TRUE(pump([&] { return behind; })) << c.text;
+        EXPECT_EQ(c.refused ? before : before + 1, refresh_all_) << c.text;
         EXPECT_EQ(c.thunder, table().get_count(0)) << c.text;
         EXPECT_EQ(c.bridge, table().get_count(9)) << c.text;
     }
-    EXPECT_EQ(item_enum::IS_UNUSED_STATE, table().get_use_state(0));
 }
 
 TEST_F(item_connect_manager_test, an_answer_during_a_run_keeps_the_runs_free_items) {

@@ -94,6 +94,17 @@ TEST_F(stage_packets_test, the_play_count_is_taken_only_for_the_current_stage) {
     server_->queue_answer("stage_play_count_get_req", game_server_answer::enciphered("0|3|0|9"));
     requests.send_get_play_count_req(3, 0);
     ASSERT_TRUE(pump([&] { return 0 == stages.current_stage_play_count(); })) << "another stage's count";
+
+    // A count that is negative or beyond the counts' ceiling is no count.
+    for (const char* hostile : {"0|2|0|-1", "0|2|0|2147483648", "0|2|0|99999999999"}) {
+        stages.set_current_stage_play_count(6);
+        const std::size_t asked = server_->received("stage_play_count_get_req").size();
+        server_->queue_answer("stage_play_count_get_req", game_server_answer::enciphered(hostile));
+        requests.send_get_play_count_req(2, 0);
+        ASSERT_TRUE(pump([&] { return asked < server_->received("stage_play_count_get_req").size() &&
+                                      0 == stages.current_stage_play_count(); }))
+            << hostile;
+    }
 }
 
 TEST_F(stage_packets_test, a_bought_stage_gets_its_star_and_score_and_a_refusal_shows_the_error) {

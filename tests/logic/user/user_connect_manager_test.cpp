@@ -49,6 +49,34 @@ TEST_F(user_connect_manager_test, my_info_takes_money_from_a_full_answer_only) {
     EXPECT_EQ(server_->received("get_my_info_req").size(), 1u);
 }
 
+// Hostile amounts are refused whole: the device keeps its money, and no
+// refresh tells the screens of a change. The ceiling itself is taken.
+TEST_F(user_connect_manager_test, a_my_info_answer_with_money_or_experience_out_of_range_is_refused_whole) {
+    user().set_gold(2645);
+    user().set_ruby(12);
+    int refreshed = 0;
+    auto sub = user().listen(user_data::EVENT_REFRESH_ALL, [&](const rt::payload&) { ++refreshed; });
+    const auto split = [](std::string in_text) {
+        std::vector<std::string> out;
+        for (std::size_t bar; (bar = in_text.find('|')) != std::string::npos; in_text.erase(0, bar + 1))
+            out.push_back(in_text.substr(0, bar));
+        out.push_back(in_text);
+        return out;
+    };
+    for (const char* text : {"0|-999999999|5|0|0|x", "0|100|1000000000000|0|0|x", "0|1e12|5|0|0|x",
+                             "0|2147483648|5|0|0|x", "0|-0.5|5|0|0|x", "0|nan|5|0|0|x", "0|100|inf|0|0|x",
+                             "0|100|5|0|-1|x", "0|100|5|-2|0|x", "0|100|5|0|3000000000|x"}) {
+        requests().onGetMyInfoAns(split(text));
+        EXPECT_EQ(user().gold(), 2645) << text;
+        EXPECT_EQ(user().ruby(), 12) << text;
+    }
+    EXPECT_EQ(refreshed, 0);
+    requests().onGetMyInfoAns(split("0|2147483647|0|0|0|x"));
+    EXPECT_EQ(user().gold(), 2147483647.0);
+    EXPECT_EQ(user().ruby(), 0);
+    EXPECT_EQ(refreshed, 1);
+}
+
 // The dress room answers through one provider: the sync uploads the set it
 // reports worn, and the my-info answer gives the set its experience, then
 // wears it, between the money and the refresh.
@@ -102,13 +130,13 @@ TEST_F(user_connect_manager_test, the_purchase_history_is_handed_to_the_shop) {
     EXPECT_TRUE(handed[1].empty()) << "element 0 alone: nothing was bought";
 }
 
-TEST_F(user_connect_manager_test, play_totals_go_into_the_settings_store_and_short_answers_are_ignored) {
+TEST_F(user_connect_manager_test, play_totals_go_into_the_settings_store_and_short_or_out_of_range_answers_are_ignored) {
     auto& settings = logic::game::save_data::getInstance();
     server_->queue_answer("total_play_count_get_req", game_server_answer::enciphered("0|41"));
-    server_->queue_answer("total_play_count_get_req", game_server_answer::enciphered("0"));
+    for (const char* hostile : {"0", "0|-1", "0|2147483648", "0|4294967295"})
+        server_->queue_answer("total_play_count_get_req", game_server_answer::enciphered(hostile));
     server_->queue_answer("total_survival_score_get_req", game_server_answer::enciphered("0|9000"));
-    requests().send_get_total_play_count_req();
-    requests().send_get_total_play_count_req();
+    for (int i = 0; i < 5; ++i) requests().send_get_total_play_count_req();
     requests().send_get_total_survival_score_req();
     ASSERT_TRUE(pump([&] { return settings.total_survival_score() == 9000; }));
     EXPECT_EQ(settings.total_play_count(), 41u);

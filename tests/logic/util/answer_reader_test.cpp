@@ -27,6 +27,23 @@ TEST(answer_reader, numbers_are_whole_signed_64_bit_elements_or_nothing) {
     for (std::size_t i = 4; i < answer.size(); ++i) EXPECT_EQ(answer.to_int(i), std::nullopt) << *answer.text(i);
 }
 
+TEST(answer_reader, ranged_numbers_are_refused_outside_their_bounds_and_reals_must_be_finite) {
+    const answer_reader answer = answer_reader::split("|3|4|-1|0|7.5|1e12|inf|nan|-0.25|12a||2147483647");
+    EXPECT_EQ(answer.to_int_in(1, 0, 3), 3) << "the bounds are included";
+    EXPECT_EQ(answer.to_int_in(2, 0, 3), std::nullopt);
+    EXPECT_EQ(answer.to_int_in(3, 0, 3), std::nullopt);
+    EXPECT_EQ(answer.to_int_in(4, 0, 3), 0);
+    EXPECT_EQ(answer.to_int_in(5, 0, 9), std::nullopt) << "not whole";
+    EXPECT_EQ(answer.to_real_in(5, 0, 10), 7.5);
+    EXPECT_EQ(answer.to_real_in(1, 0, 10), 3.0);
+    EXPECT_EQ(answer.to_real_in(12, 0, 2147483647.0), 2147483647.0);
+    for (std::size_t i : {6u, 7u, 8u, 9u, 10u, 11u, 13u})
+        EXPECT_EQ(answer.to_real_in(i, 0, 1e9), std::nullopt) << answer.text(i).value_or("past the end");
+    EXPECT_TRUE(answer_reader::split("").is_unreadable());
+    EXPECT_FALSE(answer_reader::split("0").is_unreadable());
+    EXPECT_FALSE(answer_reader::split("|").is_unreadable());
+}
+
 TEST(answer_reader, only_complete_records_are_counted) {
     const answer_reader pairs = answer_reader::split("|ok|1|10|2|20|3");
     EXPECT_EQ(pairs.group_count(2, 2), 2u);  // the lone "3" is dropped

@@ -54,6 +54,30 @@ TEST_F(world_packets_test, the_world_answer_replaces_stars_and_unlocks_by_level)
     EXPECT_EQ(server_->received("remove_world_req").size(), 1u);
 }
 
+// World 1 (level 2) has two stages, so six stars at most. An answer with
+// one value out of range or no number is refused whole: the records, the
+// store and the map keep what they have.
+TEST_F(world_packets_test, a_world_answer_with_stars_out_of_range_is_refused_whole) {
+    records.get_data(0)->set_star(4);
+    records.get_data(1)->set_star(3);
+    for (const char* hostile : {"0|2|7|1", "0|1|4|1|2|4294967295|1", "0|2|-1|1", "0|-1|3|1", "0|x|3|1", "0|2|3|y", ""}) {
+        const std::size_t asked = server_->received("world_get_req").size();
+        server_->queue_answer("world_get_req", game_server_answer::enciphered(hostile));
+        requests.send_get_world_info_req();
+        ASSERT_TRUE(pump([&] {
+            return asked < server_->received("world_get_req").size() && requests.is_received_world_info_packet();
+        })) << hostile;
+        requests.reset();
+        EXPECT_EQ(records.get_data(0)->star(), 4u) << hostile;
+        EXPECT_EQ(records.get_data(1)->star(), 3u) << hostile;
+    }
+    server_->queue_answer("world_get_req", game_server_answer::enciphered("0|2|6|1"));
+    requests.send_get_world_info_req();
+    ASSERT_TRUE(pump([&] { return requests.is_received_world_info_packet(); }));
+    EXPECT_EQ(records.get_data(1)->star(), 6u) << "three stars a stage is the ceiling, and taken";
+    EXPECT_EQ(records.get_data(0)->star(), 0u) << "replaced by the copy";
+}
+
 TEST_F(world_packets_test, an_online_unlock_waits_for_the_servers_ok_and_tells_the_caller_of_a_refusal) {
     int unlocks = 0, failures = 0;
     rt::subscription sub = logic::game::game_bus::getInstance().add_listener(world_manager::EVENT_UNLOCK_WORLD,

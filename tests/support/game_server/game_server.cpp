@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iostream>
 
 #include "support/http_test_server.h"
 
@@ -37,6 +38,18 @@ game_server_answer game_server_answer::error(int in_status) {
     return a;
 }
 
+game_server_answer game_server_answer::cut_off() {
+    game_server_answer a;
+    a.cut = true;
+    return a;
+}
+
+game_server_answer game_server_answer::endless_body() {
+    game_server_answer a;
+    a.endless = true;
+    return a;
+}
+
 std::optional<std::string> game_server_request::field(const std::string& in_name) const {
     for (const auto& [name, value] : fields)
         if (name == in_name) return value;
@@ -53,10 +66,7 @@ game_server::game_server(std::string in_domain_name, std::string_view in_key, st
       server_(std::make_unique<httplib::Server>()) {
 #pragma GCC diagnostic pop
     server_->Post(".*", [this](const httplib::Request& in_request, httplib::Response& out_response) {
-        game_server_answer answer = serve(in_request.path, in_request.body);
-        std::string body = answer.plain ? answer.text : cipher_.encrypt(answer.text);
-        out_response.status = answer.status;
-        out_response.set_content(body + answer.trailer, "text/html");
+        respond(serve(in_request.path, in_request.body), out_response);
     });
     // One request per connection, so stop() never waits on an idle one. A
     // client that connected but never sent its request (the test ended
@@ -154,6 +164,30 @@ game_server_answer game_server::serve(const std::string& in_path, const std::str
     return answer;
 }
 
+void game_server::respond(const game_server_answer& in_answer, httplib::Response& out_response) {
+    out_response.status = in_answer.status;
+    if (in_answer.cut) {
+        // The head goes out, then the provider fails: the connection closes
+        // with the body unfinished.
+        out_response.set_chunked_content_provider("text/html", [](std::size_t, httplib::DataSink&) { return false; });
+        return;
+    }
+    if (in_answer.endless) {
+        out_response.set_chunked_content_provider("text/html", [this](std::size_t, httplib::DataSink& in_sink) {
+            static const std::string piece(64 * 1024, 'k');
+            {
+                std::lock_guard lock(mutex_);
+                if (stopping_) return false;
+            }
+            // False once the client has gone: the stream ends with it.
+            return in_sink.write(piece.data(), piece.size());
+        });
+        return;
+    }
+    const std::string body = in_answer.plain ? in_answer.text : cipher_.encrypt(in_answer.text);
+    out_response.set_content(body + in_answer.trailer, "text/html");
+}
+
 game_server_request game_server::read_request(const std::string& in_path, const std::string& in_body) const {
     game_server_request request;
     request.path = in_path;
@@ -188,6 +222,7 @@ game_server_answer game_server::next_answer(const game_server_request& in_reques
     if (std::optional<game_server_answer> answer = item_answer(in_request)) return *answer;
     if (handler_)
         if (std::optional<game_server_answer> handled = handler_(in_request)) return *std::move(handled);
+    if (200 != default_answer_.status) std::cerr << "game_server: no answer for " << packet << std::endl;
     return default_answer_;
 }
 
@@ -203,21 +238,25 @@ game_server_hearts game_server::hearts() const {
 
 std::optional<game_server_answer> game_server::heart_answer(const game_server_request& in_request) {
     if (!hearts_) return std::nullopt;
-    game_server_hearts& hearts = *hearts_;
+    std::optional<std::string> text = hearts_->answer(in_request);
+    if (!text) return std::nullopt;
+    return game_server_answer::enciphered(*std::move(text));
+}
+
+std::optional<std::string> game_server_hearts::answer(const game_server_request& in_request) {
     if (in_request.packet == "update_heart_req")
-        return game_server_answer::enciphered("0|" + std::to_string(hearts.heart) + "|" +
-                                              std::to_string(hearts.max_heart) + "|" + std::to_string(hearts.time) +
-                                              "|" + std::to_string(hearts.unlimited_time));
+        return "0|" + std::to_string(heart) + "|" + std::to_string(max_heart) + "|" + std::to_string(time) + "|" +
+               std::to_string(unlimited_time);
     if (in_request.packet == "game_start_req") {
         // The server spends the start's heart; the tutorial stages cost none.
         const std::string level = in_request.field("stage_lv").value_or("");
-        if (level != "1" && level != "21" && hearts.heart > 0) --hearts.heart;
-        return game_server_answer::enciphered("0|ok");
+        if (level != "1" && level != "21" && heart > 0) --heart;
+        return "0|ok";
     }
     if (in_request.packet == "sync_heart_req") {
-        hearts.heart = std::stoll(in_request.field("heart").value_or("0"));
-        hearts.max_heart = std::stoll(in_request.field("max_heart").value_or("0"));
-        return game_server_answer::enciphered("0|ok");
+        heart = std::stoll(in_request.field("heart").value_or("0"));
+        max_heart = std::stoll(in_request.field("max_heart").value_or("0"));
+        return "0|ok";
     }
     return std::nullopt;
 }

@@ -26,6 +26,7 @@
 
 namespace httplib {
 class Server;
+struct Response;
 }
 
 namespace kolu_test {
@@ -39,6 +40,11 @@ struct game_server_answer {
     std::string trailer;
     // Keep the request open until release_held() or stop(), then answer.
     bool hold = false;
+    // Close the connection once the answer has begun, before its end.
+    bool cut = false;
+    // A body that never ends: pieces are streamed as long as the client
+    // takes them.
+    bool endless = false;
 
     // The answer as the real server sends it: "|"-separated, enciphered.
     static game_server_answer enciphered(std::string in_text, std::string in_trailer = "");
@@ -47,6 +53,10 @@ struct game_server_answer {
     // A server gone silent: the request stays open until released.
     static game_server_answer held(std::string in_text = "");
     static game_server_answer error(int in_status = 500);
+    // A server whose connection drops in the middle of its answer.
+    static game_server_answer cut_off();
+    // A server that streams an answer for ever.
+    static game_server_answer endless_body();
 };
 
 struct game_server_request {
@@ -74,6 +84,10 @@ struct game_server_hearts {
     std::int64_t time = 0;
     // Seconds left of an unlimited period; 0 for none.
     std::int64_t unlimited_time = 0;
+
+    // The answer text to one of those three packets, updating the record;
+    // none for any other packet.
+    std::optional<std::string> answer(const game_server_request& in_request);
 };
 
 // One player's booster items as the server keeps them, index to count:
@@ -107,7 +121,9 @@ public:
     void queue_answer(const std::string& in_packet, game_server_answer in_answer);
     // Answers the packet whenever its queue is empty.
     void set_answer(const std::string& in_packet, game_server_answer in_answer);
-    // Answers every packet with nothing scripted (at first a 404).
+    // Answers every packet with nothing scripted (at first a 404). A
+    // default that is an error is a packet the server cannot answer: each
+    // one is named on standard error.
     void set_default_answer(game_server_answer in_answer);
     // Consulted after the scripted answers, before the default one.
     void set_handler(handler_fn in_handler);
@@ -137,6 +153,8 @@ private:
     game_server_answer serve(const std::string& in_path, const std::string& in_body);
     game_server_request read_request(const std::string& in_path, const std::string& in_body) const;
     game_server_answer next_answer(const game_server_request& in_request);
+    // Sends the answer's text, or cuts it off or streams it for ever.
+    void respond(const game_server_answer& in_answer, httplib::Response& out_response);
     std::optional<game_server_answer> heart_answer(const game_server_request& in_request);
     std::optional<game_server_answer> item_answer(const game_server_request& in_request);
 

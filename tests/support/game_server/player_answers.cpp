@@ -48,6 +48,10 @@ std::optional<std::string> player_answers::answer(const game_server_request& in_
     if (packet == "set_option_message_req") return on_set_option(in_request, &player::message);
     if (packet == "set_option_push_req") return on_set_option(in_request, &player::push);
     if (packet == "customer_msg_save_req") return std::string("0|ok");
+    // Nothing can be bought from this server: a revival and a stage pass,
+    // bought on the road of a lost run, are refused as unpaid purchases are.
+    if (packet == "revival2_req") return std::string("0|fail");
+    if (packet == "stage_buy_req") return std::string("0|0");
     if (player_progress::serves(packet)) return on_progress(in_request);
     return std::nullopt;
 }
@@ -145,7 +149,7 @@ std::string player_answers::on_progress(const game_server_request& in_request) {
 void player_answers::on_game_start(const game_server_request& in_request) {
     std::lock_guard lock(mutex_);
     auto it = players_.find(field(in_request, "uid"));
-    if (it != players_.end()) ++it->second.progress.play_count;
+    if (it != players_.end()) it->second.progress.count_start(in_request);
 }
 
 bool player_answers::nickname_taken(const std::string& in_nickname, const std::string& in_by_uid) const {

@@ -3,8 +3,10 @@
 // record of players by user id: the login road (login, first-time login,
 // nickname), the account popups, the maintenance and version checks, the
 // player's name and options, and the player's progress that the sync and
-// basic-info batches upload and read back (player_progress). Packets it
-// does not serve are left to the server's scripted or default answers. The record starts empty and lives
+// basic-info batches upload and read back and that a run played online
+// books (player_progress); the purchases of a lost run (a revival, a stage
+// pass) it refuses, as it sells nothing. Packets it does not serve are left to the
+// server's scripted or default answers. The record starts empty and lives
 // as long as this object; install it on a server it outlives.
 #include <cstdint>
 #include <functional>
@@ -40,7 +42,8 @@ public:
     explicit player_answers(std::string in_client_version);
 
     // Answers in_server's unscripted packets from now on, and counts its
-    // game starts.
+    // game starts whoever answers them (a server keeping hearts of its own
+    // answers them before this record).
     void install(game_server& in_server, answered_fn in_answered = {});
     // The answer to a request, or none for a packet it does not serve.
     std::optional<std::string> answer(const game_server_request& in_request);

@@ -8,13 +8,18 @@ namespace kolu_test {
 
 namespace {
 
-constexpr std::array<std::string_view, 16> PACKETS = {
+constexpr std::array<std::string_view, 21> PACKETS = {
     // The sync batch's uploads.
     "login_count_get_req", "sync_user_req", "sync_ticket_req", "remove_help_req", "insert_help_state_req",
     "remove_stage_req", "sync_stage_req", "remove_world_req", "sync_world_req",
     // The basic-info batch's reads and the player record.
     "get_helps_req", "purchase_did_before_req", "world_get_req", "get_stage_brief_info_req",
-    "total_play_count_get_req", "total_survival_score_get_req", "get_my_info_req"};
+    "total_play_count_get_req", "total_survival_score_get_req", "get_my_info_req",
+    // Hearts, and a run played online.
+    "update_heart_req", "sync_heart_req", "game_start_req", "game_end_req", "stage_play_count_get_req"};
+
+// The stages whose clears give no heart.
+bool is_tutorial_stage(std::int64_t in_level) { return 1 == in_level || 21 == in_level; }
 
 std::string field(const game_server_request& in_request, const char* in_name) {
     return in_request.field(in_name).value_or("");
@@ -26,6 +31,23 @@ std::int64_t number(const game_server_request& in_request, const char* in_name) 
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+// A field as a number cut to a whole one (a score may come with a
+// fraction); anything else counts 0.
+std::int64_t whole(const game_server_request& in_request, const char* in_name) {
+    const std::string text = field(in_request, in_name);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !(value > -9.0e18 && value < 9.0e18)) return 0;
+    return static_cast<std::int64_t>(value);
+}
+
+// A kept amount with a whole number added.
+std::string added(const std::string& in_amount, std::int64_t in_more) {
+    std::int64_t value = 0;
+    std::from_chars(in_amount.data(), in_amount.data() + in_amount.size(), value);
+    return std::to_string(value + in_more);
 }
 
 // An amount field kept as sent; a missing or empty one counts "0".
@@ -108,7 +130,38 @@ std::string player_progress::answer(const game_server_request& in_request) {
     if (packet == "total_survival_score_get_req") return "0|0";
     if (packet == "get_my_info_req")
         return "0|" + gold + "|" + ruby + "|" + full_set + "|" + full_set_exp + "|" + field(in_request, "usage");
+    if (std::optional<std::string> heart_text = hearts.answer(in_request)) return *heart_text;
+    if (packet == "game_end_req") {
+        book_run(in_request);
+        return ok;
+    }
+    if (packet == "stage_play_count_get_req") {
+        const std::int64_t level = number(in_request, "stage_lv");
+        const auto plays = stage_plays.find(level);
+        return "0|" + std::to_string(level) + "|" + std::to_string(number(in_request, "stage_depth")) + "|" +
+               std::to_string(plays == stage_plays.end() ? 0 : plays->second);
+    }
     return ok;
+}
+
+void player_progress::count_start(const game_server_request& in_request) {
+    ++play_count;
+    ++stage_plays[number(in_request, "stage_lv")];
+}
+
+void player_progress::book_run(const game_server_request& in_request) {
+    if (!booked_runs.insert(field(in_request, "unique_str")).second) return;
+    gold = added(gold, number(in_request, "gold"));
+    full_set_exp = added(full_set_exp, number(in_request, "exp"));
+    const std::int64_t star = number(in_request, "star");
+    if (star < 1) return;
+    const std::int64_t level = number(in_request, "stage_lv");
+    stage_result& stage = stages[level];
+    // The world gains what the stage gains over its best.
+    if (star > stage.star) worlds[number(in_request, "world")].star += star - stage.star;
+    if (3 == star && stage.star < 3 && !is_tutorial_stage(level)) ++hearts.heart;
+    stage.star = std::max(stage.star, star);
+    stage.score = std::max(stage.score, whole(in_request, "score"));
 }
 
 }  // namespace kolu_test

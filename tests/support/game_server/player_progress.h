@@ -1,13 +1,17 @@
 #pragma once
 // One player's progress as a game server keeps it: what the sync batch
 // uploads after offline play (money, worn costume set, tickets, seen helps,
-// stage results, world stars and unlocks), what the basic-info batch and
-// the player-record request read back, and the login and play counts.
+// stage results, world stars and unlocks, hearts), what the basic-info
+// batch and the player-record request read back, the login and play
+// counts, and what a run played online books: its start spends a heart,
+// its end adds gold and experience and raises the stage's stars and best
+// score, the world's stars, and gives a heart for a first three-star clear.
 // Answers carry the elements in the order the game's handlers read them,
 // with "0" at element 0, which they never read.
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +32,11 @@ struct player_progress {
 
     // Logins so far, counted by the server at each login.
     std::int64_t login_count = 0;
-    // Game starts so far ("game_start_req", which the server's hearts answer).
+    // Game starts so far, counted whoever answers them (see player_answers).
     std::int64_t play_count = 0;
+    // Game starts by stage level.
+    std::map<std::int64_t, std::int64_t> stage_plays;
+    game_server_hearts hearts;
     // Amounts as the game sent them.
     std::string gold = "0";
     std::string ruby = "0";
@@ -42,11 +49,18 @@ struct player_progress {
     std::map<std::int64_t, stage_result> stages;
     // By world level.
     std::map<std::int64_t, world_result> worlds;
+    // The game ends booked, by their "unique_str": a resent one books nothing.
+    std::set<std::string> booked_runs;
 
     // Whether the packet is one of the progress uploads or reads.
     static bool serves(std::string_view in_packet);
     // The answer to one of those packets, updating the record for an upload.
     std::string answer(const game_server_request& in_request);
+    // Counts a game start on its stage.
+    void count_start(const game_server_request& in_request);
+
+private:
+    void book_run(const game_server_request& in_request);
 };
 
 }  // namespace kolu_test

@@ -47,7 +47,9 @@ TEST(player_answers, the_record_keeps_players_names_accounts_and_options) {
         {request("get_option_info_req", {{"uid", "a"}}), "0|1|1|1|0"},
         {request("maintenance_get_req", {}), "0|-1|-1"},
         {request("current_version_get_req", {{"is_android", "1"}}), "0|1.2.3"},
-        {request("game_end_req", {{"uid", "a"}}), std::nullopt},
+        {request("revival2_req", {{"uid", "a"}, {"goods_type", "5"}}), "0|fail"},
+        {request("stage_buy_req", {{"uid", "a"}, {"stage_lv", "2"}}), "0|0"},
+        {request("friend_get_req", {{"uid", "a"}}), std::nullopt},
     };
     for (const row& r : rows) EXPECT_EQ(r.answer, server.answer(r.sent)) << r.sent.packet;
     ASSERT_TRUE(server.find("a"));
@@ -110,6 +112,55 @@ TEST(player_answers, the_progress_that_the_sync_uploads_is_what_the_basic_info_r
     EXPECT_FALSE(server.find("nobody"));
 }
 
+// A stage played online: the start spends the player's own heart (none on
+// the tutorial stages), the end books the run once whatever the resends,
+// and the answers come in the groups the handlers read.
+TEST(player_answers, a_run_played_online_spends_a_heart_and_books_gold_stars_best_score_and_the_first_three_star_heart) {
+    player_answers server("1.2.3");
+    struct row {
+        game_server_request sent;
+        std::optional<std::string> answer;
+    };
+    const auto end = [](std::string in_unique, std::string in_stage, std::string in_star, std::string in_score) {
+        return request("game_end_req", {{"uid", "a"},
+                                        {"world", "1"},
+                                        {"stage_lv", std::move(in_stage)},
+                                        {"stage_depth", "0"},
+                                        {"score", std::move(in_score)},
+                                        {"gold", "40"},
+                                        {"exp", "7"},
+                                        {"star", std::move(in_star)},
+                                        {"unique_str", std::move(in_unique)}});
+    };
+    const row rows[] = {
+        {request("login_first_time_req", {{"uid", "a"}, {"pic", ""}, {"deviceid", "d1"}}), "0|ok|1|undefined"},
+        {request("update_heart_req", {{"uid", "a"}}), "0|5|5|0|0"},
+        {request("game_start_req", {{"uid", "a"}, {"stage_lv", "1"}, {"stage_depth", "0"}}), "0|ok"},
+        {request("game_start_req", {{"uid", "a"}, {"stage_lv", "2"}, {"stage_depth", "0"}}), "0|ok"},
+        {request("update_heart_req", {{"uid", "a"}}), "0|4|5|0|0"},
+        // Two stars with a fraction of a point, then the same upload resent.
+        {end("r1", "2", "2", "1500.5"), "0|ok"},
+        {end("r1", "2", "2", "1500.5"), "0|ok"},
+        {request("get_my_info_req", {{"uid", "a"}, {"usage", "play_game"}}), "0|40|0|0|7|play_game"},
+        {request("world_get_req", {{"uid", "a"}}), "0|1|2|0"},
+        // Three stars with a lower score: the best stays, the world gains one
+        // star and the first three-star clear gives a heart.
+        {end("r2", "2", "3", "900"), "0|ok"},
+        {request("get_stage_brief_info_req", {{"uid", "a"}}), "0|2|0|1500|3"},
+        {request("world_get_req", {{"uid", "a"}}), "0|1|3|0"},
+        {request("update_heart_req", {{"uid", "a"}}), "0|5|5|0|0"},
+        // A run lost books its gold and experience only; the tutorial stage's
+        // three stars give no heart.
+        {end("r3", "5", "0", "300"), "0|ok"},
+        {end("r4", "1", "3", "800"), "0|ok"},
+        {request("get_my_info_req", {{"uid", "a"}, {"usage", "play_game"}}), "0|160|0|0|28|play_game"},
+        {request("get_stage_brief_info_req", {{"uid", "a"}}), "0|1|0|800|3|2|0|1500|3"},
+        {request("update_heart_req", {{"uid", "a"}}), "0|5|5|0|0"},
+        {request("stage_play_count_get_req", {{"uid", "a"}, {"stage_lv", "2"}, {"stage_depth", "0"}}), "0|2|0|0"},
+    };
+    for (const row& r : rows) EXPECT_EQ(r.answer, server.answer(r.sent)) << r.sent.packet;
+}
+
 TEST(player_answers, installed_on_a_server_it_counts_the_game_starts_that_the_hearts_answer) {
     kolu_test::game_server server("kolu", "0123456789abcdef", "fedcba9876543210");
     ASSERT_NE(0, server.port());
@@ -128,6 +179,17 @@ TEST(player_answers, installed_on_a_server_it_counts_the_game_starts_that_the_he
     }
     EXPECT_EQ(4, server.hearts().heart) << "the hearts answered both starts, the tutorial stage for free";
     EXPECT_EQ(std::optional<std::string>("0|2"), players.answer(request("total_play_count_get_req", {{"uid", "a"}})));
+    EXPECT_EQ(std::optional<std::string>("0|3|0|1"),
+              players.answer(request("stage_play_count_get_req", {{"uid", "a"}, {"stage_lv", "3"}, {"stage_depth", "0"}})));
+
+    // A packet neither the server nor the record answers is named on
+    // standard error as it is refused.
+    testing::internal::CaptureStderr();
+    const auto refused = client.Post("/kolu/handler/friend_get_req.php", "uid=a", "application/x-www-form-urlencoded");
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(404, refused->status);
+    EXPECT_EQ("game_server: no answer for friend_get_req\n", said);
 }
 
 }  // namespace

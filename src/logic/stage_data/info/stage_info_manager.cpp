@@ -1,25 +1,22 @@
 #include "logic/stage_data/info/stage_info_manager.h"
 
-#include <algorithm>
 #include <limits>
+#include <map>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "common_lib/owner/owners.h"
 #include "logic/stage_data/save_data.h"
 #include "logic/util/answer_reader.h"
+#include "logic/util/server_bounds.h"
 
 namespace logic::stage_data::info {
 
 namespace {
 
 constexpr std::size_t SERVER_GROUP_SIZE = 4;
-
-// An element of a server group as an unsigned count: missing or not a
-// whole number counts 0, a negative value 0.
-std::uint32_t group_value(const util::answer_reader& in_answer, std::size_t in_index) {
-    const std::int64_t value = in_answer.to_int(in_index).value_or(0);
-    return static_cast<std::uint32_t>(std::clamp<std::int64_t>(value, 0, std::numeric_limits<std::uint32_t>::max()));
-}
 
 }  // namespace
 
@@ -58,15 +55,45 @@ bool stage_info_manager::set_my_best_score(std::uint32_t in_level, std::uint32_t
 // The groups follow element 0; an incomplete last group reads its missing
 // elements as 0.
 bool stage_info_manager::load_by_server(const std::vector<std::string>& in_answer) {
-    reset(false);
+    struct server_result {
+        std::int64_t level, depth, score, star;
+    };
     const util::answer_reader answer(in_answer);
+    // An answer that could not be read at all arrives as one empty element:
+    // it says nothing about the player's results.
+    if (answer.is_unreadable()) {
+        util::answer_reader::trace_refused("get_stage_brief_info_req");
+        return false;
+    }
+    using util::server_bounds::MAX_COUNT;
+    // Read whole first: an answer with one value out of range changes nothing.
+    std::vector<server_result> results;
     for (std::size_t last = 0; last + 1 < answer.size(); last += SERVER_GROUP_SIZE) {
-        const std::uint32_t level = group_value(answer, last + 1);
-        const std::uint32_t depth = group_value(answer, last + 2);
-        const std::uint32_t score = group_value(answer, last + 3);
-        const std::uint32_t star = group_value(answer, last + 4);
-        if (stage_info_data* record = get_data_using_level(level, depth))
-            record->set_info(static_cast<std::int32_t>(std::min<std::uint32_t>(score, INT32_MAX)), star);
+        const auto read = [&answer](std::size_t in_index, std::int64_t in_max) -> std::optional<std::int64_t> {
+            if (in_index >= answer.size()) return 0;
+            return answer.to_int_in(in_index, 0, in_max);
+        };
+        const auto level = read(last + 1, std::numeric_limits<std::int32_t>::max());
+        const auto depth = read(last + 2, std::numeric_limits<std::uint32_t>::max());
+        const auto score = read(last + 3, MAX_COUNT);
+        const auto star = read(last + 4, util::server_bounds::MAX_STAGE_STARS);
+        if (!level || !depth || !score || !star) {
+            util::answer_reader::trace_refused("get_stage_brief_info_req");
+            return false;
+        }
+        results.push_back({*level, *depth, *score, *star});
+    }
+    // The device's best scores outlive the copy: a read-back never lowers one.
+    std::map<std::uint32_t, std::pair<std::uint32_t, std::uint32_t>> best;
+    for (const auto& [index, record] : data_) best[index] = {record->best_score(), record->my_best_score()};
+    reset(false);
+    for (const server_result& result : results)
+        if (stage_info_data* record = get_data_using_level(static_cast<std::uint32_t>(result.level),
+                                                           static_cast<std::uint32_t>(result.depth)))
+            record->set_info(static_cast<std::int32_t>(result.score), static_cast<std::uint32_t>(result.star));
+    for (const auto& [index, scores] : best) {
+        data_[index]->set_best_score(scores.first);
+        data_[index]->set_my_best_score(scores.second);
     }
     save_data::getInstance().save();
     return true;

@@ -33,7 +33,10 @@ public:
     // when no stage has that level and depth.
     bool set_my_best_score(std::uint32_t in_level, std::uint32_t in_depth, std::uint32_t in_score);
     // Replaces every result by the server's groups of (level, depth, score,
-    // stars) and saves; a group naming no numbered stage is skipped.
+    // stars) and saves; a group naming no numbered stage is skipped, and a
+    // best score is never lowered. An answer with a value that is no number
+    // or out of range (stars 0 to 3, scores and levels not negative) is
+    // refused whole: false, and nothing changes.
     bool load_by_server(const std::vector<std::string>& in_answer);
     // Clears every result (numbering stays), saving when asked.
     bool reset(bool in_need_save);

@@ -82,7 +82,7 @@ TEST_F(stage_info_test, a_missing_or_unreadable_store_loads_nothing) {
     EXPECT_TRUE(records.data().empty());
 }
 
-TEST_F(stage_info_test, the_server_copy_replaces_every_result_by_level) {
+TEST_F(stage_info_test, the_server_copy_replaces_every_result_by_level_but_never_lowers_a_best_score) {
     ASSERT_TRUE(kolu_test::load_world_tables(dirs.cache()));
     records.get_data(101)->set_info(50, 1);
     records.get_data(103)->set_info(999, 3);
@@ -90,22 +90,55 @@ TEST_F(stage_info_test, the_server_copy_replaces_every_result_by_level) {
     for (int twice = 0; twice < 2; ++twice) {
         ASSERT_TRUE(records.load_by_server(answer));
         EXPECT_EQ(records.get_star(101), 0u) << "cleared, not in the copy";
+        EXPECT_EQ(records.get_data(101)->best_score(), 50u) << "the device's best stays";
         EXPECT_EQ(records.get_star(102), 2u);
         EXPECT_EQ(records.get_data(102)->best_score(), 450u);
         EXPECT_EQ(records.get_star(103), 0u);
+        EXPECT_EQ(records.get_data(103)->my_best_score(), 999u);
         EXPECT_EQ(records.get_star(201), 0u) << "an incomplete last group reads its stars as 0";
         EXPECT_EQ(records.get_data(201)->best_score(), 300u);
     }
-    EXPECT_EQ(stored()[save_data::KEY_INFO].size(), 2u) << "saved";
+    EXPECT_EQ(stored()[save_data::KEY_INFO].size(), 4u) << "saved, the stages with a best score included";
+
+    // A copy with a lower score than the device's takes its stars only.
+    records.get_data(102)->set_info(2645, 2);
+    ASSERT_TRUE(records.load_by_server({"0", "2", "0", "0", "3"}));
+    EXPECT_EQ(records.get_star(102), 3u);
+    EXPECT_EQ(records.get_data(102)->best_score(), 2645u);
+    EXPECT_EQ(records.get_data(102)->my_best_score(), 2645u);
 
     ASSERT_TRUE(records.load_by_server({"0"}));
     EXPECT_EQ(records.get_star(102), 0u);
-    EXPECT_TRUE(stored()[save_data::KEY_INFO].empty());
 
     EXPECT_TRUE(records.set_my_best_score(5, 0, 1200));
     EXPECT_EQ(records.get_data(201)->my_best_score(), 1200u);
     EXPECT_FALSE(records.set_my_best_score(77, 0, 1));
     EXPECT_FALSE(records.set_my_best_score(5, 1, 1)) << "another depth";
+}
+
+// An answer holding one value that is no number or out of range is
+// refused whole: every record and the store stay as they were.
+TEST_F(stage_info_test, a_server_copy_with_a_value_out_of_range_is_refused_whole) {
+    ASSERT_TRUE(kolu_test::load_world_tables(dirs.cache()));
+    records.get_data(102)->set_info(2645, 2);
+    ASSERT_TRUE(save_data::getInstance().save());
+    const std::vector<std::vector<std::string>> hostile = {
+        {"0", "2", "0", "450", "4294967295"},       // stars beyond three
+        {"0", "2", "0", "450", "4"},                //
+        {"0", "2", "0", "450", "-1"},               //
+        {"0", "1", "0", "10", "1", "2", "0", "-5", "1"},  // a negative score in the second group
+        {"0", "2", "0", "2147483648", "1"},         // beyond the scores' ceiling
+        {"0", "-2", "0", "450", "1"},               // a negative level
+        {"0", "2", "-1", "450", "1"},               // a negative depth
+        {"0", "2", "0", "x", "1"},                  // no number
+        {""},                                       // an answer that could not be read
+    };
+    for (const auto& answer : hostile) {
+        EXPECT_FALSE(records.load_by_server(answer)) << answer.size();
+        EXPECT_EQ(records.get_star(102), 2u);
+        EXPECT_EQ(records.get_data(102)->best_score(), 2645u);
+    }
+    EXPECT_EQ(stored()[save_data::KEY_INFO]["102"]["star"], 2);
 }
 
 }  // namespace

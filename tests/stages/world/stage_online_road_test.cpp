@@ -1,0 +1,305 @@
+// A stage played online, the whole program against the stand-in game
+// server's player record with nothing scripted: a returning player logs in
+// to the world map, starts its first stage, plays it to the success form
+// with a player who reads the board, and goes back to the map, which shows
+// the stars. Every request of that road has its answer (none is refused),
+// and the server's record holds what the run booked. Then the same road
+// with a server that keeps failing the run's start or its upload.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "common_lib/layer/layer_enum.h"
+#include "common_lib/stage/stage_abstract.h"
+#include "common_lib/stage/stage_enum.h"
+#include "conf.h"
+#include "logic/game/game_bus.h"
+#include "logic/game/game_enum.h"
+#include "logic/game/save_data.h"
+#include "logic/stage_data/info/stage_info_manager.h"
+#include "logic/user/user_data.h"
+#include "stages/game/brain.h"
+#include "stages/game/game_data.h"
+#include "stages/game/game_end_data.h"
+#include "stages/game/result/success/form_success.h"
+#include "stages/game/scene/result_scene.h"
+#include "stages/game/stage_field.h"
+#include "stages/game/state/game_end/state_result.h"
+#include "stages/login/stage_login.h"
+#include "stages/world/stage_world.h"
+#include "stages/world/worldmap/stage_btn/btn_obj.h"
+#include "stages/world/worldmap/stage_btn/play_stage.h"
+#include "stages/world/worldmap/stage_btn/stage_btn.h"
+#include "stages/world/worldmap/worldmap.h"
+#include "support/app/online_program.h"
+#include "support/game/board_player.h"
+#include "support/game_server/player_answers.h"
+#include "ui/popups/common/common_popup.h"
+#include "ui/popups/help/help.h"
+#include "ui/popups/network_error/network_error.h"
+#include "ui/popups/start_info/btn_start.h"
+#include "ui/popups/start_info/start_info.h"
+#include "ui/util/gpu/button.h"
+#include "ui/util/scale9_btn.h"
+
+namespace {
+
+using common_lib::layer::layer_enum;
+using common_lib::stage::stage_enum;
+using kolu_test::game_server_answer;
+using kolu_test::whole_program;
+
+class stage_online_road_test : public kolu_test::online_program_test {
+protected:
+    // A seed on which the board-reading player reaches the goal.
+    static constexpr std::uint64_t RUN_SEED = 4;
+
+    void SetUp() override {
+        start_online();
+        // Only the record and the server's items answer: anything else is
+        // refused, and named on standard error.
+        server->set_default_answer(game_server_answer::error(404));
+        server->keep_items();
+        players_.install(*server, [this](const kolu_test::game_server_request& in_request, const std::string&) {
+            std::lock_guard lock(answered_mutex_);
+            ++answered_[in_request.packet];
+        });
+    }
+    void TearDown() override {
+        whole_program::screens()->change_stage(stage_enum::ID_IDLE);
+        program.frames(2);
+        // The server calls the record until it stops.
+        server->stop();
+    }
+
+    static std::shared_ptr<stages::login::stage_login> login() {
+        return whole_program::screen<stages::login::stage_login>(stage_enum::ID_LOGIN);
+    }
+    static std::shared_ptr<stages::world::stage_world> world() {
+        return whole_program::screen<stages::world::stage_world>(stage_enum::ID_WORLD);
+    }
+    bool map_shown() {
+        return program.run_until(
+            [] {
+                return stage_enum::ID_WORLD == whole_program::screens()->current_stage_id() && world() &&
+                       world()->is_loaded_worldmap() && world()->visible() &&
+                       common_lib::stage::stage_abstract::COMPLETE_LOAD == world()->loading_state();
+            },
+            2400);
+    }
+
+    // A returning player with a name, known to the server.
+    void log_in_to_the_map() {
+        ASSERT_TRUE(program.run_until([] { return login() && login()->start_button() && login()->start_button()->visible(); },
+                                      2400));
+        const std::string uid = logic::user::user_data::getInstance().uid();
+        ASSERT_FALSE(uid.empty()) << "the store login gives the player's id";
+        kolu_test::game_server_request first;
+        first.packet = "login_first_time_req";
+        first.fields = {{"uid", uid}};
+        ASSERT_TRUE(players_.answer(first));
+        kolu_test::game_server_request name;
+        name.packet = "nickname_change_req";
+        name.fields = {{"uid", uid}, {"nickname", "별토끼"}};
+        ASSERT_EQ("0|1|별토끼", players_.answer(name).value_or(""));
+        uid_ = uid;
+        program.tap(*login()->start_button());
+        ASSERT_TRUE(map_shown());
+    }
+
+    // Stage 1's START on the map, through the start information and its
+    // first-time tips, until the run starts.
+    void start_the_first_stage() {
+        auto* marker = world()->get_worldmap()->play_stage_btn();
+        ASSERT_TRUE(program.run_until([&] { return marker->visible() && marker->plate()->visible(); }));
+        int starts = 0;
+        // The run is drawn from a seed of its own: how many frames the
+        // answers took over the socket before it must not change the board.
+        auto start_sub = logic::game::game_bus::getInstance().add_listener(logic::game::game_enum::EVENT_START,
+                                                                            [&](rt::event&) {
+                                                                                ++starts;
+                                                                                rt::loop::current().rng().seed(RUN_SEED);
+                                                                            });
+        program.frames(60);
+        program.tap(*marker->plate());
+        using info = ui::popups::start_info::start_info;
+        ASSERT_TRUE(program.run_until([] { return whole_program::popped_in<info>(layer_enum::LAYER_POPUP); }));
+        auto popup = whole_program::on_layer<info>(layer_enum::LAYER_POPUP);
+        program.frames(40);
+        program.tap(*popup->start_button()->button());
+        program.frames(40);
+        program.tap(*popup->start_button()->button());
+        using tip_popup = ui::popups::help::help;
+        for (int tip = 0; tip < 8 && 0 == starts; ++tip) {
+            if (!program.run_until([&] { return 0 < starts || whole_program::popped_in<tip_popup>(layer_enum::LAYER_POPUP); }))
+                break;
+            if (0 < starts) break;
+            program.frames(60);
+            program.tap(*whole_program::on_layer<tip_popup>(layer_enum::LAYER_POPUP)->confirm());
+            program.frames(30);
+        }
+        ASSERT_TRUE(program.run_until([&] { return 0 < starts; }));
+    }
+
+    // The game screen's run played until its result, by a player who reads
+    // the board every tenth of a second and confirms the tips that pause
+    // the run. The stars and the upload's gold are taken before the screen
+    // goes, which resets the run's record.
+    void play_to_the_success_form() {
+        ASSERT_TRUE(program.run_until([] { return stage_enum::ID_FIELD == whole_program::screens()->current_stage_id(); }));
+        field_ = whole_program::screen<stages::game::stage_field>(stage_enum::ID_FIELD);
+        ASSERT_TRUE(field_);
+        kolu_test::board_player player(program.app(), *field_);
+        const auto* result = &stages::game::state::game_end::state_result::getInstance();
+        using tip_popup = ui::popups::help::help;
+        ASSERT_TRUE(program.run_until(
+            [&] {
+                auto* machine = field_->state_machine();
+                if (machine && result == machine->current_state()) return true;
+                if (whole_program::popped_in<tip_popup>(layer_enum::LAYER_HELP))
+                    program.tap(*whole_program::on_layer<tip_popup>(layer_enum::LAYER_HELP)->confirm());
+                else if (machine && 0 == program.app().frame_count() % 6)
+                    if (auto move = player.pick()) player.play(*move);
+                return false;
+            },
+            9000))
+            << "the run ends";
+        const auto& outcome = field_->game_data().game_end_data();
+        ASSERT_EQ(0u, outcome.fail_reason());
+        won_ = outcome.star_count();
+        ASSERT_LE(1u, won_);
+        ASSERT_TRUE(program.run_until([&] { return !server->received("game_end_req").empty(); }));
+        gold_won_ = server->received("game_end_req")[0].field("gold").value_or("");
+        form_ = field_->result_scene()->result_success();
+        ASSERT_TRUE(form_);
+    }
+
+    // The success form's close, then the map with the stage's stars.
+    void close_to_the_map() {
+        program.tap(*form_->close_button());
+        ASSERT_TRUE(map_shown());
+        auto button = world()->get_worldmap()->get_stage_btn(101);
+        ASSERT_TRUE(button);
+        EXPECT_EQ(won_, button->star_count());
+        program.frames(60);
+    }
+
+    static bool network_error_shown() {
+        using ui::popups::network_error::network_error;
+        const auto error = whole_program::on_layer<network_error>(layer_enum::LAYER_ERROR_POPUP);
+        return error && error->visible();
+    }
+
+    // The requests that no one answered.
+    std::vector<std::string> refused() {
+        std::lock_guard lock(answered_mutex_);
+        std::vector<std::string> names;
+        for (const auto& request : server->received()) {
+            const bool items = request.packet.find("item") != std::string::npos;
+            if (!items && !answered_.count(request.packet)) names.push_back(request.packet);
+        }
+        return names;
+    }
+
+    kolu_test::player_answers players_{conf::CURRENT_VERSION};
+    std::mutex answered_mutex_;
+    std::map<std::string, int> answered_;
+    std::string uid_;
+    std::shared_ptr<stages::game::stage_field> field_;
+    stages::game::result::success::form_success* form_ = nullptr;
+    std::uint32_t won_ = 0;
+    std::string gold_won_;
+};
+
+TEST_F(stage_online_road_test, the_first_stage_is_played_online_from_the_map_to_its_success_form_and_back) {
+    ASSERT_NO_FATAL_FAILURE(log_in_to_the_map());
+    ASSERT_NO_FATAL_FAILURE(start_the_first_stage());
+    ASSERT_NO_FATAL_FAILURE(play_to_the_success_form());
+
+    // The success form leads back to the map, which shows the stars.
+    ASSERT_TRUE(program.run_until([&] { return form_->visible() && form_->did_complete_ani(); }));
+    EXPECT_FALSE(network_error_shown()) << "a request of the run was resent behind it";
+    ASSERT_NO_FATAL_FAILURE(close_to_the_map());
+
+    // Every request of the road had an answer; the run went up as one
+    // upload (a resend of a slow answer keeps its id, and the server books
+    // it once).
+    EXPECT_EQ(std::vector<std::string>{}, refused());
+    const auto ends = server->received("game_end_req");
+    ASSERT_FALSE(ends.empty());
+    for (const auto& end : ends) EXPECT_EQ(ends[0].field("unique_str"), end.field("unique_str"));
+    EXPECT_FALSE(server->received("stage_play_count_get_req").empty()) << "the start information asks the stage's plays";
+    const auto kept = players_.find(uid_);
+    ASSERT_TRUE(kept);
+    ASSERT_EQ(1u, kept->progress.stages.count(1));
+    EXPECT_EQ(static_cast<std::int64_t>(won_), kept->progress.stages.at(1).star);
+    const auto* record = logic::stage_data::info::stage_info_manager::getInstance().get_data_using_level(1, 0);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(static_cast<std::int64_t>(record->my_best_score()), kept->progress.stages.at(1).score);
+    EXPECT_EQ(gold_won_, kept->progress.gold);
+    EXPECT_EQ(static_cast<std::int64_t>(server->received("game_start_req").size()), kept->progress.play_count);
+    // The money came back from the server's record after the run.
+    EXPECT_EQ(gold_won_, std::to_string(static_cast<long long>(logic::user::user_data::getInstance().gold())));
+}
+
+// The server keeps refusing the start: it is tried three times and given
+// up, and the player told with a popup whose button leads back to the map.
+TEST_F(stage_online_road_test, a_start_the_server_keeps_refusing_is_given_up_and_the_player_goes_back_to_the_map) {
+    server->set_answer("game_start_req", game_server_answer::error(500));
+    ASSERT_NO_FATAL_FAILURE(log_in_to_the_map());
+    ASSERT_NO_FATAL_FAILURE(start_the_first_stage());
+    using ui::popups::common::common_popup;
+    ASSERT_TRUE(program.run_until([] { return whole_program::popped_in<common_popup>(layer_enum::LAYER_COMMON_POPUP); },
+                                  2400));
+    EXPECT_EQ(3u, server->received("game_start_req").size());
+    EXPECT_FALSE(network_error_shown()) << "the resends do not stand over the run";
+    // Once the game screen has loaded, the popup's button leaves the run.
+    ASSERT_TRUE(program.run_until([] {
+        const auto field = whole_program::screen<stages::game::stage_field>(stage_enum::ID_FIELD);
+        return stage_enum::ID_FIELD == whole_program::screens()->current_stage_id() && field &&
+               common_lib::stage::stage_abstract::COMPLETE_LOAD == field->loading_state();
+    }));
+    ASSERT_TRUE(whole_program::popped_in<common_popup>(layer_enum::LAYER_COMMON_POPUP));
+    program.tap(*whole_program::on_layer<common_popup>(layer_enum::LAYER_COMMON_POPUP)->button_of(common_popup::BTN_CONFIRM));
+    ASSERT_TRUE(map_shown());
+    program.frames(60);
+    EXPECT_EQ(3u, server->received("game_start_req").size()) << "nothing is resent afterwards";
+    EXPECT_TRUE(server->received("game_end_req").empty()) << "the run was left, not ended";
+}
+
+// The server keeps cutting the run's upload off: it is given up, the
+// player told, and the success form stays usable and leads back to the
+// map. The run is booked on the device as offline play books it, and the
+// map's own money refresh, which reads the server's record without the
+// run, does not take its gold away.
+TEST_F(stage_online_road_test, an_upload_the_server_keeps_cutting_off_is_given_up_and_the_run_kept_on_the_device) {
+    server->set_answer("game_end_req", game_server_answer::cut_off());
+    ASSERT_NO_FATAL_FAILURE(log_in_to_the_map());
+    ASSERT_NO_FATAL_FAILURE(start_the_first_stage());
+    ASSERT_NO_FATAL_FAILURE(play_to_the_success_form());
+    using ui::popups::common::common_popup;
+    ASSERT_TRUE(program.run_until([] { return whole_program::popped_in<common_popup>(layer_enum::LAYER_COMMON_POPUP); },
+                                  2400));
+    EXPECT_EQ(3u, server->received("game_end_req").size());
+    EXPECT_FALSE(network_error_shown());
+    program.tap(*whole_program::on_layer<common_popup>(layer_enum::LAYER_COMMON_POPUP)->button_of(common_popup::BTN_CONFIRM));
+    ASSERT_TRUE(program.run_until([&] { return form_->visible() && form_->did_complete_ani(); }));
+    EXPECT_EQ(stage_enum::ID_FIELD, whole_program::screens()->current_stage_id()) << "the form stays";
+    ASSERT_NO_FATAL_FAILURE(close_to_the_map());
+    ASSERT_TRUE(program.run_until([&] { return 2u <= server->received("get_my_info_req").size(); }));
+    program.frames(60);
+
+    const auto kept = players_.find(uid_);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(0u, kept->progress.stages.count(1)) << "the server never took the run";
+    EXPECT_EQ("0", kept->progress.gold);
+    EXPECT_EQ(gold_won_, std::to_string(static_cast<long long>(logic::user::user_data::getInstance().gold())));
+    const auto* record = logic::stage_data::info::stage_info_manager::getInstance().get_data_using_level(1, 0);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(won_, record->star());
+    EXPECT_TRUE(logic::game::save_data::getInstance().sync_pending()) << "the next login uploads it";
+}
+
+}  // namespace
