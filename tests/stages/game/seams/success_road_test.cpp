@@ -1,8 +1,9 @@
 // A run that reaches its goal, on the real game screen: from the opening
 // through play, the closing sweep over the last rows and the carpet to the
 // success form, uploaded once on the way; the form's close back to the
-// world map; a second run started from the form on the shown screen; and
-// an arrival in the same update as a granted sweep, which ends the run once.
+// world map; a second run started from the form on the shown screen; an
+// arrival in the same update as a granted sweep, which ends the run once;
+// and a success form whose art cannot load, which still leads to the map.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -139,6 +140,16 @@ TEST_F(success_road_test, an_arrival_in_the_update_that_granted_a_sweep_enters_t
     const auto& result = run().game_end_data();
     EXPECT_EQ(3u, result.star_count());
     EXPECT_DOUBLE_EQ(gold_before + result.total_gold(), user.gold()) << "the gold booked once";
+}
+
+TEST_F(success_road_test, a_success_form_whose_art_cannot_load_still_leads_back_to_the_map) {
+    ASSERT_NO_FATAL_FAILURE(remove_art("field/result_success"));
+    open_own_stage(road_row(SHORT_ROAD));
+    ASSERT_FALSE(HasFatalFailure());
+    road_until([] { return stage_enum::ID_WORLD == screens()->current_stage_id(); }, 3600);
+    EXPECT_EQ(stage_enum::ID_WORLD, screens()->current_stage_id()) << "not left on an empty screen";
+    EXPECT_EQ((strings{"result"}), states_at(logic::EventIDManager::BACK)) << "as the form's close would";
+    EXPECT_EQ((strings{"carpet"}), uploads_) << "the run was booked before";
 }
 
 }  // namespace

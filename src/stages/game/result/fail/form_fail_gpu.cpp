@@ -292,6 +292,11 @@ void form_fail_gpu::onClickClose() {
     click_sound();
 }
 
+void form_fail_gpu::on_build_failed() {
+    popup::on_build_failed();
+    logic::game::game_manager::getInstance().dispatch_event(logic::EventIDManager::BACK);
+}
+
 void form_fail_gpu::onClickRetry() {
     if (!act_once()) return;
     hide();
