@@ -519,6 +519,8 @@ void tile_list::convert_same_type_to_empty_tile_end() {
     }
     container_bomb_tiles_->clear_tiles();
     owner_->add_combo(tile_enum::MATCH_TILE_5);
+    // The converted tiles may have taken the guide that holds the board.
+    check_leave_stop_near_guide();
     if (check_start_fastup()) return;
     if (obj::character::hero::ihero* hero = owner_->hero()) hero->auto_move();
 }
