@@ -272,12 +272,13 @@ bool tile_list::break_tile(const std::shared_ptr<obj::tile::tile>& in_tile, std:
             effect->make_effect(in_tile.get(), in_break_type, tile_enum::TILE_NORMAL_1, false);
         effect->make_effect(in_tile.get(), in_break_type, tile_enum::TILE_NONE, false);
     }
-    container_tiles_->remove_tile(in_tile, true);
+    // Under a box the hit only takes one of the box's lives: the creature stays.
+    const bool emptied = container_tiles_->remove_tile(in_tile, true);
     if (tile_enum::TILE_LOCK_HIDDEN == index) {
         check_make_bread(col, row);
         return true;
     }
-    if (in_make_coin) {
+    if (in_make_coin && emptied) {
         container_tiles_->remove_tile_totally_by_index(col, row, false);
         container_tiles_->make_tile(col, row, in_coin_type);
     }
