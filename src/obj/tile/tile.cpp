@@ -85,7 +85,10 @@ std::shared_ptr<rt::texture> tile::get_btn_texture(tile_index in_index) const {
 bool tile::set_btn_texture(const std::shared_ptr<rt::texture>& in_texture) {
     if (!in_texture) return false;
     if (!btn_) {
-        btn_ = std::make_shared<ui::util::gpu::button>(in_texture, in_texture);
+        // One picture for both looks: held down it shows its up look, so a
+        // new picture shows at once, even under a finger.
+        btn_ = std::make_shared<ui::util::gpu::button>(in_texture);
+        btn_->set_scale_when_down(1);
         btn_->set_width(SIZE);
         btn_->set_height(SIZE);
         add_child(btn_);

@@ -24,11 +24,23 @@
 #include "stages/game/game_data.h"
 #include "stages/game/game_end_data.h"
 #include "stages/game/state/fever/state_fever.h"
-#include "stages/game/state/game_end/state_end.h"
-#include "stages/game/state/game_end/state_result.h"
 #include "stages/game/state/fever/state_fever_brake.h"
 #include "stages/game/state/fever/state_fever_start.h"
+#include "stages/game/state/game_end/reward/state_go_to_reward.h"
+#include "stages/game/state/game_end/reward/state_meet_gift_box.h"
+#include "stages/game/state/game_end/reward/state_show_reward.h"
 #include "stages/game/state/game_end/reward/state_show_reward_popup.h"
+#include "stages/game/state/game_end/reward_mint/state_fall_gift_box.h"
+#include "stages/game/state/game_end/reward_mint/state_go_to_gift_box.h"
+#include "stages/game/state/game_end/state_end.h"
+#include "stages/game/state/game_end/state_end_chaser_appear.h"
+#include "stages/game/state/game_end/state_move_carpet.h"
+#include "stages/game/state/game_end/state_move_fail_hero.h"
+#include "stages/game/state/game_end/state_move_succ_hero.h"
+#include "stages/game/state/game_end/state_move_succ_hero_with_reward.h"
+#include "stages/game/state/game_end/state_result.h"
+#include "stages/game/state/game_end/state_stop_hero.h"
+#include "stages/game/state/game_end/state_take_bonus.h"
 #include "stages/game/state/ready/chase/state_ready_chase_kolu_run.h"
 #include "stages/game/state/ready/chase/state_ready_chase_running_appear.h"
 #include "stages/game/state/ready/chase/state_ready_chase_zizi_idle.h"
@@ -137,6 +149,25 @@ bool brain::is_end_mode() {
 }
 
 bool brain::is_result_mode() { return current_state_is_one_of({&state::game_end::state_result::getInstance()}); }
+
+bool brain::is_run_over_mode() {
+    namespace end = state::game_end;
+    return current_state_is_one_of({&end::state_move_carpet::getInstance(),
+                                    &end::state_end_chaser_appear::getInstance(),
+                                    &end::state_end::getInstance(),
+                                    &end::state_move_succ_hero::getInstance(),
+                                    &end::state_move_succ_hero_with_reward::getInstance(),
+                                    &end::state_move_fail_hero::getInstance(),
+                                    &end::state_stop_hero::getInstance(),
+                                    &end::state_take_bonus::getInstance(),
+                                    &end::reward::state_meet_gift_box::getInstance(),
+                                    &end::reward::state_show_reward::getInstance(),
+                                    &end::reward::state_go_to_reward::getInstance(),
+                                    &end::reward::state_show_reward_popup::getInstance(),
+                                    &end::reward_mint::state_fall_gift_box::getInstance(),
+                                    &end::reward_mint::state_go_to_gift_box::getInstance(),
+                                    &end::state_result::getInstance()});
+}
 
 bool brain::is_enable_hero_move_mode() {
     return is_normal_mode() || is_time_stop_mode() || is_fever_mode() ||
@@ -310,7 +341,7 @@ bool brain::start_tile_breaker_mode(bool in_need_check, bool in_mission_clear, b
                                     bool in_change_coin, std::uint32_t in_distance,
                                     std::uint32_t in_tile_score_entry, std::int32_t in_fever_entry,
                                     std::uint32_t in_row_score_entry) {
-    if (!state_machine_ || is_tile_breaker_mode() || is_fever_mode()) return false;
+    if (!state_machine_ || is_tile_breaker_mode() || is_fever_mode() || is_run_over_mode()) return false;
     if (in_need_check && !is_enable_start_tile_breaker_mode()) return false;
     const auto& scores = logic::score::local_data::getInstance();
     auto entry = [&scores](std::uint32_t in_index) {
@@ -326,9 +357,11 @@ bool brain::start_tile_breaker_mode(bool in_need_check, bool in_mission_clear, b
     breaker.set_dist_score(entry(in_row_score_entry));
     breaker.set_fever_gauge_add_per_distance(in_fever_entry < 0 ? 0 : entry(static_cast<std::uint32_t>(in_fever_entry)));
     // A later request within the millisecond overwrites the settings; its
-    // own change then finds the sweep current and does nothing.
+    // own change then finds the sweep current and does nothing. A run that
+    // ended meanwhile stays ended.
     tile_breaker_timer_ = rt::loop::current().call_after_ms(1, [this] {
-        if (state_machine_) state_machine_->change_state(&state::tile_breaker::state_tile_breaker::getInstance());
+        if (!state_machine_ || is_run_over_mode()) return;
+        state_machine_->change_state(&state::tile_breaker::state_tile_breaker::getInstance());
     });
     return true;
 }
@@ -348,11 +381,13 @@ bool brain::start_end_of_board_sweep() {
 }
 
 bool brain::start_fastup_mode(bool in_forced) {
-    if (!state_machine_) return false;
+    if (!state_machine_ || is_run_over_mode()) return false;
     if (!in_forced && is_fever_mode()) return false;
     state_machine_->change_state(&state::fastup::state_fastup::getInstance());
     return true;
 }
+
+void brain::cancel_booked_switches() { tile_breaker_timer_.cancel(); }
 
 bool brain::check_start_dash() {
     if (!game_data_ || !game_data_->is_survival_mode() || 0 == game_data_->survival_mode_dash_distance()) return false;
@@ -391,7 +426,7 @@ void brain::add_survival_total_score(double in_total_score) {
 }
 
 bool brain::clear() {
-    tile_breaker_timer_.cancel();
+    cancel_booked_switches();
     state_machine_.reset();
     game_data_.reset();
     return true;

@@ -59,6 +59,7 @@ public:
     bool is_fever_mode() override;
     bool is_end_mode() override;
     bool is_result_mode() override;
+    bool is_run_over_mode() override;
     bool is_enable_hero_move_mode() override;
     bool is_enable_tile_move_mode() override;
     bool is_enable_hero_absorb_coin_mode() override;
@@ -92,7 +93,8 @@ public:
     bool check_need_make_magic_dice() override;
 
     // Schedules the tile-breaker sweep with those settings; it takes over
-    // 1 ms later, between frames. Refused during a sweep or fever, and when
+    // 1 ms later, between frames, unless the run has ended meanwhile.
+    // Refused during a sweep or fever, once the run has ended, and when
     // asked to check and the stage's mission is not met.
     bool start_tile_breaker_mode(bool in_need_check, bool in_mission_clear, bool in_zigzag, bool in_effect,
                                  bool in_change_coin, std::uint32_t in_distance, std::uint32_t in_tile_score_entry,
@@ -102,8 +104,12 @@ public:
     bool start_mission_clear_sweep();
     // The sweep over the last rows of an arrival stage (unchecked).
     bool start_end_of_board_sweep();
-    // Enters the fast-up sweep at once; refused during fever unless forced.
+    // Enters the fast-up sweep at once; refused once the run has ended, and
+    // during fever unless forced.
     bool start_fastup_mode(bool in_forced = false);
+    // The run has ended: a switch booked for later must not take it back
+    // into play.
+    void cancel_booked_switches();
     // A survival run with a dash distance asks for the start dash; true then
     // whether or not the sweep was granted.
     bool check_start_dash();

@@ -42,6 +42,10 @@ public:
     virtual bool is_end_mode() = 0;
     // The result decision is current: the run waits under its result screens.
     virtual bool is_result_mode() = 0;
+    // Play is over: any state from the run's end on (the goal slide, the
+    // chaser's lunge, the end walks, the gift box and reward steps, the wait
+    // for the new-item popup, the fail banner and the result decision).
+    virtual bool is_run_over_mode() = 0;
     // Rows left in the current chapter.
     virtual std::uint32_t calc_current_chapter_remain_dist() = 0;
     // A magic dice is owed to the next row.

@@ -230,8 +230,8 @@ public:
     // --- The run's end ------------------------------------------------
 
     // Ends the run for that reason (the dead reasons of enums) and enters
-    // its end state; any other value is refused: the reason goes back to 0
-    // and the state stays.
+    // its end state, cancelling a sweep booked for later; any other value is
+    // refused: the reason goes back to 0 and the state stays.
     bool set_game_end(std::uint32_t in_dead_reason);
     // Brings the finish line down by the distance while the stage end is
     // reserved; false otherwise.

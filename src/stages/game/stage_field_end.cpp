@@ -26,22 +26,26 @@ namespace end_state = state::game_end;
 
 bool stage_field::set_game_end(std::uint32_t in_dead_reason) {
     if (!brain_ || !state_machine()) return false;
-    game_data().set_dead_reason(in_dead_reason);
-    auto& machine = *state_machine();
+    using play_state = brain::play_state;
+    play_state* end = nullptr;
     switch (in_dead_reason) {
-        case enums::DEAD_REASON_NONE: machine.change_state(&end_state::state_move_carpet::getInstance()); return true;
-        case enums::DEAD_REASON_MONSTER: machine.change_state(&end_state::state_end::getInstance()); return true;
+        case enums::DEAD_REASON_NONE: end = &end_state::state_move_carpet::getInstance(); break;
+        case enums::DEAD_REASON_MONSTER: end = &end_state::state_end::getInstance(); break;
         case enums::DEAD_REASON_OUT_OF_SIGHT_RUNAWAY:
-            if (runaway_list_) runaway_list_->hide();
-            if (auto* word = ui_scene_ ? ui_scene_->chase_fail() : nullptr) word->show();
-            [[fallthrough]];
         case enums::DEAD_REASON_CHASER:
         case enums::DEAD_REASON_WALL:
-        case enums::DEAD_REASON_HP:
-            machine.change_state(&end_state::state_end_chaser_appear::getInstance());
-            return true;
+        case enums::DEAD_REASON_HP: end = &end_state::state_end_chaser_appear::getInstance(); break;
         default: game_data().set_dead_reason(enums::DEAD_REASON_NONE); return false;
     }
+    game_data().set_dead_reason(in_dead_reason);
+    // A sweep booked earlier in this frame would take the ended run back into play.
+    brain_->cancel_booked_switches();
+    if (enums::DEAD_REASON_OUT_OF_SIGHT_RUNAWAY == in_dead_reason) {
+        if (runaway_list_) runaway_list_->hide();
+        if (auto* word = ui_scene_ ? ui_scene_->chase_fail() : nullptr) word->show();
+    }
+    state_machine()->change_state(end);
+    return true;
 }
 
 bool stage_field::update_finish_line(double in_px) {

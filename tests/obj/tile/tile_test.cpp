@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "logic/game/game_manager.h"
+#include "logic/world/world_manager.h"
 #include "obj/tile/tile_factory.h"
 #include "obj/tile/tile_kinds.h"
 #include "obj/tile/tile_pool.h"
 #include "obj/tile/tile_board_fixture.h"
+#include "runtime/display/image.h"
+#include "ui/util/button_press.h"
 #include "ui/util/gpu/button.h"
 
 namespace {
@@ -186,6 +192,44 @@ TEST_F(tile_test, the_pool_keeps_ten_of_each_kind_ready_and_at_most_21_waiting) 
     coins.init(*flying);
     EXPECT_EQ(10, flying->num_children());
     EXPECT_EQ(10u, coins.waiting(tile_enum::TILE_COIN));
+}
+
+TEST_F(tile_test, a_new_picture_shows_at_once_even_under_a_held_finger) {
+    // What the button draws now.
+    const auto drawn = [](const ui::util::gpu::button& in_button) {
+        auto contents = std::dynamic_pointer_cast<rt::container>(in_button.child_at(0));
+        auto picture = contents ? std::dynamic_pointer_cast<rt::image>(contents->child_at(0)) : nullptr;
+        return picture ? picture->get_texture() : nullptr;
+    };
+    auto made_box = tile_factory::getInstance().make(tile_enum::TILE_SPECIAL_TILEx2);
+    ::logic::world::world_manager::getInstance().refresh_wall_texture_name();
+    auto made_wall = tile_factory::getInstance().make(tile_enum::TILE_WALL);
+    auto* box = dynamic_cast<obj::tile::tile_special_tile*>(made_box.get());
+    auto* wall = dynamic_cast<obj::tile::tile_wall*>(made_wall.get());
+    ASSERT_TRUE(box && wall);
+    struct change {
+        const char* name;
+        std::shared_ptr<tile> held;
+        std::function<bool()> apply;
+    };
+    for (const change& each : {change{"a box hurt from two lives to one", made_box, [box] { return box->hurt(); }},
+                               change{"a wall re-textured", made_wall,
+                                      [wall] { return wall->change_texture("tile/etc/tile_wall_c2"); }}}) {
+        SCOPED_TRACE(each.name);
+        board_->add_child(each.held);
+        each.held->set_position(200, 300);
+        each.held->show();
+        ASSERT_NE(nullptr, each.held->button());
+        const auto before = each.held->button()->up_texture();
+        phone_.app().pointer_down(254 * phone_.ratio(), 354 * phone_.ratio());
+        ASSERT_EQ(ui::util::button_press::STATE_DOWN, each.held->button()->state()) << "the finger holds it";
+        ASSERT_TRUE(each.apply());
+        EXPECT_NE(before, each.held->button()->up_texture());
+        EXPECT_EQ(each.held->button()->up_texture(), drawn(*each.held->button())) << "shown while held";
+        phone_.app().pointer_up(254 * phone_.ratio(), 354 * phone_.ratio());
+        EXPECT_EQ(each.held->button()->up_texture(), drawn(*each.held->button()));
+        each.held->remove_from_parent();
+    }
 }
 
 }  // namespace

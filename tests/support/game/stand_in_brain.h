@@ -18,6 +18,7 @@ public:
     bool stop_near_guide_mode = false;
     bool end_mode = false;
     bool result_mode = false;
+    bool run_over_mode = false;
     bool tile_move_mode = true;
     bool hero_move_mode = true;
     bool hero_absorb_coin_mode = true;
@@ -39,6 +40,7 @@ public:
     bool is_enable_hero_absorb_coin_mode() override { return hero_absorb_coin_mode; }
     bool is_end_mode() override { return end_mode; }
     bool is_result_mode() override { return result_mode; }
+    bool is_run_over_mode() override { return run_over_mode; }
     bool is_stop_near_guide_mode() override { return stop_near_guide_mode; }
     bool is_enable_use_item_mode() override {
         return normal_mode || struggle_mode || time_stop_mode || stop_near_guide_mode;

@@ -5,6 +5,7 @@
 #include "runtime/display/display_object.h"
 #include "ui/gpu/decoration.h"
 #include "ui/util/gpu/util.h"
+#include "ui/util/skeleton/armature_set.h"
 #include "ui/util/skeleton/util.h"
 
 namespace obj::character::runaway {
@@ -41,8 +42,8 @@ std::shared_ptr<decoration> zizi::make_view(const std::shared_ptr<decoration>* i
                                             const char* in_armature, double in_x, double in_y,
                                             bool* in_loaded_flag) {
     auto self = std::static_pointer_cast<rt::container>(shared_from_this());
-    // The callback lives no longer than the view, which the figure owns.
-    return ui::util::skeleton::util::init_deco(
+    // The callbacks live no longer than the view, which the figure owns.
+    auto view = ui::util::skeleton::util::init_deco(
         self, in_file, in_armature, in_x, in_y, false, 1, 1, "", "", [this, in_slot, in_loaded_flag](rt::event&) {
             // A view that loads while another shows stays still and hidden.
             if (*in_slot && in_slot->get() != current_) (*in_slot)->hide();
@@ -50,6 +51,15 @@ std::shared_ptr<decoration> zizi::make_view(const std::shared_ptr<decoration>* i
             *in_loaded_flag = true;
             check_loaded_all();
         });
+    // A view that cannot load counts as loaded with nothing, so that
+    // nobody waits for it for ever; the figure just shows less.
+    if (in_loaded_flag && view && view->armature_set())
+        view->keep_listener(view->armature_set()->add_listener(
+            ui::util::skeleton::armature_set::EVENT_LOAD_FAILED, [this, in_loaded_flag](rt::event&) {
+                *in_loaded_flag = true;
+                check_loaded_all();
+            }));
+    return view;
 }
 
 void zizi::check_loaded_all() {

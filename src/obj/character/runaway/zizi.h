@@ -3,7 +3,8 @@
 // and caught), of which one shows, and the gold box it carries. The chase
 // runs, the story scenes and the world map all use it. It is loaded once
 // its front and back views are in; then "event_complete_load" goes out on
-// the figure itself.
+// the figure itself (a view that cannot load counts as loaded, showing
+// nothing).
 #include <cstdint>
 #include <memory>
 

@@ -272,12 +272,13 @@ bool tile_list::break_tile(const std::shared_ptr<obj::tile::tile>& in_tile, std:
             effect->make_effect(in_tile.get(), in_break_type, tile_enum::TILE_NORMAL_1, false);
         effect->make_effect(in_tile.get(), in_break_type, tile_enum::TILE_NONE, false);
     }
-    container_tiles_->remove_tile(in_tile, true);
+    // Under a box the hit only takes one of the box's lives: the creature stays.
+    const bool emptied = container_tiles_->remove_tile(in_tile, true);
     if (tile_enum::TILE_LOCK_HIDDEN == index) {
         check_make_bread(col, row);
         return true;
     }
-    if (in_make_coin) {
+    if (in_make_coin && emptied) {
         container_tiles_->remove_tile_totally_by_index(col, row, false);
         container_tiles_->make_tile(col, row, in_coin_type);
     }
@@ -519,6 +520,8 @@ void tile_list::convert_same_type_to_empty_tile_end() {
     }
     container_bomb_tiles_->clear_tiles();
     owner_->add_combo(tile_enum::MATCH_TILE_5);
+    // The converted tiles may have taken the guide that holds the board.
+    check_leave_stop_near_guide();
     if (check_start_fastup()) return;
     if (obj::character::hero::ihero* hero = owner_->hero()) hero->auto_move();
 }

@@ -107,7 +107,8 @@ public:
     void before_tile_removed(const obj::tile::tile& in_tile);
 
     // A tile breaks: its explosion, one hit with mission counting, then
-    // bread after a hidden lock or the asked coin in the emptied cell.
+    // bread after a hidden lock or the asked coin in the emptied cell (a
+    // boxed creature only loses a box life and keeps its cell, without coin).
     bool break_tile(const std::shared_ptr<obj::tile::tile>& in_tile, std::uint32_t in_break_type, bool in_make_coin,
                     logic::tile::tile_index in_coin_type);
     // By the chapter's bread chance the cell gets a bread box.

@@ -154,6 +154,11 @@ void levelup_character::onHide() {
     ui::popup::popup_queue::getInstance().pop();
 }
 
+void levelup_character::on_build_failed() {
+    popup::on_build_failed();
+    ui::popup::popup_queue::getInstance().pop();
+}
+
 bool levelup_character::clear() {
     btn_confirm_ = util::clear_text_btn(btn_confirm_);
     for (auto* txt : {&txt_level_, &txt_score_title_, &txt_score_current_, &txt_score_next_}) *txt = util::clear_text(*txt);

@@ -43,6 +43,9 @@ protected:
     void init() override;
     void init_contents() override;
     void onHide() override;
+    // Without its art the popup cannot show; the popups queued behind it
+    // still come.
+    void on_build_failed() override;
 
 private:
     void set_info_levelup();

@@ -124,6 +124,13 @@ bool pause::show(const rt::payload& in_obj) {
     return true;
 }
 
+void pause::on_build_failed() {
+    // The base's removal clears the callbacks.
+    const rt::payload resume = callback1_;
+    popup::on_build_failed();
+    call(resume);
+}
+
 void pause::onClickResume() {
     if (!act_once()) return;
     play_click();

@@ -46,6 +46,9 @@ protected:
     void init_contents() override;
     // Only resume and exit close it.
     void touch_outside() override {}
+    // Without its art the popup cannot show: the run it was asked to stop
+    // goes on.
+    void on_build_failed() override;
 
 private:
     static bool is_game_screen();

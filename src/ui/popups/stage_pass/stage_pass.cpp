@@ -146,6 +146,12 @@ bool stage_pass::fill() {
     return true;
 }
 
+void stage_pass::on_build_failed() {
+    logic::stage_data::stage_data_manager::getInstance().set_current_stage_play_count(0);
+    popup::on_build_failed();
+    logic::game::game_manager::getInstance().dispatch_event(logic::EventIDManager::SHOW_FAIL_POPUP);
+}
+
 void stage_pass::onClickPass() {
     if (did_click_) return;
     press(nullptr);

@@ -64,6 +64,10 @@ public:
 protected:
     void init() override;
     void init_contents() override;
+    // Without its art the pass cannot show: the offer counts as made (so the
+    // fail road does not ask for it again) and the fail form follows, as
+    // its close would lead there.
+    void on_build_failed() override;
 
 private:
     bool fill();

@@ -20,9 +20,13 @@ bool armature_set::init_using_loader(const std::string& in_file_url, const std::
     });
     if (taken) return true;
     common_lib::file_loader::file_loader::getInstance().load_obj(
-        in_file_url, [this, life](const std::string& in_url, std::vector<std::uint8_t> in_bytes) {
+        in_file_url,
+        [this, life](const std::string& in_url, std::vector<std::uint8_t> in_bytes) {
             if (!life) return;
-            init_using_byte_array(in_url, in_bytes, armature_name_);
+            if (!init_using_byte_array(in_url, in_bytes, armature_name_)) on_load_failed();
+        },
+        [this, life](const std::string&) {
+            if (life) on_load_failed();
         });
     return true;
 }
@@ -41,9 +45,11 @@ bool armature_set::init_using_byte_array(const std::string& in_file_name, std::v
 }
 
 void armature_set::on_factory_ready(bool in_ok) {
-    if (!in_ok) return;
-    std::optional<armature_data> built = util::set_armature(armature_name_);
-    if (!built) return;
+    std::optional<armature_data> built = in_ok ? util::set_armature(armature_name_) : std::nullopt;
+    if (!built) {
+        on_load_failed();
+        return;
+    }
     armature_ = built->armature();
     armatureClip_ = built->armature_clip();
     animation_ = built->animation();
@@ -51,6 +57,12 @@ void armature_set::on_factory_ready(bool in_ok) {
     rt::payload loaded;
     loaded.set(KEY_CLIP, rt::payload::object(armatureClip_));
     common_lib::event::common_event event(EVENT_LOADED, std::move(loaded));
+    // A listener may clear or drop this set: nothing is touched afterwards.
+    dispatch(event);
+}
+
+void armature_set::on_load_failed() {
+    common_lib::event::common_event event(EVENT_LOAD_FAILED, rt::payload_record{});
     // A listener may clear or drop this set: nothing is touched afterwards.
     dispatch(event);
 }

@@ -3,8 +3,9 @@
 // skeleton factory when it was loaded before) and builds its own armature
 // from it. "event_loaded" {clip} follows once the armature is built and
 // stopped; for a file loaded before it comes inside init_using_loader, so
-// listen before loading. A load that ends after clear() or after the set
-// is gone does nothing.
+// listen before loading. A file that cannot be read or built raises
+// "event_load_failed" {} instead, in a later turn. A load that ends after
+// clear() or after the set is gone does nothing.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@ namespace ui::util::skeleton {
 class armature_set : public armature_base_set {
 public:
     static constexpr const char* KEY_CLIP = "clip";
+    static constexpr const char* EVENT_LOAD_FAILED = "event_load_failed";
 
     armature_set() = default;
     ~armature_set() override;
@@ -44,6 +46,7 @@ protected:
 
 private:
     void on_factory_ready(bool in_ok);
+    void on_load_failed();
 
     std::shared_ptr<rt::container> armatureClip_;
     // Late answers of the loader and the factory hold this weakly; clear()

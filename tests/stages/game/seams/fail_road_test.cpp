@@ -2,8 +2,10 @@
 // blocked on a road of one creature kind, the struggle, the chaser's catch
 // and the result; the revival offer's free escape back into play through
 // the charge and the retry's time stop, and the second loss straight to the
-// fail form; the offer closed; the stage pass bought instead; and a run left
-// through the pause popup, which uploads nothing.
+// fail form; the offer closed; the stage pass bought instead; a run left
+// through the pause popup, which uploads nothing; and the offer, the stage
+// pass and the fail form without their art, each leading on as its close
+// would.
 #include <gtest/gtest.h>
 
 #include "common_lib/stage/stage_enum.h"
@@ -194,6 +196,49 @@ TEST_F(fail_road_test, a_run_left_through_the_pause_popup_uploads_nothing) {
     EXPECT_TRUE(uploads_.empty());
     frames(30);
     EXPECT_TRUE(server_received("game_end_req").empty());
+}
+
+TEST_F(fail_road_test, an_offer_whose_art_cannot_load_leads_on_to_the_fail_form) {
+    ASSERT_NO_FATAL_FAILURE(remove_art("field/result_chance"));
+    open_own_stage(road_row(ONE_KIND));
+    ASSERT_FALSE(HasFatalFailure());
+    road_until(fail_form_shown);
+    ASSERT_TRUE(fail_form_shown()) << "not left on an empty screen";
+    EXPECT_EQ((strings{"result"}), states_at(logic::EventIDManager::SHOW_FAIL_POPUP));
+    EXPECT_EQ((strings{"result"}), uploads_);
+}
+
+TEST_F(fail_road_test, a_stage_pass_whose_art_cannot_load_leads_on_to_the_fail_form_once) {
+    const bool plain = conf::is_debug() && !conf::is_mobile();
+    kolu_test::resource_dirs::write(
+        dirs_.cache() / (std::string(logic::stage_buy::local_data::FILENAME) + (plain ? ".json" : "_e.json")),
+        kolu_test::table_file_text(R"([{"c": 1, "f": 3, "v": 6}])"));
+    logic::stage_buy::local_data::getInstance().reset_load();
+    ASSERT_TRUE(kolu_test::load_table(logic::stage_buy::local_data::getInstance()));
+    logic::stage_data::stage_data_manager::getInstance().set_current_stage_play_count(3);
+    ASSERT_NO_FATAL_FAILURE(remove_art("popups/item_suggest"));
+    lose_to_offer(road_row(ONE_KIND, 102));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(offer_ready());
+    tap_on(*offer()->close_button());
+    ASSERT_TRUE(frames_until(fail_form_shown, 600)) << "not left on an empty screen";
+    frames(60);
+    EXPECT_EQ((strings{"result", "result"}), states_at(logic::EventIDManager::SHOW_FAIL_POPUP))
+        << "the offer's close, then the pass that could not show";
+    EXPECT_EQ(nullptr, find_popup<ui::popups::stage_pass::stage_pass>());
+    EXPECT_EQ((strings{"result"}), uploads_);
+}
+
+TEST_F(fail_road_test, a_fail_form_whose_art_cannot_load_still_leads_back_to_the_map) {
+    ASSERT_NO_FATAL_FAILURE(remove_art("field/result_fail"));
+    lose_to_offer(road_row(ONE_KIND));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(offer_ready());
+    tap_on(*offer()->close_button());
+    ASSERT_TRUE(frames_until([] { return stage_enum::ID_WORLD == screens()->current_stage_id(); }, 600))
+        << "not left on an empty screen";
+    EXPECT_EQ((strings{"result"}), states_at(logic::EventIDManager::BACK)) << "as the form's close would";
+    EXPECT_EQ((strings{"result"}), uploads_);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 // server only counts the uploads ("game_end_req").
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -140,6 +141,12 @@ public:
 
     std::vector<kolu_test::game_server_request> server_received(const std::string& in_packet) const {
         return server_.server.received(in_packet);
+    }
+
+    // A screen's art (its folder below images/) taken out of the cache, as a
+    // broken install would have it.
+    void remove_art(const char* in_folder) {
+        ASSERT_LT(0u, std::filesystem::remove_all(dirs_.cache() / "images" / in_folder)) << in_folder;
     }
 
     static bool has_atlas(const char* in_name) { return nullptr != rt::asset_registry::main().get_atlas(in_name); }

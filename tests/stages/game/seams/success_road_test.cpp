@@ -1,10 +1,15 @@
 // A run that reaches its goal, on the real game screen: from the opening
 // through play, the closing sweep over the last rows and the carpet to the
 // success form, uploaded once on the way; the form's close back to the
-// world map; and a second run started from the form on the shown screen.
+// world map; a second run started from the form on the shown screen; an
+// arrival in the same update as a granted sweep, which ends the run once;
+// and a success form whose art cannot load, which still leads to the map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common_lib/stage/stage_enum.h"
+#include "logic/enums.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/user/user_data.h"
 #include "stages/game/game_data.h"
@@ -13,6 +18,7 @@
 #include "stages/game/result/success/form_success.h"
 #include "stages/game/scene/result_scene.h"
 #include "stages/game/seams/seam_fixture.h"
+#include "stages/game/state/game_end/reward/state_show_reward_popup.h"
 #include "stages/game/state/ready/state_ready_running_appear.h"
 #include "stages/game/tile/tile_list.h"
 
@@ -111,6 +117,39 @@ TEST_F(success_road_test, a_second_run_started_from_the_success_form_takes_the_s
     EXPECT_EQ(0u, run().game_end_data().star_count());
     EXPECT_GT(SHORT_ROAD_ROWS, run().dist()) << "the distance starts again";
     EXPECT_EQ((strings{"carpet"}), uploads_) << "the new run has uploaded nothing yet";
+}
+
+TEST_F(success_road_test, an_arrival_in_the_update_that_granted_a_sweep_enters_the_carpet_once_and_pays_once) {
+    // Stage 110 (level 10) pays two magic dice on its first clear (online the
+    // server hands them over, on the upload that must come once).
+    auto& user = logic::user::user_data::getInstance();
+    const double gold_before = user.gold();
+    open_own_stage(road_row(SHORT_ROAD, 110));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ("play", road_to(state_play::getInstance()).back());
+    screen()->add_score(1500, stages::game::istage_field::NO_MATCH_KIND);
+    // One update: the free way over the last rows grants the closing sweep,
+    // then the board runs out and she arrives.
+    ASSERT_TRUE(screen()->brain().start_end_of_board_sweep());
+    ASSERT_TRUE(screen()->set_game_end(logic::enums::DEAD_REASON_NONE));
+    const strings road = road_to(end_state::reward::state_show_reward_popup::getInstance(), 1800);
+    EXPECT_EQ(1, std::count(road.begin(), road.end(), "carpet")) << testing::PrintToString(road);
+    EXPECT_EQ(0, std::count(road.begin(), road.end(), "tile breaker")) << "the booked sweep was dropped";
+    EXPECT_EQ((strings{"carpet"}), uploads_);
+    EXPECT_EQ(1u, ends_received(1).size());
+    const auto& result = run().game_end_data();
+    EXPECT_EQ(3u, result.star_count());
+    EXPECT_DOUBLE_EQ(gold_before + result.total_gold(), user.gold()) << "the gold booked once";
+}
+
+TEST_F(success_road_test, a_success_form_whose_art_cannot_load_still_leads_back_to_the_map) {
+    ASSERT_NO_FATAL_FAILURE(remove_art("field/result_success"));
+    open_own_stage(road_row(SHORT_ROAD));
+    ASSERT_FALSE(HasFatalFailure());
+    road_until([] { return stage_enum::ID_WORLD == screens()->current_stage_id(); }, 3600);
+    EXPECT_EQ(stage_enum::ID_WORLD, screens()->current_stage_id()) << "not left on an empty screen";
+    EXPECT_EQ((strings{"result"}), states_at(logic::EventIDManager::BACK)) << "as the form's close would";
+    EXPECT_EQ((strings{"carpet"}), uploads_) << "the run was booked before";
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 // the run with the board hidden until the popup's resume; the back key and
 // the application going away open the same pause; the popup's exit leaves
 // for the world map behind the curtain without uploading anything; a help
-// popup's "event_resume" un-pauses.
+// popup's "event_resume" un-pauses; a pause popup whose art cannot load
+// gives the run back.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "common_lib/stage/stage_enum.h"
@@ -143,6 +145,24 @@ TEST_F(pause_exit_test, the_result_state_ignores_the_back_key_the_pause_button_a
     EXPECT_FALSE(run().is_pause());
     EXPECT_FALSE(pause_.lock() && pause_.lock()->visible());
     EXPECT_EQ(&stages::game::state::game_end::state_result::getInstance(), current());
+}
+
+TEST_F(pause_exit_test, a_pause_popup_whose_art_cannot_load_gives_the_run_back_at_every_try) {
+    ASSERT_LT(0u, std::filesystem::remove_all(dirs_.cache() / "images/popups/pause"));
+    auto* bar = screen()->ui_scene()->hud_btm();
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        // The load fails within the tap's step already.
+        tap_on(*bar->btn_pause());
+        frames(30);
+        EXPECT_FALSE(run().is_pause()) << "not left frozen";
+        EXPECT_TRUE(board().visible()) << "nor with the board hidden";
+        EXPECT_FALSE(pause_.lock() && pause_.lock()->visible());
+        const double y = board().y();
+        frames(10);
+        EXPECT_NE(y, board().y()) << "play goes on";
+        EXPECT_EQ("play", name_of(current()));
+    }
 }
 
 }  // namespace

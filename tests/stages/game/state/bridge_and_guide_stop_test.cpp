@@ -160,4 +160,15 @@ TEST_F(guide_stop_test, the_time_booster_in_a_guide_stop_starts_the_time_stop) {
     EXPECT_EQ("time stop", name_of(current()));
 }
 
+TEST_F(guide_stop_test, a_magic_dice_conversion_that_takes_the_guided_tile_lets_the_board_go_on) {
+    ASSERT_NO_FATAL_FAILURE(open_in_play(OPEN_ROAD));
+    int col = 0;
+    int row = 0;
+    guide_ahead(&col, &row);
+    ASSERT_EQ("guide stop", sequence_until(&state_stop_near_guide::getInstance(), 300).back());
+    ASSERT_TRUE(board().convert_same_type_to_empty_tile_start(tile_enum::TILE_NORMAL_1));
+    EXPECT_EQ((std::vector<std::string>{"guide stop", "play"}), sequence_until(&state_play::getInstance(), 60));
+    EXPECT_EQ(nullptr, board().container_tile_guide()->get_tile(col, row)) << "the guide went with its tile";
+}
+
 }  // namespace

@@ -1,9 +1,11 @@
 // The opening of a chase stage on the real game screen: Zizi stands, is
 // startled and runs off, the heroine runs in after her with the chaser
 // behind, and the common chain leads into play; a run started again skips
-// Zizi's standing and surprise.
+// Zizi's standing and surprise; a Zizi whose running view cannot load does
+// not hold the run back.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,14 @@ TEST_F(chase_opening_test, a_chase_started_again_on_the_shown_screen_has_zizi_ru
     ASSERT_TRUE(frames_until([] { return &state_play::getInstance() != current(); }));
     EXPECT_EQ((strings{"chase running appear", "kolu run", "run", "backstep", "start", "play"}),
               states_until(&state_play::getInstance()));
+}
+
+TEST_F(chase_opening_test, a_zizi_whose_back_view_cannot_load_still_lets_the_run_start) {
+    ASSERT_TRUE(std::filesystem::remove(dirs_.cache() / "images" /
+                                        (std::string(obj::character::runaway::zizi::FILE_BACK) + ".pack")));
+    ASSERT_NO_FATAL_FAILURE(open_own_stage(stage_row(BASE_TYPE_CHASE, OPEN_ROAD)));
+    EXPECT_EQ((strings{"zizi idle", "zizi surprise", "zizi run", "kolu run", "run", "backstep", "start", "play"}),
+              states_until(&state_play::getInstance(), 900));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the fast-up sweep with its return to play, and the requests they refuse.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,8 +24,10 @@
 #include "runtime/display/image.h"
 #include "runtime/particles/particle_system.h"
 #include "stages/game/game_data.h"
+#include "stages/game/game_end_data.h"
 #include "stages/game/game_ui/word/animated_banner.h"
 #include "stages/game/game_ui/word/picture_banner.h"
+#include "stages/game/state/game_end/state_result.h"
 #include "stages/game/state/play_fixture.h"
 #include "stages/game/tile/container/container_tiles.h"
 #include "stages/game/tile/tile_list.h"
@@ -305,6 +308,20 @@ TEST_F(sweep_test, a_run_without_dash_distance_asks_for_no_dash) {
     EXPECT_FALSE(controller().check_start_dash()) << "not a survival run";
     frames(2);
     EXPECT_EQ("play", name_of(current()));
+}
+
+TEST_F(sweep_test, a_hit_then_a_break_reaching_the_first_star_in_the_same_frame_leaves_the_run_lost) {
+    ASSERT_NO_FATAL_FAILURE(open_in_play(score_stage()));
+    // One frame: an enemy catches her, then a break later in it reaches the first star.
+    ASSERT_TRUE(screen()->set_game_end(logic::enums::DEAD_REASON_MONSTER));
+    screen()->add_score(STAR_TARGET, stages::game::istage_field::NO_MATCH_KIND);
+    EXPECT_FALSE(controller().start_fastup_mode(true)) << "nor a fast-up";
+    const strings road = states_until(&stages::game::state::game_end::state_result::getInstance(), 900);
+    EXPECT_EQ(0, std::count(road.begin(), road.end(), "tile breaker")) << testing::PrintToString(road);
+    EXPECT_EQ(0, std::count(road.begin(), road.end(), "fastup"));
+    ASSERT_EQ(&stages::game::state::game_end::state_result::getInstance(), current());
+    EXPECT_EQ(static_cast<std::uint32_t>(logic::enums::DEAD_REASON_MONSTER), run().game_end_data().fail_reason());
+    EXPECT_EQ(0u, run().game_end_data().star_count()) << "a lost run earns no star";
 }
 
 }  // namespace

@@ -181,6 +181,22 @@ TEST_F(tile_list_test, a_break_explodes_hits_the_cell_and_lays_bread_or_the_coin
     EXPECT_FALSE(board_->break_tile(nullptr, 0, true, tile_enum::TILE_COIN));
 }
 
+TEST_F(tile_list_test, a_break_asking_for_a_coin_only_takes_one_life_of_a_box_and_the_creature_stays) {
+    lay({V{1, 2, 3, 4, 5, 1, 2}});
+    boxes().make(3, 0, tile_enum::TILE_SPECIAL_TILEx2);
+    const auto boxed = grid().get_tile(3, 0);
+    ASSERT_TRUE(board_->break_tile(boxed, tile_enum::BREAK_TYPE_3TILE, true, tile_enum::TILE_COIN));
+    EXPECT_EQ(boxed, grid().get_tile(3, 0)) << "no coin, the creature stays";
+    const auto* box = dynamic_cast<const obj::tile::tile_special_tile*>(boxes().get_tile(3, 0).get());
+    ASSERT_NE(nullptr, box);
+    EXPECT_EQ(1u, box->life()) << "one life gone";
+    ASSERT_TRUE(board_->break_tile(boxed, tile_enum::BREAK_TYPE_3TILE, true, tile_enum::TILE_COIN));
+    EXPECT_EQ(boxed, grid().get_tile(3, 0));
+    EXPECT_EQ(nullptr, boxes().get_tile(3, 0)) << "the box is gone";
+    ASSERT_TRUE(board_->break_tile(boxed, tile_enum::BREAK_TYPE_3TILE, true, tile_enum::TILE_COIN));
+    EXPECT_EQ(26u, index_at(3, 0)) << "now the creature breaks and the coin comes";
+}
+
 TEST_F(tile_list_test, clear_leaves_an_unusable_but_safe_board) {
     lay({V{1, 2, 3, 4, 5, 1, 2}});
     board_->clear();

@@ -1,10 +1,12 @@
 // The costume level-up popup as the popup queue opens it: the level the
 // worn set reached, the score bonus of the level just below and of the new
-// one, only confirm closing it, and its close letting the queue go on.
+// one, only confirm closing it, and its close letting the queue go on, as
+// does a level-up whose art cannot load.
 #include "ui/popups/levelup/levelup_character.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -99,6 +101,20 @@ TEST_F(levelup_character_test, as_a_player_sees_it) {
     ASSERT_TRUE(shown);
     frames(30);
     kolu_test::save_screenshot(phone_.app().screenshot(), "levelup_character.png");
+}
+
+TEST_F(levelup_character_test, a_level_up_whose_art_cannot_load_lets_the_queue_go_on) {
+    for (const char* file : {"level_up.xml", "level_up.png"})
+        ASSERT_TRUE(std::filesystem::remove(root_ / "images/popups/level_up" / file)) << file;
+    use_kind(popup_enums::POPUP_CHAPTER_CLEAR);
+    ASSERT_TRUE(progress().set_exp(0, 500)) << "a level-up entry waits";
+    popup_queue::getInstance().push(popup_queue::TYPE_CHAPTER_CLEAR, rt::payload(2));
+    ASSERT_TRUE(popup_queue::getInstance().pop());
+    frames(40);
+    EXPECT_FALSE(popup());
+    EXPECT_TRUE(popups().is_show(popup_enums::POPUP_CHAPTER_CLEAR)) << "the entry behind it still comes";
+    EXPECT_EQ(1, made_count_[popup_enums::POPUP_CHAPTER_CLEAR]);
+    popups().remove_item(popup_enums::POPUP_CHAPTER_CLEAR);
 }
 
 }  // namespace

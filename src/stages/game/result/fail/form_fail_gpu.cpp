@@ -277,11 +277,13 @@ void form_fail_gpu::onShow() {
     show_buttons(true);
 }
 
+// Its confirm only closes it; the message popup itself shows the next
+// queued popup as it goes.
 void form_fail_gpu::show_score_warning() {
     ui::popup::gpu::popup_manager::getInstance().show_common_popup(
         logic::lang::text_of(lang_enum::TXT_SCORE_NOT_ENOUGH),
-        {std::make_shared<ui::popups::common::common_popup_btn_data>(
-            ui::popups::common::common_popup::BTN_CONFIRM, [] { ui::popup::popup_queue::getInstance().pop(); })});
+        {std::make_shared<ui::popups::common::common_popup_btn_data>(ui::popups::common::common_popup::BTN_CONFIRM,
+                                                                     nullptr)});
 }
 
 void form_fail_gpu::onClickClose() {
@@ -290,6 +292,11 @@ void form_fail_gpu::onClickClose() {
     hide();
     logic::game::game_manager::getInstance().dispatch_event(logic::EventIDManager::BACK);
     click_sound();
+}
+
+void form_fail_gpu::on_build_failed() {
+    popup::on_build_failed();
+    logic::game::game_manager::getInstance().dispatch_event(logic::EventIDManager::BACK);
 }
 
 void form_fail_gpu::onClickRetry() {

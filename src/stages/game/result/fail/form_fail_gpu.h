@@ -65,6 +65,9 @@ protected:
     bool set_group_rect() override;
     void onShow() override;
     void onHide() override;
+    // Without its art the form cannot show: the run goes back to the map
+    // as its close would take it.
+    void on_build_failed() override;
 
 private:
     void init_bg();

@@ -504,6 +504,11 @@ void chance_abstract::onClickClose() {
 
 // --- Hide and dispose ------------------------------------------------------
 
+void chance_abstract::on_build_failed() {
+    popup::on_build_failed();
+    bus().dispatch_event(logic::EventIDManager::SHOW_FAIL_POPUP);
+}
+
 bool chance_abstract::hide(bool in_use_tween) {
     if (motion_) motion_->set_rise(need_hide_fall_ani_);
     if (!popup::hide(in_use_tween)) return false;

@@ -102,6 +102,9 @@ protected:
     bool set_group_rect() override;
     void onShow() override;
     void onHide() override;
+    // Without its art the offer cannot show: the run takes the fail road as
+    // its close would.
+    void on_build_failed() override;
 
     // What a subclass's show(record) calls first: keeps the records, shows
     // the popup base; false while the panel is not built.

@@ -275,6 +275,11 @@ void form_success::go_worldmap() {
     logic::game::game_manager::getInstance().dispatch_event(logic::EventIDManager::BACK);
 }
 
+void form_success::on_build_failed() {
+    popup::on_build_failed();
+    logic::game::game_manager::getInstance().dispatch_event(logic::EventIDManager::BACK);
+}
+
 void form_success::onClickClose() {
     if (!act_once()) return;
     click_sound();

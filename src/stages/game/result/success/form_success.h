@@ -59,6 +59,9 @@ protected:
     double group_offset_y() const override { return -100 - ROOF_HEIGHT; }
     void onShow() override;
     void onHide() override;
+    // Without its art the form cannot show: the run goes back to the map
+    // as its close would take it.
+    void on_build_failed() override;
     void onClickClose() override;
     void add_event() override;
     void remove_event() override;

@@ -102,7 +102,8 @@ void util_tile_list_touch::on_began(const rt::touch& in_touch) {
     const double y = in_touch.global_y / ratio();
     const int col = util_tile::calc_tile_index_x(x);
     const int row = util_tile::calc_tile_index_y(y, owner_->y());
-    if (x < tile_enum::TILE_START_X || col < 0 || row < 0) return;
+    // The cell rounds towards zero: the margin left of the first column belongs to it.
+    if (col < 0 || row < 0) return;
     std::shared_ptr<obj::tile::tile> candidate = owner_->container_tiles()->get_tile(col, row);
     bool begun_on_immovable = false;
     if (!candidate || !is_movable_cell(col, row)) {
@@ -119,7 +120,7 @@ void util_tile_list_touch::on_began(const rt::touch& in_touch) {
     select_mouse_pos_convert_y_ = y;
     did_down_ = true;
     is_origin_tile_type_unable_move_ = begun_on_immovable;
-    check_start_drag_mode();
+    check_start_drag_mode(col, row);
     if (!is_drag_mode_) {
         prev_select_tile_.reset();
         prev_select_tile_time_ = -1;
@@ -150,12 +151,14 @@ std::shared_ptr<obj::tile::tile> util_tile_list_touch::find_nearest_tile(double 
     return nearest;
 }
 
-void util_tile_list_touch::check_start_drag_mode() {
+void util_tile_list_touch::check_start_drag_mode(int in_col, int in_row) {
     if (!prev_select_tile_ || prev_select_tile_time_ < 0) return;
     if (game_time() - prev_select_tile_time_ > DOUBLE_TOUCH_INTERVAL) return;
     if (select_tile_ != prev_select_tile_) {
-        if (std::abs(select_tile_->array_pos_x() - prev_select_tile_->array_pos_x()) > 1 ||
-            std::abs(select_tile_->array_pos_y() - prev_select_tile_->array_pos_y()) > 1)
+        // The pressed cell counts, not the neighbour a press on an empty or
+        // fixed cell picked in its place.
+        if (std::abs(in_col - prev_select_tile_->array_pos_x()) > 1 ||
+            std::abs(in_row - prev_select_tile_->array_pos_y()) > 1)
             return;
         select_tile_ = prev_select_tile_;
     }
@@ -240,18 +243,16 @@ void util_tile_list_touch::onTouchEnd(const rt::touch* in_touch) {
         reset();
         return;
     }
-    // A drag that never left its cell is a swipe from the press point. A
-    // swipe that is refused would leave the tile under the finger, so it
-    // glides home and the drag ends.
+    // A drag that never left its cell is a swipe from the press point, made
+    // at the drag's pace (the drag ends with it). A swipe that is refused
+    // would leave the tile under the finger, so it glides home.
     if (in_touch) {
         auto tile = select_tile_;
-        is_drag_mode_ = false;
         if (check_move_tile(in_touch->global_x, in_touch->global_y)) {
             if (!owner_->util_tile_list_tween()->is_moving(tile.get()))
                 owner_->util_tile_list_tween()->start_tween(tile, tile->real_x(), tile->real_y(), false);
             return;
         }
-        is_drag_mode_ = true;
     }
     reset(true, false);
 }
@@ -265,8 +266,7 @@ bool util_tile_list_touch::update(double, double in_board_y) {
     if (!is_playing_grab_tween_) place_under_finger();
     const int col = util_tile::calc_tile_index_x(select_mouse_pos_convert_x_);
     const int row = util_tile::calc_tile_index_y(select_mouse_pos_convert_y_, in_board_y);
-    if (select_mouse_pos_convert_x_ < tile_enum::TILE_START_X || col < 0 || tile_enum::TILE_MAX_COL <= col ||
-        row < 0 || static_cast<int>(owner_->tile_length()) <= row)
+    if (col < 0 || tile_enum::TILE_MAX_COL <= col || row < 0 || static_cast<int>(owner_->tile_length()) <= row)
         return true;
     const int tile_col = select_tile_->array_pos_x();
     const int tile_row = select_tile_->array_pos_y();

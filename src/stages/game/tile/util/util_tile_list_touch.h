@@ -61,7 +61,9 @@ private:
     void on_began(const rt::touch& in_touch);
     std::shared_ptr<obj::tile::tile> find_nearest_tile(double in_x, double in_y) const;
     bool is_movable_cell(int in_col, int in_row) const;
-    void check_start_drag_mode();
+    // A second press within the interval, on the remembered tile or on a
+    // cell next to it, grabs the remembered tile.
+    void check_start_drag_mode(int in_col, int in_row);
     void start_grab();
     bool check_move_tile(double in_x_px, double in_y_px);
     bool is_enable_drag(int in_col, int in_row) const;

@@ -18,6 +18,7 @@ struct util_tile_list_tween::move {
     std::shared_ptr<rt::tween> tween = std::make_shared<rt::tween>();
     std::shared_ptr<obj::tile::tile> target;
     bool is_down_leg = false;
+    bool at_drag_pace = false;
     double end_x = 0;
     double end_y = 0;
 };
@@ -48,9 +49,13 @@ bool util_tile_list_tween::is_moving(const obj::tile::tile* in_tile) const {
     return false;
 }
 
-double util_tile_list_tween::leg_duration() const {
+bool util_tile_list_tween::is_drag_mode() const {
     const util_tile_list_touch* touch = owner_ ? owner_->util_tile_list_touch() : nullptr;
-    return touch && touch->is_drag_mode() ? TWEEN_DURATION_DRAG_MODE : tween_duration_normal_;
+    return touch && touch->is_drag_mode();
+}
+
+double util_tile_list_tween::leg_duration(const move& in_move) const {
+    return in_move.at_drag_pace ? TWEEN_DURATION_DRAG_MODE : tween_duration_normal_;
 }
 
 bool util_tile_list_tween::start_tween(const std::shared_ptr<obj::tile::tile>& in_tile, double in_to_x,
@@ -64,6 +69,7 @@ bool util_tile_list_tween::start_tween(const std::shared_ptr<obj::tile::tile>& i
     }
     rt::juggler::main().remove(picked->tween.get());
     picked->target = in_tile;
+    picked->at_drag_pace = is_drag_mode();
     if (in_is_down) {
         in_tile->end_shake();
         start_down(*picked, in_to_x, in_to_y);
@@ -78,11 +84,11 @@ bool util_tile_list_tween::start_tween(const std::shared_ptr<obj::tile::tile>& i
 void util_tile_list_tween::start_down(move& io_move, double in_to_x, double in_to_y) {
     auto& tile = io_move.target;
     run_leg(io_move, true, (tile->x() + in_to_x) / 2 + DIP_OFFSET, (tile->y() + in_to_y) / 2 + DIP_OFFSET,
-            leg_duration());
+            leg_duration(io_move));
 }
 
 void util_tile_list_tween::start_up(move& io_move) {
-    run_leg(io_move, false, io_move.end_x, io_move.end_y, leg_duration());
+    run_leg(io_move, false, io_move.end_x, io_move.end_y, leg_duration(io_move));
 }
 
 void util_tile_list_tween::run_leg(move& io_move, bool in_is_down, double in_to_x, double in_to_y, double in_seconds) {
@@ -114,8 +120,7 @@ void util_tile_list_tween::land(move& io_move) {
     release(io_move);
     tile->set_position(tile->real_x(), tile->real_y());
     tile->reset_tween();
-    const util_tile_list_touch* touch = owner_ ? owner_->util_tile_list_touch() : nullptr;
-    if (owner_ && !(touch && touch->is_drag_mode()))
+    if (owner_ && !is_drag_mode())
         owner_->check_break_tile(tile, tile->prev_array_pos_x(), tile->prev_array_pos_y());
 }
 
@@ -138,7 +143,7 @@ bool util_tile_list_tween::update_tween_pos() {
         if (each->is_down_leg) {
             // The dip's end moves down with the row, over the leg's whole time, already as far along.
             const double run = each->tween->current_sec();
-            run_leg(*each, true, each->end_x, each->end_y + obj::tile::tile::SIZE, leg_duration());
+            run_leg(*each, true, each->end_x, each->end_y + obj::tile::tile::SIZE, leg_duration(*each));
             each->tween->advance_sec(run);
         } else {
             // The rise goes to the renumbered cell in the time it had left.

@@ -1,8 +1,10 @@
 #pragma once
 // The move of a tile from cell to cell: a first leg that dips it to 60 %
 // of its size halfway, a second that brings it back to full size in its
-// new cell. Landing outside a drag hands the tile to the board's match
-// check. Tweens come from a small pool that never shrinks.
+// new cell. A move started while the input drags runs at the drag's pace
+// (0.15 s in all), any other at the normal pace. Landing outside a drag
+// hands the tile to the board's match check. Tweens come from a small pool
+// that never shrinks.
 #include <memory>
 #include <vector>
 
@@ -44,7 +46,9 @@ private:
     struct move;
 
     move* get_tween_by_target(const obj::tile::tile* in_tile);
-    double leg_duration() const;
+    // Whether the input drags now: a move started then keeps the drag's pace.
+    bool is_drag_mode() const;
+    double leg_duration(const move& in_move) const;
     void start_down(move& io_move, double in_to_x, double in_to_y);
     void start_up(move& io_move);
     void run_leg(move& io_move, bool in_is_down, double in_to_x, double in_to_y, double in_seconds);

@@ -1,8 +1,8 @@
 // The fail form driven with a failed run, on the built art: why the run
 // failed (the caught message or the check list of the stage's targets),
 // the gold line and its place, the chase gauge only in chase stages, the
-// score warning of a run that arrived short of a star, and close and retry
-// each acting once.
+// score warning of a run that arrived short of a star (its close letting
+// the popup queue go on by one entry), and close and retry each acting once.
 #include "stages/game/result/fail/form_fail_gpu.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +180,23 @@ TEST_F(form_fail_gpu_test, a_run_that_arrived_short_of_a_star_warns_about_the_sc
     EXPECT_TRUE(form_->retry_button()->visible());
     EXPECT_TRUE(form_->is_retry_pulsing());
     EXPECT_FALSE(form_->level_line()->txt_level()->text().empty());
+}
+
+TEST_F(form_fail_gpu_test, closing_the_score_warning_lets_the_queue_go_on_by_one_entry) {
+    use_kind(ui::popup::gpu::popup_enums::POPUP_CHAPTER_CLEAR);
+    auto& queue = ui::popup::popup_queue::getInstance();
+    for (const int chapter : {1, 2, 3}) queue.push(ui::popup::popup_queue::TYPE_CHAPTER_CLEAR, rt::payload(chapter));
+    open(run(0, 0, 0, "[]", {}, 1250));
+    ASSERT_TRUE(message_shown());
+    frames(40);
+    const std::string shown = std::to_string(ui::popup::gpu::popup_enums::POPUP_CHAPTER_CLEAR) + " show ";
+    ASSERT_TRUE(logged(shown + "1")) << "the form let out the first entry";
+    tap_on(*message_popup()->button_of(ui::popups::common::common_popup::BTN_CONFIRM));
+    frames(40);
+    EXPECT_TRUE(logged(shown + "2"));
+    EXPECT_FALSE(logged(shown + "3")) << "one entry per close";
+    EXPECT_TRUE(queue.pop()) << "the third still waits";
+    popups().remove_item(ui::popup::gpu::popup_enums::POPUP_CHAPTER_CLEAR);
 }
 
 TEST_F(form_fail_gpu_test, a_run_lost_another_way_has_no_score_warning) {

@@ -2,11 +2,14 @@
 // stage that pays two magic dice plays the gold box from the carpet to the
 // new-item popup, whose closing sends the heroine off the top and on to the
 // success form; a goal without a star plays the fail walk into the lock
-// tiles and on to the result decision. The reward's picture is left in the
-// build's screenshots folder.
+// tiles and on to the result decision; and in none of these states, nor in
+// a lost run's end, does the back key pause. The reward's picture is left in
+// the build's screenshots folder.
 #include <gtest/gtest.h>
 
 #include "logic/enums.h"
+#include "logic/game/game_bus.h"
+#include "logic/game/game_enum.h"
 #include "stages/game/game_end_data.h"
 #include "stages/game/scene/result_scene.h"
 #include "stages/game/state/game_end/end_fixture.h"
@@ -18,6 +21,7 @@
 #include "stages/game/state/game_end/state_move_succ_hero.h"
 #include "stages/game/state/state_play.h"
 #include "ui/popups/new_item/new_item_gpu.h"
+#include "ui/popups/pause/pause.h"
 
 namespace {
 
@@ -40,6 +44,29 @@ protected:
             if (seen.back() != now) seen.push_back(now);
         }
         return seen;
+    }
+    // The same road, with the back key pressed in every state it enters:
+    // the states in which it paused the run or opened the pause popup.
+    std::vector<std::string> paused_on_the_road_to(const play_test::play_state* in_last, int in_frames = 900) {
+        std::vector<std::string> paused;
+        const play_test::play_state* seen = nullptr;
+        for (int i = 0; i < in_frames && current() != in_last; ++i) {
+            if (current() != seen) {
+                seen = current();
+                logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_TOUCH_BACK_BTN);
+                frames(2);
+                auto pause = find_popup<ui::popups::pause::pause>();
+                if (run().is_pause() || (pause && pause->visible())) paused.push_back(road_name(seen));
+            }
+            if (auto popup = find_popup<ui::popups::new_item::new_item_gpu>();
+                popup && popup->visible() && 0 == popup->tween_state()) {
+                const rt::rect button = popup->confirm_button()->bounds_in(&phone_.app().stage());
+                phone_.app().tap_px(button.x + button.width / 2, button.y + button.height / 2);
+            }
+            phone_.frame();
+        }
+        EXPECT_EQ(in_last, current()) << road_name(current());
+        return paused;
     }
     static std::string road_name(const play_test::play_state* in_state) {
         namespace reward = end_state::reward;
@@ -90,6 +117,24 @@ TEST_F(end_walks_road_test, a_goal_without_a_star_walks_into_the_locks_and_on_to
     ASSERT_EQ(0u, run().game_end_data().star_count());
     EXPECT_EQ((std::vector<std::string>{"carpet", "fail walk", "stop hero", "result"}),
               road_until(&end_state::state_result::getInstance()));
+}
+
+TEST_F(end_walks_road_test, the_back_key_pauses_nothing_from_the_end_of_play_to_the_result) {
+    ASSERT_NO_FATAL_FAILURE(open_stage(110));
+    ASSERT_EQ("play", states_until(&stages::game::state::state_play::getInstance()).back());
+    // The first clear: carpet, gift box, reward popup, success walk, result.
+    screen()->add_score(5000, -1);
+    ASSERT_TRUE(screen()->set_game_end(enums::DEAD_REASON_NONE));
+    EXPECT_EQ(std::vector<std::string>{}, paused_on_the_road_to(&end_state::state_result::getInstance()));
+    // A goal without a star: the fail walk.
+    machine().change_state(&stages::game::state::state_play::getInstance());
+    run().set_score(0);
+    ASSERT_TRUE(screen()->set_game_end(enums::DEAD_REASON_NONE));
+    EXPECT_EQ(std::vector<std::string>{}, paused_on_the_road_to(&end_state::state_result::getInstance()));
+    // A lost run: the chaser's lunge and the fail banner.
+    machine().change_state(&stages::game::state::state_play::getInstance());
+    ASSERT_TRUE(screen()->set_game_end(enums::DEAD_REASON_CHASER));
+    EXPECT_EQ(std::vector<std::string>{}, paused_on_the_road_to(&end_state::state_result::getInstance()));
 }
 
 }  // namespace

@@ -231,4 +231,60 @@ TEST_F(util_tile_list_touch_test, a_drag_swaps_through_tiles_and_stops_at_the_he
     up(cx(2), cy(0));
 }
 
+TEST_F(util_tile_list_touch_test, the_margin_left_of_the_first_column_belongs_to_it_for_swipes_and_drags) {
+    lay({V{5, 4, 0, 2, 5, 4, 5}, V{1, 3, 2, 4, 3, 5, 4}});
+    auto swiped = grid().get_tile(0, 1);
+    down(3, cy(1));
+    EXPECT_EQ(swiped, touch().select_tile());
+    to(3, cy(1) + 30);
+    up(3, cy(1) + 30);
+    frames(15);
+    EXPECT_EQ(swiped, grid().get_tile(0, 0)) << "a swipe down from the margin";
+    auto dragged = grid().get_tile(1, 1);
+    tap(cx(1), cy(1));
+    frame();
+    down(cx(1), cy(1));
+    ASSERT_TRUE(touch().is_drag_mode());
+    frames(12);
+    to(3, cy(1));
+    frame();
+    EXPECT_EQ(dragged, grid().get_tile(0, 1)) << "dragged into the margin, into column 0";
+    up(3, cy(1));
+    frames(15);
+}
+
+TEST_F(util_tile_list_touch_test, a_second_press_grabs_only_from_the_cells_round_the_tapped_tile) {
+    lay({V{5, 4, 0, 2, 5, 4, 5}, V{1, 3, 2, 4, 0, 5, 4}});
+    tap(cx(2), cy(1));
+    frame();
+    // An empty cell two columns away, pressed near its neighbour beside the tapped tile.
+    down(cx(4) - 40, cy(1));
+    EXPECT_FALSE(touch().is_drag_mode());
+    EXPECT_EQ(grid().get_tile(3, 1), touch().select_tile()) << "an ordinary press of the nearest tile";
+    up(cx(4) - 40, cy(1));
+    frames(15);
+    EXPECT_EQ(2u, index_at(2, 1));
+    EXPECT_EQ(4u, index_at(3, 1));
+}
+
+TEST_F(util_tile_list_touch_test, a_drag_released_in_its_cell_moves_at_the_drags_pace) {
+    lay({V{1, 3, 0, 2, 5, 4, 5}});
+    auto dragged = grid().get_tile(1, 0);
+    tap(cx(1), cy(0));
+    frame();
+    down(cx(1), cy(0));
+    ASSERT_TRUE(touch().is_drag_mode());
+    to(cx(1) + 30, cy(0));
+    frames(3);
+    up(cx(1) + 30, cy(0));
+    ASSERT_EQ(dragged, grid().get_tile(2, 0)) << "the release read as a swipe right";
+    auto& moves = *board_->util_tile_list_tween();
+    frames(8);
+    EXPECT_TRUE(moves.is_moving(dragged.get())) << "a move, not a jump";
+    // 0.15 s for a drag's move; a swipe's would take 0.18 s.
+    frames(2);
+    EXPECT_FALSE(moves.is_moving(dragged.get()));
+    EXPECT_DOUBLE_EQ(dragged->real_x(), dragged->x());
+}
+
 }  // namespace

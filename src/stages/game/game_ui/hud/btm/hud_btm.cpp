@@ -36,8 +36,10 @@ hud_btm::hud_btm(stages::game::istage_field& in_owner) : owner_(&in_owner) {
 
 hud_btm::~hud_btm() = default;
 
-// No tutorial engine runs in this build, so only the run's end refuses.
-bool hud_btm::can_pause() const { return owner_ && !owner_->brain().is_end_mode(); }
+// No tutorial engine runs in this build, so only the run's end refuses: any
+// state from the end of play on, where an exit would book a failure over
+// the run's real outcome.
+bool hud_btm::can_pause() const { return owner_ && !owner_->brain().is_run_over_mode(); }
 
 void hud_btm::on_click_pause() {
     if (!can_pause()) return;

@@ -27,8 +27,9 @@ public:
     // Pauses and opens the pause popup; its callers decide when it may.
     // A popup that cannot open resumes the run at once.
     bool set_pause();
-    // Whether a pause may be asked now: not in the run's end and not while
-    // a tutorial plays. The back key asks the same as the button.
+    // Whether a pause may be asked now: not from the end of play on (the
+    // goal slide, the end walks, the result...) and not while a tutorial
+    // plays. The back key asks the same as the button.
     bool can_pause() const;
     // Nothing to reset between runs.
     void reset() {}

@@ -50,7 +50,7 @@ TEST_F(hud_btm_test, hidden_until_shown_and_visibility_follows_the_flag) {
 
 TEST_F(hud_btm_test, a_tap_in_the_end_is_ignored_and_so_is_the_back_key) {
     bar_->show();
-    field_.stand_in().end_mode = true;
+    field_.stand_in().run_over_mode = true;
     EXPECT_FALSE(bar_->can_pause());
     tap_pause();
     EXPECT_TRUE(field_.calls_named("set_is_pause").empty());
