@@ -26,6 +26,15 @@ protected:
         return f;
     }
 
+    // A 30-high label of 20 points at (10, y) that draws from the sheet.
+    std::shared_ptr<rt::text_field> add_on(const std::shared_ptr<rt::text_sheet>& in_sheet, double w, double y,
+                                           const std::string& text) {
+        auto f = add(w, 30, text, 20);
+        f->set_y(y);
+        f->set_sheet(in_sheet);
+        return f;
+    }
+
     rt::rect ink() { return text_test::ink_bounds(app.screenshot()); }
 
     static void register_bitmap_font(const rt::bitmap& in_sheet, const std::string& in_xml) {
@@ -276,11 +285,8 @@ TEST_F(text_field_test, labels_of_one_sheet_are_one_batch_with_the_pixels_of_the
 
 TEST_F(text_field_test, a_label_that_finds_its_sheet_full_keeps_a_picture_of_its_own) {
     auto sheet = std::make_shared<rt::text_sheet>(64, 32);
-    auto fits = add(60, 30, "1", 20);
-    fits->set_sheet(sheet);
-    auto too_big = add(200, 30, "2", 20);
-    too_big->set_y(100);
-    too_big->set_sheet(sheet);
+    add_on(sheet, 60, 10, "1");
+    add_on(sheet, 200, 100, "2");
     app.frame();
     EXPECT_EQ(2, app.app().draw_calls());
     EXPECT_GT(text_test::ink_bounds(app.screenshot()).bottom(), 100) << "the second label is drawn all the same";
@@ -288,11 +294,8 @@ TEST_F(text_field_test, a_label_that_finds_its_sheet_full_keeps_a_picture_of_its
 
 TEST_F(text_field_test, a_label_that_bounces_again_and_again_keeps_finding_room_in_its_sheet) {
     auto sheet = std::make_shared<rt::text_sheet>(256, 128);
-    auto label = add(60, 30, "7", 20);
-    label->set_sheet(sheet);
-    auto other = add(60, 30, "8", 20);
-    other->set_y(60);
-    other->set_sheet(sheet);
+    auto label = add_on(sheet, 60, 10, "7");
+    add_on(sheet, 60, 60, "8");
     for (int bounce = 0; bounce < 40; ++bounce)
         for (double scale : {1.0, 1.1, 1.2, 1.3, 1.2, 1.1, 1.0}) {
             label->set_scale(scale);
