@@ -8,9 +8,13 @@
 // draw calls as a window does but rasterises nothing).
 // Two sets of frames: the map left alone, and real finger flicks up to
 // world 4 and back down to world 1, each flick let glide to rest.
+// KOLU_BENCH_SHOTS=<folder> saves a screenshot of the map idle and after
+// each of the first flicks at rest, to compare the pictures of two builds.
 // Targets: idle at most 150 us median CPU, flicking at most 250 us with no
 // frame over 1 ms, at most 24 draw calls in any frame.
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "draw_call_owners.h"
 #include "frame_samples.h"
@@ -49,6 +53,11 @@ void flick(kolu_bench::program_road& io_road, bool in_upward, kolu_bench::frame_
     io_samples.add(kolu_bench::timed_frame(app));
 }
 
+void save_shot(rt::app& io_app, const std::string& in_name) {
+    static const char* folder = std::getenv("KOLU_BENCH_SHOTS");
+    if (folder) rt::app::save_picture(io_app.screenshot(), std::string(folder) + "/" + in_name + ".png");
+}
+
 bool view_inside(const worldmap& in_map, int in_level) {
     const auto* world = in_map.get_map_using_world_level(in_level);
     const double top = -in_map.y();
@@ -74,6 +83,7 @@ int main() {
     kolu_bench::frame_samples idle;
     for (int i = 0; i < IDLE_FRAMES; ++i) idle.add(kolu_bench::timed_frame(road.app()));
     if (kolu_bench::batches_asked()) kolu_bench::print_batches(road.app(), "world 1 idle");
+    save_shot(road.app(), "idle");
 
     kolu_bench::frame_samples flicking;
     bool upward = true;
@@ -83,6 +93,7 @@ int main() {
         ++flicks;
         for (int i = 0; i < 600 && map->util_scroll()->velocity() != 0; ++i)
             flicking.add(kolu_bench::timed_frame(road.app()));
+        if (flicks <= 12) save_shot(road.app(), "flick_" + std::to_string(flicks));
         if (upward && view_inside(*map, 4)) {
             upward = false;
             if (kolu_bench::batches_asked()) kolu_bench::print_batches(road.app(), "world 4 reached");
