@@ -1,23 +1,17 @@
 // One frame of a busy screen: 2,000 moving images from two atlases in a
 // display tree three levels deep, drawn in four runs of 500 images of one
-// atlas, traversed, batched and submitted. Two pairs are measured:
+// atlas, traversed, batched and submitted to the recording backend (what
+// headless runs and tests use), against a flat loop that computes the same
+// transforms and vertices from the same positions, scales and rotations and
+// submits them: this shows the tree's own cost (targets: at most 25 ns an
+// image, ratio at most 3.0). Both need one draw call per run (4).
 //
-// - on SDL's software rasteriser, the tree against a plain loop handing the
-//   same quads straight to SDL_RenderGeometry: both are nearly all
-//   rasterising, so this says the tree adds little to a drawn frame
-//   (target: ratio at most 1.10);
-// - on the recording backend (what headless runs and tests use), the tree
-//   against a flat loop that computes the same transforms and vertices from
-//   the same positions, scales and rotations and submits them: this shows
-//   the tree's own cost (targets: at most 25 ns an image, ratio at most 3.0).
-//
-// Both need one draw call per run (4).
-#include <SDL.h>
+// No pair on SDL's software rasteriser: both sides of it were nearly all
+// rasterising and could not tell the tree's cost.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,7 +21,6 @@
 #include "runtime/display/image.h"
 #include "runtime/display/stage.h"
 #include "runtime/display/texture.h"
-#include "runtime/render/headless_renderer.h"
 #include "runtime/render/painter.h"
 #include "runtime/render/recording_renderer.h"
 #include "runtime/render/texture_source.h"
@@ -105,61 +98,6 @@ struct tree_scene {
     }
 };
 
-// The same quads with nothing in between: a vertex array per run, one call each.
-struct direct_software_scene {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-    SDL_Texture* atlas[2] = {};
-    std::vector<SDL_Vertex> vertices = std::vector<SDL_Vertex>(PER_RUN * 4);
-    std::vector<int> indices;
-
-    direct_software_scene() {
-        for (int a = 0; a < 2; ++a) {
-            rt::bitmap pixels = atlas_pixels(a * 99);
-            atlas[a] = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, ATLAS, ATLAS);
-            SDL_UpdateTexture(atlas[a], nullptr, pixels.data(), ATLAS * 4);
-            SDL_SetTextureBlendMode(atlas[a], SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(atlas[a], SDL_ScaleModeLinear);
-        }
-        for (int q = 0; q < PER_RUN; ++q)
-            indices.insert(indices.end(), {q * 4, q * 4 + 1, q * 4 + 3, q * 4, q * 4 + 3, q * 4 + 2});
-    }
-    ~direct_software_scene() {
-        SDL_DestroyRenderer(sdl);
-        SDL_FreeSurface(surface);
-    }
-    void frame(long in_frame) {
-        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-        SDL_RenderClear(sdl);
-        for (int r = 0; r < RUNS; ++r) {
-            for (int q = 0; q < PER_RUN; ++q) {
-                const int n = r * PER_RUN + q;
-                const placement at = place(n);
-                const rt::rect uv = cell_rect(at.cell);
-                const float x0 = float(at.x + wobble(in_frame, n)), y0 = float(at.y);
-                const float x1 = x0 + float(SIZE), y1 = y0 + float(SIZE);
-                const float u0 = float(uv.x / ATLAS), u1 = float(uv.right() / ATLAS);
-                const float v0 = float(uv.y / ATLAS), v1 = float(uv.bottom() / ATLAS);
-                const SDL_Color c{255, 255, 255, 255};
-                SDL_Vertex* v = &vertices[q * 4];
-                v[0] = {{x0, y0}, c, {u0, v0}};
-                v[1] = {{x1, y0}, c, {u1, v0}};
-                v[2] = {{x0, y1}, c, {u0, v1}};
-                v[3] = {{x1, y1}, c, {u1, v1}};
-            }
-            SDL_RenderGeometry(sdl, atlas[r % 2], vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
-        }
-        SDL_RenderFlush(sdl);
-    }
-    rt::bitmap pixels() const {
-        rt::bitmap out(WIDTH, HEIGHT);
-        for (int y = 0; y < HEIGHT; ++y)
-            std::memcpy(out.data() + std::size_t(y) * WIDTH * 4, static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch,
-                        WIDTH * 4);
-        return out;
-    }
-};
-
 // What a node's transform is made of, as the tree keeps it.
 struct pose {
     double x = 0, y = 0, scale_x = 1, scale_y = 1, rotation = 0;
@@ -225,7 +163,7 @@ struct flat_recording_scene {
     }
 };
 
-int tree_software_calls = 0, tree_recording_calls = 0;
+int tree_recording_calls = 0;
 
 // Frames of one scene, one a benchmark iteration; the draw calls of the last are kept.
 template <class scene_type>
@@ -240,24 +178,10 @@ void run_frames(benchmark::State& in_state, int* out_draw_calls = nullptr) {
     }
 }
 
-void display_tree_software(benchmark::State& in_state) {
-    run_frames<tree_scene<rt::headless_renderer>>(in_state, &tree_software_calls);
-}
-void direct_geometry_software(benchmark::State& in_state) { run_frames<direct_software_scene>(in_state); }
 void display_tree_recording(benchmark::State& in_state) {
     run_frames<tree_scene<rt::recording_renderer>>(in_state, &tree_recording_calls);
 }
 void flat_loop_recording(benchmark::State& in_state) { run_frames<flat_recording_scene>(in_state); }
-
-// The software comparison is fair only if both draw the very same frame.
-bool same_frames() {
-    tree_scene<rt::headless_renderer> tree;
-    direct_software_scene direct;
-    tree.frame(3);
-    direct.frame(3);
-    const rt::bitmap a = tree.out.pixels(), b = direct.pixels();
-    return a.byte_size() == b.byte_size() && std::memcmp(a.data(), b.data(), a.byte_size()) == 0;
-}
 
 // Keeps the median real time of each benchmark for the comparison.
 class median_reporter : public benchmark::ConsoleReporter {
@@ -273,8 +197,6 @@ public:
 
 }  // namespace
 
-BENCHMARK(display_tree_software)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(direct_geometry_software)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(display_tree_recording)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(flat_loop_recording)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
@@ -286,21 +208,14 @@ int main(int argc, char** argv) {
     int count = int(args.size());
     args.push_back(nullptr);
     benchmark::Initialize(&count, args.data());
-    const bool same = same_frames();
     median_reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto& m = reporter.medians_ms;
-    const double tree_sw = m["display_tree_software"], direct_sw = m["direct_geometry_software"];
     const double tree_rec = m["display_tree_recording"], flat_rec = m["flat_loop_recording"];
-    if (tree_sw > 0 && direct_sw > 0)
-        std::printf("software rasteriser: display tree %.3f ms, direct geometry %.3f ms, ratio %.3f (target <= 1.10); "
-                    "draw calls %d (target %d)\n",
-                    tree_sw, direct_sw, tree_sw / direct_sw, tree_software_calls, RUNS);
     if (tree_rec > 0 && flat_rec > 0)
         std::printf("recording backend: display tree %.1f ns an image, flat loop %.1f ns an image, ratio %.3f "
                     "(targets <= 25 ns, <= 3.0); draw calls %d (target %d)\n",
                     tree_rec * 1e6 / IMAGES, flat_rec * 1e6 / IMAGES, tree_rec / flat_rec, tree_recording_calls, RUNS);
-    if (!same) std::printf("the two software frames differ: the comparison is not of the same work\n");
     benchmark::Shutdown();
     return 0;
 }

@@ -1,13 +1,14 @@
-// How long the game takes to start: the built program is spawned headless
-// and timed from the spawn to the moment the login screen offers its start
-// button, once with the cache already unpacked (a warm start) and once with
-// an empty cache (a first start, which unpacks the resource archive behind
-// the loading gauge). Headless frames run back to back, so the program also
-// tells how many frames the update took: at the game's own pacing of 60
-// frames a second (the unpacker writes one file a timer tick, and timers
-// run once a frame) that is what a player waits. The medians are printed
-// against the targets.
-#include <benchmark/benchmark.h>
+// How long the game takes to start, as a player launches it: the built
+// program is spawned headless, with the audio the machine has, and timed
+// from the spawn to the lines it prints as they come (src/main.cpp): its
+// first screen showing, and the login screen offering its start button.
+// Twice over: with the cache already unpacked (a warm start) and with empty
+// storage and cache (a first start, which unpacks the resource archive
+// behind the loading gauge). Headless frames run back to back, so the
+// program also tells the frames each wait took: at the game's own pacing of
+// 60 frames a second (the unpacker writes one file a timer tick, and timers
+// run once a frame) that is what a player waits. The medians are printed;
+// launch to the first screen is judged against its target.
 #include <spawn.h>
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -28,9 +29,10 @@ namespace {
 namespace fs = std::filesystem;
 using clock_type = std::chrono::steady_clock;
 
-constexpr double TARGET_WITH_CACHE_MS = 300;
-constexpr double TARGET_FIRST_START_MS = 2000;
+constexpr double FIRST_SCREEN_TARGET_MS = 150;
 constexpr double FRAME_MS = 1000.0 / 60;
+constexpr int WARM_STARTS = 9;
+constexpr int FIRST_STARTS = 5;
 
 fs::path application_dir() {
     if (const char* dir = std::getenv("KOLU_APP_DIR")) return dir;
@@ -48,14 +50,20 @@ struct homes {
     fs::path cache;
 };
 
-// One start of the program: wall time from the spawn to the login screen's
-// start button, and the frames the resource update took; negative when the
-// program did not get there.
+// One start: wall times from the spawn to the first screen and to the
+// login screen's start button, and the frames at which they came and that
+// the resource update took; negative when the program did not get there.
 struct start_up {
-    double wall_ms = -1;
+    double first_screen_ms = -1;
+    double login_ready_ms = -1;
+    long first_screen_frame = -1;
     long update_frames = -1;
     long ready_frame = -1;
 };
+
+double since(clock_type::time_point in_start) {
+    return std::chrono::duration<double, std::milli>(clock_type::now() - in_start).count();
+}
 
 start_up time_program(const homes& in_homes) {
     std::vector<std::string> env_text;
@@ -67,7 +75,6 @@ start_up time_program(const homes& in_homes) {
     env_text.push_back("XDG_DATA_HOME=" + in_homes.data.string());
     env_text.push_back("XDG_CACHE_HOME=" + in_homes.cache.string());
     env_text.push_back("KOLU_QUIT_AT=login_ready");
-    env_text.push_back("SDL_AUDIODRIVER=dummy");
     env_text.push_back("SDL_VIDEODRIVER=dummy");
     std::vector<char*> env;
     for (std::string& entry : env_text) env.push_back(entry.data());
@@ -76,7 +83,7 @@ start_up time_program(const homes& in_homes) {
     const std::string program = (application_dir() / "kolu").string();
     std::string name = "kolu", headless = "--headless", frames = "--frames", limit = "3000";
     char* args[] = {name.data(), headless.data(), frames.data(), limit.data(), nullptr};
-    // Its standard output tells the frames; its log goes nowhere.
+    // Its standard output tells the moments; its log goes nowhere.
     int report[2];
     if (pipe(report) != 0) return {};
     posix_spawn_file_actions_t quiet;
@@ -94,18 +101,25 @@ start_up time_program(const homes& in_homes) {
         close(report[0]);
         return {};
     }
+    start_up out;
     std::string said;
     char buffer[256];
-    for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;) {
+        said.append(buffer, static_cast<std::size_t>(n));
+        if (out.first_screen_ms < 0 && said.find("first_screen") != std::string::npos) out.first_screen_ms = since(start);
+        if (out.login_ready_ms < 0 && said.find("ready_frame") != std::string::npos) out.login_ready_ms = since(start);
+    }
     close(report[0]);
     int status = 0;
     waitpid(pid, &status, 0);
-    const double ms = std::chrono::duration<double, std::milli>(clock_type::now() - start).count();
-    long update_frames = -1, ready_frame = -1;
+    const std::size_t update_line = said.find("update_frames");
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-        std::sscanf(said.c_str(), "update_frames %ld ready_frame %ld", &update_frames, &ready_frame) != 2)
+        std::sscanf(said.c_str(), "first_screen frame %ld", &out.first_screen_frame) != 1 ||
+        std::string::npos == update_line ||
+        std::sscanf(said.c_str() + update_line, "update_frames %ld ready_frame %ld", &out.update_frames,
+                    &out.ready_frame) != 2)
         return {};
-    return {ms, update_frames, ready_frame};
+    return out;
 }
 
 double median(std::vector<double> in_values) {
@@ -114,69 +128,55 @@ double median(std::vector<double> in_values) {
     return in_values[in_values.size() / 2];
 }
 
-// The medians of each kind of start: wall time and the update's frames.
 struct starts {
-    std::vector<double> wall_ms, update_ms, ready_ms;
+    std::vector<double> first_screen_ms, login_ready_ms, first_screen_paced_ms, update_paced_ms, ready_paced_ms;
+
+    bool add(const start_up& in_start) {
+        if (in_start.first_screen_ms < 0 || in_start.login_ready_ms < 0) return false;
+        first_screen_ms.push_back(in_start.first_screen_ms);
+        login_ready_ms.push_back(in_start.login_ready_ms);
+        first_screen_paced_ms.push_back(static_cast<double>(in_start.first_screen_frame) * FRAME_MS);
+        update_paced_ms.push_back(static_cast<double>(in_start.update_frames) * FRAME_MS);
+        ready_paced_ms.push_back(static_cast<double>(in_start.ready_frame) * FRAME_MS);
+        return true;
+    }
+
+    void print(const char* in_kind) const {
+        const double first = median(first_screen_ms);
+        std::printf("%s (median of %zu): launch to first screen %.1f ms headless (target <= %.0f)%s; "
+                    "to the login screen's start button %.1f ms.\n"
+                    "  At the game's own pacing of 60 frames a second: first screen at %.0f ms, start button at "
+                    "%.0f ms, of which the update behind the gauge %.0f ms\n",
+                    in_kind, first_screen_ms.size(), first, FIRST_SCREEN_TARGET_MS,
+                    first <= FIRST_SCREEN_TARGET_MS ? " ok" : " MISSED", median(login_ready_ms),
+                    median(first_screen_paced_ms), median(ready_paced_ms), median(update_paced_ms));
+    }
 };
-starts warm, first;
 
-// Runs starts until the benchmark has its iterations; in_homes gives each start its homes.
-template <class homes_fn>
-void time_starts(benchmark::State& in_state, starts& out_starts, homes_fn&& in_homes) {
-    for (auto _ : in_state) {
-        const homes h = in_homes();
-        const start_up s = time_program(h);
-        if (s.wall_ms < 0) {
-            in_state.SkipWithError("the program did not reach the login screen's start button");
-            break;
-        }
-        out_starts.wall_ms.push_back(s.wall_ms);
-        out_starts.update_ms.push_back(s.update_frames * FRAME_MS);
-        out_starts.ready_ms.push_back(s.ready_frame * FRAME_MS);
-        in_state.SetIterationTime(s.wall_ms / 1000);
-    }
+void remove_homes(const homes& in_homes) {
+    fs::remove_all(in_homes.data);
+    fs::remove_all(in_homes.cache);
 }
-
-void warm_start_to_login_ready(benchmark::State& in_state) {
-    homes kept{fresh_dir("data"), fresh_dir("cache")};
-    // A first start leaves the cache unpacked for the warm ones.
-    if (time_program(kept).wall_ms < 0) {
-        in_state.SkipWithError("the archive could not be unpacked");
-        return;
-    }
-    time_starts(in_state, warm, [&] { return kept; });
-    fs::remove_all(kept.data);
-    fs::remove_all(kept.cache);
-}
-
-void first_start_to_login_ready(benchmark::State& in_state) {
-    std::vector<homes> made;
-    time_starts(in_state, first, [&] { return made.emplace_back(homes{fresh_dir("data"), fresh_dir("cache")}); });
-    for (const homes& h : made) {
-        fs::remove_all(h.data);
-        fs::remove_all(h.cache);
-    }
-}
-
-BENCHMARK(warm_start_to_login_ready)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
-BENCHMARK(first_start_to_login_ready)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    auto report = [](const char* in_kind, const starts& in_starts, double in_target_ms) {
-        const double wall = median(in_starts.wall_ms);
-        std::printf("median %s: launch to login ready %.1f ms headless (target under %.0f ms)%s; "
-                    "at the game's own pacing of 60 frames a second %.0f ms, of which the update behind the "
-                    "gauge %.0f ms\n",
-                    in_kind, wall, in_target_ms, wall >= 0 && wall < in_target_ms ? "" : "  MISSED",
-                    median(in_starts.ready_ms), median(in_starts.update_ms));
-    };
-    std::printf("\n");
-    report("warm start, cache unpacked", warm, TARGET_WITH_CACHE_MS);
-    report("first start, empty cache", first, TARGET_FIRST_START_MS);
+int main() {
+    starts warm, first;
+    const homes kept{fresh_dir("data"), fresh_dir("cache")};
+    // A first start leaves the cache unpacked for the warm ones.
+    bool ok = first.add(time_program(kept));
+    for (int i = 0; ok && i < WARM_STARTS; ++i) ok = warm.add(time_program(kept));
+    remove_homes(kept);
+    for (int i = 1; ok && i < FIRST_STARTS; ++i) {
+        const homes fresh{fresh_dir("data"), fresh_dir("cache")};
+        ok = first.add(time_program(fresh));
+        remove_homes(fresh);
+    }
+    if (!ok) {
+        std::printf("startup: the program did not reach the login screen's start button\n");
+        return 1;
+    }
+    warm.print("warm start, cache unpacked");
+    first.print("first start, empty storage and cache");
     return 0;
 }

@@ -1,136 +1,115 @@
-// One frame of the world map while the player flicks through the longest
-// map (world 4, five tiles): the scroll's glide, the per-frame culling and
-// the tile window with its picture loads, the heroine's and decorations'
-// clips, and the traversal of the display tree into the recording
-// (headless) renderer, which batches and counts draw calls but rasterises
-// nothing. The whole screen runs: the real world screen on a headless
-// phone with the shipped tables and the built art. Printed beside the
-// time: the most draw calls of a frame and the distinct textures in view.
-// Targets: at most 1 ms a frame, at most 40 draw calls.
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <initializer_list>
+// The world map's frame as the player sees it: the whole program started
+// headless on a first start and taken with real taps through the login and
+// the prologue to world 1 with its decorations, its door, its chaser, the
+// heroine and the play marker. Each frame is the application's own (the
+// game's root frame handler, skeletons, tweens, clips and frame listeners,
+// the culling and the tile window with its picture loads, and the walk of
+// the display tree into the recording backend, which batches and counts
+// draw calls as a window does but rasterises nothing).
+// Two sets of frames: the map left alone, and real finger flicks up to
+// world 4 and back down to world 1, each flick let glide to rest.
+// KOLU_BENCH_SHOTS=<folder> saves a screenshot of the map idle and after
+// each of the first flicks at rest, to compare the pictures of two builds.
+// Targets: idle at most 150 us median CPU, flicking at most 250 us with no
+// frame over 1 ms, at most 24 draw calls in any frame.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
-#include <set>
 
-#include "common_lib/stage/stage_manager.h"
-#include "conf.h"
+#include "draw_call_owners.h"
+#include "frame_samples.h"
 #include "logic/enums.h"
-#include "logic/game/game_manager.h"
-#include "logic/game/save_data.h"
-#include "logic/lang/lang_manager.h"
-#include "logic/world/info/world_info_manager.h"
-#include "runtime/display/display_object.h"
-#include "runtime/io/file_roots.h"
-#include "runtime/render/recording_renderer.h"
-#include "runtime/text/fonts.h"
-#include "stages/world/stage_world.h"
+#include "program_road.h"
 #include "stages/world/worldmap/map/map_abstract.h"
 #include "stages/world/worldmap/util/util_scroll.h"
 #include "stages/world/worldmap/worldmap.h"
-#include "support/app/game_screens.h"
-#include "support/game_settings.h"
-#include "support/resource_dirs.h"
-#include "support/world_art.h"
-#include "ui/popup/gpu/popup_manager.h"
-#include "ui/tween/tween_button_manager.h"
 
 namespace {
 
-using common_lib::stage::stage_enum;
+constexpr int IDLE_FRAMES = 600;
+constexpr int FLICK_FRAMES = 1800;
+constexpr double IDLE_TARGET_US = 150;
+constexpr double FLICK_TARGET_US = 250;
+constexpr double FRAME_LIMIT_US = 1000;
+constexpr double CALLS_TARGET = 24;
+
 using stages::world::worldmap::worldmap;
 
-struct scene {
-    kolu_test::resource_dirs dirs;
-    kolu_test::game_settings settings;
-    kolu_test::game_screens phone;
-    rt::subscription frame_clock;
-    worldmap* map = nullptr;
-    const stages::world::worldmap::map::map_abstract* longest = nullptr;
-    bool upward = true;
-
-    static bool fail(const std::string& in_why) {
-        std::fprintf(stderr, "worldmap_scroll: %s\n", in_why.c_str());
-        return false;
+// A finger drawn over the middle of the screen for a few frames and let go,
+// down (the map moves up: the worlds above come) or up.
+void flick(kolu_bench::program_road& io_road, bool in_upward, kolu_bench::frame_samples& io_samples) {
+    rt::app& app = io_road.app();
+    const double x = app.width_px() / 2.0;
+    const double step = (in_upward ? 1 : -1) * app.height_px() * 0.05;
+    double y = app.height_px() / 2.0 - 3 * step;
+    app.pointer_down(x, y);
+    io_samples.add(kolu_bench::timed_frame(app));
+    for (int i = 0; i < 6; ++i) {
+        y += step;
+        app.pointer_move(x, y, true);
+        io_samples.add(kolu_bench::timed_frame(app));
     }
-
-    bool build() {
-        rt::file_roots::current().set_application_dir(KOLU_APP_DIR);
-        if (const std::string problem = kolu_test::unpack_world_art(dirs.cache()); !problem.empty()) return fail(problem);
-        conf::set_cdnurl(dirs.cache().string() + "/");
-        logic::game::save_data::getInstance().load();
-        logic::lang::lang_manager::getInstance().set_lang(0);
-        rt::fonts::current().register_pack_file(std::filesystem::path(KOLU_APP_DIR) / "font/nanum.pack");
-        ui::popup::gpu::popup_manager::install_hooks();
-        logic::game::game_manager::getInstance().set_gpu_root(kolu_test::game_screens::gpu());
-        frame_clock = kolu_test::game_screens::gpu()->add_listener(rt::display_events::ENTER_FRAME, [](rt::event&) {
-            const double dt = logic::game::game_manager::getInstance().update_fps();
-            if (0 != dt) ui::tween::tween_button_manager::getInstance().update(dt);
-        });
-        phone.add_screens();
-        // The tables load once a process, as at start-up; later repetitions
-        // find them loaded.
-        static const bool tables_loaded = kolu_test::load_world_tables(dirs.cache(), kolu_test::shipped_world_tables());
-        if (!tables_loaded) return fail("the world tables do not load");
-        logic::world::info::world_info_manager::getInstance().reset(false);
-        auto screens = common_lib::stage::stage_manager::getInstance();
-        screens->change_stage(stage_enum::ID_WORLD);
-        auto world = std::dynamic_pointer_cast<stages::world::stage_world>(screens->get_stage(stage_enum::ID_WORLD));
-        for (int i = 0; i < 600 && !(world->visible() && world->get_worldmap()); ++i) phone.frame();
-        map = world->get_worldmap();
-        if (!map) return fail("the world screen did not show");
-        longest = map->get_map_using_world_level(4);
-        map->set_y(-(longest->bottom_y() - logic::enums::HEIGHT));
-        map->force_culling();
-        for (int i = 0; i < 120; ++i) phone.frame();
-        return true;
-    }
-
-    // A new flick once the last one has come to rest, back and forth over
-    // the longest map.
-    void keep_flicking() {
-        auto* scroll = map->util_scroll();
-        if (0 != scroll->velocity()) return;
-        const double top = -map->y();
-        if (top < longest->top_y() + 400) upward = false;
-        if (top > longest->bottom_y() - logic::enums::HEIGHT - 400) upward = true;
-        const double step = upward ? 20 : -20;
-        scroll->press(500);
-        for (int i = 1; i <= 8; ++i) {
-            rt::loop::current().time().advance(10);
-            scroll->step(500 + step * i);
-        }
-        scroll->release(500 + step * 8);
-    }
-};
-
-void worldmap_scroll(benchmark::State& in_state) {
-    scene frame_scene;
-    if (!frame_scene.build()) {
-        in_state.SkipWithError("the world screen could not be built (is the art built?)");
-        return;
-    }
-    int most_calls = 0;
-    std::set<std::uint64_t> textures;
-    auto& recording = dynamic_cast<rt::recording_renderer&>(frame_scene.phone.app().app().backend());
-    for (auto _ : in_state) {
-        frame_scene.phone.frame();
-        in_state.PauseTiming();
-        most_calls = std::max(most_calls, frame_scene.phone.app().app().draw_calls());
-        for (const auto& batch : recording.batches()) textures.insert(batch.texture_id);
-        frame_scene.keep_flicking();
-        in_state.ResumeTiming();
-    }
-    in_state.counters["draw_calls"] = static_cast<double>(most_calls);
-    in_state.counters["textures"] = static_cast<double>(textures.size());
-    common_lib::stage::stage_manager::getInstance()->change_stage(stage_enum::ID_IDLE);
-    frame_scene.phone.frame();
+    app.pointer_up(x, y);
+    io_samples.add(kolu_bench::timed_frame(app));
 }
 
-BENCHMARK(worldmap_scroll)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+void save_shot(rt::app& io_app, const std::string& in_name) {
+    static const char* folder = std::getenv("KOLU_BENCH_SHOTS");
+    if (folder) rt::app::save_picture(io_app.screenshot(), std::string(folder) + "/" + in_name + ".png");
+}
+
+bool view_inside(const worldmap& in_map, int in_level) {
+    const auto* world = in_map.get_map_using_world_level(in_level);
+    const double top = -in_map.y();
+    return world && world->is_inside(top) && world->is_inside(top + logic::enums::HEIGHT);
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main() {
+    kolu_bench::program_road road;
+    if (!road.to_world_map()) {
+        std::printf("worldmap_scroll: %s\n", road.failure().c_str());
+        return 1;
+    }
+    worldmap* map = road.world()->get_worldmap();
+    if (!map->get_map_using_world_level(4)) {
+        std::printf("worldmap_scroll: the map has no world 4\n");
+        return 1;
+    }
+    // The heroine's walk and the marker's entrance are over.
+    road.program().frames(120);
+
+    kolu_bench::frame_samples idle;
+    for (int i = 0; i < IDLE_FRAMES; ++i) idle.add(kolu_bench::timed_frame(road.app()));
+    if (kolu_bench::batches_asked()) kolu_bench::print_batches(road.app(), "world 1 idle");
+    save_shot(road.app(), "idle");
+
+    kolu_bench::frame_samples flicking;
+    bool upward = true;
+    int flicks = 0, round_trips = 0;
+    while (static_cast<int>(flicking.size()) < FLICK_FRAMES) {
+        flick(road, upward, flicking);
+        ++flicks;
+        for (int i = 0; i < 600 && map->util_scroll()->velocity() != 0; ++i)
+            flicking.add(kolu_bench::timed_frame(road.app()));
+        if (flicks <= 12) save_shot(road.app(), "flick_" + std::to_string(flicks));
+        if (upward && view_inside(*map, 4)) {
+            upward = false;
+            if (kolu_bench::batches_asked()) kolu_bench::print_batches(road.app(), "world 4 reached");
+        } else if (!upward && view_inside(*map, 1)) {
+            upward = true;
+            ++round_trips;
+        }
+    }
+
+    std::printf("worldmap_scroll (world 1 of a first start, %d x %d px):\n", road.app().width_px(),
+                road.app().height_px());
+    idle.print("  idle", IDLE_TARGET_US, CALLS_TARGET);
+    flicking.print("  flicking", FLICK_TARGET_US, CALLS_TARGET);
+    const std::size_t over = flicking.cpu_over(FRAME_LIMIT_US);
+    std::printf("  flicking: %d flicks, %d round trips from world 1 to world 4; %zu frames over %.0f us of CPU "
+                "(target 0)%s\n",
+                flicks, round_trips, over, FRAME_LIMIT_US, 0 == over ? " ok" : " MISSED");
+    return 0;
+}

@@ -4,11 +4,13 @@
 // box, or a line on standard error when headless) and ends it with a
 // non-zero exit code before its first frame.
 //
-// The start-up benchmark runs it with the environment variable KOLU_QUIT_AT:
-// "first_screen" ends it as soon as its first screen shows; "login_ready" as
-// soon as the login screen offers its start button, after printing on
-// standard output how many frames the resource update took and at which
-// frame the button came ("update_frames N ready_frame M").
+// The start-up benchmark runs it with the environment variable KOLU_QUIT_AT,
+// and times the lines it prints on standard output as they come: at either
+// value it prints "first_screen frame N" in the frame its first screen
+// shows; "first_screen" then ends it; "login_ready" ends it once the login
+// screen offers its start button, after printing how many frames the
+// resource update took and at which frame the button came
+// ("update_frames N ready_frame M").
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -37,14 +39,20 @@ struct start_up_probe {
     std::vector<rt::subscription> listeners;
     rt::timer_handle quit_later;
     long update_started = -1;
+    bool first_screen_told = false;
 
     void watch(rt::app& in_app, const std::string& in_stop_at) {
-        if (in_stop_at == "first_screen") {
-            service = rt::loop::current().add_service([&in_app] {
-                const auto& screen = common_lib::stage::stage_manager::getInstance()->current_stage();
-                if (screen && screen->visible()) in_app.quit();
-            });
-        } else if (in_stop_at == "login_ready") {
+        const bool quit_at_first_screen = in_stop_at == "first_screen";
+        service = rt::loop::current().add_service([this, &in_app, quit_at_first_screen] {
+            const auto& screen = common_lib::stage::stage_manager::getInstance()->current_stage();
+            if (first_screen_told || !screen || !screen->visible()) return;
+            first_screen_told = true;
+            std::printf("first_screen frame %ld\n", in_app.frame_count());
+            std::fflush(stdout);
+            service.remove();
+            if (quit_at_first_screen) in_app.quit();
+        });
+        if (in_stop_at == "login_ready") {
             using logic::game::game_enum;
             rt::event_dispatcher& bus = logic::game::game_bus::getInstance();
             listeners.push_back(bus.add_listener(game_enum::EVENT_UPDATE_DATA, [this, &in_app](rt::event&) {

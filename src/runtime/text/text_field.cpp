@@ -32,6 +32,21 @@ text_field::text_field(double in_box_width, double in_box_height, std::string in
     set_touchable(false);
 }
 
+text_field::~text_field() { leave_sheet(); }
+
+void text_field::set_sheet(std::shared_ptr<text_sheet> in_sheet) {
+    leave_sheet();
+    sheet_ = std::move(in_sheet);
+    has_picture_ = false;
+}
+
+void text_field::leave_sheet() {
+    if (!sheet_place_) return;
+    if (sheet_) sheet_->release(*sheet_place_);
+    sheet_place_.reset();
+    picture_.reset();
+}
+
 text_field::look text_field::wanted_look(double in_scale) const {
     return {text_,     font_,     size_,    box_w_,   box_h_, in_scale, bold_, word_wrap_, h_align_, v_align_,
             fonts::current().generation()};
@@ -79,6 +94,16 @@ void text_field::make_picture(const look& in_look) {
     }
     bitmap pixels(w, h, 0);
     layout.paint(pixels, in_look.h, in_look.v);
+    if (sheet_) {
+        if (std::optional<rect> place = sheet_->place(pixels, sheet_place_)) {
+            sheet_place_ = place;
+            picture_ = sheet_->source();
+            return;
+        }
+    }
+    // A picture of its own, never the sheet's: that one is shared.
+    sheet_place_.reset();
+    if (picture_ && sheet_ && picture_ == sheet_->source()) picture_.reset();
     if (picture_) picture_->replace(std::move(pixels));
     else picture_ = std::make_shared<texture_source>(std::move(pixels));
 }
@@ -126,7 +151,7 @@ void text_field::render(painter& in_painter, const matrix2d& in_to_px, float in_
     double w = picture_w_px_ / s, h = picture_h_px_ / s;
     quad q;
     q.texture = picture_.get();
-    q.uv_px = {0, 0, picture_w_px_, picture_h_px_};
+    q.uv_px = {sheet_place_ ? sheet_place_->x : 0, sheet_place_ ? sheet_place_->y : 0, picture_w_px_, picture_h_px_};
     q.corners[0] = in_to_px.apply(0, 0);
     q.corners[1] = in_to_px.apply(w, 0);
     q.corners[2] = in_to_px.apply(0, h);
@@ -139,6 +164,7 @@ void text_field::render(painter& in_painter, const matrix2d& in_to_px, float in_
 }
 
 void text_field::dispose() {
+    leave_sheet();
     picture_.reset();
     glyphs_.clear();
     has_picture_ = false;

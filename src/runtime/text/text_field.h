@@ -8,9 +8,11 @@
 // point smaller, and smaller, until it does, so it is never clipped. The
 // picture is made at the pixel scale the node is shown at and drawn back
 // at box size, so scaled roots keep the text sharp. The colour tints the
-// picture and needs no redraw. Untouchable unless set otherwise.
+// picture and needs no redraw. Untouchable unless set otherwise. Labels
+// given one text_sheet put their pictures in it and batch together.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "runtime/display/display_object.h"
@@ -19,6 +21,7 @@
 #include "runtime/render/texture_source.h"
 #include "runtime/text/sized_font.h"
 #include "runtime/text/text_align.h"
+#include "runtime/text/text_sheet.h"
 
 namespace rt {
 
@@ -26,6 +29,8 @@ class text_field : public display_object {
 public:
     text_field(double in_box_width, double in_box_height, std::string in_text = "", std::string in_font = "",
                double in_size = 12, std::uint32_t in_color = 0x000000, bool in_bold = false);
+    // Gives its place in a sheet back.
+    ~text_field() override;
 
     const std::string& text() const { return text_; }
     void set_text(std::string in_text) { text_ = std::move(in_text); }
@@ -57,6 +62,8 @@ public:
 
     // The size the text was last drawn at after shrinking to fit (points).
     double fitted_size() const { return fitted_size_; }
+    // The sheet the label's picture goes in from its next drawing on; none: a picture of its own.
+    void set_sheet(std::shared_ptr<text_sheet> in_sheet);
     // How many times the text's picture has been made.
     int render_count() const { return render_count_; }
 
@@ -82,6 +89,7 @@ private:
     // enough to it (a scale tween would otherwise redraw every frame).
     bool picture_still_fits(double in_scale) const;
     void make_picture(const look& in_look);
+    void leave_sheet();
     void draw_glyphs(painter& in_painter, const matrix2d& in_to_px, float in_alpha) const;
 
     std::string text_, font_;
@@ -96,6 +104,9 @@ private:
     look drawn_;
     bool has_picture_ = false;
     std::shared_ptr<texture_source> picture_;
+    // Where the picture is in the sheet's, when it is there.
+    std::shared_ptr<text_sheet> sheet_;
+    std::optional<rect> sheet_place_;
     // Instead of the picture, for text drawn from a font sheet.
     std::vector<glyph_quad> glyphs_;
     double picture_w_px_ = 0, picture_h_px_ = 0;

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <vector>
 
 #include "runtime/display/image.h"
 #include "runtime/text/bitmap_font.h"
 #include "runtime/text/code_points.h"
 #include "runtime/text/text_layout.h"
 #include "runtime/text/text_field.h"
+#include "runtime/text/text_sheet.h"
 #include "support/app/stepped_app.h"
 #include "text_fixture.h"
 
@@ -21,6 +23,15 @@ protected:
         auto f = std::make_shared<rt::text_field>(w, h, text, font, size, 0xFFFFFF);
         f->set_position(10, 10);
         app.stage().gpu_root()->add_child(f);
+        return f;
+    }
+
+    // A 30-high label of 20 points at (10, y) that draws from the sheet.
+    std::shared_ptr<rt::text_field> add_on(const std::shared_ptr<rt::text_sheet>& in_sheet, double w, double y,
+                                           const std::string& text) {
+        auto f = add(w, 30, text, 20);
+        f->set_y(y);
+        f->set_sheet(in_sheet);
         return f;
     }
 
@@ -218,6 +229,79 @@ TEST_F(text_field_test, bitmap_font_text_is_drawn_from_its_sheet_with_the_pixels
         app.stage().gpu_root()->add_child(picture);
     }
     EXPECT_TRUE(text_test::same_pixels(app.screenshot(), quads));
+}
+
+TEST_F(text_field_test, labels_of_one_sheet_are_one_batch_with_the_pixels_of_their_own_pictures) {
+    auto sheet = std::make_shared<rt::text_sheet>(512, 256);
+    struct label_case {
+        std::string text;
+        double x, y, scale;
+        std::uint32_t color;
+    };
+    const std::vector<label_case> cases{{"12", 10, 10, 1, 0xFFFFFF},
+                                        {"345", 120.5, 40.25, 1, 0xFFC000},
+                                        {"가나", 30, 150, 1.5, 0x80FF80}};
+    auto lay_out = [&](bool in_shared) {
+        std::vector<std::shared_ptr<rt::text_field>> out;
+        for (const label_case& each : cases) {
+            auto f = add(90, 40, each.text, 24);
+            f->set_position(each.x, each.y);
+            f->set_scale(each.scale);
+            f->set_color(each.color);
+            f->set_bold(true);
+            if (in_shared) f->set_sheet(sheet);
+            out.push_back(f);
+        }
+        return out;
+    };
+    auto own = lay_out(false);
+    app.frame();
+    EXPECT_EQ(3, app.app().draw_calls());
+    const rt::bitmap alone = app.screenshot();
+    for (auto& f : own) f->remove_from_parent();
+
+    auto shared = lay_out(true);
+    app.frame();
+    EXPECT_EQ(1, app.app().draw_calls()) << "labels of one sheet batch together";
+    EXPECT_TRUE(text_test::same_pixels(app.screenshot(), alone));
+
+    // Drawn again at its size, a label keeps its place; at another size it
+    // takes a new one, and the others stay as they were.
+    shared[0]->set_text("21");
+    shared[1]->set_font_size(20);
+    shared[1]->set_box_width(120);
+    app.frame();
+    EXPECT_EQ(1, app.app().draw_calls());
+    for (auto& f : shared) f->remove_from_parent();
+    own = lay_out(false);
+    own[0]->set_text("21");
+    own[1]->set_font_size(20);
+    own[1]->set_box_width(120);
+    const rt::bitmap expected = app.screenshot();
+    for (auto& f : own) f->remove_from_parent();
+    for (auto& f : shared) app.stage().gpu_root()->add_child(f);
+    EXPECT_TRUE(text_test::same_pixels(app.screenshot(), expected));
+}
+
+TEST_F(text_field_test, a_label_that_finds_its_sheet_full_keeps_a_picture_of_its_own) {
+    auto sheet = std::make_shared<rt::text_sheet>(64, 32);
+    add_on(sheet, 60, 10, "1");
+    add_on(sheet, 200, 100, "2");
+    app.frame();
+    EXPECT_EQ(2, app.app().draw_calls());
+    EXPECT_GT(text_test::ink_bounds(app.screenshot()).bottom(), 100) << "the second label is drawn all the same";
+}
+
+TEST_F(text_field_test, a_label_that_bounces_again_and_again_keeps_finding_room_in_its_sheet) {
+    auto sheet = std::make_shared<rt::text_sheet>(256, 128);
+    auto label = add_on(sheet, 60, 10, "7");
+    add_on(sheet, 60, 60, "8");
+    for (int bounce = 0; bounce < 40; ++bounce)
+        for (double scale : {1.0, 1.1, 1.2, 1.3, 1.2, 1.1, 1.0}) {
+            label->set_scale(scale);
+            app.frame();
+        }
+    EXPECT_EQ(1, app.app().draw_calls()) << "the places it left were given back";
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "stages/world/worldmap/stage_btn/btn_list.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "conf.h"
 #include "logic/enums.h"
 #include "logic/stage_data/info/stage_info_manager.h"
@@ -28,6 +31,31 @@ btn_list::btn_list(map::map_abstract* in_owner, std::uint32_t in_world_index)
 
 btn_list::~btn_list() = default;
 
+namespace {
+// Room for every level of the world, and a few more at a bounce's size.
+std::shared_ptr<rt::text_sheet> make_level_sheet(std::size_t in_levels) {
+    constexpr double BOUNCE = 1.3;
+    constexpr std::size_t SPARE = 4;
+    constexpr int WIDTH = 512;
+    const double px = logic::enums::RESOLUTION_RATIO * BOUNCE;
+    const int label_w = static_cast<int>(std::ceil(stage_btn::LEVEL_BOX_WIDTH * px)) + rt::text_sheet::GAP;
+    const int label_h = static_cast<int>(std::ceil(stage_btn::LEVEL_BOX_HEIGHT * px)) + rt::text_sheet::GAP;
+    const std::size_t per_row = static_cast<std::size_t>(std::max(1, WIDTH / std::max(1, label_w)));
+    const int rows = static_cast<int>((in_levels + SPARE + per_row - 1) / per_row);
+    int height = 1;
+    while (height < rows * label_h && height < WIDTH * 4) height *= 2;
+    return std::make_shared<rt::text_sheet>(WIDTH, height);
+}
+}  // namespace
+
+void btn_list::render(rt::painter& in_painter, const rt::matrix2d& in_to_px, float in_alpha) {
+    drawing_ = pass::plates;
+    container::render(in_painter, in_to_px, in_alpha);
+    drawing_ = pass::levels;
+    container::render(in_painter, in_to_px, in_alpha);
+    drawing_ = pass::none;
+}
+
 logic::util::position btn_list::grid_pos(std::uint32_t in_ordinal, std::uint32_t in_max_normal_stage) {
     const std::uint32_t j = in_ordinal - in_max_normal_stage;
     return {GRID_X + GRID_STEP * (j % GRID_COLUMNS), logic::enums::HEIGHT - GRID_BOTTOM + GRID_STEP * (j / GRID_COLUMNS)};
@@ -41,8 +69,10 @@ void btn_list::build() {
     stage_info_manager& records = stage_info_manager::getInstance();
     // The levels are the ones the tables were numbered with when they
     // loaded; the walk is shared, so the buttons can never disagree.
-    for (const auto& entry : logic::stage_data::info::stage_numbering::number_world(
-             *world, static_cast<std::int32_t>(last_map_level_))) {
+    const auto entries =
+        logic::stage_data::info::stage_numbering::number_world(*world, static_cast<std::int32_t>(last_map_level_));
+    level_sheet_ = make_level_sheet(entries.size());
+    for (const auto& entry : entries) {
         const auto ordinal = static_cast<std::uint32_t>(normal_stage_data_.size());
         const logic::util::position* table_pos = worldmap_data_->get_normal_pos(ordinal);
         logic::util::position pos = table_pos

@@ -3,13 +3,17 @@
 // gives every stage of the world its global level (running on after the
 // maps built before it) and a button at the world-map table's position for
 // its ordinal, or on a grid past the table's end; and it answers whether a
-// stage may be entered.
+// stage may be entered. It draws in two passes, every plate and figure of
+// the world before any level, and the levels share one text sheet: the
+// world's buttons are two draw calls, not two a button. (Buttons do not
+// overlap, so the picture is the same.)
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "logic/util/position.h"
 #include "runtime/display/container.h"
+#include "runtime/text/text_sheet.h"
 
 namespace logic::worldmap {
 class worldmap_data;
@@ -45,6 +49,13 @@ public:
     std::uint32_t last_level() const { return static_cast<std::uint32_t>(normal_stage_data_.size()); }
     const std::vector<std::shared_ptr<stage_btn>>& buttons() const { return normal_stage_data_; }
 
+    void render(rt::painter& in_painter, const rt::matrix2d& in_to_px, float in_alpha) override;
+    // The pass the list draws: outside its render a button draws whole.
+    enum class pass { none, plates, levels };
+    pass drawing() const { return drawing_; }
+    // The sheet of the levels of the world's buttons.
+    const std::shared_ptr<rt::text_sheet>& level_sheet() const { return level_sheet_; }
+
     // A button's place for ordinal k, in the list's coordinates.
     static logic::util::position grid_pos(std::uint32_t in_ordinal, std::uint32_t in_max_normal_stage);
 
@@ -59,6 +70,8 @@ private:
     // Further stages of a level already used; no button is ever put here.
     std::vector<std::shared_ptr<stage_btn>> bonus_stage_data_;
     rt::subscription added_;
+    std::shared_ptr<rt::text_sheet> level_sheet_;
+    pass drawing_ = pass::none;
 };
 
 }  // namespace stages::world::worldmap::stage_btn

@@ -35,8 +35,8 @@ constexpr double TEXT_STAR_WIDTH = 70;
 constexpr double TEXT_STAR_HEIGHT = 32;
 constexpr std::uint32_t LEVEL_COLOR = 0xFFFFFF;
 // The level text's box; the plate centres it.
-constexpr double TEXT_WIDTH = stage_btn::SIZE - 2 * stage_btn::TEXT_PLATE_X;
-constexpr double TEXT_HEIGHT = 34;
+constexpr double TEXT_WIDTH = stage_btn::LEVEL_BOX_WIDTH;
+constexpr double TEXT_HEIGHT = stage_btn::LEVEL_BOX_HEIGHT;
 constexpr unsigned BTN_CONFIRM = 2;
 
 std::shared_ptr<rt::texture> outgame(const char* in_name) {
@@ -67,6 +67,7 @@ void stage_btn::build() {
                                                 rt::h_align::center, rt::v_align::center);
     txt_level_->set_bold(true);
     txt_level_->set_touchable(false);
+    if (owner_) txt_level_->set_sheet(owner_->level_sheet());
     std::weak_ptr<stage_btn> me = self<stage_btn>();
     star_ = std::make_shared<star>([me] {
         if (auto button = me.lock()) button->click_btn();
@@ -187,6 +188,21 @@ bool stage_btn::click_btn() {
 }
 
 std::int32_t stage_btn::world_index() const { return owner_ ? owner_->world_index() : -1; }
+
+void stage_btn::render(rt::painter& in_painter, const rt::matrix2d& in_to_px, float in_alpha) {
+    const btn_list::pass drawing = owner_ && parent() == owner_ ? owner_->drawing() : btn_list::pass::none;
+    const bool levels = btn_list::pass::levels == drawing;
+    // Outside the list's passes, or under a filter or a clip, a button is drawn whole.
+    if (btn_list::pass::none == drawing || filter() || clip_rect()) {
+        if (!levels) container::render(in_painter, in_to_px, in_alpha);
+        return;
+    }
+    for (int i = 0; i < num_children(); ++i) {
+        const auto& piece = child_at(i);
+        if ((piece == txt_level_) != levels || !piece->visible() || piece->alpha() <= 0) continue;
+        piece->render(in_painter, piece->transformation_in(in_to_px), in_alpha * static_cast<float>(piece->alpha()));
+    }
+}
 
 std::string stage_btn::stage_name() const { return txt_level_ ? txt_level_->text() : ""; }
 

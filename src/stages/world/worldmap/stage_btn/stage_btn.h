@@ -33,6 +33,9 @@ public:
     static constexpr double TEXT_PLATE_Y = 25;
     static constexpr double TEXT_STAR_X = 7;
     static constexpr double TEXT_STAR_Y = -25;
+    // The level's box on the plate.
+    static constexpr double LEVEL_BOX_WIDTH = SIZE - 2 * TEXT_PLATE_X;
+    static constexpr double LEVEL_BOX_HEIGHT = 34;
     static constexpr unsigned CLEAR_TYPE_BONUS_GOLD = 1;
 
     stage_btn(btn_list* in_owner, std::uint32_t in_level, std::uint32_t in_depth, std::int32_t in_stage_index,
@@ -70,6 +73,10 @@ public:
     bool is_enable_enter() const { return is_enable_enter_; }
     std::uint32_t star_count() const { return star_count_; }
     bool has_friend_pos() const { return friend_pos_.has_value(); }
+
+    // Drawn in the list's two passes: the plate and the figure in the
+    // first, the level in the second (see btn_list::render).
+    void render(rt::painter& in_painter, const rt::matrix2d& in_to_px, float in_alpha) override;
 
 private:
     // Made on the first refresh, once the button stands in the list.

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "logic/enums.h"
+#include "runtime/display/image.h"
+#include "runtime/display/texture.h"
+#include "runtime/render/recording_renderer.h"
+#include "runtime/render/texture_source.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/world/info/world_info_manager.h"
 #include "stages/world/world_fixture.h"
@@ -77,6 +83,26 @@ TEST_F(btn_list_test, the_enter_rule_asks_for_stars_on_every_predecessor_and_on_
     EXPECT_FALSE(second.check_enable_enter(201)) << "the first world's boss has no star";
     star(104);
     EXPECT_TRUE(second.check_enable_enter(201));
+}
+
+TEST_F(btn_list_test, the_levels_of_a_world_are_one_draw_call_after_all_its_plates) {
+    unpack_art();
+    ASSERT_TRUE(load_tables());
+    open();
+    frames(120);
+    const btn_list& first = list_of(1);
+    ASSERT_TRUE(first.level_sheet());
+    const std::uint64_t levels = first.level_sheet()->source()->id();
+    const std::uint64_t plates = first.buttons().front()->btn()->get_texture()->source()->id();
+    const auto& batches = dynamic_cast<const rt::recording_renderer&>(phone_.app().app().backend()).batches();
+    std::vector<std::size_t> level_calls;
+    for (std::size_t i = 0; i < batches.size(); ++i)
+        if (batches[i].texture_id == levels) level_calls.push_back(i);
+    ASSERT_EQ(level_calls.size(), 1u);
+    EXPECT_GE(batches[level_calls[0]].index_count / 6, 10) << "every level on screen";
+    ASSERT_GT(level_calls[0], 0u);
+    EXPECT_EQ(batches[level_calls[0] - 1].texture_id, plates);
+    EXPECT_GE(batches[level_calls[0] - 1].index_count / 6, 10) << "every plate on screen, before the levels";
 }
 
 }  // namespace
