@@ -119,10 +119,10 @@ TEST_F(hud_top_test, the_gauge_follows_the_distance_and_marks_the_arrival) {
         EXPECT_DOUBLE_EQ(c.ratio * meter.marker_max(), meter.marker()->x());
         EXPECT_EQ(c.arrived, meter.marker()->did_arrive());
         EXPECT_EQ(!c.arrived, meter.total_text()->visible());
-        if (c.arrived) EXPECT_EQ(logic::lang::text_of(logic::lang::lang_enum::TXT_COMPLETE), meter.marker()->text()->text());
+        if (c.arrived) EXPECT_EQ(logic::lang::text_of(logic::lang::lang_enum::TXT_FINISH_STRETCH), meter.marker()->text()->text());
         else EXPECT_EQ(c.marker_text, meter.marker()->text()->text());
     }
-    // After arrival the fill and marker still move, the completion word stays.
+    // After arrival the fill and marker still move, the last stretch's word stays.
     bar_->calc_distance_ratio(60);
     EXPECT_DOUBLE_EQ(0.5, meter.ratio());
     EXPECT_TRUE(meter.marker()->did_arrive());
