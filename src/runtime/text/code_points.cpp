@@ -65,15 +65,20 @@ std::string drop_last(std::string_view in_text) {
     return std::string(in_text.substr(0, pos));
 }
 
+bool is_hangul(char32_t c) {
+    return (c >= 0x1100 && c <= 0x11FF) ||  // Hangul jamo
+           (c >= 0x3130 && c <= 0x318F) ||  // Hangul compatibility jamo
+           (c >= 0xA960 && c <= 0xA97F) ||  // Hangul jamo extended A
+           (c >= 0xAC00 && c <= 0xD7FF);    // Hangul syllables, jamo extended B
+}
+
 bool is_cjk(char32_t c) {
-    return (c >= 0x1100 && c <= 0x11FF) ||    // Hangul jamo
-           (c >= 0x2E80 && c <= 0x2FDF) ||    // CJK radicals
+    if (is_hangul(c)) return false;
+    return (c >= 0x2E80 && c <= 0x2FDF) ||    // CJK radicals
            (c >= 0x3000 && c <= 0x303F) ||    // CJK punctuation
-           (c >= 0x3040 && c <= 0x31FF) ||    // kana, bopomofo, Hangul compatibility jamo
+           (c >= 0x3040 && c <= 0x31FF) ||    // kana, bopomofo
            (c >= 0x3400 && c <= 0x4DBF) ||    // CJK extension A
            (c >= 0x4E00 && c <= 0x9FFF) ||    // CJK unified ideographs
-           (c >= 0xA960 && c <= 0xA97F) ||    // Hangul jamo extended A
-           (c >= 0xAC00 && c <= 0xD7FF) ||    // Hangul syllables, jamo extended B
            (c >= 0xF900 && c <= 0xFAFF) ||    // CJK compatibility ideographs
            (c >= 0xFF00 && c <= 0xFFEF) ||    // full-width forms
            (c >= 0x20000 && c <= 0x3FFFF);    // CJK extensions B and later

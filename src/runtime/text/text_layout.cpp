@@ -33,6 +33,9 @@ void wrap_paragraph(const std::u32string& in_text, std::size_t in_begin, std::si
     double width = 0;
     // Glyphs before this index may stay on the line when it must wrap; 0 = no break yet.
     std::size_t break_at = 0;
+    // The last place between two Korean syllables: where a Korean word too
+    // long for the line breaks when the line has no space to break at.
+    std::size_t syllable_at = 0;
 
     auto wrap = [&]() {
         std::vector<glyph> rest(line.begin() + static_cast<std::ptrdiff_t>(break_at), line.end());
@@ -45,6 +48,7 @@ void wrap_paragraph(const std::u32string& in_text, std::size_t in_begin, std::si
         line = std::move(rest);
         width = advance_of(line);
         break_at = 0;
+        syllable_at = 0;
     };
 
     for (std::size_t i = in_begin; i < in_end; ++i) {
@@ -54,11 +58,19 @@ void wrap_paragraph(const std::u32string& in_text, std::size_t in_begin, std::si
         glyph g{cp, f, f ? f->advance(cp) : 0, i};
         bool blank = code_points::is_space(cp);
         bool cjk = !blank && code_points::is_cjk(cp);
+        bool hangul = !blank && code_points::is_hangul(cp);
         if (!blank) {
             if (cjk && !line.empty()) break_at = line.size();
-            while (in_max_width > 0 && width + g.advance > in_max_width && break_at > 0 && has_ink(line, break_at)) {
+            if (hangul && !line.empty() && code_points::is_hangul(line.back().code_point)) syllable_at = line.size();
+            while (in_max_width > 0 && width + g.advance > in_max_width) {
+                if (!(break_at > 0 && has_ink(line, break_at))) {
+                    if (!(syllable_at > 0 && has_ink(line, syllable_at))) break;
+                    break_at = syllable_at;
+                }
                 wrap();
                 if (cjk && !line.empty()) break_at = line.size();
+                if (hangul && !line.empty() && code_points::is_hangul(line.back().code_point))
+                    syllable_at = line.size();
             }
         }
         line.push_back(g);

@@ -144,7 +144,7 @@ void stage_login::subscribe() {
         make_ready();
     });
     on(game_enum::EVENT_SHOW_LOGIN_BTN, [this](rt::event&) { make_ready(); });
-    on(game_enum::EVENT_TOUCH_BACK_BTN, [](rt::event&) { ui::popup::gpu::popup_manager::getInstance().show_exit_confirm(); });
+    on(game_enum::EVENT_TOUCH_BACK_BTN, [](rt::event&) { ui::popup::gpu::popup_manager::getInstance().answer_back_key(); });
     on(game_enum::EVENT_NETWORK_STATUS_RESULT,
        [this](rt::event& in_event) { on_network_result(static_cast<int>(in_event.data["data"].as_int(0))); });
     on(game_enum::EVENT_START_CLIENT_MODE, [this](rt::event&) {

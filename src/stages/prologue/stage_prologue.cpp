@@ -144,6 +144,13 @@ void stage_prologue::show() {
     logic::game::save_data::getInstance().set_did_show_prologue(true);
 }
 
+// The screen's own skip question lies under every popup of the manager.
+void stage_prologue::on_back_key() {
+    auto& popups = ui::popup::gpu::popup_manager::getInstance();
+    if (!popups.top_open_popup() && popup_ && popup_->close_by_back()) return;
+    popups.answer_back_key();
+}
+
 void stage_prologue::subscribe() {
     show_listeners_.clear();
     rt::event_dispatcher& bus = logic::game::game_bus::getInstance();
@@ -151,7 +158,7 @@ void stage_prologue::subscribe() {
         sound::SoundManager::getInstance().play_bgm(sound::sound_enum::BGM_OUTGAME);
     }));
     show_listeners_.push_back(
-        bus.add_listener(game_enum::EVENT_TOUCH_BACK_BTN, [](rt::event&) { ui::popup::gpu::popup_manager::getInstance().show_exit_confirm(); }));
+        bus.add_listener(game_enum::EVENT_TOUCH_BACK_BTN, [this](rt::event&) { on_back_key(); }));
     // On top of the root's own step, so press bounces run twice as fast here.
     if (auto root = logic::game::game_manager::getInstance().gpu_root()) {
         show_listeners_.push_back(root->add_listener(rt::display_events::ENTER_FRAME, [](rt::event&) {

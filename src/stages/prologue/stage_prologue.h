@@ -62,6 +62,8 @@ private:
     void build_controls();
     void check_ready();
     void subscribe();
+    // Back closes the popup on top, else asks whether to leave the game.
+    void on_back_key();
     void set_buttons();
     void press_arrow(bool in_next);
     void show_confirm();

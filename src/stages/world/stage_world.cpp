@@ -344,7 +344,7 @@ void stage_world::add_events() {
         show_listeners_.push_back(bus.add_listener(in_name, [in_fn = std::move(in_fn)](rt::event&) { in_fn(); }));
     };
     on(game_enum::EVENT_START, [this] { on_start(); });
-    on(game_enum::EVENT_TOUCH_BACK_BTN, [] { ui::popup::gpu::popup_manager::getInstance().show_exit_confirm(); });
+    on(game_enum::EVENT_TOUCH_BACK_BTN, [] { ui::popup::gpu::popup_manager::getInstance().answer_back_key(); });
     on(game_enum::EVENT_PLAY_BGM, [] { sound::SoundManager::getInstance().play_bgm(sound::sound_enum::BGM_OUTGAME); });
     on(game_enum::EVENT_REFRESH_WORLDMAP, [this] { refresh(); });
     on(game_enum::EVENT_TOTURIAL_END, [this] { on_tutorial_end(); });

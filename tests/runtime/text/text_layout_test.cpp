@@ -41,13 +41,19 @@ TEST_F(text_layout_test, latin_wraps_at_spaces_and_a_word_without_a_break_stays_
     EXPECT_EQ((std::vector<std::string>{"a", "", "b"}), lines_of("a\n\nb", 0));
 }
 
-TEST_F(text_layout_test, korean_and_chinese_wrap_between_any_two_characters) {
+TEST_F(text_layout_test, chinese_wraps_between_any_two_characters_and_korean_at_its_spaces) {
     auto chain = rt::fonts::current().resolve("nanumgothic", 20, false);
     double one = rt::text_layout::lay_out(u32("가"), chain, 0).width();
-    EXPECT_EQ((std::vector<std::string>{"가나", "다라", "마"}), lines_of("가나다라마", one * 2.5));
     EXPECT_EQ((std::vector<std::string>{"我们", "的"}), lines_of("我们的", one * 2.5));
     // Latin next to CJK breaks before the CJK character rather than inside the word.
-    EXPECT_EQ((std::vector<std::string>{"ab", "가"}), lines_of("ab가", one * 1.2));
+    EXPECT_EQ((std::vector<std::string>{"ab", "我"}), lines_of("ab我", one * 1.2));
+    // A Korean word stays whole on the next line instead of leaving its
+    // ending behind ("언덕이" / "에요").
+    EXPECT_EQ((std::vector<std::string>{"구름", "언덕이에요."}), lines_of("구름 언덕이에요.", one * 5.5));
+    EXPECT_EQ((std::vector<std::string>{"신나게 달려", "보세요!"}), lines_of("신나게 달려 보세요!", one * 6));
+    // Only a word longer than the line breaks between its syllables.
+    EXPECT_EQ((std::vector<std::string>{"가나", "다라", "마"}), lines_of("가나다라마", one * 2.5));
+    EXPECT_EQ((std::vector<std::string>{"가", "나다", "라"}), lines_of("가 나다라", one * 2.5));
 }
 
 TEST_F(text_layout_test, the_caret_stands_before_its_character_or_at_the_end_of_its_line) {

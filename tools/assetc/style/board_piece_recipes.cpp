@@ -182,15 +182,23 @@ void draw_lock(cairo_t* in_cr, bool in_hidden) {
     cairo_fill(in_cr);
 }
 
-void coin_disc(cairo_t* in_cr, double in_x, double in_y, double in_r, const colour& in_gold, int in_frame) {
+// A bold coin has a dark rim and a deeper star: the board shows the plain
+// coin at half opacity, and a soft coin would read as a ghost there.
+void coin_disc(cairo_t* in_cr, double in_x, double in_y, double in_r, const colour& in_gold, int in_frame,
+               bool in_bold = false) {
+    soft_look look = piece_look(in_bold ? in_r / 5 : in_r / 8);
+    if (in_bold) {
+        look.has_outline_colour = true;
+        look.outline_colour = palette("dark_brown");
+    }
     paint_soft_shape(
-        in_cr, [&](cairo_t* cr) { cairo_arc(cr, in_x, in_y, in_r, 0, 2 * M_PI); }, in_gold, piece_look(in_r / 8));
-    set_source(in_cr, in_gold.darker(0.25));
+        in_cr, [&](cairo_t* cr) { cairo_arc(cr, in_x, in_y, in_r, 0, 2 * M_PI); }, in_gold, look);
+    set_source(in_cr, in_bold ? palette("orange").darker(0.2) : in_gold.darker(0.25));
     cairo_set_line_width(in_cr, in_r / 10);
     cairo_arc(in_cr, in_x, in_y, in_r * 0.72, 0, 2 * M_PI);
     cairo_stroke(in_cr);
     star_path(in_cr, in_x, in_y, in_r * 0.42, in_r * 0.2);
-    set_source(in_cr, in_gold.darker(0.18));
+    set_source(in_cr, in_bold ? palette("orange").darker(0.1) : in_gold.darker(0.18));
     cairo_fill(in_cr);
     if (in_frame < 0) return;
     // A glint sweeps across the face, one step a frame.
@@ -228,7 +236,7 @@ void crown(cairo_t* in_cr, double in_y) {
 // and a chest of coins.
 void draw_coin(cairo_t* in_cr, const std::string& in_kind, int in_frame) {
     if (in_kind == "coin") {
-        coin_disc(in_cr, 0, 2, 40, palette("butter"), in_frame);
+        coin_disc(in_cr, 0, 2, 42, palette("gold"), in_frame, true);
     } else if (in_kind == "king") {
         coin_disc(in_cr, 0, 10, 44, palette("gold"), in_frame);
         crown(in_cr, -36);
@@ -279,26 +287,29 @@ void draw_burst(cairo_t* in_cr, const colour& in_colour, const std::string& in_s
     // The last frame keeps a trace; the clip itself ends the break.
     const double t = (in_frame + 1.0) / (in_frames + 1);
     const double fade = 1 - std::pow(t, 2.5);
-    if (t < 0.7) {
-        // The flash at the heart of the break, gone by the last frames.
-        cairo_pattern_t* glow = cairo_pattern_create_radial(0, 0, 0, 0, 0, 40 * (1 - t) + 8);
-        cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 1, 0.95 * (1 - t));
+    if (t < 0.8) {
+        // The flash at the heart of the break: a full disc of light in the
+        // tile's colour that bursts open, gone by the last frames.
+        const double flash = 54 * (1 - t) + 14;
+        cairo_pattern_t* glow = cairo_pattern_create_radial(0, 0, 0, 0, 0, flash);
+        cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 1, std::min(1.0, 1.2 * (1 - t)));
+        cairo_pattern_add_color_stop_rgba(glow, 0.55, in_colour.r, in_colour.g, in_colour.b, 0.8 * (1 - t));
         cairo_pattern_add_color_stop_rgba(glow, 1, in_colour.r, in_colour.g, in_colour.b, 0);
         cairo_set_source(in_cr, glow);
-        cairo_arc(in_cr, 0, 0, 40 * (1 - t) + 8, 0, 2 * M_PI);
+        cairo_arc(in_cr, 0, 0, flash, 0, 2 * M_PI);
         cairo_fill(in_cr);
         cairo_pattern_destroy(glow);
     }
-    set_source(in_cr, in_colour.with_alpha(0.85 * fade));
-    cairo_arc(in_cr, 0, 0, 16 + 38 * t, 0, 2 * M_PI);
-    cairo_set_line_width(in_cr, 12 * (1 - t) + 3);
+    set_source(in_cr, in_colour.with_alpha(0.9 * fade));
+    cairo_arc(in_cr, 0, 0, 18 + 36 * t, 0, 2 * M_PI);
+    cairo_set_line_width(in_cr, 18 * (1 - t) + 4);
     cairo_stroke(in_cr);
-    const int pieces = 8;
+    const int pieces = 10;
     for (int i = 0; i < pieces; ++i) {
         const double angle = i * 2 * M_PI / pieces + (i % 2) * 0.3;
-        const double reach = (20 + 34 * t) * (i % 2 ? 0.78 : 1);
+        const double reach = (22 + 36 * t) * (i % 2 ? 0.78 : 1);
         const double x = std::cos(angle) * reach, y = std::sin(angle) * reach;
-        const double size = (i % 2 ? 11 : 16) * (1 - 0.4 * t);
+        const double size = (i % 2 ? 14 : 20) * (1 - 0.35 * t);
         const colour piece = (i % 3 == 0 ? in_colour.lighter(0.35) : in_colour).with_alpha(fade);
         if (in_shape == "star") {
             star_path(in_cr, x, y, size, size * 0.45);

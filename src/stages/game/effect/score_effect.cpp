@@ -29,7 +29,9 @@ void score_effect::show_number(const logic::util::position& in_cell, double in_b
     auto font = common_lib::font::bitmap_font_gpu::getInstance().get_number_font();
     auto text = std::make_shared<rt::text_field>(BOX_WIDTH, BOX_HEIGHT, std::move(in_text), font ? font->face() : "",
                                                  in_size, in_color);
+    // Centred both ways, so the number pops over the cell that broke.
     text->set_h_align(rt::h_align::center);
+    text->set_v_align(rt::v_align::center);
     text->set_touchable(false);
     const double x0 = at.x - 50;
     const double y0 = at.y;

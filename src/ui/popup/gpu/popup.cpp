@@ -243,6 +243,16 @@ bool popup::is_inside(double in_x, double in_y) const {
            in_y <= group_->y() + group_height_;
 }
 
+bool popup::is_modal_on_screen() const { return group_ && img_dark_ && visible(); }
+
+bool popup::close_by_back() {
+    if (!is_modal_on_screen()) return false;
+    if (did_click_ || is_hide_tween_playing()) return true;
+    if (!closes_by_back()) return false;
+    touch_outside();
+    return true;
+}
+
 void popup::touch_outside() {
     did_click_ = true;
     hide();

@@ -52,6 +52,13 @@ public:
     void remove_click_event();
     // Disposes overlay, background, group, atlas and tween; true.
     virtual bool clear();
+    // Built, visible (also while it closes) and with its dark overlay: a
+    // popup that holds the screen, as the back key sees it.
+    bool is_modal_on_screen() const;
+    // The back key on this popup: it closes as a tap outside would, where a
+    // tap outside may close it. True when the popup took the key (also when
+    // it is already closing), false when it stays open by design.
+    bool close_by_back();
     // 0 without a tween, else its tween_enum state.
     unsigned tween_state() const;
 
@@ -96,6 +103,8 @@ protected:
     void set_removed_when_hidden() { removed_when_hidden_ = true; }
     virtual bool is_inside(double in_x, double in_y) const;
     virtual void touch_outside();
+    // Whether the back key may close it; by default where a tap outside may.
+    virtual bool closes_by_back() const { return click_listener_.active(); }
     bool refresh_pos(double in_offset_x = 0, double in_offset_y = 0);
     bool refresh_tween_pos();
     // Raises the loading circle for this popup's build; its hold ends with

@@ -1,6 +1,7 @@
 #include "ui/popup/gpu/popup_manager.h"
 
 #include <memory>
+#include <utility>
 
 #include "common_lib/layer/gpu/layer_manager.h"
 #include "common_lib/owner/owners.h"
@@ -96,6 +97,23 @@ bool popup_manager::show_exit_confirm() {
                                   logic::game::game_manager::getInstance().dispatch_event(
                                       logic::game::game_enum::EVENT_EXIT_GAME);
                               })});
+}
+
+std::shared_ptr<popup> popup_manager::top_open_popup() const {
+    std::shared_ptr<popup> top;
+    auto order = [](const popup& in_popup) {
+        const rt::container* layer = in_popup.parent();
+        return std::pair(common_lib::layer::to_index(popup_kinds::layer_of(in_popup.kind())),
+                         layer ? layer->child_index(&in_popup) : -1);
+    };
+    for (const auto& [kind, candidate] : popups_)
+        if (candidate->is_modal_on_screen() && (!top || order(*top) < order(*candidate))) top = candidate;
+    return top;
+}
+
+bool popup_manager::answer_back_key() {
+    if (auto top = top_open_popup(); top && top->close_by_back()) return true;
+    return show_exit_confirm();
 }
 
 bool popup_manager::hide(unsigned in_kind) {

@@ -51,6 +51,8 @@ protected:
     void complete_init() override;
     void onHide() override;
     void touch_outside() override;
+    // Back chooses the single button, or the left one of two (Cancel or No).
+    bool closes_by_back() const override { return true; }
     void on_build_failed() override;
 
 private:

@@ -85,9 +85,12 @@ void layer_mid::refresh() {
     refresh_login_btn();
 }
 
+// The name in brackets; a player without one yet (offline) sees an empty
+// line beside the change button, not a pair of empty brackets.
 void layer_mid::refresh_nickname() {
     if (!txt_nickname_) return;
-    txt_nickname_->set_text(logic::lang::lang_format::fill("({0})", {logic::user::user_data::getInstance().name()}));
+    const std::string& name = logic::user::user_data::getInstance().name();
+    txt_nickname_->set_text(name.empty() ? std::string() : logic::lang::lang_format::fill("({0})", {name}));
 }
 
 void layer_mid::refresh_login_btn() {

@@ -188,6 +188,9 @@ TEST_F(common_popup_test, an_argument_of_another_kind_is_refused_and_the_message
     EXPECT_FALSE(popup->show("not a message"));
     EXPECT_EQ("kept", popup->message()->text());
     EXPECT_TRUE(popup->button_of(common_popup::BTN_OK)->visible());
+    // Closed, so the next test in the same process starts without it.
+    tap_on(*popup->button_of(common_popup::BTN_OK));
+    EXPECT_TRUE(frames_until([&] { return !message_popup(); }));
 }
 
 TEST_F(common_popup_test, requests_before_the_build_show_only_the_last_message) {

@@ -125,6 +125,15 @@ TEST_F(option_test, opens_with_the_stored_switches_and_an_offline_login_button_a
         .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
 }
 
+TEST_F(option_test, a_player_without_a_name_sees_no_empty_brackets_and_a_new_name_shows_at_once) {
+    logic::user::user_data::getInstance().set_name("");
+    auto popup = open();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->mid()->nickname()->text(), "");
+    logic::user::user_data::getInstance().set_name("루나");
+    EXPECT_EQ(popup->mid()->nickname()->text(), "(루나)");
+}
+
 TEST_F(option_test, a_press_on_a_slot_flips_the_switch_and_its_stored_value) {
     auto popup = open();
     ASSERT_TRUE(popup);

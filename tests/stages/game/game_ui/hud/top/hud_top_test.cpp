@@ -105,12 +105,16 @@ TEST_F(hud_top_test, the_gauge_follows_the_distance_and_marks_the_arrival) {
         double ratio;
         bool arrived;
         const char* marker_text;
+        // The stage's length at the bar's end, until the heroine's picture
+        // would cover it.
+        bool total_shown;
     };
     const gauge& meter = *bar_->distance_gauge();
-    for (const distance_case& c : {distance_case{"9", 40, 0, false, "40m"},
-                                   {"1,2", 30, 0.25, false, "30m"},
-                                   {"1,2", 500, 1, true, ""},
-                                   {"1,2", 120, 1, true, ""}}) {
+    for (const distance_case& c : {distance_case{"9", 40, 0, false, "40m", true},
+                                   {"1,2", 30, 0.25, false, "30m", true},
+                                   {"1,2", 117, 117.0 / 120, false, "117m", false},
+                                   {"1,2", 500, 1, true, "", false},
+                                   {"1,2", 120, 1, true, "", false}}) {
         SCOPED_TRACE(c.rows);
         const stage row = stage_of(c.chapters);
         start_run(row, 1);
@@ -118,11 +122,11 @@ TEST_F(hud_top_test, the_gauge_follows_the_distance_and_marks_the_arrival) {
         EXPECT_DOUBLE_EQ(c.ratio, meter.ratio());
         EXPECT_DOUBLE_EQ(c.ratio * meter.marker_max(), meter.marker()->x());
         EXPECT_EQ(c.arrived, meter.marker()->did_arrive());
-        EXPECT_EQ(!c.arrived, meter.total_text()->visible());
-        if (c.arrived) EXPECT_EQ(logic::lang::text_of(logic::lang::lang_enum::TXT_COMPLETE), meter.marker()->text()->text());
+        EXPECT_EQ(c.total_shown, meter.total_text()->visible());
+        if (c.arrived) EXPECT_EQ(logic::lang::text_of(logic::lang::lang_enum::TXT_FINISH_STRETCH), meter.marker()->text()->text());
         else EXPECT_EQ(c.marker_text, meter.marker()->text()->text());
     }
-    // After arrival the fill and marker still move, the completion word stays.
+    // After arrival the fill and marker still move, the last stretch's word stays.
     bar_->calc_distance_ratio(60);
     EXPECT_DOUBLE_EQ(0.5, meter.ratio());
     EXPECT_TRUE(meter.marker()->did_arrive());

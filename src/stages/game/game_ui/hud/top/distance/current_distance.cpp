@@ -36,7 +36,7 @@ bool current_distance::set_dist(std::int32_t in_dist) {
 bool current_distance::set_arrive() {
     if (did_arrive_) return false;
     did_arrive_ = true;
-    if (text_) text_->set_text(logic::lang::text_of(logic::lang::lang_enum::TXT_COMPLETE));
+    if (text_) text_->set_text(logic::lang::text_of(logic::lang::lang_enum::TXT_FINISH_STRETCH));
     return true;
 }
 

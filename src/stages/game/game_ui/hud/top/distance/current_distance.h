@@ -1,6 +1,8 @@
 #pragma once
 // The heroine's marker on the distance gauge: her picture with the rows run
-// written in metres to its left, or the completion word once she arrived.
+// written in metres to its left, or, once the stage's length is run, the
+// word of the last stretch: the finish line is out then, but the rows still
+// on the board stand before it, so nothing here may read as "done".
 #include <cstdint>
 #include <memory>
 
@@ -21,7 +23,7 @@ public:
 
     // "{0}m"; false after arrival.
     bool set_dist(std::int32_t in_dist);
-    // Only the first call writes the completion word.
+    // Only the first call writes the last stretch's word.
     bool set_arrive();
     void reset();
     void clear();

@@ -57,9 +57,12 @@ bool gauge::set_current_value(std::uint32_t in_value) {
     marker_->set_position(share * marker_max() + (1 - share) * marker_min(),
                           FILL_Y + (fill_->height() - marker_->img_width()) / 2);
     marker_->set_dist(static_cast<std::int32_t>(in_value));
-    if (share >= 1) {
-        if (total_) total_->set_visible(false);
-        marker_->set_arrive();
+    if (share >= 1) marker_->set_arrive();
+    // The length gives way once the heroine's picture reaches it, rather
+    // than standing half hidden under her.
+    if (total_) {
+        const double text_left = total_->x() + TOTAL_WIDTH - TOTAL_TEXT_ROOM;
+        total_->set_visible(share < 1 && marker_->x() + marker_->img_width() <= text_left);
     }
     return true;
 }

@@ -20,6 +20,8 @@ public:
     static constexpr double FILL_Y = 4;
     static constexpr double MARKER_SLACK = 10;
     static constexpr double TOTAL_WIDTH = 110;
+    // What the length ("120m") takes at the right of its box.
+    static constexpr double TOTAL_TEXT_ROOM = 56;
 
     gauge();
     ~gauge() override;

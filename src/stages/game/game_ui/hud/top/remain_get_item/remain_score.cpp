@@ -54,9 +54,7 @@ void remain_score::light_star() {
         light_tween_->reset(light, LIGHT_FADE, rt::transition::quad_ease_out);
         light_tween_->set_delay_sec(LIGHT_HOLD);
         light_tween_->animate(rt::props::alpha(light), 0);
-        light_tween_->on_complete([this] {
-            if (check_) check_->set_visible(true);
-        });
+        light_tween_->on_complete([this] { show_done(); });
         rt::juggler::main().add(light_tween_);
     });
     rt::juggler::main().add(light_tween_);

@@ -39,8 +39,9 @@ void remain_target::lay_out(double in_width) {
         text_->set_box_width(in_width - TEXT_X);
         text_->set_position(TEXT_X, 0);
     }
-    // The mark sits over the plate's right end, a little outside it.
-    if (check_) check_->set_position(in_width - check_->width() * 0.75, (HEIGHT - check_->height()) / 2);
+    // The mark takes the count's place once the target is met.
+    if (check_)
+        check_->set_position(TEXT_X + (in_width - TEXT_X - check_->width()) / 2, (HEIGHT - check_->height()) / 2);
 }
 
 void remain_target::place_icon(rt::image& io_icon, double in_size) {
@@ -55,15 +56,20 @@ remain_target::~remain_target() {
 
 void remain_target::set_text(std::string in_text) { text_->set_text(std::move(in_text)); }
 
+void remain_target::show_done() {
+    if (text_) text_->set_visible(false);
+    if (check_) check_->set_visible(true);
+}
+
 bool remain_target::pop_check() {
     if (is_success_) return false;
     is_success_ = true;
     if (!check_) return true;
+    show_done();
     const double home_x = check_->x();
     const double home_y = check_->y();
     const double width = check_->width();
     const double height = check_->height();
-    check_->set_visible(true);
     check_->set_scale(POP_FROM);
     check_tween_ = std::make_shared<rt::tween>(check_, POP_DURATION, rt::transition::ease_out_bounce);
     check_tween_->animate(rt::props::scale_x(check_), 1).animate(rt::props::scale_y(check_), 1);

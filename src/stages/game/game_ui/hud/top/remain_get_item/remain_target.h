@@ -1,8 +1,9 @@
 #pragma once
 // What the three mission targets of the top bar share: the count plate with
 // the target's icon at its left end and the count to the right of it, and
-// the check mark that pops in at the plate's right end once the target is
-// met. The plate fits under the distance gauge inside the bar.
+// the check mark that pops in where the count stood once the target is met
+// (a met target reads "done", not "0"). The plate fits under the distance
+// gauge inside the bar.
 #include <memory>
 #include <string>
 
@@ -37,6 +38,8 @@ protected:
     void set_text(std::string in_text);
     // Shows the check mark with a bounce from fifteen times its size, once.
     bool pop_check();
+    // The check mark in the count's place.
+    void show_done();
     static std::shared_ptr<rt::image> picture(const std::string& in_name);
     // The plate, the count and the check mark laid out for that width.
     void lay_out(double in_width);

@@ -43,9 +43,11 @@ TEST_F(remain_group_test, the_score_target_shows_the_missing_points_cut_to_tens_
     }
     // The light fades in, the star lights, and after the light fades out the mark shows.
     EXPECT_FALSE(score->check()->visible());
+    EXPECT_TRUE(score->text()->visible());
     phone_.step_ms(2200);
     EXPECT_TRUE(score->check()->visible());
     EXPECT_EQ(0, score->light()->alpha());
+    EXPECT_FALSE(score->text()->visible()) << "the mark takes the count's place: a met target reads as done, not 0";
 }
 
 TEST_F(remain_group_test, tile_targets_count_down_to_a_check_mark_and_never_below_zero) {
@@ -64,6 +66,7 @@ TEST_F(remain_group_test, tile_targets_count_down_to_a_check_mark_and_never_belo
     EXPECT_EQ("0", bear.text()->text());
     EXPECT_TRUE(bear.is_success());
     EXPECT_TRUE(bear.check()->visible());
+    EXPECT_FALSE(bear.text()->visible());
     EXPECT_DOUBLE_EQ(15, bear.check()->scale_x());
     phone_.step_ms(400);
     EXPECT_DOUBLE_EQ(1, bear.check()->scale_x());
