@@ -71,7 +71,8 @@ app::app(const app_options& in_options) : options_(in_options) {
     // A phone draws text in its own fonts before the program ships any.
     device_fonts::register_into(fonts::current());
     // Made after the loop: the mixer hands finished sounds to a loop service.
-    audio_ = std::make_unique<audio_mixer>();
+    // The device opens when the first sound needs it, after the first screen.
+    audio_ = std::make_unique<audio_mixer>(std::string{}, audio_mixer::opening::on_first_use);
     stage_ = stage::create(renderer_->width(), renderer_->height());
     input_ = std::make_unique<touch_processor>(stage_);
     // A disposed node's tweens are dropped, never called.

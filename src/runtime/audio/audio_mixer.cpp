@@ -36,20 +36,26 @@ double clamp_volume(double in_volume) {
 
 }  // namespace
 
-audio_mixer::audio_mixer(const std::string& in_driver) {
+audio_mixer::audio_mixer(const std::string& in_driver, opening in_opening) : requested_driver_(in_driver) {
     if (live_mixer) throw std::logic_error("audio_mixer: a mixer is already open");
-    bool opened = in_driver.empty() ? (try_open(nullptr) || try_open("dummy")) : try_open(in_driver.c_str());
-    if (opened) {
-        Uint16 format = 0;
-        Mix_QuerySpec(&frequency_, &format, &output_channels_);
-        bytes_per_sample_ = SDL_AUDIO_BITSIZE(format) / 8;
-        Mix_AllocateChannels(CHANNELS);
-        driver_ = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "";
-        open_ = true;
-    }
     live_mixer = this;
-    if (open_) Mix_ChannelFinished(&audio_mixer::on_channel_finished);
+    waiting_ = true;
+    if (in_opening == opening::now) open_device();
     service_ = loop::current().add_service([this] { deliver_ends(); });
+}
+
+void audio_mixer::open_device() {
+    waiting_ = false;
+    const std::string& d = requested_driver_;
+    bool opened = d.empty() ? (try_open(nullptr) || try_open("dummy")) : try_open(d.c_str());
+    if (!opened) return;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency_, &format, &output_channels_);
+    bytes_per_sample_ = SDL_AUDIO_BITSIZE(format) / 8;
+    Mix_AllocateChannels(CHANNELS);
+    driver_ = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "";
+    open_ = true;
+    Mix_ChannelFinished(&audio_mixer::on_channel_finished);
 }
 
 audio_mixer::~audio_mixer() {
@@ -87,7 +93,7 @@ bool audio_mixer::try_open(const char* in_driver) {
 
 std::shared_ptr<Mix_Chunk> audio_mixer::decode(const std::vector<std::uint8_t>& in_bytes,
                                                std::string& out_error) const {
-    if (!open_) {
+    if (!has_device()) {
         out_error = "no sound device";
         return nullptr;
     }
@@ -120,7 +126,7 @@ double audio_mixer::length_ms(const Mix_Chunk& in_chunk) const {
 
 std::shared_ptr<sound_channel> audio_mixer::play(const std::shared_ptr<Mix_Chunk>& in_chunk, double in_start_ms,
                                                  double in_volume) {
-    if (!open_ || !in_chunk || in_chunk->alen < frame_bytes()) return nullptr;
+    if (!has_device() || !in_chunk || in_chunk->alen < frame_bytes()) return nullptr;
     int channel = free_channel();
     if (channel < 0) return nullptr;
 

@@ -33,9 +33,14 @@ public:
     static constexpr int OUTPUT_CHANNELS = 2;
     static constexpr int BUFFER_FRAMES = 1024;
 
+    // When the device is opened: at once, or when first asked about or
+    // used. Opening waits on SDL's audio thread (about 0.1 s), so the program
+    // leaves it off the way to its first screen.
+    enum class opening { now, on_first_use };
+
     // An empty in_driver lets SDL choose (SDL_AUDIODRIVER is respected) and
     // falls back to the dummy driver; a name tries that driver only.
-    explicit audio_mixer(const std::string& in_driver = {});
+    explicit audio_mixer(const std::string& in_driver = {}, opening in_opening = opening::now);
     ~audio_mixer();
     audio_mixer(const audio_mixer&) = delete;
     audio_mixer& operator=(const audio_mixer&) = delete;
@@ -43,10 +48,19 @@ public:
     // The live mixer, or null.
     static audio_mixer* current();
 
-    bool has_device() const { return open_; }
+    bool has_device() const {
+        open_if_waiting();
+        return open_;
+    }
     // The audio driver in use ("" without a device) and why opening failed.
-    const std::string& driver() const { return driver_; }
-    const std::string& open_error() const { return open_error_; }
+    const std::string& driver() const {
+        open_if_waiting();
+        return driver_;
+    }
+    const std::string& open_error() const {
+        open_if_waiting();
+        return open_error_;
+    }
 
     // Plays that have neither ended nor been stopped, as the loop thread
     // sees them (an end counts once it has been delivered).
@@ -66,6 +80,11 @@ private:
         double length_ms = 0;
     };
 
+    // Opens the device the first time it is needed (once, whatever the outcome).
+    void open_if_waiting() const {
+        if (waiting_) const_cast<audio_mixer*>(this)->open_device();
+    }
+    void open_device();
     bool try_open(const char* in_driver);
 
     // Decodes a whole file (MP3, WAV, ...) into the device's sample format.
@@ -87,6 +106,8 @@ private:
 
     static void on_channel_finished(int in_channel);
 
+    bool waiting_ = false;
+    std::string requested_driver_;
     bool open_ = false;
     std::string driver_;
     std::string open_error_;

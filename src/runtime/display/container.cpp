@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/display/stage.h"
 #include "runtime/render/painter.h"
 
 namespace rt {
@@ -67,6 +68,7 @@ void container::set_child_index(const display_object* in_child, int in_index) {
     children_.erase(children_.begin() + old);
     int index = std::clamp(in_index, 0, num_children());
     children_.insert(children_.begin() + index, c);
+    if (auto* s = get_stage()) s->order_changed();
 }
 
 container::child_ptr container::child_at(int in_index) const {

@@ -82,7 +82,8 @@ const display_object* display_object::root() const {
 }
 
 rt::stage* display_object::get_stage() const {
-    return dynamic_cast<rt::stage*>(const_cast<display_object*>(root()));
+    const display_object* top = root();
+    return top->is_stage_ ? static_cast<rt::stage*>(const_cast<display_object*>(top)) : nullptr;
 }
 
 void display_object::remove_from_parent(bool in_dispose) {
@@ -111,7 +112,15 @@ void display_object::dispose() {
     display_hooks::notify_disposed(this);
 }
 
-void display_object::broadcast_added_to_stage() { dispatch_event(display_events::ADDED_TO_STAGE); }
+void display_object::broadcast_added_to_stage() {
+    if (auto* s = get_stage()) s->node_joined(*this);
+    dispatch_event(display_events::ADDED_TO_STAGE);
+}
+
+void display_object::listener_added(const std::string& in_type) {
+    if (in_type != display_events::ENTER_FRAME) return;
+    if (auto* s = get_stage()) s->node_joined(*this);
+}
 
 void display_object::dispatch(event& in_event) {
     if (!in_event.target) in_event.target = this;

@@ -132,11 +132,14 @@ public:
     virtual void broadcast_added_to_stage();
 
 protected:
+    void listener_added(const std::string& in_type) override;
+
     // Rendering helper: the colour matrix of this node's filter, if any.
     bool push_filter(painter& in_painter) const { return filter_ && push_filter_matrix(in_painter); }
 
 private:
     friend class container;
+    friend class stage;
     void rotation_terms(double& out_cos, double& out_sin) const;
     bool push_filter_matrix(painter& in_painter) const;
     container* parent_ = nullptr;
@@ -145,6 +148,11 @@ private:
     bool visible_ = true;
     bool touchable_ = true;
     bool disposed_ = false;
+    // Set on the stage itself, so a node finds its stage without asking
+    // what class its root is.
+    bool is_stage_ = false;
+    // The stage whose frame listeners list holds this node, if any.
+    rt::stage* frame_listed_in_ = nullptr;
     std::shared_ptr<color_matrix_filter> filter_;
     // Few nodes are named: the name lives apart, so what a frame reads of a
     // node stays in fewer cache lines.

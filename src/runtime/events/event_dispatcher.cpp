@@ -58,7 +58,9 @@ subscription event_dispatcher::add_listener(const std::string& in_type, listener
     auto e = std::make_shared<detail::listener_entry>();
     e->type = in_type;
     e->fn = std::move(in_fn);
-    return add_entry(listeners_, std::move(e));
+    subscription out = add_entry(listeners_, std::move(e));
+    listener_added(in_type);
+    return out;
 }
 
 bool event_dispatcher::has_listener(const std::string& in_type) const {

@@ -126,6 +126,11 @@ public:
         raise_typed(detail::type_key<T>(), &in_value);
     }
 
+protected:
+    // Told after a named-event listener is added (display nodes keep the
+    // stage's list of frame listeners from it).
+    virtual void listener_added(const std::string& in_type) { (void)in_type; }
+
 private:
     subscription add_typed_listener(const void* in_key, detail::typed_listener_fn in_fn);
     void raise_typed(const void* in_key, const void* in_value);

@@ -7,6 +7,7 @@
 #include <set>
 #include <system_error>
 
+#include "runtime/io/disk_syncer.h"
 #include "runtime/io/file_roots.h"
 #include "runtime/io/file_write.h"
 
@@ -17,9 +18,10 @@ std::filesystem::path record_path_of(const std::string& in_name, const std::file
     return store_commit::record_path(in_directory, in_name).value_or(std::filesystem::path());
 }
 
-// Every flush of a turn is made durable by one file-system sync at the end
-// of the turn, however many records were written: a burst of a dozen saves
-// in one frame costs one sync.
+// Every flush of a turn is made durable by one file-system sync, handed at
+// the end of the turn to the disk syncer's thread, however many records
+// were written: a burst of a dozen saves in one frame costs one sync, and
+// the frame does not wait for the disk.
 struct turn_sync {
     std::set<std::filesystem::path> directories;
     hook_handle hook;
@@ -40,7 +42,7 @@ struct turn_sync {
         directories.clear();
         hooked.reset();
         hook.remove();
-        for (auto& d : dirs) sync_file_system(d);
+        for (auto& d : dirs) disk_syncer::main().sync(d);
     }
 };
 

@@ -4,7 +4,8 @@
 // (temporary file, then rename), so a crash or kill at any moment leaves
 // the old record or the new one. Forcing it to disk against power loss is
 // deferred to the end of the loop turn, once, however many flushes the
-// turn made: a frame that saves a dozen times stays cheap.
+// turn made, and done off the loop (disk_syncer): a frame that saves a
+// dozen times stays cheap.
 //
 // A change that spans several records is made in a group: the flushes made
 // while it is open are written together as one store_commit, all or nothing

@@ -55,6 +55,9 @@ public:
     void pop_clip();
     // The clip in force, if any (hit tests and culling may use it).
     std::optional<rect> current_clip() const;
+    // What a quad can still reach, in pixels: the output, or the clip in
+    // force within it.
+    const rect& visible_area() const { return cut_; }
 
     void draw_quad(const quad& in_quad) {
         const point* c = in_quad.corners;

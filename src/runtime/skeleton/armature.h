@@ -5,10 +5,17 @@
 // up or slows them down (set_fps(f) = f / 24). A play-once animation raises
 // "complete" each time it reaches its end; a looping one never does.
 //
+// Its time moves on the clock whether or not it is seen, but it is posed
+// only when something looks: when it is drawn (on the stage, visible and
+// within reach of the screen), touched, measured or asked for a bone. So an
+// armature out of sight costs almost nothing, and shows the pose it would
+// have had the moment it comes into view.
+//
 // Touches on any of its parts hit the armature itself. A part keeps the
 // bone's position, rotation and scale; a parent's uneven scale does not skew
 // the parts of its rotated children.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,7 +55,7 @@ public:
     void set_time_scale(double in_scale);
     void set_fps(double in_fps) { set_time_scale(in_fps / AUTHORED_FPS); }
 
-    // Null when absent.
+    // Null when absent; posed as of now.
     armature_bone* bone(const std::string& in_name);
     // Shows another part on the bone (null shows none); the old part is
     // disposed. The new image keeps its own pivot, and the animation's
@@ -57,14 +64,24 @@ public:
     // The atlas its parts come from (other parts of it may be shown on a bone).
     const std::shared_ptr<texture_atlas>& atlas() const { return atlas_; }
 
-    // Moves the animation by in_seconds × time scale and poses the bones.
+    // Moves the animation by in_seconds × time scale; the bones take the
+    // pose when next looked at.
     void advance_sec(double in_seconds);
+    // Poses the bones for the current time now, if they lag behind it.
+    void update_pose() const;
 
+    rect local_bounds() const override;
     display_object* hit_test(const point& in_local) override;
+    void render(painter& in_painter, const matrix2d& in_to_px, float in_alpha) override;
     void dispose() override;
 
 private:
     void apply_pose(double in_frame);
+    // A bone's transform inside its parent at a frame; also noted on the
+    // bone when one is given.
+    matrix2d bone_pose(std::size_t in_bone, double in_frame, armature_bone* out_bone = nullptr) const;
+    // Everything the current animation can cover, in the armature's space.
+    const rect& reach() const;
     void show(armature_bone& in_bone, const skeleton_display& in_display);
     void attach(armature_bone& in_bone, std::shared_ptr<image> in_display);
     void place(armature_bone& in_bone);
@@ -77,6 +94,11 @@ private:
     double time_ = 0;  // seconds
     double time_scale_ = 1;
     bool playing_ = false;
+    // The time has moved since the bones were last posed.
+    mutable bool pose_stale_ = false;
+    mutable std::optional<rect> reach_;
+    // Children that are parts of bones (the game may add others).
+    int parts_ = 0;
 };
 
 }  // namespace rt

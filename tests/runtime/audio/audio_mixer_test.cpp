@@ -1,5 +1,6 @@
 #include "runtime/audio/audio_mixer.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -55,6 +56,22 @@ TEST(audio_mixer_start_up, sounds_and_channels_outliving_the_mixer_do_nothing) {
     EXPECT_EQ(nullptr, tone.play());
     for (int i = 0; i < 5; ++i) loop.run_turn();
     EXPECT_EQ(0, ends);
+}
+
+TEST(audio_mixer_start_up, a_mixer_opened_on_first_use_leaves_the_device_alone_until_a_sound_needs_it) {
+    rt::loop& loop = rt::loop::reset(rt::clock::mode::stepped);
+    rt::audio_mixer mixer({}, rt::audio_mixer::opening::on_first_use);
+    EXPECT_EQ(0u, SDL_WasInit(SDL_INIT_AUDIO));
+    EXPECT_EQ(&mixer, rt::audio_mixer::current());
+    rt::sound tone;
+    test_audio::load_recorder answers(tone);
+    tone.load(test_audio::tone_mp3());
+    ASSERT_TRUE(kolu_test::pump_until(loop, [&] { return answers.answers() > 0; }));
+    EXPECT_EQ(1, answers.completes);
+    if (!mixer.has_device()) GTEST_SKIP() << "not even the dummy driver opens: " << mixer.open_error();
+    EXPECT_NE(0u, SDL_WasInit(SDL_INIT_AUDIO));
+    EXPECT_GT(tone.length_ms(), 0);
+    EXPECT_NE(nullptr, tone.play());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "runtime/core/loop.h"
+#include "runtime/io/disk_syncer.h"
 #include "runtime/io/file_roots.h"
 #include "runtime/io/file_write.h"
 #include "runtime/io/local_store.h"
@@ -132,6 +133,8 @@ TEST_F(local_store_test, the_disk_sync_waits_for_the_end_of_the_turn_once) {
     loop_.end_turn();
     EXPECT_FALSE(user.sync_pending());
     EXPECT_FALSE(stage.sync_pending());
+    // The sync itself runs off the loop; it ends without the loop's help.
+    rt::disk_syncer::main().wait_idle();
 
     // A later turn's flush asks for a new sync.
     loop_.begin_turn();
