@@ -145,6 +145,25 @@ TEST_F(stage_world_test, the_back_key_asks_to_leave_and_event_start_goes_to_the_
     EXPECT_EQ(map(), nullptr) << "leaving tears the map down";
 }
 
+TEST_F(stage_world_test, a_hide_while_the_map_waits_for_its_atlases_leaves_nothing_behind) {
+    ASSERT_TRUE(load_tables());
+    ASSERT_TRUE(screens()->change_stage(stage_enum::ID_WORLD));
+    ASSERT_EQ(map(), nullptr) << "the shared atlases of a fresh process come in a later turn";
+    ASSERT_NE(screen()->loading_state(), common_lib::stage::stage_abstract::NOT_LOADED);
+    ASSERT_TRUE(screens()->change_stage(stage_enum::ID_IDLE));
+    EXPECT_EQ(screen()->loading_state(), common_lib::stage::stage_abstract::NOT_LOADED);
+    // Past the atlases' arrival, the maps' reports and the tips' 3 s.
+    phone_.step_ms(stages::world::stage_world::LOADING_TUTO_MIN_MS + 2000);
+    frames(10);
+    EXPECT_EQ(map(), nullptr) << "no map is built for a hidden screen";
+    EXPECT_FALSE(screen()->visible());
+    EXPECT_EQ(screen()->loading_state(), common_lib::stage::stage_abstract::NOT_LOADED);
+    EXPECT_EQ(screens()->current_stage_id(), stage_enum::ID_IDLE);
+    // The next arrival builds one map per world and shows.
+    open();
+    EXPECT_EQ(map()->map_vec().size(), 8u);
+}
+
 TEST_F(stage_world_test, tables_that_make_no_map_still_let_the_screen_show) {
     kolu_test::world_tables tables;
     tables.all_world = R"({"data": []})";
