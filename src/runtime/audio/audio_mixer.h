@@ -34,7 +34,8 @@ public:
     static constexpr int BUFFER_FRAMES = 1024;
 
     // An empty in_driver lets SDL choose (SDL_AUDIODRIVER is respected) and
-    // falls back to the dummy driver; a name tries that driver only.
+    // falls back to the dummy driver, telling so in one line on stderr; a
+    // name tries that driver only.
     explicit audio_mixer(const std::string& in_driver = {});
     ~audio_mixer();
     audio_mixer(const audio_mixer&) = delete;
@@ -66,6 +67,7 @@ private:
         double length_ms = 0;
     };
 
+    bool open_default();
     bool try_open(const char* in_driver);
 
     // Decodes a whole file (MP3, WAV, ...) into the device's sample format.
