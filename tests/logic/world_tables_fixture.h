@@ -62,9 +62,9 @@ inline bool load_table(logic::game::table_loader& in_table) {
     return reported && !failed;
 }
 
-// Makes in_root the resource root and loads the four tables; true when
-// every one loaded.
-inline bool load_world_tables(const std::filesystem::path& in_root, const world_tables& in_tables = {}) {
+namespace detail {
+
+inline bool load_world_tables(const std::filesystem::path& in_root, const world_tables& in_tables, bool in_with_stages) {
     conf::set_cdnurl(in_root.string() + "/");
     const auto write = [&](const char* in_file_name, const std::string& in_json) {
         const bool plain = conf::is_debug() && !conf::is_mobile();
@@ -73,12 +73,26 @@ inline bool load_world_tables(const std::filesystem::path& in_root, const world_
     };
     write(logic::worldmap::local_data::FILENAME, in_tables.worldmap);
     write(logic::all_world::local_data::FILENAME, in_tables.all_world);
-    write(logic::stage_data::local_data::FILENAME, in_tables.stage);
+    if (in_with_stages) write(logic::stage_data::local_data::FILENAME, in_tables.stage);
     write(logic::world::local_data::FILENAME, in_tables.world);
     return load_table(logic::worldmap::local_data::getInstance()) &&
            load_table(logic::all_world::local_data::getInstance()) &&
-           load_table(logic::stage_data::local_data::getInstance()) &&
+           (!in_with_stages || load_table(logic::stage_data::local_data::getInstance())) &&
            load_table(logic::world::local_data::getInstance());
+}
+
+}  // namespace detail
+
+// Makes in_root the resource root and loads the four tables; true when
+// every one loaded.
+inline bool load_world_tables(const std::filesystem::path& in_root, const world_tables& in_tables = {}) {
+    return detail::load_world_tables(in_root, in_tables, true);
+}
+
+// The same but for the stage table, which a test has already loaded (it
+// loads once a process): the world graph over those stages.
+inline bool load_world_graph(const std::filesystem::path& in_root, const world_tables& in_tables) {
+    return detail::load_world_tables(in_root, in_tables, false);
 }
 
 }  // namespace kolu_test

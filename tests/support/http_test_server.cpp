@@ -4,6 +4,8 @@
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 
+#include "support/hang_up.h"
+
 namespace kolu_test {
 
 namespace {
@@ -71,11 +73,10 @@ http_test_server::http_test_server(transport in_transport)
     // One request per connection: stop() then never waits for an idle
     // keep-alive connection to time out.
     server_->set_keep_alive_max_count(1);
-    // A client that connected but never sent its request (the test ended
-    // first) holds a worker, and stop(), until this time-out. The same
-    // time-out ends a connection whose request is slow to come, so it must
-    // outlast a slow turn of a loaded machine: at 1 s, busy runs saw empty
-    // replies.
+    // The time-out ends a connection whose request is slow to come, so it
+    // must outlast a slow turn of a loaded machine: at 1 s, busy runs saw
+    // empty replies. stop() hangs up a connection still waiting for its
+    // request instead of waiting this long.
     server_->set_keep_alive_timeout(5);
     port_ = server_->bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
@@ -137,6 +138,9 @@ void http_test_server::stop() {
     }
     released_.notify_all();
     server_->stop();
+    // A client that connected but never sent its request (the test ended
+    // first) would hold a worker, and the join, until the time-out.
+    hang_up_accepted(port_);
     if (thread_.joinable()) thread_.join();
 }
 

@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 #include "runtime/audio/sound_channel.h"
@@ -34,6 +36,34 @@ double clamp_volume(double in_volume) {
     return std::min(in_volume, 1.0);
 }
 
+// ALSA writes a page of errors of its own to stderr when it finds no card.
+// While the default device is tried its messages are dropped (a failure is
+// told in one line of ours); its own handler is back afterwards. SDL loads
+// the same library, so a handler set here is the one SDL's ALSA meets.
+class quiet_alsa {
+public:
+    quiet_alsa() {
+        library_ = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+        if (!library_) return;
+        set_handler_ = reinterpret_cast<set_handler_fn>(dlsym(library_, "snd_lib_error_set_handler"));
+        if (set_handler_) set_handler_(&drop);
+    }
+    ~quiet_alsa() {
+        if (set_handler_) set_handler_(nullptr);
+        if (library_) dlclose(library_);
+    }
+    quiet_alsa(const quiet_alsa&) = delete;
+    quiet_alsa& operator=(const quiet_alsa&) = delete;
+
+private:
+    using handler_fn = void (*)(const char*, int, const char*, int, const char*, ...);
+    using set_handler_fn = int (*)(handler_fn);
+    static void drop(const char*, int, const char*, int, const char*, ...) {}
+
+    void* library_ = nullptr;
+    set_handler_fn set_handler_ = nullptr;
+};
+
 }  // namespace
 
 audio_mixer::audio_mixer(const std::string& in_driver, opening in_opening) : requested_driver_(in_driver) {
@@ -47,7 +77,7 @@ audio_mixer::audio_mixer(const std::string& in_driver, opening in_opening) : req
 void audio_mixer::open_device() {
     waiting_ = false;
     const std::string& d = requested_driver_;
-    bool opened = d.empty() ? (try_open(nullptr) || try_open("dummy")) : try_open(d.c_str());
+    bool opened = d.empty() ? open_default() : try_open(d.c_str());
     if (!opened) return;
     Uint16 format = 0;
     Mix_QuerySpec(&frequency_, &format, &output_channels_);
@@ -74,6 +104,21 @@ audio_mixer::~audio_mixer() {
 }
 
 audio_mixer* audio_mixer::current() { return live_mixer; }
+
+bool audio_mixer::open_default() {
+    bool opened = false;
+    {
+        quiet_alsa quiet;
+        opened = try_open(nullptr);
+    }
+    if (opened) return true;
+    // No device: the game goes on silently on the dummy driver, and says so once.
+    const std::string reason = open_error_;
+    opened = try_open("dummy");
+    if (opened) std::fprintf(stderr, "kolu sound: no sound device (%s); playing without sound\n", reason.c_str());
+    else std::fprintf(stderr, "kolu sound: no sound output at all (%s)\n", open_error_.c_str());
+    return opened;
+}
 
 bool audio_mixer::try_open(const char* in_driver) {
     if (in_driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, in_driver, SDL_HINT_OVERRIDE);

@@ -39,7 +39,8 @@ public:
     enum class opening { now, on_first_use };
 
     // An empty in_driver lets SDL choose (SDL_AUDIODRIVER is respected) and
-    // falls back to the dummy driver; a name tries that driver only.
+    // falls back to the dummy driver, telling so in one line on stderr; a
+    // name tries that driver only.
     explicit audio_mixer(const std::string& in_driver = {}, opening in_opening = opening::now);
     ~audio_mixer();
     audio_mixer(const audio_mixer&) = delete;
@@ -85,6 +86,7 @@ private:
         if (waiting_) const_cast<audio_mixer*>(this)->open_device();
     }
     void open_device();
+    bool open_default();
     bool try_open(const char* in_driver);
 
     // Decodes a whole file (MP3, WAV, ...) into the device's sample format.

@@ -395,7 +395,13 @@ void stage_world::on_frame() {
 }
 
 void stage_world::hide() {
-    if (!worldmap_) return;
+    if (!worldmap_) {
+        // Hidden while the build still waits for its atlases: the build's
+        // listeners and its tips timer go with it, so nothing builds or
+        // shows a screen that is no longer current.
+        if (NOT_LOADED != loading_state()) clear();
+        return;
+    }
     set_visible_ui(false);
     show_listeners_.clear();
     worldmap_->remove_event();

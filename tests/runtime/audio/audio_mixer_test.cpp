@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "audio_fixture.h"
 
@@ -33,6 +36,65 @@ TEST(audio_mixer_start_up, with_no_driver_named_it_falls_back_to_one_that_opens)
     EXPECT_TRUE(mixer.open_error().empty());
     EXPECT_EQ(&mixer, rt::audio_mixer::current());
     EXPECT_THROW(rt::audio_mixer second, std::logic_error);
+}
+
+// SDL_AUDIODRIVER set for one test and put back after it.
+class audio_driver_setting {
+public:
+    explicit audio_driver_setting(const char* in_driver) {
+        if (const char* was = std::getenv("SDL_AUDIODRIVER")) was_ = was;
+        setenv("SDL_AUDIODRIVER", in_driver, 1);
+    }
+    ~audio_driver_setting() {
+        if (was_) setenv("SDL_AUDIODRIVER", was_->c_str(), 1);
+        else unsetenv("SDL_AUDIODRIVER");
+    }
+
+private:
+    std::optional<std::string> was_;
+};
+
+// What the start of a mixer on the default driver writes to stderr.
+std::string start_up_output(bool& out_has_device, std::string& out_driver) {
+    rt::loop::reset(rt::clock::mode::stepped);
+    testing::internal::CaptureStderr();
+    {
+        rt::audio_mixer mixer;
+        out_has_device = mixer.has_device();
+        out_driver = mixer.driver();
+    }
+    return testing::internal::GetCapturedStderr();
+}
+
+TEST(audio_mixer_start_up, a_default_device_that_cannot_open_falls_back_to_silence_in_one_line) {
+    audio_driver_setting setting("no-such-driver");
+    bool has_device = false;
+    std::string driver;
+    const std::string output = start_up_output(has_device, driver);
+    if (!has_device) GTEST_SKIP() << "not even the dummy driver opens";
+    EXPECT_EQ(driver, "dummy");
+    ASSERT_FALSE(output.empty());
+    EXPECT_EQ(output.find('\n'), output.size() - 1) << "one line: " << output;
+    EXPECT_EQ(output.rfind("kolu sound: no sound device (", 0), 0u) << output;
+}
+
+TEST(audio_mixer_start_up, alsa_without_a_card_says_nothing_of_its_own) {
+    audio_driver_setting setting("alsa");
+    bool has_device = false;
+    std::string driver;
+    const std::string output = start_up_output(has_device, driver);
+    if ("alsa" == driver) GTEST_SKIP() << "this machine has a sound card";
+    EXPECT_EQ(output.find("ALSA lib"), std::string::npos) << output;
+    EXPECT_EQ(output.find('\n'), output.size() - 1) << "one line: " << output;
+}
+
+TEST(audio_mixer_start_up, a_default_device_that_opens_writes_nothing) {
+    audio_driver_setting setting("dummy");
+    bool has_device = false;
+    std::string driver;
+    const std::string output = start_up_output(has_device, driver);
+    if (!has_device) GTEST_SKIP() << "not even the dummy driver opens";
+    EXPECT_EQ(output, "");
 }
 
 TEST(audio_mixer_start_up, sounds_and_channels_outliving_the_mixer_do_nothing) {

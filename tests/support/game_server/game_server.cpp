@@ -6,6 +6,7 @@
 #include <chrono>
 #include <iostream>
 
+#include "support/hang_up.h"
 #include "support/http_test_server.h"
 
 namespace kolu_test {
@@ -68,11 +69,11 @@ game_server::game_server(std::string in_domain_name, std::string_view in_key, st
     server_->Post(".*", [this](const httplib::Request& in_request, httplib::Response& out_response) {
         respond(serve(in_request.path, in_request.body), out_response);
     });
-    // One request per connection, so stop() never waits on an idle one. A
-    // client that connected but never sent its request (the test ended
-    // first) holds a worker, and stop(), until this time-out, which also
-    // ends a connection whose request is slow to come: it must outlast a
-    // slow turn of a loaded machine (at 1 s, busy runs saw empty replies).
+    // One request per connection, so stop() never waits on an idle one. The
+    // time-out ends a connection whose request is slow to come: it must
+    // outlast a slow turn of a loaded machine (at 1 s, busy runs saw empty
+    // replies). stop() hangs up a connection still waiting for its request
+    // instead of waiting this long.
     server_->set_keep_alive_max_count(1);
     server_->set_keep_alive_timeout(5);
     if (0 == in_port) port_ = server_->bind_to_any_port("127.0.0.1");
@@ -148,6 +149,9 @@ void game_server::stop() {
     }
     released_.notify_all();
     server_->stop();
+    // A client that connected but never sent its request (the test ended
+    // first) would hold a worker, and the join, until the time-out.
+    hang_up_accepted(port_);
     if (thread_.joinable()) thread_.join();
 }
 

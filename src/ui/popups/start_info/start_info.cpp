@@ -1,7 +1,10 @@
 #include "ui/popups/start_info/start_info.h"
 
+#include <algorithm>
+
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
+#include "conf.h"
 #include "logic/EventIDManager.h"
 #include "logic/enums.h"
 #include "logic/Session.h"
@@ -17,6 +20,7 @@
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/local_data.h"
 #include "logic/stage_data/stage_data_manager.h"
+#include "logic/world/info/world_info_manager.h"
 #include "logic/world/world_manager.h"
 #include "runtime/anim/bezier_path.h"
 #include "runtime/anim/juggler.h"
@@ -26,6 +30,7 @@
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/start_info/debug_pass.h"
 #include "ui/popups/start_info/item_suggestion.h"
 #include "ui/popups/start_info/start_help.h"
 #include "ui/util/gpu/util.h"
@@ -50,6 +55,13 @@ constexpr double CLOSE_Y = 12;
 constexpr double STRIP_ROOM = 188;
 constexpr double HEART_SIZE = 60;
 constexpr double DECO_OVERLAP = 14;
+#ifdef KOLU_DEBUG_TOOLS
+// The debug PASS stands left of the start button.
+constexpr double PASS_SIZE = 100;
+constexpr double PASS_X = START_X_MISSION - PASS_SIZE - 10;
+constexpr unsigned PASS_TEXT_SIZE = 26;
+constexpr unsigned PASS_TEXT_COLOR = 0xFFFFFF;
+#endif
 
 void play_button_sound() { sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON); }
 
@@ -102,6 +114,9 @@ void start_info::init_contents() {
             if (auto popup = me.lock()) popup->on_click_close();
         },
         CLOSE_X_MISSION, CLOSE_Y, true);
+#ifdef KOLU_DEBUG_TOOLS
+    init_pass_button();
+#endif
     btn_tween_ = std::make_unique<ui::tween::tween_scale_repeat>(btn_start_, 0.98, 1.03, 1.0, START_X_MISSION, START_Y);
 
     img_heart_ = util::init_img_using_texture(self<rt::container>(), util::common_texture("heart"));
@@ -390,6 +405,54 @@ void start_info::onHide() {
 
 void start_info::stop_listening() { maintenance_listener_ = {}; }
 
+#ifdef KOLU_DEBUG_TOOLS
+void start_info::init_pass_button() {
+    if (!conf::is_debug()) return;
+    std::weak_ptr<start_info> me = self<start_info>();
+    btn_clear_ = util::init_text_btn(
+        group_, util::common_texture("btn/btn_type4"),
+        [me](rt::event&) {
+            if (auto popup = me.lock()) popup->on_click_pass();
+        },
+        "PASS", PASS_X, START_Y, 0, 0, PASS_SIZE, PASS_SIZE, PASS_TEXT_SIZE, PASS_TEXT_COLOR);
+    if (!btn_clear_) return;
+    btn_clear_->set_btn_width(PASS_SIZE);
+    btn_clear_->set_btn_height(PASS_SIZE);
+    btn_clear_->set_v_align(rt::v_align::center);
+    btn_clear_->set_h_align(rt::h_align::center);
+}
+
+// Books the stage as cleared with one star, then goes on to the next
+// stage's start as the success screen's next button does.
+void start_info::on_click_pass() {
+    if (did_click_ || !current_stage_) return;
+    auto& progress = logic::stage_data::info::stage_info_manager::getInstance();
+    const logic::stage_data::info::stage_info_data* record = progress.get_data(current_stage_->index());
+    if (0 < record->star()) return;
+    auto& stages = logic::stage_data::stage_data_manager::getInstance();
+    auto& worlds = logic::world::world_manager::getInstance();
+    stages.set_current_stage(current_stage_);
+    // The world's stars are booked on the current world: the stage's own.
+    worlds.set_current_world_info(world_index_);
+    const std::int32_t world_level = worlds.current_world_level();
+    debug_pass::book_clear(static_cast<std::uint32_t>(std::max(0, world_level)), record->level(), record->depth());
+    did_click_ = true;
+    is_start_ = false;
+    hide(true);
+    play_button_sound();
+    stages.dispatch_refresh_stage();
+    std::int32_t next_world = world_index_;
+    if (stages.is_boss_stage(static_cast<std::int32_t>(current_stage_->index()))) {
+        auto& infos = logic::world::info::world_info_manager::getInstance();
+        next_world = infos.get_index(static_cast<std::uint32_t>(world_level + 1));
+        // A locked next world waits for its book on the map.
+        if (0 <= next_world && !infos.did_unlock(static_cast<std::uint32_t>(next_world))) return;
+    }
+    // The opening may reuse this popup: nothing of it is touched after.
+    logic::game::game_manager::getInstance().show_start_info_popup(next_world, stages.next_stage_index(), false);
+}
+#endif
+
 bool start_info::clear() {
     stop_listening();
     if (heart_tween_) rt::juggler::main().remove(heart_tween_.get());
@@ -403,6 +466,10 @@ bool start_info::clear() {
     if (btn_start_) btn_start_->clear();
     btn_start_ = util::clear_sprite(btn_start_);
     btn_close_ = util::clear_sprite(btn_close_);
+#ifdef KOLU_DEBUG_TOOLS
+    if (btn_clear_) btn_clear_->clear();
+    btn_clear_ = util::clear_sprite(btn_clear_);
+#endif
     img_deco_ = util::clear_img(img_deco_, false);
     img_heart_ = util::clear_img(img_heart_, false);
     current_stage_ = nullptr;

@@ -25,6 +25,7 @@
 #include "ui/popups/start_info/ready_mission/ready_mission.h"
 #include "ui/tween/tween_scale_repeat.h"
 #include "ui/util/gpu/button.h"
+#include "ui/util/gpu/text_button.h"
 
 namespace ui::popups::start_info {
 
@@ -51,6 +52,8 @@ public:
     bool clear() override;
 
     unsigned current_step() const { return current_step_; }
+    std::int32_t world_index() const { return world_index_; }
+    std::int32_t stage_index() const { return stage_index_; }
     bool is_start() const { return is_start_; }
     logic::help::help_type help_type() const { return help_type_; }
     bool need_show_move_limit_help() const { return need_show_move_limit_help_; }
@@ -60,6 +63,10 @@ public:
     const std::shared_ptr<ready_mission::ready_mission>& mission_step() const { return ready_mission_; }
     const std::shared_ptr<ready_item::ready_item>& item_step() const { return ready_item_; }
     const std::shared_ptr<rt::image>& decoration() const { return img_deco_; }
+#ifdef KOLU_DEBUG_TOOLS
+    // The debug PASS, built when the build's settings row is a debug one.
+    const std::shared_ptr<ui::util::gpu::text_button>& pass_button() const { return btn_clear_; }
+#endif
 
 protected:
     void init() override;
@@ -87,11 +94,18 @@ private:
     void next_step_hide();
     void start();
     void stop_listening();
+#ifdef KOLU_DEBUG_TOOLS
+    void init_pass_button();
+    void on_click_pass();
+#endif
 
     std::shared_ptr<btn_start> btn_start_;
     std::shared_ptr<ui::util::gpu::button> btn_close_;
     std::shared_ptr<rt::image> img_deco_;
     std::shared_ptr<rt::image> img_heart_;
+#ifdef KOLU_DEBUG_TOOLS
+    std::shared_ptr<ui::util::gpu::text_button> btn_clear_;
+#endif
     std::shared_ptr<ready_mission::ready_mission> ready_mission_;
     std::shared_ptr<ready_item::ready_item> ready_item_;
     std::unique_ptr<ui::tween::tween_scale_repeat> btn_tween_;

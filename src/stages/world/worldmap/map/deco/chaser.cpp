@@ -67,8 +67,10 @@ void chaser::move() {
     unsigned zone = current_location_;
     while (zone == current_location_) zone = static_cast<unsigned>(rng.next() * LOCATION_MAX);
     const double half = logic::enums::WIDTH * 0.5;
-    const double w = width();
-    const double h = height();
+    // The figure's own size: the message beside it, hidden or not, is no
+    // part of what must stay inside the band.
+    const double w = obj_ ? obj_->width() : 0;
+    const double h = obj_ ? obj_->height() : 0;
     const bool left = LOCATION_LEFT_TOP == zone || LOCATION_LEFT_BTM == zone;
     const bool top = LOCATION_LEFT_TOP == zone || LOCATION_RIGHT_TOP == zone;
     const double x_from = left ? 0 : half;

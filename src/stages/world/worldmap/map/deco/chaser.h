@@ -36,6 +36,8 @@ public:
 
     unsigned current_location() const { return current_location_; }
     bool is_moving() const;
+    deco* figure() const { return obj_.get(); }
+    deco* message() const { return msg_.get(); }
 
 private:
     void move();

@@ -8,22 +8,20 @@
 
 #include "common_lib/layer/gpu/layer_manager.h"
 #include "logic/help/help_enum.h"
-#include "runtime/skeleton/skeleton_clock.h"
 #include "logic/help/help_manager.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/world/info/world_info_manager.h"
 #include "logic/world/local_data.h"
-#include "stages/world/world_fixture.h"
 #include "stages/world/worldmap/map/deco/deco.h"
 #include "stages/world/worldmap/map/gate/book_icon.h"
 #include "stages/world/worldmap/map/gate/door.h"
 #include "stages/world/worldmap/map/gate/rabbit.h"
 #include "stages/world/worldmap/map/gate/tombstone.h"
 #include "stages/world/worldmap/map/map_abstract.h"
+#include "stages/world/worldmap/map/map_clips_fixture.h"
 #include "ui/gpu/decoration.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popups/book_cover/book_cover.h"
-#include "ui/popups/chapter_book/chapter_popups.h"
 
 namespace world_test {
 namespace {
@@ -35,23 +33,8 @@ using stages::world::worldmap::map::gate::rabbit;
 using stages::world::worldmap::map::gate::tombstone;
 using ui::popup::gpu::popup_enums;
 
-struct gate_test : world_fixture {
-    void SetUp() override {
-        world_fixture::SetUp();
-        ui::popups::chapter_book::chapter_popups::install();
-        // The clips play on the skeleton clock, which the program's GPU root advances.
-        skeleton_clock_ = kolu_test::game_screens::gpu()->add_listener(
-            rt::display_events::ENTER_FRAME, [](rt::event&) { rt::skeleton_clock::main().advance_sec(1.0 / 60); });
-        ASSERT_TRUE(load_tables());
-    }
-    void TearDown() override {
-        // Loads still under way would answer into the next test.
-        if (map()) frames_until([] { return 0 == map()->bg_loading_count(); });
-        frames(30);
-        for (unsigned kind : {popup_enums::POPUP_BOOK_COVER, popup_enums::POPUP_CHAPTER_BOOK})
-            ui::popup::gpu::popup_manager::getInstance().remove_item(kind);
-        world_fixture::TearDown();
-    }
+struct gate_test : map_clips_fixture {
+    gate_test() : map_clips_fixture({popup_enums::POPUP_BOOK_COVER, popup_enums::POPUP_CHAPTER_BOOK}) {}
     // Puts the gate of that level in view, its map's objects shown.
     void look_at_gate(int in_level) {
         gate* shown = gate_of(in_level);
@@ -84,8 +67,6 @@ struct gate_test : world_fixture {
         auto* shown = map()->get_map_using_world_level(in_level);
         return shown ? shown->gate() : nullptr;
     }
-    rt::subscription skeleton_clock_;
-
     static bool book_cover_up() { return ui::popup::gpu::popup_manager::getInstance().is_show(popup_enums::POPUP_BOOK_COVER); }
     // A press and release on the middle of a display object.
     void tap_on(const rt::display_object& in_object) {
