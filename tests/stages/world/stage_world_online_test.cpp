@@ -97,6 +97,9 @@ struct stage_world_online_test : world_fixture {
     }
 
     std::unique_ptr<kolu_test::game_settings> server_settings_;
+    // Declared before the server so that they outlive its thread.
+    std::mutex answered_mutex_;
+    std::map<std::string, int> answered_;
     std::unique_ptr<kolu_test::game_server> server_;
     std::vector<std::string> order_;
     rt::subscription sync_sub_;
@@ -157,11 +160,13 @@ TEST_F(stage_world_online_test, a_returning_players_offline_progress_goes_up_com
     server_->set_default_answer(game_server_answer::error(404));
     server_->keep_hearts();
     server_->keep_items();
-    std::mutex answered_mutex;
-    std::map<std::string, int> answered;
-    players_.install(*server_, [&](const kolu_test::game_server_request& in_request, const std::string&) {
-        std::lock_guard lock(answered_mutex);
-        ++answered[in_request.packet];
+    // Counted in the fixture: the server's thread may still answer a late
+    // request after the case's own body has returned.
+    std::mutex& answered_mutex = answered_mutex_;
+    std::map<std::string, int>& answered = answered_;
+    players_.install(*server_, [this](const kolu_test::game_server_request& in_request, const std::string&) {
+        std::lock_guard lock(answered_mutex_);
+        ++answered_[in_request.packet];
     });
     // Registered and named on an earlier start (the server's first login).
     ASSERT_EQ("0|ok|1|undefined", ask(players_, "login_first_time_req", {{"uid", "u1"}}));
@@ -190,6 +195,11 @@ TEST_F(stage_world_online_test, a_returning_players_offline_progress_goes_up_com
     EXPECT_FALSE(logic::Session::getInstance().is_login_first_time());
     ASSERT_TRUE(screens()->change_stage(stage_enum::ID_WORLD));
     ASSERT_TRUE(frames_pumped_until(shown));
+    // The arrival's money refresh is the last request of the road.
+    EXPECT_TRUE(frames_pumped_until([&] {
+        std::lock_guard lock(answered_mutex);
+        return answered.count("get_my_info_req") > 0;
+    }));
     frames(60);
 
     EXPECT_EQ(order_, (std::vector<std::string>{"sync", "basic"}));
