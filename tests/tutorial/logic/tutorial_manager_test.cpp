@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "common_lib/owner/owners.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/help/help_enum.h"
@@ -205,6 +206,20 @@ TEST_F(tutorial_manager_test, the_world_map_tells_a_world_start_story_once) {
     EXPECT_FALSE(mgr().check_start_story_when_world_start(&world_, 10, 1));
     set_world_level(9);
     EXPECT_FALSE(mgr().check_start_story_when_world_start(&world_, 10, 1)) << "a world without a story";
+}
+
+// The running lesson is never stored: a player who comes back mid-story
+// (or the next player) finds it gone, and the trigger tells it from the top.
+TEST_F(tutorial_manager_test, a_story_cut_short_starts_again_from_its_first_step) {
+    ASSERT_TRUE(mgr().check_start_story_when_world_start(&world_, 10, 1));
+    mgr().next_step();
+    mgr().next_step();
+    common_lib::owner::end_account();
+    EXPECT_FALSE(mgr().is_playing());
+    set_world_level(1);
+    shown_.clear();
+    ASSERT_TRUE(mgr().check_start_story_when_world_start(&world_, 10, 1));
+    EXPECT_EQ(shown_, std::vector<std::uint32_t>{0});
 }
 
 TEST_F(tutorial_manager_test, the_compose_story_follows_a_cleared_stage_twenty_anywhere) {
