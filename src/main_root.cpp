@@ -52,6 +52,7 @@
 #include "stages/splash/stage_splash.h"
 #include "stages/test/stage_test.h"
 #include "stages/world/stage_world.h"
+#include "tutorial/logic/tutorial_entries.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/account_info/account_popups.h"
 #include "ui/popups/chapter_book/chapter_popups.h"
@@ -166,6 +167,7 @@ void main::install_features() {
     logic::heart::heart_entries::install();
     logic::item::item_entries::install();
     logic::game::game_entries::install();
+    tutorial::logic::tutorial_entries::install();
 }
 
 void main::install_screens() {

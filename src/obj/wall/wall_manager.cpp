@@ -7,6 +7,7 @@
 #include "obj/wall/local_data.h"
 #include "runtime/core/loop.h"
 #include "stages/game/chapter/chapter_data.h"
+#include "tutorial/logic/tutorial_manager.h"
 
 namespace obj::wall {
 
@@ -51,8 +52,6 @@ bool wall_manager::reset() {
 }
 
 bool wall_manager::calc_appear_distance(std::uint32_t in_remain_rows) {
-    // While a tutorial plays the next pattern comes at once; no tutorial
-    // runs in the game yet.
     std::uint32_t longest = 0;
     for (std::int32_t index : appear_vec_)
         if (const wall_data* pattern = local_data::getInstance().get_wall(index))
@@ -61,6 +60,11 @@ bool wall_manager::calc_appear_distance(std::uint32_t in_remain_rows) {
     if (0 == longest || spare < 0) {
         appear_distance_ = NO_MORE_DISTANCE;
         return false;
+    }
+    // A lesson shows the next pattern at once.
+    if (tutorial::logic::tutorial_manager::getInstance().is_playing()) {
+        appear_distance_ = 0;
+        return true;
     }
     rt::random& random = rt::loop::current().rng();
     if (GAP_MAX < spare)

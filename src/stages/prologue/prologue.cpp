@@ -7,6 +7,8 @@
 #include "runtime/display/image.h"
 #include "runtime/display/texture.h"
 #include "runtime/render/bitmap.h"
+#include "tutorial/logic/tutorial_enum.h"
+#include "tutorial/logic/tutorial_manager.h"
 
 namespace stages::prologue {
 
@@ -27,9 +29,9 @@ prologue::~prologue() = default;
 
 void prologue::start_loading() {
     // The folder is chosen when the pages are made, so each visit tells the
-    // story of that moment; the world 6 start tutorial is not in the game
-    // yet, so it is always the opening story.
-    const page_set chosen = pages_for(false);
+    // story of that moment: world 6's while its opening story plays.
+    const page_set chosen = pages_for(
+        tutorial::logic::tutorial_manager::getInstance().is_playing(tutorial::logic::tutorial_enum::TYPE_WORLD6_START));
     page_path_ = conf::cdnurl() + logic::enums::IMG_BASE_PATH + chosen.folder;
     page_count_ = chosen.count;
     load_page(0);

@@ -21,6 +21,7 @@
 #include "stages/prologue/prologue.h"
 #include "stages/prologue/skip.h"
 #include "stages/prologue/skip_popup.h"
+#include "tutorial/logic/tutorial_manager.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/tween/tween_button_manager.h"
 #include "ui/util/gpu/button.h"
@@ -210,6 +211,8 @@ void stage_prologue::next_stage() {
     // The world map fades the curtain out once it shows.
     loading::loading_manager::getInstance().show_curtain(false, nullptr, 0, {});
     screens->change_stage(common_lib::stage::stage_enum::ID_WORLD);
+    // A story that showed these pages goes on on the map.
+    tutorial::logic::tutorial_manager::getInstance().next_step();
 }
 
 void stage_prologue::hide() {

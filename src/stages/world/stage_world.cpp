@@ -35,6 +35,8 @@
 #include "stages/world/state/state_idle.h"
 #include "stages/world/worldmap/scene/scene.h"
 #include "stages/world/worldmap/worldmap.h"
+#include "tutorial/logic/tutorial_enum.h"
+#include "tutorial/logic/tutorial_manager.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/util.h"
 
@@ -228,8 +230,12 @@ void stage_world::full_show() {
     loading::loading_manager::getInstance().hide_curtain(true);
     sound::SoundManager::getInstance().play_bgm(sound::sound_enum::BGM_OUTGAME);
     logic::Session::getInstance().send_maintenance_req();
-    // The world-start stories belong to the tutorial engine, which is not
-    // in the game yet: no tutorial takes the show over.
+    // A lesson that goes on on the map, or a world's opening story, takes
+    // the show over: the screen waits hidden until the lesson shows itself.
+    if (start_tutorial_on_show()) {
+        set_visible(false);
+        return;
+    }
     check_show_additional_popup();
     set_visible_ui(true);
     set_visible(true);
@@ -347,6 +353,7 @@ void stage_world::add_events() {
     on(game_enum::EVENT_TOUCH_BACK_BTN, [] { ui::popup::gpu::popup_manager::getInstance().answer_back_key(); });
     on(game_enum::EVENT_PLAY_BGM, [] { sound::SoundManager::getInstance().play_bgm(sound::sound_enum::BGM_OUTGAME); });
     on(game_enum::EVENT_REFRESH_WORLDMAP, [this] { refresh(); });
+    on(game_enum::EVENT_TOTURIAL_START, [this] { on_tutorial_start(); });
     on(game_enum::EVENT_TOTURIAL_END, [this] { on_tutorial_end(); });
     on(game_enum::EVENT_SEND_ADDITIONAL_INFO_REQ, [this] { check_send_additional_info_req(); });
     show_listeners_.push_back(logic::stage_data::stage_data_manager::getInstance().add_listener(
@@ -366,6 +373,31 @@ void stage_world::on_start() {
             stage_manager::getInstance()->change_stage(stage_enum::ID_FIELD);
         },
         CURTAIN_SEC, me);
+}
+
+bool stage_world::start_tutorial_on_show() {
+    using tutorial::logic::tutorial_enum;
+    tutorial::logic::tutorial_manager& lessons = tutorial::logic::tutorial_manager::getInstance();
+    if (lessons.is_playing(tutorial_enum::TYPE_CARD_SHOP)) return lessons.show(24);
+    // World 6's opening story goes on once its pictures have led here.
+    if (lessons.is_playing(tutorial_enum::TYPE_WORLD6_START) && 1 == lessons.current_step()) lessons.next_step(1);
+    const std::int32_t challenge = logic::stage_data::stage_data_manager::getInstance().challenge_stage_index();
+    const std::int32_t level =
+        0 > challenge ? -1
+                      : logic::stage_data::info::stage_info_manager::getInstance().get_level(
+                            static_cast<std::uint32_t>(challenge));
+    return lessons.check_start_story_when_world_start(logic::world::world_manager::getInstance().current_world(),
+                                                      challenge, level);
+}
+
+void stage_world::on_tutorial_start() {
+    using tutorial::logic::tutorial_enum;
+    tutorial::logic::tutorial_manager& lessons = tutorial::logic::tutorial_manager::getInstance();
+    if (lessons.is_playing(tutorial_enum::TYPE_WORLD6_START)) return;
+    if (worldmap_) worldmap_->set_touchable(false);
+    set_visible_ui(true);
+    set_visible(true);
+    if (lessons.is_playing(tutorial_enum::TYPE_CARD_COMPOSE) && icon_card_shop_) icon_card_shop_->set_visible_alarm(true);
 }
 
 void stage_world::on_tutorial_end() {

@@ -99,6 +99,10 @@ private:
     void set_visible_ui(bool in_visible);
     void add_events();
     void on_start();
+    // On show: the card-shop lesson goes on, or the world's opening story
+    // starts; true when either took the show.
+    bool start_tutorial_on_show();
+    void on_tutorial_start();
     void on_tutorial_end();
     void on_refresh_stage();
     void on_frame();

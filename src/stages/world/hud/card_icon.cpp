@@ -5,6 +5,7 @@
 #include "logic/help/help_manager.h"
 #include "logic/reward/reward_enum.h"
 #include "stages/world/hud/feature_unlock.h"
+#include "tutorial/logic/tutorial_manager.h"
 
 namespace stages::world::hud {
 
@@ -47,8 +48,9 @@ bool card_icon::do_action() {
     logic::help::help_manager& helps = logic::help::help_manager::getInstance();
     helps.push_data(help_enum::TYPE_CLICK_CARD_SHOP_ICON, true, true);
     if (is_extra_slot_open()) helps.push_data(help_enum::TYPE_CLICK_CARD_SHOP_ICON_AFTER_SLOT_OPEN, true, true);
-    // The card shop with no card picked; the running tutorial would take
-    // its next step here once the tutorials are in the game.
+    // The card shop with no card picked; a lesson that pointed at the icon
+    // goes on.
+    tutorial::logic::tutorial_manager::getInstance().next_step();
     logic::game::game_manager& game = logic::game::game_manager::getInstance();
     game.show_popup(POPUP_CARD_SHOP, rt::payload_record{{"index", -1}, {"type", -1}});
     game.hide_popup(POPUP_CARD_PREVIEW);

@@ -8,6 +8,7 @@
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"
+#include "logic/help/itutorial_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "sound/SoundManager.h"
@@ -142,7 +143,9 @@ void pause::onClickExit() {
     if (!act_once()) return;
     play_click();
     hide();
-    // No tutorial engine runs in this build, so there is none to end here.
+    // Leaving the run leaves its lesson: it plays again from the start next
+    // time, since no flag was set.
+    if (logic::help::itutorial_manager* lesson = logic::help::itutorial_manager::get()) lesson->end();
     if (is_game_screen()) call(callback2_);
 }
 

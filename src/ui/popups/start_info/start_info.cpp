@@ -12,6 +12,7 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/help/help_manager.h"
+#include "logic/help/itutorial_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/shop/shop_enum.h"
@@ -354,9 +355,12 @@ void start_info::start() {
     auto& stages = logic::stage_data::stage_data_manager::getInstance();
     stages.set_current_stage_play_count(stages.current_stage_play_count() + 1);
     stages.set_current_stage(current_stage_);
-    logic::world::world_manager::getInstance().set_current_world_info(world_index_);
-    // The stage's story or game tutorial would start here; the tutorial
-    // engine does not exist yet, so no tutorial starts with a stage.
+    logic::world::world_manager& worlds = logic::world::world_manager::getInstance();
+    worlds.set_current_world_info(world_index_);
+    // The stage's story or lesson starts before the run does, so the run
+    // opens in the lesson's own first state.
+    if (logic::help::itutorial_manager* lessons = logic::help::itutorial_manager::get(); lessons && current_stage_)
+        lessons->check_start_story_when_game_ready(worlds.current_world(), current_stage_->index());
     logic::game::game_manager::getInstance().dispatch_event(logic::game::game_enum::EVENT_START);
 }
 

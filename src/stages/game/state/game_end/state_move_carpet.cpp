@@ -5,6 +5,7 @@
 
 #include "common_lib/owner/owners.h"
 #include "logic/Session.h"
+#include "logic/stage_data/stage_data_manager.h"
 #include "logic/tile/tile_enum.h"
 #include "logic/world/world_manager.h"
 #include "obj/character/friend/friend_list.h"
@@ -29,6 +30,7 @@
 #include "stages/game/tile/container/container_tiles.h"
 #include "stages/game/tile/help_tile/container_tile_guide.h"
 #include "stages/game/tile/tile_list.h"
+#include "tutorial/logic/tutorial_manager.h"
 
 namespace stages::game::state::game_end {
 
@@ -69,6 +71,15 @@ void state_move_carpet::enter(stages::game::stage_field& in_owner) {
         hero->set_move_target(HERO_TARGET_COL);
         hero->hide_bubble_help(true);
         hero->hide_move_count();
+    }
+    // The stage's ending story starts before the scene is chosen, which
+    // dresses itself for the story that runs.
+    if (0 < star_count(in_owner)) {
+        const auto& stages = logic::stage_data::stage_data_manager::getInstance();
+        const logic::stage_data::data::stage_data* stage = stages.current_stage();
+        tutorial::logic::tutorial_manager::getInstance().check_start_story_when_world_end(
+            logic::world::world_manager::getInstance().current_world(), stage ? stage->index() : -1,
+            stages.current_stage_lv(), reward_data_ ? &*reward_data_ : nullptr);
     }
     set_scene(in_owner);
     clear_tile(in_owner);

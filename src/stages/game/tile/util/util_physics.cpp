@@ -5,6 +5,7 @@
 #include "stages/game/chapter/chapter_data.h"
 #include "stages/game/ibrain.h"
 #include "stages/game/istage_field.h"
+#include "tutorial/logic/tutorial_manager.h"
 
 namespace stages::game::tile::util {
 
@@ -44,7 +45,8 @@ bool util_physics::set_velocity(istage_field& in_stage, const chapter::chapter_d
     // tutorial the board keeps the chapter's own. Only the costume can be
     // in force in the game yet.
     const double modifier =
-        SLOW_FULL_SET == logic::dress_room::full_set::full_set_manager::getInstance().equip_full_set_index()
+        !tutorial::logic::tutorial_manager::getInstance().is_playing() &&
+                SLOW_FULL_SET == logic::dress_room::full_set::full_set_manager::getInstance().equip_full_set_index()
             ? SLOW_FULL_SET_MODIFIER
             : 0;
     start += start * modifier;

@@ -12,6 +12,7 @@
 #include "stages/game/ibrain.h"
 #include "stages/game/istage_field.h"
 #include "stages/game/tile/tile_list.h"
+#include "tutorial/logic/tutorial_manager.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/button.h"
@@ -36,10 +37,11 @@ hud_btm::hud_btm(stages::game::istage_field& in_owner) : owner_(&in_owner) {
 
 hud_btm::~hud_btm() = default;
 
-// No tutorial engine runs in this build, so only the run's end refuses: any
-// state from the end of play on, where an exit would book a failure over
-// the run's real outcome.
-bool hud_btm::can_pause() const { return owner_ && !owner_->brain().is_run_over_mode(); }
+// A lesson keeps the run in its own hands, and from the end of play on an
+// exit would book a failure over the run's real outcome.
+bool hud_btm::can_pause() const {
+    return owner_ && !owner_->brain().is_run_over_mode() && !tutorial::logic::tutorial_manager::getInstance().is_playing();
+}
 
 void hud_btm::on_click_pause() {
     if (!can_pause()) return;
@@ -72,7 +74,7 @@ void hud_btm::resume() {
     if (auto* board = owner_->tile_list()) board->show();
 }
 
-// No tutorial engine runs in this build, so there is none to end here.
+// The pause popup has ended the lesson before it calls this.
 void hud_btm::exit() {
     logic::stage_data::info::fail_info_manager::getInstance().add_fail_count();
     logic::game::game_bus::dispatch_event(logic::EventIDManager::BACK);

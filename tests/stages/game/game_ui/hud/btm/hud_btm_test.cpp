@@ -9,6 +9,8 @@
 #include "support/app/stepped_app.h"
 #include "support/game/stand_in_stage_field.h"
 #include "support/game_settings.h"
+#include "tutorial/logic/tutorial_manager.h"
+#include "tutorial/logic/type/type_abstract.h"
 #include "ui/popups/built_art.h"
 #include "ui/util/gpu/button.h"
 
@@ -66,6 +68,23 @@ TEST_F(hud_btm_test, a_pause_the_popup_refuses_resumes_at_once) {
     EXPECT_EQ(1, pauses[0][0]);
     EXPECT_EQ(0, pauses[1][0]);
     EXPECT_FALSE(field_.game_data().is_pause());
+}
+
+// A lesson keeps the run in its hands: no pause from the button or the back key.
+TEST_F(hud_btm_test, no_pause_while_a_lesson_runs) {
+    struct silent_script : tutorial::logic::type::type_abstract {
+        silent_script() : type_abstract(2, 3) {}
+        bool set_step(std::uint32_t, const rt::payload&) override { return true; }
+    };
+    auto& lessons = tutorial::logic::tutorial_manager::getInstance();
+    tutorial::logic::tutorial_manager::add_script(2, [] { return std::make_unique<silent_script>(); });
+    ASSERT_TRUE(lessons.start(2));
+    bar_->show();
+    EXPECT_FALSE(bar_->can_pause());
+    tap_pause();
+    EXPECT_TRUE(field_.calls_named("set_is_pause").empty());
+    lessons.end();
+    EXPECT_TRUE(bar_->can_pause());
 }
 
 }  // namespace
