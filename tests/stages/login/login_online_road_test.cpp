@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "common_lib/stage/stage_abstract.h"
 #include "common_lib/stage/stage_enum.h"
 #include "conf.h"
 #include "runtime/io/file_roots.h"
@@ -14,6 +15,7 @@
 #include "stages/prologue/skip_popup.h"
 #include "ui/util/gpu/button.h"
 #include "stages/prologue/stage_prologue.h"
+#include "stages/world/stage_world.h"
 #include "ui/popups/common/common_popup.h"
 #include "ui/popups/nickname_make/nickname_make.h"
 #include "ui/popups/register/input_form.h"
@@ -88,6 +90,12 @@ TEST_F(login_online_road_test, a_returning_player_with_a_name_goes_straight_to_t
     EXPECT_EQ("kolu", logic::user::user_data::getInstance().name());
     EXPECT_FALSE(ui::popup::gpu::popup_manager::getInstance().is_show(ui::popup::gpu::popup_enums::POPUP_NICKNAME_MAKE));
     EXPECT_EQ(0u, server->received("login_first_time_req").size());
+    // And the map is built and shown; the case does not end in the middle of
+    // its build, whose pending loads hold the map until they answer.
+    auto world = whole_program::screen<stages::world::stage_world>(stage_enum::ID_WORLD);
+    EXPECT_TRUE(program.run_until(
+        [&] { return world->visible() && common_lib::stage::stage_abstract::COMPLETE_LOAD == world->loading_state(); },
+        2400));
 }
 
 }  // namespace
