@@ -4,7 +4,10 @@
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 
+#include <utility>
+
 #include "support/hang_up.h"
+#include "support/held_answers.h"
 
 namespace kolu_test {
 
@@ -135,6 +138,7 @@ void http_test_server::stop() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
+        held_answers::release(std::exchange(silent_, 0));
     }
     released_.notify_all();
     server_->stop();
@@ -154,10 +158,13 @@ http_test_answer http_test_server::serve(const std::string& in_method, const std
     auto it = answers_.find(in_path);
     if (it == answers_.end()) return {404, "not found"};
     http_test_answer scripted = it->second;
-    if (scripted.never)
+    if (scripted.never && !stopping_) {
+        ++silent_;
+        held_answers::hold();
         released_.wait(lock, [this] { return stopping_; });
-    else if (scripted.delay.count() > 0)
+    } else if (scripted.delay.count() > 0) {
         released_.wait_for(lock, scripted.delay, [this] { return stopping_; });
+    }
     return scripted;
 }
 

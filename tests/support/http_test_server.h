@@ -94,6 +94,8 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable released_;
     bool stopping_ = false;
+    // Requests kept by a silent answer, counted in held_answers too.
+    std::size_t silent_ = 0;
     std::map<std::string, http_test_answer> answers_;
     std::vector<http_test_received> received_;
     std::atomic<std::size_t> streamed_sent_{0};

@@ -1,7 +1,9 @@
 #pragma once
 // A headless app on the stepped clock with helpers to tap, drag, swipe and
 // hover at design coordinates (768 across) or pixels, to type text and to
-// step time. Tests drive the real display tree through it.
+// step time. Tests drive the real display tree through it. A frame first
+// waits for the answers real servers still owe (answer_wait.h); step_ms
+// lets the clock run regardless.
 #include <memory>
 #include <string>
 
@@ -18,7 +20,7 @@ public:
     // Pixels per design unit.
     double ratio() const { return app_->width_px() / 768.0; }
 
-    void frame() { app_->frame(); }
+    void frame();
     void step_ms(double in_ms) { app_->step_ms(in_ms); }
 
     void tap(double in_x, double in_y) { tap_px(in_x * ratio(), in_y * ratio()); }

@@ -2,7 +2,8 @@
 // The whole program started headless as on a phone, from the application
 // directory the file roots name (make a resource_dirs first, so the loop is
 // stepped and storage and cache are empty), with frames run until a
-// condition holds and taps on display objects of the GPU tree.
+// condition holds and taps on display objects of the GPU tree. Each frame
+// first waits for the answers real servers still owe (answer_wait.h).
 #include <functional>
 #include <memory>
 
@@ -13,6 +14,7 @@
 #include "runtime/app/app.h"
 #include "runtime/display/container.h"
 #include "runtime/display/stage.h"
+#include "support/app/answer_wait.h"
 
 namespace kolu_test {
 
@@ -28,12 +30,12 @@ public:
 
     rt::app& app() { return *program_; }
     void frames(int in_count) {
-        for (int frame = 0; frame < in_count; ++frame) program_->frame();
+        for (int frame = 0; frame < in_count; ++frame) step();
     }
     // Frames (1/60 s each) until in_done holds; false when it still does not
     // after in_frames of them.
     bool run_until(const std::function<bool()>& in_done, int in_frames = 1200) {
-        for (int frame = 0; frame < in_frames && !in_done(); ++frame) program_->frame();
+        for (int frame = 0; frame < in_frames && !in_done(); ++frame) step();
         return in_done();
     }
     // A press and release on the middle of the object.
@@ -42,9 +44,9 @@ public:
         const double x = box.x + box.width / 2;
         const double y = box.y + box.height / 2;
         program_->pointer_down(x, y);
-        program_->frame();
+        step();
         program_->pointer_up(x, y);
-        program_->frame();
+        step();
     }
 
     static const std::shared_ptr<common_lib::stage::stage_manager>& screens() {
@@ -70,6 +72,11 @@ public:
     }
 
 private:
+    void step() {
+        wait_for_answers();
+        program_->frame();
+    }
+
     std::unique_ptr<rt::app> program_;
 };
 

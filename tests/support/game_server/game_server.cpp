@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <utility>
 
 #include "support/hang_up.h"
+#include "support/held_answers.h"
 #include "support/http_test_server.h"
 
 namespace kolu_test {
@@ -138,6 +140,8 @@ void game_server::release_held() {
     {
         std::lock_guard lock(mutex_);
         ++releases_;
+        // Released from now, before their threads wake to answer.
+        held_answers::release(std::exchange(holding_, 0));
     }
     released_.notify_all();
 }
@@ -146,6 +150,7 @@ void game_server::stop() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
+        held_answers::release(std::exchange(holding_, 0));
     }
     released_.notify_all();
     server_->stop();
@@ -161,8 +166,10 @@ game_server_answer game_server::serve(const std::string& in_path, const std::str
     if (watcher_) watcher_(request);
     game_server_answer answer = next_answer(request);
     received_.push_back(std::move(request));
-    if (answer.hold) {
+    if (answer.hold && !stopping_) {
         const std::uint64_t arrival = releases_;
+        ++holding_;
+        held_answers::hold();
         released_.wait(lock, [this, arrival] { return stopping_ || releases_ != arrival; });
     }
     return answer;

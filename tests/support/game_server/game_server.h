@@ -169,6 +169,8 @@ private:
     bool stopping_ = false;
     // Bumped by release_held(): a request held before a bump may answer.
     std::uint64_t releases_ = 0;
+    // Requests held since the last bump, counted in held_answers too.
+    std::size_t holding_ = 0;
     std::map<std::string, std::deque<game_server_answer>> queued_;
     std::map<std::string, game_server_answer> answers_;
     handler_fn handler_;
