@@ -70,6 +70,8 @@ public:
     bool is_playing(std::uint32_t in_type = 0) const override;
     bool is_playing_game_tuto() const override;
     bool is_playing_drag_tuto() const;
+    // Whether the running step waits for the screen below to take it on.
+    bool is_waiting_for_screen() const;
     bool is_tile_swap_info_right(std::uint32_t in_tile_x, std::uint32_t in_tile_y, std::uint32_t in_move_dir) const;
     bool is_tile_highlight_info_right(std::uint32_t in_tile_x, std::uint32_t in_tile_y) const;
     std::uint32_t current_type() const override { return current_type_; }
@@ -81,6 +83,10 @@ public:
     ui::gpu_mask* gpu_mask() const { return gpu_mask_.get(); }
 
     void set_swap_info(const std::vector<tile_swap_guide_data>& in_guides);
+    // The moves the running step allows; empty when none.
+    std::vector<tile_swap_guide_data> swap_guides() const {
+        return tile_swap_info_vec_ ? *tile_swap_info_vec_ : std::vector<tile_swap_guide_data>{};
+    }
     void reset_swap_info();
     bool set_highlight_info(std::uint32_t in_tile_x, std::int32_t in_tile_y);
     // False when no cell was ever set; else the cell goes back to (0, 0).

@@ -23,8 +23,8 @@ using L = logic::lang::lang_enum;
 
 constexpr std::uint32_t TEST_TYPE = 3;
 constexpr std::uint32_t STATE_MOVES_ON = 6;
-// Steps 0 .. 6; step 0 and step 5 have no row.
-inline const std::array<step_row, 5> TEST_ROWS{{
+// Steps 0 .. 7; step 0 and step 5 have no row.
+inline const std::array<step_row, 6> TEST_ROWS{{
     {.step = 1,
      .show = {.who = speaker::kolu, .text = &L::TXT_TUTO_WORLD1_START_1, .hide_msg = true},
      .mask = {.kind = mask_kind::tap},
@@ -39,15 +39,19 @@ inline const std::array<step_row, 5> TEST_ROWS{{
      .by = {.kind = advance_kind::delay, .delay_ms = 500}},
     {.step = 4,
      .show = {.who = speaker::cook_start, .text = &L::TXT_TUTO_WORLD1_START_3},
-     .raise = {.guide = true, .state = STATE_MOVES_ON},
+     .raise = {.state = STATE_MOVES_ON},
      .by = {.kind = advance_kind::delay, .delay_ms = 2000}},
     {.step = 6, .raise = {.state = 7}, .by = {.kind = advance_kind::ends}},
+    {.step = 7,
+     .show = {.who = speaker::msg, .text = &L::TXT_TUTO_MATCHING1_1},
+     .raise = {.guide = true, .state = 3},
+     .by = {.kind = advance_kind::screen}},
 }};
 
 class test_table_script : public tutorial::logic::type::table_script {
 public:
     explicit test_table_script(tutorial::ui::tutorial& in_tutorial)
-        : table_script(TEST_TYPE, in_tutorial, 7, TEST_ROWS) {}
+        : table_script(TEST_TYPE, in_tutorial, 8, TEST_ROWS) {}
 };
 
 class table_script_fixture : public tutorial_fixture {

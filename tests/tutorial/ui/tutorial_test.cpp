@@ -115,13 +115,33 @@ TEST_F(tutorial_overlay_test, a_row_shows_blocks_raises_and_moves_on_by_itself) 
 TEST_F(tutorial_overlay_test, a_state_that_moves_on_wins_over_the_rows_own_delay) {
     ASSERT_TRUE(mgr().start(TEST_TYPE));
     ASSERT_TRUE(loaded());
-    const tutorial::logic::tile_swap_guide_data guide{3, 1, 2};
-    ASSERT_TRUE(mgr().show(4, guide.to_payload()));
+    ASSERT_TRUE(mgr().show(4));
     EXPECT_EQ(mgr().current_step(), 5u) << "the screen's state went on at once";
-    EXPECT_FALSE(mgr().is_tile_swap_info_right(3, 1, 2)) << "step 5's reset dropped step 4's guide";
     phone_.step_ms(2500);
     EXPECT_EQ(mgr().current_step(), 5u) << "step 4's delay never ran";
     EXPECT_TRUE(mgr().is_playing()) << "a step without a row waits";
+}
+
+TEST_F(tutorial_overlay_test, a_guide_step_registers_the_guide_it_was_given_until_the_next_step) {
+    ASSERT_TRUE(mgr().start(TEST_TYPE));
+    ASSERT_TRUE(loaded());
+    ASSERT_TRUE(mgr().show(7, tutorial::logic::tile_swap_guide_data{3, 1, 2}.to_payload()));
+    EXPECT_TRUE(mgr().is_tile_swap_info_right(3, 1, 2));
+    EXPECT_FALSE(mgr().is_tile_swap_info_right(3, 1, 1));
+    EXPECT_TRUE(mgr().is_waiting_for_screen()) << "the board's move takes it on";
+    EXPECT_EQ(states_heard_, std::vector<std::uint32_t>{3});
+    mgr().next_step(0, rt::payload(2));
+    EXPECT_FALSE(mgr().is_tile_swap_info_right(3, 1, 2)) << "the next step's reset drops it";
+}
+
+// A guide step with no guide would wait for a move the board cannot make.
+TEST_F(tutorial_overlay_test, a_guide_step_given_no_guide_ends_the_lesson) {
+    ASSERT_TRUE(mgr().start(TEST_TYPE));
+    ASSERT_TRUE(loaded());
+    ASSERT_TRUE(mgr().show(7));
+    EXPECT_FALSE(mgr().is_playing());
+    EXPECT_EQ(ends_, 1);
+    EXPECT_TRUE(states_heard_.empty()) << "nothing after the guide is raised";
 }
 
 TEST_F(tutorial_overlay_test, a_step_registers_its_guide_until_the_next_step) {

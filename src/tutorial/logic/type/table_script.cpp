@@ -33,6 +33,11 @@ const step_row* table_script::row(std::uint32_t in_step) const {
     return rows_.end() == found ? nullptr : &*found;
 }
 
+bool table_script::waits_for_screen(std::uint32_t in_step) const {
+    const step_row* shown = row(in_step);
+    return shown && advance_kind::screen == shown->by.kind;
+}
+
 bool table_script::set_step(std::uint32_t in_step, const rt::payload& in_data) {
     if (!tutorial_) return false;
     const step_row* shown = row(in_step);
@@ -94,7 +99,12 @@ void table_script::apply_mask(const mask& in_mask) {
 }
 
 void table_script::apply_raises(const raises& in_raises, const rt::payload& in_data) {
-    if (in_raises.guide) tutorial_->set_tile_guide(tile_swap_guide_data::from(in_data));
+    if (in_raises.guide && !tutorial_->set_tile_guide(tile_swap_guide_data::from(in_data))) {
+        // A guide step given no guide would wait for a move the board
+        // could never make: the lesson ends and the run goes on.
+        if (tutorial_->tuto_mgr()) tutorial_->tuto_mgr()->end();
+        return;
+    }
     if (0 != in_raises.help)
         ::logic::help::help_manager::getInstance().push_data(::logic::help::help_type{in_raises.help}, true, true);
     if (0 <= in_raises.state && tutorial_->tuto_mgr())

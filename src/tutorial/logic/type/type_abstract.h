@@ -28,6 +28,9 @@ public:
     // not know: nothing is shown and nothing advances.
     virtual bool set_step(std::uint32_t in_step, const rt::payload& in_data) = 0;
     bool is_playing(std::uint32_t in_step) const { return in_step < step_end_; }
+    // Whether the step waits for an event of the screen below (a guide in
+    // reach, a column picked, the run's end) to go on.
+    virtual bool waits_for_screen(std::uint32_t) const { return false; }
     void set_info(rt::payload in_info) { info_ = std::move(in_info); }
     // Drops the overlay and the start record; the script shows nothing more.
     virtual bool clear() {

@@ -55,6 +55,7 @@ TEST_F(hud_btm_test, a_tap_in_the_end_is_ignored_and_so_is_the_back_key) {
     bar_->show();
     field_.stand_in().run_over_mode = true;
     EXPECT_FALSE(bar_->can_pause());
+    EXPECT_FALSE(bar_->can_pause_run());
     tap_pause();
     EXPECT_TRUE(field_.calls_named("set_is_pause").empty());
 }
@@ -71,7 +72,9 @@ TEST_F(hud_btm_test, a_pause_the_popup_refuses_resumes_at_once) {
     EXPECT_FALSE(field_.game_data().is_pause());
 }
 
-// A lesson keeps the run in its hands: no pause from the button or the back key.
+// A lesson keeps the run in its hands: the pause button does nothing, while
+// the back key and leaving the application still pause (the popup's exit
+// ends the lesson).
 TEST_F(hud_btm_test, no_pause_while_a_lesson_runs) {
     struct silent_script : tutorial::logic::type::type_abstract {
         explicit silent_script(tutorial::ui::tutorial& in_tutorial) : type_abstract(2, in_tutorial, 3) {}
@@ -86,6 +89,7 @@ TEST_F(hud_btm_test, no_pause_while_a_lesson_runs) {
     ASSERT_TRUE(lessons.start(2));
     bar_->show();
     EXPECT_FALSE(bar_->can_pause());
+    EXPECT_TRUE(bar_->can_pause_run());
     tap_pause();
     EXPECT_TRUE(field_.calls_named("set_is_pause").empty());
     lessons.end();
