@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "common_lib/layer/gpu/layer_manager.h"
+#include "common_lib/layer/layer_enum.h"
 #include "runtime/app/app.h"
 #include "support/game/board_player.h"
 #include "tutorial/logic/tile_swap_guide_data.h"
@@ -31,7 +33,7 @@ public:
         auto& lessons = tutorial::logic::tutorial_manager::getInstance();
         if (!lessons.is_playing()) return false;
         auto* overlay = lessons.tutorial();
-        if (!overlay || !overlay->is_loaded()) return true;
+        if (!overlay || !overlay->is_loaded() || message_up()) return true;
         if (overlay->listens_to_mask()) {
             app_.pointer_down(TAP_X, TAP_Y);
             app_.pointer_up(TAP_X, TAP_Y);
@@ -78,6 +80,16 @@ public:
     }
 
 private:
+    // A message over the lesson (an error, a notice, the pause) is read by
+    // the caller first: a tap meant for the lesson would land on it.
+    static bool message_up() {
+        using common_lib::layer::layer_enum;
+        const auto& layers = common_lib::layer::gpu::layer_manager::getInstance();
+        for (auto layer : {layer_enum::LAYER_ERROR_POPUP, layer_enum::LAYER_COMMON_POPUP, layer_enum::LAYER_PAUSE})
+            if (auto holder = layers->get_layer(layer); holder && 0 < holder->num_children()) return true;
+        return false;
+    }
+
     // Where a tap on the mask lands (pixels), away from every control.
     static constexpr double TAP_X = 300;
     static constexpr double TAP_Y = 300;
