@@ -11,6 +11,12 @@
 
 namespace obj::wall {
 
+// A lesson that steers the board teaches in the order its chapter lists
+// the patterns, so each lesson's line meets its own guide.
+bool wall_manager::in_lesson_order() {
+    return tutorial::logic::tutorial_manager::getInstance().is_playing_game_tuto();
+}
+
 wall_manager& wall_manager::getInstance() {
     return common_lib::owner::run().get<wall_manager>(
         [] { return std::unique_ptr<wall_manager>(new wall_manager(guard{})); });
@@ -30,7 +36,7 @@ bool wall_manager::set_appear_vec(const std::vector<stages::game::chapter::chapt
     bool drew = false;
     rt::random& random = rt::loop::current().rng();
     for (std::uint32_t draw = 0; draw < in_max_count && !bag.empty(); ++draw) {
-        const auto pick = bag.begin() + random.next_int(static_cast<int>(bag.size()));
+        const auto pick = bag.begin() + (in_lesson_order() ? 0 : random.next_int(static_cast<int>(bag.size())));
         appear_vec_.push_back(*pick);
         bag.erase(pick);
         drew = true;
@@ -83,7 +89,8 @@ bool wall_manager::select_appear() {
         return false;
     }
     if (appear_vec_.empty()) return false;
-    const auto pick = appear_vec_.begin() + rt::loop::current().rng().next_int(static_cast<int>(appear_vec_.size()));
+    const auto pick = appear_vec_.begin() +
+                      (in_lesson_order() ? 0 : rt::loop::current().rng().next_int(static_cast<int>(appear_vec_.size())));
     const std::int32_t index = *pick;
     appear_vec_.erase(pick);
     const wall_data* pattern = local_data::getInstance().get_wall(index);

@@ -56,6 +56,7 @@ public:
     std::int32_t current_type_index() const { return current_index_; }
 
 private:
+    static bool in_lesson_order();
     template <class entry>
     std::optional<std::vector<entry>> entries_of_row(const std::vector<entry>& in_all, bool in_has,
                                                      std::int32_t in_row) const;

@@ -67,9 +67,15 @@
 #include "stages/game/state/tile_breaker/state_tile_breaker.h"
 #include "stages/game/state/time_stop/state_time_stop.h"
 #include "stages/game/state/time_stop/state_time_stop_end.h"
+#include "stages/game/state/tutorial/state_tuto.h"
+#include "stages/game/state/tutorial/state_tuto_play.h"
+#include "stages/game/state/tutorial/state_tuto_stop_near_guide.h"
+#include "stages/game/state/tutorial/world1_start/state_tuto_ready_kolu_walk.h"
 #include "stages/game/tile/container/container_tiles.h"
 #include "stages/game/tile/container/special_tiles.h"
 #include "stages/game/tile/tile_list.h"
+#include "tutorial/logic/tutorial_enum.h"
+#include "tutorial/logic/tutorial_manager.h"
 
 namespace stages::game {
 
@@ -171,18 +177,21 @@ bool brain::is_run_over_mode() {
 
 bool brain::is_enable_hero_move_mode() {
     return is_normal_mode() || is_time_stop_mode() || is_fever_mode() ||
-           current_state_is_one_of({&state::state_charge::getInstance(), &state::fastup::state_fastup_end::getInstance()});
+           current_state_is_one_of({&state::state_charge::getInstance(), &state::fastup::state_fastup_end::getInstance(),
+                                    &state::tutorial::state_tuto_play::getInstance()});
 }
 
 bool brain::is_enable_tile_move_mode() {
     return is_normal_mode() || is_time_stop_mode() || is_struggle_mode() || is_fever_mode() ||
            current_state_is_one_of({&state::state_charge::getInstance(), &state::state_shield_card::getInstance(),
                                     &state::state_stop_near_guide::getInstance(),
-                                    &state::fastup::state_fastup_end::getInstance()});
+                                    &state::fastup::state_fastup_end::getInstance(),
+                                    &state::tutorial::state_tuto::getInstance(),
+                                    &state::tutorial::state_tuto_stop_near_guide::getInstance()});
 }
 
 bool brain::is_enable_hero_absorb_coin_mode() {
-    return is_normal_mode() || is_fever_mode() || current_state_is_one_of({});
+    return is_normal_mode() || is_fever_mode() || current_state_is_one_of({&state::tutorial::state_tuto_play::getInstance()});
 }
 
 bool brain::is_stop_near_guide_mode() {
@@ -211,6 +220,13 @@ bool brain::set_start_game_state() {
         game_data_->set_is_game_start(false);
         sound::SoundManager::getInstance().play_bgm(sound::sound_enum::BGM_OUTGAME, 0);
         state_machine_->change_state(&ready::state_ready_survival_bridge_walk::getInstance());
+        return true;
+    }
+    // The opening lesson starts with its own scene.
+    if (::tutorial::logic::tutorial_enum::TYPE_WORLD1_START ==
+        ::tutorial::logic::tutorial_manager::getInstance().current_type()) {
+        state_machine_->change_state(&state::tutorial::world1_start::state_tuto_ready_kolu_walk::getInstance());
+        sound::SoundManager::getInstance().play_bgm(sound::sound_enum::BGM_OUTGAME, 0);
         return true;
     }
     const bool again = game_data_->is_start_consecutively();

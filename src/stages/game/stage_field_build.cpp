@@ -49,6 +49,9 @@
 #include "stages/game/scene/scene.h"
 #include "stages/game/scene/ui_scene.h"
 #include "stages/game/stage_field.h"
+#include "stages/game/state/tutorial/after_lesson.h"
+#include "stages/game/state/tutorial/tutorial_state_table.h"
+#include "tutorial/logic/tutorial_manager.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 
@@ -257,6 +260,17 @@ void stage_field::add_events() {
         logic::item::item_manager::USE_ITEM, [this](rt::event& in_event) { on_use_item(in_event); }));
     show_listeners_.push_back(obj::monster::monster_manager::getInstance().add_listener(
         obj::monster::monster_manager::SHOW_ENEMY, [this](rt::event& in_event) { on_show_enemy(in_event); }));
+    // A lesson moves the run through its moments by state numbers; a number
+    // the game screen has no state for changes nothing.
+    show_listeners_.push_back(::tutorial::logic::tutorial_manager::getInstance().listen_state_change(
+        [this](const ::logic::help::tutorial_state_change& in_change) {
+            auto* next = state::tutorial::state_of_tutorial_number(in_change.state);
+            if (next && state_machine()) state_machine()->change_state(next);
+        }));
+    show_listeners_.push_back(bus.add_listener(logic::game::game_enum::EVENT_TOTURIAL_END, [this](rt::event&) {
+        auto* next = state::tutorial::state_after_lesson(*this);
+        if (next && state_machine()) state_machine()->change_state(next);
+    }));
     // The root's own frame handler was subscribed at start-up, so it has
     // computed the frame time before this one reads it.
     if (auto root = gpu_main_.lock())

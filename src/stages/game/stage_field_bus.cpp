@@ -174,11 +174,12 @@ void stage_field::on_clear_chance_popup() {
 
 // --- Pause, music, resume --------------------------------------------------
 
-// Asked as the pause button asks: never in the run's end, and a run
-// already paused (its pause or help popup open) stays as it is.
+// The back key and leaving the application: never in the run's end, and a
+// run already paused (its pause or help popup open) stays as it is. Unlike
+// the pause button they pause during a lesson too; the popup's exit ends it.
 bool stage_field::pause_by_hud() {
     auto* bar = ui_scene_ ? ui_scene_->hud_btm() : nullptr;
-    if (!brain_ || !bar || !bar->can_pause() || game_data().is_pause()) return false;
+    if (!brain_ || !bar || !bar->can_pause_run() || game_data().is_pause()) return false;
     return bar->set_pause();
 }
 

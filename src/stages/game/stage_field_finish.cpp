@@ -20,8 +20,10 @@
 #include "stages/game/state/state_shield.h"
 #include "stages/game/state/state_shield_card.h"
 #include "stages/game/state/state_shield_one_tile.h"
+#include "stages/game/state/tutorial/state_tuto_play.h"
 #include "stages/game/tile/container/container_tiles.h"
 #include "stages/game/tile/tile_list.h"
+#include "tutorial/logic/tutorial_manager.h"
 
 namespace stages::game {
 
@@ -48,7 +50,8 @@ bool is_playing(brain& in_brain) {
     return current && (current == &state::state_charge::getInstance() || current == &state::state_shield::getInstance() ||
                        current == &state::state_shield_one_tile::getInstance() ||
                        current == &state::state_shield_card::getInstance() ||
-                       current == &state::state_build_bridge::getInstance());
+                       current == &state::state_build_bridge::getInstance() ||
+                       current == &state::tutorial::state_tuto_play::getInstance());
 }
 
 }  // namespace
@@ -81,6 +84,8 @@ bool stage_field::check_game_end_during_play() {
     const int rows = static_cast<int>(tile_list_->tile_length());
     const int row = hero_->current_tile_y();
     if (rows - row > ARRIVAL_ROWS) return false;
+    // In a lesson she runs through the creatures: the distance alone counts.
+    if (::tutorial::logic::tutorial_manager::getInstance().is_playing_game_tuto()) return true;
     const auto* grid = tile_list_->container_tiles();
     if (!grid) return false;
     const int col = hero_->current_tile_x();

@@ -1,8 +1,7 @@
 // The road of a first start on a phone with no game server configured: the
 // login screen after the splash, the update behind the gauge, start, the
-// network check and offline play, the prologue, the world map, the start of
-// its first stage, that stage's first run played to its end by a player who
-// reads the board, the success form, and back to the map with the stars.
+// network check and offline play, the prologue, the world map, and the start
+// of its first stage, whose first run opens as the lesson.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,27 +14,12 @@
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
-#include "logic/EventIDManager.h"
-#include "logic/game/game_bus.h"
-#include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
 #include "runtime/io/file_roots.h"
 #include "runtime/text/fonts.h"
-#include "stages/game/brain.h"
-#include "stages/game/game_data.h"
-#include "stages/game/game_end_data.h"
-#include "stages/game/result/success/form_success.h"
-#include "stages/game/scene/result_scene.h"
-#include "stages/game/state/game_end/state_result.h"
-#include "stages/game/state/game_end/state_move_carpet.h"
 #include "stages/game/stage_field.h"
-#include "stages/game/state/ready/state_ready_backstep.h"
-#include "stages/game/state/ready/state_ready_chaser_appear.h"
-#include "stages/game/state/ready/state_ready_run.h"
-#include "stages/game/state/ready/state_start.h"
-#include "stages/game/state/state_play.h"
-#include "stages/game/tile/tile_list.h"
+#include "stages/game/state/tutorial/world1_start/state_tuto_ready_kolu_walk.h"
 #include "stages/login/loading_gauge.h"
 #include "stages/login/stage_login.h"
 #include "stages/prologue/prologue.h"
@@ -43,17 +27,12 @@
 #include "stages/prologue/stage_prologue.h"
 #include "stages/world/stage_world.h"
 #include "stages/world/worldmap/stage_btn/btn_obj.h"
-#include "stages/world/worldmap/stage_btn/stage_btn.h"
-#include "stages/world/worldmap/stage_btn/star.h"
 #include "stages/world/worldmap/stage_btn/play_stage.h"
 #include "stages/world/worldmap/worldmap.h"
 #include "common_lib/layer/layer_enum.h"
 #include "logic/heart/heart_manager.h"
-#include "ui/popups/help/help.h"
-#include "ui/popups/start_info/btn_start.h"
-#include "ui/popups/start_info/start_info.h"
+#include "support/app/first_start_road.h"
 #include "support/app/whole_program.h"
-#include "support/game/board_player.h"
 #include "support/game_settings.h"
 #include "support/resource_dirs.h"
 #include "ui/util/gpu/button.h"
@@ -85,7 +64,7 @@ struct login_road_test : ::testing::Test {
     void tap(const rt::display_object& in_object) { program.tap(in_object); }
 };
 
-TEST_F(login_road_test, a_first_start_updates_then_plays_offline_through_the_prologue_to_the_map_whose_first_stage_is_won_and_shows_its_stars) {
+TEST_F(login_road_test, a_first_start_updates_then_plays_offline_through_the_prologue_to_the_map_whose_first_stage_opens_the_lesson) {
     ASSERT_TRUE(run_until([] { return stage_enum::ID_SPLASH == screens()->current_stage_id(); }));
     ASSERT_TRUE(run_until([] { return stage_enum::ID_LOGIN == screens()->current_stage_id(); }));
     auto screen = login();
@@ -131,106 +110,25 @@ TEST_F(login_road_test, a_first_start_updates_then_plays_offline_through_the_pro
 
     // The map's first stage opens its start information; START on the
     // tutorial stage costs no heart and raises "event_start".
-    auto world = kolu_test::whole_program::screen<stages::world::stage_world>(stage_enum::ID_WORLD);
-    ASSERT_TRUE(run_until([&] { return world->is_loaded_worldmap() && world->visible(); }));
-    auto* marker = world->get_worldmap()->play_stage_btn();
+    kolu_test::first_start_road road(program);
+    ASSERT_TRUE(road.map_shown());
+    auto* marker = road.world()->get_worldmap()->play_stage_btn();
     ASSERT_TRUE(run_until([&] { return marker->visible() && marker->plate()->visible(); }));
     EXPECT_EQ("1", marker->level_text()->text());
     const std::uint32_t hearts = logic::heart::heart_manager::getInstance().heart();
-    int starts = 0;
-    auto start_sub = logic::game::game_bus::getInstance().add_listener(logic::game::game_enum::EVENT_START,
-                                                                        [&](rt::event&) { ++starts; });
-    program.frames(60);
-    tap(*marker->plate());
-    using info = ui::popups::start_info::start_info;
-    ASSERT_TRUE(run_until([] { return kolu_test::whole_program::popped_in<info>(common_lib::layer::layer_enum::LAYER_POPUP); }));
-    auto popup = kolu_test::whole_program::on_layer<info>(common_lib::layer::layer_enum::LAYER_POPUP);
-    program.frames(40);
-    tap(*popup->start_button()->button());  // to the items
-    program.frames(40);
-    ASSERT_EQ(info::STEP_ITEM, popup->current_step());
-    tap(*popup->start_button()->button());
-    // First-time tips come before the start; each is confirmed.
-    for (int tip = 0; tip < 8 && 0 == starts; ++tip) {
-        using tip_popup = ui::popups::help::help;
-        if (!run_until([&] {
-                return 0 < starts || kolu_test::whole_program::popped_in<tip_popup>(common_lib::layer::layer_enum::LAYER_POPUP);
-            }))
-            break;
-        if (0 < starts) break;
-        auto shown = kolu_test::whole_program::on_layer<tip_popup>(common_lib::layer::layer_enum::LAYER_POPUP);
-        program.frames(60);
-        tap(*shown->confirm());
-        program.frames(30);
-    }
-    EXPECT_TRUE(run_until([&] { return 0 < starts; }));
-    EXPECT_EQ(1, starts);
+    EXPECT_EQ(1, road.start_current_stage());
     EXPECT_EQ(hearts, logic::heart::heart_manager::getInstance().heart()) << "level 1 costs no heart";
 
-    // Behind the curtain screen 1 builds and its first run opens with the
-    // chaser behind the heroine; the ready chain, sampled every frame, leads
-    // into play on a moving board.
+    // Behind the curtain screen 1 builds and its first run is the opening
+    // lesson, which starts with the heroine walking in (the lesson's own
+    // road to the success form and back is tests/tutorial's).
     ASSERT_TRUE(run_until([] { return stage_enum::ID_FIELD == screens()->current_stage_id(); }));
     auto field = kolu_test::whole_program::screen<stages::game::stage_field>(stage_enum::ID_FIELD);
     ASSERT_TRUE(field);
-    namespace ready = stages::game::state::ready;
-    const stages::game::brain::play_state* play = &stages::game::state::state_play::getInstance();
-    std::vector<const stages::game::brain::play_state*> seen;
-    const auto sample = [&] {
-        auto* machine = field->state_machine();
-        const auto* now = machine ? machine->current_state() : nullptr;
-        if (now && (seen.empty() || seen.back() != now)) seen.push_back(now);
-        return play == now;
-    };
-    ASSERT_TRUE(program.run_until(sample, 2400)) << seen.size() << " states";
-    const std::vector<const stages::game::brain::play_state*> opening = {
-        &ready::state_ready_chaser_appear::getInstance(), &ready::state_ready_run::getInstance(),
-        &ready::state_ready_backstep::getInstance(), &ready::state_start::getInstance(), play};
-    EXPECT_EQ(opening, seen);
-    auto* board = field->tile_list();
-    ASSERT_TRUE(board && board->visible());
-    const double board_y = board->y();
-    program.frames(10);
-    EXPECT_EQ(play, field->state_machine()->current_state());
-    EXPECT_NE(board_y, board->y()) << "the board moves";
+    const auto* walk_in = &stages::game::state::tutorial::world1_start::state_tuto_ready_kolu_walk::getInstance();
+    EXPECT_TRUE(program.run_until([&] { return field->state_machine() && walk_in == field->state_machine()->current_state(); },
+                                  600));
 
-    // The player reads the board every tenth of a second and swipes; a tip
-    // that pauses the run is read and confirmed.
-    kolu_test::board_player player(program.app(), *field);
-    const stages::game::brain::play_state* result = &stages::game::state::game_end::state_result::getInstance();
-    const auto played = [&] {
-        sample();
-        if (result == field->state_machine()->current_state()) return true;
-        using tip_popup = ui::popups::help::help;
-        if (kolu_test::whole_program::popped_in<tip_popup>(common_lib::layer::layer_enum::LAYER_HELP)) {
-            tap(*kolu_test::whole_program::on_layer<tip_popup>(common_lib::layer::layer_enum::LAYER_HELP)->confirm());
-        } else if (0 == program.app().frame_count() % 6) {
-            if (auto move = player.pick()) player.play(*move);
-        }
-        return false;
-    };
-    ASSERT_TRUE(program.run_until(played, 9000)) << "the run ends";
-    EXPECT_NE(seen.end(), std::find(seen.begin(), seen.end(), &stages::game::state::game_end::state_move_carpet::getInstance()))
-        << "she reached the goal";
-    const auto& outcome = field->game_data().game_end_data();
-    EXPECT_EQ(0u, outcome.fail_reason());
-    const std::uint32_t won = outcome.star_count();
-    EXPECT_LE(1u, won);
-
-    // The success form tells the stars; its close leads back to the map.
-    auto* form = field->result_scene()->result_success();
-    ASSERT_TRUE(form);
-    ASSERT_TRUE(run_until([&] { return form->visible() && form->did_complete_ani(); }));
-    int backs = 0;
-    auto back_sub = logic::game::game_bus::getInstance().add_listener(logic::EventIDManager::BACK, [&](rt::event&) { ++backs; });
-    tap(*form->close_button());
-    EXPECT_EQ(1, backs);
-    ASSERT_TRUE(program.run_until([] { return stage_enum::ID_WORLD == screens()->current_stage_id(); }, 600));
-    ASSERT_TRUE(run_until([&] { return world->is_loaded_worldmap() && world->visible(); }));
-    auto button = world->get_worldmap()->get_stage_btn(101);
-    ASSERT_TRUE(button);
-    EXPECT_EQ(won, button->star_count());
-    EXPECT_TRUE(button->get_star()->visible());
 }
 
 }  // namespace

@@ -35,6 +35,8 @@
 #include "stages/world/worldmap/worldmap.h"
 #include "support/app/online_program.h"
 #include "support/game/board_player.h"
+#include "support/game/lesson_player.h"
+#include "tutorial/logic/tutorial_manager.h"
 #include "support/game_server/player_answers.h"
 #include "ui/popups/common/common_popup.h"
 #include "ui/popups/help/help.h"
@@ -151,20 +153,29 @@ protected:
         ASSERT_TRUE(program.run_until([] { return stage_enum::ID_FIELD == whole_program::screens()->current_stage_id(); }));
         field_ = whole_program::screen<stages::game::stage_field>(stage_enum::ID_FIELD);
         ASSERT_TRUE(field_);
+        using ui::popups::common::common_popup;
         kolu_test::board_player player(program.app(), *field_);
+        // The first stage plays as the opening lesson.
+        kolu_test::lesson_player pupil(program.app(), player);
         const auto* result = &stages::game::state::game_end::state_result::getInstance();
         using tip_popup = ui::popups::help::help;
         ASSERT_TRUE(program.run_until(
             [&] {
                 auto* machine = field_->state_machine();
                 if (machine && result == machine->current_state()) return true;
-                if (whole_program::popped_in<tip_popup>(layer_enum::LAYER_HELP))
+                if (whole_program::popped_in<tip_popup>(layer_enum::LAYER_HELP)) {
                     program.tap(*whole_program::on_layer<tip_popup>(layer_enum::LAYER_HELP)->confirm());
-                else if (machine && 0 == program.app().frame_count() % 6)
+                } else if (tutorial::logic::tutorial_manager::getInstance().is_playing() &&
+                           whole_program::popped_in<common_popup>(layer_enum::LAYER_COMMON_POPUP)) {
+                    // A message over the lesson (a given-up upload) is read first.
+                    program.tap(*whole_program::on_layer<common_popup>(layer_enum::LAYER_COMMON_POPUP)
+                                     ->button_of(common_popup::BTN_CONFIRM));
+                    ++told_in_lesson_;
+                } else if (machine && 0 == program.app().frame_count() % 6 && !pupil.act())
                     if (auto move = player.pick()) player.play(*move);
                 return false;
             },
-            9000))
+            60 * 240))
             << "the run ends";
         const auto& outcome = field_->game_data().game_end_data();
         ASSERT_EQ(0u, outcome.fail_reason());
@@ -211,6 +222,7 @@ protected:
     stages::game::result::success::form_success* form_ = nullptr;
     std::uint32_t won_ = 0;
     std::string gold_won_;
+    int told_in_lesson_ = 0;
 };
 
 TEST_F(stage_online_road_test, the_first_stage_is_played_online_from_the_map_to_its_success_form_and_back) {
@@ -280,11 +292,16 @@ TEST_F(stage_online_road_test, an_upload_the_server_keeps_cutting_off_is_given_u
     ASSERT_NO_FATAL_FAILURE(start_the_first_stage());
     ASSERT_NO_FATAL_FAILURE(play_to_the_success_form());
     using ui::popups::common::common_popup;
-    ASSERT_TRUE(program.run_until([] { return whole_program::popped_in<common_popup>(layer_enum::LAYER_COMMON_POPUP); },
-                                  2400));
+    // The message comes once, over the lesson's last steps or after them.
+    if (0 == told_in_lesson_) {
+        ASSERT_TRUE(program.run_until([] { return whole_program::popped_in<common_popup>(layer_enum::LAYER_COMMON_POPUP); },
+                                      2400))
+            << server->received("game_end_req").size() << " uploads, error " << network_error_shown();
+        EXPECT_FALSE(network_error_shown());
+        program.tap(*whole_program::on_layer<common_popup>(layer_enum::LAYER_COMMON_POPUP)->button_of(common_popup::BTN_CONFIRM));
+    }
+    EXPECT_GE(1, told_in_lesson_);
     EXPECT_EQ(3u, server->received("game_end_req").size());
-    EXPECT_FALSE(network_error_shown());
-    program.tap(*whole_program::on_layer<common_popup>(layer_enum::LAYER_COMMON_POPUP)->button_of(common_popup::BTN_CONFIRM));
     ASSERT_TRUE(program.run_until([&] { return form_->visible() && form_->did_complete_ani(); }));
     EXPECT_EQ(stage_enum::ID_FIELD, whole_program::screens()->current_stage_id()) << "the form stays";
     ASSERT_NO_FATAL_FAILURE(close_to_the_map());

@@ -39,6 +39,9 @@
 #include "stages/game/istage_field.h"
 #include "stages/game/tile/container/container_tiles.h"
 #include "stages/game/tile/tile_list.h"
+#include "tutorial/logic/tutorial_enum.h"
+#include "tutorial/logic/tutorial_manager.h"
+#include "tutorial/logic/type/world1/type_world1_start.h"
 #include "ui/figure/body.h"
 #include "ui/figure/figure_enum.h"
 #include "ui/figure/overview_character_abstract_gpu.h"
@@ -376,6 +379,13 @@ bool hero::auto_move() {
     if (!set_move_target(col)) return false;
     if (obj::character::chaser::chaser* pursuer = owner_->chaser())
         pursuer->update_pos(brain::calc_target_pos_x(static_cast<int>(col)), y(), true);
+    // The opening lesson shows that she finds her own way: each new column
+    // takes its first two lines on.
+    auto& lessons = ::tutorial::logic::tutorial_manager::getInstance();
+    using lesson = ::tutorial::logic::type::world1::type_world1_start;
+    if (lessons.is_playing(::tutorial::logic::tutorial_enum::TYPE_WORLD1_START) &&
+        (lesson::STEP_AUTO_MOVE == lessons.current_step() || lesson::STEP_MOVE_WAY == lessons.current_step()))
+        lessons.next_step();
     return true;
 }
 

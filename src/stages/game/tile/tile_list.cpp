@@ -41,6 +41,8 @@
 #include "stages/game/tile/util/util_tile_list_touch.h"
 #include "stages/game/tile/util/util_tile_list_tween.h"
 #include "stages/game/tile/util/util_tile_move.h"
+#include "tutorial/logic/tile_swap_guide_data.h"
+#include "tutorial/logic/tutorial_manager.h"
 
 namespace stages::game::tile {
 
@@ -369,8 +371,18 @@ bool tile_list::do_after_tile_break(const cell_list* in_cells) {
 
 // A moving board halts when the heroine comes close before a guide.
 bool tile_list::check_stop_near_guide() {
-    if (!owner_ || 0 == util_physics_.tile_velocity() || !find_stop_near_guide()) return false;
-    return owner_->change_state_stop_near_guide();
+    if (!owner_ || 0 == util_physics_.tile_velocity()) return false;
+    help_tile::tile_guide* guide = find_stop_near_guide();
+    if (!guide) return false;
+    auto& lessons = ::tutorial::logic::tutorial_manager::getInstance();
+    if (!lessons.is_playing_game_tuto()) return owner_->change_state_stop_near_guide();
+    // In a lesson the guide in reach shows itself and takes the lesson on,
+    // as long as the lesson's step waits for the screen.
+    if (!lessons.is_waiting_for_screen()) return false;
+    guide->show_by_current_state();
+    const ::tutorial::logic::tile_swap_guide_data move{static_cast<std::uint32_t>(guide->tile_x()),
+                                                      static_cast<std::uint32_t>(guide->tile_y()), guide->dir()};
+    return lessons.next_step(0, move.to_payload());
 }
 
 // Once the player's move has cleared the way, play goes on.

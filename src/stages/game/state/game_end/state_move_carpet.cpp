@@ -14,6 +14,8 @@
 #include "obj/character/runaway/zizi.h"
 #include "obj/pet/pet_list.h"
 #include "obj/tile/tile.h"
+#include "sound/SoundManager.h"
+#include "sound/sound_enum.h"
 #include "stages/game/effect/tile_effect.h"
 #include "stages/game/game_data.h"
 #include "stages/game/game_end/game_end.h"
@@ -27,6 +29,7 @@
 #include "stages/game/state/game_end/state_end.h"
 #include "stages/game/state/game_end/state_move_fail_hero.h"
 #include "stages/game/state/game_end/state_move_succ_hero.h"
+#include "stages/game/state/tutorial/hand_off.h"
 #include "stages/game/tile/container/container_tiles.h"
 #include "stages/game/tile/help_tile/container_tile_guide.h"
 #include "stages/game/tile/tile_list.h"
@@ -77,7 +80,7 @@ void state_move_carpet::enter(stages::game::stage_field& in_owner) {
     if (0 < star_count(in_owner)) {
         const auto& stages = logic::stage_data::stage_data_manager::getInstance();
         const logic::stage_data::data::stage_data* stage = stages.current_stage();
-        tutorial::logic::tutorial_manager::getInstance().check_start_story_when_world_end(
+        ::tutorial::logic::tutorial_manager::getInstance().check_start_story_when_world_end(
             logic::world::world_manager::getInstance().current_world(), stage ? stage->index() : -1,
             stages.current_stage_lv(), reward_data_ ? &*reward_data_ : nullptr);
     }
@@ -196,6 +199,12 @@ void state_move_carpet::next_stage(stage_field& in_stage) {
     if (!machine) return;
     if (in_stage.game_data().is_trial_stage()) {
         machine->change_state(&state_move_succ_hero::getInstance());
+        return;
+    }
+    // A lesson at the goal goes on from here, over the outgame music.
+    if (::tutorial::logic::tutorial_manager::getInstance().is_playing()) {
+        sound::SoundManager::getInstance().play_bgm(sound::sound_enum::BGM_OUTGAME, 0);
+        stages::game::state::tutorial::pause_and_next_step(in_stage);
         return;
     }
     if (0 == star_count(in_stage)) {

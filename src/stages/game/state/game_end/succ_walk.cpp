@@ -6,6 +6,8 @@
 #include "stages/game/state/game_end/end_walk.h"
 #include "stages/game/state/game_end/reward_mint/state_fall_gift_box.h"
 #include "stages/game/state/game_end/state_stop_hero.h"
+#include "stages/game/state/tutorial/hand_off.h"
+#include "tutorial/logic/tutorial_manager.h"
 
 namespace stages::game::state::game_end {
 
@@ -65,6 +67,11 @@ void succ_walk::move_reward(stage_field& in_stage, double in_distance) const {
 }
 
 void succ_walk::next_state(stage_field& in_stage) const {
+    // A lesson takes the walk's end on itself.
+    if (::tutorial::logic::tutorial_manager::getInstance().is_playing()) {
+        stages::game::state::tutorial::pause_and_next_step(in_stage);
+        return;
+    }
     auto& stop = state_stop_hero::getInstance();
     stop.set_duration(STOP_SECONDS);
     if (auto* machine = in_stage.state_machine()) machine->change_state(&stop);

@@ -12,6 +12,7 @@
 #include "stages/game/scene/ui_scene.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/state_play.h"
+#include "tutorial/logic/tutorial_manager.h"
 
 namespace stages::game::state::ready {
 
@@ -19,6 +20,9 @@ namespace {
 
 // The runaway's normal chase speed.
 constexpr std::uint32_t RUNAWAY_SPEED_NORMAL = 0;
+
+// A lesson that steers the board's moves.
+bool lesson() { return ::tutorial::logic::tutorial_manager::getInstance().is_playing_game_tuto(); }
 
 }  // namespace
 
@@ -39,7 +43,8 @@ void state_start::enter(stages::game::stage_field& in_owner) {
     in_owner.brain().check_start_dash();
     if (auto* results = in_owner.result_scene()) results->clear();
     in_owner.game_data().set_game_start_time(manager.current_date_time());
-    if (auto* board = in_owner.tile_list()) board->add_touch_event();
+    // In a lesson the board takes touches only once the start is over.
+    if (auto* board = in_owner.tile_list(); board && !lesson()) board->add_touch_event();
     sound::SoundManager::getInstance().playEffect(sound::sound_enum::VOICE_START);
 }
 
@@ -51,6 +56,12 @@ void state_start::execute(stages::game::stage_field& in_owner, double in_elapsed
     in_owner.update_boss(in_elapsed);
     total_time_ += in_elapsed;
     if (total_time_ < DURATION) return;
+    if (lesson()) {
+        if (auto* board = in_owner.tile_list()) board->add_touch_event();
+        // The lesson's next step starts the play itself.
+        ::tutorial::logic::tutorial_manager::getInstance().next_step();
+        return;
+    }
     if (auto* machine = in_owner.state_machine())
         machine->change_state(&stages::game::state::state_play::getInstance());
 }

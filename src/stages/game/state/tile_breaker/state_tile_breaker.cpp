@@ -22,6 +22,7 @@
 #include "stages/game/state/util/sweep_support.h"
 #include "stages/game/tile/container/container_tiles.h"
 #include "stages/game/tile/container/special_tiles.h"
+#include "tutorial/logic/tutorial_manager.h"
 
 namespace stages::game::state::tile_breaker {
 
@@ -139,6 +140,8 @@ void state_tile_breaker::exit(stages::game::stage_field& in_owner) {
     in_owner.set_fps(stage_field::FPS_NORMAL);
     if (auto* heroine = in_owner.hero()) heroine->stop_move_zigzag();
     util::resume_run_timers(in_owner);
+    // The lesson waits for the end of the tile breaking.
+    ::tutorial::logic::tutorial_manager::getInstance().next_step();
 }
 
 }  // namespace stages::game::state::tile_breaker

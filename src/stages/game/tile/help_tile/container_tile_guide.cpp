@@ -5,6 +5,7 @@
 #include "stages/game/istage_field.h"
 #include "stages/game/tile/container/container_tiles.h"
 #include "stages/game/tile/util/util_tile_move.h"
+#include "tutorial/logic/tutorial_manager.h"
 
 namespace stages::game::tile::help_tile {
 
@@ -25,7 +26,10 @@ bool container_tile_guide::make(int in_row, const std::vector<obj::wall::guide_d
 
 bool container_tile_guide::make_one(std::uint32_t in_type, logic::tile::tile_index in_tile_index, int in_col,
                                     int in_row) {
-    add(std::make_shared<tile_guide>(in_type, in_tile_index, in_col, in_row));
+    auto made = std::make_shared<tile_guide>(in_type, in_tile_index, in_col, in_row);
+    add(made);
+    // A lesson shows each guide only when the heroine comes near it.
+    if (::tutorial::logic::tutorial_manager::getInstance().is_playing_game_tuto()) made->hide();
     return true;
 }
 

@@ -26,6 +26,8 @@
 #include "stages/game/tile/util/tile_break/util_tile_break.h"
 #include "stages/game/tile/util/util_tile_list_tween.h"
 #include "stages/game/tile/util/util_tile_move.h"
+#include "tutorial/logic/tutorial_enum.h"
+#include "tutorial/logic/tutorial_manager.h"
 
 namespace stages::game::tile::util {
 
@@ -153,6 +155,10 @@ std::shared_ptr<obj::tile::tile> util_tile_list_touch::find_nearest_tile(double 
 
 void util_tile_list_touch::check_start_drag_mode(int in_col, int in_row) {
     if (!prev_select_tile_ || prev_select_tile_time_ < 0) return;
+    // The opening lesson teaches swipes only.
+    if (::tutorial::logic::tutorial_manager::getInstance().is_playing(
+            ::tutorial::logic::tutorial_enum::TYPE_WORLD1_START))
+        return;
     if (game_time() - prev_select_tile_time_ > DOUBLE_TOUCH_INTERVAL) return;
     if (select_tile_ != prev_select_tile_) {
         // The pressed cell counts, not the neighbour a press on an empty or

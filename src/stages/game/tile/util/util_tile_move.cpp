@@ -11,6 +11,7 @@
 #include "stages/game/tile/help_tile/container_tile_guide.h"
 #include "stages/game/tile/tile_list.h"
 #include "stages/game/tile/util/util_tile_list_tween.h"
+#include "tutorial/logic/tutorial_manager.h"
 
 namespace stages::game::tile::util {
 
@@ -22,8 +23,22 @@ bool is_movable(const obj::tile::tile& in_tile) {
 }
 }  // namespace
 
+// A lesson that steers the board allows only the move its step registered;
+// once made, the lesson goes on at once with the row the tile went to.
 bool util_tile_move::move(tile_list& in_board, int in_col, int in_row, int in_to_col, int in_to_row,
                           std::uint32_t in_dir) const {
+    auto& lessons = ::tutorial::logic::tutorial_manager::getInstance();
+    if (!lessons.is_playing_game_tuto()) return move_any(in_board, in_col, in_row, in_to_col, in_to_row, in_dir);
+    if (0 > in_col || 0 > in_row ||
+        !lessons.is_tile_swap_info_right(static_cast<std::uint32_t>(in_col), static_cast<std::uint32_t>(in_row), in_dir))
+        return false;
+    if (!move_any(in_board, in_col, in_row, in_to_col, in_to_row, in_dir)) return false;
+    lessons.next_step(0, rt::payload(in_to_row));
+    return true;
+}
+
+bool util_tile_move::move_any(tile_list& in_board, int in_col, int in_row, int in_to_col, int in_to_row,
+                              std::uint32_t in_dir) const {
     if (MOVE_NONE == in_dir || !in_board.container_tiles()) return false;
     if (NO_CELL == in_col || NO_CELL == in_row) return false;
     if (in_col == in_to_col && in_row == in_to_row) return false;

@@ -24,6 +24,8 @@ public:
     bool move(tile_list& in_board, int in_col, int in_row, int in_to_col, int in_to_row, std::uint32_t in_dir) const;
 
 private:
+    // The move as the board makes it outside a lesson.
+    bool move_any(tile_list& in_board, int in_col, int in_row, int in_to_col, int in_to_row, std::uint32_t in_dir) const;
     bool move_tile_internal(tile_list& in_board, int in_col, int in_row, int in_to_col, int in_to_row) const;
     bool swap_tile(tile_list& in_board, int in_col, int in_row, int in_to_col, int in_to_row) const;
 };

@@ -40,8 +40,10 @@ hud_btm::~hud_btm() = default;
 // A lesson keeps the run in its own hands, and from the end of play on an
 // exit would book a failure over the run's real outcome.
 bool hud_btm::can_pause() const {
-    return owner_ && !owner_->brain().is_run_over_mode() && !tutorial::logic::tutorial_manager::getInstance().is_playing();
+    return can_pause_run() && !tutorial::logic::tutorial_manager::getInstance().is_playing();
 }
+
+bool hud_btm::can_pause_run() const { return owner_ && !owner_->brain().is_run_over_mode(); }
 
 void hud_btm::on_click_pause() {
     if (!can_pause()) return;

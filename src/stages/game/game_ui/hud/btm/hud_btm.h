@@ -27,10 +27,13 @@ public:
     // Pauses and opens the pause popup; its callers decide when it may.
     // A popup that cannot open resumes the run at once.
     bool set_pause();
-    // Whether a pause may be asked now: not from the end of play on (the
-    // goal slide, the end walks, the result...) and not while a tutorial
-    // plays. The back key asks the same as the button.
+    // Whether the pause button may pause now: not from the end of play on
+    // (the goal slide, the end walks, the result...) and not while a
+    // tutorial plays.
     bool can_pause() const;
+    // Whether the back key or leaving the application may pause now: not
+    // from the end of play on; a tutorial does not hold them back.
+    bool can_pause_run() const;
     // Nothing to reset between runs.
     void reset() {}
     void set_visible(bool in_visible) { rt::container::set_visible(in_visible); }

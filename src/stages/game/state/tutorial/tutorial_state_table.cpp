@@ -1,0 +1,60 @@
+#include "stages/game/state/tutorial/tutorial_state_table.h"
+
+#include "stages/game/state/game_end/reward/state_go_to_reward.h"
+#include "stages/game/state/game_end/state_move_succ_hero.h"
+#include "stages/game/state/game_end/state_move_succ_hero_with_reward.h"
+#include "stages/game/state/game_end/state_stop_hero.h"
+#include "stages/game/state/ready/state_ready_run.h"
+#include "stages/game/state/ready/state_ready_survival.h"
+#include "stages/game/state/state_play.h"
+#include "stages/game/state/tutorial/state_tuto.h"
+#include "stages/game/state/tutorial/state_tuto_appear_ghost.h"
+#include "stages/game/state/tutorial/state_tuto_disappear_ghost.h"
+#include "stages/game/state/tutorial/state_tuto_kolu_and_friends_disappear.h"
+#include "stages/game/state/tutorial/state_tuto_kolu_and_friends_question.h"
+#include "stages/game/state/tutorial/state_tuto_kolu_question.h"
+#include "stages/game/state/tutorial/state_tuto_pause.h"
+#include "stages/game/state/tutorial/state_tuto_play.h"
+#include "stages/game/state/tutorial/state_tuto_stop_near_guide.h"
+#include "stages/game/state/tutorial/world1_start/state_tuto_ready_chaser_appear.h"
+#include "stages/game/state/tutorial/world1_start/state_tuto_ready_friends_run_down.h"
+#include "stages/game/state/tutorial/world1_start/state_tuto_ready_friends_run_up_ready.h"
+#include "stages/game/state/tutorial/world1_start/state_tuto_ready_kolu_surprise.h"
+#include "tutorial/logic/tutorial_enum.h"
+
+namespace stages::game::state::tutorial {
+
+stages::game::brain::play_state* state_of_tutorial_number(std::uint32_t in_number) {
+    using E = ::tutorial::logic::tutorial_enum;
+    namespace w1 = world1_start;
+    switch (in_number) {
+        case E::STATE_PLAY: return &state_tuto_play::getInstance();
+        case E::STATE_IDLE: return &state_tuto::getInstance();
+        case E::STATE_PAUSE: return &state_tuto_pause::getInstance();
+        case E::STATE_STOP_NEAR_GUIDE: return &state_tuto_stop_near_guide::getInstance();
+        case E::STATE_WORLD1_START_CHASER_APPEAR: return &w1::state_tuto_ready_chaser_appear::getInstance();
+        case E::STATE_WORLD1_START_KOLU_SURPRISE: return &w1::state_tuto_ready_kolu_surprise::getInstance();
+        case E::STATE_RESULT_MOVE: return &game_end::state_move_succ_hero::getInstance();
+        case E::STATE_RESULT_STOP_HERO: return &game_end::state_stop_hero::getInstance();
+        case E::STATE_START_RUN: return &ready::state_ready_run::getInstance();
+        case E::STATE_RESULT_MOVE_WITH_REWARD: return &game_end::state_move_succ_hero_with_reward::getInstance();
+        case E::STATE_RESULT_GO_TO_REWARD: return &game_end::reward::state_go_to_reward::getInstance();
+        case E::STATE_APPEAR_GHOST: return &state_tuto_appear_ghost::getInstance();
+        case E::STATE_DISAPPEAR_GHOST: return &state_tuto_disappear_ghost::getInstance();
+        case E::STATE_KOLU_QUESTION: return &state_tuto_kolu_question::getInstance();
+        case E::STATE_PLAY_GAME: return &state_play::getInstance();
+        case E::STATE_KOLU_AND_FRIENDS_QUESTION: return &state_tuto_kolu_and_friends_question::getInstance();
+        case E::STATE_KOLU_AND_FRIENDS_HIDE: return &state_tuto_kolu_and_friends_disappear::getInstance();
+        case E::STATE_SURVIVAL_SHOW_READY_UI: {
+            // The survival lobby rather than its start info.
+            auto& lobby = ready::state_ready_survival::getInstance();
+            lobby.set_need_show_start_popup(false);
+            return &lobby;
+        }
+        case E::STATE_WORLD1_START_FRIENDS_RUN_DOWN: return &w1::state_tuto_ready_friends_run_down::getInstance();
+        case E::STATE_WORLD1_START_FRIENDS_RUN_UP: return &w1::state_tuto_ready_friends_run_up_ready::getInstance();
+        default: return nullptr;
+    }
+}
+
+}  // namespace stages::game::state::tutorial
