@@ -5,6 +5,8 @@
 #include <map>
 #include <utility>
 
+#include "common_lib/layer/gpu/layer_manager.h"
+#include "common_lib/layer/layer_enum.h"
 #include "common_lib/owner/owners.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
@@ -17,6 +19,8 @@
 #include "logic/world/info/world_info_manager.h"
 #include "runtime/core/loop.h"
 #include "tutorial/logic/tutorial_enum.h"
+#include "tutorial/ui/gpu_mask.h"
+#include "tutorial/ui/tutorial.h"
 
 namespace tutorial::logic {
 
@@ -84,8 +88,18 @@ tutorial_manager& tutorial_manager::getInstance() {
         [] { return std::make_unique<tutorial_manager>(guard{}); });
 }
 
-// A player who leaves mid-lesson takes the lesson along; nothing is told.
-tutorial_manager::~tutorial_manager() = default;
+// A player who leaves mid-lesson takes the lesson along; nothing is told,
+// but the overlay and the mask leave the screen with it.
+tutorial_manager::~tutorial_manager() {
+    if (tutorial_) {
+        tutorial_->clear();
+        tutorial_->remove_from_parent();
+    }
+    if (gpu_mask_) {
+        gpu_mask_->clear();
+        gpu_mask_->remove_from_parent();
+    }
+}
 
 void tutorial_manager::add_script(std::uint32_t in_type, script_factory in_factory) {
     scripts()[in_type] = std::move(in_factory);
@@ -93,34 +107,63 @@ void tutorial_manager::add_script(std::uint32_t in_type, script_factory in_facto
 
 bool tutorial_manager::has_script(std::uint32_t in_type) { return scripts().contains(in_type); }
 
+std::unique_ptr<type::type_abstract> tutorial_manager::make_script(std::uint32_t in_type, ui::tutorial& in_tutorial) {
+    const auto found = scripts().find(in_type);
+    if (scripts().end() == found || !found->second) return nullptr;
+    return found->second(in_tutorial);
+}
+
+type::type_abstract* tutorial_manager::script() const { return tutorial_ ? tutorial_->script() : nullptr; }
+
+bool tutorial_manager::make_overlay() {
+    const auto& layers = common_lib::layer::gpu::layer_manager::getInstance();
+    using common_lib::layer::layer_enum;
+    if (!layers->get_layer(layer_enum::LAYER_TUTORIAL) || !layers->get_layer(layer_enum::LAYER_TUTORIAL_MASK))
+        return false;
+    gpu_mask_ = std::make_shared<ui::gpu_mask>();
+    layers->add_obj(layer_enum::LAYER_TUTORIAL_MASK, gpu_mask_);
+    gpu_mask_->init();
+    tutorial_ = std::make_shared<ui::tutorial>(*this, *gpu_mask_);
+    tutorial_->hide();
+    layers->add_obj(layer_enum::LAYER_TUTORIAL, tutorial_);
+    return true;
+}
+
 bool tutorial_manager::start(std::uint32_t in_type, rt::payload in_info) {
     if (E::TYPE_NONE == in_type || is_playing()) return false;
     // A type without a script would block the screen with nothing to show.
-    const auto found = scripts().find(in_type);
-    if (scripts().end() == found || !found->second) return false;
-    std::unique_ptr<type::type_abstract> made = found->second();
-    if (!made) return false;
-    made->set_info(std::move(in_info));
-    script_ = std::move(made);
+    if (!has_script(in_type)) return false;
+    if (!tutorial_ && !make_overlay()) return false;
+    if (!tutorial_->init_type(in_type, std::move(in_info))) {
+        drop_overlay();
+        return false;
+    }
     current_type_ = in_type;
+    current_step_ = 0;
+    tutorial_->init();
+    // The atlas may have failed at once and ended the lesson already.
+    if (!is_playing()) return true;
     return show(0);
 }
 
 bool tutorial_manager::show(std::uint32_t in_step, rt::payload in_data) {
     if (!is_playing()) return false;
     current_step_ = in_step;
+    // The overlay may end the lesson inside the step: keep the mask.
+    const std::shared_ptr<ui::gpu_mask> mask = gpu_mask_;
     show_now(in_step, in_data);
+    mask->show();
     return true;
 }
 
 void tutorial_manager::show_now(std::uint32_t in_step, const rt::payload& in_data) {
-    if (script_) script_->set_step(in_step, in_data);
+    if (tutorial_) tutorial_->show(in_step, in_data);
 }
 
 bool tutorial_manager::next_step(double in_delay_ms, rt::payload in_data) {
     if (!is_playing()) return false;
     ++current_step_;
-    if (!script_->is_playing(current_step_)) return end();
+    if (!tutorial_->is_playing(current_step_)) return end();
     if (0 >= in_delay_ms) {
         show_now(current_step_, in_data);
         return true;
@@ -135,18 +178,33 @@ bool tutorial_manager::next_step(double in_delay_ms, rt::payload in_data) {
 }
 
 bool tutorial_manager::end() {
-    if (!script_) return false;
+    if (!tutorial_) return false;
     current_type_ = 0;
     current_step_ = 0;
     // What belongs to this lesson goes before anyone hears of its end, so a
     // listener that starts the next one starts it clean.
-    std::unique_ptr<type::type_abstract> ended = std::move(script_);
     step_timers_.clear();
     tile_swap_info_vec_.reset();
     tile_highlight_info_.reset();
+    drop_overlay();
     ::logic::game::game_bus::dispatch_event(::logic::game::game_enum::EVENT_TOTURIAL_END);
-    ended->clear();
     return true;
+}
+
+void tutorial_manager::drop_overlay() {
+    std::shared_ptr<ui::tutorial> overlay = std::move(tutorial_);
+    std::shared_ptr<ui::gpu_mask> mask = std::move(gpu_mask_);
+    if (overlay) {
+        overlay->clear();
+        overlay->remove_from_parent();
+    }
+    if (mask) {
+        mask->clear();
+        mask->remove_from_parent();
+    }
+    // The lesson often ends inside one of its own steps, or in a touch on
+    // the mask: what runs them is freed once that call is over.
+    rt::loop::current().post([overlay = std::move(overlay), mask = std::move(mask)] {});
 }
 
 void tutorial_manager::dispatch_state_change_event(std::uint32_t in_state) {
@@ -159,7 +217,7 @@ rt::subscription tutorial_manager::listen_state_change(
 }
 
 bool tutorial_manager::is_playing(std::uint32_t in_type) const {
-    if (E::TYPE_NONE == current_type_ || !script_) return false;
+    if (E::TYPE_NONE == current_type_ || !tutorial_) return false;
     return E::TYPE_NONE == in_type || current_type_ == in_type;
 }
 

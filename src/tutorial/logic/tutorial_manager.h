@@ -7,8 +7,10 @@
 // story's own script sets it in its last step. The running tutorial is
 // never stored, so after a restart the trigger decides again.
 //
-// A type starts only when a script was given for it; the scripts give
-// themselves when the program starts (add_script).
+// While a tutorial runs, its overlay lies on the tutorial layer and its
+// touch mask just below it; both go when it ends. A type starts only when
+// a script was given for it; the scripts give themselves when the program
+// starts (add_script).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,6 +27,11 @@ namespace logic::reward {
 class reward_data;
 }
 
+namespace tutorial::ui {
+class tutorial;
+class gpu_mask;
+}  // namespace tutorial::ui
+
 namespace tutorial::logic {
 
 class tutorial_manager : public rt::event_dispatcher, public ::logic::help::itutorial_manager {
@@ -33,7 +40,8 @@ class tutorial_manager : public rt::event_dispatcher, public ::logic::help::itut
 public:
     static constexpr const char* EVENT_CHANGE_TUTORIAL_STATE = "event_change_tuto_state";
 
-    using script_factory = std::function<std::unique_ptr<type::type_abstract>()>;
+    // Makes the script of a type on the overlay that runs it.
+    using script_factory = std::function<std::unique_ptr<type::type_abstract>(ui::tutorial&)>;
 
     explicit tutorial_manager(guard) {}
     ~tutorial_manager() override;
@@ -43,6 +51,8 @@ public:
     // The script of a type, given once when the program starts.
     static void add_script(std::uint32_t in_type, script_factory in_factory);
     static bool has_script(std::uint32_t in_type);
+    // The script of the type on that overlay; null for a type without one.
+    static std::unique_ptr<type::type_abstract> make_script(std::uint32_t in_type, ui::tutorial& in_tutorial);
 
     // False for type 0, for a type without a script and while a tutorial
     // runs; otherwise the type runs from step 0.
@@ -65,7 +75,10 @@ public:
     std::uint32_t current_type() const override { return current_type_; }
     std::uint32_t current_step() const override { return current_step_; }
     // The running script; null while none runs.
-    type::type_abstract* script() const { return script_.get(); }
+    type::type_abstract* script() const;
+    // The overlay and the mask of the running tutorial; null while none runs.
+    ui::tutorial* tutorial() const { return tutorial_.get(); }
+    ui::gpu_mask* gpu_mask() const { return gpu_mask_.get(); }
 
     void set_swap_info(const std::vector<tile_swap_guide_data>& in_guides);
     void reset_swap_info();
@@ -86,8 +99,13 @@ private:
     // Starts the story of a help type unless its flag is set.
     bool start_story(std::uint32_t in_help_type);
     void show_now(std::uint32_t in_step, const rt::payload& in_data);
+    // Builds the overlay and the mask on their layers; false without them.
+    bool make_overlay();
+    // Clears the overlay and the mask and takes them off the screen.
+    void drop_overlay();
 
-    std::unique_ptr<type::type_abstract> script_;
+    std::shared_ptr<ui::tutorial> tutorial_;
+    std::shared_ptr<ui::gpu_mask> gpu_mask_;
     std::optional<std::vector<tile_swap_guide_data>> tile_swap_info_vec_;
     std::optional<std::pair<std::uint32_t, std::int32_t>> tile_highlight_info_;
     std::uint32_t current_type_ = 0;

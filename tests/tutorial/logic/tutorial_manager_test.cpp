@@ -15,7 +15,7 @@
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/world/data/world_data.h"
 #include "logic/world/info/world_info_manager.h"
-#include "support/app/stepped_app.h"
+#include "../tutorial_fixture.h"
 #include "tutorial/logic/tutorial_entries.h"
 #include "tutorial/logic/tutorial_enum.h"
 
@@ -29,8 +29,9 @@ using tutorial::logic::tutorial_manager;
 
 // Every step it is shown, in order; it knows its steps 0 .. count - 1.
 struct recorded_script : tutorial::logic::type::type_abstract {
-    recorded_script(std::uint32_t in_type, std::uint32_t in_count, std::vector<std::uint32_t>* in_shown)
-        : type_abstract(in_type, in_count), shown(in_shown) {}
+    recorded_script(std::uint32_t in_type, tutorial::ui::tutorial& in_tutorial, std::uint32_t in_count,
+                    std::vector<std::uint32_t>* in_shown)
+        : type_abstract(in_type, in_tutorial, in_count), shown(in_shown) {}
     bool set_step(std::uint32_t in_step, const rt::payload&) override {
         if (!is_playing(in_step)) return false;
         shown->push_back(in_step);
@@ -39,13 +40,13 @@ struct recorded_script : tutorial::logic::type::type_abstract {
     std::vector<std::uint32_t>* shown;
 };
 
-class tutorial_manager_test : public ::testing::Test {
+class tutorial_manager_test : public tutorial_test::tutorial_fixture {
 protected:
     void SetUp() override {
-        tutorial::logic::tutorial_entries::install();
+        tutorial_fixture::SetUp();
         for (std::uint32_t type : {1u, 2u, 3u, 5u, 7u, 8u, 11u, 12u, 13u, 14u, 47u, 18u})
-            tutorial_manager::add_script(type, [this, type] {
-                return std::make_unique<recorded_script>(type, 5, &shown_);
+            tutorial_manager::add_script(type, [this, type](tutorial::ui::tutorial& in_tutorial) {
+                return std::make_unique<recorded_script>(type, in_tutorial, 5, &shown_);
             });
         end_listener_ = logic::game::game_bus::getInstance().add_listener(
             logic::game::game_enum::EVENT_TOTURIAL_END, [this](rt::event&) {
@@ -60,12 +61,10 @@ protected:
         logic::world::info::world_info_manager::getInstance().get_data(0)->set_level(1);
     }
 
-    static tutorial_manager& mgr() { return tutorial_manager::getInstance(); }
     static void set_world_level(std::int32_t in_level) {
         logic::world::info::world_info_manager::getInstance().get_data(0)->set_level(in_level);
     }
 
-    kolu_test::stepped_app app_;
     logic::world::data::world_data world_;
     std::vector<std::uint32_t> shown_;
     rt::subscription end_listener_;
@@ -81,6 +80,7 @@ TEST_F(tutorial_manager_test, starts_one_tutorial_at_a_time_and_only_types_with_
     rt::payload info;
     info.set("item_index", 9);
     ASSERT_TRUE(mgr().start(tutorial_enum::TYPE_ITEM_GUIDE, info));
+    ASSERT_TRUE(loaded());
     EXPECT_TRUE(mgr().is_playing());
     EXPECT_TRUE(mgr().is_playing(tutorial_enum::TYPE_ITEM_GUIDE));
     EXPECT_FALSE(mgr().is_playing(tutorial_enum::TYPE_DRAG_MODE));
@@ -98,6 +98,7 @@ TEST_F(tutorial_manager_test, starts_one_tutorial_at_a_time_and_only_types_with_
 
 TEST_F(tutorial_manager_test, next_step_past_the_last_step_ends_and_end_sets_no_flag) {
     ASSERT_TRUE(mgr().start(tutorial_enum::TYPE_WORLD1_END));
+    ASSERT_TRUE(loaded());
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(mgr().next_step());
     EXPECT_EQ(mgr().current_step(), 4u);
     EXPECT_TRUE(mgr().next_step()) << "the end's own answer";
@@ -113,21 +114,24 @@ TEST_F(tutorial_manager_test, next_step_past_the_last_step_ends_and_end_sets_no_
 
 TEST_F(tutorial_manager_test, a_delayed_step_dies_with_its_tutorial) {
     ASSERT_TRUE(mgr().start(tutorial_enum::TYPE_WORLD1_END));
+    ASSERT_TRUE(loaded());
     EXPECT_TRUE(mgr().next_step(500));
-    app_.step_ms(400);
+    phone_.step_ms(400);
     EXPECT_EQ(shown_, std::vector<std::uint32_t>{0});
-    app_.step_ms(200);
+    phone_.step_ms(200);
     EXPECT_EQ(shown_, (std::vector<std::uint32_t>{0, 1}));
 
     EXPECT_TRUE(mgr().next_step(500));
     EXPECT_TRUE(mgr().end());
     ASSERT_TRUE(mgr().start(tutorial_enum::TYPE_WORLD1_END));
-    app_.step_ms(1000);
+    ASSERT_TRUE(loaded());
+    phone_.step_ms(1000);
     EXPECT_EQ(shown_, (std::vector<std::uint32_t>{0, 1, 0})) << "the old lesson's step never reaches the new one";
 }
 
 TEST_F(tutorial_manager_test, show_jumps_and_an_unknown_step_leaves_the_tutorial_running) {
     ASSERT_TRUE(mgr().start(tutorial_enum::TYPE_CARD_SHOP));
+    ASSERT_TRUE(loaded());
     EXPECT_TRUE(mgr().show(3));
     EXPECT_TRUE(mgr().show(7));
     EXPECT_EQ(shown_, (std::vector<std::uint32_t>{0, 3}));
@@ -212,6 +216,7 @@ TEST_F(tutorial_manager_test, the_world_map_tells_a_world_start_story_once) {
 // (or the next player) finds it gone, and the trigger tells it from the top.
 TEST_F(tutorial_manager_test, a_story_cut_short_starts_again_from_its_first_step) {
     ASSERT_TRUE(mgr().check_start_story_when_world_start(&world_, 10, 1));
+    ASSERT_TRUE(loaded());
     mgr().next_step();
     mgr().next_step();
     common_lib::owner::end_account();
@@ -219,6 +224,7 @@ TEST_F(tutorial_manager_test, a_story_cut_short_starts_again_from_its_first_step
     set_world_level(1);
     shown_.clear();
     ASSERT_TRUE(mgr().check_start_story_when_world_start(&world_, 10, 1));
+    ASSERT_TRUE(loaded());
     EXPECT_EQ(shown_, std::vector<std::uint32_t>{0});
 }
 

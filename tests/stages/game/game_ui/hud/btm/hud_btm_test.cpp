@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "common_lib/layer/gpu/layer_manager.h"
 #include "runtime/display/asset_registry.h"
 #include "runtime/io/file_roots.h"
 #include "support/app/stepped_app.h"
@@ -73,11 +74,15 @@ TEST_F(hud_btm_test, a_pause_the_popup_refuses_resumes_at_once) {
 // A lesson keeps the run in its hands: no pause from the button or the back key.
 TEST_F(hud_btm_test, no_pause_while_a_lesson_runs) {
     struct silent_script : tutorial::logic::type::type_abstract {
-        silent_script() : type_abstract(2, 3) {}
+        explicit silent_script(tutorial::ui::tutorial& in_tutorial) : type_abstract(2, in_tutorial, 3) {}
         bool set_step(std::uint32_t, const rt::payload&) override { return true; }
     };
+    // The lesson's overlay and mask need the layers to lie on.
+    common_lib::layer::gpu::layer_manager::getInstance()->init_layer();
     auto& lessons = tutorial::logic::tutorial_manager::getInstance();
-    tutorial::logic::tutorial_manager::add_script(2, [] { return std::make_unique<silent_script>(); });
+    tutorial::logic::tutorial_manager::add_script(2, [](tutorial::ui::tutorial& in_tutorial) {
+        return std::make_unique<silent_script>(in_tutorial);
+    });
     ASSERT_TRUE(lessons.start(2));
     bar_->show();
     EXPECT_FALSE(bar_->can_pause());
