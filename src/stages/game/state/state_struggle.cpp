@@ -161,9 +161,11 @@ bool state_struggle::start_item_guide(stage_field& in_stage) {
     // this struggle goes on without a guide.
     help_guide_item_index_ = ITEM_NONE;
     help_guide_item_location_index_ = 0;
-    if (!tutorial::logic::tutorial_manager::getInstance().start(tutorial::logic::tutorial_enum::TYPE_ITEM_GUIDE,
-                                                                std::move(info)))
-        return false;
+    auto& lessons = tutorial::logic::tutorial_manager::getInstance();
+    lessons.start(tutorial::logic::tutorial_enum::TYPE_ITEM_GUIDE, std::move(info));
+    // A guide whose pictures could not be read has ended already: nothing
+    // was shown, so nothing holds the run and the booster is not introduced.
+    if (!lessons.is_playing(tutorial::logic::tutorial_enum::TYPE_ITEM_GUIDE)) return false;
     // A booster from the stock is introduced once; one picked up on the board
     // is shown again in every struggle until used.
     if (!is_free)

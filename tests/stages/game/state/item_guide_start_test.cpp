@@ -1,9 +1,8 @@
-// The struggle's side of the item guide on the real game screen: which
-// booster of the item bar it chooses, the second in which it starts the
-// guide, the pause it holds until the booster is used, and the refusals (a
-// short struggle, another lesson running). A stand-in script takes the
-// guide's place and, as the guide does, ends and resumes the run on its
-// second step.
+// The item guide in a real run: which booster of the item bar the
+// struggle chooses, the second in which the guide starts, the half dark
+// screen with only the booster's slot open and the run held until the
+// booster is used or its first-use help closed, and the refusals (a short
+// struggle, another lesson running).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "common_lib/layer/gpu/layer_manager.h"
+#include "common_lib/layer/layer_enum.h"
+#include "loading/loading_manager.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/help/help_enum.h"
@@ -29,6 +31,11 @@
 #include "tutorial/logic/tutorial_enum.h"
 #include "tutorial/logic/tutorial_manager.h"
 #include "tutorial/logic/type/type_abstract.h"
+#include "tutorial/ui/tools/item_guide.h"
+#include "tutorial/ui/tutorial.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/help_item_first/help_item_first.h"
 #include "ui/util/gpu/button.h"
 
 namespace {
@@ -38,33 +45,12 @@ using logic::item::item_enum;
 using stages::game::state::state_struggle;
 using tutorial::logic::tutorial_enum;
 using tutorial::logic::tutorial_manager;
-
-// What the stand-in saw: the start record and the steps shown.
-struct guide_log {
-    rt::payload info;
-    std::vector<std::uint32_t> steps;
-};
-
-class stand_in_guide : public tutorial::logic::type::type_abstract {
-public:
-    explicit stand_in_guide(guide_log& in_log) : type_abstract(tutorial_enum::TYPE_ITEM_GUIDE, 2), log_(in_log) {}
-    bool set_step(std::uint32_t in_step, const rt::payload&) override {
-        if (0 == in_step) log_.info = info();
-        log_.steps.push_back(in_step);
-        if (1 == in_step) {
-            tutorial_manager::getInstance().end();
-            logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_RESUME);
-        }
-        return true;
-    }
-
-private:
-    guide_log& log_;
-};
+using ui::popups::help_item_first::help_item_first;
 
 class silent_lesson : public tutorial::logic::type::type_abstract {
 public:
-    silent_lesson() : type_abstract(tutorial_enum::TYPE_WORLD1_START, 3) {}
+    explicit silent_lesson(tutorial::ui::tutorial& in_tutorial)
+        : type_abstract(tutorial_enum::TYPE_WORLD1_START, in_tutorial, 3) {}
     bool set_step(std::uint32_t, const rt::payload&) override { return true; }
 };
 
@@ -77,9 +63,10 @@ protected:
         auto& helps = logic::help::help_manager::getInstance();
         helps.push_data(help_enum::TYPE_BLOCK_TILE, false, false);
         helps.push_data(help_enum::TYPE_BLOCK_WALL, false, false);
-        tutorial_manager::add_script(tutorial_enum::TYPE_ITEM_GUIDE,
-                                     [this] { return std::make_unique<stand_in_guide>(log_); });
-        tutorial_manager::add_script(tutorial_enum::TYPE_WORLD1_START, [] { return std::make_unique<silent_lesson>(); });
+        help_item_first::install();
+        tutorial_manager::add_script(tutorial_enum::TYPE_WORLD1_START, [](tutorial::ui::tutorial& in_tutorial) {
+            return std::make_unique<silent_lesson>(in_tutorial);
+        });
     }
 
     // A booster taken along from the player's stock.
@@ -100,22 +87,40 @@ protected:
     static std::shared_ptr<obj::item::item_active> slot(std::size_t in_slot) {
         return std::dynamic_pointer_cast<obj::item::item_active>(screen()->item_group()->data().at(in_slot));
     }
-    void tap(const std::shared_ptr<obj::item::item_active>& in_item) {
+    // Frames until the run is paused, at most that many; whether it is.
+    bool until_paused(int in_frames) { return frames_until([] { return paused(); }, in_frames); }
+    // What the guide was started with.
+    static const rt::payload& guide_info() { return lessons().script()->info(); }
+    // Frames until the guide's pictures are in, then until what its step
+    // opens has settled.
+    bool guide_shown() {
+        const bool in = frames_until([] {
+            const auto& circle = loading::loading_manager::getInstance().circle();
+            return lessons().tutorial() && lessons().tutorial()->is_loaded() && !(circle && circle->blocking());
+        });
+        frames(30);
+        return in;
+    }
+    static std::shared_ptr<help_item_first> help_popup() {
+        const auto holder = common_lib::layer::gpu::layer_manager::getInstance()->get_layer(
+            common_lib::layer::layer_enum::LAYER_HELP);
+        for (int i = holder->num_children() - 1; i >= 0; --i)
+            if (auto popup = std::dynamic_pointer_cast<help_item_first>(holder->child_at(i))) return popup;
+        return nullptr;
+    }
+    // Presses and releases the middle of the object, a frame apart.
+    void tap(const std::shared_ptr<rt::display_object>& in_object) {
         auto& app = phone_.app().app();
-        const rt::rect box = in_item->btn()->bounds_in(app.get_stage().get());
+        const rt::rect box = in_object->bounds_in(app.get_stage().get());
         app.pointer_down(box.x + box.width / 2, box.y + box.height / 2);
         phone_.frame();
         app.pointer_up(box.x + box.width / 2, box.y + box.height / 2);
         phone_.frame();
     }
-    // Frames until the run is paused, at most that many; whether it is.
-    bool until_paused(int in_frames) { return frames_until([] { return paused(); }, in_frames); }
-
-    guide_log log_;
 };
 
-// Slot order is the item table's order: time stop (centre), firework
-// (left), bridge (right).
+// The item bar fills its slots (centre, left, right) in the item table's
+// order: time stop, firework, bridge.
 struct choice_case {
     const char* name;
     std::vector<std::uint32_t> from_stock;
@@ -170,13 +175,15 @@ TEST_F(item_guide_start_test, a_second_of_struggle_starts_the_guide_and_it_holds
     EXPECT_FALSE(paused());
     ASSERT_TRUE(until_paused(10));
     ASSERT_TRUE(guiding());
-    EXPECT_TRUE(paused());
-    EXPECT_EQ(item_enum::ITEM_BRIDGE, log_.info["item_index"].as_uint());
-    EXPECT_EQ(1u, log_.info["location_index"].as_uint());
-    EXPECT_TRUE(log_.info["is_free"].as_bool());
+    EXPECT_EQ(item_enum::ITEM_BRIDGE, guide_info()["item_index"].as_uint());
+    EXPECT_EQ(1u, guide_info()["location_index"].as_uint());
+    EXPECT_TRUE(guide_info()["is_free"].as_bool());
     EXPECT_EQ(state_struggle::ITEM_NONE, state_struggle::getInstance().help_guide_item_index()) << "one try";
     EXPECT_FALSE(logic::help::help_manager::getInstance().is_exist(help_enum::TYPE_ITEM_FIRST_BRIDGE))
         << "a free booster is shown again in the next struggle";
+    ASSERT_TRUE(guide_shown());
+    EXPECT_TRUE(lessons().tutorial()->item_guide()->visible());
+    EXPECT_FALSE(help_popup()) << "a free booster needs no help";
 
     // Nothing but the guide lets go of the run.
     screen()->set_is_pause(false);
@@ -184,29 +191,42 @@ TEST_F(item_guide_start_test, a_second_of_struggle_starts_the_guide_and_it_holds
     EXPECT_TRUE(paused());
     frames(240);
     EXPECT_EQ(&state_struggle::getInstance(), current()) << "the countdown waits";
+    // The dark part of the screen takes the tap on the other slot.
+    tap(slot(0)->btn());
+    EXPECT_FALSE(slot(0)->did_used());
+    EXPECT_TRUE(guiding());
 
-    // Using the guided booster ends the guide and the run goes on.
-    tap(slot(1));
+    // The guided booster, used through its open slot, ends the guide and the run goes on.
+    tap(slot(1)->btn());
     EXPECT_TRUE(slot(1)->did_used());
-    EXPECT_EQ((std::vector<std::uint32_t>{0, 1}), log_.steps);
     EXPECT_FALSE(lessons().is_playing());
     EXPECT_FALSE(paused());
     EXPECT_NE(&state_struggle::getInstance(), current()) << "the bridge takes her on";
+    frames(2);
+    EXPECT_EQ(nullptr, lessons().gpu_mask()) << "nothing of the guide is left";
 }
 
-TEST_F(item_guide_start_test, a_stock_booster_is_introduced_once_as_its_guide_starts) {
+TEST_F(item_guide_start_test, a_stock_booster_is_introduced_once_and_closing_its_help_resumes_the_run) {
     take_along(item_enum::ITEM_FIREWORK);
     ASSERT_NO_FATAL_FAILURE(struggle());
     ASSERT_TRUE(until_paused(70));
     ASSERT_TRUE(guiding());
-    EXPECT_FALSE(log_.info["is_free"].as_bool());
-    EXPECT_EQ(item_enum::ITEM_FIREWORK, log_.info["item_index"].as_uint());
-    EXPECT_EQ(0u, log_.info["location_index"].as_uint());
+    EXPECT_FALSE(guide_info()["is_free"].as_bool());
+    EXPECT_EQ(item_enum::ITEM_FIREWORK, guide_info()["item_index"].as_uint());
+    EXPECT_EQ(0u, guide_info()["location_index"].as_uint());
     EXPECT_TRUE(logic::help::help_manager::getInstance().is_exist(help_enum::TYPE_ITEM_FIRST_FIREWORK));
-    // Closing its help instead of using it also resumes the run.
-    EXPECT_TRUE(lessons().next_step());
+    ASSERT_TRUE(guide_shown());
+    ASSERT_TRUE(frames_until([] { return help_popup() && help_popup()->picture(); }));
+    EXPECT_EQ(item_enum::ITEM_FIREWORK, help_popup()->item_index());
+    shoot("tuto_item_guide.png");
+    // Closing its help without using the booster also resumes the run.
+    tap(help_popup()->close_button());
+    EXPECT_FALSE(lessons().is_playing());
     EXPECT_FALSE(paused());
     EXPECT_FALSE(slot(0)->did_used());
+    frames(40);
+    EXPECT_FALSE(help_popup()) << "gone once hidden";
+    EXPECT_EQ(&state_struggle::getInstance(), current()) << "the struggle goes on";
 }
 
 TEST_F(item_guide_start_test, a_struggle_shorter_than_a_second_shows_no_guide) {
@@ -245,7 +265,7 @@ TEST_F(item_guide_start_test, another_lesson_running_refuses_the_guide_for_the_w
     lessons().end();
     frames(10);
     EXPECT_FALSE(lessons().is_playing());
-    EXPECT_TRUE(log_.steps.empty());
+    EXPECT_FALSE(paused());
 }
 
 }  // namespace
