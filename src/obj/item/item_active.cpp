@@ -9,6 +9,8 @@
 #include "logic/item/item_info_manager.h"
 #include "logic/item/item_manager.h"
 #include "stages/game/ibrain.h"
+#include "tutorial/logic/tutorial_enum.h"
+#include "tutorial/logic/tutorial_manager.h"
 #include "ui/tween/tween_scale_repeat.h"
 #include "ui/util/gpu/button.h"
 #include "ui/util/gpu/util.h"
@@ -77,6 +79,14 @@ bool item_active::is_enable_state() {
 
 void item_active::on_click() {
     if (!item_base::use_item() || !is_enable_state()) return;
+    use();
+    // The item guide waits on this press; it resumes the run whether or
+    // not the item could be spent, so the run never stays held.
+    auto& lessons = tutorial::logic::tutorial_manager::getInstance();
+    if (lessons.is_playing(tutorial::logic::tutorial_enum::TYPE_ITEM_GUIDE)) lessons.next_step();
+}
+
+void item_active::use() {
     const bool was_free = item_info_manager::getInstance().is_free(type());
     // The game screen applies the item on "use_item", inside this call.
     if (!item_manager::getInstance().use_item(type())) return;

@@ -1,7 +1,8 @@
 #pragma once
 // A booster item the player taps during a run (time stop, firework,
 // bridge): a card button with the item's picture on it, which pulses while
-// the heroine struggles. A tap uses the item when the run allows it.
+// the heroine struggles. A tap uses the item when the run allows it, and
+// moves the item guide on while it points here.
 #include <cstdint>
 #include <memory>
 
@@ -48,6 +49,8 @@ public:
 
 private:
     void on_click();
+    // Spends the item in the run; nothing when the item logic refuses.
+    void use();
 
     stages::game::ibrain& brain_;
     std::shared_ptr<ui::util::gpu::button> btn_;

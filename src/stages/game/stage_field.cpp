@@ -34,6 +34,8 @@
 #include "stages/game/scene/scene.h"
 #include "stages/game/scene/ui_scene.h"
 #include "stages/game/tile/util/util_tile_list_touch.h"
+#include "tutorial/logic/tutorial_enum.h"
+#include "tutorial/logic/tutorial_manager.h"
 #include "ui/gpu/decoration.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -143,9 +145,13 @@ bool stage_field::set_fps(double in_fps) {
     return true;
 }
 
-// The item guide's tutorial is not in the game: nothing holds the pause.
+// The item guide holds the run still until the player uses the booster or
+// closes its help; it ends itself before it resumes the run.
 void stage_field::set_is_pause(bool in_pause) {
     if (!brain_) return;
+    if (!in_pause &&
+        tutorial::logic::tutorial_manager::getInstance().is_playing(tutorial::logic::tutorial_enum::TYPE_ITEM_GUIDE))
+        return;
     game_data().set_is_pause(in_pause);
     if (tile_list_ && tile_list_->util_tile_list_touch()) tile_list_->util_tile_list_touch()->reset();
     fever::fever_gauge* gauge = fever_gauge();

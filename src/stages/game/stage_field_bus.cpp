@@ -190,7 +190,8 @@ void stage_field::on_deactivate() {
     pause_by_hud();
 }
 
-// No tutorial runs in this game, so none holds the pause.
+// A closed help popup or the item guide's end; the pause itself refuses
+// while the item guide still runs.
 void stage_field::on_resume() {
     if (brain_) set_is_pause(false);
 }

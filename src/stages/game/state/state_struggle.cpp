@@ -8,6 +8,9 @@
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/help/help_enum.h"
+#include "logic/help/help_manager.h"
+#include "logic/item/item_info_manager.h"
+#include "obj/item/item_base.h"
 #include "logic/tile/tile_info_manager.h"
 #include "obj/character/hero/hero.h"
 #include "sound/SoundManager.h"
@@ -23,6 +26,8 @@
 #include "stages/game/state/state_shield.h"
 #include "stages/game/state/util/util_state.h"
 #include "stages/game/tile/tile_list.h"
+#include "tutorial/logic/tutorial_enum.h"
+#include "tutorial/logic/tutorial_manager.h"
 #include "ui/figure/figure_enum.h"
 
 namespace stages::game::state {
@@ -67,6 +72,7 @@ void state_struggle::enter(stages::game::stage_field& in_owner) {
         in_owner.check_show_help_popup(logic::help::help_enum::TYPE_BLOCK_WALL, false);
     // Add-time cards and the random box lengthen it once they exist.
     duration_ = DURATION;
+    choose_guide_item(in_owner);
     sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_KOLU_BLOCK);
 }
 
@@ -94,6 +100,7 @@ void state_struggle::execute(stages::game::stage_field& in_owner, double in_elap
     total_time_ += in_elapsed;
     const int second = static_cast<int>(std::floor(total_time_));
     if (second != current_int_time_) announce(in_owner, second);
+    if (ITEM_GUIDE_SECOND == second && start_item_guide(in_owner)) return;
     if (total_time_ < duration_) return;
     auto* hero = in_owner.hero();
     if (hero && hero->use_shield()) {
@@ -120,6 +127,53 @@ void state_struggle::announce(stage_field& in_stage, int in_second) {
         manager.dispatch_event(logic::game::game_enum::EVENT_VIBRATE, VIBRATE_LAST_MS);
     else if (!enums::is_ios())
         manager.dispatch_event(logic::game::game_enum::EVENT_VIBRATE, VIBRATE_SECOND_MS);
+}
+
+void state_struggle::choose_guide_item(stage_field& in_stage) {
+    help_guide_item_index_ = ITEM_NONE;
+    help_guide_item_location_index_ = 0;
+    auto* items = in_stage.item_group();
+    if (!items) return;
+    auto& table = logic::item::item_info_manager::getInstance();
+    const auto& helps = logic::help::help_manager::getInstance();
+    const auto& slots = items->data();
+    for (std::size_t slot = 0; slot < slots.size() && slot < game_ui::item::item_group::SLOT_COUNT; ++slot) {
+        const auto& item = slots[slot];
+        if (!item || item->did_used() || !table.get_info(item->type())) continue;
+        const logic::help::help_type first_use = logic::help::help_enum::convert_item_first_type(item->type());
+        if (logic::help::help_enum::TYPE_NONE == first_use) continue;
+        if (!table.is_free(item->type()) && helps.is_exist(first_use)) continue;
+        help_guide_item_index_ = item->type();
+        help_guide_item_location_index_ = static_cast<std::uint32_t>(slot);
+        return;
+    }
+}
+
+bool state_struggle::start_item_guide(stage_field& in_stage) {
+    if (ITEM_NONE == help_guide_item_index_) return false;
+    const std::uint32_t item = help_guide_item_index_;
+    const bool is_free = logic::item::item_info_manager::getInstance().is_free(item);
+    rt::payload info;
+    info.set("item_index", item);
+    info.set("location_index", help_guide_item_location_index_);
+    info.set("is_free", is_free);
+    // One try per struggle: a lesson already running keeps the screen, and
+    // this struggle goes on without a guide.
+    help_guide_item_index_ = ITEM_NONE;
+    help_guide_item_location_index_ = 0;
+    auto& lessons = tutorial::logic::tutorial_manager::getInstance();
+    lessons.start(tutorial::logic::tutorial_enum::TYPE_ITEM_GUIDE, std::move(info));
+    // A guide whose pictures could not be read has ended already: nothing
+    // was shown, so nothing holds the run and the booster is not introduced.
+    if (!lessons.is_playing(tutorial::logic::tutorial_enum::TYPE_ITEM_GUIDE)) return false;
+    // A booster from the stock is introduced once; one picked up on the board
+    // is shown again in every struggle until used.
+    if (!is_free)
+        logic::help::help_manager::getInstance().push_data(logic::help::help_enum::convert_item_first_type(item),
+                                                           true, true);
+    // The guide holds the run until the booster is used or its help closed.
+    in_stage.set_is_pause(true);
+    return true;
 }
 
 void state_struggle::exit(stages::game::stage_field& in_owner) {

@@ -4,6 +4,7 @@
 
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
+#include "logic/help/itutorial_manager.h"
 #include "logic/item/item_info_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_format.h"
@@ -28,6 +29,8 @@ constexpr double DESC_MARGIN = 22;
 constexpr std::uint32_t DESC_COLOR = 0x000000;
 // The panel's own touch area: a plain rectangle all but invisible.
 constexpr double TOUCH_AREA_ALPHA = 0.01;
+// The tutorial type of the item guide, which opens this popup.
+constexpr std::uint32_t TUTORIAL_ITEM_GUIDE = 12;
 
 }  // namespace
 
@@ -67,11 +70,19 @@ void help_item_first::init_contents() {
         image_manager::getInstance().get_texture_from_atlas(image_manager::TEXTURE_ATLAS_COMMON, "btn/btn_close"),
         nullptr,
         [me](rt::event&) {
-            if (auto popup = me.lock()) popup->close_by(popup->btn_close_);
+            if (auto popup = me.lock()) popup->on_close();
         },
         0, 0, true);
     if (btn_close_) btn_close_->set_position(WIDTH - btn_close_->width() + 14, -14);
     complete_init();
+}
+
+void help_item_first::on_close() {
+    if (did_click_) return;
+    close_by(btn_close_);
+    // The item guide waits on this close to resume the run.
+    if (!logic::help::is_tutorial_playing(TUTORIAL_ITEM_GUIDE)) return;
+    if (logic::help::itutorial_manager* lessons = logic::help::itutorial_manager::get()) lessons->next_step();
 }
 
 bool help_item_first::show(const rt::payload& in_obj) {

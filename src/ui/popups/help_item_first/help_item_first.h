@@ -43,6 +43,9 @@ protected:
     void init_contents() override;
 
 private:
+    // Closes once; while the item guide runs it goes on, which resumes the run.
+    void on_close();
+
     std::shared_ptr<ui::util::scale9_image> img_bg_scale9_;
     std::shared_ptr<rt::text_field> txt_desc_;
     std::shared_ptr<ui::util::gpu::button> btn_close_;

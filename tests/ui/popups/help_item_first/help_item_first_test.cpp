@@ -10,6 +10,7 @@
 
 #include "../../popup/popup_fixture.h"
 #include "../built_art.h"
+#include "logic/help/itutorial_manager.h"
 #include "logic/item/item_enum.h"
 #include "logic/item/item_info_manager.h"
 #include "logic/lang/lang_enum.h"
@@ -26,6 +27,29 @@ namespace {
 
 using logic::item::item_enum;
 using ui::popup::gpu::popup_enums;
+
+// Stands in for the tutorial engine: the popup asks whether the item guide
+// plays and moves it on.
+struct guide_port : logic::help::itutorial_manager {
+    std::uint32_t playing = 0;
+    int next_steps = 0;
+    bool is_playing(std::uint32_t in_type) const override { return 0 != playing && (0 == in_type || playing == in_type); }
+    bool is_playing_game_tuto() const override { return false; }
+    std::uint32_t current_type() const override { return playing; }
+    std::uint32_t current_step() const override { return 0; }
+    bool show(std::uint32_t, rt::payload) override { return false; }
+    bool next_step(double, rt::payload) override {
+        ++next_steps;
+        return true;
+    }
+    bool end() override { return false; }
+    bool check_start_story_when_game_ready(const logic::world::data::world_data*, std::int32_t) override {
+        return false;
+    }
+    rt::subscription listen_state_change(std::function<void(const logic::help::tutorial_state_change&)>) override {
+        return {};
+    }
+};
 
 class help_item_first_test : public ui_test::popup_fixture {
 public:
@@ -101,6 +125,25 @@ TEST_F(help_item_first_test, taps_beside_it_never_close_it_and_the_close_acts_on
     tap(popup->close_button());
     frames(40);
     EXPECT_FALSE(shown());
+}
+
+// The item guide (tutorial 12) waits on the close to resume the run; any
+// other lesson, or none, is left alone.
+TEST_F(help_item_first_test, the_close_moves_the_item_guide_on_once_and_nothing_else) {
+    guide_port port;
+    logic::help::itutorial_manager::set([&port]() -> logic::help::itutorial_manager& { return port; });
+    for (const std::uint32_t playing : {12u, 2u, 0u}) {
+        port.playing = playing;
+        port.next_steps = 0;
+        auto popup = open(item_enum::ITEM_BRIDGE);
+        ASSERT_TRUE(popup) << playing;
+        tap(popup->close_button());
+        tap(popup->close_button());
+        frames(40);
+        EXPECT_FALSE(shown()) << playing;
+        EXPECT_EQ(12u == playing ? 1 : 0, port.next_steps) << playing;
+    }
+    logic::help::itutorial_manager::set({});
 }
 
 TEST_F(help_item_first_test, an_item_the_table_lacks_shows_an_empty_name_and_no_picture) {
