@@ -6,12 +6,17 @@
 // never stay in one place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "logic/enums.h"
 #include "obj/character/friend/friend_list.h"
+#include "stages/world/hud/dress_room_btn.h"
+#include "stages/world/hud/icon_abstract.h"
+#include "stages/world/hud/ranking_btn.h"
+#include "stages/world/hud/survival_mode_icon.h"
 #include "stages/world/reward_rows.h"
 #include "stages/world/world_fixture.h"
 #include "stages/world/worldmap/map/deco/chaser.h"
@@ -110,6 +115,28 @@ TEST_F(stage_btn_in_sight_test, every_button_of_every_world_is_uncovered_and_tak
                 << "stage " << button->level() << " under " << typeid(*cover).name() << " at " << cover->bounds_in(map()).x
                 << ", " << cover->bounds_in(map()).y;
         }
+    }
+}
+
+// The HUD's side columns (the dress-room and ranking buttons on the left,
+// the survival and ticket signposts on the right) stand still while the
+// map scrolls under them, so no button may lie in their columns.
+TEST_F(stage_btn_in_sight_test, no_button_runs_under_the_huds_side_columns) {
+    ASSERT_TRUE(load_tables());
+    open();
+    frames(60);
+    auto world = screen();
+    const double right_column = std::min(world->icon_survival_mode()->bounds_in(world.get()).x,
+                                         world->icon_ticket_shop()->bounds_in(world.get()).x);
+    double left_column = 0;
+    for (const rt::display_object* control :
+         {static_cast<const rt::display_object*>(world->btn_dress_room()), static_cast<const rt::display_object*>(world->btn_ranking())})
+        if (control) left_column = std::max(left_column, control->bounds_in(world.get()).right());
+    ASSERT_GT(left_column, 0);
+    for (const auto& button : all_buttons()) {
+        const rt::rect plate = button->btn()->bounds_in(world.get());
+        EXPECT_LE(plate.right(), right_column) << "stage " << button->level() << " under the signposts";
+        EXPECT_GE(plate.x, left_column) << "stage " << button->level() << " under the left column";
     }
 }
 
