@@ -54,6 +54,9 @@ void draw_glyph(cairo_t* in_cr, recipe_params& in_params, double in_w, double in
 // "word": text (any script the wording uses), color, outline_color,
 // text_size (the largest pixel size; longer words shrink to fit).
 void draw_word(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
+// "logo": text, color, outline_color, plate_color, creature (a creature
+// kind), creature_color, text_size: a studio's mark (logo_recipes.cpp).
+void draw_logo(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h);
 
 // creature_recipes.cpp
 // "creature": kind 1-7, mood normal/happy/sad/angry/surprised/sleep,

@@ -28,6 +28,7 @@ constexpr auto RECIPES = std::to_array<recipe_entry>({
     {"digit", style::draw_digit},
     {"glyph", style::draw_glyph},
     {"word", style::draw_word},
+    {"logo", style::draw_logo},
     {"creature", style::draw_creature},
     {"tile_creature", style::draw_tile_creature},
     {"board_piece", style::draw_board_piece},

@@ -65,6 +65,9 @@ public:
     bool refresh_pos();
     bool set_character_pos(double in_x, double in_y, bool in_direct = false, bool in_just_unlocked = false);
     bool refresh_next_world_door();
+    // Puts the heroine and both companions where they wait before the gate
+    // of world level N; nothing for a level the game has no place for.
+    void place_before_gate(std::int32_t in_level);
     // Friends' faces come with the friends' features, which this game does
     // not have yet: nothing is placed.
     bool refresh_friend_challenge_stage() { return false; }
@@ -126,7 +129,6 @@ private:
         double x, y, cook_x, cook_y, killer_x, killer_y;
     };
     std::optional<gate_place> gate_place_of(std::int32_t in_level) const;
-    void place_before_gate(std::int32_t in_level);
     void on_scroll_stop(bool in_value);
     void on_touch(rt::event& in_event);
 

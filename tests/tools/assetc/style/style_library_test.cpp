@@ -93,6 +93,7 @@ std::vector<drawing_case> every_kind() {
         {{{"recipe", "gauge"}, {"part", "fill"}, {"color", "green"}}, 200, 24},
         {{{"recipe", "word"}, {"text", "시작"}}, 160, 60},
         {{{"recipe", "word"}, {"text", "开始游戏"}}, 160, 60},
+        {{{"recipe", "logo"}, {"text", "ORLANE"}, {"creature", 2}}, 460, 170},
         {{{"recipe", "spark"}}, 32, 32},
         {{{"recipe", "spark"}, {"color", "gold"}}, 24, 24},
     };
@@ -179,6 +180,8 @@ TEST(style_library, bad_entries_fail_with_a_reason_that_names_the_problem) {
         {{{"recipe", "digit"}, {"char", "Q"}}, "Q"},
         {{{"recipe", "glyph"}, {"char", "ab"}}, "ab"},
         {{{"recipe", "word"}}, "text"},
+        {{{"recipe", "logo"}}, "text"},
+        {{{"recipe", "logo"}, {"text", "ORLANE"}, {"creature", 40}}, "kind"},
         {{{"recipe", "scenery"}, {"kind", "volcano"}}, "volcano"},
         {{{"recipe", "icon"}, {"glyph", "plus"}, {"backing", "mauve-ish"}}, "backing"},
         {{{"recipe", "story_page"}, {"sky", "rainbow"}}, "rainbow"},

@@ -176,7 +176,8 @@ TEST_F(stage_btn_test, reward_pictures_by_type_until_the_first_star) {
     set_reward_rows({{1, reward_enum::TYPE_GOLD},
                      {2, reward_enum::TYPE_OPEN_CARD_SHOP},
                      {3, reward_enum::TYPE_OPEN_SURVIVAL_MODE},
-                     {4, reward_enum::TYPE_ITEM_THUNDER}});
+                     {4, reward_enum::TYPE_ITEM_THUNDER},
+                     {6, reward_enum::TYPE_HEART_UNLIMITED}});
     open();
     struct expected {
         std::uint32_t level;
@@ -206,6 +207,8 @@ TEST_F(stage_btn_test, reward_pictures_by_type_until_the_first_star) {
     EXPECT_EQ(bubble->icon()->width(), reward::reward_bubble::ICON_SIZE);
     ASSERT_TRUE(frames_until([] { return at_level(1)->get_reward() && static_cast<reward::reward_img*>(at_level(1)->get_reward()->picture())->img(); }));
     EXPECT_EQ(at_level(5)->get_reward(), nullptr) << "no row, no picture";
+    ASSERT_NE(at_level(6)->get_reward(), nullptr);
+    EXPECT_EQ(at_level(6)->get_reward()->picture(), nullptr) << "a reward without an icon shows no empty bubble";
 
     // The first star takes the picture away for good.
     stars(index_of(2), 1);

@@ -1,5 +1,8 @@
 #include "stages/world/worldmap/stage_btn/reward/reward_layer.h"
 
+#include <string>
+#include <utility>
+
 #include "logic/reward/reward_data.h"
 #include "logic/reward/reward_enum.h"
 #include "logic/reward/reward_info_manager.h"
@@ -29,11 +32,15 @@ reward_layer::reward_layer(const logic::reward::reward_data* in_data) {
             picture_ = std::make_shared<reward_character>(FILE_CARD_SHOP, ARMATURE_CARD_SHOP, 1);
             picture_->set_position(50, -60);
             break;
-        default:
-            picture_ = std::make_shared<reward_bubble>(
-                logic::reward::reward_info_manager::getInstance().get_file_path(in_data->type()));
+        default: {
+            // A reward without an icon (the unlimited hearts) would leave an
+            // empty bubble over the button, which reads as a broken picture.
+            std::string icon = logic::reward::reward_info_manager::getInstance().get_file_path(in_data->type());
+            if (icon.empty()) return;
+            picture_ = std::make_shared<reward_bubble>(std::move(icon));
             picture_->set_position(50, -70);
             break;
+        }
     }
     add_child(picture_);
 }

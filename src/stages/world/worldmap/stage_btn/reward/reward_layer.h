@@ -1,8 +1,9 @@
 #pragma once
 // What a stage button shows of the reward its stage's first clear pays:
 // the gold coin, the figure of the feature the stage opens (survival mode,
-// the card shop), or a bubble with the reward's icon. It stands in the
-// map's reward layer, above the buttons, until the stage holds a star.
+// the card shop), or a bubble with the reward's icon; nothing for a reward
+// that has no icon. It stands in the map's reward layer, above the
+// buttons, until the stage holds a star.
 #include <memory>
 
 #include "runtime/display/container.h"
