@@ -476,8 +476,63 @@ static std::optional<std::string> pack_place(const fs::path& in_dir, const std::
     return place;
 }
 
+// The shared sheets of skeleton/sheets.json: { "<group>": ["<skeleton>", ...] }.
+// Each skeleton's group and the group's members in their order; false with
+// a reason when the file is not such an object, or names a skeleton that
+// has no folder or is in two groups.
+struct sheet_group {
+    std::string name;
+    std::vector<skeleton_folder> members;
+};
+static bool read_sheet_groups(const fs::path& in_skeleton_dir, std::map<std::string, sheet_group>& out_groups,
+                              std::string& out_error) {
+    const fs::path file = in_skeleton_dir / "sheets.json";
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return true;
+    const std::optional<std::string> text = read_text_file(file);
+    const nlohmann::ordered_json groups = text ? nlohmann::ordered_json::parse(*text, nullptr, false) : nullptr;
+    if (!groups.is_object()) {
+        out_error = file.string() + ": not an object of sheet groups";
+        return false;
+    }
+    for (const auto& [group, members] : groups.items()) {
+        if (!members.is_array()) {
+            out_error = file.string() + ": the group '" + group + "' is not a list of skeletons";
+            return false;
+        }
+        sheet_group made{group, {}};
+        for (const nlohmann::ordered_json& member : members) {
+            const std::string name = member.is_string() ? member.get<std::string>() : "";
+            if (name.empty() || !fs::is_directory(in_skeleton_dir / name, ec) ||
+                std::string::npos != name.find_first_of("/\\.")) {
+                out_error = file.string() + ": the group '" + group + "' names no skeleton folder: " + member.dump();
+                return false;
+            }
+            made.members.push_back({name, in_skeleton_dir / name});
+        }
+        for (const skeleton_folder& member : made.members) {
+            if (out_groups.count(member.name)) {
+                out_error = file.string() + ": '" + member.name + "' is in two sheet groups";
+                return false;
+            }
+            out_groups[member.name] = made;
+        }
+    }
+    return true;
+}
+
 void asset_build::build_skeletons() {
-    for (const fs::path& dir : subfolders(options_.source_dir / "skeleton")) {
+    const fs::path skeleton_dir = options_.source_dir / "skeleton";
+    std::map<std::string, sheet_group> groups;
+    std::string groups_error;
+    if (!read_sheet_groups(skeleton_dir, groups, groups_error)) {
+        step("skeleton/sheets.json", content_hash{}, {}, true, [groups_error](std::string& error) {
+            error = groups_error;
+            return false;
+        });
+        return;
+    }
+    for (const fs::path& dir : subfolders(skeleton_dir)) {
         const std::string name = dir.filename().string();
         std::string place_error;
         const std::optional<std::string> place = pack_place(dir, name, place_error);
@@ -489,8 +544,20 @@ void asset_build::build_skeletons() {
             continue;
         }
         const fs::path pack = stage_dir() / "images" / "skeleton_anim" / (*place + ".pack");
-        step("skeleton/" + name, folder_inputs(dir), {pack}, true,
-             [name, dir, pack](std::string& error) { return skeleton_builder::build(name, dir, pack, error); });
+        const auto grouped = groups.find(name);
+        if (groups.end() == grouped) {
+            step("skeleton/" + name, folder_inputs(dir), {pack}, true,
+                 [name, dir, pack](std::string& error) { return skeleton_builder::build(name, dir, pack, error); });
+            continue;
+        }
+        // The pack carries the whole group's sheet: any member's change makes it again.
+        content_hash inputs;
+        inputs.add(grouped->second.name);
+        for (const skeleton_folder& member : grouped->second.members)
+            inputs.add(member.name).add(folder_inputs(member.dir).hex());
+        step("skeleton/" + name, inputs, {pack}, true, [name, dir, pack, group = grouped->second](std::string& error) {
+            return skeleton_builder::build(name, dir, pack, error, group.name, group.members);
+        });
     }
 }
 

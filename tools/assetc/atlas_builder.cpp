@@ -41,22 +41,27 @@ bool atlas_builder::compose(const std::string& in_atlas, const std::vector<trimm
     return true;
 }
 
-bool atlas_builder::draw(const std::string& in_atlas, const std::filesystem::path& in_source_dir,
-                         rt::bitmap& out_sheet, atlas_xml& out_xml, std::string& out_error) {
+bool atlas_builder::draw_textures(const std::string& in_atlas, const std::filesystem::path& in_source_dir,
+                                  std::vector<trimmed_texture>& out_textures, std::string& out_error) {
     std::vector<texture_source> sources;
     if (!texture_source::collect(in_source_dir, sources, out_error)) return false;
-
-    std::vector<trimmed_texture> textures;
-    textures.reserve(sources.size());
+    out_textures.reserve(out_textures.size() + sources.size());
     for (const texture_source& source : sources) {
         rt::bitmap picture;
         if (!source.render(picture, out_error)) {
             out_error = "atlas '" + in_atlas + "': " + out_error;
             return false;
         }
-        textures.push_back(trimmed_texture::trim(source.name, picture));
+        out_textures.push_back(trimmed_texture::trim(source.name, picture));
     }
-    return compose(in_atlas, textures, out_sheet, out_xml, out_error);
+    return true;
+}
+
+bool atlas_builder::draw(const std::string& in_atlas, const std::filesystem::path& in_source_dir,
+                         rt::bitmap& out_sheet, atlas_xml& out_xml, std::string& out_error) {
+    std::vector<trimmed_texture> textures;
+    return draw_textures(in_atlas, in_source_dir, textures, out_error) &&
+           compose(in_atlas, textures, out_sheet, out_xml, out_error);
 }
 
 bool atlas_builder::build(const std::string& in_atlas, const std::filesystem::path& in_source_dir,

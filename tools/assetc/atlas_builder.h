@@ -26,6 +26,9 @@ public:
     // for outputs that carry the sheet themselves (skeleton packs).
     static bool draw(const std::string& in_atlas, const std::filesystem::path& in_source_dir, rt::bitmap& out_sheet,
                      atlas_xml& out_xml, std::string& out_error);
+    // Draws and trims the sources of one folder, in the folder's order.
+    static bool draw_textures(const std::string& in_atlas, const std::filesystem::path& in_source_dir,
+                              std::vector<trimmed_texture>& out_textures, std::string& out_error);
 
     // Lays trimmed textures out on a sheet and describes them; the sheet's
     // picture is named in_atlas.png beside the XML.

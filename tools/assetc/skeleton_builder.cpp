@@ -27,10 +27,35 @@ std::set<std::string> shown_parts(const rt::skeleton_data& in_data) {
     return out;
 }
 
+// The sheet of a group: every member's parts, named "<member>/<part>" while
+// packed; the atlas of in_name keeps its own parts under their names.
+bool draw_group_sheet(const std::string& in_name, const std::string& in_group,
+                      const std::vector<skeleton_folder>& in_members, rt::bitmap& out_sheet, atlas_xml& out_atlas,
+                      std::string& out_error) {
+    std::vector<trimmed_texture> textures;
+    for (const skeleton_folder& member : in_members) {
+        const std::size_t first = textures.size();
+        if (!atlas_builder::draw_textures(member.name, member.dir, textures, out_error)) return false;
+        for (std::size_t i = first; i < textures.size(); ++i) textures[i].name = member.name + "/" + textures[i].name;
+    }
+    atlas_xml whole;
+    if (!atlas_builder::compose(in_group, textures, out_sheet, whole, out_error)) return false;
+    const std::string own = in_name + "/";
+    out_atlas = {};
+    out_atlas.image_path = whole.image_path;
+    for (atlas_entry& entry : whole.entries) {
+        if (entry.name.compare(0, own.size(), own) != 0) continue;
+        entry.name.erase(0, own.size());
+        out_atlas.entries.push_back(std::move(entry));
+    }
+    return true;
+}
+
 }  // namespace
 
 bool skeleton_builder::build(const std::string& in_name, const std::filesystem::path& in_source_dir,
-                             const std::filesystem::path& in_pack_file, std::string& out_error) {
+                             const std::filesystem::path& in_pack_file, std::string& out_error,
+                             const std::string& in_sheet_group, const std::vector<skeleton_folder>& in_sheet_members) {
     const std::filesystem::path json_file = in_source_dir / (in_name + ".json");
     std::optional<std::string> json = read_text_file(json_file);
     if (!json) {
@@ -52,7 +77,10 @@ bool skeleton_builder::build(const std::string& in_name, const std::filesystem::
 
     rt::bitmap sheet;
     atlas_xml atlas;
-    if (!atlas_builder::draw(in_name, in_source_dir, sheet, atlas, out_error)) return false;
+    const bool sheet_drawn = in_sheet_members.empty()
+                           ? atlas_builder::draw(in_name, in_source_dir, sheet, atlas, out_error)
+                           : draw_group_sheet(in_name, in_sheet_group, in_sheet_members, sheet, atlas, out_error);
+    if (!sheet_drawn) return false;
     std::set<std::string> drawn;
     for (const atlas_entry& entry : atlas.entries) drawn.insert(entry.name);
     for (const std::string& part : shown_parts(*data)) {

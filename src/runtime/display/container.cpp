@@ -123,10 +123,12 @@ void container::render(painter& in_painter, const matrix2d& in_to_px, float in_a
         clipped = true;
     }
     bool filtered = push_filter(in_painter);
+    if (free_order_) in_painter.begin_free_order();
     for (auto& c : children_) {
         if (!c->visible() || c->alpha() <= 0) continue;
         c->render(in_painter, c->transformation_in(in_to_px), in_alpha * static_cast<float>(c->alpha()));
     }
+    if (free_order_) in_painter.end_free_order();
     if (filtered) in_painter.pop_color_matrix();
     if (clipped) in_painter.pop_clip();
 }

@@ -36,6 +36,12 @@ public:
     void set_clip_rect(std::optional<rect> in_clip) { clip_ = in_clip; }
     const std::optional<rect>& clip_rect() const { return clip_; }
 
+    // Lets the painter draw what this container holds out of order where
+    // pieces do not overlap, so that the pieces of one texture share a draw
+    // call (painter::begin_free_order); the picture stays the same.
+    void set_free_order(bool in_free) { free_order_ = in_free; }
+    bool free_order() const { return free_order_; }
+
     rect local_bounds() const override;
     display_object* hit_test(const point& in_local) override;
     void render(painter& in_painter, const matrix2d& in_to_px, float in_alpha) override;
@@ -46,6 +52,7 @@ private:
     void detach(display_object* in_child);
     std::vector<child_ptr> children_;
     std::optional<rect> clip_;
+    bool free_order_ = false;
 };
 
 }  // namespace rt

@@ -76,6 +76,11 @@ struct painter::impl {
     std::vector<rect> clips;
     filtered_copy_cache filtered;
 
+    // A quad held in a free-order span, with what it needs to be drawn later.
+    struct held_quad;
+    int free_depth = 0;
+    std::vector<held_quad> held;
+
     void reset(const rect& in_output) {
         state = {};
         owner.batch_texture_ = nullptr;
@@ -87,6 +92,8 @@ struct painter::impl {
         chain.clear();
         clips.clear();
         cuts.clear();
+        free_depth = 0;
+        held.clear();
         output = in_output;
         owner.cut_ = output;
     }
@@ -128,6 +135,26 @@ struct painter::impl {
         const bool may_skip_blend =
             in_q.opaque_texels && in_q.alpha >= 1 && in_q.tint == 0xFFFFFF && chain.empty();
         const bool must_blend = !in_q.forced_opaque && !may_skip_blend;
+        if (0 == free_depth) {
+            put(in_q, must_blend);
+            return;
+        }
+        if (chain.empty()) {
+            hold(in_q, must_blend);
+            return;
+        }
+        // A filtered copy lives only while its source keeps its pixels, which
+        // a label drawn later in the frame may replace: a filtered quad is
+        // drawn at once, after everything held, and nothing moves past it.
+        release_held();
+        put(in_q, must_blend);
+        owner.batch_texture_ = nullptr;
+    }
+
+    void hold(const ready_quad& in_q, bool in_must_blend);
+    void release_held();
+
+    void put(const ready_quad& in_q, bool must_blend) {
         const bool same_target = owner.vertex_count_ > 0 && in_q.texture == state.texture &&
                                  in_q.smooth == state.smooth && same_clip(state.clip, in_q.clip);
         // Blending on is right for every quad but one asked to draw opaque, so
@@ -186,6 +213,83 @@ struct painter::impl {
     }
 };
 
+struct painter::impl::held_quad {
+    ready_quad quad;
+    bool must_blend;
+    std::optional<rect> clip;
+    // The pixels the quad may touch, a pixel wider on every side than its
+    // corners: quads whose boxes are apart share no pixel.
+    double l, t, r, b;
+
+    bool same_batch_as(const held_quad& in_o) const {
+        return quad.texture == in_o.quad.texture && quad.smooth == in_o.quad.smooth &&
+               quad.forced_opaque == in_o.quad.forced_opaque && same_clip(clip, in_o.clip ? &*in_o.clip : nullptr);
+    }
+    bool overlaps(double in_l, double in_t, double in_r, double in_b) const {
+        return l < in_r && in_l < r && t < in_b && in_t < b;
+    }
+};
+
+void painter::impl::hold(const ready_quad& in_q, bool in_must_blend) {
+    held_quad h{in_q, in_must_blend, in_q.clip ? std::optional<rect>(*in_q.clip) : std::nullopt, 0, 0, 0, 0};
+    h.quad.clip = nullptr;
+    h.l = *std::min_element(in_q.x, in_q.x + 4);
+    h.r = *std::max_element(in_q.x, in_q.x + 4);
+    h.t = *std::min_element(in_q.y, in_q.y + 4);
+    h.b = *std::max_element(in_q.y, in_q.y + 4);
+    h.l = std::floor(h.l) - 1, h.t = std::floor(h.t) - 1, h.r = std::ceil(h.r) + 1, h.b = std::ceil(h.b) + 1;
+    held.push_back(std::move(h));
+}
+
+// Each held quad joins the latest run of its texture and state that no run
+// after it overlaps, or starts a run of its own; the runs then draw in
+// order. A quad only ever moves before quads it shares no pixel with, and
+// quads that overlap keep their order, so the picture is the same.
+void painter::impl::release_held() {
+    // Far enough back for a screen's few textures; a quad that would have to
+    // look further starts a run.
+    constexpr std::size_t LOOKBACK = 48;
+    struct run {
+        std::vector<std::size_t> members;
+        double l, t, r, b;  // the members' boxes together
+        bool overlaps(const std::vector<held_quad>& in_quads, const held_quad& in_q) const {
+            if (!(l < in_q.r && in_q.l < r && t < in_q.b && in_q.t < b)) return false;
+            for (std::size_t m : members)
+                if (in_quads[m].overlaps(in_q.l, in_q.t, in_q.r, in_q.b)) return true;
+            return false;
+        }
+    };
+    std::vector<held_quad> quads = std::move(held);
+    held.clear();
+    std::vector<run> runs;
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+        const held_quad& q = quads[i];
+        run* joined = nullptr;
+        for (std::size_t back = 0; back < runs.size() && back < LOOKBACK; ++back) {
+            run& candidate = runs[runs.size() - 1 - back];
+            if (quads[candidate.members.front()].same_batch_as(q)) {
+                joined = &candidate;
+                break;
+            }
+            if (candidate.overlaps(quads, q)) break;
+        }
+        if (!joined) {
+            runs.push_back(run{{}, q.l, q.t, q.r, q.b});
+            joined = &runs.back();
+        }
+        joined->members.push_back(i);
+        joined->l = std::min(joined->l, q.l), joined->t = std::min(joined->t, q.t);
+        joined->r = std::max(joined->r, q.r), joined->b = std::max(joined->b, q.b);
+    }
+    for (const run& each : runs) {
+        for (std::size_t m : each.members) {
+            ready_quad q = quads[m].quad;
+            q.clip = quads[m].clip ? &*quads[m].clip : nullptr;
+            put(q, quads[m].must_blend);
+        }
+    }
+}
+
 painter::painter(renderer& in_renderer) : renderer_(in_renderer), impl_(new impl(*this)) {}
 
 painter::~painter() { delete impl_; }
@@ -196,6 +300,10 @@ void painter::begin_frame(std::uint32_t in_clear_rgb) {
 }
 
 void painter::end_frame() {
+    if (impl_->free_depth > 0) {
+        impl_->free_depth = 0;
+        impl_->release_held();
+    }
     flush();
     renderer_.end_frame();
     impl_->filtered.end_frame();
@@ -331,5 +439,15 @@ void painter::draw_quad_generally(const quad& in_quad) {
 }
 
 void painter::flush() { impl_->flush(); }
+
+void painter::begin_free_order() {
+    // The quads that follow take the general way, which holds them.
+    if (0 == impl_->free_depth++) batch_texture_ = nullptr;
+}
+
+void painter::end_free_order() {
+    if (impl_->free_depth <= 0) return;
+    if (0 == --impl_->free_depth) impl_->release_held();
+}
 
 }  // namespace rt

@@ -1,7 +1,10 @@
 #pragma once
 // Collects the quads of one frame in draw order and hands consecutive quads
-// that share a texture and state to the renderer as one draw call. It never
-// reorders. Colour matrices (filters) are applied by drawing from a cached
+// that share a texture and state to the renderer as one draw call. It keeps
+// the draw order, except inside a free-order span (begin_free_order): there
+// a quad may join an earlier batch of its texture and state when no quad
+// drawn between them reaches any pixel near it, which cannot change a pixel
+// of the picture. Colour matrices (filters) are applied by drawing from a cached
 // filtered copy of the picture's region. What the renderer draws is kept
 // small: axis-aligned quads are cut to the output (and the clip), a picture
 // of one colour becomes an untextured fill, and opaque pictures drawn as
@@ -77,6 +80,12 @@ public:
     }
     // Sends the pending batch to the renderer.
     void flush();
+
+    // The quads drawn until the matching end_free_order may be drawn out of
+    // order where they do not overlap (spans nest; the outermost decides).
+    // The frame's end closes a span left open.
+    void begin_free_order();
+    void end_free_order();
 
 private:
     struct impl;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "runtime/codec/sha1.h"
 #include "runtime/core/loop.h"
 #include "runtime/io/file_loader.h"
 #include "runtime/render/bitmap.h"
@@ -88,6 +89,25 @@ struct skeleton_factory::state {
     };
     asset_registry* registry;
     std::map<std::string, entry> entries;
+    // The sheets decoded, by the SHA-1 of their PNG bytes: skeletons packed
+    // on one sheet carry it byte for byte, and draw from one texture while
+    // any of them holds it.
+    std::map<std::string, std::weak_ptr<texture_source>> sheets;
+
+    // The texture of a sheet: the one already decoded from the same bytes
+    // while it is alive, else a new decode; null when it cannot be decoded.
+    std::shared_ptr<texture> sheet_texture(const std::vector<std::uint8_t>& in_png) {
+        std::erase_if(sheets, [](const auto& in_sheet) { return in_sheet.second.expired(); });
+        const std::string digest = sha1::hex(in_png);
+        if (auto found = sheets.find(digest); sheets.end() != found)
+            if (std::shared_ptr<texture_source> alive = found->second.lock())
+                return std::make_shared<texture>(alive, rect{0, 0, double(alive->width()), double(alive->height())});
+        bitmap pixels = bitmap::decode(in_png);
+        if (pixels.empty()) return nullptr;
+        std::shared_ptr<texture> made = texture::from_bitmap(std::move(pixels));
+        sheets[digest] = made->source_ptr();
+        return made;
+    }
 
     // Runs in a later turn: decodes the sheet, registers the atlas and
     // answers everyone waiting for the name.
@@ -97,8 +117,7 @@ struct skeleton_factory::state {
         auto waiters = std::move(it->second.waiters);
         it->second.waiters.clear();
         std::shared_ptr<texture_atlas> atlas;
-        bitmap pixels = bitmap::decode(in_sheet);
-        if (!pixels.empty()) atlas = texture_atlas::parse(texture::from_bitmap(std::move(pixels)), in_xml);
+        if (std::shared_ptr<texture> sheet = sheet_texture(in_sheet)) atlas = texture_atlas::parse(sheet, in_xml);
         if (!atlas) {
             std::fprintf(stderr, "skeleton %s: the sheet or its atlas cannot be read\n", in_name.c_str());
             entries.erase(it);

@@ -59,7 +59,13 @@ void stage_world::install() {
     stat::stat::install();
 }
 
-stage_world::stage_world() { set_visible(false); }
+stage_world::stage_world() {
+    set_visible(false);
+    // The map's buttons, rewards, decorations and the HUD over them mostly
+    // lie apart: pieces of one texture draw together where nothing between
+    // them overlaps, which shows the same picture in fewer draw calls.
+    set_free_order(true);
+}
 
 // Left only at the end of the process: the screen manager clears every
 // screen through hide() before that.

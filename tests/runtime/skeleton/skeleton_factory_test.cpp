@@ -81,6 +81,33 @@ TEST_F(factory_test, a_second_pack_of_a_name_answers_already_there_once_the_firs
     for (auto* log : {&first, &while_loading, &after}) EXPECT_EQ(1, log->calls);
 }
 
+// Skeletons packed on one sheet carry it byte for byte: they draw from one
+// texture while either is loaded; a different sheet is a texture of its own,
+// and a sheet no skeleton holds any more is decoded anew.
+TEST_F(factory_test, packs_carrying_the_same_sheet_share_its_texture) {
+    rt::bitmap other_sheet = test_skel::sheet();
+    other_sheet.set_pixel(0, 0, test_skel::GREEN);
+    auto h1 = factory.parse_pack(test_skel::walker_pack("walker"), {});
+    auto h2 = factory.parse_pack(test_skel::walker_pack("runner"), {});
+    auto h3 = factory.parse_pack(
+        rt::skeleton_pack::write({test_skel::walker_json("jumper"), test_skel::ATLAS_XML, test_skel::png(other_sheet)}), {});
+    rt::loop::current().run_turn();
+    auto source = [&](const char* in_name) { return registry.get_atlas(in_name)->get_texture("parts/red")->source(); };
+    EXPECT_EQ(source("walker"), source("runner"));
+    EXPECT_NE(source("walker"), source("jumper"));
+    const std::uint64_t shared = source("walker")->id();
+
+    registry.remove_atlas("walker", true);
+    EXPECT_EQ(source("runner")->id(), shared) << "freeing one atlas leaves the other its pixels";
+    EXPECT_EQ(source("runner")->width(), 8);
+
+    registry.clear(true);
+    factory.clear();
+    auto h4 = factory.parse_pack(test_skel::walker_pack("walker"), {});
+    rt::loop::current().run_turn();
+    EXPECT_NE(source("walker")->id(), shared) << "a sheet nobody holds is decoded again";
+}
+
 TEST_F(factory_test, bad_packs_and_bad_sheets_answer_failure_later_and_leave_nothing_loading) {
     auto bad_json = rt::skeleton_pack::write({"{\"armatures\":[]}", test_skel::ATLAS_XML, test_skel::png(test_skel::sheet())});
     auto bad_sheet = rt::skeleton_pack::write({test_skel::walker_json(), test_skel::ATLAS_XML, {1, 2, 3}});

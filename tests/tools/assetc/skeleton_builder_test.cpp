@@ -4,12 +4,16 @@
 #include "scratch_dir.h"
 
 #include "runtime/core/loop.h"
+#include "runtime/render/headless_renderer.h"
+#include "runtime/render/painter.h"
 #include "runtime/display/texture_atlas.h"
 #include "runtime/skeleton/armature.h"
 #include "runtime/skeleton/skeleton_data.h"
 #include "runtime/skeleton/skeleton_pack.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace {
 
@@ -86,6 +90,73 @@ TEST(skeleton_builder, refuses_data_the_game_could_not_use) {
             << c.what;
         EXPECT_NE(error.find(c.expected), std::string::npos) << c.what << ": " << error;
         EXPECT_FALSE(fs::exists(dir.path() / "hop.pack")) << c.what;
+    }
+}
+
+// Skeletons on one sheet: every pack carries the same sheet, each atlas
+// names only its own parts, every part keeps the pixels and the frame it has
+// in a pack of its own, and the armature draws the same pixels in its poses.
+TEST(skeleton_builder, skeletons_of_a_sheet_group_carry_one_sheet_and_their_own_parts) {
+    rt::loop::reset(rt::clock::mode::stepped);
+    scratch_dir dir;
+    const std::vector<assetc::skeleton_folder> group = {{"balloon", KOLU_SOURCE_DIR "/assets/skeleton/balloon"},
+                                                        {"slime", KOLU_SOURCE_DIR "/assets/skeleton/slime"},
+                                                        {"c1_chaser", KOLU_SOURCE_DIR "/assets/skeleton/c1_chaser"}};
+    struct built {
+        rt::skeleton_pack pack;
+        std::shared_ptr<rt::texture_atlas> atlas;
+        rt::bitmap sheet;
+    };
+    auto build = [&](const assetc::skeleton_folder& in_skeleton, bool in_grouped) {
+        const fs::path file = dir.path() / (in_skeleton.name + (in_grouped ? ".grouped.pack" : ".pack"));
+        std::string error;
+        const bool ok = in_grouped ? assetc::skeleton_builder::build(in_skeleton.name, in_skeleton.dir, file, error,
+                                                                     "worldmap_test", group)
+                                   : assetc::skeleton_builder::build(in_skeleton.name, in_skeleton.dir, file, error);
+        EXPECT_TRUE(ok) << error;
+        built out{*read_pack(file), nullptr, {}};
+        out.sheet = rt::bitmap::decode(out.pack.sheet.data(), out.pack.sheet.size());
+        out.atlas = rt::texture_atlas::parse(rt::texture::from_bitmap(out.sheet), out.pack.atlas_xml);
+        return out;
+    };
+    // The armature in a pose, drawn enlarged by the painter as a screen draws it.
+    auto drawn = [](const built& in_built, double in_seconds) {
+        std::shared_ptr<const rt::skeleton_data> data = rt::skeleton_data::parse(in_built.pack.json);
+        rt::armature armature(data, data->armatures().front(), in_built.atlas);
+        if (!data->armatures().front().animations.empty()) armature.play(data->armatures().front().animations.front().name);
+        armature.advance_sec(in_seconds);
+        rt::headless_renderer out(256, 256);
+        rt::painter painter(out);
+        painter.begin_frame();
+        armature.render(painter, rt::matrix2d{1.7, 0, 0, 1.7, 128, 160}, 1);
+        painter.end_frame();
+        return out.pixels();
+    };
+    const built balloon = build(group[0], true), slime = build(group[1], true);
+    EXPECT_EQ(balloon.pack.sheet, slime.pack.sheet);
+    for (const assetc::skeleton_folder& each : group) {
+        const built grouped = build(each, true), alone = build(each, false);
+        for (double seconds : {0.0, 0.3, 0.71, 1.25}) {
+            const rt::bitmap a = drawn(alone, seconds), g = drawn(grouped, seconds);
+            EXPECT_EQ(0, std::memcmp(a.data(), g.data(), a.byte_size())) << each.name << " at " << seconds << " s";
+        }
+        ASSERT_TRUE(grouped.atlas && alone.atlas) << each.name;
+        EXPECT_EQ(grouped.atlas->get_names(), alone.atlas->get_names()) << each.name;
+        for (const std::string& name : alone.atlas->get_names()) {
+            const auto a = alone.atlas->get_texture(name), g = grouped.atlas->get_texture(name);
+            ASSERT_EQ(a->region().width, g->region().width) << name;
+            ASSERT_EQ(a->region().height, g->region().height) << name;
+            EXPECT_EQ(a->frame().has_value(), g->frame().has_value()) << name;
+            if (a->frame() && g->frame()) {
+                EXPECT_EQ(a->frame()->x, g->frame()->x) << name;
+                EXPECT_EQ(a->frame()->y, g->frame()->y) << name;
+            }
+            for (int y = 0; y < static_cast<int>(a->region().height); ++y)
+                for (int x = 0; x < static_cast<int>(a->region().width); ++x)
+                    ASSERT_EQ(alone.sheet.pixel(static_cast<int>(a->region().x) + x, static_cast<int>(a->region().y) + y),
+                              grouped.sheet.pixel(static_cast<int>(g->region().x) + x, static_cast<int>(g->region().y) + y))
+                        << name << " at " << x << ", " << y;
+        }
     }
 }
 

@@ -22,6 +22,9 @@ void stat::init() {
     ui::util::gpu::util::set_origin_scale3(this);
     init_group();
     group_->set_position(0, 0);
+    // The items lie side by side: their panels, icons and buttons draw
+    // together from the outgame atlas, in one draw call.
+    group_->set_free_order(true);
     const std::pair<std::uint32_t, std::shared_ptr<item::stat_item>> made[] = {
         {TYPE_HEART, std::make_shared<item::heart>()},
         {TYPE_GOLD, std::make_shared<item::gold>()},

@@ -3,6 +3,7 @@
 #include "common_lib/file_loader/file_loader.h"
 #include "common_lib/image/image_manager.h"
 #include "runtime/display/display_object.h"
+#include "stages/world/worldmap/stage_btn/reward/reward_pictures.h"
 
 namespace stages::world::worldmap::stage_btn::reward {
 
@@ -27,7 +28,7 @@ void reward_bubble::build() {
         [me](const std::string&, const rt::bitmap& in_bitmap) {
             auto bubble = me.lock();
             if (!bubble || bubble->icon_ || bubble->url_.empty() || 0 == in_bitmap.width()) return;
-            bubble->icon_ = std::make_shared<rt::image>(rt::texture::from_bitmap(in_bitmap));
+            bubble->icon_ = std::make_shared<rt::image>(reward_pictures::getInstance().texture_of(bubble->url_, in_bitmap));
             bubble->icon_->set_width(ICON_SIZE);
             bubble->icon_->set_height(ICON_SIZE);
             bubble->icon_->set_position(ICON_X, ICON_Y);

@@ -4,6 +4,7 @@
 #include "conf.h"
 #include "logic/enums.h"
 #include "runtime/display/display_object.h"
+#include "stages/world/worldmap/stage_btn/reward/reward_pictures.h"
 
 namespace stages::world::worldmap::stage_btn::reward {
 
@@ -22,8 +23,8 @@ void reward_img::load() {
         url_,
         [me](const std::string&, const rt::bitmap& in_bitmap) {
             auto picture = me.lock();
-            if (!picture || picture->img_ || 0 == in_bitmap.width()) return;
-            picture->img_ = std::make_shared<rt::image>(rt::texture::from_bitmap(in_bitmap));
+            if (!picture || picture->img_ || picture->url_.empty() || 0 == in_bitmap.width()) return;
+            picture->img_ = std::make_shared<rt::image>(reward_pictures::getInstance().texture_of(picture->url_, in_bitmap));
             picture->add_child(picture->img_);
         },
         true);
