@@ -86,6 +86,7 @@ std::optional<std::vector<std::string>> skeletons_before_visit;
 void stage_field::init() {
     loading_tuto_end_ = false;
     skeletons_before_visit = common_lib::skeleton_loader::skeleton_factory::getInstance().loaded_files();
+    sound::SoundManager::getInstance().load_track(sound::sound_enum::BGM_GAME);
     common_lib::stage::stage_manager::getInstance()->hold_loading_circle();
     gpu_main_ = logic::game::game_manager::getInstance().gpu_root();
     build_timer_ = rt::loop::current().call_after_ms(BUILD_DELAY_MS, [this] {
@@ -345,6 +346,8 @@ void stage_field::clear() {
     if (skeletons_before_visit)
         common_lib::skeleton_loader::skeleton_factory::getInstance().release_loaded_since(*skeletons_before_visit);
     skeletons_before_visit.reset();
+    // Only the run plays its track; the map's track stays.
+    sound::SoundManager::getInstance().release_track(sound::sound_enum::BGM_GAME);
     obj::tile::logic::tile_generator::getInstance().clear_texture();
     clear_survival_ready();
     using ui::popup::gpu::popup_enums;
