@@ -1,9 +1,11 @@
 #include "logic/card/card_manager.h"
 
+#include <array>
 #include <memory>
 
 #include "common_lib/owner/owners.h"
 #include "logic/Session.h"
+#include "logic/card/card_info_manager.h"
 #include "logic/card/local_data.h"
 #include "logic/card/save_data.h"
 #include "logic/lang/lang_enum.h"
@@ -11,6 +13,9 @@
 #include "logic/reward/local_data.h"
 #include "logic/reward/reward_enum.h"
 #include "logic/stage_data/info/stage_info_manager.h"
+#include "logic/game/game_manager.h"
+#include "runtime/core/loop.h"
+#include "runtime/events/payload.h"
 
 namespace logic::card {
 
@@ -24,6 +29,14 @@ bool is_clear_main_stage(std::uint32_t in_stage_lv) {
 bool is_clear_stage_of_type(std::uint32_t in_reward_type) {
     const reward::reward_data* row = reward::local_data::getInstance().get_data_using_type(in_reward_type);
     return row && is_clear_main_stage(row->stage_lv());
+}
+
+// The grade for a draw r in 0..9999: the first bound above r, in order C to SS.
+std::int32_t draw_grade(const std::array<int, card_enum::GRADE_COUNT>& in_bounds) {
+    const int r = rt::loop::current().rng().next_int(10000);
+    for (std::uint32_t grade = 0; grade < card_enum::GRADE_COUNT; ++grade)
+        if (r < in_bounds[grade]) return local_data::getInstance().get_random_card_index_using_grade(grade);
+    return -1;
 }
 
 std::int32_t read_slot(const card_manager::json& in_object, const char* in_key) {
@@ -81,6 +94,23 @@ void card_manager::load(const json& in_object) {
     if (!in_object.is_object()) return;
     slots_ = {read_slot(in_object, KEY_SLOT1), read_slot(in_object, KEY_SLOT2)};
     saved_slots_ = slots_;
+}
+
+std::int32_t card_manager::calc_pick_normal_index() const { return draw_grade({8900, 9950, 9995, 9999, 10000}); }
+
+std::int32_t card_manager::calc_pick_rare_index() const { return draw_grade({0, 8500, 9960, 9999, 10000}); }
+
+std::int32_t card_manager::calc_pick_above_a_index() const { return draw_grade({0, 0, 9500, 9950, 10000}); }
+
+// The card shop takes the pick as it opens, or as its pick event while it
+// is open already.
+bool card_manager::pick_from_server(std::int64_t in_card, std::int32_t in_pick_type) {
+    if (0 > in_card || INT32_MAX < in_card) return false;
+    card_info_manager::getInstance().add_count(in_card);
+    const auto card = static_cast<std::int32_t>(in_card);
+    rt::payload pick(rt::payload_record{{"index", card}, {"pick_type", in_pick_type}});
+    game::game_manager::getInstance().show_popup(POPUP_CARD_SHOP, std::move(pick));
+    return true;
 }
 
 bool card_manager::is_enable_use_card_shop() const {

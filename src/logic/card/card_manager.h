@@ -23,6 +23,7 @@ public:
     static constexpr const char* KEY_SLOT1 = "e_s1";
     static constexpr const char* KEY_SLOT2 = "e_s2";
     static constexpr std::uint32_t COMPOSE_STAGE_LV = 20;
+    static constexpr unsigned POPUP_CARD_SHOP = 4;
 
     struct refresh_event {
         std::int32_t slot_index = -1;
@@ -53,6 +54,16 @@ public:
     const std::array<std::int32_t, card_enum::MAX_SLOT>& saved_slots() const { return saved_slots_; }
     void dispatch_refresh(std::int32_t in_slot) { raise(refresh_event{in_slot}); }
     void dispatch_pick(std::int32_t in_card, std::int32_t in_pick_type) { raise(pick_event{in_card, in_pick_type}); }
+
+    // A card drawn on the device: a grade by the draw's odds from
+    // floor(random x 10000), then a card of that grade; -1 when the grade
+    // has no card.
+    std::int32_t calc_pick_normal_index() const;
+    std::int32_t calc_pick_rare_index() const;
+    std::int32_t calc_pick_above_a_index() const;
+    // A card chosen elsewhere (the server, a message): one more copy, then
+    // the card shop shows the pick. False for a negative card.
+    bool pick_from_server(std::int64_t in_card, std::int32_t in_pick_type);
 
     bool is_enable_use_card_shop() const;
     bool is_enable_use_additional_slot() const;
