@@ -20,6 +20,8 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/level/level_entries.h"
 #include "logic/log/log.h"
+#include "logic/card/card_entries.h"
+#include "logic/message/message_entries.h"
 #include "logic/reward/reward_entries.h"
 #include "logic/score/score_entries.h"
 #include "logic/coin/coin_entries.h"
@@ -161,6 +163,8 @@ void main::install_features() {
     logic::stage_buy::stage_buy_entries::install();
     logic::stage_help::stage_help_entries::install();
     logic::reward::reward_entries::install();
+    logic::card::card_entries::install();
+    logic::message::message_entries::install();
     logic::dress_room::dress_room_entries::install();
     logic::user::user_entries::install();
     logic::help::help_entries::install();

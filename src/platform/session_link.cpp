@@ -3,6 +3,8 @@
 #include <string>
 
 #include "logic/Session.h"
+#include "logic/game/batch_family.h"
+#include "logic/game/game_connect_manager.h"
 #include "platform/platform_mgr.h"
 
 namespace platform {
@@ -19,6 +21,10 @@ void session_link::install() {
         return current && current->init_additional_api(in_uid, in_db_index);
     };
     logic::Session::getInstance().set_platform_calls(std::move(calls));
+    // The basic-info batch asks the platform for the friends.
+    logic::game::game_connect_manager::set_batch_sender(logic::game::batch_family::basic_friends, [] {
+        if (iplatform* current = platform_mgr::getInstance().current_platform()) current->get_friends();
+    });
 }
 
 }  // namespace platform

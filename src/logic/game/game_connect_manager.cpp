@@ -21,6 +21,10 @@
 #include "logic/heart/heart_manager.h"
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
+#include "logic/reward/action_reward/action_reward_data_manager.h"
+#include "logic/reward/action_reward/action_reward_enum.h"
+#include "logic/reward/connect_manager.h"
+#include "logic/reward/reward_manager.h"
 #include "logic/item/item_connect_manager.h"
 #include "logic/item/item_enum.h"
 #include "logic/item/item_info_manager.h"
@@ -253,23 +257,41 @@ void game_connect_manager::on_game_end_given_up(unsent_run_rewards in_rewards) {
     tell_run_not_sent(false);
 }
 
-// Online and offline alike: the server keeps its own count.
+// Online and offline alike: the server keeps its own count. Each level it
+// gains pays the level-up's gold and rubies, on the device when offline
+// (the server pays them online).
 void game_connect_manager::add_exp_to_worn_set(std::uint32_t in_exp) {
     if (in_exp < 1) return;
     const std::uint32_t set = dress_room::full_set::full_set_manager::getInstance().current_full_set_index();
     auto& sets = dress_room::full_set::info::full_set_info_manager::getInstance();
     const std::int64_t exp = sets.get_exp(set);
     if (exp < 0) return;
+    const std::uint32_t level_before = sets.get_level(set);
     sets.set_exp(set, exp + in_exp);
+    const std::uint32_t gained = sets.get_level(set) > level_before ? sets.get_level(set) - level_before : 0;
+    if (0 == gained || Session::getInstance().did_login()) return;
+    using reward::action_reward::action_reward_enum;
+    auto& actions = reward::action_reward::action_reward_data_manager::getInstance();
+    for (std::uint32_t action : {action_reward_enum::TYPE_LEVEL_UP_GOLD, action_reward_enum::TYPE_LEVEL_UP_RUBY}) {
+        if (const auto* row = actions.get_data(action))
+            reward::reward_manager::getInstance().take_reward(row->reward_type(), std::int64_t{row->reward_count()} * gained, true);
+    }
 }
 
-// The reward that goes with it comes from the action reward table, which
-// this build does not have: the tutorial's end is only recorded.
+// Once: the server pays the action reward online, the device offline.
 void game_connect_manager::check_tutorial_complete(std::int32_t in_stage_lv, std::uint32_t in_star) {
     if (1 != in_stage_lv || in_star < 1) return;
     help::help_manager& helps = help::help_manager::getInstance();
     if (helps.is_exist(help::help_enum::TYPE_TUTORIAL_COMPLETE)) return;
     helps.push_data(help::help_enum::TYPE_TUTORIAL_COMPLETE, true, true);
+    using reward::action_reward::action_reward_enum;
+    if (Session::getInstance().did_login()) {
+        reward::connect_manager::getInstance().send_action_reward_take_req(action_reward_enum::TYPE_TUTORIAL_END, false);
+        return;
+    }
+    if (const auto* row =
+            reward::action_reward::action_reward_data_manager::getInstance().get_data(action_reward_enum::TYPE_TUTORIAL_END))
+        reward::reward_manager::getInstance().take_reward(row->reward_type(), row->reward_count(), true);
 }
 
 bool game_connect_manager::update_current_world_star(std::uint32_t in_star) {

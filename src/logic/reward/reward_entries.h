@@ -1,6 +1,7 @@
 #pragma once
 // Gives the stage reward table its place in the game manager's start-up
-// list. Holds no state.
+// list, and the server's reward tables theirs in the overall-info batch.
+// Holds no state.
 namespace logic::reward {
 
 class reward_entries {

@@ -28,7 +28,8 @@ public:
     bool ask_heart() override { return false; }
     bool send_heart(const std::string& in_receiver_uid) override { return false; }
     bool send_hearts(const std::vector<std::string>& in_receivers) override { return false; }
-    bool get_friends() override { return true; }
+    // The friend list comes from the game server.
+    bool get_friends() override;
     bool like() override { return false; }
     bool buy_item(const std::string& in_name, std::int32_t in_stage_level) override { return true; }
     // No social requests to delete.

@@ -169,9 +169,13 @@ TEST_F(run_end_test, the_first_cleared_run_of_the_first_stage_records_the_tutori
     const auto& failed = run_.settle(0, 0, 2);
     ASSERT_TRUE(games().send_game_end(1, 1, 0, &failed, 0, "", 5));
     EXPECT_FALSE(helps.is_exist(logic::help::help_enum::TYPE_TUTORIAL_COMPLETE));
+    const double rubies = logic::user::user_data::getInstance().ruby();
     const auto& cleared = run_.settle(settled_run::ONE_STAR_SCORE);
     ASSERT_TRUE(games().send_game_end(1, 1, 0, &cleared, 1, "", 5));
     EXPECT_TRUE(helps.is_exist(logic::help::help_enum::TYPE_TUTORIAL_COMPLETE));
+    EXPECT_EQ(rubies + 30, logic::user::user_data::getInstance().ruby()) << "the tutorial's end pays its 30 rubies offline";
+    ASSERT_TRUE(games().send_game_end(1, 1, 0, &cleared, 1, "", 5));
+    EXPECT_EQ(rubies + 30, logic::user::user_data::getInstance().ruby()) << "once";
     EXPECT_FALSE(helps.push_data(logic::help::help_enum::TYPE_TUTORIAL_COMPLETE, false, false)) << "recorded once";
     helps.reset();
 }

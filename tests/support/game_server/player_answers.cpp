@@ -1,6 +1,10 @@
 #include "support/game_server/player_answers.h"
 
+#include <algorithm>
+#include <fstream>
 #include <utility>
+
+#include "runtime/codec/json_codec.h"
 
 namespace kolu_test {
 
@@ -12,9 +16,34 @@ std::string field(const game_server_request& in_request, const char* in_name) {
     return in_request.field(in_name).value_or("");
 }
 const char* flag(bool in_on) { return in_on ? "1" : "0"; }
+
+// The action rewards as (action, reward type, count): the game's own table.
+constexpr const char* ACTION_REWARDS = "0|0|0|300|1|1|2|2|0|50|3|1|20|4|2|5|5|1|30|6|21|30";
+
+std::int64_t number(const std::string& in_text) {
+    try {
+        return std::stoll(in_text);
+    } catch (...) {
+        return 0;
+    }
+}
 }  // namespace
 
-player_answers::player_answers(std::string in_client_version) : client_version_(std::move(in_client_version)) {}
+// The shipped stage reward table as (stage level, reward type, count).
+static std::vector<std::array<std::int64_t, 3>> shipped_stage_rewards() {
+    std::vector<std::array<std::int64_t, 3>> rows;
+    std::ifstream file(std::string(KOLU_SOURCE_DIR) + "/assets/data/reward.json");
+    const auto table = rt::json_value::parse(file, nullptr, false);
+    if (!table.is_array()) return rows;
+    for (const auto& row : table) {
+        if (!row.is_object()) continue;
+        rows.push_back({row.value("s", std::int64_t{0}), row.value("g1", std::int64_t{0}), row.value("c1", std::int64_t{0})});
+    }
+    return rows;
+}
+
+player_answers::player_answers(std::string in_client_version)
+    : client_version_(std::move(in_client_version)), stage_rewards_(shipped_stage_rewards()) {}
 
 void player_answers::install(game_server& in_server, answered_fn in_answered) {
     in_server.set_watcher([this](const game_server_request& in_request) {
@@ -53,6 +82,21 @@ std::optional<std::string> player_answers::answer(const game_server_request& in_
     if (packet == "revival2_req") return std::string("0|fail");
     if (packet == "stage_buy_req") return std::string("0|0");
     if (player_progress::serves(packet)) return on_progress(in_request);
+    if (player_mailbox::serves(packet)) return on_mailbox(in_request);
+    if (packet == "heart_send_req") return on_heart_send(in_request);
+    if (packet == "friend_get_req" || packet == "get_friends_stage_req" || packet == "get_friends_heart_req" ||
+        packet == "find_user_req")
+        return on_friends(in_request);
+    if (packet.rfind("friend_request_", 0) == 0) return on_friend_request(in_request);
+    if (packet == "goods_action_reward_get_req") return std::string(ACTION_REWARDS);
+    if (packet == "action_reward_take_req") return on_action_reward_take(in_request);
+    if (packet == "ticket_get_req") return on_ticket_get(in_request);
+    if (packet == "goods_stage_reward_get_req") {
+        std::string text = "0";
+        for (const auto& row : stage_rewards_)
+            text += "|" + std::to_string(row[0]) + "|" + std::to_string(row[1]) + "|" + std::to_string(row[2]);
+        return text;
+    }
     return std::nullopt;
 }
 
@@ -144,6 +188,155 @@ std::string player_answers::on_progress(const game_server_request& in_request) {
     auto it = players_.find(field(in_request, "uid"));
     if (it == players_.end()) return player_progress{}.answer(in_request);
     return it->second.progress.answer(in_request);
+}
+
+void player_answers::set_stage_rewards(std::vector<std::array<std::int64_t, 3>> in_rows) {
+    std::lock_guard lock(mutex_);
+    stage_rewards_ = std::move(in_rows);
+}
+
+// Pays the action's reward into the record once per unique_str; result 1
+// with what was paid, 0 for an unknown player or action.
+std::string player_answers::on_action_reward_take(const game_server_request& in_request) {
+    static const std::map<std::int64_t, std::pair<std::int64_t, std::int64_t>> rewards{
+        {0, {0, 300}}, {1, {1, 2}}, {2, {0, 50}}, {3, {1, 20}}, {4, {2, 5}}, {5, {1, 30}}, {6, {21, 30}}};
+    auto it = players_.find(field(in_request, "uid"));
+    const auto reward = rewards.find(number(field(in_request, "type")));
+    if (it == players_.end() || reward == rewards.end()) return "0|0";
+    player_progress& progress = it->second.progress;
+    const auto [type, count] = reward->second;
+    if (progress.booked_runs.insert("action_" + field(in_request, "unique_str")).second) {
+        if (0 == type) progress.gold = std::to_string(number(progress.gold) + count);
+        if (1 == type) progress.ruby = std::to_string(number(progress.ruby) + count);
+        if (2 == type) progress.hearts.heart += count;
+        if (21 == type) progress.ticket = std::to_string(number(progress.ticket) + count);
+    }
+    return "0|1|" + std::to_string(type) + "|" + std::to_string(count);
+}
+
+std::string player_answers::on_ticket_get(const game_server_request& in_request) const {
+    auto it = players_.find(field(in_request, "uid"));
+    return "0|" + (it == players_.end() ? std::string("0") : it->second.progress.ticket);
+}
+
+bool player_answers::add_message(const std::string& in_uid, const std::string& in_sender, std::int64_t in_type,
+                                 std::int64_t in_count) {
+    std::lock_guard lock(mutex_);
+    auto it = players_.find(in_uid);
+    if (it == players_.end()) return false;
+    it->second.mailbox.add(in_sender, in_type, in_count);
+    return true;
+}
+
+// A player the server does not know has an empty box that keeps nothing.
+std::string player_answers::on_mailbox(const game_server_request& in_request) {
+    auto it = players_.find(field(in_request, "uid"));
+    if (it == players_.end()) {
+        player nobody;
+        return nobody.mailbox.answer(in_request, nobody.progress);
+    }
+    return it->second.mailbox.answer(in_request, it->second.progress);
+}
+
+// The heart waits in the receiver's box as a heart message from the
+// sender. Codes: 2 given, 4 no such receiver.
+std::string player_answers::on_heart_send(const game_server_request& in_request) {
+    const std::string sender = field(in_request, "uid");
+    const std::string receiver = field(in_request, "receiver");
+    auto it = players_.find(receiver);
+    if (sender.empty() || it == players_.end() || receiver == sender) return "0|4|" + receiver;
+    constexpr std::int64_t TYPE_HEART = 2;
+    it->second.mailbox.add(sender, TYPE_HEART, 1);
+    if (auto giver = players_.find(sender); giver != players_.end()) giver->second.hearts_given.insert(receiver);
+    return "0|2|" + receiver;
+}
+
+std::string player_answers::display_name(const std::string& in_uid) const {
+    auto it = players_.find(in_uid);
+    return it == players_.end() || it->second.nickname.empty() ? in_uid : it->second.nickname;
+}
+
+std::int64_t player_answers::last_cleared_level(const std::string& in_uid) const {
+    auto it = players_.find(in_uid);
+    std::int64_t level = 0;
+    if (it == players_.end()) return level;
+    for (const auto& [stage_lv, result] : it->second.progress.stages)
+        if (0 < result.star) level = std::max(level, stage_lv);
+    return level;
+}
+
+static std::vector<std::string> split_ids(const std::string& in_ids) {
+    std::vector<std::string> ids;
+    std::size_t start = 0;
+    while (start <= in_ids.size()) {
+        const std::size_t bar = in_ids.find('|', start);
+        const std::string id = in_ids.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+        if (!id.empty()) ids.push_back(id);
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    return ids;
+}
+
+// The friend list, the friends' last cleared stages (depth 0, score 0) and
+// the hearts given today (0 seconds ago, or more than a day), and the
+// search by id.
+std::string player_answers::on_friends(const game_server_request& in_request) {
+    const std::string& packet = in_request.packet;
+    const std::string uid = field(in_request, "uid");
+    auto me = players_.find(uid);
+    std::string text = "0";
+    if (packet == "friend_get_req") {
+        if (me != players_.end())
+            for (const std::string& each : me->second.friends) text += "|" + each + "|" + display_name(each) + "|0";
+        return text;
+    }
+    if (packet == "find_user_req") {
+        if (me == players_.end()) return "0|fail";
+        return "0|ok|" + uid + "|" + std::to_string(last_cleared_level(uid)) + "|0|" + display_name(uid) + "|0";
+    }
+    for (const std::string& each : split_ids(field(in_request, "ids"))) {
+        if (packet == "get_friends_stage_req") {
+            text += "|" + each + "|" + std::to_string(last_cleared_level(each)) + "|0|0|0";
+        } else {
+            const bool given = me != players_.end() && me->second.hearts_given.count(each);
+            text += "|" + each + (given ? "|0" : "|86401");
+        }
+    }
+    return text;
+}
+
+// A request waits with its target until accepted (both become friends) or
+// denied. Add codes: 1 sent, 2 already sent, 4 no such player or a friend already.
+std::string player_answers::on_friend_request(const game_server_request& in_request) {
+    const std::string& packet = in_request.packet;
+    if (packet == "friend_request_add_req") {
+        const std::string sender = field(in_request, "sender_uid");
+        auto target = players_.find(field(in_request, "uid"));
+        if (target == players_.end() || sender == target->first) return "0|4";
+        auto& requests = target->second.requests;
+        auto& friends = target->second.friends;
+        if (std::find(friends.begin(), friends.end(), sender) != friends.end()) return "0|4";
+        if (std::find(requests.begin(), requests.end(), sender) != requests.end()) return "0|2";
+        requests.push_back(sender);
+        return "0|1";
+    }
+    auto me = players_.find(field(in_request, "uid"));
+    if (me == players_.end()) return "0|0|";
+    if (packet == "friend_request_get_req") {
+        std::string text = "0";
+        for (const std::string& each : me->second.requests) text += "|" + each + "|" + display_name(each) + "|0";
+        return text;
+    }
+    const std::string sender = field(in_request, "sender_uid");
+    auto& requests = me->second.requests;
+    const auto found = std::find(requests.begin(), requests.end(), sender);
+    if (found == requests.end()) return "0|0|";
+    requests.erase(found);
+    if (packet == "friend_request_deny_req") return "0|ok";
+    me->second.friends.push_back(sender);
+    if (auto other = players_.find(sender); other != players_.end()) other->second.friends.push_back(me->first);
+    return "0|1|" + display_name(sender);
 }
 
 void player_answers::on_game_start(const game_server_request& in_request) {

@@ -2,20 +2,26 @@
 // A game server's own answers for the stand-in server, from an in-memory
 // record of players by user id: the login road (login, first-time login,
 // nickname), the account popups, the maintenance and version checks, the
-// player's name and options, and the player's progress that the sync and
+// player's name and options, each player's message box (player_mailbox,
+// with the hearts players send each other), friends and friend requests
+// between the players it knows, and the player's progress that the sync and
 // basic-info batches upload and read back and that a run played online
 // books (player_progress); the purchases of a lost run (a revival, a stage
 // pass) it refuses, as it sells nothing. Packets it does not serve are left to the
 // server's scripted or default answers. The record starts empty and lives
 // as long as this object; install it on a server it outlives.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "support/game_server/game_server.h"
+#include "support/game_server/player_mailbox.h"
 #include "support/game_server/player_progress.h"
 
 namespace kolu_test {
@@ -34,6 +40,12 @@ public:
         bool message = true;
         bool push = true;
         player_progress progress;
+        player_mailbox mailbox;
+        // Friends and the players waiting for an answer to their request, by uid.
+        std::vector<std::string> friends;
+        std::vector<std::string> requests;
+        // The friends this player gave a heart to.
+        std::set<std::string> hearts_given;
     };
     // Hears every request it answered, with the plain answer text.
     using answered_fn = std::function<void(const game_server_request& in_request, const std::string& in_answer)>;
@@ -52,8 +64,18 @@ public:
     // A player the server knows before the test begins (by uid; a second
     // one of the same uid replaces the first).
     void add_player(player in_player);
+    // A message the server keeps for a known player (a gift of the
+    // operators, say); false for an unknown uid.
+    bool add_message(const std::string& in_uid, const std::string& in_sender, std::int64_t in_type,
+                     std::int64_t in_count);
+
+    // The stage reward table the server answers, as (stage level, reward
+    // type, count); the shipped table until it is set.
+    void set_stage_rewards(std::vector<std::array<std::int64_t, 3>> in_rows);
 
 private:
+    std::string on_action_reward_take(const game_server_request& in_request);
+    std::string on_ticket_get(const game_server_request& in_request) const;
     std::string on_login(const game_server_request& in_request, bool in_register);
     std::string on_nickname_change(const game_server_request& in_request);
     std::string on_account_adjust(const game_server_request& in_request);
@@ -63,6 +85,12 @@ private:
     std::string on_set_option(const game_server_request& in_request, bool player::*in_option);
     std::string on_name(const game_server_request& in_request) const;
     std::string on_progress(const game_server_request& in_request);
+    std::string on_mailbox(const game_server_request& in_request);
+    std::string on_heart_send(const game_server_request& in_request);
+    std::string on_friends(const game_server_request& in_request);
+    std::string on_friend_request(const game_server_request& in_request);
+    std::string display_name(const std::string& in_uid) const;
+    std::int64_t last_cleared_level(const std::string& in_uid) const;
     void on_game_start(const game_server_request& in_request);
     bool nickname_taken(const std::string& in_nickname, const std::string& in_by_uid) const;
     player& registered(const std::string& in_uid);
@@ -71,6 +99,7 @@ private:
     mutable std::mutex mutex_;
     std::map<std::string, player> players_;
     std::int32_t next_db_idx_ = 1;
+    std::vector<std::array<std::int64_t, 3>> stage_rewards_;
 };
 
 }  // namespace kolu_test

@@ -22,6 +22,41 @@ game_server_request request(std::string in_packet, std::vector<std::pair<std::st
     return made;
 }
 
+// Two players on one server: hearts and friend requests travel between
+// their records, and a take pays into the taker's record once.
+TEST(player_answers, two_players_send_each_other_hearts_and_friend_requests) {
+    player_answers server("1.2.3");
+    for (const char* uid : {"a", "b"}) {
+        player_answers::player who;
+        who.uid = uid;
+        who.nickname = std::string("n") + uid;
+        server.add_player(who);
+    }
+    struct row {
+        game_server_request sent;
+        std::string answer;
+    };
+    const row rows[] = {
+        {request("heart_send_req", {{"uid", "b"}, {"receiver", "a"}, {"db_idx", "2"}}), "0|2|a"},
+        {request("heart_send_req", {{"uid", "b"}, {"receiver", "zz"}}), "0|4|zz"},
+        {request("get_message_count_req", {{"uid", "a"}}), "0|1|1|0"},
+        {request("get_message_req", {{"uid", "a"}}), "0|1|b|2|1|0"},
+        {request("take_message_req", {{"uid", "a"}, {"index", "1"}, {"sender", "b"}}), "0|1|2|1|1|b"},
+        {request("take_message_req", {{"uid", "a"}, {"index", "1"}, {"sender", "b"}}), "0|0"},
+        {request("friend_request_add_req", {{"uid", "a"}, {"sender_uid", "b"}}), "0|1"},
+        {request("friend_request_add_req", {{"uid", "a"}, {"sender_uid", "b"}}), "0|2"},
+        {request("friend_request_get_req", {{"uid", "a"}}), "0|b|nb|0"},
+        {request("friend_request_accept_req", {{"uid", "a"}, {"sender_uid", "b"}, {"sender_name", "nb"}}), "0|1|nb"},
+        {request("friend_get_req", {{"uid", "b"}}), "0|a|na|0"},
+        {request("get_friends_heart_req", {{"ids", "a"}, {"uid", "b"}}), "0|a|0"},
+        {request("action_reward_take_req", {{"uid", "a"}, {"type", "5"}, {"unique_str", "u1"}}), "0|1|1|30"},
+        {request("action_reward_take_req", {{"uid", "a"}, {"type", "5"}, {"unique_str", "u1"}}), "0|1|1|30"},
+    };
+    for (const row& r : rows) EXPECT_EQ(r.answer, server.answer(r.sent).value_or("")) << r.sent.packet;
+    EXPECT_EQ(6, server.find("a")->progress.hearts.heart);
+    EXPECT_EQ("30", server.find("a")->progress.ruby) << "a resent take pays once";
+}
+
 TEST(player_answers, the_record_keeps_players_names_accounts_and_options) {
     player_answers server("1.2.3");
     struct row {
@@ -49,7 +84,7 @@ TEST(player_answers, the_record_keeps_players_names_accounts_and_options) {
         {request("current_version_get_req", {{"is_android", "1"}}), "0|1.2.3"},
         {request("revival2_req", {{"uid", "a"}, {"goods_type", "5"}}), "0|fail"},
         {request("stage_buy_req", {{"uid", "a"}, {"stage_lv", "2"}}), "0|0"},
-        {request("friend_get_req", {{"uid", "a"}}), std::nullopt},
+        {request("achievement_get_req", {{"uid", "a"}}), std::nullopt},
     };
     for (const row& r : rows) EXPECT_EQ(r.answer, server.answer(r.sent)) << r.sent.packet;
     ASSERT_TRUE(server.find("a"));
@@ -185,11 +220,11 @@ TEST(player_answers, installed_on_a_server_it_counts_the_game_starts_that_the_he
     // A packet neither the server nor the record answers is named on
     // standard error as it is refused.
     testing::internal::CaptureStderr();
-    const auto refused = client.Post("/kolu/handler/friend_get_req.php", "uid=a", "application/x-www-form-urlencoded");
+    const auto refused = client.Post("/kolu/handler/achievement_get_req.php", "uid=a", "application/x-www-form-urlencoded");
     const std::string said = testing::internal::GetCapturedStderr();
     ASSERT_TRUE(refused);
     EXPECT_EQ(404, refused->status);
-    EXPECT_EQ("game_server: no answer for friend_get_req\n", said);
+    EXPECT_EQ("game_server: no answer for achievement_get_req\n", said);
 }
 
 }  // namespace

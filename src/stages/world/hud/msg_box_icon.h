@@ -3,6 +3,7 @@
 // and friend requests that wait (at most 50) and hides at none.
 #include <cstdint>
 
+#include "runtime/events/event_dispatcher.h"
 #include "stages/world/hud/icon_abstract.h"
 
 namespace stages::world::hud {
@@ -22,15 +23,22 @@ public:
 
     // The badge reads the count; 0 hides it.
     void set_count(std::uint32_t in_count);
+    // The count the box holds, or asked of the server while a logged-in
+    // player's box has not been fetched (the badge hides meanwhile).
     void refresh_count();
-    // The message box tells of new messages; it is not in the game yet, so
-    // there is nothing to listen to.
-    void add_event() {}
-    void remove_event() {}
+    // Follows the box's refresh (its size) and count events while the world
+    // screen shows.
+    void add_event();
+    void remove_event();
+    bool clear() override;
 
 protected:
     void init() override;
     bool do_action() override;
+
+private:
+    rt::subscription refresh_sub_;
+    rt::subscription count_sub_;
 };
 
 }  // namespace stages::world::hud

@@ -1,9 +1,13 @@
 #include "ui/popups/levelup/reward.h"
 
+#include <string>
+
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/reward/action_reward/action_reward_data_manager.h"
+#include "logic/reward/action_reward/action_reward_enum.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::levelup {
@@ -51,11 +55,16 @@ reward::reward(const std::shared_ptr<rt::texture>& in_bg) {
     row("gold", left + column + 16, img_gold_, txt_gold_);
 }
 
+// What the action-reward table sets for one level-up.
 bool reward::set_info() {
-    // The level-up pays what the action-reward table sets for it; that table
-    // does not reach this device yet, so both counts stay empty.
-    if (txt_ruby_) txt_ruby_->set_text("");
-    if (txt_gold_) txt_gold_->set_text("");
+    using logic::reward::action_reward::action_reward_enum;
+    auto& actions = logic::reward::action_reward::action_reward_data_manager::getInstance();
+    auto count_of = [&actions](std::uint32_t in_action) {
+        const auto* row = actions.get_data(in_action);
+        return row ? std::to_string(row->reward_count()) : std::string();
+    };
+    if (txt_ruby_) txt_ruby_->set_text(count_of(action_reward_enum::TYPE_LEVEL_UP_RUBY));
+    if (txt_gold_) txt_gold_->set_text(count_of(action_reward_enum::TYPE_LEVEL_UP_GOLD));
     return true;
 }
 

@@ -6,6 +6,9 @@
 #include "logic/enums.h"
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
+#include "logic/message/connect_manager.h"
+#include "logic/message/message_manager.h"
+#include "logic/reward/reward_manager.h"
 #include "logic/reward/reward_enum.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "runtime/skeleton/skeleton_clock.h"
@@ -157,6 +160,26 @@ TEST_F(hud_test, locks_and_badges_follow_the_stage_and_help_records) {
         screens()->change_stage(stage_enum::ID_IDLE);
         frames(2);
     }
+}
+
+// Offline the badge counts what the box holds and follows its changes
+// while the map shows.
+TEST_F(hud_test, the_mail_badge_counts_the_box_and_follows_it) {
+    using logic::message::message_manager;
+    using logic::message::data::message_data;
+    ASSERT_TRUE(load_tables());
+    message_manager& box = message_manager::getInstance();
+    box.push_data(message_data(0, "a_gift", reward_enum::TYPE_GOLD, 300, 0));
+    open();
+    auto* mail = screen()->icon_msg_box();
+    ASSERT_TRUE(badge(mail));
+    EXPECT_EQ("1", badge_text(mail));
+    logic::reward::reward_manager::getInstance().take_reward(reward_enum::TYPE_PICK_CARD_NORMAL, 2, false);
+    EXPECT_EQ("3", badge_text(mail));
+    logic::message::connect_manager::getInstance().send_take_message_req(0, "a_gift");
+    EXPECT_EQ("2", badge_text(mail));
+    box.dispatch_count(0);
+    EXPECT_FALSE(badge(mail));
 }
 
 TEST_F(hud_test, a_padlock_names_its_stage_and_without_an_unlock_row_there_is_none) {

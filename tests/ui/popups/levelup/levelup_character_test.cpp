@@ -60,7 +60,8 @@ TEST_F(levelup_character_test, shows_the_level_reached_and_the_bonus_of_the_leve
         EXPECT_EQ(r.current, shown->txt_score_current()->text()) << r.exp;
         EXPECT_EQ(r.next, shown->txt_score_next()->text()) << r.exp;
         EXPECT_TRUE(shown->heroine()) << "the heroine is made for the showing";
-        EXPECT_EQ("", shown->reward_panel()->txt_ruby()->text()) << "no level-up reward table on this device";
+        EXPECT_EQ("2", shown->reward_panel()->txt_ruby()->text()) << "the action rewards of a level-up";
+        EXPECT_EQ("300", shown->reward_panel()->txt_gold()->text());
         tap_on(*shown->confirm_button());
         frames(40);
         EXPECT_FALSE(popup()) << "gone once hidden";

@@ -4,6 +4,7 @@
 #include "logic/item/item_manager.h"
 #include "logic/reward/local_data.h"
 #include "logic/reward/reward_enum.h"
+#include "logic/reward/reward_manager.h"
 #include "logic/stage_data/data/stage_data.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/stage_data_manager.h"
@@ -32,11 +33,10 @@ std::optional<logic::reward::reward_data> first_clear_reward::find() {
     return *row;
 }
 
-// Rewards other than boosters go to the message box as gifts; the game has
-// no message box yet, so offline they are not handed over.
+// Rewards other than boosters go to the message box as gifts.
 bool first_clear_reward::take_local(const logic::reward::reward_data& in_reward) {
     const std::int32_t item = logic::reward::reward_enum::convert_to_item_index(in_reward.type());
-    if (item < 0) return false;
+    if (item < 0) return logic::reward::reward_manager::getInstance().take_reward(in_reward.type(), in_reward.count(), false);
     const auto index = static_cast<std::uint32_t>(item);
     auto& items = logic::item::item_info_manager::getInstance();
     auto* info = items.get_info(index);

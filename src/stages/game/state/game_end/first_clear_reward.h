@@ -14,8 +14,9 @@ struct first_clear_reward {
     // it, for a stage cleared before, or when the stage pays nothing.
     static std::optional<logic::reward::reward_data> find();
     // A booster reward is added to the items, selected for the next run and
-    // not yet used; false when nothing was handed over (an item without a
-    // record, or a reward that goes to the message box).
+    // not yet used; any other arrives in the message box as a gift. False
+    // when nothing was handed over (an item without a record, or an unlock,
+    // which the box refuses).
     static bool take_local(const logic::reward::reward_data& in_reward);
 };
 

@@ -7,9 +7,13 @@
 
 #include "logic/enums.h"
 #include "logic/item/item_info_manager.h"
+#include "logic/message/connect_manager.h"
+#include "logic/message/message_manager.h"
+#include "logic/reward/local_data.h"
 #include "logic/reward/reward_enum.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/stage_data_manager.h"
+#include "logic/user/user_data.h"
 #include "obj/character/friend/companion.h"
 #include "obj/character/friend/friend_list.h"
 #include "obj/character/hero/hero.h"
@@ -26,6 +30,7 @@
 #include "stages/game/scene/bg_scene.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/game_end/end_fixture.h"
+#include "stages/game/state/game_end/first_clear_reward.h"
 #include "stages/game/state/game_end/reward/state_meet_gift_box.h"
 #include "stages/game/state/game_end/state_move_fail_hero.h"
 #include "stages/game/state/game_end/state_move_succ_hero.h"
@@ -191,6 +196,36 @@ TEST_F(carpet_test, a_goal_without_a_star_takes_the_fail_ending_and_the_reward_w
     EXPECT_FALSE(carpet().reward_data());
     EXPECT_EQ(dice_before + 2, items.get_count(dice));
     EXPECT_EQ(&end_state::state_move_succ_hero::getInstance(), after_carpet());
+}
+
+// Offline, a first clear's gold and card draws arrive in the message box
+// as gifts; the gold's take pays it.
+TEST_F(carpet_test, a_first_clear_pays_gold_and_a_card_draw_as_gifts_in_the_box) {
+    using logic::message::message_manager;
+    message_manager& box = message_manager::getInstance();
+    auto& user = logic::user::user_data::getInstance();
+    // Stage 102 (level 2) pays 300 gold.
+    ASSERT_NO_FATAL_FAILURE(open_stage(102));
+    const double gold_before = user.gold();
+    screen()->add_score(5000, -1);
+    ASSERT_TRUE(screen()->set_game_end(enums::DEAD_REASON_NONE));
+    ASSERT_LE(1u, run().game_end_data().star_count());
+    ASSERT_EQ(1u, box.total_size());
+    const logic::message::data::message_data gift = box.data()[0];
+    EXPECT_EQ(logic::reward::reward_enum::TYPE_GOLD, gift.type());
+    EXPECT_EQ(300u, gift.count());
+    EXPECT_EQ(gold_before, user.gold()) << "the gold waits in the box";
+    logic::message::connect_manager::getInstance().send_take_message_req(gift.index(), gift.sender());
+    EXPECT_EQ(gold_before + 300, user.gold());
+    EXPECT_EQ(0u, box.total_size());
+
+    // Level 21 pays one normal card draw, handed over the same way.
+    const logic::reward::reward_data* stage_21 = logic::reward::local_data::getInstance().get_data(21);
+    ASSERT_TRUE(stage_21);
+    EXPECT_TRUE(end_state::first_clear_reward::take_local(*stage_21));
+    ASSERT_EQ(1u, box.total_size());
+    const logic::message::data::message_data draw = box.data()[0];
+    EXPECT_EQ(logic::reward::reward_enum::TYPE_PICK_CARD_NORMAL, draw.type());
 }
 
 TEST_F(carpet_test, a_costume_trial_shows_no_scenery_and_walks_off_at_once) {

@@ -1,0 +1,253 @@
+#include "logic/message/connect_manager.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "common_lib/owner/owners.h"
+#include "logic/Session.h"
+#include "logic/card/card_enum.h"
+#include "logic/card/card_manager.h"
+#include "logic/game/game_connect_manager.h"
+#include "logic/heart/heart_manager.h"
+#include "logic/item/item_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/log/log.h"
+#include "logic/message/message_enum.h"
+#include "logic/message/message_manager.h"
+#include "logic/message/save_data.h"
+#include "logic/network/PacketIDManager.h"
+#include "logic/reward/reward_enum.h"
+#include "logic/user/player_request.h"
+#include "logic/user/user_data.h"
+#include "logic/util/answer_reader.h"
+#include "logic/util/server_bounds.h"
+#include "loading/loading_manager.h"
+
+namespace logic::message {
+
+namespace {
+
+constexpr const char* TAG = "message connect_manager";
+constexpr const char* USAGE_TAKE_MSG = "take_msg";
+constexpr std::size_t MESSAGE_FIELDS = 5;
+
+using network::PacketIDManager;
+using reward::reward_enum;
+using user::player_request;
+
+game::game_connect_manager& batches() { return game::game_connect_manager::getInstance(); }
+
+// The pick type a card-draw reward opens the card shop with; -1 for the other types.
+std::int32_t pick_type_of(std::int64_t in_type) {
+    switch (in_type) {
+        case reward_enum::TYPE_PICK_CARD_NORMAL: return card::card_enum::PICK_TYPE_NORMAL;
+        case reward_enum::TYPE_PICK_CARD_RARE: return card::card_enum::PICK_TYPE_RARE;
+        case reward_enum::TYPE_PICK_CARD_ABOVE_A: return card::card_enum::PICK_TYPE_ABOVE_A;
+        default: return -1;
+    }
+}
+
+// Rewards whose effect the device cannot apply on its own: unlimited
+// hearts, costume sets and partner coupons.
+bool needs_server(std::uint32_t in_type) {
+    return reward_enum::TYPE_HEART_UNLIMITED <= in_type && in_type <= reward_enum::TYPE_COUPON_PARTNER2;
+}
+
+}  // namespace
+
+connect_manager& connect_manager::getInstance() {
+    return common_lib::owner::account().get<connect_manager>([] { return std::make_unique<connect_manager>(guard{}); });
+}
+
+bool connect_manager::send_get_message_req() {
+    if (!Session::getInstance().did_login()) {
+        is_received_get_packet_ = true;
+        return false;
+    }
+    player_request::send(PacketIDManager::PACKET_GET_MESSAGE_REQ, player_request::fields(),
+                         [](const std::vector<std::string>& in_answer) { getInstance().on_get_message_ans(in_answer); });
+    return true;
+}
+
+// The whole answer is read before the box changes: a value that is no
+// number leaves the box as it was; a record with a negative index, type or
+// count is left out; past MAX_LIST_ROWS records the rest is dropped.
+void connect_manager::on_get_message_ans(const std::vector<std::string>& in_answer) {
+    const util::answer_reader answer(in_answer);
+    std::vector<data::message_data> records;
+    const std::size_t count = answer.group_count(1, MESSAGE_FIELDS);
+    for (std::size_t group = 0; group < count; ++group) {
+        const std::size_t first = 1 + group * MESSAGE_FIELDS;
+        const auto index = answer.to_int(first);
+        const auto sender = answer.text(first + 1);
+        const auto type = answer.to_int(first + 2);
+        const auto amount = answer.to_int(first + 3);
+        const auto remain_time = answer.to_int(first + 4);
+        if (!index || !sender || !type || !amount || !remain_time) {
+            util::answer_reader::trace_refused(PacketIDManager::PACKET_GET_MESSAGE_REQ);
+            return;
+        }
+        if (*index < 0 || *index > UINT32_MAX || *type < 0 || *type > UINT32_MAX || *amount < 0 ||
+            *amount > util::server_bounds::MAX_COUNT)
+            continue;
+        if (records.size() == util::server_bounds::MAX_LIST_ROWS) {
+            log::log::getInstance().print_trace(TAG, "get_message_req: records past the list bound dropped");
+            break;
+        }
+        records.emplace_back(static_cast<std::uint32_t>(*index), *sender, static_cast<std::uint32_t>(*type),
+                             static_cast<std::uint32_t>(*amount), *remain_time);
+    }
+    message_manager& box = message_manager::getInstance();
+    box.reset_data();
+    for (const data::message_data& record : records) box.push_data(record, false, false);
+    save_data::getInstance().save();
+    box.dispatch_count(box.total_size());
+    is_received_get_packet_ = true;
+    box.dispatch_refresh(true);
+}
+
+void connect_manager::send_get_message_count_req() {
+    player_request::send(PacketIDManager::PACKET_GET_MESSAGE_COUNT_REQ, player_request::fields(),
+                         [](const std::vector<std::string>& in_answer) { getInstance().on_get_message_count_ans(in_answer); });
+}
+
+void connect_manager::on_get_message_count_ans(const std::vector<std::string>& in_answer) {
+    const util::answer_reader answer(in_answer);
+    using util::server_bounds::MAX_COUNT;
+    const auto messages = answer.to_int_in(1, 0, MAX_COUNT);
+    const auto hearts = answer.to_int_in(2, 0, MAX_COUNT);
+    const auto requests = answer.to_int_in(3, 0, MAX_COUNT);
+    if (!messages || !hearts || !requests) {
+        util::answer_reader::trace_refused(PacketIDManager::PACKET_GET_MESSAGE_COUNT_REQ);
+        return;
+    }
+    message_manager& box = message_manager::getInstance();
+    box.set_heart_count_when_login(static_cast<std::uint32_t>(*hearts));
+    box.set_friend_request_count_when_login(static_cast<std::uint32_t>(*requests));
+    box.dispatch_count(static_cast<std::uint32_t>(std::min<std::int64_t>(*messages, message_enum::MAX_MSG_COUNT)));
+}
+
+void connect_manager::send_take_message_req(std::uint32_t in_index, const std::string& in_sender) {
+    if (!Session::getInstance().did_login()) {
+        take_local(in_index);
+        return;
+    }
+    rt::http_form fields;
+    fields.add("uid", player_request::uid());
+    fields.add("index", std::to_string(in_index));
+    fields.add("sender", in_sender);
+    fields.add("db_idx", player_request::db_idx());
+    take_circle_ = loading::loading_manager::getInstance().show_circle();
+    player_request::send(PacketIDManager::PACKET_TAKE_MESSAGE_REQ, std::move(fields),
+                         [](const std::vector<std::string>& in_answer) { getInstance().on_take_message_ans(in_answer); });
+}
+
+void connect_manager::on_take_message_ans(const std::vector<std::string>& in_answer) {
+    loading::loading_manager::getInstance().hide_circle(take_circle_);
+    const util::answer_reader answer(in_answer);
+    const auto code = answer.to_int(1);
+    if (code && TAKE_HEART_FULL == *code) {
+        Session::getInstance().show_error_popup(lang::text_of(lang::lang_enum::TXT_HEART_RECEIVE_FAIL_FULL));
+        return;
+    }
+    const auto type = answer.to_int_in(2, -1, UINT32_MAX);
+    const auto count = answer.to_int_in(3, -1, util::server_bounds::MAX_COUNT);
+    const auto index = answer.to_int_in(4, 0, UINT32_MAX);
+    const auto sender = answer.text(5);
+    if (!code || TAKE_OK != *code || !type || !count || !index || !sender) {
+        Session::getInstance().show_error_popup();
+        return;
+    }
+    take_result(*sender, *index, *type, *count);
+}
+
+void connect_manager::take_local(std::uint32_t in_index) {
+    message_manager& box = message_manager::getInstance();
+    const data::message_data* found = box.get_data_using_index(in_index);
+    if (!found) return;
+    const data::message_data message = *found;
+    const std::uint32_t type = message.type();
+    const std::int32_t pick_type = pick_type_of(type);
+    // What the server alone can hand over, and a draw of several cards,
+    // wait in the box for a connection rather than being lost.
+    if (needs_server(type) || (0 <= pick_type && 1 < message.count())) {
+        Session::getInstance().show_error_popup(lang::text_of(lang::lang_enum::TXT_NEED_NETWORK));
+        return;
+    }
+    std::int64_t amount = message.count();
+    card::card_manager& cards = card::card_manager::getInstance();
+    if (card::card_enum::PICK_TYPE_NORMAL == pick_type) amount = cards.calc_pick_normal_index();
+    if (card::card_enum::PICK_TYPE_RARE == pick_type) amount = cards.calc_pick_rare_index();
+    if (card::card_enum::PICK_TYPE_ABOVE_A == pick_type) amount = cards.calc_pick_above_a_index();
+    if (-1 == amount) {
+        Session::getInstance().show_error_popup();
+        return;
+    }
+    // The message leaves the stored box before the reward is paid, in the
+    // same step: a kill between the two can lose the reward, never pay it
+    // twice.
+    const bool removed = box.delete_data(message.index());
+    user::user_data& user = user::user_data::getInstance();
+    if (reward_enum::TYPE_GOLD == type) user.set_gold(user.gold() + static_cast<double>(amount));
+    if (reward_enum::TYPE_RUBY == type) user.set_ruby(user.ruby() + static_cast<double>(amount));
+    if (reward_enum::TYPE_CRYSTAL == type) {
+        user.set_ticket(static_cast<std::int32_t>(
+            std::min<std::int64_t>(user.ticket() + amount, util::server_bounds::MAX_COUNT)));
+    }
+    if (reward_enum::TYPE_HEART == type)
+        heart::heart_manager::getInstance().add_heart_local(static_cast<std::uint32_t>(amount), true);
+    if (const std::int32_t item = reward_enum::convert_to_item_index(type); 0 <= item)
+        item::item_manager::getInstance().take_item(static_cast<std::uint32_t>(item), static_cast<std::uint32_t>(amount), true);
+    if (removed) box.dispatch_refresh(false);
+    hand_on(message.sender(), type, amount);
+}
+
+void connect_manager::take_result(const std::string& in_sender, std::int64_t in_index, std::int64_t in_type,
+                                  std::int64_t in_count) {
+    if (-1 == in_type || -1 == in_count) {
+        Session::getInstance().show_error_popup();
+        return;
+    }
+    message_manager& box = message_manager::getInstance();
+    if (box.delete_data(static_cast<std::uint32_t>(in_index))) box.dispatch_refresh(false);
+    hand_on(in_sender, static_cast<std::uint32_t>(in_type), in_count);
+}
+
+void connect_manager::hand_on(const std::string& in_sender, std::uint32_t in_type, std::int64_t in_count) {
+    if (const std::int32_t pick_type = pick_type_of(in_type); 0 <= pick_type) {
+        card::card_manager::getInstance().pick_from_server(in_count, pick_type);
+        return;
+    }
+    const std::string usage = message_enum::is_admin(in_sender) ? in_sender : USAGE_TAKE_MSG;
+    message_manager::getInstance().show_take_reward_msg(in_type, in_count, true, usage);
+}
+
+bool connect_manager::send_sync_req() {
+    const auto remove_ticket = batches().add_send_sync_packet_count();
+    player_request::send(PacketIDManager::PACKET_REMOVE_MESSAGE_REQ, player_request::fields(),
+                         [remove_ticket](const std::vector<std::string>&) {
+                             for (const data::message_data& message : message_manager::getInstance().data()) {
+                                 if (message.count() < 1) continue;
+                                 rt::http_form fields = player_request::fields();
+                                 fields.add("sender", message.sender());
+                                 fields.add("type", std::to_string(message.type()));
+                                 fields.add("count", std::to_string(message.count()));
+                                 const auto ticket = batches().add_send_sync_packet_count();
+                                 player_request::send(PacketIDManager::PACKET_SYNC_MESSAGE_REQ, std::move(fields),
+                                                      [ticket](const std::vector<std::string>&) {
+                                                          batches().sub_send_sync_packet_count(ticket);
+                                                      });
+                             }
+                             batches().sub_send_sync_packet_count(remove_ticket);
+                         });
+    return true;
+}
+
+bool connect_manager::reset() {
+    is_received_get_packet_ = false;
+    return true;
+}
+
+}  // namespace logic::message

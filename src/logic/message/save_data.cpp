@@ -1,0 +1,33 @@
+#include "logic/message/save_data.h"
+
+#include <memory>
+#include <optional>
+
+#include "common_lib/owner/owners.h"
+#include "logic/message/message_manager.h"
+
+namespace logic::message {
+
+save_data& save_data::getInstance() {
+    return common_lib::owner::account().get<save_data>([] { return std::unique_ptr<save_data>(new save_data()); });
+}
+
+bool save_data::load() {
+    did_load_ = true;
+    const std::optional<json> object = read_object();
+    if (!object) return false;
+    if (!object->is_object()) {
+        keep_unreadable_record("the record is no object");
+        return false;
+    }
+    const auto list = object->find(KEY_INFO);
+    if (list == object->end()) return true;
+    return message_manager::getInstance().load(*list);
+}
+
+bool save_data::save() {
+    if (!did_load_) return false;
+    return write_object(json{{KEY_INFO, message_manager::getInstance().save()}});
+}
+
+}  // namespace logic::message

@@ -1,0 +1,25 @@
+#pragma once
+// The message store "message_data": {"i": the box as message_manager
+// saves it}, enciphered. Nothing is written before the store has been read
+// once in this process, so start-up cannot overwrite it.
+#include "logic/user/save_data_pattern.h"
+
+namespace logic::message {
+
+class save_data : public user::save_data_pattern {
+public:
+    static constexpr const char* DATA_NAME = "message_data";
+
+    static save_data& getInstance();
+
+    // False when there is no readable store (the box stays as it is).
+    bool load();
+    bool save();
+
+private:
+    save_data() : save_data_pattern(DATA_NAME) {}
+
+    bool did_load_ = false;
+};
+
+}  // namespace logic::message

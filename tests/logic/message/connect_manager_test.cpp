@@ -1,0 +1,187 @@
+#include "logic/message/connect_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common_lib/owner/owners.h"
+#include "logic/card/card_info_manager.h"
+#include "logic/heart/heart_manager.h"
+#include "logic/heart/heart_connector_manager.h"
+#include "logic/message/message_enum.h"
+#include "logic/reward/reward_manager.h"
+#include "logic/user/user_data.h"
+#include "logic/message/message_fixture.h"
+#include "support/game_server/player_answers.h"
+
+namespace {
+
+using logic::message::connect_manager;
+using logic::message::data::message_data;
+using logic::reward::reward_manager;
+
+connect_manager& link() { return connect_manager::getInstance(); }
+
+class message_offline_test : public kolu_test::message_fixture {};
+
+// Paid once: the message leaves the stored box with the payment, so the
+// next start finds neither the message nor a second chance to take it.
+TEST_F(message_offline_test, a_gift_taken_offline_pays_once_and_stays_taken_after_a_restart) {
+    reward_manager::getInstance().take_reward(reward_enum::TYPE_GOLD, 300, false);
+    ASSERT_EQ(1u, box().total_size());
+    link().send_take_message_req(0, "a_gift");
+    EXPECT_EQ(300, logic::user::user_data::getInstance().gold());
+    EXPECT_EQ(0u, box().total_size());
+    EXPECT_EQ((std::vector<bool>{false}), refreshes_);
+    link().send_take_message_req(0, "a_gift");
+    EXPECT_EQ(300, logic::user::user_data::getInstance().gold());
+
+    common_lib::owner::end_account();
+    read_stores();
+    EXPECT_EQ(300, logic::user::user_data::getInstance().gold());
+    EXPECT_TRUE(box().data().empty());
+}
+
+TEST_F(message_offline_test, local_takes_by_type) {
+    logic::heart::heart_manager::getInstance().set_info_by_save_data(5, 5, 0);
+    box().push_data(message_data(0, "f", reward_enum::TYPE_HEART, 3, 0));
+    box().push_data(message_data(1, "f", reward_enum::TYPE_CRYSTAL, 7, 0));
+    box().push_data(message_data(2, "f", reward_enum::TYPE_HEART_UNLIMITED, 2, 0));
+    box().push_data(message_data(3, "f", reward_enum::TYPE_PICK_CARD_RARE, 2, 0));
+    box().push_data(message_data(4, "f", reward_enum::TYPE_PICK_CARD_ABOVE_A, 1, 0));
+
+    // Hearts may pass the maximum.
+    link().send_take_message_req(0, "f");
+    EXPECT_EQ(8u, logic::heart::heart_manager::getInstance().heart());
+    link().send_take_message_req(1, "f");
+    EXPECT_EQ(7, logic::user::user_data::getInstance().ticket());
+    // What only the server can give, and several cards in one message,
+    // wait for a connection.
+    link().send_take_message_req(2, "f");
+    link().send_take_message_req(3, "f");
+    EXPECT_EQ(2u, popups_.size());
+    EXPECT_NE(nullptr, box().get_data_using_index(2));
+    EXPECT_NE(nullptr, box().get_data_using_index(3));
+    // A drawn card is added: grades A to SS hold cards 2 to 4.
+    link().send_take_message_req(4, "f");
+    EXPECT_EQ(nullptr, box().get_data_using_index(4));
+    auto& cards = logic::card::card_info_manager::getInstance();
+    EXPECT_EQ(1u, cards.get_count(2) + cards.get_count(3) + cards.get_count(4));
+    // An index not in the box does nothing.
+    link().send_take_message_req(40, "f");
+    EXPECT_EQ(2u, popups_.size());
+}
+
+// Long, short, repeated and malformed lists: bounded, each index once,
+// and a broken answer leaves the box as it was.
+TEST_F(message_offline_test, fetch_answers_are_read_whole_bounded_and_never_double) {
+    box().push_data(message_data(0, "keep", reward_enum::TYPE_GOLD, 1, 0));
+    link().on_get_message_ans({"0", "1", "f", "2", "1", "0", "2", "f", "x", "1", "0"});
+    ASSERT_EQ(1u, box().data().size());
+    EXPECT_EQ("keep", box().data()[0].sender());
+
+    link().on_get_message_ans({"0", "1", "f", "2", "1", "0", "1", "g", "0", "50", "0", "2", "a", "13", "1", "0",
+                               "-3", "h", "2", "1", "0", "4", "t", "2"});
+    ASSERT_EQ(1u, box().data().size());
+    EXPECT_EQ("f", box().data()[0].sender());
+    EXPECT_TRUE(link().is_received_get_packet());
+    EXPECT_EQ(true, refreshes_.back());
+
+    std::vector<std::string> long_answer{"0"};
+    for (int index = 0; index < 2000; ++index)
+        for (const std::string& value : {std::to_string(index), std::string("f"), std::string("2"), std::string("1"),
+                                         std::string("0")})
+            long_answer.push_back(value);
+    link().on_get_message_ans(long_answer);
+    EXPECT_EQ(500u, box().data().size());
+    EXPECT_EQ(50u, counts_.back());
+
+    link().on_get_message_ans({"0"});
+    EXPECT_TRUE(box().data().empty());
+    EXPECT_EQ(0u, counts_.back());
+}
+
+TEST_F(message_offline_test, the_count_answer_is_capped_and_a_broken_one_ignored) {
+    link().on_get_message_count_ans({"0", "73", "4", "2"});
+    EXPECT_EQ(50u, counts_.back());
+    EXPECT_EQ(4u, box().heart_count_when_login());
+    EXPECT_EQ(2u, box().friend_request_count_when_login());
+    link().on_get_message_count_ans({"0", "5"});
+    EXPECT_EQ(1u, counts_.size());
+}
+
+// Two players on one stand-in server: a heart one sends waits in the
+// other's box, and its take adds the heart on the server, read back.
+class message_online_test : public kolu_test::message_fixture {
+protected:
+    void SetUp() override {
+        message_fixture::SetUp();
+        players_.install(*server_);
+        for (const char* uid : {"u1", "u2"}) {
+            kolu_test::player_answers::player who;
+            who.uid = uid;
+            players_.add_player(who);
+        }
+    }
+    kolu_test::player_answers players_{"1.0.0"};
+};
+
+TEST_F(message_online_test, a_heart_from_another_player_is_taken_and_read_back_from_the_server) {
+    // The second player's device gives the heart.
+    kolu_test::game_server_request send;
+    send.packet = "heart_send_req";
+    send.fields = {{"uid", "u2"}, {"receiver", "u1"}, {"db_idx", "2"}};
+    ASSERT_EQ("0|2|u1", players_.answer(send).value_or(""));
+
+    log_in("u1");
+    auto& hearts = logic::heart::heart_manager::getInstance();
+    logic::heart::heart_connector_manager::getInstance().send_update_heart_req();
+    ASSERT_TRUE(pump([&hearts] { return 5u == hearts.heart(); }));
+    ASSERT_TRUE(link().send_get_message_req());
+    ASSERT_TRUE(pump([] { return link().is_received_get_packet(); }));
+    ASSERT_EQ(1u, box().data().size());
+    const message_data heart = box().data()[0];
+    EXPECT_EQ("u2", heart.sender());
+    EXPECT_EQ(reward_enum::TYPE_HEART, heart.type());
+
+    // The take asks the server, which pays; the toast's refresh reads the hearts back.
+    link().send_take_message_req(heart.index(), heart.sender());
+    ASSERT_TRUE(pump([&hearts] { return 6u == hearts.heart(); }));
+    EXPECT_TRUE(box().data().empty());
+    EXPECT_EQ(6, players_.find("u1")->progress.hearts.heart);
+    EXPECT_TRUE(players_.find("u1")->mailbox.messages.empty());
+    EXPECT_TRUE(popups_.empty());
+}
+
+TEST_F(message_online_test, a_take_the_server_refuses_keeps_the_message) {
+    log_in("u1");
+    box().push_data(message_data(9, "a_gift", reward_enum::TYPE_GOLD, 5, 0));
+    server_->queue_answer("take_message_req", kolu_test::game_server_answer::enciphered("0|2"));
+    link().send_take_message_req(9, "a_gift");
+    ASSERT_TRUE(pump([this] { return !popups_.empty(); }));
+    EXPECT_NE(nullptr, box().get_data_using_index(9));
+    server_->queue_answer("take_message_req", kolu_test::game_server_answer::enciphered("0|1|-1|5|9|a_gift"));
+    link().send_take_message_req(9, "a_gift");
+    ASSERT_TRUE(pump([this] { return 2u == popups_.size(); }));
+    EXPECT_NE(nullptr, box().get_data_using_index(9));
+}
+
+// After offline play the device's box replaces the server's.
+TEST_F(message_online_test, the_sync_uploads_every_message_with_a_count) {
+    ASSERT_TRUE(players_.add_message("u1", "a_sorry", reward_enum::TYPE_RUBY, 3));
+    box().push_data(message_data(0, "a_gift", reward_enum::TYPE_GOLD, 300, 0));
+    box().push_data(message_data(1, "a_gift", reward_enum::TYPE_GOLD, 300, 0));
+    box().push_data(message_data(2, "f", reward_enum::TYPE_HEART, 0, 0));
+    log_in("u1");
+    link().send_sync_req();
+    ASSERT_TRUE(pump([this] { return 2u == players_.find("u1")->mailbox.messages.size(); }));
+    const auto record = players_.find("u1");
+    for (const auto& message : record->mailbox.messages) {
+        EXPECT_EQ("a_gift", message.sender);
+        EXPECT_EQ(300, message.count);
+    }
+}
+
+}  // namespace
