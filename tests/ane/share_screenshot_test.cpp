@@ -8,6 +8,7 @@
 #include "logic/game/game_enum.h"
 #include "runtime/core/random.h"
 #include "runtime/io/file_roots.h"
+#include "runtime/io/local_store.h"
 #include "runtime/render/bitmap.h"
 #include "support/app/stepped_app.h"
 #include "support/game_settings.h"
@@ -29,7 +30,10 @@ struct share_screenshot_test : ::testing::Test {
         rt::file_roots::current().set_cache_dir(dir / "cache");
         logic::enums::init_layout(384, 683, 1.0 / 60);
     }
-    ~share_screenshot_test() override { std::filesystem::remove_all(dir); }
+    ~share_screenshot_test() override {
+        rt::local_store::wait_for_writes();
+        std::filesystem::remove_all(dir);
+    }
 
     rt::bitmap share(double in_x, double in_y, double in_w, double in_h) {
         rt::payload data;

@@ -14,6 +14,7 @@
 #include "runtime/display/asset_registry.h"
 #include "runtime/display/texture.h"
 #include "runtime/display/texture_atlas.h"
+#include "runtime/io/local_store.h"
 #include "runtime/render/bitmap.h"
 #include "runtime/skeleton/skeleton_pack.h"
 #include "support/app/game_screens.h"
@@ -49,7 +50,10 @@ protected:
         rt::asset_registry::main().add_atlas("common", common_atlas());
         phone_.add_screens_with_plain_field();
     }
-    void TearDown() override { std::filesystem::remove_all(root_); }
+    void TearDown() override {
+        rt::local_store::wait_for_writes();
+        std::filesystem::remove_all(root_);
+    }
 
     loading::loading_manager& overlays() { return loading::loading_manager::getInstance(); }
     // Whether what lies beneath the overlays takes touches.

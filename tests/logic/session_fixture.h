@@ -22,6 +22,7 @@
 #include "runtime/core/loop.h"
 #include "runtime/core/random.h"
 #include "runtime/io/file_roots.h"
+#include "runtime/io/local_store.h"
 #include "support/game_server/game_server.h"
 #include "support/game_settings.h"
 #include "support/http_test_server.h"
@@ -62,6 +63,7 @@ protected:
     void TearDown() override {
         server_.reset();
         settings_.reset();
+        rt::local_store::wait_for_writes();
         std::filesystem::remove_all(storage_);
     }
 

@@ -17,6 +17,7 @@
 #include "runtime/core/loop.h"
 #include "runtime/io/file_roots.h"
 #include "runtime/io/file_read.h"
+#include "runtime/io/local_store.h"
 
 namespace kolu_test {
 
@@ -34,6 +35,7 @@ public:
     }
     ~resource_dirs() {
         std::error_code ec;
+        rt::local_store::wait_for_writes();
         std::filesystem::remove_all(base_, ec);
     }
     resource_dirs(const resource_dirs&) = delete;

@@ -1,6 +1,7 @@
 #include "common_lib/stage/stage_abstract.h"
 
 #include "common_lib/stage/stage_manager.h"
+#include "runtime/text/text_field.h"
 
 namespace common_lib::stage {
 
@@ -17,6 +18,9 @@ void stage_abstract::complete_load() {
     loading_state_ = COMPLETE_LOAD;
     stage_manager::getInstance()->release_loading_holds();
     show();
+    // Opening a face at a size stalls the frame that first draws with it:
+    // the screen's labels open theirs now, before it is drawn.
+    rt::text_field::open_fonts_below(*this);
 }
 
 }  // namespace common_lib::stage

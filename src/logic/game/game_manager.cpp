@@ -31,6 +31,7 @@
 #include "runtime/display/asset_registry.h"
 #include "runtime/display/stage.h"
 #include "runtime/io/file_roots.h"
+#include "runtime/io/local_store.h"
 #include "update/data_update.h"
 
 namespace logic::game {
@@ -256,6 +257,8 @@ void game_manager::logout() {
         if (store.logout) store.logout();
     if (dress_room_store_.logout) dress_room_store_.logout();
     common_lib::owner::end_account();
+    // The next player may be anyone: the leaving one's saves are on disk first.
+    rt::local_store::wait_for_writes();
 }
 
 bool game_manager::dispatch_event(const std::string& in_name, rt::payload in_data) {

@@ -11,6 +11,7 @@
 #include "runtime/audio/audio_mixer.h"
 #include "runtime/codec/picture_encoder.h"
 #include "runtime/display/display_hooks.h"
+#include "runtime/io/local_store.h"
 #include "runtime/render/recording_renderer.h"
 #include "runtime/render/painter.h"
 #include "runtime/render/sdl_window_renderer.h"
@@ -124,6 +125,9 @@ void app::set_focus(bool in_focused) {
     // A press in progress cannot finish once the window has lost focus.
     if (!in_focused) input_->cancel(loop::current().time().now_ms());
     platform_events().dispatch_event(in_focused ? app_events::ACTIVATE : app_events::DEACTIVATE);
+    // A program in the background may be ended without a word: what it
+    // saved must be on disk by then.
+    if (!in_focused) local_store::wait_for_writes();
 }
 
 namespace {
@@ -211,6 +215,7 @@ int app::run() {
         }
     }
     platform_events().dispatch_event(app_events::EXITING);
+    local_store::wait_for_writes();
     if (!options_.screenshot.empty() && !save_picture(capture_stage(), options_.screenshot)) {
         std::fprintf(stderr, "cannot write the screenshot %s\n", options_.screenshot.c_str());
         return 1;

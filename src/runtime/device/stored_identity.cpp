@@ -13,7 +13,8 @@ std::optional<std::string> load_or_make_identity(const identity_kind& in_kind) {
 
     std::string made = in_kind.make();
     store.set(in_kind.field, made);
-    if (!store.flush()) {
+    // Read back at every start: it must be on disk before it is used.
+    if (!store.flush() || !store.wait_written()) {
         device_log::write("cannot store the " + in_kind.field + " in the record " + in_kind.record);
         return std::nullopt;
     }

@@ -7,9 +7,9 @@
 #include <set>
 #include <system_error>
 
-#include "runtime/io/disk_syncer.h"
 #include "runtime/io/file_roots.h"
 #include "runtime/io/file_write.h"
+#include "runtime/io/store_writer.h"
 
 namespace rt {
 
@@ -18,46 +18,13 @@ std::filesystem::path record_path_of(const std::string& in_name, const std::file
     return store_commit::record_path(in_directory, in_name).value_or(std::filesystem::path());
 }
 
-// Every flush of a turn is made durable by one file-system sync, handed at
-// the end of the turn to the disk syncer's thread, however many records
-// were written: a burst of a dozen saves in one frame costs one sync, and
-// the frame does not wait for the disk.
-struct turn_sync {
-    std::set<std::filesystem::path> directories;
-    hook_handle hook;
-    // Held by the registered hook alone: it expires when the hook has run or
-    // when its loop was replaced before the turn ended, and then the next
-    // flush registers a hook with the present loop.
-    std::weak_ptr<char> hooked;
-
-    void add(const std::filesystem::path& in_directory) {
-        directories.insert(in_directory);
-        if (!hooked.expired()) return;
-        auto token = std::make_shared<char>();
-        hooked = token;
-        hook = loop::current().add_end_of_turn([this, token] { run(); });
-    }
-    void run() {
-        auto dirs = std::move(directories);
-        directories.clear();
-        hooked.reset();
-        hook.remove();
-        for (auto& d : dirs) disk_syncer::main().sync(d);
-    }
-};
-
-turn_sync& pending_syncs() {
-    static turn_sync instance;
-    return instance;
-}
-
 // The records whose newest text could not be written, by file, and whether
 // the player has been told of them.
 struct unsaved_books {
     std::map<std::filesystem::path, store_commit::record> records;
     std::function<void()> tell;
     bool told = false;
-    // Held by the posted report alone, as turn_sync holds its hook.
+    // Held by the posted report alone, as the outcome watch holds its service.
     std::weak_ptr<char> report_posted;
 
     void report() {
@@ -79,11 +46,56 @@ unsaved_books& unsaved() {
     return *books;
 }
 
-// A directory as groups compare them: "a/b/", "a/./b" and "a/b" are one.
-std::filesystem::path directory_key(const std::filesystem::path& in_directory) {
-    std::filesystem::path key = in_directory.lexically_normal();
-    return key.has_filename() ? key : key.parent_path();
+// Keeps the books of the writes that have ended.
+void note_outcomes() {
+    unsaved_books& books = unsaved();
+    for (const store_writer::outcome& ended : store_writer::main().take_outcomes()) {
+        const store_commit& commit = ended.commit;
+        for (const store_commit::record& r : commit.records()) {
+            const std::filesystem::path path = record_path_of(r.name, commit.directory());
+            if (ended.result)
+                books.records.erase(path);
+            else
+                books.records[path] = r;
+        }
+        if (ended.result) {
+            if (books.records.empty()) books.told = false;
+            continue;
+        }
+        // Once until the player has been told: a folder that cannot be
+        // written fails every save.
+        if (!books.told) std::fprintf(stderr, "local store: %s\n", ended.result.error.c_str());
+        books.report();
+    }
 }
+
+// Watches the writer every turn while it has work, so a write that failed
+// is told without anyone asking. Held as turn-long hooks are: the token
+// expires when the service ends or its loop was replaced, and the next
+// write registers with the present loop.
+struct outcome_watch {
+    hook_handle service;
+    std::weak_ptr<char> watching;
+
+    void start() {
+        if (!watching.expired()) return;
+        auto token = std::make_shared<char>();
+        watching = token;
+        service = loop::current().add_service([this, token] {
+            note_outcomes();
+            if (store_writer::main().has_work()) return;
+            watching.reset();
+            service.remove();
+        });
+    }
+};
+
+outcome_watch& watch() {
+    static auto* instance = new outcome_watch;
+    return *instance;
+}
+
+bool stands_unsaved(const std::filesystem::path& in_record) { return unsaved().records.count(in_record) != 0; }
 
 local_store::group*& open_group() {
     static local_store::group* open = nullptr;
@@ -112,13 +124,16 @@ local_store::local_store(std::string in_name, std::filesystem::path in_directory
 }
 
 local_store::~local_store() {
-    // No end of turn may come any more (the program is closing).
-    if (sync_pending()) sync_now();
+    // Its owner ends (a logout, the program closing): what it flushed is on disk after.
+    store_writer::main().wait_for(written_ticket_);
 }
 
 bool local_store::load() {
     fields_ = value::object();
     if (record_path_.empty()) return false;
+    // The writer is the only one to touch a directory while it writes there.
+    store_writer::main().wait_for_directory(record_path_.parent_path());
+    note_outcomes();
     store_commit::complete_left_journal(record_path_.parent_path());
     std::string bytes;
     switch (read_record(record_path_, bytes)) {
@@ -161,40 +176,30 @@ bool local_store::flush() {
     // Text that is not valid UTF-8 must not make the save fail or throw.
     auto text = fields_.dump(-1, ' ', false, value::error_handler_t::replace);
     const std::filesystem::path directory = record_path_.parent_path();
-    if (group* gathering = open_group();
-        gathering && directory_key(gathering->commit_.directory()) == directory_key(directory)) {
+    if (group* gathering = open_group(); gathering && store_directory_key(gathering->commit_.directory()) ==
+                                                          store_directory_key(directory)) {
         gathering->commit_.set(name_, std::move(text));
         return true;
     }
     store_commit one(directory);
     one.set(name_, std::move(text));
-    if (!write(one)) return false;
-    sync_pending_ = true;
-    sync_turn_ = loop::current().turn();
-    return true;
+    written_ticket_ = write(std::move(one));
+    note_outcomes();
+    return !stands_unsaved(record_path_);
 }
 
-bool local_store::write(const store_commit& in_commit) {
-    if (in_commit.empty()) return true;
-    unsaved_books& books = unsaved();
-    const write_result written = in_commit.run();
-    for (const store_commit::record& r : in_commit.records()) {
-        const std::filesystem::path path = record_path_of(r.name, in_commit.directory());
-        if (written)
-            books.records.erase(path);
-        else
-            books.records[path] = r;
-    }
-    if (!written) {
-        // Once until the player has been told: a folder that cannot be
-        // written fails every save.
-        if (!books.told) std::fprintf(stderr, "local store: %s\n", written.error.c_str());
-        books.report();
-        return false;
-    }
-    if (books.records.empty()) books.told = false;
-    pending_syncs().add(in_commit.directory());
-    return true;
+bool local_store::wait_written() {
+    if (record_path_.empty()) return false;
+    store_writer::main().wait_for(written_ticket_);
+    note_outcomes();
+    return !stands_unsaved(record_path_);
+}
+
+std::uint64_t local_store::write(store_commit in_commit) {
+    if (in_commit.empty()) return 0;
+    const std::uint64_t ticket = store_writer::main().hand(std::move(in_commit));
+    watch().start();
+    return ticket;
 }
 
 local_store::group::group(std::filesystem::path in_directory) : commit_(std::move(in_directory)) {
@@ -206,17 +211,20 @@ local_store::group::group(std::filesystem::path in_directory) : commit_(std::mov
 
 local_store::group::~group() { commit(); }
 
-bool local_store::group::commit() {
-    if (!open_) return true;
+void local_store::group::commit() {
+    if (!open_) return;
     open_ = false;
-    if (joined_) return true;
+    if (joined_) return;
     open_group() = nullptr;
-    return write(commit_);
+    write(std::move(commit_));
 }
 
 void local_store::set_write_failure_handler(std::function<void()> in_tell) { unsaved().tell = std::move(in_tell); }
 
 bool local_store::retry_unsaved() {
+    // The books hold the newest failed texts only once the writes handed
+    // over before have ended.
+    wait_for_writes();
     unsaved_books& books = unsaved();
     books.told = false;
     std::map<std::filesystem::path, store_commit> by_directory;
@@ -231,20 +239,16 @@ bool local_store::retry_unsaved() {
         by_directory.try_emplace(directory, directory).first->second.set(it->second.name, it->second.text);
         ++it;
     }
-    bool all = true;
-    for (const auto& [directory, commit] : by_directory) all = write(commit) && all;
-    return all;
+    for (auto& [directory, commit] : by_directory) write(std::move(commit));
+    return wait_for_writes();
 }
 
 bool local_store::has_unsaved() { return !unsaved().records.empty(); }
 
-bool local_store::sync_pending() const {
-    return sync_pending_ && sync_turn_ == loop::current().turn() && !pending_syncs().directories.empty();
-}
-
-void local_store::sync_now() {
-    sync_pending_ = false;
-    sync_to_disk(record_path_);
+bool local_store::wait_for_writes() {
+    store_writer::main().wait_idle();
+    note_outcomes();
+    return !has_unsaved();
 }
 
 }  // namespace rt

@@ -1,11 +1,16 @@
 #pragma once
 // A named record of JSON fields kept in the storage directory, the phone
-// runtime's local store. Every flush rewrites the whole record atomically
-// (temporary file, then rename), so a crash or kill at any moment leaves
-// the old record or the new one. Forcing it to disk against power loss is
-// deferred to the end of the loop turn, once, however many flushes the
-// turn made, and done off the loop (disk_syncer): a frame that saves a
-// dozen times stays cheap.
+// runtime's local store. A flush hands the record's text to the store's
+// writer thread (store_writer), so a frame that saves a dozen times does not
+// wait on the disk; a record flushed again before its write began is
+// written once, with the newest text. Every write rewrites the whole record
+// atomically (temporary file, then rename), so a crash or kill at any
+// moment leaves the old record or the new one.
+//
+// A load waits for the writes still pending in its directory, so no reader
+// sees an older text than was flushed. Where the process may end (exit,
+// logout, going to the background) wait_for_writes waits until everything
+// handed over is on disk.
 //
 // A change that spans several records is made in a group: the flushes made
 // while it is open are written together as one store_commit, all or nothing
@@ -13,8 +18,8 @@
 // short in its directory is completed.
 //
 // A record that could not be written stays unsaved: the player is told
-// (the write-failure handler, once until the retry), and retry_unsaved
-// writes the newest text of every unsaved record again.
+// (the write-failure handler, in a later turn, once until the retry), and
+// retry_unsaved writes the newest text of every unsaved record again.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -43,14 +48,15 @@ public:
     // A record in the process's storage directory.
     explicit local_store(std::string in_name);
     local_store(std::string in_name, std::filesystem::path in_directory);
-    // Forces a pending flush to disk.
+    // Waits for the record's pending write.
     ~local_store();
     local_store(const local_store&) = delete;
     local_store& operator=(const local_store&) = delete;
 
-    // Reads the record. False when it is missing, cannot be read or parsed,
-    // or the name is refused (state() tells which); the fields are then
-    // empty. Never throws on bad contents.
+    // Reads the record, once the writes pending in its directory are done.
+    // False when it is missing, cannot be read or parsed, or the name is
+    // refused (state() tells which); the fields are then empty. Never throws
+    // on bad contents.
     bool load();
     store_state state() const { return state_; }
 
@@ -61,13 +67,16 @@ public:
     void remove(const std::string& in_key);
     const value& fields() const { return fields_; }
 
-    // Writes the whole record now (atomic replace). False when the name is
-    // refused or the write failed; the old record is then untouched. While
-    // a group of the record's directory is open the text joins the group's
-    // commit instead, and the answer is true: the group's commit tells.
+    // Hands the whole record to the writer (an atomic replace, off the
+    // loop). False when the name is refused, nothing then being written, or
+    // while an earlier write of the record stands failed (the text is still
+    // handed over); a write that fails on disk is told as every failure is
+    // (has_unsaved, the write-failure handler). While a group of the
+    // record's directory is open the text joins the group's commit instead.
     bool flush();
-    // True while a flushed record still waits for its end-of-turn sync.
-    bool sync_pending() const;
+    // Waits for the record's last flush to be written; false when the name
+    // is refused or the record stands unsaved.
+    bool wait_written();
 
     const std::string& name() const { return name_; }
     // The record's file; empty when the name is refused.
@@ -87,10 +96,10 @@ public:
         group(const group&) = delete;
         group& operator=(const group&) = delete;
 
-        // Writes what was gathered and closes the group; later flushes are
-        // written at once. False when the write failed: the records are
-        // then unsaved. True for a group that joined another.
-        bool commit();
+        // Hands what was gathered to the writer as one commit and closes the
+        // group; later flushes are handed over one by one. A commit that
+        // fails on disk leaves its records unsaved, told as every failure.
+        void commit();
 
     private:
         friend class local_store;
@@ -105,22 +114,26 @@ public:
     // runs or every unsaved record has been written since.
     static void set_write_failure_handler(std::function<void()> in_tell);
     // Writes the newest text of every unsaved record again, one commit per
-    // directory; true when nothing is left unsaved. Records of a directory
-    // that is gone (its data removed meanwhile) are dropped, not made again.
+    // directory, and waits for the writes; true when nothing is left
+    // unsaved. Records of a directory that is gone (its data removed
+    // meanwhile) are dropped, not made again.
     static bool retry_unsaved();
+    // Records whose newest text could not be written, as far as the writes
+    // that have ended tell.
     static bool has_unsaved();
+    // Returns once every record handed over is written and forced to disk;
+    // true when nothing is left unsaved.
+    static bool wait_for_writes();
 
 private:
-    void sync_now();
-    // Writes a commit and keeps the books of unsaved records.
-    static bool write(const store_commit& in_commit);
+    // Hands a commit to the writer; its ticket.
+    static std::uint64_t write(store_commit in_commit);
 
     std::string name_;
     std::filesystem::path record_path_;
     store_state state_ = store_state::not_loaded;
     value fields_ = value::object();
-    bool sync_pending_ = false;
-    std::uint64_t sync_turn_ = 0;
+    std::uint64_t written_ticket_ = 0;
 };
 
 }  // namespace rt

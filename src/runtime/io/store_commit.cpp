@@ -77,6 +77,9 @@ std::optional<std::filesystem::path> store_commit::record_path(const std::filesy
     return join_path(in_directory, std::string(in_name) + ".json");
 }
 
+store_commit::store_commit(std::filesystem::path in_directory)
+    : directory_(std::move(in_directory)), gate_(step_gate()) {}
+
 void store_commit::set(const std::string& in_name, std::string in_text) {
     auto it = std::find_if(records_.begin(), records_.end(), [&](const record& r) { return r.name == in_name; });
     if (it != records_.end())
@@ -108,7 +111,7 @@ write_result store_commit::run() const {
     if (!complete_left_journal(directory_))
         return {false, "an earlier commit in " + directory_.string() + " could not be completed"};
     for (std::size_t step = 0; step < step_count(); ++step) {
-        if (step_gate() && !step_gate()()) return {false, "the writes in " + directory_.string() + " were stopped"};
+        if (gate_ && !gate_()) return {false, "the writes in " + directory_.string() + " were stopped"};
         if (write_result done = run_step(step); !done) return done;
     }
     return {true, {}};

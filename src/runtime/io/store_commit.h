@@ -39,7 +39,8 @@ public:
         std::string text;
     };
 
-    explicit store_commit(std::filesystem::path in_directory) : directory_(std::move(in_directory)) {}
+    // Takes the step gate set now (see set_step_gate).
+    explicit store_commit(std::filesystem::path in_directory);
 
     // Adds a record's new text, or replaces the text given before for it.
     void set(const std::string& in_name, std::string in_text);
@@ -57,7 +58,8 @@ public:
     // place changes nothing, one after it leaves the journal to complete.
     write_result run() const;
 
-    // When set, every step run() takes asks it first; a refused step and the
+    // When set, every commit made meanwhile asks it before each step its
+    // run() takes, wherever and whenever it runs; a refused step and the
     // steps after it are not run, and the commit fails as a kill there would
     // leave it. A test sets one to stop the process's writes after a chosen
     // number of them.
@@ -76,6 +78,7 @@ public:
 private:
     std::filesystem::path directory_;
     std::vector<record> records_;
+    std::function<bool()> gate_;
 };
 
 }  // namespace rt

@@ -119,4 +119,6 @@ font_chain fonts::resolve(const std::string& in_name, int in_pixels, bool in_bol
     return chain;
 }
 
+std::uint64_t fonts::sizes_opened() { return ttf_face::sizes_opened(); }
+
 }  // namespace rt

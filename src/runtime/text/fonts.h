@@ -62,8 +62,12 @@ public:
     std::uint64_t generation() const { return generation_; }
 
     // The fonts a text in in_name draws with at a pixel size; empty when no
-    // font at all is registered.
+    // font at all is registered. A face is opened at each size the first
+    // time it is asked for.
     font_chain resolve(const std::string& in_name, int in_pixels, bool in_bold);
+    // How many times a face was opened at a size in this process, all
+    // registries together.
+    static std::uint64_t sizes_opened();
 
 private:
     struct offered_file {

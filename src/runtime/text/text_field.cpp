@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/display/container.h"
 #include "runtime/render/painter.h"
 #include "runtime/text/code_points.h"
 #include "runtime/text/fonts.h"
@@ -62,6 +63,43 @@ bool text_field::picture_still_fits(double in_scale) const {
     return wanted_look(drawn_.scale) == drawn_;
 }
 
+text_layout text_field::fit(const look& in_look, const std::u32string& in_code_points, int in_w, int in_h,
+                            font_chain& out_chain) {
+    // Down a point at a time until the wrapped text fits the box.
+    text_layout layout;
+    for (double pt = in_look.size;; pt -= 1) {
+        int px = std::max(1, static_cast<int>(std::lround(pt * in_look.scale)));
+        out_chain = fonts::current().resolve(in_look.font, px, in_look.bold);
+        layout = text_layout::lay_out(in_code_points, out_chain, in_look.wrap ? in_w : 0);
+        fitted_size_ = pt;
+        if (layout.fits(in_w, in_h) || pt - 1 < MIN_SIZE || px <= 1) break;
+    }
+    return layout;
+}
+
+void text_field::open_fonts() {
+    if (is_disposed() || box_w_ <= 0 || box_h_ <= 0 || size_ <= 0) return;
+    const matrix2d to_px = transformation_to(nullptr);
+    const double shown = std::max(std::hypot(to_px.a, to_px.b), std::hypot(to_px.c, to_px.d));
+    if (shown <= 0) return;
+    const look wanted = wanted_look(picture_scale(shown));
+    const int w = static_cast<int>(std::ceil(wanted.box_w * wanted.scale - 1e-6));
+    const int h = static_cast<int>(std::ceil(wanted.box_h * wanted.scale - 1e-6));
+    if (w <= 0 || h <= 0) return;
+    // An empty text (one filled in later) opens its faces at its own size.
+    const std::u32string code_points = text_.empty() ? U" " : code_points::decode(text_);
+    const double fitted = fitted_size_;
+    font_chain chain;
+    fit(wanted, code_points, w, h, chain);
+    fitted_size_ = fitted;
+}
+
+void text_field::open_fonts_below(display_object& in_root) {
+    if (auto* text = dynamic_cast<text_field*>(&in_root)) text->open_fonts();
+    if (auto* box = dynamic_cast<container*>(&in_root))
+        for (const auto& child : box->children()) open_fonts_below(*child);
+}
+
 void text_field::make_picture(const look& in_look) {
     drawn_ = in_look;
     has_picture_ = true;
@@ -76,16 +114,8 @@ void text_field::make_picture(const look& in_look) {
         picture_.reset();
         return;
     }
-    // Down a point at a time until the wrapped text fits the box.
-    text_layout layout;
     font_chain chain;
-    for (double pt = in_look.size;; pt -= 1) {
-        int px = std::max(1, static_cast<int>(std::lround(pt * s)));
-        chain = fonts::current().resolve(in_look.font, px, in_look.bold);
-        layout = text_layout::lay_out(cps, chain, in_look.wrap ? w : 0);
-        fitted_size_ = pt;
-        if (layout.fits(w, h) || pt - 1 < MIN_SIZE || px <= 1) break;
-    }
+    text_layout layout = fit(in_look, cps, w, h, chain);
     picture_w_px_ = w;
     picture_h_px_ = h;
     if (layout.place(w, h, in_look.h, in_look.v, glyphs_)) {

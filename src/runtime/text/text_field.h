@@ -25,6 +25,9 @@
 
 namespace rt {
 
+class font_chain;
+class text_layout;
+
 class text_field : public display_object {
 public:
     text_field(double in_box_width, double in_box_height, std::string in_text = "", std::string in_font = "",
@@ -66,6 +69,13 @@ public:
     void set_sheet(std::shared_ptr<text_sheet> in_sheet);
     // How many times the text's picture has been made.
     int render_count() const { return render_count_; }
+    // Opens the faces the text draws with at the scale it is shown at now
+    // (each size it would try while shrinking to fit), so its first
+    // drawing opens none; nothing is drawn.
+    void open_fonts();
+    // open_fonts for every label in the subtree, hidden ones too: a screen
+    // calls it once it is built, before its first frame.
+    static void open_fonts_below(display_object& in_root);
 
     rect local_bounds() const override { return {0, 0, box_w_, box_h_}; }
     void render(painter& in_painter, const matrix2d& in_to_px, float in_alpha) override;
@@ -88,6 +98,10 @@ private:
     // True when nothing but the scale changed and the picture made is close
     // enough to it (a scale tween would otherwise redraw every frame).
     bool picture_still_fits(double in_scale) const;
+    // Lays the text out a point smaller at a time until it fits w x h
+    // pixels (fitted_size_ tells the size), with the chain it took.
+    text_layout fit(const look& in_look, const std::u32string& in_code_points, int in_w, int in_h,
+                          font_chain& out_chain);
     void make_picture(const look& in_look);
     void leave_sheet();
     void draw_glyphs(painter& in_painter, const matrix2d& in_to_px, float in_alpha) const;

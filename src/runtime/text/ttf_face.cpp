@@ -14,6 +14,8 @@ namespace rt {
 
 namespace {
 
+std::uint64_t opened_sizes = 0;
+
 TTF_Font* open_font(const std::vector<std::uint8_t>& in_bytes, int in_face_index, int in_pixels) {
     if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(in_bytes.data(), static_cast<int>(in_bytes.size()));
@@ -107,8 +109,11 @@ sized_font* ttf_face::at_size(int in_pixels, bool in_bold) {
     if (it != sizes_.end()) return it->second.get();
     TTF_Font* f = open_font(file_bytes_, face_index_, px);
     if (!f) return nullptr;
+    ++opened_sizes;
     if (in_bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
     return sizes_.emplace(key, std::make_unique<sized>(f)).first->second.get();
 }
+
+std::uint64_t ttf_face::sizes_opened() { return opened_sizes; }
 
 }  // namespace rt

@@ -27,6 +27,10 @@ public:
     // SDL_ttf refuses that size.
     sized_font* at_size(int in_pixels, bool in_bold);
 
+    // How many times any face was opened at a size in this process: each
+    // open parses the font file again, too slow for the middle of a frame.
+    static std::uint64_t sizes_opened();
+
 private:
     class sized;
     ttf_face(std::vector<std::uint8_t> in_file_bytes, int in_face_index);

@@ -12,6 +12,7 @@
 #include "logic/user/user_data.h"
 #include "logic/util/util_crypt.h"
 #include "logic/session_fixture.h"
+#include "runtime/io/local_store.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ protected:
     }
 
     static std::string read_text(const std::filesystem::path& in_path) {
+        rt::local_store::wait_for_writes();
         std::ifstream in(in_path, std::ios::binary);
         std::ostringstream bytes;
         bytes << in.rdbuf();

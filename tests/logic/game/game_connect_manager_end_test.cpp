@@ -307,6 +307,8 @@ TEST_F(booking_test, a_kill_at_any_write_of_the_booking_leaves_all_of_it_or_none
 
 TEST_F(booking_test, an_unwritable_folder_keeps_the_whole_booking_for_the_retry_and_tells) {
     start_afresh();
+    // The fresh stores reach the disk before the folder turns unwritable.
+    ASSERT_TRUE(rt::local_store::wait_for_writes());
     int told = 0;
     rt::local_store::set_write_failure_handler([&told] { ++told; });
     // What a folder that cannot be written does to every write, root or not.

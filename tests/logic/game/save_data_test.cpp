@@ -26,7 +26,10 @@ protected:
         rt::file_roots::current().set_storage_dir(dir_);
         loop_.time().set_wall_ms(rt::from_local(2026, 5, 14, 12, 0));
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    void TearDown() override {
+        rt::local_store::wait_for_writes();
+        std::filesystem::remove_all(dir_);
+    }
 
     // The record as another program would read it: "e" deciphered and parsed.
     json stored() {

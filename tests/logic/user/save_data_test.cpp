@@ -8,6 +8,7 @@
 #include "logic/user/user_data.h"
 #include "logic/util/util_crypt.h"
 #include "logic/session_fixture.h"
+#include "runtime/io/local_store.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ protected:
     std::filesystem::path record_path() const { return storage_ / "user_data.json"; }
 
     static std::string read_file(const std::filesystem::path& in_path) {
+        rt::local_store::wait_for_writes();
         std::ifstream in(in_path, std::ios::binary);
         std::ostringstream bytes;
         bytes << in.rdbuf();

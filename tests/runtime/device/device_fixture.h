@@ -13,6 +13,7 @@
 #include "runtime/device/device_log.h"
 #include "runtime/events/event_dispatcher.h"
 #include "runtime/io/file_roots.h"
+#include "runtime/io/local_store.h"
 
 namespace test_device {
 
@@ -28,6 +29,7 @@ protected:
     ~device_fixture() override {
         rt::device_log::set_sink(std::move(previous_sink_));
         std::error_code ec;
+        rt::local_store::wait_for_writes();
         std::filesystem::remove_all(root_, ec);
     }
 

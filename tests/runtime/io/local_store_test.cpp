@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "runtime/core/loop.h"
-#include "runtime/io/disk_syncer.h"
 #include "runtime/io/file_roots.h"
 #include "runtime/io/file_write.h"
 #include "runtime/io/local_store.h"
@@ -15,6 +15,14 @@ class local_store_test : public ::testing::Test {
 protected:
     rt::loop& loop_ = rt::loop::reset(rt::clock::mode::stepped);
     test_io::temp_dir dir_;
+
+    // The books of unsaved records are the process's: what a case could not
+    // write goes with its folder, and the next case starts untold.
+    ~local_store_test() override {
+        rt::local_store::wait_for_writes();
+        std::filesystem::remove_all(dir_.path());
+        rt::local_store::retry_unsaved();
+    }
 
     // A saved user_data record holding one level.
     void save_level(int in_level) {
@@ -100,7 +108,11 @@ TEST_F(local_store_test, a_flush_that_cannot_write_fails_and_keeps_the_old_recor
     rt::local_store store("user_data", dir_.path());
     ASSERT_TRUE(store.load());
     store.set("c_l", 8);
-    EXPECT_FALSE(store.flush());
+    store.flush();
+    EXPECT_FALSE(store.wait_written());
+    EXPECT_TRUE(rt::local_store::has_unsaved());
+    EXPECT_FALSE(store.flush()) << "a record whose write failed is not told saved";
+    EXPECT_FALSE(rt::local_store::wait_for_writes());
     EXPECT_EQ(8, store.get("c_l"));  // still held, so a later flush can save it
     EXPECT_EQ(7, stored_level());
 }
@@ -118,7 +130,7 @@ TEST_F(local_store_test, names_that_are_not_plain_file_names_open_nothing) {
     EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(dir_.path()), {}));
 }
 
-TEST_F(local_store_test, the_disk_sync_waits_for_the_end_of_the_turn_once) {
+TEST_F(local_store_test, a_burst_of_flushes_is_written_off_the_loop_with_the_newest_texts) {
     rt::local_store user("user_data", dir_.path());
     rt::local_store stage("stage_data", dir_.path());
     loop_.begin_turn();
@@ -127,36 +139,41 @@ TEST_F(local_store_test, the_disk_sync_waits_for_the_end_of_the_turn_once) {
         ASSERT_TRUE(user.flush());
         stage.set("e_l", i);
         ASSERT_TRUE(stage.flush());
-        EXPECT_TRUE(user.sync_pending());
     }
-    EXPECT_EQ(11, stored_level());  // already on disk for any reader
+    EXPECT_EQ(11, stored_level()) << "a load waits for the pending writes";
     loop_.end_turn();
-    EXPECT_FALSE(user.sync_pending());
-    EXPECT_FALSE(stage.sync_pending());
-    // The sync itself runs off the loop; it ends without the loop's help.
-    rt::disk_syncer::main().wait_idle();
+    ASSERT_TRUE(rt::local_store::wait_for_writes());
+    EXPECT_EQ(R"({"e_l":11})", test_io::read_text(dir_ / "stage_data.json"));
+    EXPECT_FALSE(std::filesystem::exists(rt::temporary_path_for(dir_ / "stage_data.json")));
 
-    // A later turn's flush asks for a new sync.
-    loop_.begin_turn();
-    ASSERT_TRUE(user.flush());
-    EXPECT_TRUE(user.sync_pending());
-    loop_.end_turn();
-    EXPECT_FALSE(user.sync_pending());
+    // Stores that go away (a logout) leave their records on disk.
+    {
+        rt::local_store leaving("heart_data", dir_.path());
+        leaving.set("b_s", 2);
+        ASSERT_TRUE(leaving.flush());
+    }
+    EXPECT_EQ(R"({"b_s":2})", test_io::read_text(dir_ / "heart_data.json"));
 }
 
-TEST_F(local_store_test, a_sync_left_pending_by_a_replaced_loop_does_not_stop_later_syncs) {
+TEST_F(local_store_test, a_write_failure_off_the_loop_is_told_in_a_later_turn_even_after_the_loop_was_replaced) {
+    int told = 0;
+    rt::local_store::set_write_failure_handler([&told] { ++told; });
     test_io::temp_dir other;
     rt::local_store early("user_data", other.path());
-    rt::local_store user("user_data", dir_.path());
     loop_.begin_turn();
     ASSERT_TRUE(early.flush());
     // The loop goes away before its turn ends (a headless app replaces it).
     auto& fresh = rt::loop::reset(rt::clock::mode::stepped);
-    fresh.begin_turn();
-    ASSERT_TRUE(user.flush());
-    EXPECT_TRUE(user.sync_pending());
-    fresh.end_turn();
-    EXPECT_FALSE(user.sync_pending());
+    std::filesystem::create_directory(rt::temporary_path_for(dir_ / "user_data.json"));
+    rt::local_store user("user_data", dir_.path());
+    user.set("c_l", 2);
+    user.flush();
+    // Nobody waits: the loop runs on until the writer's answer reaches it.
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (told == 0 && std::chrono::steady_clock::now() < give_up) fresh.step_ms(20);
+    EXPECT_EQ(1, told);
+    EXPECT_TRUE(rt::local_store::has_unsaved());
+    rt::local_store::set_write_failure_handler({});
 }
 
 TEST_F(local_store_test, a_group_writes_its_records_together_when_it_closes) {
@@ -176,13 +193,15 @@ TEST_F(local_store_test, a_group_writes_its_records_together_when_it_closes) {
             rt::local_store::group inner(dir_.path());
             user.set("c_l", 4);
             EXPECT_TRUE(user.flush());
-            EXPECT_TRUE(inner.commit()) << "a joined group leaves the writing to the outer one";
+            inner.commit();  // a joined group leaves the writing to the outer one
         }
         ASSERT_TRUE(elsewhere.flush());
+        ASSERT_TRUE(elsewhere.wait_written());
         EXPECT_TRUE(std::filesystem::exists(other / "heart_data.json")) << "another directory is written at once";
         EXPECT_EQ(1, stored_level());
         EXPECT_FALSE(std::filesystem::exists(dir_ / "world_data.json"));
     }
+    ASSERT_TRUE(rt::local_store::wait_for_writes());
     EXPECT_EQ(4, stored_level()) << "the newest text of each record";
     EXPECT_TRUE(std::filesystem::exists(dir_ / "world_data.json"));
     EXPECT_FALSE(std::filesystem::exists(dir_ / rt::store_commit::JOURNAL_FILENAME));
@@ -192,7 +211,7 @@ TEST_F(local_store_test, a_group_writes_its_records_together_when_it_closes) {
         rt::local_store::group early(dir_.path());
         user.set("c_l", 5);
         ASSERT_TRUE(user.flush());
-        EXPECT_TRUE(early.commit());
+        early.commit();
         EXPECT_EQ(5, stored_level());
         user.set("c_l", 6);
         ASSERT_TRUE(user.flush());
@@ -209,9 +228,11 @@ TEST_F(local_store_test, records_that_cannot_be_written_are_told_once_and_writte
     std::filesystem::create_directory(blocked);
     rt::local_store user("user_data", dir_.path());
     user.set("c_l", 2);
-    EXPECT_FALSE(user.flush());
+    user.flush();
+    EXPECT_FALSE(user.wait_written());
     user.set("c_l", 3);
     EXPECT_FALSE(user.flush());
+    EXPECT_FALSE(user.wait_written());
     EXPECT_TRUE(rt::local_store::has_unsaved());
     EXPECT_EQ(told, 0) << "told in a later turn, not inside the flush";
     loop_.step_ms(20);
@@ -238,6 +259,7 @@ TEST_F(local_store_test, the_default_directory_is_the_storage_root) {
     rt::local_store store("heart_data");
     store.set("b_s", 2);
     ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(store.wait_written());
     EXPECT_EQ(dir_ / "storage" / "heart_data.json", store.record_path());
     EXPECT_TRUE(std::filesystem::exists(store.record_path()));
 }

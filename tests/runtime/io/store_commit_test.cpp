@@ -95,7 +95,8 @@ TEST_F(store_commit_test, a_journal_that_cannot_be_completed_holds_back_every_la
     // A newer text written now would be put back by the journal later.
     rt::local_store user("user_data", dir.path());
     user.set("v", 3);
-    EXPECT_FALSE(user.flush());
+    user.flush();
+    EXPECT_FALSE(user.wait_written());
 
     std::filesystem::remove(blocked);
     ASSERT_TRUE(rt::local_store::retry_unsaved());

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "runtime/io/file_read.h"
+#include "runtime/io/local_store.h"
 
 namespace test_io {
 
@@ -19,6 +20,7 @@ public:
     }
     ~temp_dir() {
         std::error_code ec;
+        rt::local_store::wait_for_writes();
         std::filesystem::remove_all(path_, ec);
     }
     temp_dir(const temp_dir&) = delete;

@@ -23,6 +23,7 @@
 #include "runtime/app/app.h"
 #include "runtime/core/random.h"
 #include "runtime/io/file_roots.h"
+#include "runtime/io/local_store.h"
 #include "runtime/text/fonts.h"
 #include "stages/prologue/prologue.h"
 #include "stages/prologue/stage_prologue.h"
@@ -53,6 +54,7 @@ public:
         // The screen manager outlives the test: leave it on a screen that holds nothing.
         screens()->change_stage(stage_enum::ID_IDLE);
         frames(2);
+        rt::local_store::wait_for_writes();
         fs::remove_all(root_);
     }
 

@@ -20,6 +20,7 @@
 #include "runtime/core/random.h"
 #include "runtime/display/asset_registry.h"
 #include "runtime/io/file_roots.h"
+#include "runtime/io/local_store.h"
 #include "runtime/text/fonts.h"
 #include "support/game_settings.h"
 
@@ -38,6 +39,7 @@ public:
     }
     void TearDown() override {
         for (const char* atlas : {"common", "outgame", "ingame"}) rt::asset_registry::main().remove_atlas(atlas);
+        rt::local_store::wait_for_writes();
         std::filesystem::remove_all(root_);
     }
 

@@ -15,6 +15,7 @@
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "obj/tile/logic/tile_generator.h"
 #include "obj/tile/tile.h"
+#include "runtime/text/fonts.h"
 #include "stages/game/bg/bg.h"
 #include "stages/game/bg/bg_list.h"
 #include "stages/game/game_ui/combo/combo.h"
@@ -80,6 +81,17 @@ TEST_F(stage_field_run_test, the_first_run_opens_with_the_ready_chain_beneath_th
     EXPECT_EQ(logic::stage_data::stage_data_manager::getInstance().current_stage_lv(),
               logic::stage_data::info::stage_info_manager::getInstance().recent_play_level());
     play();
+}
+
+TEST_F(stage_field_run_test, a_run_in_play_opens_no_font_face) {
+    const std::uint64_t before_show = rt::fonts::sizes_opened();
+    enter();
+    const std::uint64_t shown = rt::fonts::sizes_opened();
+    play();
+    const std::uint64_t at_play = rt::fonts::sizes_opened();
+    frames(600);
+    EXPECT_GT(shown, before_show) << "the screen's texts open their faces while it loads";
+    EXPECT_EQ(at_play, rt::fonts::sizes_opened()) << "a face opened in play stalls a frame";
 }
 
 TEST_F(stage_field_run_test, an_empty_frame_or_a_paused_run_runs_no_state) {

@@ -107,6 +107,7 @@ public:
 
     // The user store as written on disk, deciphered; "" when there is none.
     std::string stored_user_record() const {
+        rt::local_store::wait_for_writes();
         const std::string bytes = rt::read_text_file(root_ / "storage" / "user_data.json").value_or("");
         if (bytes.empty()) return "";
         const auto record = rt::local_store::value::parse(bytes);

@@ -155,7 +155,8 @@ TEST_F(start_up_popups_test, a_store_that_cannot_be_written_tells_the_player_and
     // Its folder cannot be written for now.
     const std::filesystem::path blocked = rt::temporary_path_for(stars.record_path());
     std::filesystem::create_directory(blocked);
-    ASSERT_FALSE(stars.flush());
+    stars.flush();
+    ASSERT_FALSE(stars.wait_written());
     std::shared_ptr<common::common_popup> popup = shown_common_popup();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->message()->text(),
