@@ -12,6 +12,12 @@ ExSound::ExSound(std::string in_relative_path) : path_(std::move(in_relative_pat
 
 void ExSound::load() { sound_.load(conf::cdnurl() + path_); }
 
+void ExSound::unload() {
+    sound_.unload();
+    loaded_ = false;
+    play_after_load_ = false;
+}
+
 void ExSound::on_complete() {
     loaded_ = true;
     if (play_after_load_) {

@@ -23,6 +23,9 @@ public:
 
     // Starts loading the file at the resource root followed by the path.
     void load();
+    // Forgets the decoded sound and a play waiting for it; the next play
+    // loads the file again.
+    void unload();
     // False when the file has not loaded yet: the play then waits for a new
     // load. In_volume 1 is the file's own volume.
     bool play(double in_start_ms = 0, double in_volume = 1);

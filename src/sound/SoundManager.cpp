@@ -48,6 +48,18 @@ void SoundManager::initBGM() {
     for (const std::unique_ptr<coms::ExSound>& track : tracks_) track->load();
 }
 
+void SoundManager::load_track(unsigned in_index) {
+    if (in_index < sound_enum::TRACK_COUNT && !tracks_[in_index]->loaded()) tracks_[in_index]->load();
+}
+
+void SoundManager::release_track(unsigned in_index) {
+    if (in_index < sound_enum::TRACK_COUNT) tracks_[in_index]->unload();
+}
+
+bool SoundManager::track_loaded(unsigned in_index) const {
+    return in_index < sound_enum::TRACK_COUNT && tracks_[in_index]->loaded();
+}
+
 void SoundManager::loadGameEffect() {
     // Once per process, so each id keeps exactly one registered effect.
     if (effects_loading_) return;

@@ -42,6 +42,12 @@ public:
     // Start loading both tracks / all 46 effects; later calls do nothing.
     void initBGM();
     void loadGameEffect();
+    // A track only one screen plays is loaded in that screen's loading step
+    // and let go when the screen goes (a play still sounding keeps its sound
+    // to the end). Loading a track that is in does nothing.
+    void load_track(unsigned in_index);
+    void release_track(unsigned in_index);
+    bool track_loaded(unsigned in_index) const;
     // An effect's first load has ended, with its file or without.
     void effectLoadComplete(SoundItem& in_item);
 

@@ -106,6 +106,24 @@ TEST_F(sound_test, a_track_asked_for_before_its_file_has_loaded_starts_when_it_a
     EXPECT_EQ(1.0, sounds().current_channel()->volume());
 }
 
+TEST_F(sound_test, a_released_track_sounds_to_its_end_and_loads_again_when_asked) {
+    load_everything();
+    ASSERT_TRUE(pump_until([&] { return sounds().track_loaded(sound_enum::BGM_GAME); }));
+    start_track(sound_enum::BGM_GAME, false);
+    auto game = sounds().current_channel();
+    sounds().release_track(sound_enum::BGM_GAME);
+    EXPECT_FALSE(sounds().track_loaded(sound_enum::BGM_GAME));
+    EXPECT_TRUE(sounds().track_loaded(sound_enum::BGM_OUTGAME)) << "the other track stays";
+    phone_.step_ms(500);
+    EXPECT_TRUE(game->playing()) << "the play already sounding keeps its sound";
+
+    sounds().load_track(sound_enum::BGM_GAME);
+    ASSERT_TRUE(pump_until([&] { return sounds().track_loaded(sound_enum::BGM_GAME); }));
+    ASSERT_TRUE(sounds().stop_bgm(false));
+    start_track(sound_enum::BGM_GAME, false);
+    EXPECT_TRUE(sounds().current_channel()->playing());
+}
+
 TEST_F(sound_test, a_track_that_ends_starts_again_at_full_volume) {
     write("sound/bgm/outgame.mp3", test_sound::tone_wav(150));
     load_everything();

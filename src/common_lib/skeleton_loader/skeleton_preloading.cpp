@@ -37,15 +37,39 @@ bool skeleton_preloading::load_data_using_byte_array(const std::string& in_name,
     const std::uint64_t id = ++next_loader_id_;
     // The library answers in a later turn, also when the bytes are no pack.
     rt::load_handle parsing =
-        parse_pack(io_bytes, [this, id](rt::skeleton_load_status in_status, const std::string&) {
-            on_loaded(id, in_status);
+        parse_pack(io_bytes, [this, id](rt::skeleton_load_status in_status, const std::string& in_data_name) {
+            on_loaded(id, in_status, in_data_name);
         });
     loading_vec_.push_back({in_name, std::move(in_callback), id, std::move(parsing)});
     std::vector<std::uint8_t>().swap(io_bytes);
     return true;
 }
 
-void skeleton_preloading::on_loaded(std::uint64_t in_loader_id, rt::skeleton_load_status in_status) {
+std::vector<std::string> skeleton_preloading::loaded_files() const {
+    std::vector<std::string> out;
+    for (const auto& [file, data_name] : loaded_dic_) out.push_back(file);
+    return out;
+}
+
+void skeleton_preloading::release_loaded_since(const std::vector<std::string>& in_before) {
+    std::vector<std::string> released;
+    for (auto it = loaded_dic_.begin(); it != loaded_dic_.end();) {
+        if (std::find(in_before.begin(), in_before.end(), it->first) != in_before.end()) {
+            ++it;
+            continue;
+        }
+        released.push_back(it->second);
+        it = loaded_dic_.erase(it);
+    }
+    for (const std::string& data_name : released) {
+        const bool shared = std::any_of(loaded_dic_.begin(), loaded_dic_.end(),
+                                        [&](const auto& in_kept) { return in_kept.second == data_name; });
+        if (!shared) unload(data_name);
+    }
+}
+
+void skeleton_preloading::on_loaded(std::uint64_t in_loader_id, rt::skeleton_load_status in_status,
+                                    const std::string& in_data_name) {
     auto it = std::find_if(loading_vec_.begin(), loading_vec_.end(),
                            [&](const load_data& in_load) { return in_load.loader_id == in_loader_id; });
     if (it == loading_vec_.end()) return;
@@ -54,7 +78,7 @@ void skeleton_preloading::on_loaded(std::uint64_t in_loader_id, rt::skeleton_loa
 
     const bool ok = in_status != rt::skeleton_load_status::failed;
     if (ok) {
-        loaded_dic_.insert(load.name);
+        loaded_dic_[load.name] = in_data_name;
         if (loading_vec_.empty() && has_listener(EVENT_COMPLETE)) dispatch_event(EVENT_COMPLETE);
     } else {
         // Everyone waiting hears of it, and a later request may try again.

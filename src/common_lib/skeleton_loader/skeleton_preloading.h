@@ -7,10 +7,15 @@
 // armature straight away; a file that cannot be read answers everyone
 // waiting for it with a failure and may be handed over again.
 //
+// What only one screen uses can be let go when the screen goes: it notes
+// loaded_files() in its loading step and hands that list to
+// release_loaded_since() when it leaves; a later request loads a released
+// file again from its bytes.
+//
 // Callbacks are kept until their load ends: one that captures an object
 // with a shorter life must hold it weakly.
 #include <cstdint>
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,18 +40,26 @@ public:
     bool load_data_using_byte_array(const std::string& in_name, std::vector<std::uint8_t>& io_bytes,
                                     skeleton_ready_fn in_callback);
 
+    // The files loaded, in name order.
+    std::vector<std::string> loaded_files() const;
+    // Forgets every file loaded that in_before (an earlier loaded_files())
+    // does not hold, with its skeleton and atlas unless a kept file shares
+    // them. Armatures already built keep what they show until they go.
+    void release_loaded_since(const std::vector<std::string>& in_before);
+
 protected:
     skeleton_preloading(rt::asset_registry& in_registry, const char* in_tag);
 
 private:
-    void on_loaded(std::uint64_t in_loader_id, rt::skeleton_load_status in_status);
+    void on_loaded(std::uint64_t in_loader_id, rt::skeleton_load_status in_status, const std::string& in_data_name);
     void trace(const std::string& in_text) const;
 
     const char* tag_;
     std::uint64_t next_loader_id_ = 0;
     std::vector<load_data> loading_vec_;
     std::vector<load_data> ready_vec_;
-    std::set<std::string> loaded_dic_;
+    // The skeleton's data name of each loaded file (two files may share one).
+    std::map<std::string, std::string> loaded_dic_;
 };
 
 }  // namespace common_lib::skeleton_loader

@@ -43,6 +43,13 @@ void sound::load(const std::filesystem::path& in_path) {
     }, {}});
 }
 
+void sound::unload() {
+    load_ = {};
+    chunk_.reset();
+    length_ms_ = 0;
+    loaded_ = false;
+}
+
 std::shared_ptr<sound_channel> sound::play(double in_start_ms, double in_volume, double /*in_pan*/) {
     audio_mixer* mixer = audio_mixer::current();
     if (!loaded_ || !mixer || !chunk_) return nullptr;

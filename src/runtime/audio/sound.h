@@ -25,6 +25,9 @@ public:
     // Starts loading; a load still under way is dropped unanswered.
     void load(const std::filesystem::path& in_path);
     bool loaded() const { return loaded_; }
+    // Forgets the decoded sound and drops a load under way unanswered;
+    // plays already sounding keep what they read to their end.
+    void unload();
     // Length of the decoded sound; 0 before it loads, or when there is no
     // sound device to decode for.
     double length_ms() const { return length_ms_; }

@@ -23,6 +23,12 @@ void asset_registry::remove_atlas(const std::string& in_name, bool in_dispose) {
     atlases_.erase(it);
 }
 
+std::vector<std::string> asset_registry::atlas_names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, atlas] : atlases_) out.push_back(name);
+    return out;
+}
+
 void asset_registry::add_texture(const std::string& in_name, std::shared_ptr<texture> in_texture) {
     textures_[in_name] = std::move(in_texture);
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/display/texture_atlas.h"
 
@@ -17,6 +18,8 @@ public:
     std::shared_ptr<texture_atlas> get_atlas(const std::string& in_name) const;
     // Removes the atlas; with in_dispose its pixels are freed too.
     void remove_atlas(const std::string& in_name, bool in_dispose = false);
+    // The names of the atlases held, in name order.
+    std::vector<std::string> atlas_names() const;
 
     void add_texture(const std::string& in_name, std::shared_ptr<texture> in_texture);
     // A texture added by name, else the first atlas (in name order) holding it.

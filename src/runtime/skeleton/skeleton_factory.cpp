@@ -189,6 +189,15 @@ load_handle skeleton_factory::load_file(const std::function<load_handle(load_cal
 
 void skeleton_factory::clear() { state_->entries.clear(); }
 
+bool skeleton_factory::unload(const std::string& in_name) {
+    auto it = state_->entries.find(in_name);
+    if (it == state_->entries.end() || !it->second.atlas) return false;
+    // Only the atlas this skeleton registered: another may have replaced it.
+    if (state_->registry->get_atlas(in_name) == it->second.atlas) state_->registry->remove_atlas(in_name);
+    state_->entries.erase(it);
+    return true;
+}
+
 bool skeleton_factory::is_loaded(const std::string& in_name) const {
     auto it = state_->entries.find(in_name);
     return it != state_->entries.end() && it->second.atlas;

@@ -51,6 +51,10 @@ public:
     // Forgets every skeleton, loaded or loading (a fresh start of the
     // process's state; their atlases stay with the registry).
     void clear();
+    // Forgets one loaded skeleton and takes its atlas out of the registry,
+    // leaving the pixels to the armatures still built from it, which keep
+    // them until they go; false when the name is not loaded.
+    bool unload(const std::string& in_name);
 
     bool is_loaded(const std::string& in_name) const;
     bool is_loading(const std::string& in_name) const;

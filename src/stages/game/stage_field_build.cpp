@@ -3,12 +3,15 @@
 // screen, the mission-clear particles, and the hide that destroys it all.
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common_lib/event_listener/gpu/event_listener.h"
 #include "common_lib/file_loader/file_loader.h"
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
+#include "common_lib/skeleton_loader/skeleton_factory.h"
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "logic/EventIDManager.h"
@@ -27,6 +30,7 @@
 #include "obj/pet/pet_list.h"
 #include "obj/tile/logic/tile_generator.h"
 #include "runtime/anim/juggler.h"
+#include "runtime/core/free_memory.h"
 #include "runtime/core/loop.h"
 #include "runtime/display/asset_registry.h"
 #include "runtime/display/display_object.h"
@@ -71,6 +75,9 @@ std::string image_root() { return conf::cdnurl() + logic::enums::IMG_BASE_PATH; 
 
 // The screen that built its contents, for the clear at the end of the process.
 std::weak_ptr<stage_field> built_field;
+// The skeleton files loaded when the visit began: those the visit loaded
+// besides are the run's alone, and go with it. One game screen per process.
+std::optional<std::vector<std::string>> skeletons_before_visit;
 
 }  // namespace
 
@@ -78,6 +85,8 @@ std::weak_ptr<stage_field> built_field;
 
 void stage_field::init() {
     loading_tuto_end_ = false;
+    skeletons_before_visit = common_lib::skeleton_loader::skeleton_factory::getInstance().loaded_files();
+    sound::SoundManager::getInstance().load_track(sound::sound_enum::BGM_GAME);
     common_lib::stage::stage_manager::getInstance()->hold_loading_circle();
     gpu_main_ = logic::game::game_manager::getInstance().gpu_root();
     build_timer_ = rt::loop::current().call_after_ms(BUILD_DELAY_MS, [this] {
@@ -332,6 +341,13 @@ void stage_field::clear() {
                               common_lib::image::image_manager::TEXTURE_ATLAS_TILE_ATTACK,
                               common_lib::image::image_manager::TEXTURE_ATLAS_INGAME})
         registry.remove_atlas(atlas, true);
+    // The skeletons the map shares with the run were loaded before the
+    // visit and stay; the map loads in its own build what else it shows.
+    if (skeletons_before_visit)
+        common_lib::skeleton_loader::skeleton_factory::getInstance().release_loaded_since(*skeletons_before_visit);
+    skeletons_before_visit.reset();
+    // Only the run plays its track; the map's track stays.
+    sound::SoundManager::getInstance().release_track(sound::sound_enum::BGM_GAME);
     obj::tile::logic::tile_generator::getInstance().clear_texture();
     clear_survival_ready();
     using ui::popup::gpu::popup_enums;
@@ -343,6 +359,7 @@ void stage_field::clear() {
     loaded_game_img_ = false;
     loading_tuto_end_ = false;
     gpu_main_.reset();
+    rt::return_free_memory();
 }
 
 // --- Mission-clear particles -------------------------------------------------

@@ -96,6 +96,31 @@ TEST_F(skeleton_factory_test, complete_is_raised_when_the_last_decoding_atlas_is
     EXPECT_EQ(completes, 1);
 }
 
+TEST_F(skeleton_factory_test, files_loaded_since_a_list_are_released_and_load_again_when_asked) {
+    request("map.pack", pack("map"), "map");
+    resource_dirs::settle();
+    const std::vector<std::string> before = factory.loaded_files();
+    request("run.pack", pack("run"), "run");
+    request("run_copy.pack", pack("map"), "copy of the map's");
+    resource_dirs::settle();
+    ASSERT_EQ(factory.loaded_files(), (std::vector<std::string>{"map.pack", "run.pack", "run_copy.pack"}));
+
+    factory.release_loaded_since(before);
+    EXPECT_EQ(factory.loaded_files(), before);
+    EXPECT_FALSE(factory.is_loaded("run"));
+    EXPECT_EQ(nullptr, rt::asset_registry::main().get_atlas("run"));
+    EXPECT_EQ(nullptr, factory.build_armature("run"));
+    EXPECT_TRUE(factory.is_loaded("map")) << "a released file sharing a kept skeleton leaves it";
+    EXPECT_NE(nullptr, factory.build_armature("map"));
+
+    answers.clear();
+    EXPECT_FALSE(factory.check_preloading("run.pack", as("asked"))) << "a released file needs its bytes again";
+    request("run.pack", pack("run"), "again");
+    resource_dirs::settle();
+    EXPECT_EQ(answers, (std::vector<std::string>{"again:ok"}));
+    EXPECT_NE(nullptr, factory.build_armature("run"));
+}
+
 TEST_F(skeleton_factory_test, the_classic_twin_keeps_its_own_loads) {
     request("a.pack", pack("a"), "gpu");
     resource_dirs::settle();

@@ -81,6 +81,35 @@ TEST_F(factory_test, a_second_pack_of_a_name_answers_already_there_once_the_firs
     for (auto* log : {&first, &while_loading, &after}) EXPECT_EQ(1, log->calls);
 }
 
+TEST_F(factory_test, an_unloaded_skeleton_leaves_the_registry_while_what_was_built_keeps_its_pixels) {
+    answer_log log;
+    auto handle = factory.parse_pack(test_skel::walker_pack(), log.fn());
+    rt::loop::current().run_turn();
+    auto shown = factory.build_armature("walker");
+    auto part = factory.make_image("walker", "parts/green");
+    ASSERT_NE(nullptr, shown);
+    ASSERT_NE(nullptr, part);
+
+    EXPECT_TRUE(factory.unload("walker"));
+    EXPECT_FALSE(factory.is_loaded("walker"));
+    EXPECT_EQ(nullptr, factory.data("walker"));
+    EXPECT_EQ(nullptr, registry.get_atlas("walker"));
+    EXPECT_EQ(nullptr, factory.build_armature("walker"));
+    EXPECT_FALSE(part->get_texture()->disposed()) << "an image still shown keeps its pixels";
+    EXPECT_FALSE(factory.unload("walker"));
+    EXPECT_FALSE(factory.unload("nobody"));
+
+    // An atlas registered under the name since is not the skeleton's to take.
+    answer_log again;
+    auto reload = factory.parse_pack(test_skel::walker_pack(), again.fn());
+    rt::loop::current().run_turn();
+    EXPECT_EQ(status::loaded, again.last) << "an unloaded name loads again";
+    registry.add_atlas("walker", test_skel::atlas());
+    const auto replaced = registry.get_atlas("walker");
+    EXPECT_TRUE(factory.unload("walker"));
+    EXPECT_EQ(replaced, registry.get_atlas("walker"));
+}
+
 TEST_F(factory_test, bad_packs_and_bad_sheets_answer_failure_later_and_leave_nothing_loading) {
     auto bad_json = rt::skeleton_pack::write({"{\"armatures\":[]}", test_skel::ATLAS_XML, test_skel::png(test_skel::sheet())});
     auto bad_sheet = rt::skeleton_pack::write({test_skel::walker_json(), test_skel::ATLAS_XML, {1, 2, 3}});

@@ -3,7 +3,14 @@
 // run; the teardown on leaving; the small services of the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "common_lib/image/image_manager.h"
+#include "common_lib/skeleton_loader/skeleton_factory.h"
 #include "loading/loading_manager.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
@@ -196,6 +203,42 @@ TEST_F(stage_field_build_test, leaving_destroys_the_visit_and_the_next_visit_bui
     EXPECT_TRUE(all_game_atlases());
     EXPECT_NE(nullptr, field()->particle());
     EXPECT_NE(nullptr, run());
+}
+
+// What the map shares with the run was loaded before the visit and stays;
+// the skeletons only the visit loaded, and their atlases, go with it.
+TEST_F(stage_field_build_test, leaving_releases_the_skeletons_only_the_visit_loaded) {
+    auto& skeletons = common_lib::skeleton_loader::skeleton_factory::getInstance();
+    rt::asset_registry& registry = rt::asset_registry::main();
+    enter();
+    frames(120);
+    const std::vector<std::string> during = skeletons.loaded_files();
+    const auto hero_file = std::find_if(during.begin(), during.end(), [](const std::string& in_file) {
+        return in_file.ends_with("skeleton_anim/character/kolu1.pack");
+    });
+    ASSERT_NE(during.end(), hero_file) << "the heroine's skeleton was loaded by the run";
+    ASSERT_TRUE(has_atlas("Kolu"));
+    ASSERT_TRUE(has_atlas("finishline"));
+    leave();
+    EXPECT_TRUE(skeletons.loaded_files().empty());
+    // Only the shared atlases the map shows too stay.
+    EXPECT_EQ((std::vector<std::string>{"common", "loading", "outgame"}), registry.atlas_names());
+
+    // The heroine loaded before the visit, as the map shows her.
+    const std::string hero = *hero_file;
+    std::ifstream file(hero, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    bool hero_in = false;
+    skeletons.load_data_using_byte_array(hero, bytes, [&](bool in_ok) { hero_in = in_ok; });
+    ASSERT_TRUE(frames_until([&] { return hero_in; }, 60));
+    enter();
+    frames(120);
+    EXPECT_TRUE(has_atlas("finishline"));
+    leave();
+    EXPECT_EQ(std::vector<std::string>{hero}, skeletons.loaded_files());
+    EXPECT_TRUE(has_atlas("Kolu"));
+    EXPECT_FALSE(has_atlas("finishline"));
+    EXPECT_NE(nullptr, skeletons.build_armature("Kolu")) << "the kept skeleton still builds";
 }
 
 TEST_F(stage_field_build_test, leaving_during_the_build_stops_it_and_the_next_visit_builds_again) {
