@@ -16,6 +16,9 @@ namespace {
 
 std::uint64_t opened_sizes = 0;
 
+// The size a face is first opened at, before any text asks for one.
+constexpr int OPENED_PIXELS = 16;
+
 TTF_Font* open_font(const std::vector<std::uint8_t>& in_bytes, int in_face_index, int in_pixels) {
     if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(in_bytes.data(), static_cast<int>(in_bytes.size()));
@@ -38,21 +41,54 @@ bitmap to_bitmap(SDL_Surface* in_surface) {
 
 }  // namespace
 
+// The one SDL_ttf font (one FreeType face) of a registered face, set to
+// the size and boldness the glyph asked for next. Every size shares it:
+// a face per size would keep its own copy of the font's tables, and
+// changing size only matters when a glyph is not yet in a size's cache.
+class ttf_face::shared_font {
+public:
+    explicit shared_font(TTF_Font* in_font) : font_(in_font) {}
+    ~shared_font() { TTF_CloseFont(font_); }
+    shared_font(const shared_font&) = delete;
+    shared_font& operator=(const shared_font&) = delete;
+
+    TTF_Font* at(int in_pixels, bool in_bold) {
+        if (in_pixels != pixels_) {
+            TTF_SetFontSize(font_, in_pixels);
+            pixels_ = in_pixels;
+        }
+        if (in_bold != bold_) {
+            TTF_SetFontStyle(font_, in_bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+            bold_ = in_bold;
+        }
+        return font_;
+    }
+    // Which glyphs the face holds does not depend on its size.
+    bool has_glyph(char32_t in_cp) const { return TTF_GlyphIsProvided32(font_, in_cp) != 0; }
+
+private:
+    TTF_Font* font_;
+    int pixels_ = OPENED_PIXELS;
+    bool bold_ = false;
+};
+
 class ttf_face::sized : public sized_font {
 public:
-    explicit sized(TTF_Font* in_font) : font_(in_font) {}
-    ~sized() override { TTF_CloseFont(font_); }
+    sized(shared_font& in_font, int in_pixels, bool in_bold)
+        : font_(in_font), pixels_(in_pixels), bold_(in_bold),
+          ascent_(TTF_FontAscent(in_font.at(in_pixels, in_bold))),
+          line_height_(TTF_FontLineSkip(in_font.at(in_pixels, in_bold))) {}
 
-    bool has_glyph(char32_t in_cp) const override { return TTF_GlyphIsProvided32(font_, in_cp) != 0; }
+    bool has_glyph(char32_t in_cp) const override { return font_.has_glyph(in_cp); }
     double advance(char32_t in_cp) override { return glyph_of(in_cp).advance; }
-    double ascent() const override { return TTF_FontAscent(font_); }
-    double line_height() const override { return TTF_FontLineSkip(font_); }
+    double ascent() const override { return ascent_; }
+    double line_height() const override { return line_height_; }
 
     void draw_glyph(char32_t in_cp, bitmap& io_target, double in_pen_x, double in_baseline_y) override {
         const glyph& g = glyph_of(in_cp);
         if (g.picture.empty()) return;
         glyph_blit::draw(io_target, g.picture, int(std::lround(in_pen_x)) - g.origin_x,
-                         int(std::lround(in_baseline_y)) - TTF_FontAscent(font_));
+                         int(std::lround(in_baseline_y)) - ascent_);
     }
 
 private:
@@ -65,19 +101,24 @@ private:
     const glyph& glyph_of(char32_t in_cp) {
         auto it = glyphs_.find(in_cp);
         if (it != glyphs_.end()) return it->second;
+        TTF_Font* font = font_.at(pixels_, bold_);
         glyph g;
         int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
-        if (TTF_GlyphMetrics32(font_, in_cp, &minx, &maxx, &miny, &maxy, &adv) == 0) g.advance = adv;
+        if (TTF_GlyphMetrics32(font, in_cp, &minx, &maxx, &miny, &maxy, &adv) == 0) g.advance = adv;
         // A glyph reaching left of its pen is drawn shifted right inside its picture.
         g.origin_x = minx < 0 ? -minx : 0;
-        if (SDL_Surface* s = TTF_RenderGlyph32_Blended(font_, in_cp, SDL_Color{255, 255, 255, 255})) {
+        if (SDL_Surface* s = TTF_RenderGlyph32_Blended(font, in_cp, SDL_Color{255, 255, 255, 255})) {
             g.picture = to_bitmap(s);
             SDL_FreeSurface(s);
         }
         return glyphs_.emplace(in_cp, std::move(g)).first->second;
     }
 
-    TTF_Font* font_;
+    shared_font& font_;
+    int pixels_;
+    bool bold_;
+    int ascent_;
+    int line_height_;
     std::unordered_map<char32_t, glyph> glyphs_;
 };
 
@@ -93,7 +134,7 @@ std::unique_ptr<ttf_face> ttf_face::open(std::vector<std::uint8_t> in_file_bytes
         return nullptr;
     }
     // Opened once here so a bad file is refused at registration, not at first draw.
-    TTF_Font* probe = open_font(in_file_bytes, in_face_index, 16);
+    TTF_Font* probe = open_font(in_file_bytes, in_face_index, OPENED_PIXELS);
     if (!probe) {
         out_error = TTF_GetError();
         return nullptr;
@@ -107,11 +148,13 @@ sized_font* ttf_face::at_size(int in_pixels, bool in_bold) {
     auto key = std::make_pair(px, in_bold);
     auto it = sizes_.find(key);
     if (it != sizes_.end()) return it->second.get();
-    TTF_Font* f = open_font(file_bytes_, face_index_, px);
-    if (!f) return nullptr;
+    if (!font_) {
+        TTF_Font* f = open_font(file_bytes_, face_index_, OPENED_PIXELS);
+        if (!f) return nullptr;
+        font_ = std::make_unique<shared_font>(f);
+    }
     ++opened_sizes;
-    if (in_bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
-    return sizes_.emplace(key, std::make_unique<sized>(f)).first->second.get();
+    return sizes_.emplace(key, std::make_unique<sized>(*font_, px, in_bold)).first->second.get();
 }
 
 std::uint64_t ttf_face::sizes_opened() { return opened_sizes; }

@@ -1,8 +1,8 @@
 #pragma once
 // A registered TrueType face (a .ttf, or one face of a .ttc): the font
-// file's bytes, opened with SDL_ttf at each pixel size (and boldness) a text
-// asks for. Each opened size keeps its glyph pictures, since labels redraw
-// the same few characters again and again.
+// file's bytes, opened once with SDL_ttf and set to each pixel size (and
+// boldness) a text asks for. Each size keeps its glyph pictures, since
+// labels redraw the same few characters again and again.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -27,16 +27,18 @@ public:
     // SDL_ttf refuses that size.
     sized_font* at_size(int in_pixels, bool in_bold);
 
-    // How many times any face was opened at a size in this process: each
-    // open parses the font file again, too slow for the middle of a frame.
+    // How many times any face was opened at a size in this process (its
+    // metrics read, its glyph cache started).
     static std::uint64_t sizes_opened();
 
 private:
+    class shared_font;
     class sized;
     ttf_face(std::vector<std::uint8_t> in_file_bytes, int in_face_index);
 
     std::vector<std::uint8_t> file_bytes_;
     int face_index_;
+    std::unique_ptr<shared_font> font_;  // declared first: the sizes go before the font they draw with
     std::map<std::pair<int, bool>, std::unique_ptr<sized>> sizes_;
 };
 

@@ -68,6 +68,58 @@ TEST(fonts, unknown_names_use_the_default_face_and_missing_glyphs_fall_back_alon
     EXPECT_EQ(chinese, ming.primary());
 }
 
+// Every size of a face draws with one font set to that size when a glyph is
+// not yet cached: drawing sizes in turn, bold and plain mixed, gives each
+// size the metrics and pixels a face opened at that size alone gives.
+TEST(fonts, sizes_sharing_a_face_draw_as_a_face_opened_at_that_size_alone) {
+    struct drawn {
+        double ascent, line_height, advance;
+        rt::bitmap picture;
+    };
+    const auto draw = [](rt::sized_font* in_font, const std::u32string& in_text) {
+        drawn out{in_font->ascent(), in_font->line_height(), 0, rt::bitmap(160, 80)};
+        for (char32_t cp : in_text) {
+            in_font->draw_glyph(cp, out.picture, 4 + out.advance, 50);
+            out.advance += in_font->advance(cp);
+        }
+        return out;
+    };
+    const std::u32string text = U"\uD55C A\uAE00g";  // 한 A글g
+    const std::vector<std::pair<int, bool>> sizes = {{24, false}, {13, true}, {40, false}, {24, true}, {13, false}};
+
+    std::vector<drawn> alone;
+    for (auto [px, bold] : sizes) {
+        rt::fonts own;
+        ASSERT_TRUE(own.register_file(rt::fonts::NANUM_GOTHIC, text_test::NANUM_PATH));
+        alone.push_back(draw(own.resolve(rt::fonts::NANUM_GOTHIC, px, bold).primary(), text));
+    }
+
+    rt::fonts shared;
+    ASSERT_TRUE(shared.register_file(rt::fonts::NANUM_GOTHIC, text_test::NANUM_PATH));
+    std::vector<rt::sized_font*> fonts;
+    for (auto [px, bold] : sizes) fonts.push_back(shared.resolve(rt::fonts::NANUM_GOTHIC, px, bold).primary());
+    // One glyph of each size in turn, so each cache miss follows another size's.
+    std::vector<drawn> turns;
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+        turns.push_back({fonts[i]->ascent(), fonts[i]->line_height(), 0, rt::bitmap(160, 80)});
+    for (char32_t cp : text)
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            fonts[i]->draw_glyph(cp, turns[i].picture, 4 + turns[i].advance, 50);
+            turns[i].advance += fonts[i]->advance(cp);
+        }
+
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        SCOPED_TRACE(std::to_string(sizes[i].first) + (sizes[i].second ? " px bold" : " px"));
+        EXPECT_EQ(alone[i].ascent, turns[i].ascent);
+        EXPECT_EQ(alone[i].line_height, turns[i].line_height);
+        EXPECT_EQ(alone[i].advance, turns[i].advance);
+        EXPECT_TRUE(text_test::same_pixels(alone[i].picture, turns[i].picture));
+        EXPECT_FALSE(text_test::ink_bounds(turns[i].picture).empty());
+    }
+    EXPECT_NE(alone[0].advance, alone[2].advance) << "the sizes differ";
+    EXPECT_FALSE(text_test::same_pixels(alone[0].picture, alone[3].picture)) << "bold differs from plain";
+}
+
 TEST(fonts, registering_a_bitmap_font_under_a_face_name_replaces_the_old_one) {
     auto sheet = rt::texture::from_bitmap(rt::bitmap(8, 8, 0xFFFFFFFF));
     auto make = [&](const char* in_advance) {
