@@ -43,6 +43,7 @@ inline std::string unpack_world_art(const std::filesystem::path& in_root) {
                             name.starts_with("images/overview_img/reward/") ||
                             name.starts_with("images/overview_img/item/") ||
                             name.starts_with("images/popups/option/") ||
+                            name.starts_with("images/popups/message/") ||
                             name.starts_with("images/overview_img/tile/etc/bridge") ||
                             name.starts_with("images/overview_img/tile/etc/tile_lock.") ||
                             name.starts_with("images/skeleton_anim/book_cover/") ||

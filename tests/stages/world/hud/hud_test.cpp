@@ -27,6 +27,7 @@
 #include "stages/world/world_fixture.h"
 #include "ui/gpu/decoration.h"
 #include "ui/popup/gpu/popup_enums.h"
+#include "ui/popups/message/message_popups.h"
 #include "ui/popups/option/option_popups.h"
 #include "ui/popups/survival_start_info/item/slot/lock_small.h"
 #include "ui/popups/survival_start_info/item/slot/msg_small.h"
@@ -247,6 +248,23 @@ TEST_F(hud_test, taps_lead_where_each_icon_goes) {
     EXPECT_EQ(option->current_ani(), icon_abstract::ANI_OPEN);
     ASSERT_TRUE(frames_until([] {
         return ui::popup::gpu::popup_manager::getInstance().is_show(ui::popup::gpu::popup_enums::POPUP_OPTION);
+    }));
+}
+
+// The mail badge opens the message box, which shows the gift it counted.
+TEST_F(hud_test, the_mail_icon_opens_the_message_box) {
+    using logic::message::message_manager;
+    using logic::message::data::message_data;
+    ASSERT_TRUE(load_tables());
+    message_manager::getInstance().push_data(message_data(0, "a_gift", reward_enum::TYPE_GOLD, 300, 0));
+    open_and_settle();
+    ui::popups::message::message_popups::install();
+    auto* mail = screen()->icon_msg_box();
+    ASSERT_TRUE(frames_until([&] { return !mail->deco()->ani_name().empty(); }));
+    const rt::rect figure = mail->deco()->bounds_in(&phone_.app().stage());
+    phone_.app().tap_px(figure.x + figure.width / 2, figure.y + figure.height / 2);
+    ASSERT_TRUE(frames_until([] {
+        return ui::popup::gpu::popup_manager::getInstance().is_show(ui::popup::gpu::popup_enums::POPUP_MESSAGE);
     }));
 }
 

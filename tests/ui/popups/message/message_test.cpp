@@ -1,0 +1,309 @@
+// The message box drawn from the atlases the asset build made and opened
+// through the popup manager as the map's mail badge opens it: takes, the
+// "new" badges, friend requests, and, with a second player on the stand-in
+// game server, a friend's heart read back from the server. The pictures it
+// leaves beside the build are for looking at the look.
+#include "ui/popups/message/message.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../built_art.h"
+#include "../common/common_popup_fixture.h"
+#include "conf.h"
+#include "logic/Session.h"
+#include "logic/enums.h"
+#include "logic/friend/friend_data.h"
+#include "logic/friend/friend_manager.h"
+#include "logic/game/save_data.h"
+#include "logic/heart/heart_manager.h"
+#include "logic/heart/save_data.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/message/message_enum.h"
+#include "logic/message/message_manager.h"
+#include "logic/message/save_data.h"
+#include "logic/reward/reward_enum.h"
+#include "logic/user/save_data.h"
+#include "logic/user/user_data.h"
+#include "runtime/display/asset_registry.h"
+#include "runtime/io/file_roots.h"
+#include "runtime/text/fonts.h"
+#include "support/game_server/game_server.h"
+#include "support/game_server/player_answers.h"
+#include "support/game_settings.h"
+#include "support/http_test_server.h"
+#include "support/screenshot_file.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_factory.h"
+#include "ui/popups/message/item.h"
+#include "ui/popups/message/message_popups.h"
+#include "ui/util/gpu/util.h"
+
+namespace ui::popups::message {
+namespace {
+
+namespace fs = std::filesystem;
+using logic::lang::lang_enum;
+using logic::message::data::message_data;
+using logic::reward::reward_enum;
+using ui::popup::gpu::popup_enums;
+using request = logic::message::data::message_friend_request_data;
+
+class message_test : public ui_test::common_popup_fixture {
+public:
+    void SetUp() override {
+        common_popup_fixture::SetUp();
+        rt::file_roots::current().set_storage_dir(root_ / "storage");
+        logic::game::save_data::getInstance().load();
+        logic::user::save_data::getInstance().load();
+        logic::heart::save_data::getInstance().load();
+        logic::message::save_data::getInstance().load();
+        message_popups::install();
+        ui::popup::gpu::popup_factory::getInstance().add_kind(popup_enums::POPUP_MESSAGE, [this] {
+            auto made = std::make_shared<message>();
+            made_box_ = made;
+            return made;
+        });
+        logic::Session::getInstance().set_error_popup([this](const std::string& in_text, std::function<void()>) {
+            errors_.push_back(in_text);
+        });
+        ASSERT_TRUE(rt::fonts::current().register_pack_file(fs::path(KOLU_APP_DIR) / "font/nanum.pack"));
+        unpack_art();
+    }
+    void TearDown() override {
+        popups().remove_item(popup_enums::POPUP_MESSAGE);
+        popups().remove_item(popup_enums::POPUP_COMMON);
+        for (const char* name : {"common", "outgame"}) rt::asset_registry::main().remove_atlas(name);
+        popup_fixture::TearDown();
+    }
+
+    void unpack_art() {
+        ui_test::built_art art;
+        art.unpack(root_, {"images/popups/message/message.xml", "images/popups/message/message.png"});
+        for (const char* name : {"common", "outgame"}) art.register_atlas(name);
+    }
+
+    std::shared_ptr<message> open() {
+        EXPECT_TRUE(popups().show(popup_enums::POPUP_MESSAGE));
+        frames_until([&] { return made_box_.lock() && made_box_.lock()->visible(); });
+        frames(40);  // popped in
+        return made_box_.lock();
+    }
+    void tap(const rt::display_object& in_object) {
+        tap_on(in_object);
+        frames(2);
+    }
+    // The rows that show a record now, in order.
+    static std::vector<std::shared_ptr<item>> shown_rows(const message& in_box) {
+        std::vector<std::shared_ptr<item>> rows;
+        for (const auto& row : in_box.rows()->item_vec()) {
+            auto shown = std::static_pointer_cast<item>(row);
+            if (shown->sprite() && (shown->record().message || shown->record().request)) rows.push_back(shown);
+        }
+        return rows;
+    }
+    static logic::message::message_manager& box() { return logic::message::message_manager::getInstance(); }
+    static logic::friend_::friend_manager& friends() { return logic::friend_::friend_manager::getInstance(); }
+
+    std::weak_ptr<message> made_box_;
+    std::vector<std::string> errors_;
+};
+
+TEST_F(message_test, a_gift_is_taken_once_and_its_row_and_count_leave) {
+    ASSERT_TRUE(box().push_data(message_data(0, "a_gift", reward_enum::TYPE_GOLD, 300, 0)));
+    std::vector<std::uint32_t> badge;
+    auto count_sub = box().on<logic::message::message_manager::refresh_event>(
+        [&badge](const auto&) { badge.push_back(box().total_size()); });
+    auto& user = logic::user::user_data::getInstance();
+    const double gold = user.gold();
+    auto popup = open();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(message::TAB_ITEM, popup->current_tab()) << "only item messages: the item tab";
+    auto rows = shown_rows(*popup);
+    ASSERT_EQ(1u, rows.size());
+    EXPECT_EQ(text(lang_enum::TXT_RONI), rows[0]->name_text()->text());
+    ASSERT_TRUE(rows[0]->take_button() && rows[0]->take_button()->visible());
+    tap(*rows[0]->take_button());
+    EXPECT_EQ(gold + 300, user.gold());
+    EXPECT_TRUE(box().data().empty());
+    EXPECT_EQ(std::vector<std::uint32_t>{0}, badge) << "the badge follows the take";
+    EXPECT_TRUE(popup->is_empty_shown());
+    EXPECT_TRUE(shown_rows(*popup).empty());
+    EXPECT_EQ(gold + 300, user.gold()) << "paid once";
+}
+
+TEST_F(message_test, an_offline_take_of_what_only_the_server_gives_asks_for_the_network_and_keeps_the_row) {
+    ASSERT_TRUE(box().push_data(message_data(0, "a_gift", reward_enum::TYPE_HEART_UNLIMITED, 1, 0)));
+    auto popup = open();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(message::TAB_HEART, popup->current_tab());
+    auto rows = shown_rows(*popup);
+    ASSERT_EQ(1u, rows.size());
+    tap(*rows[0]->take_button());
+    EXPECT_EQ(std::vector<std::string>{text(lang_enum::TXT_NEED_NETWORK)}, errors_);
+    EXPECT_EQ(1u, box().data().size());
+    EXPECT_EQ(1u, shown_rows(*popup).size());
+}
+
+// The tab the player is not on shows "new" while it holds more than when
+// last looked at; looking at it stores its count.
+TEST_F(message_test, the_new_badges_follow_the_seen_counts) {
+    auto& seen = logic::game::save_data::getInstance();
+    ASSERT_TRUE(box().push_data(message_data(0, "a_heart", reward_enum::TYPE_HEART, 1, 0)));
+    for (std::uint32_t index = 1; index <= 2; ++index)
+        ASSERT_TRUE(box().push_data(message_data(index, "a_gift", reward_enum::TYPE_GOLD, 100, 0)));
+    auto popup = open();
+    EXPECT_EQ(message::TAB_HEART, popup->current_tab()) << "both kinds: the heart tab";
+    EXPECT_EQ(2, seen.msg_item_count()) << "first set to what the tab holds";
+    EXPECT_TRUE(popup->tab(message::TAB_ITEM)->is_new_visible());
+    EXPECT_FALSE(popup->tab(message::TAB_HEART)->is_new_visible());
+
+    ASSERT_TRUE(box().push_data(message_data(3, "a_gift", reward_enum::TYPE_GOLD, 100, 0)));
+    popup->select_tab(message::TAB_HEART);
+    EXPECT_TRUE(popup->tab(message::TAB_ITEM)->is_new_visible()) << "3 messages, 2 seen";
+    tap(*popup->tab(message::TAB_ITEM)->button());
+    EXPECT_EQ(message::TAB_ITEM, popup->current_tab());
+    EXPECT_FALSE(popup->tab(message::TAB_ITEM)->is_new_visible());
+    EXPECT_EQ(3, seen.msg_item_count());
+    EXPECT_EQ(3u, shown_rows(*popup).size());
+}
+
+TEST_F(message_test, a_request_is_accepted_or_denied_and_its_row_leaves) {
+    for (const char* uid : {"kolu_friend_long_id", "bb"}) {
+        const request waiting(uid, std::string("nick_") + uid, 0);
+        ASSERT_TRUE(friends().push_request_data(&waiting));
+    }
+    auto popup = open();
+    popup->select_tab(message::TAB_FRIEND_REQUEST);
+    friends().dispatch_request_data_refresh();
+    EXPECT_TRUE(popup->tab(message::TAB_FRIEND_REQUEST)->is_selected());
+    auto rows = shown_rows(*popup);
+    ASSERT_EQ(2u, rows.size());
+    EXPECT_EQ("kolu_frien..", rows[0]->name_text()->text());
+    EXPECT_FALSE(rows[0]->take_button()->visible());
+
+    tap(*rows[0]->accept_button());
+    ASSERT_EQ(1u, friends().request_vec().size());
+    EXPECT_EQ("bb", friends().request_vec()[0].uid());
+    rows = shown_rows(*popup);
+    ASSERT_EQ(1u, rows.size());
+
+    tap(*rows[0]->deny_button());
+    ASSERT_TRUE(message_shown());
+    ASSERT_EQ(1u, friends().request_vec().size()) << "asked first";
+    EXPECT_NE(std::string::npos, message_popup()->message()->text().find("bb"));
+    ASSERT_TRUE(message_popup()->button_of(ui::popups::common::common_popup::BTN_OK));
+    tap(*message_popup()->button_of(ui::popups::common::common_popup::BTN_OK));
+    frames(40);
+    EXPECT_TRUE(friends().request_vec().empty());
+    EXPECT_TRUE(popup->is_empty_shown());
+}
+
+// The two looks the issue asks to be seen: the heart tab with hearts from
+// the game and from friends, and the requests tab.
+TEST_F(message_test, the_heart_and_request_tabs_as_the_player_sees_them) {
+    for (const char* name : {"토끼", "kolu_sprout"}) {
+        logic::friend_::friend_data pal(name, "", "", name, "", "", "", false, true);
+        friends().push_installed_user_data(pal);
+    }
+    ASSERT_TRUE(box().push_data(message_data(0, "토끼", reward_enum::TYPE_HEART, 1, 0)));
+    ASSERT_TRUE(box().push_data(message_data(1, "a_heart", reward_enum::TYPE_HEART, 1, 0)));
+    ASSERT_TRUE(box().push_data(message_data(2, "kolu_sprout", reward_enum::TYPE_HEART, 1, 0)));
+    ASSERT_TRUE(box().push_data(message_data(3, "a_gift", reward_enum::TYPE_GOLD, 300, 0)));
+    auto backdrop = ui::util::gpu::util::init_img_using_texture(screen(), ui_test::solid(16, 16, 0x58B4E8FF));
+    backdrop->set_width(logic::enums::WIDTH);
+    backdrop->set_height(logic::enums::HEIGHT);
+    auto popup = open();
+    ASSERT_TRUE(popup);
+    ASSERT_EQ(3u, shown_rows(*popup).size());
+    frames(10);
+    kolu_test::save_screenshot(phone_.app().screenshot(), "message_box_hearts.png");
+
+    for (const char* uid : {"sunny_day_kolu", "moonlight", "berry"}) {
+        const request waiting(uid, uid, 0);
+        ASSERT_TRUE(friends().push_request_data(&waiting));
+    }
+    popup->select_tab(message::TAB_FRIEND_REQUEST);
+    friends().dispatch_request_data_refresh();
+    ASSERT_EQ(3u, shown_rows(*popup).size());
+    frames(10);
+    kolu_test::save_screenshot(phone_.app().screenshot(), "message_box_requests.png");
+}
+
+// Two players on one stand-in game server; the box belongs to u1.
+class message_online_test : public message_test {
+public:
+    void SetUp() override {
+        message_test::SetUp();
+        const std::string key = conf::CRYPTO_KEY();
+        const std::string iv = conf::CRYPTO_IV();
+        server_ = std::make_unique<kolu_test::game_server>(conf::domain_name(), key, iv);
+        server_->set_default_answer(kolu_test::game_server_answer::enciphered("0|ok"));
+        rt::json_value json = rt::json_value::object();
+        json["build_mode"] = "local";
+        json["crypto_key"] = key;
+        json["crypto_iv"] = iv;
+        json["game_server"] = server_->address();
+        json["game_server2"] = server_->address();
+        online_settings_ = std::make_unique<kolu_test::game_settings>(json.dump());
+        conf::set_cdnurl(root_.string() + "/");  // the new settings name the test's resource root again
+        players_.install(*server_);
+        for (const char* uid : {"u1", "u2"}) {
+            kolu_test::player_answers::player who;
+            who.uid = uid;
+            who.nickname = std::string("nick_") + uid;
+            players_.add_player(who);
+        }
+    }
+    void TearDown() override {
+        online_settings_.reset();
+        server_.reset();
+        message_test::TearDown();
+    }
+
+    // Logs in without a nickname, so the login stops before start-up.
+    void log_in(const std::string& in_uid) {
+        server_->queue_answer("login_req", kolu_test::game_server_answer::enciphered("0|ok|7|"));
+        logic::user::user_data::getInstance().set_uid(in_uid);
+        logic::Session::getInstance().initialize();
+        ASSERT_TRUE(pump([] { return logic::Session::getInstance().did_login(); }));
+    }
+    bool pump(const std::function<bool()>& in_done) { return kolu_test::pump_until(rt::loop::current(), in_done); }
+
+    std::unique_ptr<kolu_test::game_server> server_;
+    std::unique_ptr<kolu_test::game_settings> online_settings_;
+    kolu_test::player_answers players_{"1.0.0"};
+};
+
+TEST_F(message_online_test, a_heart_sent_by_another_player_is_taken_and_the_server_counts_it) {
+    log_in("u1");
+    kolu_test::game_server_request send;
+    send.packet = "heart_send_req";
+    send.fields = {{"uid", "u2"}, {"receiver", "u1"}};
+    ASSERT_EQ("0|2|u1", players_.answer(send).value_or(""));
+    const auto hearts_before = players_.find("u1")->progress.hearts.heart;
+
+    auto popup = open();
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(pump([&] { return 1u == shown_rows(*popup).size(); })) << "the box is fetched at the first opening";
+    EXPECT_EQ(message::TAB_HEART, popup->current_tab());
+    auto row = shown_rows(*popup)[0];
+    ASSERT_TRUE(row->record().message);
+    EXPECT_EQ("u2", row->record().message->sender());
+    EXPECT_TRUE(row->take_button()->visible()) << "a sender not yet in the friend list still offers the take";
+
+    tap(*row->take_button());
+    ASSERT_TRUE(pump([] { return box().data().empty(); }));
+    EXPECT_EQ(hearts_before + 1, players_.find("u1")->progress.hearts.heart);
+    frames(2);
+    EXPECT_TRUE(popup->is_empty_shown());
+}
+
+}  // namespace
+}  // namespace ui::popups::message
