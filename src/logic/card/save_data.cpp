@@ -17,10 +17,6 @@ bool save_data::load() {
     did_load_ = true;
     const std::optional<json> object = read_object();
     if (!object) return false;
-    if (!object->is_object()) {
-        keep_unreadable_record("the record is no object");
-        return false;
-    }
     if (const auto cards = object->find(KEY_INFO); cards != object->end())
         card_info_manager::getInstance().load(*cards);
     card_manager::getInstance().load(*object);

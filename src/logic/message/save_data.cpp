@@ -16,10 +16,6 @@ bool save_data::load() {
     did_load_ = true;
     const std::optional<json> object = read_object();
     if (!object) return false;
-    if (!object->is_object()) {
-        keep_unreadable_record("the record is no object");
-        return false;
-    }
     const auto list = object->find(KEY_INFO);
     if (list == object->end()) return true;
     return message_manager::getInstance().load(*list);
