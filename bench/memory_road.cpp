@@ -1,7 +1,9 @@
 // The memory a player's first session takes, on the road a player goes: the
 // whole program started headless on a first start, taken with real taps
 // through the login and the prologue to the world map, from its play marker
-// into the first run of stage 1, left alone until the chaser ends the run,
+// into stage 1, whose lesson is played through to its success form, closed
+// back to the map, from the marker into stage 2, the player's first plain run, left
+// alone until the chaser ends the run,
 // the revival offer given up, the fail form closed, and back on the world
 // map. At each point the resident memory (VmRSS) is printed, and at the end
 // the peak (VmHWM) over the whole road and the memory on the map after the
@@ -21,7 +23,7 @@ namespace {
 
 constexpr double PEAK_TARGET_MB = 110;
 constexpr double MAP_AFTER_TARGET_MB = 100;
-// A chaser that is never outrun ends stage 1 well within this.
+// A chaser that is never outrun ends stage 2 well within this.
 constexpr int RUN_FRAMES = 60 * 120;
 // Frames a screen is given to settle before it is measured.
 constexpr int SETTLE_FRAMES = 120;
@@ -78,8 +80,14 @@ int main() {
     if (!road.to_world_map()) return fail(road.failure().c_str());
     program.frames(SETTLE_FRAMES);
     print_point("world map");
+    if (!road.through_lesson()) return fail(road.failure().c_str());
+    program.frames(SETTLE_FRAMES);
+    print_point("stage 1 lesson success form");
+    if (!road.lesson_to_map()) return fail(road.failure().c_str());
+    program.frames(SETTLE_FRAMES);
+    print_point("world map after the lesson");
     if (!road.to_play()) return fail(road.failure().c_str());
-    print_point("stage 1 in play");
+    print_point("stage 2 in play");
     bool offered = false;
     for (int frame = 0; frame < RUN_FRAMES && !offered; ++frame) {
         road.confirm_tip();

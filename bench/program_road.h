@@ -4,11 +4,15 @@
 // application directory with empty storage and cache (the shipped settings,
 // so the phone's update unpacks the archive behind the gauge), then driven
 // with real taps through the login screen and the prologue to the world map,
-// and from the map's play marker through the start information and the
-// first-time tips into the first run of stage 1. Nothing is set up behind
-// the program's back: every frame is the application's own, with the
-// game's root frame handler, skeletons, tweens, clips and listeners.
+// from the map's play marker into stage 1, whose lesson is played as it
+// asks (taps through its messages, the eight swipes its guides point) to
+// its success form and back to the map, and from the marker, now on
+// stage 2, through the start information and the first-time tips into the
+// player's first plain run. Nothing is set up behind the program's back:
+// every frame is the application's own, with the game's root frame
+// handler, skeletons, tweens, clips and listeners.
 // Header-only: the benchmarks that use it link the game and the test app.
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -17,27 +21,27 @@
 #include "common_lib/layer/layer_enum.h"
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
-#include "logic/game/game_bus.h"
-#include "logic/game/game_enum.h"
 #include "runtime/io/file_roots.h"
+#include "stages/game/result/success/form_success.h"
+#include "stages/game/scene/result_scene.h"
 #include "stages/game/stage_field.h"
+#include "stages/game/state/game_end/state_result.h"
 #include "stages/game/state/state_play.h"
-#include "stages/login/stage_login.h"
-#include "stages/prologue/prologue.h"
-#include "stages/prologue/skip.h"
-#include "stages/prologue/stage_prologue.h"
 #include "stages/world/stage_world.h"
 #include "stages/world/worldmap/stage_btn/btn_obj.h"
 #include "stages/world/worldmap/stage_btn/play_stage.h"
+#include "stages/world/worldmap/stage_btn/stage_btn.h"
 #include "stages/world/worldmap/worldmap.h"
+#include "support/app/first_start_road.h"
 #include "support/app/whole_program.h"
+#include "support/game/board_player.h"
+#include "support/game/lesson_player.h"
 #include "support/game_settings.h"
 #include "support/resource_dirs.h"
+#include "tutorial/logic/tutorial_enum.h"
+#include "tutorial/logic/tutorial_manager.h"
 #include "ui/popups/help/help.h"
-#include "ui/popups/start_info/btn_start.h"
-#include "ui/popups/start_info/start_info.h"
 #include "ui/util/gpu/button.h"
-#include "ui/util/scale9_btn.h"
 
 namespace kolu_bench {
 
@@ -66,57 +70,53 @@ public:
     // Splash, login with the update behind the gauge, start, the prologue
     // leafed through to its end, and the world map shown with its tiles in.
     bool to_world_map() {
-        if (!until("the login screen", [] { return stage_enum::ID_LOGIN == screens()->current_stage_id(); })) return false;
-        auto login = kolu_test::whole_program::screen<stages::login::stage_login>(stage_enum::ID_LOGIN);
-        if (!login) return fail("no login screen");
-        if (!until("the start button", [&] { return login->start_button() && login->start_button()->visible(); }, 6000))
-            return false;
-        program_.tap(*login->start_button());
-        if (!until("the prologue", [] { return stage_enum::ID_PROLOGUE == screens()->current_stage_id(); })) return false;
-        auto story = kolu_test::whole_program::screen<stages::prologue::stage_prologue>(stage_enum::ID_PROLOGUE);
-        if (!until("the prologue's pages", [&] { return story->is_loaded_prologue() && story->visible(); })) return false;
-        for (int page = 0; page < 40 && !story->pages()->is_last_page(); ++page) program_.tap(*story->right_arrow());
-        if (!story->start_button()->visible()) return fail("the prologue's start button");
-        program_.tap(*story->start_button());
-        if (!until("the world map", [] { return stage_enum::ID_WORLD == screens()->current_stage_id(); })) return false;
-        auto screen = world();
-        if (!until("the world map shown", [&] { return screen->is_loaded_worldmap() && screen->visible(); })) return false;
-        auto* map = screen->get_worldmap();
-        if (!until("the map's tiles", [&] { return 0 == map->bg_loading_count(); })) return false;
-        auto* marker = map->play_stage_btn();
-        return until("the play marker", [&] { return marker->visible() && marker->plate()->visible(); });
+        if (!road_.to_world_map()) return fail("the world map");
+        return map_ready();
     }
 
-    // From the world map: the play marker, the start information, its items
-    // step, every first-time tip, and the run's opening until play.
-    bool to_play() {
-        int starts = 0;
-        rt::subscription counted = logic::game::game_bus::getInstance().add_listener(
-            logic::game::game_enum::EVENT_START, [&](rt::event&) { ++starts; });
-        program_.frames(60);
-        program_.tap(*world()->get_worldmap()->play_stage_btn()->plate());
-        using info = ui::popups::start_info::start_info;
-        if (!until("the start information",
-                   [] { return kolu_test::whole_program::popped_in<info>(layer_enum::LAYER_POPUP); }))
+    // From the world map: stage 1 from the play marker and its lesson
+    // played through to the success form, shown.
+    bool through_lesson() {
+        auto& lessons = tutorial::logic::tutorial_manager::getInstance();
+        if (1 != road_.start_current_stage()) return fail("stage 1's start");
+        if (!lessons.is_playing(tutorial::logic::tutorial_enum::TYPE_WORLD1_START)) return fail("stage 1's lesson");
+        if (!until("the lesson's game screen", [] { return stage_enum::ID_FIELD == screens()->current_stage_id(); }))
             return false;
-        auto popup = kolu_test::whole_program::on_layer<info>(layer_enum::LAYER_POPUP);
-        program_.frames(40);
-        program_.tap(*popup->start_button()->button());
-        program_.frames(40);
-        if (info::STEP_ITEM != popup->current_step()) return fail("the start information's items");
-        program_.tap(*popup->start_button()->button());
-        for (int tip = 0; tip < 8 && 0 == starts; ++tip) {
-            using tip_popup = ui::popups::help::help;
-            if (!program_.run_until([&] {
-                    return 0 < starts || kolu_test::whole_program::popped_in<tip_popup>(layer_enum::LAYER_POPUP);
-                }))
-                break;
-            if (0 < starts) break;
-            program_.frames(60);
-            program_.tap(*kolu_test::whole_program::on_layer<tip_popup>(layer_enum::LAYER_POPUP)->confirm());
-            program_.frames(30);
-        }
-        if (0 == starts) return fail("the run's start");
+        auto screen = field();
+        kolu_test::board_player board(program_.app(), *screen);
+        kolu_test::lesson_player pupil(program_.app(), board);
+        const auto* result = &stages::game::state::game_end::state_result::getInstance();
+        const auto played = [&] {
+            if (screen->state_machine() && result == screen->state_machine()->current_state()) return true;
+            if (confirm_tip()) return false;
+            // A look every few frames, as a person reads before tapping.
+            if (0 == program_.app().frame_count() % 6) pupil.act();
+            return false;
+        };
+        if (!until("the lesson's end", played, 60 * 240)) return false;
+        auto* form = screen->result_scene()->result_success();
+        if (!form) return fail("the lesson's success form");
+        return until("the lesson's success form shown", [&] { return form->visible() && form->did_complete_ani(); });
+    }
+
+    // The lesson's success form closed, and the map shown again.
+    bool lesson_to_map() {
+        auto screen = field();
+        auto* form = screen ? screen->result_scene()->result_success() : nullptr;
+        if (!form) return fail("the lesson's success form");
+        program_.tap(*form->close_button());
+        if (!road_.map_shown()) return fail("the world map after the lesson");
+        return map_ready();
+    }
+
+    // From the world map after the lesson: the play marker, now on stage 2,
+    // its start information and first-time tips, and the run's opening
+    // until play.
+    bool to_play() {
+        const auto& marked = world()->get_worldmap()->current_stage_btn();
+        if (!marked || SECOND_STAGE != marked->level()) return fail("the map's marker on stage 2");
+        if (1 != road_.start_current_stage()) return fail("stage 2's start");
+        if (tutorial::logic::tutorial_manager::getInstance().is_playing()) return fail("stage 2 (a lesson played)");
         if (!until("the game screen", [] { return stage_enum::ID_FIELD == screens()->current_stage_id(); })) return false;
         return until("play", [this] { return in_play(); }, 2400);
     }
@@ -145,6 +145,15 @@ public:
     }
 
 private:
+    static constexpr std::uint32_t SECOND_STAGE = 2;
+
+    // The map's tiles in and its play marker up.
+    bool map_ready() {
+        auto* map = world()->get_worldmap();
+        if (!until("the map's tiles", [&] { return 0 == map->bg_loading_count(); })) return false;
+        auto* marker = map->play_stage_btn();
+        return until("the play marker", [&] { return marker->visible() && marker->plate()->visible(); });
+    }
     bool fail(const std::string& in_what) {
         failure_ = "the road stopped at " + in_what;
         std::fprintf(stderr, "%s\n", failure_.c_str());
@@ -157,6 +166,7 @@ private:
     kolu_test::resource_dirs dirs_;
     kolu_test::game_settings settings_;
     kolu_test::whole_program program_;
+    kolu_test::first_start_road road_{program_};
     std::string failure_;
 };
 

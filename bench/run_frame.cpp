@@ -1,7 +1,9 @@
 // A frame of play as the player sees it: the whole program started
 // headless on a first start and taken with real taps through the login, the
-// prologue, the world map's play marker, the start information and the
-// first-time tips into the first run of stage 1. Each frame is the
+// prologue and the world map into stage 1, whose lesson is played through
+// to its success form, back to the map, and from its play marker through
+// the start information and the first-time tips into stage 2, the player's
+// first plain run, which is timed in play. Each frame is the
 // application's own: the game's root frame handler with the play state, the
 // board, the heroine, the pets and enemies, their skeletons, the tweens,
 // clips and frame listeners, and the walk of the display tree into the
@@ -25,7 +27,8 @@ constexpr double CALLS_TARGET = 12;
 
 int main() {
     kolu_bench::program_road road;
-    if (!road.to_world_map() || !road.to_play()) {
+    if (!road.to_world_map() || !road.through_lesson() || !road.lesson_to_map() ||
+        !road.to_play()) {
         std::printf("run_frame: %s\n", road.failure().c_str());
         return 1;
     }
@@ -40,12 +43,12 @@ int main() {
         }
         play.add(kolu_bench::timed_frame(road.app()));
     }
-    if (kolu_bench::batches_asked()) kolu_bench::print_batches(road.app(), "stage 1 in play");
+    if (kolu_bench::batches_asked()) kolu_bench::print_batches(road.app(), "stage 2 in play");
     if (play.empty()) {
         std::printf("run_frame: the run never was in play\n");
         return 1;
     }
-    std::printf("run_frame (stage 1 of a first start, %d x %d px; %d tips confirmed, %d frames out of play left out):\n",
+    std::printf("run_frame (stage 2 of a first start, after the lesson, %d x %d px; %d tips confirmed, %d frames out of play left out):\n",
                 road.app().width_px(), road.app().height_px(), tips, paused);
     play.print("  in play", CPU_TARGET_US, CALLS_TARGET);
     return 0;
