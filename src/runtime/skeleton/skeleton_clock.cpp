@@ -15,37 +15,40 @@ skeleton_clock& skeleton_clock::main() {
 }
 
 void skeleton_clock::add(const std::shared_ptr<armature>& in_armature) {
-    if (in_armature && !contains(in_armature.get())) armatures_.push_back(in_armature);
+    if (!in_armature || contains(in_armature.get())) return;
+    // A destroyed armature whose address the new one took leaves its entry.
+    std::erase_if(armatures_, [&](const entry& e) { return e.address == in_armature.get(); });
+    armatures_.push_back({in_armature.get(), in_armature});
 }
 
 void skeleton_clock::remove(const armature* in_armature) {
     ++removals_;
-    std::erase_if(armatures_, [&](const std::weak_ptr<armature>& w) {
-        auto a = w.lock();
-        return !a || a.get() == in_armature;
-    });
+    const auto found = std::find_if(armatures_.begin(), armatures_.end(),
+                                    [&](const entry& e) { return e.address == in_armature; });
+    if (armatures_.end() != found) armatures_.erase(found);
 }
 
 bool skeleton_clock::contains(const armature* in_armature) const {
+    // An expired entry may carry the address of a newer armature.
     return std::any_of(armatures_.begin(), armatures_.end(),
-                       [&](const std::weak_ptr<armature>& w) { return w.lock().get() == in_armature; });
+                       [&](const entry& e) { return e.address == in_armature && !e.held.expired(); });
 }
 
 std::size_t skeleton_clock::size() const {
     return static_cast<std::size_t>(
-        std::count_if(armatures_.begin(), armatures_.end(), [](auto& w) { return !w.expired(); }));
+        std::count_if(armatures_.begin(), armatures_.end(), [](const entry& e) { return !e.held.expired(); }));
 }
 
 void skeleton_clock::advance_sec(double in_seconds) {
     auto snapshot = armatures_;
     const std::uint64_t removals = removals_;
-    for (auto& w : snapshot) {
+    for (const entry& e : snapshot) {
         // Held for the call, so a listener dropping the armature cannot free it mid-advance.
-        auto a = w.lock();
+        auto a = e.held.lock();
         // Only a removal since the call began can have taken it off the clock.
         if (a && (removals == removals_ || contains(a.get()))) a->advance_sec(in_seconds);
     }
-    std::erase_if(armatures_, [](auto& w) { return w.expired(); });
+    std::erase_if(armatures_, [](const entry& e) { return e.held.expired(); });
 }
 
 }  // namespace rt

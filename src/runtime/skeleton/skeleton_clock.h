@@ -30,7 +30,14 @@ public:
     void advance_sec(double in_seconds);
 
 private:
-    std::vector<std::weak_ptr<armature>> armatures_;
+    // Each armature with its address, so finding one (a stop, a start, the
+    // check during an advance) compares addresses instead of locking every
+    // weak pointer: a map hiding a world stops dozens of armatures at once.
+    struct entry {
+        const armature* address;
+        std::weak_ptr<armature> held;
+    };
+    std::vector<entry> armatures_;
     // Counts the removals, so an advance knows whether a listener took an
     // armature off meanwhile without searching the clock for each one.
     std::uint64_t removals_ = 0;

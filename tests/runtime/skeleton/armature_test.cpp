@@ -117,6 +117,34 @@ TEST(armature, a_complete_listener_may_play_again_or_drop_the_armature) {
     EXPECT_EQ(0u, clock.size());
 }
 
+// Stopping one armature takes off that one alone, whether the others are
+// playing or already destroyed, and the clock goes on advancing the rest.
+TEST(armature, stopping_one_of_several_leaves_the_others_on_the_clock) {
+    rt::loop::reset(rt::clock::mode::stepped);
+    auto& clock = rt::skeleton_clock::main();
+    walker first, second;
+    auto dropped = std::make_unique<walker>();
+    for (walker* each : {&first, &second, dropped.get()}) each->arm->play("idle");
+    const rt::armature* dropped_address = dropped->arm.get();
+    dropped.reset();
+    EXPECT_EQ(2u, clock.size());
+    EXPECT_FALSE(clock.contains(dropped_address));
+
+    first.arm->stop();
+    EXPECT_FALSE(clock.contains(first.arm.get()));
+    EXPECT_TRUE(clock.contains(second.arm.get()));
+    clock.advance_sec(0.1);
+    EXPECT_NEAR(0, first.arm->animation_time(), 1e-9);
+    EXPECT_NEAR(0.1, second.arm->animation_time(), 1e-9);
+    EXPECT_EQ(1u, clock.size());
+
+    first.arm->play("idle");
+    first.arm->play("idle");  // already on the clock: advanced once a turn, not twice
+    clock.advance_sec(0.1);
+    EXPECT_NEAR(0.1, first.arm->animation_time(), 1e-9);
+    EXPECT_EQ(2u, clock.size());
+}
+
 TEST(armature, display_keys_show_and_hide_a_part_in_drawing_order) {
     rt::loop::reset(rt::clock::mode::stepped);
     walker w;
