@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "common_lib/layer/gpu/layer_manager.h"
@@ -32,6 +33,7 @@
 #include "stages/game/state/tutorial/world1_start/state_tuto_ready_kolu_walk.h"
 #include "stages/game/tile/container/container_tiles.h"
 #include "stages/game/tile/tile_list.h"
+#include "support/app/common_notice.h"
 #include "support/app/first_start_road.h"
 #include "support/app/whole_program.h"
 #include "support/game/board_player.h"
@@ -129,6 +131,9 @@ TEST_F(tuto_world1_road_test, a_new_players_first_stage_plays_the_lesson_to_the_
     auto* form = screen->result_scene()->result_success();
     ASSERT_TRUE(form);
     ASSERT_TRUE(program.run_until([&] { return form->visible() && form->did_complete_ani(); }));
+    // Once the form has played in, the tutorial's end tells what it paid,
+    // once.
+    EXPECT_NE(std::string::npos, kolu_test::confirm_common_notice(program).find("30"));
 
     // Nothing of the lesson is left: no overlay, no mask, no step to come.
     EXPECT_EQ(0, on_layer(layer_enum::LAYER_TUTORIAL));
@@ -136,6 +141,8 @@ TEST_F(tuto_world1_road_test, a_new_players_first_stage_plays_the_lesson_to_the_
     program.frames(300);
     EXPECT_FALSE(lessons().is_playing());
     EXPECT_EQ(0u, lessons().current_step());
+    EXPECT_FALSE(kolu_test::whole_program::popped_in<ui::popups::common::common_popup>(layer_enum::LAYER_COMMON_POPUP))
+        << "the notice came once";
 
     // Back on the map, the first stage played again plays the lesson again.
     program.tap(*form->close_button());

@@ -21,16 +21,20 @@
 #include "logic/heart/heart_manager.h"
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
-#include "logic/reward/action_reward/action_reward_data_manager.h"
-#include "logic/reward/action_reward/action_reward_enum.h"
-#include "logic/reward/connect_manager.h"
-#include "logic/reward/reward_manager.h"
 #include "logic/item/item_connect_manager.h"
 #include "logic/item/item_enum.h"
 #include "logic/item/item_info_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_format.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/log/log.h"
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/http_connect.h"
+#include "logic/reward/action_reward/action_reward_data_manager.h"
+#include "logic/reward/action_reward/action_reward_enum.h"
+#include "logic/reward/connect_manager.h"
+#include "logic/reward/reward_info_manager.h"
+#include "logic/reward/reward_manager.h"
 #include "logic/shop/shop_connect_manager.h"
 #include "logic/shop/shop_enum.h"
 #include "logic/shop/shop_item_data_manager.h"
@@ -285,13 +289,20 @@ void game_connect_manager::check_tutorial_complete(std::int32_t in_stage_lv, std
     if (helps.is_exist(help::help_enum::TYPE_TUTORIAL_COMPLETE)) return;
     helps.push_data(help::help_enum::TYPE_TUTORIAL_COMPLETE, true, true);
     using reward::action_reward::action_reward_enum;
+    const auto* row =
+        reward::action_reward::action_reward_data_manager::getInstance().get_data(action_reward_enum::TYPE_TUTORIAL_END);
+    if (!row) return;
+    // The notice waits until the result screens let the queue out.
+    ui::popup::popup_queue::getInstance().push(
+        ui::popup::popup_queue::TYPE_COMMON_POPUP,
+        rt::payload(lang::lang_format::fill(lang::text_of(lang::lang_enum::TXT_TUTORIAL_COMPLETE),
+                                            {reward::reward_info_manager::getInstance().get_name(row->reward_type()),
+                                             std::to_string(row->reward_count())})));
     if (Session::getInstance().did_login()) {
         reward::connect_manager::getInstance().send_action_reward_take_req(action_reward_enum::TYPE_TUTORIAL_END, false);
         return;
     }
-    if (const auto* row =
-            reward::action_reward::action_reward_data_manager::getInstance().get_data(action_reward_enum::TYPE_TUTORIAL_END))
-        reward::reward_manager::getInstance().take_reward(row->reward_type(), row->reward_count(), true);
+    reward::reward_manager::getInstance().take_reward(row->reward_type(), row->reward_count(), true);
 }
 
 bool game_connect_manager::update_current_world_star(std::uint32_t in_star) {

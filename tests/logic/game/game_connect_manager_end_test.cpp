@@ -174,6 +174,8 @@ TEST_F(run_end_test, the_first_cleared_run_of_the_first_stage_records_the_tutori
     ASSERT_TRUE(games().send_game_end(1, 1, 0, &cleared, 1, "", 5));
     EXPECT_TRUE(helps.is_exist(logic::help::help_enum::TYPE_TUTORIAL_COMPLETE));
     EXPECT_EQ(rubies + 30, logic::user::user_data::getInstance().ruby()) << "the tutorial's end pays its 30 rubies offline";
+    EXPECT_TRUE(ui::popup::popup_queue::getInstance().pop()) << "its notice waits in the queue";
+    EXPECT_FALSE(ui::popup::popup_queue::getInstance().pop());
     ASSERT_TRUE(games().send_game_end(1, 1, 0, &cleared, 1, "", 5));
     EXPECT_EQ(rubies + 30, logic::user::user_data::getInstance().ruby()) << "once";
     EXPECT_FALSE(helps.push_data(logic::help::help_enum::TYPE_TUTORIAL_COMPLETE, false, false)) << "recorded once";

@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "common_lib/layer/layer_enum.h"
 #include "common_lib/stage/stage_abstract.h"
@@ -33,6 +34,7 @@
 #include "stages/world/worldmap/stage_btn/play_stage.h"
 #include "stages/world/worldmap/stage_btn/stage_btn.h"
 #include "stages/world/worldmap/worldmap.h"
+#include "support/app/common_notice.h"
 #include "support/app/online_program.h"
 #include "support/game/board_player.h"
 #include "support/game/lesson_player.h"
@@ -167,10 +169,9 @@ protected:
                     program.tap(*whole_program::on_layer<tip_popup>(layer_enum::LAYER_HELP)->confirm());
                 } else if (tutorial::logic::tutorial_manager::getInstance().is_playing() &&
                            whole_program::popped_in<common_popup>(layer_enum::LAYER_COMMON_POPUP)) {
-                    // A message over the lesson (a given-up upload) is read first.
-                    program.tap(*whole_program::on_layer<common_popup>(layer_enum::LAYER_COMMON_POPUP)
-                                     ->button_of(common_popup::BTN_CONFIRM));
-                    ++told_in_lesson_;
+                    // A message over the lesson (a given-up upload, then the
+                    // queue it lets out) is read first.
+                    told_.push_back(kolu_test::confirm_common_notice(program));
                 } else if (machine && 0 == program.app().frame_count() % 6 && !pupil.act())
                     if (auto move = player.pick()) player.play(*move);
                 return false;
@@ -222,7 +223,8 @@ protected:
     stages::game::result::success::form_success* form_ = nullptr;
     std::uint32_t won_ = 0;
     std::string gold_won_;
-    int told_in_lesson_ = 0;
+    // The messages read, in order.
+    std::vector<std::string> told_;
 };
 
 TEST_F(stage_online_road_test, the_first_stage_is_played_online_from_the_map_to_its_success_form_and_back) {
@@ -233,7 +235,10 @@ TEST_F(stage_online_road_test, the_first_stage_is_played_online_from_the_map_to_
     // The success form leads back to the map, which shows the stars.
     ASSERT_TRUE(program.run_until([&] { return form_->visible() && form_->did_complete_ani(); }));
     EXPECT_FALSE(network_error_shown()) << "a request of the run was resent behind it";
+    // The tutorial's end tells what it asked the server to pay, once.
+    EXPECT_NE(std::string::npos, kolu_test::confirm_common_notice(program).find("30"));
     ASSERT_NO_FATAL_FAILURE(close_to_the_map());
+    EXPECT_FALSE(whole_program::popped_in<ui::popups::common::common_popup>(layer_enum::LAYER_COMMON_POPUP));
 
     // Every request of the road had an answer; the run went up as one
     // upload (a resend of a slow answer keeps its id, and the server books
@@ -292,17 +297,22 @@ TEST_F(stage_online_road_test, an_upload_the_server_keeps_cutting_off_is_given_u
     ASSERT_NO_FATAL_FAILURE(start_the_first_stage());
     ASSERT_NO_FATAL_FAILURE(play_to_the_success_form());
     using ui::popups::common::common_popup;
-    // The message comes once, over the lesson's last steps or after them.
-    if (0 == told_in_lesson_) {
+    // The upload's message comes once, over the lesson's last steps or
+    // after them; the tutorial's notice once, after it (its confirm lets
+    // the queue out) or over the form.
+    if (told_.empty()) {
         ASSERT_TRUE(program.run_until([] { return whole_program::popped_in<common_popup>(layer_enum::LAYER_COMMON_POPUP); },
                                       2400))
             << server->received("game_end_req").size() << " uploads, error " << network_error_shown();
         EXPECT_FALSE(network_error_shown());
-        program.tap(*whole_program::on_layer<common_popup>(layer_enum::LAYER_COMMON_POPUP)->button_of(common_popup::BTN_CONFIRM));
+        told_.push_back(kolu_test::confirm_common_notice(program));
     }
-    EXPECT_GE(1, told_in_lesson_);
     EXPECT_EQ(3u, server->received("game_end_req").size());
     ASSERT_TRUE(program.run_until([&] { return form_->visible() && form_->did_complete_ani(); }));
+    for (std::string more; !(more = kolu_test::confirm_common_notice(program, 120)).empty();) told_.push_back(more);
+    ASSERT_EQ(2u, told_.size());
+    EXPECT_EQ(std::string::npos, told_[0].find("30")) << "the upload's message first";
+    EXPECT_NE(std::string::npos, told_[1].find("30"));
     EXPECT_EQ(stage_enum::ID_FIELD, whole_program::screens()->current_stage_id()) << "the form stays";
     ASSERT_NO_FATAL_FAILURE(close_to_the_map());
     ASSERT_TRUE(program.run_until([&] { return 2u <= server->received("get_my_info_req").size(); }));
