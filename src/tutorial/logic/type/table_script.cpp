@@ -44,16 +44,17 @@ bool table_script::set_step(std::uint32_t in_step, const rt::payload& in_data) {
     if (!shown) return set_step_by_code(in_step, in_data);
     // A copy: what the step raises may end the lesson and clear this script.
     const step_row step = *shown;
+    const rt::liveness_watch alive = life_.watch();
     ui::tutorial& overlay = *tutorial_;
     apply_shows(step.show);
     apply_mask(step.mask);
     if (advance_kind::next_button == step.by.kind) overlay.show_btn_next();
     on_row(step, in_data);
-    if (!tutorial_) return true;
+    if (!alive || !tutorial_) return true;
     apply_raises(step.raise, in_data);
     // A state raised may already have moved the lesson on (or ended it):
     // only a step that is still current takes its own way on.
-    if (!tutorial_ || !overlay.tuto_mgr() || overlay.tuto_mgr()->current_step() != in_step) return true;
+    if (!alive || !tutorial_ || !overlay.tuto_mgr() || overlay.tuto_mgr()->current_step() != in_step) return true;
     apply_advance(step.by);
     return true;
 }

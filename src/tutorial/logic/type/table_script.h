@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 
+#include "runtime/core/liveness.h"
 #include "tutorial/logic/type/step_row.h"
 #include "tutorial/logic/type/type_abstract.h"
 
@@ -38,6 +39,9 @@ private:
     void apply_advance(const advance& in_advance);
 
     std::span<const step_row> rows_;
+    // What a step raises may end the lesson, and ending it destroys this
+    // script in the middle of set_step: the step asks this first.
+    rt::liveness life_;
 };
 
 }  // namespace tutorial::logic::type
