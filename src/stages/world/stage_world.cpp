@@ -35,6 +35,7 @@
 #include "stages/world/state/state_idle.h"
 #include "stages/world/worldmap/scene/scene.h"
 #include "stages/world/worldmap/worldmap.h"
+#include "stages/world/state/tutorial/world_state_table.h"
 #include "tutorial/logic/tutorial_enum.h"
 #include "tutorial/logic/tutorial_manager.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -362,6 +363,13 @@ void stage_world::add_events() {
     on(game_enum::EVENT_TOTURIAL_START, [this] { on_tutorial_start(); });
     on(game_enum::EVENT_TOTURIAL_END, [this] { on_tutorial_end(); });
     on(game_enum::EVENT_SEND_ADDITIONAL_INFO_REQ, [this] { check_send_additional_info_req(); });
+    // A story moves the map through its moments by state numbers; a number
+    // the world screen has no state for changes nothing.
+    show_listeners_.push_back(tutorial::logic::tutorial_manager::getInstance().listen_state_change(
+        [this](const logic::help::tutorial_state_change& in_change) {
+            auto* next = state::tutorial::state_of_world_tutorial_number(in_change.state);
+            if (next && state_machine()) state_machine()->change_state(next);
+        }));
     show_listeners_.push_back(logic::stage_data::stage_data_manager::getInstance().add_listener(
         logic::stage_data::stage_data_manager::EVENT_REFRESH_STAGE, [this](rt::event&) { on_refresh_stage(); }));
     if (gpu_main_)

@@ -39,6 +39,8 @@ public:
 
     bool is_moving() const { return is_moving_; }
     bool is_just_unlock_world() const { return is_just_unlock_world_; }
+    // Whether she holds an object (world 3's gold box).
+    bool holds_object() const { return nullptr != img_object_; }
     // Which view shows: true for the front.
     bool is_front_view() const { return is_front_view_; }
 

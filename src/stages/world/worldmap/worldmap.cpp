@@ -21,6 +21,7 @@
 #include "runtime/core/loop.h"
 #include "runtime/display/display_object.h"
 #include "runtime/display/touch.h"
+#include "stages/game/effect/pop_effect.h"
 #include "stages/world/stage_world.h"
 #include "stages/world/worldmap/character.h"
 #include "stages/world/worldmap/map/deco/chaser.h"
@@ -64,7 +65,7 @@ void worldmap::init() {
     friend_list_ = std::make_shared<obj::character::friend_::friend_list>();
     friend_list_->hide();
     scene_->add_child(scene_enum::SCENE_CHARACTER, friend_list_);
-    pop_effect_ = std::make_shared<rt::container>();
+    pop_effect_ = std::make_shared<stages::game::effect::pop_effect>();
     scene_->add_child(scene_enum::SCENE_TOP, pop_effect_);
     util_scroll_ = std::make_unique<util::util_scroll>(self<rt::container>());
     world3_gate_pos_y_ = enums::HEIGHT - WORLD3_GATE_OFFSET;

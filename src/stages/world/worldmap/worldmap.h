@@ -24,6 +24,9 @@ class friend_list;
 namespace obj::character::runaway {
 class zizi;
 }
+namespace stages::game::effect {
+class pop_effect;
+}
 
 namespace stages::world::worldmap {
 
@@ -107,6 +110,8 @@ public:
     obj::character::runaway::zizi* zizi() const { return zizi_.get(); }
     stage_btn::play_stage* play_stage_btn() const { return play_stage_btn_.get(); }
     double world3_gate_pos_y() const { return world3_gate_pos_y_; }
+    // Where the stories pop their question marks, over everything.
+    stages::game::effect::pop_effect* pop_effect() const { return pop_effect_.get(); }
     bool is_moving_scroll() const;
     const std::shared_ptr<stage_btn::stage_btn>& current_stage_btn() const { return current_stage_btn_; }
     void set_current_stage_btn(const std::shared_ptr<stage_btn::stage_btn>& in_button);
@@ -144,7 +149,7 @@ private:
     std::unique_ptr<map::map_factory> factory_;
     std::shared_ptr<scene::scene> scene_;
     double world3_gate_pos_y_ = 0;
-    std::shared_ptr<rt::container> pop_effect_;
+    std::shared_ptr<stages::game::effect::pop_effect> pop_effect_;
     int bg_loading_count_ = 0;
     unsigned loading_map_count_ = 0;
     double prev_y_ = -1;
