@@ -7,6 +7,13 @@
 #include "stages/game/state/ready/state_ready_run.h"
 #include "stages/game/state/ready/state_ready_survival.h"
 #include "stages/game/state/state_play.h"
+#include "stages/game/state/tutorial/card_shop/state_tuto_card_shop_frog_question.h"
+#include "stages/game/state/tutorial/card_shop/state_tuto_card_shop_icon_appear.h"
+#include "stages/game/state/tutorial/card_shop/state_tuto_card_shop_kolu_move.h"
+#include "stages/game/state/tutorial/drag_mode/state_tuto_drag_mode.h"
+#include "stages/game/state/tutorial/drag_mode/state_tuto_drag_mode_break_tile.h"
+#include "stages/game/state/tutorial/drag_mode/state_tuto_drag_mode_hide_tile.h"
+#include "stages/game/state/tutorial/drag_mode/state_tuto_drag_mode_reset_tile.h"
 #include "stages/game/state/tutorial/state_tuto.h"
 #include "stages/game/state/tutorial/state_tuto_appear_ghost.h"
 #include "stages/game/state/tutorial/state_tuto_disappear_ghost.h"
@@ -53,6 +60,13 @@ stages::game::brain::play_state* state_of_tutorial_number(std::uint32_t in_numbe
         }
         case E::STATE_WORLD1_START_FRIENDS_RUN_DOWN: return &w1::state_tuto_ready_friends_run_down::getInstance();
         case E::STATE_WORLD1_START_FRIENDS_RUN_UP: return &w1::state_tuto_ready_friends_run_up_ready::getInstance();
+        case E::STATE_CARD_SHOP_APPEAR_ICON: return &card_shop::state_tuto_card_shop_icon_appear::getInstance();
+        case E::STATE_CARD_SHOP_FROG_QUESTION: return &card_shop::state_tuto_card_shop_frog_question::getInstance();
+        case E::STATE_CARD_SHOP_KOLU_MOVE: return &card_shop::state_tuto_card_shop_kolu_move::getInstance();
+        case E::STATE_DRAG_MODE: return &drag_mode::state_tuto_drag_mode::getInstance();
+        case E::STATE_DRAG_MODE_BREAK_TILE: return &drag_mode::state_tuto_drag_mode_break_tile::getInstance();
+        case E::STATE_DRAG_MODE_RESET_TILE: return &drag_mode::state_tuto_drag_mode_reset_tile::getInstance();
+        case E::STATE_DRAG_MODE_HIDE_TILE: return &drag_mode::state_tuto_drag_mode_hide_tile::getInstance();
         default: return nullptr;
     }
 }

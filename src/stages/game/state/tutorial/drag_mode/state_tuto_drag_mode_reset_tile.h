@@ -1,0 +1,16 @@
+#pragma once
+// The bottom row made whole again, as before the demonstration.
+#include "stages/game/state/tutorial/tuto_state.h"
+
+namespace stages::game::state::tutorial::drag_mode {
+
+class state_tuto_drag_mode_reset_tile : public tutorial::tuto_state<state_tuto_drag_mode_reset_tile> {
+    friend tutorial::tuto_state<state_tuto_drag_mode_reset_tile>;
+    state_tuto_drag_mode_reset_tile() = default;
+
+public:
+    void enter(stages::game::stage_field& in_owner) override;
+    void execute(stages::game::stage_field& in_owner, double in_elapsed) override;
+};
+
+}  // namespace stages::game::state::tutorial::drag_mode
