@@ -67,10 +67,12 @@
 #include "stages/game/state/tile_breaker/state_tile_breaker.h"
 #include "stages/game/state/time_stop/state_time_stop.h"
 #include "stages/game/state/time_stop/state_time_stop_end.h"
+#include "stages/game/state/tutorial/drag_mode/state_tuto_drag_mode.h"
 #include "stages/game/state/tutorial/state_tuto.h"
 #include "stages/game/state/tutorial/state_tuto_play.h"
 #include "stages/game/state/tutorial/state_tuto_stop_near_guide.h"
 #include "stages/game/state/tutorial/world1_start/state_tuto_ready_kolu_walk.h"
+#include "stages/game/state/tutorial/world3_end_ready/state_tuto_ready_zizi_walk.h"
 #include "stages/game/tile/container/container_tiles.h"
 #include "stages/game/tile/container/special_tiles.h"
 #include "stages/game/tile/tile_list.h"
@@ -187,7 +189,8 @@ bool brain::is_enable_tile_move_mode() {
                                     &state::state_stop_near_guide::getInstance(),
                                     &state::fastup::state_fastup_end::getInstance(),
                                     &state::tutorial::state_tuto::getInstance(),
-                                    &state::tutorial::state_tuto_stop_near_guide::getInstance()});
+                                    &state::tutorial::state_tuto_stop_near_guide::getInstance(),
+                                    &state::tutorial::drag_mode::state_tuto_drag_mode::getInstance()});
 }
 
 bool brain::is_enable_hero_absorb_coin_mode() {
@@ -223,9 +226,16 @@ bool brain::set_start_game_state() {
         return true;
     }
     // The opening lesson starts with its own scene.
-    if (::tutorial::logic::tutorial_enum::TYPE_WORLD1_START ==
-        ::tutorial::logic::tutorial_manager::getInstance().current_type()) {
+    using E = ::tutorial::logic::tutorial_enum;
+    const std::uint32_t story = ::tutorial::logic::tutorial_manager::getInstance().current_type();
+    if (E::TYPE_WORLD1_START == story) {
         state_machine_->change_state(&state::tutorial::world1_start::state_tuto_ready_kolu_walk::getInstance());
+        sound::SoundManager::getInstance().play_bgm(sound::sound_enum::BGM_OUTGAME, 0);
+        return true;
+    }
+    // Before the bosses Zizi runs from, she walks in first.
+    if (E::TYPE_WORLD3_END_READY == story || E::TYPE_WORLD7_END_READY == story || E::TYPE_WORLD8_END_READY == story) {
+        state_machine_->change_state(&state::tutorial::world3_end_ready::state_tuto_ready_zizi_walk::getInstance());
         sound::SoundManager::getInstance().play_bgm(sound::sound_enum::BGM_OUTGAME, 0);
         return true;
     }

@@ -24,6 +24,11 @@
 #include "stages/game/state/tutorial/state_tuto_play.h"
 #include "stages/game/state/tutorial/state_tuto_stop_near_guide.h"
 #include "stages/game/state/tutorial/world1_start/state_tuto_ready_chaser_appear.h"
+#include "stages/game/state/tutorial/world3_end_ready/state_tuto_ready_kolu_chase_top.h"
+#include "stages/game/state/tutorial/world3_end_ready/state_tuto_ready_zizi_run.h"
+#include "stages/game/state/tutorial/world3_end_ready/state_tuto_ready_zizi_surprise.h"
+#include "stages/game/state/tutorial/world3_end_result/state_tuto_result_zizi_free.h"
+#include "stages/game/state/tutorial/world3_end_result/state_tuto_result_zizi_runaway.h"
 #include "stages/game/state/tutorial/world1_start/state_tuto_ready_friends_run_down.h"
 #include "stages/game/state/tutorial/world1_start/state_tuto_ready_friends_run_up_ready.h"
 #include "stages/game/state/tutorial/world1_start/state_tuto_ready_kolu_surprise.h"
@@ -60,6 +65,19 @@ stages::game::brain::play_state* state_of_tutorial_number(std::uint32_t in_numbe
         }
         case E::STATE_WORLD1_START_FRIENDS_RUN_DOWN: return &w1::state_tuto_ready_friends_run_down::getInstance();
         case E::STATE_WORLD1_START_FRIENDS_RUN_UP: return &w1::state_tuto_ready_friends_run_up_ready::getInstance();
+        case E::STATE_WORLD3_END_READY_ZIZI_SURPRISE:
+            return &world3_end_ready::state_tuto_ready_zizi_surprise::getInstance();
+        case E::STATE_WORLD3_END_READY_ZIZI_RUNAWAY: return &world3_end_ready::state_tuto_ready_zizi_run::getInstance();
+        case E::STATE_WORLD3_END_READY_KOLU_CHASE_ZIZI_TOP:
+            return &world3_end_ready::state_tuto_ready_kolu_chase_top::getInstance();
+        case E::STATE_WORLD3_END_RESULT_ZIZI_FREE: return &world3_end_result::state_tuto_result_zizi_free::getInstance();
+        case E::STATE_WORLD3_END_RESULT_ZIZI_RUNAWAY:
+        case E::STATE_WORLD8_END_RESULT_ZIZI_RUNAWAY: {
+            // World 3's heroine wonders where Zizi runs; world 8's knows.
+            auto& runaway = world3_end_result::state_tuto_result_zizi_runaway::getInstance();
+            runaway.set_need_question_effect(E::STATE_WORLD3_END_RESULT_ZIZI_RUNAWAY == in_number);
+            return &runaway;
+        }
         case E::STATE_CARD_SHOP_APPEAR_ICON: return &card_shop::state_tuto_card_shop_icon_appear::getInstance();
         case E::STATE_CARD_SHOP_FROG_QUESTION: return &card_shop::state_tuto_card_shop_frog_question::getInstance();
         case E::STATE_CARD_SHOP_KOLU_MOVE: return &card_shop::state_tuto_card_shop_kolu_move::getInstance();

@@ -5,14 +5,11 @@
 // walks the heroine up to stage 1 and opens its start info.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "common_lib/layer/gpu/layer_manager.h"
 #include "logic/enums.h"
 #include "logic/game/game_manager.h"
 #include "logic/world/connection_data.h"
@@ -27,7 +24,8 @@
 #include "stages/world/state/tutorial/intro/state_tuto_kolu_move.h"
 #include "stages/world/state/tutorial/world3_start/state_tuto_kolu_show_back.h"
 #include "stages/world/world_fixture.h"
-#include "support/built_archive.h"
+#include "support/silent_story.h"
+#include "support/tutorial_art.h"
 #include "stages/world/worldmap/character.h"
 #include "stages/world/worldmap/map/bridge.h"
 #include "stages/world/worldmap/map/deco/chaser.h"
@@ -36,7 +34,6 @@
 #include "stages/world/worldmap/stage_btn/stage_btn.h"
 #include "tutorial/logic/tutorial_enum.h"
 #include "tutorial/logic/tutorial_manager.h"
-#include "tutorial/logic/type/type_abstract.h"
 #include "tutorial/ui/tutorial.h"
 #include "ui/gpu/decoration.h"
 #include "ui/popup/gpu/popup_enums.h"
@@ -49,47 +46,20 @@ using tutorial::logic::tutorial_enum;
 using obj::character::friend_::friend_list;
 namespace story_states = stages::world::state::tutorial;
 
-// A story that shows nothing: the states under test move the map alone.
-struct silent_story : tutorial::logic::type::type_abstract {
-    silent_story(std::uint32_t in_type, tutorial::ui::tutorial& in_tutorial)
-        : type_abstract(in_type, in_tutorial, 100) {}
-    bool set_step(std::uint32_t, const rt::payload&) override { return true; }
-};
-
 struct world_tutorial_states_test : world_fixture {
     void SetUp() override {
         world_fixture::SetUp();
         if (HasFatalFailure()) return;
         // The screen's states step by the measured frame time.
         logic::game::game_manager::getInstance().init_frame_calculator();
-        ASSERT_NO_FATAL_FAILURE(unpack_tutorial_art());
+        ASSERT_EQ("", kolu_test::unpack_tutorial_art(dirs_.cache()));
         ASSERT_TRUE(load_tables());
         open();
     }
-    // The overlay's atlas, without which a story ends as it starts.
-    void unpack_tutorial_art() {
-        std::string error;
-        const auto archive = kolu_test::built_archive_files(error);
-        ASSERT_TRUE(error.empty()) << error;
-        for (const auto& [name, data] : archive) {
-            if (!name.starts_with("images/tutorial/") && !name.starts_with("images/skeleton_anim/tutorial/")) continue;
-            const std::filesystem::path target = dirs_.cache() / name;
-            std::filesystem::create_directories(target.parent_path());
-            std::ofstream(target, std::ios::binary)
-                .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-        }
-    }
     static tutorial::logic::tutorial_manager& lessons() { return tutorial::logic::tutorial_manager::getInstance(); }
-    static void start(std::uint32_t in_type) {
-        common_lib::layer::gpu::layer_manager::getInstance()->init_layer();
-        tutorial::logic::tutorial_manager::add_script(in_type, [in_type](tutorial::ui::tutorial& in_tutorial) {
-            return std::make_unique<silent_story>(in_type, in_tutorial);
-        });
-        ASSERT_TRUE(lessons().start(in_type));
-    }
     // Starts the story and waits until its overlay stands.
     void start_shown(std::uint32_t in_type) {
-        ASSERT_NO_FATAL_FAILURE(start(in_type));
+        ASSERT_TRUE(kolu_test::start_silent_story(in_type));
         ASSERT_TRUE(frames_until([] { return lessons().tutorial() && lessons().tutorial()->is_loaded(); }));
     }
     static auto* current() { return screen()->state_machine()->current_state(); }
