@@ -73,6 +73,7 @@
 #include "stages/game/state/tutorial/state_tuto_stop_near_guide.h"
 #include "stages/game/state/tutorial/world1_start/state_tuto_ready_kolu_walk.h"
 #include "stages/game/state/tutorial/world3_end_ready/state_tuto_ready_zizi_walk.h"
+#include "stages/game/state/tutorial/world6_start_nightmare/state_tuto_ready_kolu_and_lily_walk.h"
 #include "stages/game/tile/container/container_tiles.h"
 #include "stages/game/tile/container/special_tiles.h"
 #include "stages/game/tile/tile_list.h"
@@ -230,6 +231,13 @@ bool brain::set_start_game_state() {
     const std::uint32_t story = ::tutorial::logic::tutorial_manager::getInstance().current_type();
     if (E::TYPE_WORLD1_START == story) {
         state_machine_->change_state(&state::tutorial::world1_start::state_tuto_ready_kolu_walk::getInstance());
+        sound::SoundManager::getInstance().play_bgm(sound::sound_enum::BGM_OUTGAME, 0);
+        return true;
+    }
+    // World 6's boss opens with the heroine and Lily walking in.
+    if (E::TYPE_WORLD6_END_READY == story) {
+        state_machine_->change_state(
+            &state::tutorial::world6_start_nightmare::state_tuto_ready_kolu_and_lily_walk::getInstance());
         sound::SoundManager::getInstance().play_bgm(sound::sound_enum::BGM_OUTGAME, 0);
         return true;
     }

@@ -32,6 +32,20 @@
 #include "stages/game/state/tutorial/world1_start/state_tuto_ready_friends_run_down.h"
 #include "stages/game/state/tutorial/world1_start/state_tuto_ready_friends_run_up_ready.h"
 #include "stages/game/state/tutorial/world1_start/state_tuto_ready_kolu_surprise.h"
+#include "stages/game/state/tutorial/world5_end/state_tuto_go_to_jack_door.h"
+#include "stages/game/state/tutorial/world5_end/state_tuto_open_jack_door.h"
+#include "stages/game/state/tutorial/world6_end/state_tuto_take_letter.h"
+#include "stages/game/state/tutorial/world6_find_flower/state_tuto_lily_change.h"
+#include "stages/game/state/tutorial/world6_find_flower/state_tuto_take_flower.h"
+#include "stages/game/state/tutorial/world6_go_nightmare/state_tuto_richard_talk_hide.h"
+#include "stages/game/state/tutorial/world6_go_nightmare/state_tuto_richard_talk_show.h"
+#include "stages/game/state/tutorial/world6_go_nightmare/state_tuto_run_to_nightmare.h"
+#include "stages/game/state/tutorial/world6_penny/state_tuto_lily_move_to_penny.h"
+#include "stages/game/state/tutorial/world7_charlie/state_tuto_move_charlie.h"
+#include "stages/game/state/tutorial/world7_tom4/state_tuto_hide_compass.h"
+#include "stages/game/state/tutorial/world7_tom4/state_tuto_move_compass.h"
+#include "stages/game/state/tutorial/world7_tom4/state_tuto_tom_warm.h"
+#include "stages/game/state/tutorial/world8_end_result/state_tuto_result_kolu_go_to_zizi.h"
 #include "tutorial/logic/tutorial_enum.h"
 
 namespace stages::game::state::tutorial {
@@ -78,6 +92,21 @@ stages::game::brain::play_state* state_of_tutorial_number(std::uint32_t in_numbe
             runaway.set_need_question_effect(E::STATE_WORLD3_END_RESULT_ZIZI_RUNAWAY == in_number);
             return &runaway;
         }
+        case E::STATE_MOVE_TO_JACK_DOOR: return &world5_end::state_tuto_go_to_jack_door::getInstance();
+        case E::STATE_OPEN_JACK_DOOR: return &world5_end::state_tuto_open_jack_door::getInstance();
+        case E::STATE_LILY_MOVE_TO_PENNY: return &world6_penny::state_tuto_lily_move_to_penny::getInstance();
+        case E::STATE_TAKE_LETTER: return &world6_end::state_tuto_take_letter::getInstance();
+        case E::STATE_LILY_TAKE_FLOWER: return &world6_find_flower::state_tuto_take_flower::getInstance();
+        case E::STATE_LILY_CHANGE: return &world6_find_flower::state_tuto_lily_change::getInstance();
+        case E::STATE_RUN_TO_NIGHTMARE: return &world6_go_nightmare::state_tuto_run_to_nightmare::getInstance();
+        case E::STATE_RICHARD_TALK_SHOW: return &world6_go_nightmare::state_tuto_richard_talk_show::getInstance();
+        case E::STATE_RICHARD_TALK_HIDE: return &world6_go_nightmare::state_tuto_richard_talk_hide::getInstance();
+        case E::STATE_MOVE_COMPASS: return &world7_tom4::state_tuto_move_compass::getInstance();
+        case E::STATE_HIDE_COMPASS: return &world7_tom4::state_tuto_hide_compass::getInstance();
+        case E::STATE_MOVE_CHARLIE: return &world7_charlie::state_tuto_move_charlie::getInstance();
+        case E::STATE_TOM_WARM: return &world7_tom4::state_tuto_tom_warm::getInstance();
+        case E::STATE_WORLD8_END_RESULT_KOLU_GO_TO_ZIZI:
+            return &world8_end_result::state_tuto_result_kolu_go_to_zizi::getInstance();
         case E::STATE_CARD_SHOP_APPEAR_ICON: return &card_shop::state_tuto_card_shop_icon_appear::getInstance();
         case E::STATE_CARD_SHOP_FROG_QUESTION: return &card_shop::state_tuto_card_shop_frog_question::getInstance();
         case E::STATE_CARD_SHOP_KOLU_MOVE: return &card_shop::state_tuto_card_shop_kolu_move::getInstance();
