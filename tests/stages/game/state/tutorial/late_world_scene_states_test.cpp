@@ -5,7 +5,7 @@
 // go of the gold box as she arrives.
 #include <gtest/gtest.h>
 
-#include "../play_fixture.h"
+#include "story_fixture.h"
 #include "logic/enums.h"
 #include "obj/character/chaser/chaser.h"
 #include "obj/character/friend/companion.h"
@@ -13,11 +13,8 @@
 #include "obj/character/friend/lily.h"
 #include "obj/character/hero/hero.h"
 #include "obj/character/runaway/zizi.h"
-#include "stages/game/state/tutorial/state_tuto_pause.h"
 #include "stages/game/state/tutorial/world6_go_nightmare/richard_lines.h"
 #include "stages/game/state/tutorial/world6_start_nightmare/state_tuto_ready_kolu_and_lily_walk.h"
-#include "support/silent_story.h"
-#include "support/tutorial_art.h"
 #include "tutorial/logic/tutorial_enum.h"
 #include "tutorial/logic/tutorial_manager.h"
 #include "ui/gpu/decoration.h"
@@ -27,31 +24,13 @@ namespace {
 using tutorial::logic::tutorial_enum;
 namespace lesson_states = stages::game::state::tutorial;
 
-class late_world_scene_states_test : public play_test::play_fixture {
+class late_world_scene_states_test : public play_test::story_fixture {
 public:
-    void SetUp() override {
-        play_fixture::SetUp();
-        if (HasFatalFailure()) return;
-        ASSERT_EQ("", kolu_test::unpack_tutorial_art(dirs_.cache()));
-    }
     // A story of that type runs; the run stands in play.
     void open_in_story(std::uint32_t in_type) {
         ASSERT_TRUE(kolu_test::start_silent_story(in_type));
         ASSERT_NO_FATAL_FAILURE(open_own_stage(stage_row(0, OPEN_ROAD)));
         ASSERT_EQ("play", states_until(&stages::game::state::state_play::getInstance()).back());
-    }
-    static tutorial::logic::tutorial_manager& lessons() { return tutorial::logic::tutorial_manager::getInstance(); }
-    static void raise(std::uint32_t in_state) { lessons().dispatch_state_change_event(in_state); }
-    static const play_test::play_state* paused() { return &lesson_states::state_tuto_pause::getInstance(); }
-    // Frames until the story moves past its step; how many it took.
-    int frames_until_step_moves(int in_max = 900) {
-        const std::uint32_t step = lessons().current_step();
-        int count = 0;
-        while (count < in_max && lessons().current_step() == step) {
-            phone_.frame();
-            ++count;
-        }
-        return count;
     }
 };
 

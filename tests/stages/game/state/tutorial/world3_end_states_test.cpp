@@ -5,17 +5,14 @@
 // world 3.
 #include <gtest/gtest.h>
 
-#include "../play_fixture.h"
+#include "story_fixture.h"
 #include "logic/enums.h"
 #include "obj/character/hero/hero.h"
 #include "obj/character/runaway/zizi.h"
 #include "stages/game/effect/pop_effect.h"
-#include "stages/game/state/tutorial/state_tuto_pause.h"
 #include "stages/game/state/tutorial/world3_end_ready/state_tuto_ready_kolu_chase.h"
 #include "stages/game/state/tutorial/world3_end_ready/state_tuto_ready_zizi_idle.h"
 #include "stages/game/state/tutorial/world3_end_ready/state_tuto_ready_zizi_walk.h"
-#include "support/silent_story.h"
-#include "support/tutorial_art.h"
 #include "tutorial/logic/tutorial_enum.h"
 #include "tutorial/logic/tutorial_manager.h"
 
@@ -25,26 +22,7 @@ using tutorial::logic::tutorial_enum;
 namespace lesson_states = stages::game::state::tutorial;
 namespace ready = lesson_states::world3_end_ready;
 
-class world3_end_states_test : public play_test::play_fixture {
-public:
-    void SetUp() override {
-        play_fixture::SetUp();
-        if (HasFatalFailure()) return;
-        ASSERT_EQ("", kolu_test::unpack_tutorial_art(dirs_.cache()));
-    }
-    static tutorial::logic::tutorial_manager& lessons() { return tutorial::logic::tutorial_manager::getInstance(); }
-    static void raise(std::uint32_t in_state) { lessons().dispatch_state_change_event(in_state); }
-    static const play_test::play_state* paused() { return &lesson_states::state_tuto_pause::getInstance(); }
-    int frames_until_step_moves(int in_max = 900) {
-        const std::uint32_t step = lessons().current_step();
-        int count = 0;
-        while (count < in_max && lessons().current_step() == step) {
-            phone_.frame();
-            ++count;
-        }
-        return count;
-    }
-};
+using world3_end_states_test = play_test::story_fixture;
 
 TEST_F(world3_end_states_test, before_the_boss_zizi_walks_in_runs_and_the_heroine_chases_her_to_her_height) {
     ASSERT_TRUE(kolu_test::start_silent_story(tutorial_enum::TYPE_WORLD3_END_READY));
