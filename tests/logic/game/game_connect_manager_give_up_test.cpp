@@ -38,10 +38,13 @@ protected:
     static logic::heart::heart_manager& hearts() { return logic::heart::heart_manager::getInstance(); }
 
     // Loop turns with the stepped clock moving on, so that resend delays
-    // pass while the answers come in over the socket.
+    // pass while the answers come in over the socket. A millisecond a turn:
+    // the ten seconds a request may stay silent take ten thousand turns, far
+    // more wall time than an answer from this machine needs even when it is
+    // busy, so no answer in transit is ever taken for a silence.
     bool run_until(const std::function<bool()>& in_done) {
         return pump([&] {
-            loop_.step_ms(50);
+            loop_.step_ms(1);
             return in_done();
         });
     }
