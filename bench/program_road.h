@@ -32,6 +32,7 @@
 #include "stages/world/worldmap/stage_btn/play_stage.h"
 #include "stages/world/worldmap/stage_btn/stage_btn.h"
 #include "stages/world/worldmap/worldmap.h"
+#include "support/app/common_notice.h"
 #include "support/app/first_start_road.h"
 #include "support/app/whole_program.h"
 #include "support/game/board_player.h"
@@ -104,6 +105,8 @@ public:
         auto screen = field();
         auto* form = screen ? screen->result_scene()->result_success() : nullptr;
         if (!form) return fail("the lesson's success form");
+        // The lesson's end tells its reward over the form; a player reads it first.
+        if (kolu_test::confirm_common_notice(program_, 120).empty()) return fail("the lesson's reward notice");
         program_.tap(*form->close_button());
         if (!road_.map_shown()) return fail("the world map after the lesson");
         return map_ready();

@@ -10,6 +10,7 @@
 #include "runtime/app/script_player.h"
 #include "runtime/audio/audio_mixer.h"
 #include "runtime/codec/picture_encoder.h"
+#include "runtime/core/free_memory.h"
 #include "runtime/display/display_hooks.h"
 #include "runtime/io/local_store.h"
 #include "runtime/render/recording_renderer.h"
@@ -54,6 +55,7 @@ void app::window_size(int& out_w, int& out_h) const {
 
 app::app(const app_options& in_options) : options_(in_options) {
     running_app = this;
+    return_large_blocks_when_freed();
     if (options_.headless) {
         loop::reset(clock::mode::stepped);
     } else {

@@ -13,4 +13,12 @@ void return_free_memory() {
 #endif
 }
 
+void return_large_blocks_when_freed() {
+#if defined(__GLIBC__)
+    // The allocator's own starting size; setting it stops it from rising.
+    constexpr int LARGE_BLOCK_BYTES = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+#endif
+}
+
 }  // namespace rt

@@ -4,11 +4,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
 
+#include "runtime/core/background_queue.h"
 #include "runtime/core/liveness.h"
 #include "runtime/core/loop.h"
 #include "runtime/io/join_path.h"
@@ -20,6 +22,59 @@ namespace {
 struct file_closer {
     void operator()(std::FILE* in_file) const { std::fclose(in_file); }
 };
+using file_ptr = std::unique_ptr<std::FILE, file_closer>;
+
+// Opens a regular file for reading and tells its size; null, with the
+// reason in out_error, when it cannot.
+file_ptr open_regular(const std::filesystem::path& in_path, std::uint64_t& out_size, std::string& out_error) {
+    file_ptr file(std::fopen(in_path.c_str(), "rb"));
+    if (!file) {
+        int err = errno;
+        out_error = err == ENOENT ? "file not found: " + in_path.string()
+                                  : "cannot open " + in_path.string() + ": " + std::strerror(err);
+        return nullptr;
+    }
+    struct stat info {};
+    if (::fstat(::fileno(file.get()), &info) != 0 || !S_ISREG(info.st_mode)) {
+        out_error = "not a readable file: " + in_path.string();
+        return nullptr;
+    }
+    out_size = static_cast<std::uint64_t>(info.st_size);
+    return file;
+}
+
+// A picture read whole and decoded, and the bytes the file held.
+struct picture_read {
+    load_result result;
+    std::uint64_t bytes = 0;
+};
+
+picture_read read_picture(const std::filesystem::path& in_path) {
+    picture_read out;
+    std::string error;
+    std::uint64_t size = 0;
+    file_ptr file = open_regular(in_path, size, error);
+    if (!file) {
+        out.result = load_result::failure(std::move(error));
+        return out;
+    }
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(size);
+    for (;;) {
+        const std::size_t at = bytes.size();
+        bytes.resize(at + file_loader::CHUNK_BYTES);
+        const std::size_t n = std::fread(bytes.data() + at, 1, file_loader::CHUNK_BYTES, file.get());
+        bytes.resize(at + n);
+        if (n < file_loader::CHUNK_BYTES) break;
+    }
+    if (std::ferror(file.get())) {
+        out.result = load_result::failure("read error in " + in_path.string());
+        return out;
+    }
+    out.bytes = bytes.size();
+    out.result = make_load_result(load_kind::image, std::move(bytes));
+    return out;
+}
 
 // One file being read, polled once a turn as a loop service.
 class file_load_operation final : public load_operation {
@@ -32,7 +87,9 @@ public:
           kind_(in_kind),
           callbacks_(std::make_shared<load_callbacks>(std::move(in_callbacks))),
           start_turn_(loop::current().turn()),
-          service_(loop::current().add_service([this] { poll(); })) {}
+          service_(loop::current().add_service([this] { poll(); })) {
+        if (refusal_.empty() && kind_ == load_kind::image) start_picture();
+    }
 
     ~file_load_operation() override { alive_.end(); }
 
@@ -46,24 +103,49 @@ private:
             fail(std::move(refusal_));
             return;
         }
+        if (picture_.valid()) {
+            deliver_picture();
+            return;
+        }
         if (!file_ && !open()) return;
         read_chunk();
     }
 
+    // A picture is read and decoded off the loop from the moment it is
+    // asked for, and answered in the turn its read on the loop would have
+    // answered (waiting for the decode should it not be over yet): the
+    // frame it arrives in pays for neither, and when it shows does not
+    // depend on the thread's speed.
+    void start_picture() {
+        auto promise = std::make_shared<std::promise<picture_read>>();
+        picture_ = promise->get_future();
+        background_queue::main().post([path = path_, wanted = std::weak_ptr(promise)] {
+            if (wanted.expired()) return;  // cancelled before its turn came
+            picture_read read = read_picture(path);
+            if (auto promise = wanted.lock()) promise->set_value(std::move(read));
+        });
+        picture_promise_ = std::move(promise);
+    }
+
+    void deliver_picture() {
+        picture_read read = picture_.get();
+        picture_promise_.reset();
+        if (read.bytes > 0 && callbacks_->on_progress) {
+            liveness_watch alive = alive_.watch();
+            auto callbacks = callbacks_;
+            callbacks->on_progress(read.bytes, read.bytes);
+            if (!alive) return;
+        }
+        complete(std::move(read.result));
+    }
+
     bool open() {
-        file_.reset(std::fopen(path_.c_str(), "rb"));
+        std::string error;
+        file_ = open_regular(path_, total_, error);
         if (!file_) {
-            int err = errno;
-            fail(err == ENOENT ? "file not found: " + path_.string()
-                               : "cannot open " + path_.string() + ": " + std::strerror(err));
+            fail(std::move(error));
             return false;
         }
-        struct stat info {};
-        if (::fstat(::fileno(file_.get()), &info) != 0 || !S_ISREG(info.st_mode)) {
-            fail("not a readable file: " + path_.string());
-            return false;
-        }
-        total_ = static_cast<std::uint64_t>(info.st_size);
         bytes_.reserve(total_);
         return true;
     }
@@ -110,10 +192,14 @@ private:
     std::shared_ptr<load_callbacks> callbacks_;
     liveness alive_;
     std::uint64_t start_turn_;
-    std::unique_ptr<std::FILE, file_closer> file_;
+    file_ptr file_;
     std::uint64_t total_ = 0;
     std::vector<std::uint8_t> bytes_;
     bool finished_ = false;
+    // A picture's read on the background queue; the load holds the only
+    // lasting share of the promise, so dropping the load drops the work.
+    std::shared_ptr<std::promise<picture_read>> picture_promise_;
+    std::future<picture_read> picture_;
     hook_handle service_;
 };
 

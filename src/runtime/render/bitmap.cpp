@@ -78,6 +78,11 @@ bitmap bitmap::decode(const std::uint8_t* in_data, std::size_t in_size) {
     if (!in_data || in_size == 0) return {};
     const std::optional<std::uint64_t> pixels = stated_pixels(in_data, in_size);
     if (!pixels || *pixels > MAX_PIXELS) return {};
+    // Pictures are decoded on the loop and off it: the decoders are set up
+    // once, before either uses them, as setting them up twice at once is
+    // not safe.
+    static const int decoders = IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+    static_cast<void>(decoders);
     SDL_RWops* rw = SDL_RWFromConstMem(in_data, static_cast<int>(in_size));
     if (!rw) return {};
     return from_surface(IMG_Load_RW(rw, 1));

@@ -28,12 +28,15 @@ void fonts::clear() {
 }
 
 bool fonts::register_file(const std::string& in_name, const std::filesystem::path& in_path, int in_face_index) {
-    auto bytes = read_file(in_path);
-    if (!bytes || bytes->empty()) {
-        std::fprintf(stderr, "font %s: cannot read %s\n", in_name.c_str(), in_path.string().c_str());
+    // The file is read as glyphs are drawn: a font is megabytes, a screen's
+    // text needs a few of its tables and glyphs.
+    std::string error;
+    auto face = ttf_face::open_file(in_path, in_face_index, error);
+    if (!face) {
+        std::fprintf(stderr, "font %s: cannot use %s (%s)\n", in_name.c_str(), in_path.string().c_str(), error.c_str());
         return false;
     }
-    return register_bytes(in_name, std::move(*bytes), in_face_index);
+    return register_face(in_name, std::move(face));
 }
 
 bool fonts::register_bytes(const std::string& in_name, std::vector<std::uint8_t> in_file_bytes, int in_face_index) {
@@ -43,9 +46,13 @@ bool fonts::register_bytes(const std::string& in_name, std::vector<std::uint8_t>
         std::fprintf(stderr, "font %s: not a usable font (%s)\n", in_name.c_str(), error.c_str());
         return false;
     }
+    return register_face(in_name, std::move(face));
+}
+
+bool fonts::register_face(const std::string& in_name, std::unique_ptr<ttf_face> in_face) {
     bitmap_fonts_.erase(in_name);
     offered_.erase(in_name);
-    faces_[in_name] = std::move(face);
+    faces_[in_name] = std::move(in_face);
     ++generation_;
     return true;
 }

@@ -32,7 +32,8 @@ public:
 
     static fonts& current();
 
-    // A .ttf, or face in_face_index of a .ttc; false (logged) when the file
+    // A .ttf, or face in_face_index of a .ttc, read from the file as its
+    // glyphs are drawn (the file stays open); false (logged) when the file
     // is missing or is not a font.
     bool register_file(const std::string& in_name, const std::filesystem::path& in_path, int in_face_index = 0);
     // A font file's bytes; false (logged) when they are not a font.
@@ -41,7 +42,7 @@ public:
     // when the package cannot be read or one of its faces is not a font.
     bool register_pack(const std::vector<std::uint8_t>& in_package);
     bool register_pack_file(const std::filesystem::path& in_path);
-    // A font file read only when a text first asks for in_name (directly or
+    // A font file opened only when a text first asks for in_name (directly or
     // as a fallback), so a program that never draws that font never pays
     // for it; a name registered otherwise first keeps its font.
     void offer_file(const std::string& in_name, const std::filesystem::path& in_path, int in_face_index = 0);
@@ -74,8 +75,10 @@ private:
         std::filesystem::path path;
         int face_index = 0;
     };
-    // Reads an offered file for in_name, once.
+    // Opens an offered file for in_name, once.
     void take_offer(const std::string& in_name);
+    // The face now drawn under in_name, in place of any other of that name.
+    bool register_face(const std::string& in_name, std::unique_ptr<ttf_face> in_face);
 
     std::map<std::string, offered_file> offered_;
     std::map<std::string, std::unique_ptr<ttf_face>> faces_;

@@ -1,9 +1,11 @@
 #pragma once
 // A registered TrueType face (a .ttf, or one face of a .ttc): the font
-// file's bytes, opened once with SDL_ttf and set to each pixel size (and
+// file's bytes, or the file itself (read as glyphs are drawn, never held
+// whole), opened once with SDL_ttf and set to each pixel size (and
 // boldness) a text asks for. Each size keeps its glyph pictures, since
 // labels redraw the same few characters again and again.
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +21,10 @@ public:
     // Null (with the reason) when SDL_ttf cannot open the bytes as a font.
     static std::unique_ptr<ttf_face> open(std::vector<std::uint8_t> in_file_bytes, int in_face_index,
                                           std::string& out_error);
+    // The same for a font file, which stays open and is read from as
+    // FreeType needs its tables and glyphs.
+    static std::unique_ptr<ttf_face> open_file(const std::filesystem::path& in_path, int in_face_index,
+                                               std::string& out_error);
     ~ttf_face();
     ttf_face(const ttf_face&) = delete;
     ttf_face& operator=(const ttf_face&) = delete;
@@ -34,9 +40,11 @@ public:
 private:
     class shared_font;
     class sized;
-    ttf_face(std::vector<std::uint8_t> in_file_bytes, int in_face_index);
+    ttf_face(std::vector<std::uint8_t> in_file_bytes, std::filesystem::path in_file_path, int in_face_index);
+    static std::unique_ptr<ttf_face> probed(std::unique_ptr<ttf_face> in_face, std::string& out_error);
 
-    std::vector<std::uint8_t> file_bytes_;
+    std::vector<std::uint8_t> file_bytes_;  // empty for a face read from file_path_
+    std::filesystem::path file_path_;
     int face_index_;
     std::unique_ptr<shared_font> font_;  // declared first: the sizes go before the font they draw with
     std::map<std::pair<int, bool>, std::unique_ptr<sized>> sizes_;

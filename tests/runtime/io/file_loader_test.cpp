@@ -65,6 +65,30 @@ TEST_F(file_loader_test, each_kind_completes_in_a_later_turn_exactly_once) {
     EXPECT_EQ(0x0000FF80u, image.results[0].image.pixel(1, 0));
 }
 
+TEST_F(file_loader_test, pictures_decoded_off_the_loop_answer_in_the_next_turn_or_never_once_dropped) {
+    ASSERT_TRUE(rt::write_file(dir_ / "pic.png", TINY_PNG));
+    constexpr int LOADS = 8;
+    std::vector<recorder> records(LOADS);
+    std::vector<rt::load_handle> loads;
+    for (auto& r : records) loads.push_back(rt::file_loader::load(dir_ / "pic.png", rt::load_kind::image, r.callbacks()));
+    for (int i = 0; i < LOADS; i += 2) loads[i].cancel();
+
+    loop_.run_turn();  // however slow the decoding thread, the answer is in this turn
+    for (int i = 0; i < LOADS; ++i) {
+        if (i % 2 == 0) {
+            EXPECT_TRUE(records[i].results.empty() && records[i].progress.empty()) << i;
+            continue;
+        }
+        ASSERT_EQ(1u, records[i].results.size()) << i;
+        ASSERT_TRUE(records[i].results[0].ok) << i;
+        EXPECT_EQ(0x0000FF80u, records[i].results[0].image.pixel(1, 0)) << i;
+        const std::uint64_t size = TINY_PNG.size();
+        EXPECT_EQ((std::vector<std::pair<std::uint64_t, std::uint64_t>>{{size, size}}), records[i].progress) << i;
+    }
+    for (int i = 0; i < 3; ++i) loop_.run_turn();
+    for (int i = 1; i < LOADS; i += 2) EXPECT_EQ(1u, records[i].results.size()) << i;
+}
+
 TEST_F(file_loader_test, failures_are_answered_once_with_a_reason) {
     ASSERT_TRUE(rt::write_file(dir_ / "broken.png", "not a picture"));
     std::filesystem::create_directory(dir_ / "folder");

@@ -120,6 +120,39 @@ TEST(fonts, sizes_sharing_a_face_draw_as_a_face_opened_at_that_size_alone) {
     EXPECT_FALSE(text_test::same_pixels(alone[0].picture, alone[3].picture)) << "bold differs from plain";
 }
 
+// A face read from its file as glyphs are drawn draws what the same file's
+// bytes held in memory draw, a face of a collection included.
+TEST(fonts, a_face_read_from_its_file_draws_as_its_bytes_do) {
+    const std::u32string text = U"\uD55C A\uAE00g\u4EEC";  // 한 A글g们
+    for (const std::string& path : {text_test::NANUM_PATH, text_test::WQY_PATH}) {
+        SCOPED_TRACE(path);
+        rt::fonts from_file, from_bytes;
+        ASSERT_TRUE(from_file.register_file(rt::fonts::NANUM_GOTHIC, path));
+        ASSERT_TRUE(from_bytes.register_bytes(rt::fonts::NANUM_GOTHIC, file_bytes(path)));
+        for (int px : {13, 24, 40}) {
+            rt::sized_font* streamed = from_file.resolve(rt::fonts::NANUM_GOTHIC, px, false).primary();
+            rt::sized_font* held = from_bytes.resolve(rt::fonts::NANUM_GOTHIC, px, false).primary();
+            ASSERT_TRUE(streamed && held);
+            EXPECT_EQ(held->ascent(), streamed->ascent());
+            EXPECT_EQ(held->line_height(), streamed->line_height());
+            rt::bitmap a(200, 80), b(200, 80);
+            double pen_a = 4, pen_b = 4;
+            for (char32_t cp : text) {
+                streamed->draw_glyph(cp, a, pen_a, 50);
+                held->draw_glyph(cp, b, pen_b, 50);
+                pen_a += streamed->advance(cp);
+                pen_b += held->advance(cp);
+            }
+            EXPECT_EQ(pen_b, pen_a);
+            EXPECT_TRUE(text_test::same_pixels(b, a)) << px;
+            EXPECT_FALSE(text_test::ink_bounds(a).empty());
+        }
+    }
+    rt::fonts f;
+    EXPECT_FALSE(f.register_file(rt::fonts::NANUM_GOTHIC, "/no/such/font.ttf"));
+    EXPECT_FALSE(f.register_file(rt::fonts::NANUM_GOTHIC, "/proc/self/status"));
+}
+
 TEST(fonts, registering_a_bitmap_font_under_a_face_name_replaces_the_old_one) {
     auto sheet = rt::texture::from_bitmap(rt::bitmap(8, 8, 0xFFFFFFFF));
     auto make = [&](const char* in_advance) {

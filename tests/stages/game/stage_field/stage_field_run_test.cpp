@@ -91,6 +91,7 @@ TEST_F(stage_field_run_test, a_run_in_play_opens_no_font_face) {
     const std::uint64_t at_play = rt::fonts::sizes_opened();
     frames(600);
     EXPECT_GT(shown, before_show) << "the screen's texts open their faces while it loads";
+    EXPECT_EQ(shown, at_play) << "the run's opening (its mission panel) opens none either";
     EXPECT_EQ(at_play, rt::fonts::sizes_opened()) << "a face opened in play stalls a frame";
 }
 

@@ -22,22 +22,29 @@ mission::mission() {
     const double width = panel_width();
     set_position((SCREEN_WIDTH - width) / 2, CENTRE_Y - (img_bg_ ? img_bg_->height() : DEFAULT_HEIGHT) / 2);
     rt::container::set_visible(false);
+    // Made with the screen, hidden until a run fills it: its labels open
+    // their faces while the screen loads, not in the run's opening.
+    make_stage_layer()->hide();
 }
 
 mission::~mission() { rt::juggler::main().remove_tweens(this); }
 
 double mission::panel_width() const { return img_bg_ ? img_bg_->width() : layer_stage_mode::WIDTH; }
 
-bool mission::set_stage_info(const logic::stage_data::data::stage_data* in_stage,
-                             const mission_list::condition_table* in_table, std::int32_t in_move_count,
-                             bool in_is_trial, std::uint32_t in_clear_type) {
-    if (!in_stage) return false;
+const std::shared_ptr<layer_stage_mode>& mission::make_stage_layer() {
     if (!layer_stage_mode_) {
         layer_stage_mode_ = std::make_shared<layer_stage_mode>();
         layer_stage_mode_->set_x((panel_width() - layer_stage_mode::WIDTH) / 2);
         add_child(layer_stage_mode_);
     }
-    layer_stage_mode_->show();
+    return layer_stage_mode_;
+}
+
+bool mission::set_stage_info(const logic::stage_data::data::stage_data* in_stage,
+                             const mission_list::condition_table* in_table, std::int32_t in_move_count,
+                             bool in_is_trial, std::uint32_t in_clear_type) {
+    if (!in_stage) return false;
+    make_stage_layer()->show();
     if (layer_survival_mode_) layer_survival_mode_->hide();
     return layer_stage_mode_->set_info(in_stage, in_table, in_move_count, in_is_trial, in_clear_type);
 }

@@ -50,6 +50,8 @@ public:
 private:
     void fade(double in_from, double in_to, double in_seconds, bool in_hide_at_end);
     double panel_width() const;
+    // The stage runs' panel, made when missing.
+    const std::shared_ptr<layer_stage_mode>& make_stage_layer();
 
     std::shared_ptr<rt::image> img_bg_;
     std::shared_ptr<layer_stage_mode> layer_stage_mode_;
