@@ -78,39 +78,10 @@ protected:
         server->stop();
     }
 
-    static std::shared_ptr<stages::login::stage_login> login() {
-        return whole_program::screen<stages::login::stage_login>(stage_enum::ID_LOGIN);
-    }
-    static std::shared_ptr<stages::world::stage_world> world() {
-        return whole_program::screen<stages::world::stage_world>(stage_enum::ID_WORLD);
-    }
-    bool map_shown() {
-        return program.run_until(
-            [] {
-                return stage_enum::ID_WORLD == whole_program::screens()->current_stage_id() && world() &&
-                       world()->is_loaded_worldmap() && world()->visible() &&
-                       common_lib::stage::stage_abstract::COMPLETE_LOAD == world()->loading_state();
-            },
-            2400);
-    }
-
     // A returning player with a name, known to the server.
     void log_in_to_the_map() {
-        ASSERT_TRUE(program.run_until([] { return login() && login()->start_button() && login()->start_button()->visible(); },
-                                      2400));
-        const std::string uid = logic::user::user_data::getInstance().uid();
-        ASSERT_FALSE(uid.empty()) << "the store login gives the player's id";
-        kolu_test::game_server_request first;
-        first.packet = "login_first_time_req";
-        first.fields = {{"uid", uid}};
-        ASSERT_TRUE(players_.answer(first));
-        kolu_test::game_server_request name;
-        name.packet = "nickname_change_req";
-        name.fields = {{"uid", uid}, {"nickname", "별토끼"}};
-        ASSERT_EQ("0|1|별토끼", players_.answer(name).value_or(""));
-        uid_ = uid;
-        program.tap(*login()->start_button());
-        ASSERT_TRUE(map_shown());
+        uid_ = online_program_test::log_in_to_the_map(players_);
+        ASSERT_FALSE(uid_.empty());
     }
 
     // Stage 1's START on the map, through the start information and its

@@ -1,19 +1,28 @@
 #pragma once
 // The whole program started headless from the build's application
 // directory, with fresh storage and cache, pointed at a fresh stand-in game
-// server that answers every unscripted packet "0|ok". Header-only: the tests
-// that use it link the game.
+// server that answers every unscripted packet "0|ok"; and the road of a
+// returning player from the login screen to the world map. Header-only: the
+// tests that use it link the game.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "common_lib/stage/stage_abstract.h"
+#include "common_lib/stage/stage_enum.h"
 #include "conf.h"
+#include "logic/user/user_data.h"
 #include "runtime/io/file_roots.h"
+#include "stages/login/stage_login.h"
+#include "stages/world/stage_world.h"
+#include "support/app/seen_helps.h"
 #include "support/app/whole_program.h"
 #include "support/game_server/game_server.h"
+#include "support/game_server/player_answers.h"
 #include "support/game_settings.h"
 #include "support/resource_dirs.h"
+#include "ui/util/scale9_btn.h"
 
 namespace kolu_test {
 
@@ -31,6 +40,45 @@ protected:
                                                    R"(","game_server2":")" + server->address() + R"("})");
         server->set_default_answer(game_server_answer::enciphered("0|ok"));
         program.start();
+    }
+
+    static std::shared_ptr<stages::login::stage_login> login() {
+        return whole_program::screen<stages::login::stage_login>(common_lib::stage::stage_enum::ID_LOGIN);
+    }
+    static std::shared_ptr<stages::world::stage_world> world() {
+        return whole_program::screen<stages::world::stage_world>(common_lib::stage::stage_enum::ID_WORLD);
+    }
+    bool map_shown() {
+        return program.run_until(
+            [] {
+                return common_lib::stage::stage_enum::ID_WORLD == whole_program::screens()->current_stage_id() &&
+                       world() && world()->is_loaded_worldmap() && world()->visible() &&
+                       common_lib::stage::stage_abstract::COMPLETE_LOAD == world()->loading_state();
+            },
+            2400);
+    }
+
+    // The store login's player known to the record as a returning player
+    // with a name (the map's lessons seen), logged in from the login
+    // screen's start to the world map; their uid, "" when the road stopped.
+    std::string log_in_to_the_map(player_answers& io_players) {
+        if (!program.run_until([] { return login() && login()->start_button() && login()->start_button()->visible(); },
+                               2400))
+            return "";
+        const std::string uid = logic::user::user_data::getInstance().uid();
+        if (uid.empty()) return "";
+        game_server_request first;
+        first.packet = "login_first_time_req";
+        first.fields = {{"uid", uid}};
+        game_server_request name;
+        name.packet = "nickname_change_req";
+        name.fields = {{"uid", uid}, {"nickname", "별토끼"}};
+        if (!io_players.answer(first) || "0|1|별토끼" != io_players.answer(name).value_or("")) return "";
+        player_answers::player known = *io_players.find(uid);
+        known.progress.helps = map_lessons_seen_on_server();
+        io_players.add_player(known);
+        program.tap(*login()->start_button());
+        return map_shown() ? uid : "";
     }
 
     resource_dirs dirs;

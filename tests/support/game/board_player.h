@@ -1,8 +1,9 @@
 #pragma once
 // A player for road tests: it looks at the board the run shows and swipes a
-// creature with a real finger, as a person would: first a move that lines up
-// three equal creatures near the heroine, else one that clears the cell in
-// front of her. The board decides what a swipe does; the player only picks.
+// creature with a real finger, as a person would: the move a guide arrow
+// points while it holds the board, else first a move that lines up three
+// equal creatures near the heroine, else one that clears the cell in front
+// of her. The board decides what a swipe does; the player only picks.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -15,7 +16,9 @@
 #include "runtime/display/stage.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/tile/container/container_tiles.h"
+#include "stages/game/tile/help_tile/tile_guide.h"
 #include "stages/game/tile/tile_list.h"
+#include "stages/game/tile/util/util_tile_move.h"
 
 namespace kolu_test {
 
@@ -34,11 +37,28 @@ public:
 
     board_player(rt::app& in_app, stages::game::stage_field& in_field) : app_(in_app), field_(in_field) {}
 
+    // A swipe of a cell's tile one cell in a direction of the board's moves
+    // (util_tile_move's MOVE_*; rows count upwards).
+    static move toward(int in_col, int in_row, std::uint32_t in_dir) {
+        using stages::game::tile::util::util_tile_move;
+        move made{in_col, in_row, 0, 0};
+        switch (in_dir) {
+            case util_tile_move::MOVE_LEFT: made.dcol = -1; break;
+            case util_tile_move::MOVE_RIGHT: made.dcol = 1; break;
+            case util_tile_move::MOVE_TOP: made.drow = 1; break;
+            default: made.drow = -1; break;
+        }
+        return made;
+    }
+
     // Picks a move on the board as it stands; none when nothing helps.
     std::optional<move> pick() const {
         auto* board = field_.tile_list();
         auto* hero = field_.hero();
         if (!board || !hero || !board->container_tiles()) return std::nullopt;
+        // A guide that holds the board takes only the move it points.
+        if (const auto* guide = board->find_stop_near_guide())
+            return toward(guide->tile_x(), guide->tile_y(), guide->dir());
         const int hero_col = hero->current_tile_x();
         const int hero_row = std::max(0, hero->current_tile_y());
         const int top = std::min(static_cast<int>(board->tile_length()), hero_row + LOOK_AHEAD + 1);

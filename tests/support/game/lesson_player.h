@@ -69,14 +69,8 @@ public:
 
     // A swipe of the guide's tile one cell the way it points.
     static board_player::move guided(const tutorial::logic::tile_swap_guide_data& in_guide) {
-        board_player::move made{static_cast<int>(in_guide.tile_x), static_cast<int>(in_guide.tile_y), 0, 0};
-        switch (in_guide.move_dir) {
-            case 1: made.dcol = -1; break;
-            case 2: made.dcol = 1; break;
-            case 3: made.drow = 1; break;
-            default: made.drow = -1; break;
-        }
-        return made;
+        return board_player::toward(static_cast<int>(in_guide.tile_x), static_cast<int>(in_guide.tile_y),
+                                    in_guide.move_dir);
     }
 
 private:

@@ -5,31 +5,17 @@
 // shuffled too) sees each case as ctest's one-case-a-process run does.
 #include <gtest/gtest.h>
 
-#include "common_lib/owner/owners.h"
-#include "conf.h"
-#include "logic/enums.h"
-#include "runtime/anim/juggler.h"
-#include "runtime/display/asset_registry.h"
 #include "runtime/io/file_roots.h"
-#include "runtime/skeleton/skeleton_factory.h"
-#include "runtime/text/fonts.h"
+#include "forget_the_process.h"
 
 namespace {
 
 class fresh_owners : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override {
-        common_lib::owner::end_all();
-        // The runtime's own process-wide holders of what the game loaded.
-        rt::juggler::main().clear();
-        rt::skeleton_factory::main().clear();
-        rt::asset_registry::main().clear();
-        rt::fonts::current().clear();
-        // The folders, and the settings read from them on their next use, as
-        // at a start.
+        kolu_test::forget_the_process();
+        // The folders too, as at a start; the settings are read from them
+        // on their next use.
         rt::file_roots::current() = rt::file_roots();
-        conf::forget_settings();
-        // The screen sizes the case's start-up measured.
-        logic::enums::forget_layout();
     }
 };
 

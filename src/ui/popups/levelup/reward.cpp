@@ -4,6 +4,7 @@
 
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
+#include "logic/game/UserCurrency.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/reward/action_reward/action_reward_data_manager.h"
@@ -55,13 +56,13 @@ reward::reward(const std::shared_ptr<rt::texture>& in_bg) {
     row("gold", left + column + 16, img_gold_, txt_gold_);
 }
 
-// What the action-reward table sets for one level-up.
+// What the action-reward table sets for one level-up, grouped by thousands.
 bool reward::set_info() {
     using logic::reward::action_reward::action_reward_enum;
     auto& actions = logic::reward::action_reward::action_reward_data_manager::getInstance();
     auto count_of = [&actions](std::uint32_t in_action) {
         const auto* row = actions.get_data(in_action);
-        return row ? std::to_string(row->reward_count()) : std::string();
+        return row ? logic::game::UserCurrency::thousandsSeperate(row->reward_count()) : std::string();
     };
     if (txt_ruby_) txt_ruby_->set_text(count_of(action_reward_enum::TYPE_LEVEL_UP_RUBY));
     if (txt_gold_) txt_gold_->set_text(count_of(action_reward_enum::TYPE_LEVEL_UP_GOLD));

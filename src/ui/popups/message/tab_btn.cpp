@@ -13,6 +13,9 @@ using gpu_util = ui::util::gpu::util;
 constexpr double BADGE_OUT_X = 0.35;
 constexpr double BADGE_OUT_Y = 0.5;
 constexpr double BADGE_TEXT_SIZE = 18;
+// A tab that is not chosen is drawn lower in its picture; both kinds carry
+// their label in the middle of that lower body, clear of the badge.
+constexpr double BODY_TOP = 0.14;
 }  // namespace
 
 tab_btn::tab_btn(std::shared_ptr<rt::texture> in_normal, std::shared_ptr<rt::texture> in_select,
@@ -25,9 +28,13 @@ tab_btn::tab_btn(std::shared_ptr<rt::texture> in_normal, std::shared_ptr<rt::tex
     auto click = [this, on_click = std::move(in_click)](rt::event& in_event) {
         if (!is_selected_ && on_click) on_click(in_event);
     };
-    btn_ = gpu_util::init_text_btn(nullptr, normal_, std::move(click), in_label, 0, 0, 0, 0, normal_->width(),
-                                   normal_->height(), LABEL_SIZE, FONT_COLOR_NORMAL);
-    if (btn_) add_child(btn_);
+    const double body_top = normal_->height() * BODY_TOP;
+    btn_ = gpu_util::init_text_btn(nullptr, normal_, std::move(click), in_label, 0, 0, 0, body_top, normal_->width(),
+                                   normal_->height() - body_top, LABEL_SIZE, FONT_COLOR_NORMAL);
+    if (btn_) {
+        btn_->set_v_align(rt::v_align::center);
+        add_child(btn_);
+    }
     if (!in_badge) return;
     badge_ = std::make_shared<rt::container>();
     badge_->set_touchable(false);

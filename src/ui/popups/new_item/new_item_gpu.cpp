@@ -11,6 +11,7 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_format.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/message/connect_manager.h"
 #include "logic/reward/reward_enum.h"
 #include "logic/reward/reward_info_manager.h"
 #include "logic/util/position.h"
@@ -58,6 +59,18 @@ std::string item_share_desc(std::int32_t in_item_index) {
         case item_enum::ITEM_BRIDGE: return text(lang_enum::TXT_ITEM_SHARE_BRIDGE);
         case item_enum::ITEM_TILE_MINUS: return text(lang_enum::TXT_ITEM_SHARE_TILE_MINUS);
         default: return "";
+    }
+}
+
+// The rewards that arrive in the message box rather than on the spot.
+bool arrives_as_message(std::uint32_t in_type) {
+    switch (in_type) {
+        case reward_enum::TYPE_GOLD:
+        case reward_enum::TYPE_RUBY:
+        case reward_enum::TYPE_HEART:
+        case reward_enum::TYPE_PICK_CARD_NORMAL:
+        case reward_enum::TYPE_PICK_CARD_RARE: return true;
+        default: return false;
     }
 }
 
@@ -165,8 +178,9 @@ bool new_item_gpu::show(const rt::payload& in_obj) {
         if (btn_confirm_) btn_confirm_->set_x((width - btn_width) / 2);
         btn_share_->hide();
     }
-    // Rewards that arrive in the message box would refresh the message list
-    // here; this game has no message box yet.
+    // The server has put the reward in the box: its list is asked for again
+    // (nothing is sent offline, where the device already holds it).
+    if (arrives_as_message(type)) logic::message::connect_manager::getInstance().send_get_message_req();
     sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_LEVEL_UP);
     return true;
 }

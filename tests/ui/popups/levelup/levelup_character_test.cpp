@@ -12,6 +12,8 @@
 
 #include "levelup_fixture.h"
 #include "logic/lang/lang_enum.h"
+#include "logic/reward/action_reward/action_reward_data_manager.h"
+#include "logic/reward/action_reward/action_reward_enum.h"
 #include "support/screenshot_file.h"
 #include "ui/popup/gpu/popup_enums.h"
 
@@ -66,6 +68,18 @@ TEST_F(levelup_character_test, shows_the_level_reached_and_the_bonus_of_the_leve
         frames(40);
         EXPECT_FALSE(popup()) << "gone once hidden";
     }
+}
+
+// The server may raise what a level-up pays: the panel groups the counts by
+// thousands.
+TEST_F(levelup_character_test, the_reward_panel_groups_a_raised_count_by_thousands) {
+    using logic::reward::action_reward::action_reward_enum;
+    auto& actions = logic::reward::action_reward::action_reward_data_manager::getInstance();
+    actions.get_data(action_reward_enum::TYPE_LEVEL_UP_GOLD)->set_reward_count(12000);
+    auto shown = earn_and_pop(500);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ("12,000", shown->reward_panel()->txt_gold()->text());
+    EXPECT_EQ("2", shown->reward_panel()->txt_ruby()->text());
 }
 
 TEST_F(levelup_character_test, experience_within_a_level_queues_nothing) {

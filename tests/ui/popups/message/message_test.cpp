@@ -34,10 +34,7 @@
 #include "runtime/display/asset_registry.h"
 #include "runtime/io/file_roots.h"
 #include "runtime/text/fonts.h"
-#include "support/game_server/game_server.h"
-#include "support/game_server/player_answers.h"
-#include "support/game_settings.h"
-#include "support/http_test_server.h"
+#include "support/app/stand_in_login.h"
 #include "support/screenshot_file.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
@@ -241,44 +238,19 @@ class message_online_test : public message_test {
 public:
     void SetUp() override {
         message_test::SetUp();
-        const std::string key = conf::CRYPTO_KEY();
-        const std::string iv = conf::CRYPTO_IV();
-        server_ = std::make_unique<kolu_test::game_server>(conf::domain_name(), key, iv);
-        server_->set_default_answer(kolu_test::game_server_answer::enciphered("0|ok"));
-        rt::json_value json = rt::json_value::object();
-        json["build_mode"] = "local";
-        json["crypto_key"] = key;
-        json["crypto_iv"] = iv;
-        json["game_server"] = server_->address();
-        json["game_server2"] = server_->address();
-        online_settings_ = std::make_unique<kolu_test::game_settings>(json.dump());
+        online_ = std::make_unique<kolu_test::stand_in_login>(std::initializer_list<const char*>{"u1", "u2"});
         conf::set_cdnurl(root_.string() + "/");  // the new settings name the test's resource root again
-        players_.install(*server_);
-        for (const char* uid : {"u1", "u2"}) {
-            kolu_test::player_answers::player who;
-            who.uid = uid;
-            who.nickname = std::string("nick_") + uid;
-            players_.add_player(who);
-        }
     }
     void TearDown() override {
-        online_settings_.reset();
-        server_.reset();
+        online_.reset();
         message_test::TearDown();
     }
 
-    // Logs in without a nickname, so the login stops before start-up.
-    void log_in(const std::string& in_uid) {
-        server_->queue_answer("login_req", kolu_test::game_server_answer::enciphered("0|ok|7|"));
-        logic::user::user_data::getInstance().set_uid(in_uid);
-        logic::Session::getInstance().initialize();
-        ASSERT_TRUE(pump([] { return logic::Session::getInstance().did_login(); }));
-    }
-    bool pump(const std::function<bool()>& in_done) { return kolu_test::pump_until(rt::loop::current(), in_done); }
+    void log_in(const std::string& in_uid) { ASSERT_TRUE(online_->log_in(in_uid)); }
+    static bool pump(const std::function<bool()>& in_done) { return kolu_test::stand_in_login::pump(in_done); }
+    kolu_test::player_answers& players() { return online_->players(); }
 
-    std::unique_ptr<kolu_test::game_server> server_;
-    std::unique_ptr<kolu_test::game_settings> online_settings_;
-    kolu_test::player_answers players_{"1.0.0"};
+    std::unique_ptr<kolu_test::stand_in_login> online_;
 };
 
 TEST_F(message_online_test, a_heart_sent_by_another_player_is_taken_and_the_server_counts_it) {
@@ -286,8 +258,8 @@ TEST_F(message_online_test, a_heart_sent_by_another_player_is_taken_and_the_serv
     kolu_test::game_server_request send;
     send.packet = "heart_send_req";
     send.fields = {{"uid", "u2"}, {"receiver", "u1"}};
-    ASSERT_EQ("0|2|u1", players_.answer(send).value_or(""));
-    const auto hearts_before = players_.find("u1")->progress.hearts.heart;
+    ASSERT_EQ("0|2|u1", players().answer(send).value_or(""));
+    const auto hearts_before = players().find("u1")->progress.hearts.heart;
 
     auto popup = open();
     ASSERT_TRUE(popup);
@@ -300,7 +272,7 @@ TEST_F(message_online_test, a_heart_sent_by_another_player_is_taken_and_the_serv
 
     tap(*row->take_button());
     ASSERT_TRUE(pump([] { return box().data().empty(); }));
-    EXPECT_EQ(hearts_before + 1, players_.find("u1")->progress.hearts.heart);
+    EXPECT_EQ(hearts_before + 1, players().find("u1")->progress.hearts.heart);
     frames(2);
     EXPECT_TRUE(popup->is_empty_shown());
 }

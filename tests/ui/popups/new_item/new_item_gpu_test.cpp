@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../levelup/levelup_fixture.h"
+#include "conf.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/item/item_enum.h"
@@ -17,7 +18,9 @@
 #include "logic/item/save_data.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_format.h"
+#include "logic/message/message_manager.h"
 #include "logic/reward/reward_enum.h"
+#include "support/app/stand_in_login.h"
 #include "support/screenshot_file.h"
 #include "ui/popup/gpu/popup_enums.h"
 
@@ -154,6 +157,40 @@ TEST_F(new_item_gpu_test, without_a_reward_it_closes_at_once_and_still_says_so) 
     frames(60);
     EXPECT_FALSE(popup());
     EXPECT_EQ(1, hides_);
+}
+
+// Online the run's upload has made the server put such a reward in the box:
+// the popup asks for the box again, for those kinds only.
+TEST_F(new_item_gpu_test, online_a_reward_that_arrives_as_a_message_fetches_the_box_again) {
+    kolu_test::stand_in_login online({"u1"});
+    conf::set_cdnurl(root_.string() + "/");  // the new settings name the test's resource root again
+    ASSERT_TRUE(online.log_in("u1"));
+    ASSERT_TRUE(online.players().add_message("u1", "a_gift", reward_enum::TYPE_GOLD, 300));
+    const auto asked = [&online] { return online.server().received("get_message_req").size(); };
+    struct row {
+        std::uint32_t type;
+        bool asks;
+    };
+    // A kind that asks comes last, so one asked by mistake before it shows.
+    const row rows[] = {{reward_enum::TYPE_GOLD, true},
+                        {reward_enum::TYPE_ADD_CARD_SLOT, false},
+                        {reward_enum::TYPE_ITEM_THUNDER, false},
+                        {reward_enum::TYPE_PICK_CARD_RARE, true}};
+    std::size_t expected = 0;
+    for (const row& r : rows) {
+        auto shown = open(r.type, 1);
+        ASSERT_TRUE(shown) << r.type;
+        if (r.asks) {
+            ++expected;
+            ASSERT_TRUE(online.pump([&] { return asked() >= expected; })) << r.type;
+        }
+        tap_on(*shown->confirm_button());
+        frames(40);
+    }
+    auto& box = logic::message::message_manager::getInstance();
+    ASSERT_TRUE(online.pump([&] { return 1u == box.data().size(); })) << "the server's gift is in the box";
+    EXPECT_EQ(reward_enum::TYPE_GOLD, box.data()[0].type());
+    EXPECT_EQ(2u, asked());
 }
 
 TEST_F(new_item_gpu_test, as_a_player_sees_it) {

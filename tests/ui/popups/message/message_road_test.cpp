@@ -1,0 +1,429 @@
+// Rewards arrive as messages, in the whole program as a player meets them.
+// Offline: a new player plays stage 1's lesson and then stage 2, whose
+// first clear puts its 300 gold in the box; the map's mail badge reads 1,
+// its tap opens the box, the take pays the gold once and the badge goes,
+// and a restart of the program on the same storage shows the same. A
+// player who has cleared world 1 plays stage 21, whose card draw arrives
+// the same way and, taken, puts a card in the card store. Online: a heart
+// that a second player on the stand-in game server sends is taken from the
+// box, and the server's record counts it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common_lib/layer/layer_enum.h"
+#include "common_lib/stage/stage_abstract.h"
+#include "common_lib/stage/stage_enum.h"
+#include "conf.h"
+#include "loading/loading_manager.h"
+#include "logic/card/card_info_manager.h"
+#include "logic/game/game_bus.h"
+#include "logic/game/game_enum.h"
+#include "logic/heart/heart_manager.h"
+#include "logic/help/help_enum.h"
+#include "logic/help/help_manager.h"
+#include "logic/message/message_manager.h"
+#include "logic/reward/reward_enum.h"
+#include "logic/stage_data/info/stage_info_manager.h"
+#include "logic/stage_data/save_data.h"
+#include "logic/user/user_data.h"
+#include "logic/world/info/world_info_data.h"
+#include "logic/world/info/world_info_manager.h"
+#include "runtime/core/loop.h"
+#include "runtime/io/file_roots.h"
+#include "runtime/io/local_store.h"
+#include "stages/game/game_data.h"
+#include "stages/game/game_end_data.h"
+#include "stages/game/result/success/form_success.h"
+#include "stages/game/scene/result_scene.h"
+#include "stages/game/stage_field.h"
+#include "stages/game/state/game_end/state_result.h"
+#include "stages/login/stage_login.h"
+#include "stages/world/hud/alarm.h"
+#include "stages/world/hud/msg_box_icon.h"
+#include "stages/world/stage_world.h"
+#include "support/app/common_notice.h"
+#include "support/app/first_start_road.h"
+#include "support/app/online_program.h"
+#include "support/app/program_restart.h"
+#include "support/app/seen_helps.h"
+#include "support/app/whole_program.h"
+#include "support/game/board_player.h"
+#include "support/game/lesson_player.h"
+#include "support/game_server/player_answers.h"
+#include "support/game_settings.h"
+#include "support/resource_dirs.h"
+#include "tutorial/logic/tutorial_manager.h"
+#include "ui/gpu/decoration.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/help/help.h"
+#include "ui/popups/message/item.h"
+#include "ui/popups/message/message.h"
+#include "ui/popups/message/message_list.h"
+#include "ui/popups/new_item/new_item_gpu.h"
+#include "ui/util/gpu/text_button.h"
+
+namespace {
+
+using common_lib::layer::layer_enum;
+using common_lib::stage::stage_enum;
+using kolu_test::whole_program;
+using logic::reward::reward_enum;
+using ui::popups::message::message;
+
+// What a player does with the program: plays the run on the game screen to
+// its success form, opens the box from the map's mail icon and takes a row.
+class player_hands {
+public:
+    // Frames between two swipes of a run: slower than a double tap, which
+    // grabs the tile for a drag.
+    static constexpr long SWIPE_FRAMES = 24;
+
+    explicit player_hands(whole_program& in_program) : program_(in_program) {}
+
+    // The run played by a player who reads the board (and does what a
+    // lesson asks), confirms the tips that pause it and the new-item popup
+    // of a first clear, until the success form has played in. The stars won.
+    std::uint32_t play_to_the_success_form() {
+        if (!program_.run_until([] { return stage_enum::ID_FIELD == whole_program::screens()->current_stage_id(); }))
+            return 0;
+        auto field = whole_program::screen<stages::game::stage_field>(stage_enum::ID_FIELD);
+        kolu_test::board_player board(program_.app(), *field);
+        kolu_test::lesson_player pupil(program_.app(), board);
+        const auto* result = &stages::game::state::game_end::state_result::getInstance();
+        using tip_popup = ui::popups::help::help;
+        using ui::popups::new_item::new_item_gpu;
+        const bool ended = program_.run_until(
+            [&] {
+                auto* machine = field->state_machine();
+                if (machine && result == machine->current_state()) return true;
+                if (whole_program::popped_in<tip_popup>(layer_enum::LAYER_HELP)) {
+                    program_.tap(*whole_program::on_layer<tip_popup>(layer_enum::LAYER_HELP)->confirm());
+                } else if (auto won = top_popup<new_item_gpu>(); won && won->visible() && 0 == won->tween_state()) {
+                    rewards_shown_.push_back(won->txt_desc()->text());
+                    program_.frames(30);
+                    program_.tap(*won->confirm_button());
+                } else if (machine && 0 == program_.app().frame_count() % 6 && !pupil.act() &&
+                           0 == program_.app().frame_count() % SWIPE_FRAMES) {
+                    if (auto move = board.pick()) board.play(*move);
+                }
+                return false;
+            },
+            60 * 240);
+        if (!ended) return 0;
+        const std::uint32_t stars = field->game_data().game_end_data().star_count();
+        form_ = field->result_scene()->result_success();
+        if (!form_ || !program_.run_until([&] { return form_->visible() && form_->did_complete_ani(); })) return 0;
+        return stars;
+    }
+
+    // The success form's close, the notices the queue lets out read, and
+    // the map shown and loaded.
+    bool close_to_the_map() {
+        if (!form_) return false;
+        for (std::string told; !(told = kolu_test::confirm_common_notice(program_, 120)).empty();)
+            notices_.push_back(told);
+        program_.tap(*form_->close_button());
+        form_ = nullptr;
+        return map_loaded();
+    }
+
+    bool map_loaded() {
+        return program_.run_until(
+            [] {
+                auto shown = world();
+                return stage_enum::ID_WORLD == whole_program::screens()->current_stage_id() && shown &&
+                       shown->is_loaded_worldmap() && shown->visible() &&
+                       common_lib::stage::stage_abstract::COMPLETE_LOAD == shown->loading_state() &&
+                       shown->icon_msg_box() && shown->icon_msg_box()->deco() &&
+                       !shown->icon_msg_box()->deco()->ani_name().empty() && !loading_in_the_way();
+            },
+            2400);
+    }
+
+    // The loading circle or the tips screen still over the screen, which
+    // takes no touches meanwhile.
+    static bool loading_in_the_way() {
+        const auto& loading = loading::loading_manager::getInstance();
+        return (loading.circle() && loading.circle()->blocking()) || (loading.tuto() && loading.tuto()->blocking());
+    }
+
+    // The mail badge's number; "" while it hides.
+    static std::string badge() {
+        auto* mail = world() ? world()->icon_msg_box() : nullptr;
+        if (!mail || !mail->is_alarm_shown()) return "";
+        return mail->get_alarm()->text();
+    }
+
+    // The mail icon's figure tapped, and the box popped in.
+    std::shared_ptr<message> open_box() {
+        const auto& figure = world()->icon_msg_box()->deco();
+        program_.tap(*figure);
+        std::shared_ptr<message> box;
+        program_.run_until([&] {
+            box = top_popup<message>();
+            return box && box->visible() && 0 == box->tween_state();
+        });
+        if (box) program_.frames(20);
+        return box;
+    }
+
+    // The rows that show a record now, in order.
+    static std::vector<std::shared_ptr<ui::popups::message::item>> rows(const message& in_box) {
+        std::vector<std::shared_ptr<ui::popups::message::item>> shown;
+        for (const auto& row : in_box.rows()->item_vec()) {
+            auto each = std::static_pointer_cast<ui::popups::message::item>(row);
+            if (each->sprite() && (each->record().message || each->record().request)) shown.push_back(each);
+        }
+        return shown;
+    }
+
+    // The box's close button once it can be touched, and the box gone.
+    bool close_box(const std::shared_ptr<message>& in_box) {
+        // A take's request holds the screen behind the loading circle until
+        // its answer.
+        if (!program_.run_until([] { return !loading_in_the_way(); })) return false;
+        program_.tap(*in_box->close_button());
+        return program_.run_until([] { return !top_popup<message>(); });
+    }
+
+    static std::shared_ptr<stages::world::stage_world> world() {
+        return whole_program::screen<stages::world::stage_world>(stage_enum::ID_WORLD);
+    }
+    template <class T>
+    static std::shared_ptr<T> top_popup() {
+        return std::dynamic_pointer_cast<T>(ui::popup::gpu::popup_manager::getInstance().top_open_popup());
+    }
+
+    const std::vector<std::string>& rewards_shown() const { return rewards_shown_; }
+    const std::vector<std::string>& notices() const { return notices_; }
+
+private:
+    whole_program& program_;
+    stages::game::result::success::form_success* form_ = nullptr;
+    std::vector<std::string> rewards_shown_;
+    std::vector<std::string> notices_;
+};
+
+class message_road_test : public ::testing::Test {
+protected:
+    // Runs on which the board-reading player reaches the goal of stage 2,
+    // and of stage 21.
+    static constexpr std::uint64_t SECOND_STAGE_SEED = 2;
+    static constexpr std::uint64_t WORLD_2_SEED = 3;
+    static constexpr std::int32_t SECOND_STAGE = 102;
+    static constexpr std::int32_t FIRST_STAGE_OF_WORLD_2 = 201;
+
+    void SetUp() override {
+        rt::file_roots::current().set_application_dir(KOLU_APP_DIR);
+        kolu_test::store_map_lessons_seen();
+        program_->start();
+    }
+    void TearDown() override {
+        whole_program::screens()->change_stage(stage_enum::ID_IDLE);
+        program_->frames(2);
+    }
+
+    // The road's start of each run: the same board, however many frames
+    // the road took before it.
+    static rt::subscription seed_each_run(std::uint64_t in_seed) {
+        return logic::game::game_bus::getInstance().add_listener(logic::game::game_enum::EVENT_START, [in_seed](rt::event&) {
+            rt::loop::current().rng().seed(in_seed);
+        });
+    }
+
+    // The login screen's start, for a player whose prologue is behind them.
+    bool log_in_again() {
+        auto login = [] { return whole_program::screen<stages::login::stage_login>(stage_enum::ID_LOGIN); };
+        if (!program_->run_until([&] { return login() && login()->start_button() && login()->start_button()->visible(); },
+                                 2400))
+            return false;
+        program_->tap(*login()->start_button());
+        return hands().map_loaded();
+    }
+
+    player_hands& hands() { return *hands_; }
+    void restart() {
+        kolu_test::restart_program(program_);
+        hands_ = std::make_unique<player_hands>(*program_);
+    }
+
+    kolu_test::resource_dirs dirs_;
+    kolu_test::game_settings shipped_;
+    std::unique_ptr<whole_program> program_ = std::make_unique<whole_program>();
+    std::unique_ptr<player_hands> hands_ = std::make_unique<player_hands>(*program_);
+};
+
+TEST_F(message_road_test, stage_2s_first_clear_arrives_in_the_box_and_its_take_pays_300_gold_once) {
+    auto seeded = seed_each_run(SECOND_STAGE_SEED);
+    kolu_test::first_start_road road(*program_);
+    ASSERT_TRUE(road.to_world_map());
+    for (const auto type : kolu_test::map_lesson_helps())
+        EXPECT_TRUE(logic::help::help_manager::getInstance().is_exist(type)) << "kept through the first start";
+    ASSERT_EQ(1, road.start_current_stage());
+    ASSERT_LE(1u, hands().play_to_the_success_form()) << "stage 1's lesson";
+    ASSERT_TRUE(hands().close_to_the_map());
+    ASSERT_EQ(1u, hands().notices().size());
+    EXPECT_NE(std::string::npos, hands().notices()[0].find("30")) << "the tutorial's end names its reward";
+    EXPECT_EQ("", hands().badge()) << "and pays it on the spot";
+
+    ASSERT_EQ(1, road.start_current_stage(SECOND_STAGE));
+    EXPECT_FALSE(tutorial::logic::tutorial_manager::getInstance().is_playing());
+    ASSERT_LE(1u, hands().play_to_the_success_form()) << "stage 2";
+    ASSERT_EQ(1u, hands().rewards_shown().size()) << "the new-item popup named the reward";
+    EXPECT_NE(std::string::npos, hands().rewards_shown()[0].find("300"));
+    auto& user = logic::user::user_data::getInstance();
+    const double gold = user.gold();
+    ASSERT_TRUE(hands().close_to_the_map());
+    EXPECT_EQ(gold, user.gold()) << "nothing paid before the take";
+    EXPECT_EQ("1", hands().badge());
+
+    auto box = hands().open_box();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(message::TAB_ITEM, box->current_tab()) << "a gift of gold stands on the item tab";
+    auto rows = player_hands::rows(*box);
+    ASSERT_EQ(1u, rows.size());
+    ASSERT_TRUE(rows[0]->record().message);
+    EXPECT_EQ(reward_enum::TYPE_GOLD, rows[0]->record().message->type());
+    ASSERT_TRUE(rows[0]->take_button() && rows[0]->take_button()->visible());
+    program_->tap(*rows[0]->take_button());
+    program_->tap(*rows[0]->take_button());
+    program_->frames(30);
+    EXPECT_EQ(gold + 300, user.gold()) << "paid once";
+    EXPECT_TRUE(box->is_empty_shown());
+    ASSERT_TRUE(hands().close_box(box));
+    EXPECT_EQ("", hands().badge());
+
+    // The program closed and started again: the gold stays, the box empty.
+    restart();
+    ASSERT_TRUE(log_in_again());
+    EXPECT_EQ(gold + 300, logic::user::user_data::getInstance().gold());
+    EXPECT_TRUE(logic::message::message_manager::getInstance().data().empty());
+    EXPECT_EQ("", hands().badge());
+}
+
+// Every copy of every card the card store holds.
+std::int64_t cards_owned() {
+    std::int64_t owned = 0;
+    for (const auto& [card, info] : logic::card::card_info_manager::getInstance().data_dic()) owned += info.count();
+    return owned;
+}
+
+// A player who has cleared world 1 with every star and opened world 2, as
+// the record a first start leaves would hold it after that road.
+void seed_world_1_cleared() {
+    rt::local_store::group seed;
+    auto& stages = logic::stage_data::info::stage_info_manager::getInstance();
+    for (std::uint32_t level = 1; level <= 20; ++level) stages.get_data_using_level(level, 0)->set_info(10000, 3);
+    stages.set_last_level(20);
+    logic::stage_data::save_data::getInstance().save();
+    auto& worlds = logic::world::info::world_info_manager::getInstance();
+    worlds.get_data(0)->set_star(60);
+    worlds.set_unlock(worlds.get_level(1), true, true);
+    logic::help::help_manager::getInstance().push_data(logic::help::help_enum::TYPE_TUTORIAL_COMPLETE, true, false);
+    seed.commit();
+}
+
+TEST_F(message_road_test, stage_21s_card_draw_arrives_in_the_box_and_its_take_puts_a_card_in_the_store) {
+    kolu_test::first_start_road road(*program_);
+    ASSERT_TRUE(road.to_world_map());
+    seed_world_1_cleared();
+    restart();
+    ASSERT_TRUE(log_in_again());
+    const std::int64_t owned = cards_owned();
+
+    auto seeded = seed_each_run(WORLD_2_SEED);
+    kolu_test::first_start_road again(*program_);
+    ASSERT_TRUE(again.map_shown());
+    ASSERT_EQ(1, again.start_current_stage(FIRST_STAGE_OF_WORLD_2));
+    ASSERT_LE(1u, hands().play_to_the_success_form()) << "stage 21";
+    ASSERT_EQ(1u, hands().rewards_shown().size());
+    ASSERT_TRUE(hands().close_to_the_map());
+    EXPECT_EQ("1", hands().badge());
+
+    auto box = hands().open_box();
+    ASSERT_TRUE(box);
+    auto rows = player_hands::rows(*box);
+    ASSERT_EQ(1u, rows.size());
+    ASSERT_TRUE(rows[0]->record().message);
+    EXPECT_EQ(reward_enum::TYPE_PICK_CARD_NORMAL, rows[0]->record().message->type());
+    program_->tap(*rows[0]->take_button());
+    program_->frames(30);
+    EXPECT_EQ(owned + 1, cards_owned()) << "the draw added one card";
+    EXPECT_TRUE(logic::message::message_manager::getInstance().data().empty());
+    ASSERT_TRUE(hands().close_box(box));
+    EXPECT_EQ("", hands().badge());
+
+    // The card store holds it after a restart.
+    restart();
+    ASSERT_TRUE(log_in_again());
+    EXPECT_EQ(owned + 1, cards_owned()) << "read back from the card store";
+}
+
+// A returning player logged in to the map from the login screen, and a
+// second player on the same stand-in game server who sends them hearts.
+class message_online_road_test : public kolu_test::online_program_test {
+protected:
+    void SetUp() override {
+        start_online();
+        players_.install(*server);
+        kolu_test::player_answers::player friend_;
+        friend_.uid = SENDER;
+        friend_.nickname = "토끼";
+        players_.add_player(friend_);
+    }
+    void TearDown() override {
+        whole_program::screens()->change_stage(stage_enum::ID_IDLE);
+        program.frames(2);
+        server->stop();
+    }
+
+    // A heart from the second player, as their own game sends it.
+    bool heart_from_the_friend(const std::string& in_to) {
+        kolu_test::game_server_request send;
+        send.packet = "heart_send_req";
+        send.fields = {{"uid", SENDER}, {"receiver", in_to}};
+        return players_.answer(send).has_value();
+    }
+    std::int64_t server_hearts(const std::string& in_uid) const { return players_.find(in_uid)->progress.hearts.heart; }
+
+    static constexpr const char* SENDER = "kolu_friend";
+    kolu_test::player_answers players_{conf::CURRENT_VERSION};
+    player_hands hands_{program};
+};
+
+TEST_F(message_online_road_test, a_heart_another_player_sent_is_taken_from_the_box_and_the_server_counts_it) {
+    const std::string uid = log_in_to_the_map(players_);
+    ASSERT_FALSE(uid.empty());
+    ASSERT_TRUE(hands_.map_loaded());
+    EXPECT_EQ("", hands_.badge());
+    ASSERT_TRUE(heart_from_the_friend(uid));
+    const std::int64_t hearts = server_hearts(uid);
+
+    auto box = hands_.open_box();
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(program.run_until([&] { return 1u == player_hands::rows(*box).size(); }, 600))
+        << "the box is fetched from the server at its opening";
+    EXPECT_EQ(message::TAB_HEART, box->current_tab());
+    auto row = player_hands::rows(*box)[0];
+    ASSERT_TRUE(row->record().message);
+    EXPECT_EQ(SENDER, row->record().message->sender());
+    EXPECT_EQ(reward_enum::TYPE_HEART, row->record().message->type());
+    const std::uint32_t shown_hearts = logic::heart::heart_manager::getInstance().heart();
+    program.tap(*row->take_button());
+    ASSERT_TRUE(program.run_until([] { return logic::message::message_manager::getInstance().data().empty(); }, 600));
+    EXPECT_EQ(1u, server->received("take_message_req").size());
+    EXPECT_EQ(hearts + 1, server_hearts(uid)) << "read back from the server's record";
+    ASSERT_TRUE(program.run_until(
+        [&] { return shown_hearts + 1 == logic::heart::heart_manager::getInstance().heart(); }, 600))
+        << "the device shows the server's count";
+    EXPECT_TRUE(box->is_empty_shown());
+    ASSERT_TRUE(hands_.close_box(box));
+    EXPECT_EQ("", hands_.badge());
+}
+
+}  // namespace
