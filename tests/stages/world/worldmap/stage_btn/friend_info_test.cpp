@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common_lib/layer/gpu/layer_manager.h"
 #include "logic/friend/friend_connect_manager.h"
 #include "logic/friend/friend_manager.h"
 #include "stages/world/world_fixture.h"
@@ -55,6 +56,13 @@ struct friend_info_test : world_fixture {
         for (const auto& face : faces_at(in_level)->faces()) uids.push_back(face->data().uid());
         return uids;
     }
+    // A press and release on the middle of the object.
+    void tap(const rt::display_object& in_object) {
+        const rt::rect box = in_object.bounds_in(&phone_.app().stage());
+        phone_.app().tap_px(box.x + box.width / 2, box.y + box.height / 2);
+        frames(2);
+    }
+
     std::vector<std::string> profiles_;
 };
 
@@ -86,7 +94,9 @@ TEST_F(friend_info_test, a_tap_unfolds_a_stack_and_a_tap_on_an_open_column_or_a_
     open();
     friends_at({{"a", 4}, {"b", 4}, {"c", 4}, {"d", 6}});
     friend_info_list* stack = faces_at(5);
-    stack->click("a");
+    // Touches reach the map once the loading tips have gone.
+    ASSERT_TRUE(frames_until([] { return common_lib::layer::gpu::layer_manager::getInstance()->lower_touchable(); }));
+    tap(*stack->faces()[0]->pic());
     EXPECT_FALSE(stack->is_fold());
     EXPECT_TRUE(profiles_.empty());
     const double h = stack->faces()[0]->height();
@@ -98,16 +108,23 @@ TEST_F(friend_info_test, a_tap_unfolds_a_stack_and_a_tap_on_an_open_column_or_a_
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->child_index(stack), layer->num_children() - 1) << "the open column is above the other lists";
 
-    stack->click("c");
+    tap(*stack->faces()[2]->pic());
     EXPECT_EQ(profiles_, std::vector<std::string>{"c"});
     EXPECT_FALSE(stack->is_fold());
 
-    // A tap on any stage folds the lists of its world.
-    button_at_level(2)->click_btn();
+    // A touch on the map away from the faces folds the column again.
+    phone_.app().tap(20, 1000);
+    frames(2);
     EXPECT_TRUE(stack->is_fold());
 
-    faces_at(7)->click("d");
+    tap(*faces_at(7)->faces()[0]->pic());
     EXPECT_EQ(profiles_, (std::vector<std::string>{"c", "d"})) << "a lone face opens at once";
+
+    // So does a tap on a stage of its world.
+    stack->click("a");
+    ASSERT_FALSE(stack->is_fold());
+    button_at_level(2)->click_btn();
+    EXPECT_TRUE(stack->is_fold());
 }
 
 TEST_F(friend_info_test, a_later_answer_moves_the_faces_and_a_stage_holds_ten_at_most) {

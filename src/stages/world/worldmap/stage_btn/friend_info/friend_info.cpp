@@ -12,10 +12,11 @@ namespace stages::world::worldmap::stage_btn::friend_info {
 friend_info::friend_info(friend_info_list* in_owner, logic::friend_::friend_data in_data)
     : owner_(in_owner), data_(std::move(in_data)) {
     pic_ = std::make_shared<ui::user_pic::user_pic>(false);
-    // The picture widget lets touches through; the face is a button.
-    pic_->set_touchable(true);
     pic_->set_pic_using_texture(
         logic::dress_room::full_set::full_set_manager::getInstance().get_face_texture(data_.full_set_index()));
+    // The picture widget lets touches through; the face is a button.
+    pic_->set_touchable(true);
+    if (pic_->pic()) pic_->pic()->set_touchable(true);
     add_child(pic_);
     touch_ = add_listener(rt::display_events::TOUCH, [this](rt::event& in_event) { on_touch(in_event); });
 }
