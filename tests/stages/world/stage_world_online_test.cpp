@@ -295,6 +295,9 @@ TEST_F(stage_world_online_test, friends_faces_stand_at_their_next_stages_and_mov
     EXPECT_EQ(faces_at(4), std::vector<std::string>{"u2"});
     EXPECT_EQ(faces_at(2), (std::vector<std::string>{"u3", "u4"}));
     EXPECT_TRUE(faces_at(1).empty());
+    // The start-up loader finds none of the tables this fixture does not
+    // write and says so in the common popup; the shot is of the map.
+    ui::popup::gpu::popup_manager::getInstance().hide(ui::popup::gpu::popup_enums::POPUP_COMMON);
     frames(60);
     save_shot("map_friends.png");
 
