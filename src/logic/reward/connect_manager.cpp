@@ -1,10 +1,7 @@
 #include "logic/reward/connect_manager.h"
 
-#include <algorithm>
-#include <array>
 #include <memory>
 #include <optional>
-#include <tuple>
 
 #include "common_lib/owner/owners.h"
 #include "logic/Session.h"
@@ -15,6 +12,7 @@
 #include "logic/reward/local_data.h"
 #include "logic/user/player_request.h"
 #include "logic/util/answer_reader.h"
+#include "logic/util/number_records.h"
 #include "logic/util/server_bounds.h"
 #include "logic/util/util.h"
 
@@ -24,42 +22,11 @@ namespace {
 
 using network::PacketIDManager;
 using user::player_request;
-using triple = std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>;
 
 rt::http_form db_idx_field() {
     rt::http_form fields;
     fields.add("db_idx", player_request::db_idx());
     return fields;
-}
-
-// Complete records of three unsigned numbers from element 1 (a partial
-// tail is dropped); none when a value is no number or out of range (the
-// answer is then not applied) or when the body could not be read at all.
-std::optional<std::vector<triple>> read_triples(const std::vector<std::string>& in_answer, const char* in_packet) {
-    const util::answer_reader answer(in_answer);
-    if (answer.is_unreadable()) return std::nullopt;
-    // A word among the numbers ("0|ok") is no table: refused, not read as an empty one.
-    for (std::size_t position = 1; position < answer.size(); ++position) {
-        if (!answer.to_int(position)) {
-            util::answer_reader::trace_refused(in_packet);
-            return std::nullopt;
-        }
-    }
-    std::vector<triple> records;
-    const std::size_t count = std::min(answer.group_count(1, 3), util::server_bounds::MAX_LIST_ROWS);
-    for (std::size_t group = 0; group < count; ++group) {
-        std::array<std::uint32_t, 3> values{};
-        for (std::size_t field = 0; field < 3; ++field) {
-            const auto value = answer.to_int_in(1 + group * 3 + field, 0, util::server_bounds::MAX_COUNT);
-            if (!value) {
-                util::answer_reader::trace_refused(in_packet);
-                return std::nullopt;
-            }
-            values[field] = static_cast<std::uint32_t>(*value);
-        }
-        records.emplace_back(values[0], values[1], values[2]);
-    }
-    return records;
 }
 
 }  // namespace
@@ -94,7 +61,7 @@ bool connect_manager::send_action_reward_take_req(std::uint32_t in_action_type, 
 }
 
 void connect_manager::on_action_reward_info_ans(const std::vector<std::string>& in_answer) {
-    const auto records = read_triples(in_answer, PacketIDManager::PACKET_GOODS_ACTION_REWARD_GET_REQ);
+    const auto records = util::read_number_triples(in_answer, PacketIDManager::PACKET_GOODS_ACTION_REWARD_GET_REQ);
     if (!records) return;
     auto& table = action_reward::action_reward_data_manager::getInstance();
     for (const auto& [action, type, count] : *records) {
@@ -107,7 +74,7 @@ void connect_manager::on_action_reward_info_ans(const std::vector<std::string>& 
 }
 
 void connect_manager::on_stage_reward_info_ans(const std::vector<std::string>& in_answer) {
-    const auto records = read_triples(in_answer, PacketIDManager::PACKET_GOODS_STAGE_REWARD_GET_REQ);
+    const auto records = util::read_number_triples(in_answer, PacketIDManager::PACKET_GOODS_STAGE_REWARD_GET_REQ);
     if (!records) return;
     local_data& table = local_data::getInstance();
     table.reset();

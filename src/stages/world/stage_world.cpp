@@ -5,6 +5,7 @@
 #include "loading/loading_manager.h"
 #include "logic/Session.h"
 #include "logic/enums.h"
+#include "logic/friend/friend_manager.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/game_enum.h"
@@ -374,6 +375,11 @@ void stage_world::add_events() {
         logic::stage_data::stage_data_manager::EVENT_REFRESH_STAGE, [this](rt::event&) { on_refresh_stage(); }));
     if (gpu_main_)
         show_listeners_.push_back(gpu_main_->add_listener(rt::display_events::ENTER_FRAME, [this](rt::event&) { on_frame(); }));
+    // A friends' stage answer while the map shows places the faces anew.
+    show_listeners_.push_back(logic::friend_::friend_manager::getInstance().on<logic::friend_::friend_manager::challenge_stage_event>(
+        [this](const logic::friend_::friend_manager::challenge_stage_event&) {
+            if (COMPLETE_LOAD == loading_state() && worldmap_) worldmap_->refresh_friend_challenge_stage();
+        }));
 }
 
 void stage_world::on_start() {

@@ -16,6 +16,7 @@
 #include "loading/loading_circle.h"
 #include "loading/loading_manager.h"
 #include "logic/Session.h"
+#include "logic/friend/friend_connect_manager.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/help/help_manager.h"
 #include "logic/stage_data/info/stage_info_manager.h"
@@ -23,7 +24,12 @@
 #include "logic/user/user_data.h"
 #include "logic/world/info/world_info_manager.h"
 #include "main.h"
+#include "platform/platform_enum.h"
+#include "platform/platform_mgr.h"
+#include "platform/session_link.h"
 #include "stages/world/world_fixture.h"
+#include "stages/world/worldmap/stage_btn/friend_info/friend_info.h"
+#include "stages/world/worldmap/stage_btn/friend_info/friend_info_list.h"
 #include "support/game_server/game_server.h"
 #include "support/game_server/player_answers.h"
 #include "support/game_settings.h"
@@ -246,6 +252,62 @@ TEST_F(stage_world_online_test, a_returning_players_offline_progress_goes_up_com
     EXPECT_EQ(250, user.gold());
     ASSERT_NE(map(), nullptr);
     EXPECT_TRUE(ui::popup::gpu::popup_manager::getInstance().is_show(ui::popup::gpu::popup_enums::POPUP_STAT));
+}
+
+// Three friends on the stand-in server at different stages: after login
+// each face stands at the stage that friend plays next, and a later
+// friends' answer moves a friend who played on.
+TEST_F(stage_world_online_test, friends_faces_stand_at_their_next_stages_and_move_on) {
+    ASSERT_TRUE(load_tables());
+    server_->keep_hearts();
+    server_->keep_items();
+    players_.install(*server_);
+    // The platform without a social network asks the game server for the friends.
+    platform::platform_mgr::getInstance().set_platform_using_factory(platform::platform_enum::TYPE_NONE);
+    platform::session_link::install();
+    const auto player = [](const std::string& in_uid, int in_cleared, const char* in_set) {
+        kolu_test::player_answers::player who;
+        who.uid = in_uid;
+        who.nickname = "nick_" + in_uid;
+        who.progress.full_set = in_set;
+        for (int level = 1; level <= in_cleared; ++level) who.progress.stages[level].star = 3;
+        return who;
+    };
+    auto me = player("u1", 0, "0");
+    me.friends = {"u2", "u3", "u4"};
+    players_.add_player(me);
+    players_.add_player(player("u2", 3, "1"));
+    players_.add_player(player("u3", 1, "2"));
+    players_.add_player(player("u4", 1, "3"));
+
+    logic::user::user_data::getInstance().set_uid("u1");
+    logic::Session::getInstance().initialize();
+    ASSERT_TRUE(pump([] { return logic::Session::getInstance().did_login(); }));
+    ASSERT_TRUE(screens()->change_stage(stage_enum::ID_WORLD));
+    const auto faces_at = [](std::uint32_t in_level) {
+        std::vector<std::string> uids;
+        const auto button = button_at_level(in_level);
+        if (auto* list = button ? button->get_friend_info_list() : nullptr)
+            for (const auto& face : list->faces()) uids.push_back(face->data().uid());
+        return uids;
+    };
+    ASSERT_TRUE(frames_pumped_until([&] { return shown() && !faces_at(4).empty(); }));
+    EXPECT_EQ(faces_at(4), std::vector<std::string>{"u2"});
+    EXPECT_EQ(faces_at(2), (std::vector<std::string>{"u3", "u4"}));
+    EXPECT_TRUE(faces_at(1).empty());
+    // The start-up loader finds none of the tables this fixture does not
+    // write and says so in the common popup; the shot is of the map.
+    ui::popup::gpu::popup_manager::getInstance().hide(ui::popup::gpu::popup_enums::POPUP_COMMON);
+    frames(60);
+    save_shot("map_friends.png");
+
+    // u3 plays on; the friend list asked again (as after an accepted request).
+    players_.add_player(player("u3", 4, "2"));
+    ASSERT_TRUE(logic::friend_::friend_connect_manager::getInstance().send_friend_get_req());
+    ASSERT_TRUE(frames_pumped_until([&] { return !faces_at(5).empty(); }));
+    EXPECT_EQ(faces_at(5), std::vector<std::string>{"u3"});
+    EXPECT_EQ(faces_at(2), std::vector<std::string>{"u4"});
+    EXPECT_EQ(faces_at(4), std::vector<std::string>{"u2"});
 }
 
 }  // namespace

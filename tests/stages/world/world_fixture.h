@@ -7,6 +7,7 @@
 // program's own does, so the screen's frame step runs.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -26,6 +27,9 @@
 #include "runtime/io/file_roots.h"
 #include "runtime/text/fonts.h"
 #include "stages/world/stage_world.h"
+#include "stages/world/worldmap/map/map_abstract.h"
+#include "stages/world/worldmap/stage_btn/btn_list.h"
+#include "stages/world/worldmap/stage_btn/stage_btn.h"
 #include "stages/world/worldmap/worldmap.h"
 #include "support/app/game_screens.h"
 #include "support/world_art.h"
@@ -85,6 +89,14 @@ public:
         return std::dynamic_pointer_cast<stages::world::stage_world>(screens()->get_stage(stage_enum::ID_WORLD));
     }
     static stages::world::worldmap::worldmap* map() { return screen() ? screen()->get_worldmap() : nullptr; }
+    // The button of a global stage level on the maps, or none.
+    static std::shared_ptr<stages::world::worldmap::stage_btn::stage_btn> button_at_level(std::uint32_t in_level) {
+        if (!map()) return nullptr;
+        for (const auto& each : map()->map_vec())
+            for (const auto& button : each->stage_btns()->buttons())
+                if (button->level() == in_level) return button;
+        return nullptr;
+    }
     static bool shown() {
         auto s = screen();
         return s && s->visible() && common_lib::stage::stage_abstract::COMPLETE_LOAD == s->loading_state();

@@ -83,6 +83,7 @@ std::optional<std::string> player_answers::answer(const game_server_request& in_
     if (packet == "stage_buy_req") return std::string("0|0");
     if (player_progress::serves(packet)) return on_progress(in_request);
     if (player_mailbox::serves(packet)) return on_mailbox(in_request);
+    if (player_invites::serves(packet)) return on_invites(in_request);
     if (packet == "heart_send_req") return on_heart_send(in_request);
     if (packet == "friend_get_req" || packet == "get_friends_stage_req" || packet == "get_friends_heart_req" ||
         packet == "find_user_req")
@@ -238,6 +239,21 @@ std::string player_answers::on_mailbox(const game_server_request& in_request) {
     return it->second.mailbox.answer(in_request, it->second.progress);
 }
 
+void player_answers::set_invite_steps(std::vector<player_invites::step> in_steps) {
+    std::lock_guard lock(mutex_);
+    invite_steps_ = std::move(in_steps);
+}
+
+// A player the server does not know has invited nobody and keeps nothing;
+// a contact the server knows already plays.
+std::string player_answers::on_invites(const game_server_request& in_request) {
+    auto it = players_.find(field(in_request, "uid"));
+    player nobody;
+    player& who = it == players_.end() ? nobody : it->second;
+    return who.invites.answer(in_request, invite_steps_, who.mailbox,
+                              [this](const std::string& in_uid) { return players_.count(in_uid) > 0; });
+}
+
 // The heart waits in the receiver's box as a heart message from the
 // sender. Codes: 2 given, 4 no such receiver.
 std::string player_answers::on_heart_send(const game_server_request& in_request) {
@@ -254,6 +270,11 @@ std::string player_answers::on_heart_send(const game_server_request& in_request)
 std::string player_answers::display_name(const std::string& in_uid) const {
     auto it = players_.find(in_uid);
     return it == players_.end() || it->second.nickname.empty() ? in_uid : it->second.nickname;
+}
+
+std::string player_answers::full_set_of(const std::string& in_uid) const {
+    auto it = players_.find(in_uid);
+    return it == players_.end() ? "0" : it->second.progress.full_set;
 }
 
 std::int64_t player_answers::last_cleared_level(const std::string& in_uid) const {
@@ -278,8 +299,8 @@ static std::vector<std::string> split_ids(const std::string& in_ids) {
     return ids;
 }
 
-// The friend list, the friends' last cleared stages (depth 0, score 0) and
-// the hearts given today (0 seconds ago, or more than a day), and the
+// The friend list with each friend's worn costume set, the friends' last
+// cleared stages (depth 0, score 0) and the hearts given today (0 seconds ago, or more than a day), and the
 // search by id.
 std::string player_answers::on_friends(const game_server_request& in_request) {
     const std::string& packet = in_request.packet;
@@ -288,7 +309,8 @@ std::string player_answers::on_friends(const game_server_request& in_request) {
     std::string text = "0";
     if (packet == "friend_get_req") {
         if (me != players_.end())
-            for (const std::string& each : me->second.friends) text += "|" + each + "|" + display_name(each) + "|0";
+            for (const std::string& each : me->second.friends)
+                text += "|" + each + "|" + display_name(each) + "|" + full_set_of(each);
         return text;
     }
     if (packet == "find_user_req") {
@@ -297,7 +319,7 @@ std::string player_answers::on_friends(const game_server_request& in_request) {
     }
     for (const std::string& each : split_ids(field(in_request, "ids"))) {
         if (packet == "get_friends_stage_req") {
-            text += "|" + each + "|" + std::to_string(last_cleared_level(each)) + "|0|0|0";
+            text += "|" + each + "|" + std::to_string(last_cleared_level(each)) + "|0|0|" + full_set_of(each);
         } else {
             const bool given = me != players_.end() && me->second.hearts_given.count(each);
             text += "|" + each + (given ? "|0" : "|86401");

@@ -3,7 +3,8 @@
 // record of players by user id: the login road (login, first-time login,
 // nickname), the account popups, the maintenance and version checks, the
 // player's name and options, each player's message box (player_mailbox,
-// with the hearts players send each other), friends and friend requests
+// with the hearts players send each other), the invitations each sends
+// (player_invites), friends and friend requests
 // between the players it knows, and the player's progress that the sync and
 // basic-info batches upload and read back and that a run played online
 // books (player_progress); the purchases of a lost run (a revival, a stage
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "support/game_server/game_server.h"
+#include "support/game_server/player_invites.h"
 #include "support/game_server/player_mailbox.h"
 #include "support/game_server/player_progress.h"
 
@@ -41,6 +43,7 @@ public:
         bool push = true;
         player_progress progress;
         player_mailbox mailbox;
+        player_invites invites;
         // Friends and the players waiting for an answer to their request, by uid.
         std::vector<std::string> friends;
         std::vector<std::string> requests;
@@ -72,6 +75,9 @@ public:
     // The stage reward table the server answers, as (stage level, reward
     // type, count); the shipped table until it is set.
     void set_stage_rewards(std::vector<std::array<std::int64_t, 3>> in_rows);
+    // The invitations' reward steps the server answers and pays; the
+    // game's built-in ones until set.
+    void set_invite_steps(std::vector<player_invites::step> in_steps);
 
 private:
     std::string on_action_reward_take(const game_server_request& in_request);
@@ -86,11 +92,13 @@ private:
     std::string on_name(const game_server_request& in_request) const;
     std::string on_progress(const game_server_request& in_request);
     std::string on_mailbox(const game_server_request& in_request);
+    std::string on_invites(const game_server_request& in_request);
     std::string on_heart_send(const game_server_request& in_request);
     std::string on_friends(const game_server_request& in_request);
     std::string on_friend_request(const game_server_request& in_request);
     std::string display_name(const std::string& in_uid) const;
     std::int64_t last_cleared_level(const std::string& in_uid) const;
+    std::string full_set_of(const std::string& in_uid) const;
     void on_game_start(const game_server_request& in_request);
     bool nickname_taken(const std::string& in_nickname, const std::string& in_by_uid) const;
     player& registered(const std::string& in_uid);
@@ -100,6 +108,7 @@ private:
     std::map<std::string, player> players_;
     std::int32_t next_db_idx_ = 1;
     std::vector<std::array<std::int64_t, 3>> stage_rewards_;
+    std::vector<player_invites::step> invite_steps_ = player_invites::shipped_steps();
 };
 
 }  // namespace kolu_test

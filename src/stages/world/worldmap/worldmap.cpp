@@ -5,6 +5,8 @@
 
 #include "logic/all_world/local_data.h"
 #include "logic/enums.h"
+#include "logic/friend/friend_connect_manager.h"
+#include "logic/friend/friend_manager.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
@@ -170,8 +172,23 @@ void worldmap::on_scroll_stop(bool in_value) {
 }
 
 // A touch that ends without scrolling folds the friends' faces of the
-// buttons, which this game does not show yet.
-void worldmap::on_touch(rt::event&) {}
+// maps whose buttons are shown.
+void worldmap::on_touch(rt::event& in_event) {
+    if (!rt::get_touch(in_event, this, rt::touch_phase::ended) || is_moving_scroll()) return;
+    const auto root = logic::game::game_manager::getInstance().gpu_root();
+    if (root && !root->touchable()) return;
+    for (const auto& each : map_vec_) each->fold_friend_list();
+}
+
+bool worldmap::refresh_friend_challenge_stage() {
+    if (!logic::friend_::friend_connect_manager::getInstance().did_get_friends_stage_ans()) return false;
+    for (const auto& each : map_vec_) each->reset_friend_info();
+    const auto& friends = logic::friend_::friend_manager::getInstance().get_installed_friends();
+    for (const logic::friend_::friend_data& each : friends)
+        for (const auto& map : map_vec_)
+            if (map->add_friend_info(&each)) break;
+    return !friends.empty();
+}
 
 bool worldmap::is_moving_scroll() const { return util_scroll_ && util_scroll_->is_moving(); }
 

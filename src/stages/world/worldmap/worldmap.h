@@ -71,9 +71,11 @@ public:
     // Puts the heroine and both companions where they wait before the gate
     // of world level N; nothing for a level the game has no place for.
     void place_before_gate(std::int32_t in_level);
-    // Friends' faces come with the friends' features, which this game does
-    // not have yet: nothing is placed.
-    bool refresh_friend_challenge_stage() { return false; }
+    // Puts each friend's face at the button of the stage they are to play
+    // next, taking away the faces placed before: a friend who moved on, or
+    // a friend just added, stands where the last answer says. False until
+    // the friends' stages have come, and for an empty friend list.
+    bool refresh_friend_challenge_stage();
     bool auto_move_chaser();
     // The heroine's two companions: shown facing front, or hidden. True.
     bool set_visible_friend_list(bool in_visible);

@@ -145,6 +145,17 @@ bool map_abstract::refresh() {
     return true;
 }
 
+bool map_abstract::fold_friend_list() {
+    if (!stage_btns_ || !stage_btns_->visible()) return false;
+    return stage_btns_->fold_friend_info();
+}
+
+bool map_abstract::reset_friend_info() { return stage_btns_ && stage_btns_->reset_friend_info(); }
+
+bool map_abstract::add_friend_info(const logic::friend_::friend_data* in_data) {
+    return stage_btns_ && stage_btns_->add_friend_info(in_data);
+}
+
 bool map_abstract::show_obj() {
     if (stage_btns_) stage_btns_->show();
     for (const auto* layer : {&friend_layer_, &reward_layer_, &gate_layer_, &deco_layer_, &chaser_layer_})

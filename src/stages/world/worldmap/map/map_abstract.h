@@ -20,6 +20,9 @@
 #include "runtime/display/image.h"
 #include "stages/world/worldmap/util/map_bg_info.h"
 
+namespace logic::friend_ {
+class friend_data;
+}
 namespace stages::world::worldmap {
 class worldmap;
 }
@@ -67,6 +70,12 @@ public:
     bool is_inside(double in_y) const;
     unsigned calc_pos_y_state(double in_y) const;
     std::shared_ptr<stage_btn::stage_btn> get_stage_btn(std::int32_t in_stage_index) const;
+    // The friends' faces of the buttons: false without buttons (folding:
+    // also while the buttons are hidden); adding answers whether a button
+    // of the friend's stage is in this map.
+    bool fold_friend_list();
+    bool reset_friend_info();
+    bool add_friend_info(const logic::friend_::friend_data* in_data);
     virtual bool clear();
 
     std::uint32_t last_level() const;

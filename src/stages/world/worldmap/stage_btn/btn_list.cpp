@@ -5,6 +5,7 @@
 
 #include "conf.h"
 #include "logic/enums.h"
+#include "logic/friend/friend_data.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/info/stage_numbering.h"
 #include "logic/util/util.h"
@@ -125,6 +126,29 @@ bool btn_list::check_enable_enter(std::uint32_t in_stage_index) const {
     for (const logic::world::connection_data* each : required)
         if (0 > each->index() || 0 == records.get_star(static_cast<std::uint32_t>(each->index()))) return false;
     return true;
+}
+
+bool btn_list::fold_friend_info() {
+    for (const auto* list : {&normal_stage_data_, &bonus_stage_data_})
+        for (const auto& button : *list) button->fold_friend_info();
+    return true;
+}
+
+bool btn_list::reset_friend_info() {
+    for (const auto* list : {&normal_stage_data_, &bonus_stage_data_})
+        for (const auto& button : *list) button->reset_friend_info();
+    return true;
+}
+
+bool btn_list::add_friend_info(const logic::friend_::friend_data* in_data) {
+    if (!in_data) return false;
+    const auto& list = 0 == in_data->stage_depth() ? normal_stage_data_ : bonus_stage_data_;
+    for (const auto& button : list)
+        if (button->level() == in_data->stage_level() && button->depth() == in_data->stage_depth()) {
+            button->add_friend_info(in_data);
+            return true;
+        }
+    return false;
 }
 
 bool btn_list::refresh() {

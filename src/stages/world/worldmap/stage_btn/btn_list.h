@@ -15,6 +15,9 @@
 #include "runtime/display/container.h"
 #include "runtime/text/text_sheet.h"
 
+namespace logic::friend_ {
+class friend_data;
+}
 namespace logic::worldmap {
 class worldmap_data;
 }
@@ -39,6 +42,12 @@ public:
 
     std::shared_ptr<stage_btn> get_btn(std::int32_t in_stage_index) const;
     bool check_enable_enter(std::uint32_t in_stage_index) const;
+    // Every button's friends' faces folded; true.
+    bool fold_friend_info();
+    bool reset_friend_info();
+    // The friend's face at the button of their stage level and depth;
+    // false when this world has none (there are no further-depth buttons).
+    bool add_friend_info(const logic::friend_::friend_data* in_data);
     bool refresh();
     void show() { set_visible(true); }
     void hide(bool in_is_hide_btn);

@@ -15,6 +15,7 @@
 #include "sound/SoundManager.h"
 #include "stages/world/worldmap/map/map_abstract.h"
 #include "stages/world/worldmap/stage_btn/btn_list.h"
+#include "stages/world/worldmap/stage_btn/friend_info/friend_info_list.h"
 #include "stages/world/worldmap/stage_btn/reward/reward_layer.h"
 #include "stages/world/worldmap/stage_btn/star.h"
 #include "stages/world/worldmap/worldmap.h"
@@ -57,6 +58,12 @@ stage_btn::stage_btn(btn_list* in_owner, std::uint32_t in_level, std::uint32_t i
 
 void stage_btn::build() {
     if (img_bg_) return;
+    map::map_abstract* map = owner_ ? owner_->owner() : nullptr;
+    if (friend_pos_ && map && map->friend_layer()) {
+        friend_info_list_ = std::make_shared<friend_info::friend_info_list>(this);
+        friend_info_list_->set_position(friend_pos_->x, friend_pos_->y);
+        map->friend_layer()->add_child(friend_info_list_);
+    }
     img_bg_ = std::make_shared<rt::image>(outgame(TEXTURE_OPEN));
     img_bg_->set_width(SIZE);
     img_bg_->set_height(SIZE);
@@ -153,6 +160,17 @@ bool stage_btn::hide_star() {
 
 bool stage_btn::play_star_fall_ani() { return star_ && star_->play_fall_ani(); }
 
+bool stage_btn::fold_friend_info() { return friend_info_list_ && friend_info_list_->fold(false); }
+
+bool stage_btn::reset_friend_info() { return friend_info_list_ && friend_info_list_->reset(); }
+
+bool stage_btn::add_friend_info(const logic::friend_::friend_data* in_data) {
+    build();
+    if (!in_data || !friend_info_list_) return false;
+    friend_info_list_->add(*in_data);
+    return true;
+}
+
 // The plate answers its own press; the star figure has its own.
 void stage_btn::on_touch(rt::event& in_event) {
     if (!img_bg_ || !img_bg_->visible()) return;
@@ -165,6 +183,7 @@ void stage_btn::on_touch(rt::event& in_event) {
 bool stage_btn::click_btn() {
     worldmap* map = owner_ && owner_->owner() ? owner_->owner()->owner() : nullptr;
     if (map && map->is_moving_scroll()) return false;
+    if (owner_) owner_->fold_friend_info();
     if (!is_enable_enter_) {
         // The way on is the stage the player is to play next.
         std::weak_ptr<worldmap> weak_map = map ? map->self<worldmap>() : nullptr;
@@ -215,6 +234,11 @@ bool stage_btn::clear() {
     touch_.reset();
     if (star_) star_->clear();
     clear_reward();
+    if (friend_info_list_) {
+        friend_info_list_->clear();
+        friend_info_list_->remove_from_parent();
+        friend_info_list_.reset();
+    }
     remove_children(true);
     img_bg_.reset();
     txt_level_.reset();

@@ -2,7 +2,8 @@
 // One numbered stage on a world's map: a grey plate with the stage level
 // while the stage holds no star, the star figure with the level above it
 // once it has stars, and the picture of the stage's first-clear reward
-// until then. A tap on a stage that may be entered asks for its start
+// until then, and the faces of the friends who are to play it next. A
+// tap on a stage that may be entered asks for its start
 // information, on any other stage the player is told to clear the one
 // before; the map's scroll in motion swallows taps.
 #include <cstdint>
@@ -15,10 +16,17 @@
 #include "runtime/display/image.h"
 #include "runtime/text/text_field.h"
 
+namespace logic::friend_ {
+class friend_data;
+}
+
 namespace stages::world::worldmap::stage_btn {
 
 class btn_list;
 class star;
+namespace friend_info {
+class friend_info_list;
+}
 namespace reward {
 class reward_layer;
 }
@@ -54,6 +62,12 @@ public:
     bool click_btn();
     // The stars' landing, played when the challenge moves on past this stage.
     bool play_star_fall_ani();
+    // The friends' faces: false for a button without a place for them
+    // (and folding, for a list already folded).
+    bool fold_friend_info();
+    bool reset_friend_info();
+    // False for null or no place; a full list may still refuse the face.
+    bool add_friend_info(const logic::friend_::friend_data* in_data);
     bool clear();
 
     // In the map frame: the list's position plus the button's.
@@ -69,6 +83,7 @@ public:
     const std::shared_ptr<rt::text_field>& txt_stage() const { return txt_level_; }
     star* get_star() const { return star_.get(); }
     reward::reward_layer* get_reward() const { return reward_.get(); }
+    friend_info::friend_info_list* get_friend_info_list() const { return friend_info_list_.get(); }
     std::int32_t stage_index() const { return stage_index_; }
     bool is_enable_enter() const { return is_enable_enter_; }
     std::uint32_t star_count() const { return star_count_; }
@@ -79,7 +94,8 @@ public:
     void render(rt::painter& in_painter, const rt::matrix2d& in_to_px, float in_alpha) override;
 
 private:
-    // Made on the first refresh, once the button stands in the list.
+    // Made on the first refresh or the first face, once the button stands
+    // in the list: the faces' list first, in the map's friend layer.
     void build();
     void refresh_reward();
     void clear_reward();
@@ -96,6 +112,7 @@ private:
     std::shared_ptr<rt::text_field> txt_level_;
     std::shared_ptr<star> star_;
     std::shared_ptr<reward::reward_layer> reward_;
+    std::shared_ptr<friend_info::friend_info_list> friend_info_list_;
     rt::subscription touch_;
 };
 
