@@ -22,6 +22,7 @@
 #include "logic/log/log.h"
 #include "logic/card/card_entries.h"
 #include "logic/message/message_entries.h"
+#include "logic/notice/notice_entries.h"
 #include "logic/reward/reward_entries.h"
 #include "logic/score/score_entries.h"
 #include "logic/coin/coin_entries.h"
@@ -167,6 +168,7 @@ void main::install_features() {
     logic::reward::reward_entries::install();
     logic::card::card_entries::install();
     logic::message::message_entries::install();
+    logic::notice::notice_entries::install();
     logic::dress_room::dress_room_entries::install();
     logic::user::user_entries::install();
     logic::help::help_entries::install();
