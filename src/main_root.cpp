@@ -23,6 +23,7 @@
 #include "logic/card/card_entries.h"
 #include "logic/invite/invite_entries.h"
 #include "logic/message/message_entries.h"
+#include "logic/notice/notice_entries.h"
 #include "logic/reward/reward_entries.h"
 #include "logic/score/score_entries.h"
 #include "logic/coin/coin_entries.h"
@@ -54,6 +55,7 @@
 #include "stages/prologue/stage_prologue.h"
 #include "stages/splash/stage_splash.h"
 #include "stages/test/stage_test.h"
+#include "stages/world/notice_link.h"
 #include "stages/world/stage_world.h"
 #include "tutorial/logic/tutorial_entries.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -70,6 +72,7 @@
 #include "ui/popups/nickname_make/nickname_popups.h"
 #include "ui/popups/noti_msg/noti_msg_popups.h"
 #include "ui/popups/message/message_popups.h"
+#include "ui/popups/notice/notice_popups.h"
 #include "ui/popups/option/message_option_outbox.h"
 #include "ui/popups/option/option_popups.h"
 #include "ui/popups/pause/pause_popups.h"
@@ -127,6 +130,7 @@ void main::init() {
     ui::popups::network_error::start_up_popups::install();
     ui::popups::option::option_popups::install();
     ui::popups::message::message_popups::install();
+    ui::popups::notice::notice_popups::install();
     ui::popups::pause::pause_popups::install();
     ui::popups::nickname_make::nickname_popups::install();
     ui::popups::account_info::account_popups::install();
@@ -169,6 +173,7 @@ void main::install_features() {
     logic::card::card_entries::install();
     logic::message::message_entries::install();
     logic::invite::invite_entries::install();
+    logic::notice::notice_entries::install();
     logic::dress_room::dress_room_entries::install();
     logic::user::user_entries::install();
     logic::help::help_entries::install();
@@ -185,6 +190,7 @@ void main::install_screens() {
     stages::idle::stage_idle::install();
     stages::test::stage_test::install();
     stages::world::stage_world::install();
+    stages::world::notice_link::install();
     stages::game::stage_field::install();
 }
 

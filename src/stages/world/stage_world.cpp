@@ -10,6 +10,8 @@
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "logic/notice/connect_manager.h"
+#include "logic/notice/notice_manager.h"
 #include "logic/stage_data/connect_manager.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/stage_data_manager.h"
@@ -271,11 +273,14 @@ void stage_world::refresh_icons() {
     }
 }
 
-// The notices come from the server and are not in the game yet: with none
-// held the button stays hidden.
+// The notices come from the server: only a logged-in player holding some
+// sees the button.
 bool stage_world::refresh_event_btn() {
     if (!btn_event_) return false;
-    btn_event_->hide();
+    if (logic::Session::getInstance().did_login() && 0 < logic::notice::notice_manager::getInstance().total_count())
+        btn_event_->show();
+    else
+        btn_event_->hide();
     return true;
 }
 
@@ -370,6 +375,12 @@ void stage_world::add_events() {
         [this](const logic::help::tutorial_state_change& in_change) {
             auto* next = state::tutorial::state_of_world_tutorial_number(in_change.state);
             if (next && state_machine()) state_machine()->change_state(next);
+        }));
+    // The notices asked for by the arrival chain: those due today show.
+    show_listeners_.push_back(logic::notice::connect_manager::getInstance().on<logic::notice::connect_manager::refresh_event>(
+        [this](const logic::notice::connect_manager::refresh_event&) {
+            logic::game::game_manager::getInstance().show_popup(POPUP_NOTICE, rt::payload(false));
+            refresh_event_btn();
         }));
     show_listeners_.push_back(logic::stage_data::stage_data_manager::getInstance().add_listener(
         logic::stage_data::stage_data_manager::EVENT_REFRESH_STAGE, [this](rt::event&) { on_refresh_stage(); }));

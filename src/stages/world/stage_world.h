@@ -43,6 +43,7 @@ public:
     static constexpr unsigned POPUP_OPTION = 39;
     static constexpr unsigned POPUP_LOGIN_EXIST = 82;
     static constexpr unsigned POPUP_REGISTER = 81;
+    static constexpr unsigned POPUP_NOTICE = 33;
     // The challenge stage level from which the notice, attendance and
     // login offers are tried.
     static constexpr std::int32_t ARRIVAL_OFFER_MIN_LEVEL = 2;
