@@ -4,6 +4,7 @@
 
 #include "common_lib/file_loader/file_loader.h"
 #include "common_lib/font/font_finder.h"
+#include "logic/event/event_manager.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/item/item_enum.h"
@@ -232,14 +233,8 @@ void new_item_gpu::share() {
     logic::util::position corner;
     util::get_root_pos(group_.get(), corner);
     // No picture address: the share menu takes a screenshot of the panel.
-    rt::payload request;
-    request.set("str", share_text_of(item_index_, reward_data_ ? reward_data_->count() : 0));
-    request.set("img_url", "");
-    request.set("x", corner.x);
-    request.set("y", corner.y);
-    request.set("w", group_width_);
-    request.set("h", group_height_);
-    logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_SHARE, std::move(request));
+    logic::event::event_manager::getInstance().share(share_text_of(item_index_, reward_data_ ? reward_data_->count() : 0),
+                                                     "", corner.x, corner.y, group_width_, group_height_);
 }
 
 void new_item_gpu::stop_pulse() {
