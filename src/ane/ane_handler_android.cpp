@@ -71,7 +71,13 @@ void ane_handler_android::send_server_info() {
 }
 
 bool ane_handler_android::buy_cash_goods(market::market_abstract::goods_ptr in_goods) {
+#ifdef KOLU_DEBUG_TOOLS
     return market_ && market_->buy(std::move(in_goods));
+#else
+    // The only store this program reaches is the desktop stand-in, which
+    // takes no money: a shipped program sells nothing through it.
+    return false;
+#endif
 }
 
 void ane_handler_android::on_buy_cash_item(const rt::payload& in_data) {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "loading/loading_hold.h"
 #include "logic/shop/shop_enum.h"
 
 namespace logic::shop {
@@ -44,9 +43,7 @@ public:
     void show_cash_purchase_complete(const std::string& in_product_id) const;
 
 private:
-    void on_buy_cash_goods_ans(const std::vector<std::string>& in_answer);
-
-    loading::loading_hold cash_circle_;
+    void on_buy_cash_goods_ans(const std::string& in_order_id, const std::vector<std::string>& in_answer);
 };
 
 }  // namespace logic::shop

@@ -1,5 +1,7 @@
 // The shop's requests about real-money purchases: the order record, the
 // credit of a paid order, and the purchase progress marks.
+#include <memory>
+
 #include "loading/loading_manager.h"
 #include "logic/Session.h"
 #include "logic/game/game_manager.h"
@@ -7,6 +9,7 @@
 #include "logic/util/answer_reader.h"
 #include "logic/network/http_connect.h"
 #include "logic/shop/cash_goods/cash_goods_manager.h"
+#include "logic/shop/cash_goods/confirmed_purchases.h"
 #include "logic/shop/shop_connect_manager.h"
 #include "logic/user/player_request.h"
 #include "logic/user/user_data.h"
@@ -38,18 +41,20 @@ bool shop_connect_manager::buy_cash_goods_req(const std::string& in_product_id, 
     fields.add("product_id", in_product_id);
     fields.add("order_id", in_order_id);
     fields.add("market", in_market);
-    loading::loading_hold circle = loading::loading_manager::getInstance().show_circle();
-    if (!player_request::send(PacketIDManager::PACKET_BUY_CASH_GOODS_REQ, std::move(fields),
-                              [](const std::vector<std::string>& in_answer) {
-                                  getInstance().on_buy_cash_goods_ans(in_answer);
-                              }))
-        return false;
-    cash_circle_ = std::move(circle);
-    return true;
+    // Each credit holds the circle until its own answer.
+    auto circle = std::make_shared<loading::loading_hold>(loading::loading_manager::getInstance().show_circle());
+    return player_request::send(PacketIDManager::PACKET_BUY_CASH_GOODS_REQ, std::move(fields),
+                                [circle, in_order_id](const std::vector<std::string>& in_answer) {
+                                    circle->release();
+                                    getInstance().on_buy_cash_goods_ans(in_order_id, in_answer);
+                                });
 }
 
-void shop_connect_manager::on_buy_cash_goods_ans(const std::vector<std::string>& in_answer) {
-    cash_circle_.release();
+void shop_connect_manager::on_buy_cash_goods_ans(const std::string& in_order_id,
+                                                 const std::vector<std::string>& in_answer) {
+    // The server has given its word on the order: the device no longer
+    // keeps it for a later delivery, whatever the word was.
+    cash_goods::confirmed_purchases::getInstance().forget(in_order_id);
     const util::answer_reader answer(in_answer);
     const std::optional<std::string> product_id = answer.text(2);
     // The player is told only once the server has credited the order; a

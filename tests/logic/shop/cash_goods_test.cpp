@@ -1,4 +1,5 @@
 #include "logic/shop/cash_goods/cash_goods_manager.h"
+#include "logic/shop/cash_goods/confirmed_purchases.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@ using logic::shop::shop_connect_manager;
 using logic::shop::shop_enum;
 using logic::shop::shop_manager;
 using logic::shop::cash_goods::cash_goods_manager;
+using logic::shop::cash_goods::confirmed_purchases;
 using logic::user::user_data;
 
 cash_goods_manager& cash() { return cash_goods_manager::getInstance(); }
@@ -210,6 +212,48 @@ TEST_F(cash_goods_test, each_package_content_is_granted_by_its_own_rule) {
 
     EXPECT_FALSE(shop().grant_package_content(17, 1));
     EXPECT_EQ(3u, box().data().size());
+}
+
+// What a kill between the store's confirmation and the delivery leaves: the
+// paid order on disk. The next start delivers it once.
+TEST_F(cash_goods_test, a_kept_purchase_is_delivered_at_the_next_start_once_offline_and_online) {
+    use_build_with_players(PHONE_BUILD);
+    confirmed_purchases& store = confirmed_purchases::getInstance();
+    ASSERT_TRUE(store.keep({"TOOL6", "K1", "xiaomi"}));
+    EXPECT_EQ(1u, cash().deliver_unfinished());
+    EXPECT_EQ(99, user().ruby());
+    EXPECT_TRUE(store.unfinished().empty());
+    EXPECT_EQ(0u, cash().deliver_unfinished());
+    EXPECT_EQ(99, user().ruby());
+
+    log_in("u1");
+    ASSERT_TRUE(store.keep({"TOOL4", "K2", "xiaomi"}));
+    server_->queue_answer("buy_cash_goods_req", game_server_answer::held());
+    EXPECT_EQ(1u, cash().deliver_unfinished());
+    ASSERT_TRUE(answered("buy_cash_goods_req"));
+    EXPECT_EQ("K2", field(server_->received("buy_cash_goods_req")[0], "order_id"));
+    EXPECT_EQ(1u, store.unfinished().size()) << "kept until the server has answered";
+    server_->release_held();
+    ASSERT_TRUE(pump([&] { return store.unfinished().empty(); }));
+}
+
+TEST_F(cash_goods_test, kept_purchases_that_cannot_be_delivered_are_dropped_or_wait_for_a_login) {
+    confirmed_purchases& store = confirmed_purchases::getInstance();
+    ASSERT_TRUE(store.keep({"TOOL8", "K3", "xiaomi"}));
+    // A package cannot be granted on the device yet: it waits for the server.
+    ASSERT_TRUE(store.keep({"TOOL12", "K4", "xiaomi"}));
+    EXPECT_EQ(2u, cash().deliver_unfinished());
+    ASSERT_EQ(1u, store.unfinished().size());
+    EXPECT_EQ("K4", store.unfinished()[0].order_id);
+    EXPECT_FALSE(store.forget("K3"));
+
+    // A record that is not the store's shape reads as nothing kept.
+    rt::local_store record(confirmed_purchases::DATA_NAME);
+    record.set("l", rt::local_store::value::array({1, "x", {{"p", 5}, {"o", "K5"}}}));
+    ASSERT_TRUE(record.flush());
+    ASSERT_TRUE(record.wait_written());
+    EXPECT_TRUE(store.unfinished().empty());
+    EXPECT_EQ(0u, cash().deliver_unfinished());
 }
 
 // On a phone the purchase goes to the device bridge, which asks the store.

@@ -8,10 +8,12 @@
 #include "logic/enums.h"
 #include "logic/log/log_enum.h"
 #include "logic/message/connect_manager.h"
+#include "logic/shop/cash_goods/confirmed_purchases.h"
 #include "logic/shop/shop_connect_manager.h"
 #include "logic/shop/shop_manager.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/util/text_lookup.h"
+#include "runtime/io/local_store.h"
 
 namespace logic::shop::cash_goods {
 
@@ -88,9 +90,27 @@ bool cash_goods_manager::add_goods_after_buy_success(const std::string& in_produ
         if (in_need_add_on_server) return requests.buy_cash_goods_req(in_product_id, in_order_id, in_market);
         return refresh_after_buy(in_product_id);
     }
-    if (!shop_manager::getInstance().buy_cash_item_local(goods_id{row->goods_type()})) return false;
+    {
+        // The grant and the end of the purchase's entry reach the disk together.
+        rt::local_store::group together;
+        if (!shop_manager::getInstance().buy_cash_item_local(goods_id{row->goods_type()})) return false;
+        confirmed_purchases::getInstance().forget(in_order_id);
+    }
     requests.show_cash_purchase_complete(in_product_id);
     return true;
+}
+
+std::size_t cash_goods_manager::deliver_unfinished() {
+    const std::vector<confirmed_purchases::purchase> left = confirmed_purchases::getInstance().unfinished();
+    for (const confirmed_purchases::purchase& paid : left) {
+        // A product this program does not sell cannot be delivered: kept no
+        // longer. A grant that failed offline waits for a login instead.
+        if (!get_data_using_product_id(paid.product_id))
+            confirmed_purchases::getInstance().forget(paid.order_id);
+        else
+            add_goods_after_buy_success(paid.product_id, paid.order_id, true, paid.market);
+    }
+    return left.size();
 }
 
 bool cash_goods_manager::refresh_after_buy(const std::string& in_product_id) {

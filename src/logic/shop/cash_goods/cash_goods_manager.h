@@ -55,9 +55,10 @@ public:
 
     // Records a purchase the store confirmed and delivers it: logged in, the
     // server credits it (when in_need_add_on_server) and the goods are read
-    // back; otherwise it is granted on the device. False, recording
-    // nothing, for a product without a row; offline also when the grant
-    // failed.
+    // back; otherwise it is granted on the device. Either way the delivery
+    // ends the purchase's entry in confirmed_purchases (offline in the same
+    // write as the grant). False, recording nothing, for a product without a
+    // row; offline also when the grant failed.
     bool add_goods_after_buy_success(const std::string& in_product_id, const std::string& in_order_id,
                                      bool in_need_add_on_server, const std::string& in_market);
     // Reads the bought goods back from the server: the money for rubies,
@@ -65,6 +66,10 @@ public:
     // package. True.
     bool refresh_after_buy(const std::string& in_product_id);
     const std::map<unsigned, row_ptr>& all_data() const { return data_; }
+    // Delivers the confirmed purchases that a kill or a crash left
+    // undelivered, once the stores are loaded and the session's mode is
+    // known. How many were handed to the delivery.
+    std::size_t deliver_unfinished();
 
 private:
     std::map<unsigned, row_ptr> data_;
