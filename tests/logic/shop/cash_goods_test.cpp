@@ -214,6 +214,26 @@ TEST_F(cash_goods_test, each_package_content_is_granted_by_its_own_rule) {
     EXPECT_EQ(3u, box().data().size());
 }
 
+TEST_F(cash_goods_test, the_purchase_progress_marks_go_out_only_while_server_use_is_on) {
+    use_build_with_players(PHONE_BUILD);
+    shop_connect_manager& requests = shop_connect_manager::getInstance();
+    log_in("u1");
+    conf::set_use_server(false);
+    EXPECT_TRUE(requests.purchase_ing_start("TOOL3"));
+    EXPECT_TRUE(requests.purchase_ing_end());
+    conf::set_use_server(true);
+    EXPECT_TRUE(requests.purchase_ing_start("TOOL3"));
+    EXPECT_TRUE(requests.purchase_ing_end());
+    ASSERT_TRUE(answered("purchase_ing_end_req"));
+    const auto start = server_->received("purchase_ing_start_req");
+    ASSERT_EQ(1u, start.size());
+    EXPECT_TRUE(start[0].enciphered);
+    EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"uid", "u1"}, {"product_id", "TOOL3"}, {"db_idx", "7"}}),
+              start[0].fields);
+    EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"uid", "u1"}, {"db_idx", "7"}}),
+              server_->received("purchase_ing_end_req")[0].fields);
+}
+
 // What a kill between the store's confirmation and the delivery leaves: the
 // paid order on disk. The next start delivers it once.
 TEST_F(cash_goods_test, a_kept_purchase_is_delivered_at_the_next_start_once_offline_and_online) {
