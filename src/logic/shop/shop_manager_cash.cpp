@@ -66,32 +66,32 @@ constexpr int DESKTOP_ORDER_IDS = 10000;
 }  // namespace
 
 bool shop_manager::buy_cash_item(goods_id in_type) {
-    shop_connect_manager& requests = shop_connect_manager::getInstance();
 #ifdef KOLU_DEBUG_TOOLS
+    shop_connect_manager& requests = shop_connect_manager::getInstance();
     // Free goods for testing the shop without a store or a server: only in
     // builds with debug tools, whatever the settings file says.
     if (conf::is_debug() && !Session::getInstance().did_login()) {
         requests.send_buy_record_save_req(DEBUG_PRODUCT_ID, DEBUG_ORDER_ID);
         return buy_cash_item_local(in_type);
     }
-#endif
     const cash_goods_manager::row_ptr row = cash_goods_manager::getInstance().get_data(to_number(in_type));
     if (!row) return false;
     if (!conf::is_mobile()) {
-#ifdef KOLU_DEBUG_TOOLS
         // A desktop build has no store: the server credits an order id made up here.
         const std::string order_id = std::to_string(rt::loop::current().rng().next_int(DESKTOP_ORDER_IDS));
         requests.send_buy_record_save_req(row->product_id(), order_id);
         requests.buy_cash_goods_req(row->product_id(), order_id, cash_goods_manager::MARKET_DESKTOP);
         return true;
-#else
-        // A shipped desktop program sells nothing for real money.
-        return false;
-#endif
     }
     game::game_bus::dispatch_event(game::game_enum::EVENT_BUY_CASH_ITEM,
                                    rt::payload(rt::payload_record{{"product_type", to_number(in_type)}}));
     return true;
+#else
+    // The only store this program reaches is the desktop stand-in, which
+    // takes no money: a shipped program sells nothing for real money, and
+    // the caller tells the player so.
+    return false;
+#endif
 }
 
 bool shop_manager::buy_cash_item_local(goods_id in_type) {

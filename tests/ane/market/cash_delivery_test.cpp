@@ -67,10 +67,18 @@ protected:
     kolu_test::player_answers players_{"1.0.0"};
 };
 
+// The shop's purchase reaches the store through the bus.
 TEST_F(cash_delivery_test, offline_a_paid_purchase_is_granted_once_and_kept_no_longer) {
     read_stores();
     start_paying_store();
-    ASSERT_TRUE(buy(23));
+    const auto ask = [](std::int64_t in_goods_type) {
+        logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_BUY_CASH_ITEM,
+                                              rt::payload(rt::payload_record{{"product_type", in_goods_type}}));
+    };
+    ask(26);
+    EXPECT_FALSE(bridge_->store()->is_buying()) << "goods the store does not sell";
+    ask(23);
+    ASSERT_TRUE(bridge_->store()->is_buying());
     ASSERT_TRUE(ended());
     EXPECT_EQ(99, user_data::getInstance().ruby());
     EXPECT_TRUE(kept().empty());

@@ -276,6 +276,7 @@ TEST_F(cash_goods_test, kept_purchases_that_cannot_be_delivered_are_dropped_or_w
     EXPECT_EQ(0u, cash().deliver_unfinished());
 }
 
+#ifdef KOLU_DEBUG_TOOLS
 // On a phone the purchase goes to the device bridge, which asks the store.
 TEST_F(cash_goods_test, a_phone_build_hands_the_purchase_to_the_device_bridge) {
     use_build_with_players(conf::MODE_LOCAL_MOBILE);
@@ -290,7 +291,6 @@ TEST_F(cash_goods_test, a_phone_build_hands_the_purchase_to_the_device_bridge) {
     EXPECT_EQ(0u, server_->received_count());
 }
 
-#ifdef KOLU_DEBUG_TOOLS
 // A desktop build of the debug tools has no store: the server credits an
 // order id made up on the device, and offline the goods are free.
 TEST_F(cash_goods_test, a_desktop_debug_build_credits_a_made_up_order_without_a_store) {
@@ -317,15 +317,21 @@ TEST_F(cash_goods_test, offline_a_debug_build_grants_for_free_under_a_dummy_reco
     EXPECT_EQ("www", field(record, "order_id"));
 }
 #else
-TEST_F(cash_goods_test, a_shipped_desktop_program_sells_nothing_for_real_money) {
-    for (bool logged_in : {false, true}) {
-        if (logged_in) log_in("u1");
-        EXPECT_FALSE(shop().buy_cash_item(shop_enum::TYPE_RUBY4));
+TEST_F(cash_goods_test, a_shipped_program_sells_nothing_for_real_money) {
+    for (const char* mode : {DESKTOP_BUILD, conf::MODE_LOCAL_MOBILE}) {
+        use_build_with_players(mode);
+        std::vector<rt::payload> asked;
+        auto sub = catch_bus(logic::game::game_enum::EVENT_BUY_CASH_ITEM, asked);
+        EXPECT_FALSE(shop().buy_cash_item(shop_enum::TYPE_RUBY4)) << mode;
+        log_in("u1");
+        EXPECT_FALSE(shop().buy_cash_item(shop_enum::TYPE_RUBY4)) << mode;
+        for (int turn = 0; turn < 10; ++turn) loop_.run_turn();
+        EXPECT_TRUE(asked.empty()) << mode;
+        EXPECT_TRUE(server_->received("buy_record_save_req").empty()) << mode;
+        EXPECT_TRUE(server_->received("buy_cash_goods_req").empty()) << mode;
+        EXPECT_EQ(0, user().ruby()) << mode;
+        logic::Session::getInstance().reset();
     }
-    for (int turn = 0; turn < 10; ++turn) loop_.run_turn();
-    EXPECT_TRUE(server_->received("buy_record_save_req").empty());
-    EXPECT_TRUE(server_->received("buy_cash_goods_req").empty());
-    EXPECT_EQ(0, user().ruby());
 }
 #endif
 
