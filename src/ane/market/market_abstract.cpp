@@ -5,6 +5,7 @@
 #include "logic/network/http_connect.h"
 #include "logic/shop/cash_goods/cash_goods_manager.h"
 #include "logic/shop/cash_goods/confirmed_purchases.h"
+#include "logic/user/user_data.h"
 #include "loading/loading_manager.h"
 
 namespace ane::market {
@@ -85,7 +86,8 @@ void market_abstract::buy_complete() {
     const std::string& product_id = buy_goods_data_->product_id();
     // Kept on disk before anything is delivered, so a kill from here on
     // leaves the paid purchase to the next start; the delivery ends it.
-    if (!confirmed_purchases::getInstance().keep({product_id, order_id_, market_name()}))
+    if (!confirmed_purchases::getInstance().keep(
+            {product_id, order_id_, market_name(), logic::user::user_data::getInstance().uid()}))
         logic::log::log::getInstance().print_trace(TAG, "the paid order could not be kept: " + order_id_);
     cash_goods_manager::getInstance().add_goods_after_buy_success(product_id, order_id_, true, market_name());
     rt::payload bought;

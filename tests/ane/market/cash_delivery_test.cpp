@@ -149,8 +149,10 @@ TEST_F(cash_delivery_test, a_purchase_paid_before_a_kill_is_delivered_once_at_th
     ASSERT_EQ(child, ::waitpid(child, &status, 0));
     ASSERT_TRUE(WIFSIGNALED(status) && SIGKILL == WTERMSIG(status)) << "status " << status;
 
-    // The next start: the rubies were never written, the paid order was.
+    // The next start, with the same store login: the rubies were never
+    // written, the paid order was.
     read_stores();
+    start_paying_store();
     EXPECT_EQ(0, user_data::getInstance().ruby());
     ASSERT_EQ(1u, kept().size());
     EXPECT_EQ("TOOL6", kept()[0].product_id);

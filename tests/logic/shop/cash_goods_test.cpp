@@ -239,7 +239,7 @@ TEST_F(cash_goods_test, the_purchase_progress_marks_go_out_only_while_server_use
 TEST_F(cash_goods_test, a_kept_purchase_is_delivered_at_the_next_start_once_offline_and_online) {
     use_build_with_players(PHONE_BUILD);
     confirmed_purchases& store = confirmed_purchases::getInstance();
-    ASSERT_TRUE(store.keep({"TOOL6", "K1", "xiaomi"}));
+    ASSERT_TRUE(store.keep({"TOOL6", "K1", "xiaomi", ""}));
     EXPECT_EQ(1u, cash().deliver_unfinished());
     EXPECT_EQ(99, user().ruby());
     EXPECT_TRUE(store.unfinished().empty());
@@ -247,21 +247,24 @@ TEST_F(cash_goods_test, a_kept_purchase_is_delivered_at_the_next_start_once_offl
     EXPECT_EQ(99, user().ruby());
 
     log_in("u1");
-    ASSERT_TRUE(store.keep({"TOOL4", "K2", "xiaomi"}));
+    ASSERT_TRUE(store.keep({"TOOL4", "K0", "xiaomi", "u2"}));
+    ASSERT_TRUE(store.keep({"TOOL4", "K2", "xiaomi", "u1"}));
     server_->queue_answer("buy_cash_goods_req", game_server_answer::held());
     EXPECT_EQ(1u, cash().deliver_unfinished());
     ASSERT_TRUE(answered("buy_cash_goods_req"));
     EXPECT_EQ("K2", field(server_->received("buy_cash_goods_req")[0], "order_id"));
-    EXPECT_EQ(1u, store.unfinished().size()) << "kept until the server has answered";
+    EXPECT_EQ(2u, store.unfinished().size()) << "kept until the server has answered";
     server_->release_held();
-    ASSERT_TRUE(pump([&] { return store.unfinished().empty(); }));
+    ASSERT_TRUE(pump([&] { return 1u == store.unfinished().size(); }));
+    EXPECT_EQ("K0", store.unfinished()[0].order_id) << "another player's purchase waits for that player";
+    EXPECT_EQ(1u, server_->received("buy_cash_goods_req").size());
 }
 
 TEST_F(cash_goods_test, kept_purchases_that_cannot_be_delivered_are_dropped_or_wait_for_a_login) {
     confirmed_purchases& store = confirmed_purchases::getInstance();
-    ASSERT_TRUE(store.keep({"TOOL8", "K3", "xiaomi"}));
+    ASSERT_TRUE(store.keep({"TOOL8", "K3", "xiaomi", ""}));
     // A package cannot be granted on the device yet: it waits for the server.
-    ASSERT_TRUE(store.keep({"TOOL12", "K4", "xiaomi"}));
+    ASSERT_TRUE(store.keep({"TOOL12", "K4", "xiaomi", ""}));
     EXPECT_EQ(2u, cash().deliver_unfinished());
     ASSERT_EQ(1u, store.unfinished().size());
     EXPECT_EQ("K4", store.unfinished()[0].order_id);

@@ -12,6 +12,7 @@
 #include "logic/shop/shop_connect_manager.h"
 #include "logic/shop/shop_manager.h"
 #include "logic/user/user_connect_manager.h"
+#include "logic/user/user_data.h"
 #include "logic/util/text_lookup.h"
 #include "runtime/io/local_store.h"
 
@@ -101,7 +102,10 @@ bool cash_goods_manager::add_goods_after_buy_success(const std::string& in_produ
 }
 
 std::size_t cash_goods_manager::deliver_unfinished() {
-    const std::vector<confirmed_purchases::purchase> left = confirmed_purchases::getInstance().unfinished();
+    const std::string& uid = user::user_data::getInstance().uid();
+    std::vector<confirmed_purchases::purchase> left = confirmed_purchases::getInstance().unfinished();
+    // Another player's purchase waits for that player.
+    std::erase_if(left, [&](const confirmed_purchases::purchase& in_paid) { return in_paid.uid != uid; });
     for (const confirmed_purchases::purchase& paid : left) {
         // A product this program does not sell cannot be delivered: kept no
         // longer. A grant that failed offline waits for a login instead.

@@ -66,9 +66,9 @@ public:
     // package. True.
     bool refresh_after_buy(const std::string& in_product_id);
     const std::map<unsigned, row_ptr>& all_data() const { return data_; }
-    // Delivers the confirmed purchases that a kill or a crash left
-    // undelivered, once the stores are loaded and the session's mode is
-    // known. How many were handed to the delivery.
+    // Delivers the current player's confirmed purchases that a kill or a
+    // crash left undelivered, once the stores are loaded and the session's
+    // mode is known. How many were handed to the delivery.
     std::size_t deliver_unfinished();
 
 private:

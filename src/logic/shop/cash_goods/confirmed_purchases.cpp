@@ -39,7 +39,7 @@ bool confirmed_purchases::keep(const purchase& in_purchase) {
     rt::local_store store(DATA_NAME);
     store.load();
     rt::local_store::value list = list_of(store);
-    list.push_back({{"p", in_purchase.product_id}, {"o", in_purchase.order_id}, {"m", in_purchase.market}});
+    list.push_back({{"p", in_purchase.product_id}, {"o", in_purchase.order_id}, {"m", in_purchase.market}, {"u", in_purchase.uid}});
     store.set(KEY_LIST, std::move(list));
     return store.flush() && store.wait_written();
 }
@@ -61,7 +61,7 @@ std::vector<confirmed_purchases::purchase> confirmed_purchases::unfinished() con
     store.load();
     std::vector<purchase> purchases;
     for (const rt::local_store::value& entry : list_of(store)) {
-        purchase kept{text_of(entry, "p"), text_of(entry, "o"), text_of(entry, "m")};
+        purchase kept{text_of(entry, "p"), text_of(entry, "o"), text_of(entry, "m"), text_of(entry, "u")};
         if (!kept.product_id.empty() && !kept.order_id.empty()) purchases.push_back(std::move(kept));
     }
     return purchases;

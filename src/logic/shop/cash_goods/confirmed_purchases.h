@@ -18,6 +18,8 @@ public:
         std::string product_id;
         std::string order_id;
         std::string market;
+        // The player who paid: only that player is delivered to.
+        std::string uid;
     };
 
     explicit confirmed_purchases(guard) {}
