@@ -40,7 +40,9 @@ public:
     // The splash screen unless replaced.
     void set_open_first_screen(open_first_screen_fn in_open) { open_first_screen_ = std::move(in_open); }
 
-    // The shop's cash purchases come here; nothing before the store has started.
+    // The shop's cash purchases come here; nothing before the store has
+    // started, and nothing in a build without debug tools (its store is the
+    // desktop stand-in, which pays for nothing).
     bool buy_cash_goods(market::market_abstract::goods_ptr in_goods);
 
     // None until the store has started.
@@ -54,6 +56,7 @@ private:
     void on_share(const rt::payload& in_data);
     void on_network_status_check(const rt::payload& in_data);
     void on_market_sdk_init(const rt::payload& in_data);
+    void on_buy_cash_item(const rt::payload& in_data);
     int network_status() const;
     // The native path of the screenshot to share; "" when none was taken.
     std::string take_share_picture(const rt::payload& in_data) const;

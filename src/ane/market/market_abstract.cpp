@@ -1,7 +1,11 @@
 #include "ane/market/market_abstract.h"
 
 #include "logic/network/PacketIDManager.h"
+#include "logic/log/log.h"
 #include "logic/network/http_connect.h"
+#include "logic/shop/cash_goods/cash_goods_manager.h"
+#include "logic/shop/cash_goods/confirmed_purchases.h"
+#include "logic/user/user_data.h"
 #include "loading/loading_manager.h"
 
 namespace ane::market {
@@ -9,6 +13,10 @@ namespace ane::market {
 namespace {
 using logic::network::http_connect;
 using logic::network::PacketIDManager;
+using logic::shop::cash_goods::cash_goods_manager;
+using logic::shop::cash_goods::confirmed_purchases;
+
+constexpr const char* TAG = "market";
 
 constexpr const char* ANSWER_OK = "ok";
 }  // namespace
@@ -75,6 +83,13 @@ void market_abstract::buy_fail() {
 
 void market_abstract::buy_complete() {
     if (!is_buying()) return;
+    const std::string& product_id = buy_goods_data_->product_id();
+    // Kept on disk before anything is delivered, so a kill from here on
+    // leaves the paid purchase to the next start; the delivery ends it.
+    if (!confirmed_purchases::getInstance().keep(
+            {product_id, order_id_, market_name(), logic::user::user_data::getInstance().uid()}))
+        logic::log::log::getInstance().print_trace(TAG, "the paid order could not be kept: " + order_id_);
+    cash_goods_manager::getInstance().add_goods_after_buy_success(product_id, order_id_, true, market_name());
     rt::payload bought;
     bought.set("order_id", order_id_);
     bought.set("product_id", buy_goods_data_->product_id());

@@ -39,6 +39,8 @@ public:
     virtual bool buy_internal() { return false; }
 
     bool is_buying() const { return buy_goods_data_ != nullptr; }
+    // The market a paid purchase is credited under.
+    virtual std::string market_name() const = 0;
     const std::string& order_id() const { return order_id_; }
     const goods_ptr& buy_goods_data() const { return buy_goods_data_; }
 

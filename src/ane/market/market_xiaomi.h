@@ -6,6 +6,7 @@
 
 #include "ane/market/market_abstract.h"
 #include "com/peko/xiaomi/extensionxiaomi.h"
+#include "logic/shop/cash_goods/cash_goods_manager.h"
 
 namespace ane::market {
 
@@ -24,6 +25,7 @@ public:
     bool buy(goods_ptr in_goods) override;
     // Asks the store for the payment of the purchase in progress.
     bool buy_internal() override;
+    std::string market_name() const override { return logic::shop::cash_goods::cash_goods_manager::MARKET_XIAOMI; }
 
 private:
     void on_login_answer(const std::string& in_level);

@@ -14,6 +14,7 @@
 #include "conf.h"
 #include "logic/EventIDManager.h"
 #include "logic/Session.h"
+#include "logic/shop/cash_goods/cash_goods_manager.h"
 #include "logic/enums.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_connect_manager.h"
@@ -217,6 +218,8 @@ bool game_manager::set_state_after_init() {
         user.set_login_count(user.login_count() + 1);
         user::save_data::getInstance().save();
     }
+    // A store purchase paid before a kill or a crash is delivered now.
+    shop::cash_goods::cash_goods_manager::getInstance().deliver_unfinished();
     open_prologue_or_world();
     return true;
 }

@@ -12,6 +12,7 @@
 // or unreadable) frees the next one, so a double tap or a resent request
 // never pays twice.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "loading/loading_hold.h"
@@ -60,9 +61,26 @@ public:
     void on_buy_goods_ans(const std::vector<std::string>& in_answer);
     void on_goods_get_ans(const std::vector<std::string>& in_answer);
 
+    // Real-money purchases (shop_connect_manager_cash.cpp).
+    // The package offer popups a completed store purchase closes.
+    static constexpr unsigned PACKAGE_POPUPS[] = {52, 53, 93, 94, 95, 96};
+    // Records the order on the server, also while server use is off. True.
+    bool send_buy_record_save_req(const std::string& in_product_id, const std::string& in_order_id);
+    // Asks the server to credit the order under the loading circle; its
+    // "ok" reads the goods back and tells the player, a refusal shows the
+    // error popup. False, and nothing sent, while server use is off.
+    bool buy_cash_goods_req(const std::string& in_product_id, const std::string& in_order_id,
+                            const std::string& in_market);
+    // Purchase progress marks; their answers are not read. True.
+    bool purchase_ing_start(const std::string& in_product_id);
+    bool purchase_ing_end();
+    // Closes the package offers and shows the completion message of the product.
+    void show_cash_purchase_complete(const std::string& in_product_id) const;
+
 private:
     void finish_failed_purchase();
     void finish_purchase(goods_id in_type, std::int64_t in_count);
+    void on_buy_cash_goods_ans(const std::string& in_order_id, const std::vector<std::string>& in_answer);
 
     bool is_buying_ = false;
     // The circle covers the game while an online purchase waits.

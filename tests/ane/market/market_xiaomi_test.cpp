@@ -37,6 +37,8 @@ struct purchase_test : kolu_test::bridge_fixture {
     }
 };
 
+#ifdef KOLU_DEBUG_TOOLS
+// The desktop store stand-in pays only in builds with debug tools.
 TEST_F(purchase_test, a_paid_purchase_is_delivered_with_its_order_id_also_while_offline) {
     for (bool use_server : {true, false}) {
         start(rt::json_value::object());
@@ -113,6 +115,16 @@ TEST_F(purchase_test, a_second_purchase_while_one_runs_is_refused_and_the_first_
     ASSERT_EQ(delivered.size(), 2u);
     EXPECT_EQ(delivered[1]["order_id"].as_text(), "ORDER2");
 }
+
+#else
+TEST_F(purchase_test, a_build_without_debug_tools_buys_nothing_through_the_store_stand_in) {
+    start(rt::json_value::object());
+    EXPECT_FALSE(bridge_->buy_cash_goods(goods(20, "TOOL3")));
+    for (int i = 0; i < 20; ++i) loop_.run_turn();
+    EXPECT_TRUE(server_->received("order_id_get_req").empty());
+    EXPECT_FALSE(logged("store buy of"));
+}
+#endif
 
 TEST_F(purchase_test, nothing_is_bought_before_the_store_has_started) {
     use_settings(rt::json_value::object());

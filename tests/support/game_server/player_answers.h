@@ -24,6 +24,7 @@
 
 #include "support/game_server/game_server.h"
 #include "support/game_server/player_invites.h"
+#include "support/game_server/player_cash.h"
 #include "support/game_server/player_mailbox.h"
 #include "support/game_server/player_notices.h"
 #include "support/game_server/player_progress.h"
@@ -87,6 +88,9 @@ public:
     // game's built-in ones until set.
     void set_invite_steps(std::vector<player_invites::step> in_steps);
 
+    // The store purchases the server recorded and credited.
+    player_cash cash() const;
+
 private:
     std::string on_action_reward_take(const game_server_request& in_request);
     std::string on_ticket_get(const game_server_request& in_request) const;
@@ -119,6 +123,7 @@ private:
     std::vector<std::array<std::int64_t, 3>> stage_rewards_;
     std::vector<player_invites::step> invite_steps_ = player_invites::shipped_steps();
     player_shop shop_;
+    player_cash cash_;
 };
 
 }  // namespace kolu_test

@@ -1,0 +1,38 @@
+#pragma once
+// The store purchases that were paid but not yet delivered, kept on the
+// device from the store's confirmation until the delivery: a purchase that
+// a kill or a crash cut off in between is still known at the next start
+// and delivered then. One record, "cash_purchase", listing them by order id.
+#include <string>
+#include <vector>
+
+namespace logic::shop::cash_goods {
+
+class confirmed_purchases {
+    struct guard {};
+
+public:
+    static constexpr const char* DATA_NAME = "cash_purchase";
+
+    struct purchase {
+        std::string product_id;
+        std::string order_id;
+        std::string market;
+        // The player who paid: only that player is delivered to.
+        std::string uid;
+    };
+
+    explicit confirmed_purchases(guard) {}
+    static confirmed_purchases& getInstance();
+
+    // Adds the purchase and returns once it is on disk; false when it could
+    // not be written.
+    bool keep(const purchase& in_purchase);
+    // Removes the purchase of that order id (handed to the writer with
+    // whatever the same store group writes). False when none was kept.
+    bool forget(const std::string& in_order_id);
+    // The purchases kept, oldest first, as the disk holds them.
+    std::vector<purchase> unfinished() const;
+};
+
+}  // namespace logic::shop::cash_goods
