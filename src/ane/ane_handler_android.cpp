@@ -7,6 +7,7 @@
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/log/log.h"
+#include "logic/shop/cash_goods/cash_goods_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/util/text_lookup.h"
 #include "runtime/app/app.h"
@@ -43,6 +44,7 @@ ane_handler_android::ane_handler_android(rt::url_opener::spawn_fn in_spawn)
     listen(game_enum::EVENT_SHARE, &ane_handler_android::on_share);
     listen(game_enum::EVENT_NETWORK_STATUS_CHECK, &ane_handler_android::on_network_status_check);
     listen(game_enum::EVENT_MARKET_SDK_INIT, &ane_handler_android::on_market_sdk_init);
+    listen(game_enum::EVENT_BUY_CASH_ITEM, &ane_handler_android::on_buy_cash_item);
 
     send_server_info();
     if (const auto uuid = extension_->get_uuid()) logic::user::user_data::getInstance().set_device_uuid(*uuid);
@@ -70,6 +72,14 @@ void ane_handler_android::send_server_info() {
 
 bool ane_handler_android::buy_cash_goods(market::market_abstract::goods_ptr in_goods) {
     return market_ && market_->buy(std::move(in_goods));
+}
+
+void ane_handler_android::on_buy_cash_item(const rt::payload& in_data) {
+    const std::int64_t goods_type = in_data["product_type"].as_int(-1);
+    if (goods_type < 0) return;
+    // Goods the store does not sell are dropped.
+    if (auto row = logic::shop::cash_goods::cash_goods_manager::getInstance().get_data(static_cast<unsigned>(goods_type)))
+        buy_cash_goods(std::move(row));
 }
 
 void ane_handler_android::on_vibrate(const rt::payload& in_data) {

@@ -54,6 +54,7 @@ private:
     void on_share(const rt::payload& in_data);
     void on_network_status_check(const rt::payload& in_data);
     void on_market_sdk_init(const rt::payload& in_data);
+    void on_buy_cash_item(const rt::payload& in_data);
     int network_status() const;
     // The native path of the screenshot to share; "" when none was taken.
     std::string take_share_picture(const rt::payload& in_data) const;

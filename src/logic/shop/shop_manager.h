@@ -32,6 +32,20 @@ public:
     // Opens the shop on a tab (shop_enum::TAB_*); false when it cannot be
     // opened.
     bool show_shop(std::uint32_t in_tab) const;
+
+    // Real-money goods, paid through the phone's store (shop_manager_cash.cpp).
+    // On a phone the purchase goes to the device bridge as the bus event
+    // game_enum::EVENT_BUY_CASH_ITEM with {product_type: goods id}.
+    // False when the purchase did not start (the caller shows the error
+    // popup); true once it is under way or, offline in a debug build, granted.
+    bool buy_cash_item(goods_id in_type);
+    // The grant without a server, by the goods' category: rubies into the
+    // record, a package's contents entry by entry. False for goods that
+    // have nothing to grant this way.
+    bool buy_cash_item_local(goods_id in_type);
+    // One entry of a package's contents granted on the device; false for a
+    // content type with no local rule.
+    bool grant_package_content(std::uint32_t in_content_type, std::uint32_t in_count);
 };
 
 }  // namespace logic::shop

@@ -83,6 +83,11 @@ std::optional<std::string> player_answers::answer(const game_server_request& in_
     if (packet == "stage_buy_req") return std::string("0|0");
     if (player_progress::serves(packet)) return on_progress(in_request);
     if (player_mailbox::serves(packet)) return on_mailbox(in_request);
+    if (player_cash::serves(packet)) {
+        auto it = players_.find(field(in_request, "uid"));
+        return it == players_.end() ? cash_.answer(in_request, nullptr, nullptr)
+                                    : cash_.answer(in_request, &it->second.progress, &it->second.mailbox);
+    }
     if (packet == "heart_send_req") return on_heart_send(in_request);
     if (packet == "friend_get_req" || packet == "get_friends_stage_req" || packet == "get_friends_heart_req" ||
         packet == "find_user_req")
@@ -358,6 +363,11 @@ player_answers::player& player_answers::registered(const std::string& in_uid) {
         it->second.db_idx = next_db_idx_++;
     }
     return it->second;
+}
+
+player_cash player_answers::cash() const {
+    std::lock_guard lock(mutex_);
+    return cash_;
 }
 
 }  // namespace kolu_test

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "support/game_server/game_server.h"
+#include "support/game_server/player_cash.h"
 #include "support/game_server/player_mailbox.h"
 #include "support/game_server/player_progress.h"
 
@@ -73,6 +74,9 @@ public:
     // type, count); the shipped table until it is set.
     void set_stage_rewards(std::vector<std::array<std::int64_t, 3>> in_rows);
 
+    // The store purchases the server recorded and credited.
+    player_cash cash() const;
+
 private:
     std::string on_action_reward_take(const game_server_request& in_request);
     std::string on_ticket_get(const game_server_request& in_request) const;
@@ -100,6 +104,7 @@ private:
     std::map<std::string, player> players_;
     std::int32_t next_db_idx_ = 1;
     std::vector<std::array<std::int64_t, 3>> stage_rewards_;
+    player_cash cash_;
 };
 
 }  // namespace kolu_test

@@ -1,0 +1,143 @@
+// The real-money purchases of the shop: the entry the ruby tab and the
+// package popups call, and the grant on the device when nobody is logged in.
+#include <array>
+#include <string>
+
+#include "conf.h"
+#include "logic/Session.h"
+#include "logic/game/game_bus.h"
+#include "logic/game/game_enum.h"
+#include "logic/item/item_enum.h"
+#include "logic/item/item_manager.h"
+#include "logic/reward/reward_enum.h"
+#include "logic/reward/reward_manager.h"
+#include "logic/shop/cash_goods/cash_goods_manager.h"
+#include "logic/shop/shop_connect_manager.h"
+#include "logic/shop/shop_item_data_manager.h"
+#include "logic/shop/shop_manager.h"
+#include "runtime/core/loop.h"
+
+namespace logic::shop {
+
+namespace {
+
+using cash_goods::cash_goods_manager;
+using item::item_enum;
+using reward::reward_enum;
+
+// A package's content types, as its contents list numbers them.
+constexpr std::uint32_t CONTENT_GOLD = 0;
+constexpr std::uint32_t CONTENT_RUBY = 1;
+constexpr std::uint32_t CONTENT_ITEM_THUNDER = 2;
+constexpr std::uint32_t CONTENT_ITEM_BRIDGE = 3;
+constexpr std::uint32_t CONTENT_ITEM_FIREWORK = 4;
+constexpr std::uint32_t CONTENT_ITEM_MAGIC_DICE = 5;
+constexpr std::uint32_t CONTENT_ITEM_TIME_STOP = 6;
+constexpr std::uint32_t CONTENT_ITEM_TILE_MINUS = 7;
+constexpr std::uint32_t CONTENT_ITEM_KIND3 = 8;
+constexpr std::uint32_t CONTENT_ITEM_ALL = 9;
+constexpr std::uint32_t CONTENT_PICK_CARD_NORMAL = 13;
+constexpr std::uint32_t CONTENT_PICK_CARD_RARE = 14;
+constexpr std::uint32_t CONTENT_PICK_CARD_ABOVE_A = 15;
+constexpr std::uint32_t CONTENT_HEART = 16;
+
+constexpr std::array<std::uint32_t, 3> KIND3_ITEMS{item_enum::ITEM_THUNDER, item_enum::ITEM_BRIDGE,
+                                                   item_enum::ITEM_FIREWORK};
+constexpr std::array<std::uint32_t, 6> ALL_ITEMS{item_enum::ITEM_THUNDER,    item_enum::ITEM_BRIDGE,
+                                                 item_enum::ITEM_FIREWORK,   item_enum::ITEM_MAGIC_DICE,
+                                                 item_enum::ITEM_TIME_STOP, item_enum::ITEM_TILE_MINUS};
+
+// The thunder is also selected for the next run, as a bought booster is.
+void add_item(std::uint32_t in_index, std::uint32_t in_count) {
+    item::item_manager& items = item::item_manager::getInstance();
+    if (item_enum::ITEM_THUNDER == in_index)
+        items.buy_ahead_of_time(in_index, in_count);
+    else
+        items.take_item(in_index, in_count, true);
+}
+
+#ifdef KOLU_DEBUG_TOOLS
+// The record of a debug purchase that nobody paid for.
+constexpr const char* DEBUG_PRODUCT_ID = "qqq";
+constexpr const char* DEBUG_ORDER_ID = "www";
+constexpr int DESKTOP_ORDER_IDS = 10000;
+#endif
+
+}  // namespace
+
+bool shop_manager::buy_cash_item(goods_id in_type) {
+    shop_connect_manager& requests = shop_connect_manager::getInstance();
+#ifdef KOLU_DEBUG_TOOLS
+    // Free goods for testing the shop without a store or a server: only in
+    // builds with debug tools, whatever the settings file says.
+    if (conf::is_debug() && !Session::getInstance().did_login()) {
+        requests.send_buy_record_save_req(DEBUG_PRODUCT_ID, DEBUG_ORDER_ID);
+        return buy_cash_item_local(in_type);
+    }
+#endif
+    const cash_goods_manager::row_ptr row = cash_goods_manager::getInstance().get_data(to_number(in_type));
+    if (!row) return false;
+    if (!conf::is_mobile()) {
+#ifdef KOLU_DEBUG_TOOLS
+        // A desktop build has no store: the server credits an order id made up here.
+        const std::string order_id = std::to_string(rt::loop::current().rng().next_int(DESKTOP_ORDER_IDS));
+        requests.send_buy_record_save_req(row->product_id(), order_id);
+        requests.buy_cash_goods_req(row->product_id(), order_id, cash_goods_manager::MARKET_DESKTOP);
+        return true;
+#else
+        // A shipped desktop program sells nothing for real money.
+        return false;
+#endif
+    }
+    game::game_bus::dispatch_event(game::game_enum::EVENT_BUY_CASH_ITEM,
+                                   rt::payload(rt::payload_record{{"product_type", to_number(in_type)}}));
+    return true;
+}
+
+bool shop_manager::buy_cash_item_local(goods_id in_type) {
+    shop_item_data_manager& catalogue = shop_item_data_manager::getInstance();
+    const shop_item_data* row = catalogue.get_data(in_type);
+    if (!row) return false;
+    switch (row->category()) {
+        case shop_enum::CATEGORY_RUBY:
+            // The catalogue amount, bonus included and no promotion added.
+            return reward::reward_manager::getInstance().take_reward(reward_enum::TYPE_RUBY,
+                                                                     static_cast<std::int64_t>(row->value()), true);
+        case shop_enum::CATEGORY_CHAPTER_ENTER:
+            return true;
+        default:
+            // A package's contents are granted entry by entry once the
+            // package offers hold their contents lists.
+            return false;
+    }
+}
+
+bool shop_manager::grant_package_content(std::uint32_t in_content_type, std::uint32_t in_count) {
+    reward::reward_manager& rewards = reward::reward_manager::getInstance();
+    switch (in_content_type) {
+        case CONTENT_GOLD: return rewards.take_reward(reward_enum::TYPE_GOLD, in_count, true);
+        case CONTENT_RUBY: return rewards.take_reward(reward_enum::TYPE_RUBY, in_count, true);
+        case CONTENT_ITEM_THUNDER: add_item(item_enum::ITEM_THUNDER, in_count); return true;
+        case CONTENT_ITEM_BRIDGE: add_item(item_enum::ITEM_BRIDGE, in_count); return true;
+        case CONTENT_ITEM_FIREWORK: add_item(item_enum::ITEM_FIREWORK, in_count); return true;
+        case CONTENT_ITEM_MAGIC_DICE: add_item(item_enum::ITEM_MAGIC_DICE, in_count); return true;
+        case CONTENT_ITEM_TIME_STOP: add_item(item_enum::ITEM_TIME_STOP, in_count); return true;
+        case CONTENT_ITEM_TILE_MINUS: add_item(item_enum::ITEM_TILE_MINUS, in_count); return true;
+        case CONTENT_ITEM_KIND3:
+            for (const std::uint32_t item : KIND3_ITEMS) add_item(item, in_count);
+            return true;
+        case CONTENT_ITEM_ALL:
+            for (const std::uint32_t item : ALL_ITEMS) add_item(item, in_count);
+            return true;
+        // One message per draw, as the server would send them.
+        case CONTENT_PICK_CARD_NORMAL: return rewards.take_reward(reward_enum::TYPE_PICK_CARD_NORMAL, in_count, false);
+        case CONTENT_PICK_CARD_RARE: return rewards.take_reward(reward_enum::TYPE_PICK_CARD_RARE, in_count, false);
+        case CONTENT_PICK_CARD_ABOVE_A:
+            return rewards.take_reward(reward_enum::TYPE_PICK_CARD_ABOVE_A, in_count, false);
+        // The heart package's hearts arrive as a heart message, as online.
+        case CONTENT_HEART: return rewards.take_reward(reward_enum::TYPE_HEART, in_count, false);
+        default: return false;
+    }
+}
+
+}  // namespace logic::shop
