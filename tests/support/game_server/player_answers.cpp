@@ -77,7 +77,7 @@ std::optional<std::string> player_answers::answer(const game_server_request& in_
     if (packet == "set_option_message_req") return on_set_option(in_request, &player::message);
     if (packet == "set_option_push_req") return on_set_option(in_request, &player::push);
     if (packet == "customer_msg_save_req") return std::string("0|ok");
-    // Nothing can be bought from this server: a revival and a stage pass,
+    // A revival and a stage pass,
     // bought on the road of a lost run, are refused as unpaid purchases are.
     if (packet == "revival2_req") return std::string("0|fail");
     if (packet == "stage_buy_req") return std::string("0|0");
@@ -87,6 +87,10 @@ std::optional<std::string> player_answers::answer(const game_server_request& in_
         auto it = players_.find(field(in_request, "uid"));
         return it == players_.end() ? cash_.answer(in_request, nullptr, nullptr)
                                     : cash_.answer(in_request, &it->second.progress, &it->second.mailbox);
+    }
+    if (shop_.serves(in_request)) {
+        const auto buyer = players_.find(field(in_request, "uid"));
+        return shop_.answer(in_request, buyer == players_.end() ? nullptr : &buyer->second.progress);
     }
     if (packet == "heart_send_req") return on_heart_send(in_request);
     if (packet == "friend_get_req" || packet == "get_friends_stage_req" || packet == "get_friends_heart_req" ||
