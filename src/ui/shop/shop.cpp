@@ -25,7 +25,10 @@ using logic::shop::goods_id;
 using logic::shop::shop_enum;
 using ui::popup::gpu::popup_enums;
 
-constexpr double BG_SCALE = 2;
+constexpr double PANEL_WIDTH = 620;
+constexpr double PANEL_HEIGHT = 800;
+constexpr double PANEL_GRID = 36;
+constexpr double PANEL_GRID_END = 60;
 constexpr double FRAME_PAD = 10;
 constexpr double TITLE_Y = 18;
 constexpr double TITLE_HEIGHT = 52;
@@ -68,9 +71,10 @@ void shop::init_contents() {
     init_group();
     // The cards do not overlap: each texture of theirs draws in one call.
     group_->set_free_order(true);
-    img_bg_ = gpu_util::init_img(group_, atlas_, "bg");
-    if (img_bg_) img_bg_->set_scale(BG_SCALE);
-    const double width = img_bg_ ? img_bg_->width() : shop_list::WIDTH + 60;
+    // A small nine-slice picture keeps the atlas small: it is read at every open.
+    img_panel_ = gpu_util::init_scale9_img(group_, atlas_->get_texture("bg"), 0, 0, PANEL_WIDTH, PANEL_HEIGHT,
+                                           PANEL_GRID, PANEL_GRID, PANEL_GRID_END, PANEL_GRID_END);
+    const double width = PANEL_WIDTH;
     const double list_x = (width - shop_list::WIDTH) / 2;
     img_frame_ = gpu_util::init_scale9_img_type1(group_, list_x - FRAME_PAD, LIST_Y - FRAME_PAD,
                                                  shop_list::WIDTH + 2 * FRAME_PAD, shop_list::HEIGHT + 2 * FRAME_PAD);
@@ -159,6 +163,12 @@ bool shop::hide(bool in_use_tween) {
     return true;
 }
 
+bool shop::set_group_rect() {
+    group_width_ = PANEL_WIDTH;
+    group_height_ = PANEL_HEIGHT;
+    return true;
+}
+
 void shop::onHide() {
     // The world map goes on with the arrival chain the shop held up.
     logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_SEND_ADDITIONAL_INFO_REQ);
@@ -179,6 +189,7 @@ bool shop::clear() {
     tab_list_ = gpu_util::clear_sprite(tab_list_);
     txt_title_ = gpu_util::clear_text(txt_title_);
     img_frame_ = gpu_util::clear_scale9_img(img_frame_, false);
+    img_panel_ = gpu_util::clear_scale9_img(img_panel_, false);
     btn_close_ = gpu_util::clear_btn(btn_close_);
     return popup::clear();
 }

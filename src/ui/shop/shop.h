@@ -43,12 +43,14 @@ public:
 protected:
     void init() override;
     void init_contents() override;
+    bool set_group_rect() override;
     void onHide() override;
 
 private:
     std::array<std::shared_ptr<shop_list>, tab_list::TAB_COUNT> lists_;
     std::shared_ptr<shop_list> selected_;
     std::shared_ptr<tab_list> tab_list_;
+    std::shared_ptr<ui::util::scale9_image> img_panel_;
     std::shared_ptr<ui::util::scale9_image> img_frame_;
     std::shared_ptr<rt::text_field> txt_title_;
     std::shared_ptr<util::gpu::button> btn_close_;

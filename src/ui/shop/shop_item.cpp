@@ -16,6 +16,8 @@ namespace {
 using gpu_util = ui::util::gpu::util;
 using logic::shop::shop_manager;
 
+constexpr double CARD_GRID = 26;
+constexpr double CARD_GRID_END = 38;
 constexpr double FRAME_X = 12;
 constexpr double FRAME_Y = 12;
 constexpr double FRAME_WIDTH = 160;
@@ -48,7 +50,8 @@ void shop_item::build(const std::shared_ptr<rt::texture_atlas>& in_atlas, buy_fn
     if (!row) return;
     buy_ = std::move(in_buy);
     auto me = self<rt::container>();
-    img_bg_ = gpu_util::init_img(me, in_atlas, "item_bg_ruby");
+    img_bg_ = gpu_util::init_scale9_img(me, in_atlas ? in_atlas->get_texture("item_bg_ruby") : nullptr, 0, 0, WIDTH,
+                                        HEIGHT, CARD_GRID, CARD_GRID, CARD_GRID_END, CARD_GRID_END);
     img_frame_ = gpu_util::init_scale9_img_type3(me, FRAME_X, FRAME_Y, FRAME_WIDTH, FRAME_HEIGHT);
     img_pic_ = gpu_util::init_img(me, in_atlas, row->tex_name(), 0, 0, -1, true);
     if (img_pic_)
@@ -108,7 +111,7 @@ void shop_item::on_buy_tap() {
 }
 
 void shop_item::clear() {
-    img_bg_ = gpu_util::clear_img(img_bg_, false);
+    img_bg_ = gpu_util::clear_scale9_img(img_bg_, false);
     img_frame_ = gpu_util::clear_scale9_img(img_frame_, false);
     img_pic_ = gpu_util::clear_img(img_pic_, false);
     txt_amount_ = gpu_util::clear_text(txt_amount_);

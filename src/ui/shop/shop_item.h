@@ -53,7 +53,7 @@ private:
     logic::shop::goods_id goods_;
     buy_fn buy_;
     promotion_flags shown_;
-    std::shared_ptr<rt::image> img_bg_;
+    std::shared_ptr<ui::util::scale9_image> img_bg_;
     std::shared_ptr<ui::util::scale9_image> img_frame_;
     std::shared_ptr<rt::image> img_pic_;
     std::shared_ptr<rt::text_field> txt_amount_;
