@@ -19,14 +19,18 @@ item_picture::~item_picture() { life_.end(); }
 
 bool item_picture::load(std::uint32_t in_item_index, const std::shared_ptr<rt::container>& in_parent, double in_x,
                         double in_y) {
+    return load_file(path_of(in_item_index), in_parent, in_x, in_y, SIZE);
+}
+
+bool item_picture::load_file(const std::string& in_path, const std::shared_ptr<rt::container>& in_parent, double in_x,
+                             double in_y, double in_size) {
     life_.renew();
-    const std::string path = path_of(in_item_index);
-    if (path.empty() || !in_parent) return false;
+    if (in_path.empty() || !in_parent) return false;
     rt::liveness_watch alive = life_.watch();
     std::weak_ptr<rt::container> parent = in_parent;
     common_lib::file_loader::file_loader::getInstance().load_img(
-        path,
-        [this, alive, parent, in_x, in_y](const std::string&, const rt::bitmap& in_bitmap) {
+        in_path,
+        [this, alive, parent, in_x, in_y, in_size](const std::string&, const rt::bitmap& in_bitmap) {
             auto holder = parent.lock();
             if (!alive || !holder || in_bitmap.empty()) return;
             auto texture = rt::texture::from_bitmap(in_bitmap);
@@ -35,8 +39,8 @@ bool item_picture::load(std::uint32_t in_item_index, const std::shared_ptr<rt::c
             } else {
                 img_->set_texture(texture);
             }
-            img_->set_width(SIZE);
-            img_->set_height(SIZE);
+            img_->set_width(in_size);
+            img_->set_height(in_size);
         },
         true);
     return true;

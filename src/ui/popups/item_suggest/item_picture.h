@@ -26,6 +26,9 @@ public:
     // an item without a picture, or a load that fails, leaves the place as
     // it is. False when there is nothing to load.
     bool load(std::uint32_t in_item_index, const std::shared_ptr<rt::container>& in_parent, double in_x, double in_y);
+    // The same for any picture file, shown in_size units square.
+    bool load_file(const std::string& in_path, const std::shared_ptr<rt::container>& in_parent, double in_x,
+                   double in_y, double in_size);
     // Drops the picture and any load on its way.
     void clear();
 

@@ -15,6 +15,8 @@
 #include "logic/help/itutorial_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/message/message_manager.h"
+#include "logic/reward/reward_enum.h"
 #include "logic/shop/shop_enum.h"
 #include "logic/shop/shop_manager.h"
 #include "logic/stage_data/connect_manager.h"
@@ -31,6 +33,8 @@
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/common/common_popup.h"
+#include "ui/popups/common/common_popup_btn_data.h"
 #include "ui/popups/start_info/debug_pass.h"
 #include "ui/popups/start_info/item_suggestion.h"
 #include "ui/popups/start_info/start_help.h"
@@ -283,15 +287,37 @@ void start_info::on_help_closed(std::uint64_t in_generation) {
     send_game_start();
 }
 
+// No heart to start with: hearts waiting in the message box are offered
+// first (No opens the shop's heart tab), else the heart tab opens at once.
+void start_info::offer_hearts() {
+    using logic::reward::reward_enum;
+    const auto& box = logic::message::message_manager::getInstance().data();
+    const bool hearts_wait = std::any_of(box.begin(), box.end(), [](const auto& in_message) {
+        return reward_enum::TYPE_HEART == in_message.type() || reward_enum::TYPE_HEART_UNLIMITED == in_message.type();
+    });
+    auto heart_tab = [] { logic::shop::shop_manager::getInstance().show_shop(logic::shop::shop_enum::TAB_HEART); };
+    if (!hearts_wait) {
+        heart_tab();
+        return;
+    }
+    using ui::popups::common::common_popup;
+    using ui::popups::common::common_popup_btn_data;
+    auto& popups = ui::popup::gpu::popup_manager::getInstance();
+    popups.show_common_popup(
+        logic::lang::text_of(logic::lang::lang_enum::TXT_USE_MSG_HEART_CONFIRM),
+        {std::make_shared<common_popup_btn_data>(common_popup::BTN_CANCEL, heart_tab),
+         std::make_shared<common_popup_btn_data>(common_popup::BTN_OK, [] {
+             ui::popup::gpu::popup_manager::getInstance().show(ui::popup::gpu::popup_enums::POPUP_MESSAGE);
+         })});
+}
+
 void start_info::send_game_start() {
     auto& progress = logic::stage_data::info::stage_info_manager::getInstance();
     const logic::stage_data::info::stage_info_data* record = progress.get_data(current_stage_->index());
     const logic::game::run_stage stage{record->level(), record->depth()};
     if (!logic::game::game_connect_manager::getInstance().send_game_start(&stage)) {
-        // No heart. The heart messages live in the message box, which this
-        // game does not have yet, so the shop opens on its heart tab.
         did_click_ = false;
-        logic::shop::shop_manager::getInstance().show_shop(logic::shop::shop_enum::TAB_HEART);
+        offer_hearts();
         return;
     }
     is_start_ = true;

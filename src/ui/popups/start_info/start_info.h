@@ -89,6 +89,7 @@ private:
     void show_help();
     void on_help_closed(std::uint64_t in_generation);
     void send_game_start();
+    void offer_hearts();
     void play_heart_ani();
     void next_step();
     void next_step_hide();

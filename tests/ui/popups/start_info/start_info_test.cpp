@@ -17,11 +17,16 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/network/http_connect.h"
 #include "logic/reward/local_data.h"
+#include "logic/game/game_manager.h"
+#include "logic/message/message_manager.h"
 #include "logic/reward/reward_enum.h"
 #include "logic/stage_data/local_data.h"
 #include "logic/stage_data/stage_data_manager.h"
 #include "runtime/io/local_store.h"
 #include "start_info_fixture.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/common/common_popup.h"
 #include "ui/popups/start_info/item/group/group_abstract.h"
 
 namespace ui::popups::start_info {
@@ -116,6 +121,38 @@ TEST_F(start_info_test, without_a_heart_the_start_is_refused_and_can_be_pressed_
     fly();
     EXPECT_EQ(1, starts_);
     EXPECT_EQ(1u, hearts().heart());
+}
+
+// Without a heart the shop's heart tab opens; hearts waiting in the
+// message box are offered first, and No still leads to the heart tab.
+TEST_F(start_info_test, without_a_heart_start_offers_the_waiting_hearts_or_the_heart_shop) {
+    std::vector<std::int64_t> shop_tabs;
+    logic::game::game_manager::getInstance().set_popup_show([&shop_tabs](unsigned in_kind, rt::payload in_arg) {
+        if (ui::popup::gpu::popup_enums::POPUP_SHOP != in_kind)
+            return ui::popup::gpu::popup_manager::getInstance().show(in_kind, in_arg);
+        shop_tabs.push_back(in_arg.as_int(-1));
+        return true;
+    });
+    use_kind(ui::popup::gpu::popup_enums::POPUP_MESSAGE);
+    hearts().set_info(0, 5, 0, 0);
+    open_items(STAGE_PLAIN);
+    press_start();
+    frames(2);
+    EXPECT_EQ(std::vector<std::int64_t>{0}, shop_tabs) << "the heart tab at once";
+    EXPECT_FALSE(message_popup());
+
+    auto& box = logic::message::message_manager::getInstance();
+    ASSERT_TRUE(box.push_data(logic::message::data::message_data(0, "a_heart", logic::reward::reward_enum::TYPE_HEART, 1, 0)));
+    for (unsigned answer : {ui::popups::common::common_popup::BTN_CANCEL, ui::popups::common::common_popup::BTN_OK}) {
+        press_start();
+        ASSERT_TRUE(message_shown());
+        EXPECT_EQ(text_of(lang_enum::TXT_USE_MSG_HEART_CONFIRM), message_popup()->message()->text());
+        tap_on(*message_popup()->button_of(answer));
+        frames(40);
+    }
+    EXPECT_EQ((std::vector<std::int64_t>{0, 0}), shop_tabs) << "No opens the heart tab";
+    EXPECT_TRUE(frames_until([&] { return logged("35 show -"); })) << "Yes opens the message box";
+    EXPECT_EQ(0, starts_);
 }
 
 TEST_F(start_info_test, online_the_server_spends_the_heart_once_also_when_an_answer_is_lost) {

@@ -6,6 +6,7 @@
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/item/item_manager.h"
+#include "logic/shop/shop_connect_manager.h"
 #include "logic/stage_data/stage_data_enum.h"
 #include "logic/stage_data/stage_data_manager.h"
 #include "ui/util/gpu/util.h"
@@ -94,6 +95,10 @@ void ready_item::subscribe() {
     }));
     subscriptions_.push_back(
         items.listen_refresh_item([this](std::uint32_t in_type, std::uint32_t) { btn_group_->refresh_item(in_type); }));
+    // A pack bought from the mini shop: the slot shows the item selected, with its new count.
+    using logic::shop::shop_connect_manager;
+    subscriptions_.push_back(shop_connect_manager::getInstance().on<shop_connect_manager::buy_item_event>(
+        [this](const shop_connect_manager::buy_item_event& in_event) { btn_group_->refresh_item(in_event.type); }));
     subscriptions_.push_back(logic::dress_room::full_set::full_set_manager::getInstance().add_listener(
         logic::dress_room::full_set::full_set_manager::EVENT_REFRESH, [this](rt::event&) { refresh_stat(); }));
 }

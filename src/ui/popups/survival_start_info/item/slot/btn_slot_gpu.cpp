@@ -1,7 +1,10 @@
 #include "ui/popups/survival_start_info/item/slot/btn_slot_gpu.h"
 
+#include <string>
+
 #include "logic/item/item_enum.h"
 #include "logic/item/item_info_manager.h"
+#include "logic/log/log_connect_manager.h"
 #include "logic/reward/local_data.h"
 #include "logic/reward/reward_enum.h"
 #include "logic/stage_data/info/stage_info_manager.h"
@@ -119,7 +122,7 @@ void btn_slot_gpu::apply_state(unsigned in_state) {
 
 bool btn_slot_gpu::buy_item() {
     if (!info_) return false;
-    // The item shop is a popup of its own; until it exists nothing opens.
+    logic::log::log_connect_manager::getInstance().send_action("mini shop " + std::to_string(info_->index()), "");
     return ui::popup::gpu::popup_manager::getInstance().show(ui::popup::gpu::popup_enums::POPUP_ITEM_SHOP,
                                                              rt::payload(info_->index()));
 }

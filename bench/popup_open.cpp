@@ -1,0 +1,149 @@
+// Opening a heavy popup over world 1's map as the player opens it: the
+// whole program started headless on a first start and taken with real taps
+// to the world map, then each popup of the table below shown through the
+// popup manager as its openers show it, closed, and shown again. For each
+// open: the CPU of the loop's thread summed from the show to the build's
+// end (the show call and every frame until the popup is built and shown),
+// and, once it has popped in, the draw calls of the popup's own subtree
+// (one frame drawn with everything else of the tree hidden). The first open
+// reads the popup's atlas cold and is printed, not judged; the later opens
+// find its files in the system's cache and are judged. KOLU_BENCH_BATCHES
+// set prints the popup's draw calls with the pieces that make them.
+// A later heavy popup joins by a row of POPUPS.
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "draw_call_owners.h"
+#include "frame_samples.h"
+#include "program_road.h"
+#include "common_lib/layer/gpu/layer_manager.h"
+#include "runtime/display/container.h"
+#include "ui/popup/gpu/popup.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_kinds.h"
+#include "ui/popup/gpu/popup_manager.h"
+
+namespace {
+
+using ui::popup::gpu::popup_enums;
+using ui::popup::gpu::popup_manager;
+
+struct popup_row {
+    const char* name;
+    unsigned kind;
+    rt::payload argument;
+    double cpu_target_ms;
+    int calls_target;
+};
+
+const popup_row POPUPS[] = {
+    {"shop (hearts)", popup_enums::POPUP_SHOP, rt::payload(0u), 8, 30},
+};
+
+constexpr int WARM_OPENS = 10;
+
+struct open_figures {
+    double cpu_ms = -1;
+    int own_calls = -1;
+};
+
+bool on_layer(unsigned in_kind) {
+    auto holder = common_lib::layer::gpu::layer_manager::getInstance()->get_layer(
+        ui::popup::gpu::popup_kinds::layer_of(in_kind));
+    for (int i = 0; holder && i < holder->num_children(); ++i) {
+        auto shown = std::dynamic_pointer_cast<ui::popup::gpu::popup>(holder->child_at(i));
+        if (shown && shown->kind() == in_kind) return true;
+    }
+    return false;
+}
+
+// The draw calls of one frame that draws the popup's subtree alone.
+int own_draw_calls(rt::app& io_app, const std::shared_ptr<ui::popup::gpu::popup>& in_popup) {
+    std::vector<rt::display_object*> hidden;
+    for (rt::display_object* node = in_popup.get(); node && node->parent(); node = node->parent()) {
+        auto* holder = node->parent();
+        for (int i = 0; i < holder->num_children(); ++i) {
+            rt::display_object* sibling = holder->child_at(i).get();
+            if (sibling == node || !sibling->visible()) continue;
+            sibling->set_visible(false);
+            hidden.push_back(sibling);
+        }
+    }
+    io_app.frame();
+    const int calls = io_app.draw_calls();
+    if (kolu_bench::batches_asked()) kolu_bench::print_batches(io_app, "the popup alone");
+    for (rt::display_object* node : hidden) node->set_visible(true);
+    return calls;
+}
+
+bool open_once(kolu_bench::program_road& io_road, const popup_row& in_row, open_figures& out_figures) {
+    auto& popups = popup_manager::getInstance();
+    rt::app& app = io_road.app();
+    const double start = kolu_bench::clock_us(CLOCK_THREAD_CPUTIME_ID);
+    if (!popups.show(in_row.kind, in_row.argument)) return false;
+    double cpu = kolu_bench::clock_us(CLOCK_THREAD_CPUTIME_ID) - start;
+    std::shared_ptr<ui::popup::gpu::popup> shown;
+    for (int frame = 0; frame < 600; ++frame) {
+        shown = popups.top_open_popup();
+        if (shown && shown->kind() == in_row.kind && shown->is_built() && shown->visible()) break;
+        cpu += kolu_bench::timed_frame(app).cpu_us;
+        shown.reset();
+    }
+    if (!shown) return false;
+    io_road.program().frames(40);  // popped in
+    out_figures.cpu_ms = cpu / 1000;
+    out_figures.own_calls = own_draw_calls(app, shown);
+    shown.reset();
+    popups.hide(in_row.kind);
+    // Gone from its layer: the next show builds it anew.
+    return io_road.program().run_until([&] { return !on_layer(in_row.kind); }, 240);
+}
+
+}  // namespace
+
+int main() {
+    kolu_bench::program_road road;
+    if (!road.to_world_map()) {
+        std::printf("popup_open: %s\n", road.failure().c_str());
+        return 1;
+    }
+    // The heroine's walk and the marker's entrance are over.
+    road.program().frames(120);
+    std::printf("popup_open (over world 1 of a first start, %d x %d px):\n", road.app().width_px(),
+                road.app().height_px());
+    int failures = 0;
+    for (const popup_row& row : POPUPS) {
+        open_figures cold;
+        if (!open_once(road, row, cold)) {
+            std::printf("  %s: did not open and close\n", row.name);
+            ++failures;
+            continue;
+        }
+        std::printf("  %s, cold atlas: CPU %.2f ms, own draw calls %d (not judged)\n", row.name, cold.cpu_ms,
+                    cold.own_calls);
+        std::vector<double> cpu;
+        int most_calls = 0;
+        for (int open = 0; open < WARM_OPENS; ++open) {
+            open_figures warm;
+            if (!open_once(road, row, warm)) break;
+            cpu.push_back(warm.cpu_ms);
+            most_calls = std::max(most_calls, warm.own_calls);
+        }
+        if (cpu.empty()) {
+            std::printf("  %s: did not open again\n", row.name);
+            ++failures;
+            continue;
+        }
+        std::sort(cpu.begin(), cpu.end());
+        const double median = cpu[cpu.size() / 2];
+        const double most = cpu.back();
+        std::printf("  %s, cached atlas: %zu opens; CPU median %.2f ms, most %.2f ms (target <= %.0f)%s; own draw "
+                    "calls most %d (target <= %d)%s\n",
+                    row.name, cpu.size(), median, most, row.cpu_target_ms,
+                    most <= row.cpu_target_ms ? " ok" : " MISSED", most_calls, row.calls_target,
+                    most_calls <= row.calls_target ? " ok" : " MISSED");
+    }
+    return 0 == failures ? 0 : 1;
+}

@@ -1,0 +1,33 @@
+#include "ui/shop/confirm_list.h"
+
+#include "logic/game/UserCurrency.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_format.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/shop/shop_item_data_manager.h"
+#include "logic/util/number_text.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/shop/goods_purchase.h"
+
+namespace ui::shop {
+
+bool confirm_list::on_click_item(shop_item& in_item) {
+    click_goods_ = in_item.goods_index();
+    const auto* row = logic::shop::shop_item_data_manager::getInstance().get_data(in_item.goods_index());
+    if (!row) return false;
+    const std::string amount = group_thousands_ ? logic::game::UserCurrency::thousandsSeperate(row->value())
+                                                : logic::util::number_text(row->value());
+    using logic::lang::text_of;
+    std::weak_ptr<confirm_list> weak = self<confirm_list>();
+    return ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(
+        text_of(logic::lang::lang_enum::TXT_CONFIRM), logic::lang::lang_format::fill(text_of(text_id_), {amount}),
+        [weak] {
+            if (auto me = weak.lock()) me->buy_noted();
+        });
+}
+
+void confirm_list::buy_noted() const {
+    if (click_goods_) buy_at_price_in_force(*click_goods_);
+}
+
+}  // namespace ui::shop
