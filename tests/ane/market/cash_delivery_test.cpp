@@ -101,7 +101,7 @@ TEST_F(cash_delivery_test, logged_in_a_paid_purchase_is_kept_until_the_server_cr
     logic::Session::getInstance().initialize();
     ASSERT_TRUE(pump([] { return logic::Session::getInstance().did_login(); }));
 
-    server_->queue_answer("buy_cash_goods_req", game_server_answer::held());
+    server_->queue_answer("buy_cash_goods_req", game_server_answer::held("0|ok|TOOL11"));
     ASSERT_TRUE(buy(195));
     ASSERT_TRUE(ended());
     ASSERT_TRUE(pump([&] { return !server_->received("buy_cash_goods_req").empty(); }));
