@@ -139,7 +139,7 @@ TEST_F(notice_answer_test, the_request_names_no_player_and_the_stand_in_answers_
     ASSERT_TRUE(pump([this] { return 1 == refreshes_; }));
     EXPECT_EQ(2u, notices().total_count());
     EXPECT_EQ("http://kolu.example/n.png", notices().get_data(1)->img_url());
-    const auto& sent = server_->received().back();
+    const auto sent = server_->received().back();
     EXPECT_EQ("noti_get_req", sent.packet);
     EXPECT_FALSE(sent.field("uid")) << "nothing in it names the player";
     ASSERT_TRUE(connect_manager::getInstance().get_notice(true));
