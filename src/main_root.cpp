@@ -16,6 +16,7 @@
 #include "logic/game/game_manager.h"
 #include "logic/heart/heart_connector_manager.h"
 #include "logic/heart/heart_entries.h"
+#include "logic/shop/package_entries.h"
 #include "logic/help/help_entries.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/level/level_entries.h"
@@ -53,6 +54,7 @@
 #include "stages/prologue/stage_prologue.h"
 #include "stages/splash/stage_splash.h"
 #include "stages/test/stage_test.h"
+#include "stages/world/package_links.h"
 #include "stages/world/stage_world.h"
 #include "tutorial/logic/tutorial_entries.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -171,6 +173,7 @@ void main::install_features() {
     logic::user::user_entries::install();
     logic::help::help_entries::install();
     logic::heart::heart_entries::install();
+    logic::shop::package_entries::install();
     logic::item::item_entries::install();
     logic::game::game_entries::install();
     tutorial::logic::tutorial_entries::install();
@@ -183,6 +186,7 @@ void main::install_screens() {
     stages::idle::stage_idle::install();
     stages::test::stage_test::install();
     stages::world::stage_world::install();
+    stages::world::package_links::install();
     stages::game::stage_field::install();
 }
 
