@@ -23,6 +23,7 @@
 #include "logic/log/log.h"
 #include "logic/card/card_entries.h"
 #include "logic/message/message_entries.h"
+#include "logic/notice/notice_entries.h"
 #include "logic/reward/reward_entries.h"
 #include "logic/score/score_entries.h"
 #include "logic/coin/coin_entries.h"
@@ -71,6 +72,7 @@
 #include "ui/popups/nickname_make/nickname_popups.h"
 #include "ui/popups/noti_msg/noti_msg_popups.h"
 #include "ui/popups/message/message_popups.h"
+#include "ui/popups/notice/notice_popups.h"
 #include "ui/popups/option/message_option_outbox.h"
 #include "ui/popups/option/option_popups.h"
 #include "ui/popups/pause/pause_popups.h"
@@ -128,6 +130,7 @@ void main::init() {
     ui::popups::network_error::start_up_popups::install();
     ui::popups::option::option_popups::install();
     ui::popups::message::message_popups::install();
+    ui::popups::notice::notice_popups::install();
     ui::popups::pause::pause_popups::install();
     ui::popups::nickname_make::nickname_popups::install();
     ui::popups::account_info::account_popups::install();
@@ -169,6 +172,7 @@ void main::install_features() {
     logic::reward::reward_entries::install();
     logic::card::card_entries::install();
     logic::message::message_entries::install();
+    logic::notice::notice_entries::install();
     logic::dress_room::dress_room_entries::install();
     logic::user::user_entries::install();
     logic::help::help_entries::install();

@@ -49,6 +49,10 @@ player_answers::player_answers(std::string in_client_version)
 void player_answers::install(game_server& in_server, answered_fn in_answered) {
     in_server.set_watcher([this](const game_server_request& in_request) {
         if (in_request.packet == "game_start_req") on_game_start(in_request);
+        if (in_request.packet == "login_req" || in_request.packet == "login_first_time_req") {
+            std::lock_guard lock(mutex_);
+            last_login_uid_ = field(in_request, "uid");
+        }
     });
     in_server.set_handler([this, answered = std::move(in_answered)](const game_server_request& in_request)
                               -> std::optional<game_server_answer> {
@@ -89,6 +93,10 @@ std::optional<std::string> player_answers::answer(const game_server_request& in_
         auto it = players_.find(field(in_request, "uid"));
         return it == players_.end() ? cash_.answer(in_request, nullptr, nullptr)
                                     : cash_.answer(in_request, &it->second.progress, &it->second.mailbox);
+    }
+    if (player_notices::serves(packet)) {
+        const auto last = players_.find(last_login_uid_);
+        return last == players_.end() ? player_notices{}.answer() : last->second.notices.answer();
     }
     if (packet == "heart_send_req") return on_heart_send(in_request);
     if (packet == "friend_get_req" || packet == "get_friends_stage_req" || packet == "get_friends_heart_req" ||
