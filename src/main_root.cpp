@@ -25,6 +25,8 @@
 #include "logic/message/message_entries.h"
 #include "logic/notice/notice_entries.h"
 #include "logic/reward/reward_entries.h"
+#include "logic/event/event_entries.h"
+#include "logic/shop/shop_entries.h"
 #include "logic/score/score_entries.h"
 #include "logic/coin/coin_entries.h"
 #include "logic/item/item_entries.h"
@@ -170,6 +172,8 @@ void main::install_features() {
     logic::stage_buy::stage_buy_entries::install();
     logic::stage_help::stage_help_entries::install();
     logic::reward::reward_entries::install();
+    logic::event::event_entries::install();
+    logic::shop::shop_entries::install();
     logic::card::card_entries::install();
     logic::message::message_entries::install();
     logic::notice::notice_entries::install();

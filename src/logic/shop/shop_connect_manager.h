@@ -1,25 +1,52 @@
 #pragma once
-// Purchases paid with rubies or gold. What a purchase gives is applied on
-// the device ahead of the server's answer, so the bought goods are owned
-// at once; offline that local apply is the whole purchase.
+// Purchases paid with rubies or gold, and the server's goods list that
+// overrides the catalogue after login. What a purchase gives is applied on
+// the device before the server's answer, so the bought goods are owned at
+// once; offline the price is charged here and that local apply is the
+// whole purchase. The answer (made up offline) finishes the purchase by the
+// goods' category: the server's record, hearts or items are asked for
+// again, the purchase is tracked and a message says what was bought.
+//
+// One purchase is in flight at a time: a second one asked for before the
+// first one's answer is refused, and every answer (success, refusal, short
+// or unreadable) frees the next one, so a double tap or a resent request
+// never pays twice.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "loading/loading_hold.h"
 #include "logic/shop/shop_enum.h"
+#include "runtime/events/event_dispatcher.h"
 
 namespace logic::shop {
 
-class shop_connect_manager {
+class shop_connect_manager : public rt::event_dispatcher {
     struct guard {};
 
 public:
+    // An item pack was bought: the ready slots refresh that booster item
+    // (its item index).
+    struct buy_item_event {
+        std::uint32_t type = 0;
+    };
+    // The server's goods list has been applied to the catalogue.
+    struct refresh_event {};
+
     explicit shop_connect_manager(guard) {}
     shop_connect_manager(const shop_connect_manager&) = delete;
     shop_connect_manager& operator=(const shop_connect_manager&) = delete;
 
     static shop_connect_manager& getInstance();
+
+    // Buys one goods. in_cost is the price the player was shown and tested
+    // (cost_data::price()), charged in the pay type's currency offline;
+    // online the server charges and only the goods id is sent. False, with
+    // nothing charged or applied, while another purchase is in flight, for
+    // a goods without a catalogue row, or offline when the balance is
+    // short (the shortage message then leads into the shop).
+    bool buy_goods(goods_id in_type, std::uint32_t in_count, std::uint32_t in_pay_type, std::uint32_t in_cost);
+    bool is_buying() const { return is_buying_; }
 
     // Applies in_count of the goods locally by its category: full hearts,
     // one more heart slot, gold, a booster item (owned and selected for the
@@ -27,6 +54,22 @@ public:
     // has no local apply, or without a catalogue row.
     bool buy_ahead_of_time(goods_id in_type, std::uint32_t in_count);
 
+    // Asks the server's goods list once in the process while server use is
+    // on; false when it was not sent now.
+    bool get_overall_info();
+
+    void on_buy_goods_ans(const std::vector<std::string>& in_answer);
+    void on_goods_get_ans(const std::vector<std::string>& in_answer);
+
+private:
+    void finish_failed_purchase();
+    void finish_purchase(goods_id in_type, std::int64_t in_count);
+
+    bool is_buying_ = false;
+    // The circle covers the game while an online purchase waits.
+    loading::loading_hold circle_;
+
+public:
     // Real-money purchases (shop_connect_manager_cash.cpp).
     // The package offer popups a completed store purchase closes.
     static constexpr unsigned PACKAGE_POPUPS[] = {52, 53, 93, 94, 95, 96};

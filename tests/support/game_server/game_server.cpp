@@ -284,7 +284,12 @@ game_server_items game_server::items() const {
 
 std::optional<game_server_answer> game_server::item_answer(const game_server_request& in_request) {
     if (!items_) return std::nullopt;
-    game_server_items& items = *items_;
+    std::optional<std::string> text = answer_items(*items_, in_request);
+    if (!text) return std::nullopt;
+    return game_server_answer::enciphered(*std::move(text));
+}
+
+std::optional<std::string> answer_items(game_server_items& io_items, const game_server_request& in_request) {
     const auto number = [&in_request](const char* in_field) {
         return std::stoll(in_request.field(in_field).value_or("0"));
     };
@@ -294,23 +299,23 @@ std::optional<game_server_answer> game_server::item_answer(const game_server_req
         // before or into a string (GCC bug 105329).
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wrestrict"
-        for (const auto& [index, count] : items) text += "|" + std::to_string(index) + "|" + std::to_string(count);
+        for (const auto& [index, count] : io_items) text += "|" + std::to_string(index) + "|" + std::to_string(count);
 #pragma GCC diagnostic pop
-        return game_server_answer::enciphered(text);
+        return text;
     }
     if (in_request.packet == "use_item_req") {
         const std::int64_t index = number("item_index");
-        if (0 >= items[index]) return game_server_answer::enciphered("1");
-        --items[index];
-        return game_server_answer::enciphered("0|" + std::to_string(index));
+        if (0 >= io_items[index]) return std::string("1");
+        --io_items[index];
+        return "0|" + std::to_string(index);
     }
     if (in_request.packet == "remove_item_req") {
-        items.clear();
-        return game_server_answer::enciphered("0");
+        io_items.clear();
+        return std::string("0");
     }
     if (in_request.packet == "sync_item_req") {
-        items[number("index")] = number("count");
-        return game_server_answer::enciphered("0");
+        io_items[number("index")] = number("count");
+        return std::string("0");
     }
     return std::nullopt;
 }

@@ -95,6 +95,9 @@ struct game_server_hearts {
 // index, or nothing for an item the player does not own), "remove_item_req"
 // empties them and "sync_item_req" puts one back.
 using game_server_items = std::map<std::int64_t, std::int64_t>;
+// The answer text to one of those four packets, updating the items; none
+// for any other packet.
+std::optional<std::string> answer_items(game_server_items& io_items, const game_server_request& in_request);
 
 class game_server {
 public:

@@ -82,7 +82,7 @@ std::optional<std::string> player_answers::answer(const game_server_request& in_
     if (packet == "set_option_message_req") return on_set_option(in_request, &player::message);
     if (packet == "set_option_push_req") return on_set_option(in_request, &player::push);
     if (packet == "customer_msg_save_req") return std::string("0|ok");
-    // Nothing can be bought from this server: a revival and a stage pass,
+    // A revival and a stage pass,
     // bought on the road of a lost run, are refused as unpaid purchases are.
     if (packet == "revival2_req") return std::string("0|fail");
     if (packet == "stage_buy_req") return std::string("0|0");
@@ -97,6 +97,10 @@ std::optional<std::string> player_answers::answer(const game_server_request& in_
     if (player_notices::serves(packet)) {
         const auto last = players_.find(last_login_uid_);
         return last == players_.end() ? player_notices{}.answer() : last->second.notices.answer();
+    }
+    if (shop_.serves(in_request)) {
+        const auto buyer = players_.find(field(in_request, "uid"));
+        return shop_.answer(in_request, buyer == players_.end() ? nullptr : &buyer->second.progress);
     }
     if (packet == "heart_send_req") return on_heart_send(in_request);
     if (packet == "friend_get_req" || packet == "get_friends_stage_req" || packet == "get_friends_heart_req" ||

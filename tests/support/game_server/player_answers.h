@@ -6,8 +6,9 @@
 // with the hearts players send each other), friends and friend requests
 // between the players it knows, and the player's progress that the sync and
 // basic-info batches upload and read back and that a run played online
-// books (player_progress); the purchases of a lost run (a revival, a stage
-// pass) it refuses, as it sells nothing. Packets it does not serve are left to the
+// books (player_progress); the shop's goods paid with rubies or gold
+// (player_shop), while the purchases of a lost run (a revival, a stage
+// pass) it refuses. Packets it does not serve are left to the
 // server's scripted or default answers. The record starts empty and lives
 // as long as this object; install it on a server it outlives.
 #include <array>
@@ -25,6 +26,7 @@
 #include "support/game_server/player_mailbox.h"
 #include "support/game_server/player_notices.h"
 #include "support/game_server/player_progress.h"
+#include "support/game_server/player_shop.h"
 
 namespace kolu_test {
 
@@ -73,6 +75,9 @@ public:
     bool add_message(const std::string& in_uid, const std::string& in_sender, std::int64_t in_type,
                      std::int64_t in_count);
 
+    // The shop's goods, promotions and purchases (player_shop).
+    player_shop& shop() { return shop_; }
+
     // The stage reward table the server answers, as (stage level, reward
     // type, count); the shipped table until it is set.
     void set_stage_rewards(std::vector<std::array<std::int64_t, 3>> in_rows);
@@ -109,6 +114,7 @@ private:
     std::string last_login_uid_;
     std::vector<std::array<std::int64_t, 3>> stage_rewards_;
     player_cash cash_;
+    player_shop shop_;
 };
 
 }  // namespace kolu_test

@@ -5,6 +5,7 @@
 
 #include "common_lib/layer/gpu/layer_manager.h"
 #include "common_lib/owner/owners.h"
+#include "logic/event/event_manager.h"
 #include "logic/Session.h"
 #include "logic/dress_room/full_set/info/full_set_info_manager.h"
 #include "logic/game/game_enum.h"
@@ -47,6 +48,13 @@ void popup_manager::install_hooks() {
         getInstance().show_common_popup(
             in_text, {std::make_shared<popups::common::common_popup_btn_data>(common_popup::BTN_CONFIRM,
                                                                             std::move(in_on_confirm))});
+    });
+    logic::event::event_manager::set_question_popup([](const std::string& in_text, std::function<void()> in_on_ok) {
+        using popups::common::common_popup;
+        using popups::common::common_popup_btn_data;
+        getInstance().show_common_popup(in_text, {std::make_shared<common_popup_btn_data>(common_popup::BTN_CANCEL, nullptr),
+                                                  std::make_shared<common_popup_btn_data>(common_popup::BTN_OK,
+                                                                                          std::move(in_on_ok))});
     });
 }
 

@@ -5,8 +5,7 @@
 #include "common_lib/image/image_manager.h"
 #include "conf.h"
 #include "logic/enums.h"
-#include "logic/game/game_bus.h"
-#include "logic/game/game_enum.h"
+#include "logic/event/event_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_format.h"
 #include "logic/lang/lang_manager.h"
@@ -134,9 +133,7 @@ std::string chapter_clear::share_text() const {
 // address and no region go with the text.
 void chapter_clear::share() {
     if (!act_once()) return;
-    logic::game::game_bus::dispatch_event(
-        logic::game::game_enum::EVENT_SHARE,
-        rt::payload(rt::payload_record{{"x", -1}, {"y", -1}, {"w", -1}, {"h", -1}, {"str", share_text()}, {"img_url", ""}}));
+    logic::event::event_manager::getInstance().share(share_text(), "");
     hide();
     press(btn_share_);
 }

@@ -6,6 +6,8 @@
 #include <set>
 
 #include "../popup_fixture.h"
+#include "logic/event/event_manager.h"
+#include "ui/popups/common/common_popup.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_kinds.h"
 #include "ui/popups/common/common_popup_data.h"
@@ -149,6 +151,23 @@ TEST_F(gpu_popup_manager_test, the_confirm_shortcut_needs_a_callback_and_hands_i
     EXPECT_EQ("sure?", arg["desc"].as_text());
     arg["callback"].call();
     EXPECT_EQ(1, confirmed);
+}
+
+// The expired-promotion question of the logic is the message popup with
+// Cancel on the left and OK, which buys again, on the right.
+TEST_F(gpu_popup_manager_test, the_logics_question_is_the_message_popup_with_cancel_and_ok) {
+    use_quick_kind(popup_enums::POPUP_COMMON);
+    ui::popup::gpu::popup_manager::install_hooks();
+    int bought = 0;
+    EXPECT_TRUE(logic::event::event_manager::getInstance().show_expired_popup([&] { ++bought; }));
+    auto data = instance(popup_enums::POPUP_COMMON)->kept().as_object<common_popup_data>();
+    ASSERT_TRUE(data);
+    EXPECT_EQ(logic::event::event_manager::EXPIRED_TEXT, data->desc_data()->desc());
+    EXPECT_EQ(ui::popups::common::common_popup::BTN_CANCEL, data->get_btn_data(0)->index());
+    EXPECT_FALSE(data->get_btn_data(0)->callback());
+    EXPECT_EQ(ui::popups::common::common_popup::BTN_OK, data->get_btn_data(1)->index());
+    data->get_btn_data(1)->callback()();
+    EXPECT_EQ(1, bought);
 }
 
 }  // namespace
