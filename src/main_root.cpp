@@ -67,6 +67,7 @@
 #include "ui/popups/help_item_first/help_item_first.h"
 #include "ui/popups/levelup/levelup_character.h"
 #include "ui/popups/new_item/new_item_gpu.h"
+#include "ui/popups/package_first/package_popups.h"
 #include "ui/popups/item_suggest/item_suggest.h"
 #include "ui/popups/stage_pass/stage_pass.h"
 #include "ui/popups/start_info/start_info.h"
@@ -145,6 +146,7 @@ void main::init() {
     ui::popups::chapter_book::chapter_popups::install();
     ui::popups::levelup::levelup_character::install();
     ui::popups::new_item::new_item_gpu::install();
+    ui::popups::package_first::package_popups::install();
     ui::popups::option::message_option_outbox::getInstance().resume();
     init_data_update();
     add_child(common_lib::layer::layer_manager::getInstance());
