@@ -16,6 +16,7 @@
 #include "logic/game/game_manager.h"
 #include "logic/heart/heart_connector_manager.h"
 #include "logic/heart/heart_entries.h"
+#include "logic/shop/package_entries.h"
 #include "logic/help/help_entries.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/level/level_entries.h"
@@ -58,6 +59,7 @@
 #include "stages/splash/stage_splash.h"
 #include "stages/test/stage_test.h"
 #include "stages/world/notice_link.h"
+#include "stages/world/package_links.h"
 #include "stages/world/stage_world.h"
 #include "tutorial/logic/tutorial_entries.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -67,6 +69,7 @@
 #include "ui/popups/help_item_first/help_item_first.h"
 #include "ui/popups/levelup/levelup_character.h"
 #include "ui/popups/new_item/new_item_gpu.h"
+#include "ui/popups/package_first/package_popups.h"
 #include "ui/popups/item_suggest/item_suggest.h"
 #include "ui/popups/stage_pass/stage_pass.h"
 #include "ui/popups/start_info/start_info.h"
@@ -149,6 +152,7 @@ void main::init() {
     ui::popups::chapter_book::chapter_popups::install();
     ui::popups::levelup::levelup_character::install();
     ui::popups::new_item::new_item_gpu::install();
+    ui::popups::package_first::package_popups::install();
     ui::popups::option::message_option_outbox::getInstance().resume();
     init_data_update();
     add_child(common_lib::layer::layer_manager::getInstance());
@@ -186,6 +190,7 @@ void main::install_features() {
     logic::user::user_entries::install();
     logic::help::help_entries::install();
     logic::heart::heart_entries::install();
+    logic::shop::package_entries::install();
     logic::item::item_entries::install();
     logic::game::game_entries::install();
     tutorial::logic::tutorial_entries::install();
@@ -199,6 +204,7 @@ void main::install_screens() {
     stages::test::stage_test::install();
     stages::world::stage_world::install();
     stages::world::notice_link::install();
+    stages::world::package_links::install();
     stages::game::stage_field::install();
 }
 

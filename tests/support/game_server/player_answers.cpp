@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "runtime/codec/json_codec.h"
+#include "support/game_server/player_packages.h"
 
 namespace kolu_test {
 
@@ -85,6 +86,7 @@ std::optional<std::string> player_answers::answer(const game_server_request& in_
     // bought on the road of a lost run, are refused as unpaid purchases are.
     if (packet == "revival2_req") return std::string("0|fail");
     if (packet == "stage_buy_req") return std::string("0|0");
+    if (player_packages::serves(packet)) return player_packages{}.answer(in_request, cash_);
     if (player_progress::serves(packet)) return on_progress(in_request);
     if (player_mailbox::serves(packet)) return on_mailbox(in_request);
     if (player_invites::serves(packet)) return on_invites(in_request);
