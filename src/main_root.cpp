@@ -16,12 +16,14 @@
 #include "logic/game/game_manager.h"
 #include "logic/heart/heart_connector_manager.h"
 #include "logic/heart/heart_entries.h"
+#include "logic/shop/package_entries.h"
 #include "logic/help/help_entries.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/level/level_entries.h"
 #include "logic/log/log.h"
 #include "logic/card/card_entries.h"
 #include "logic/message/message_entries.h"
+#include "logic/notice/notice_entries.h"
 #include "logic/reward/reward_entries.h"
 #include "logic/event/event_entries.h"
 #include "logic/shop/shop_entries.h"
@@ -55,6 +57,7 @@
 #include "stages/prologue/stage_prologue.h"
 #include "stages/splash/stage_splash.h"
 #include "stages/test/stage_test.h"
+#include "stages/world/package_links.h"
 #include "stages/world/stage_world.h"
 #include "tutorial/logic/tutorial_entries.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -64,6 +67,7 @@
 #include "ui/popups/help_item_first/help_item_first.h"
 #include "ui/popups/levelup/levelup_character.h"
 #include "ui/popups/new_item/new_item_gpu.h"
+#include "ui/popups/package_first/package_popups.h"
 #include "ui/popups/item_suggest/item_suggest.h"
 #include "ui/popups/stage_pass/stage_pass.h"
 #include "ui/popups/start_info/start_info.h"
@@ -71,6 +75,7 @@
 #include "ui/popups/nickname_make/nickname_popups.h"
 #include "ui/popups/noti_msg/noti_msg_popups.h"
 #include "ui/popups/message/message_popups.h"
+#include "ui/popups/notice/notice_popups.h"
 #include "ui/popups/option/message_option_outbox.h"
 #include "ui/popups/option/option_popups.h"
 #include "ui/popups/pause/pause_popups.h"
@@ -130,6 +135,7 @@ void main::init() {
     ui::popups::network_error::start_up_popups::install();
     ui::popups::option::option_popups::install();
     ui::popups::message::message_popups::install();
+    ui::popups::notice::notice_popups::install();
     ui::popups::pause::pause_popups::install();
     ui::popups::nickname_make::nickname_popups::install();
     ui::popups::account_info::account_popups::install();
@@ -144,6 +150,7 @@ void main::init() {
     ui::popups::chapter_book::chapter_popups::install();
     ui::popups::levelup::levelup_character::install();
     ui::popups::new_item::new_item_gpu::install();
+    ui::popups::package_first::package_popups::install();
     ui::popups::option::message_option_outbox::getInstance().resume();
     init_data_update();
     add_child(common_lib::layer::layer_manager::getInstance());
@@ -175,10 +182,12 @@ void main::install_features() {
     logic::shop::shop_entries::install();
     logic::card::card_entries::install();
     logic::message::message_entries::install();
+    logic::notice::notice_entries::install();
     logic::dress_room::dress_room_entries::install();
     logic::user::user_entries::install();
     logic::help::help_entries::install();
     logic::heart::heart_entries::install();
+    logic::shop::package_entries::install();
     logic::item::item_entries::install();
     logic::game::game_entries::install();
     tutorial::logic::tutorial_entries::install();
@@ -191,6 +200,7 @@ void main::install_screens() {
     stages::idle::stage_idle::install();
     stages::test::stage_test::install();
     stages::world::stage_world::install();
+    stages::world::package_links::install();
     stages::game::stage_field::install();
 }
 

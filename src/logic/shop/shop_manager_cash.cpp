@@ -12,6 +12,8 @@
 #include "logic/reward/reward_enum.h"
 #include "logic/reward/reward_manager.h"
 #include "logic/shop/cash_goods/cash_goods_manager.h"
+#include "logic/shop/package_goods/package_goods_manager.h"
+#include "logic/shop/package_info/package_info_manager.h"
 #include "logic/shop/shop_connect_manager.h"
 #include "logic/shop/shop_item_data_manager.h"
 #include "logic/shop/shop_manager.h"
@@ -72,6 +74,7 @@ bool shop_manager::buy_cash_item(goods_id in_type) {
     // builds with debug tools, whatever the settings file says.
     if (conf::is_debug() && !Session::getInstance().did_login()) {
         requests.send_buy_record_save_req(DEBUG_PRODUCT_ID, DEBUG_ORDER_ID);
+        package_info::package_info_manager::getInstance().add_purchase_count_using_goods_type(in_type);
         return buy_cash_item_local(in_type);
     }
 #endif
@@ -83,6 +86,7 @@ bool shop_manager::buy_cash_item(goods_id in_type) {
         const std::string order_id = std::to_string(rt::loop::current().rng().next_int(DESKTOP_ORDER_IDS));
         requests.send_buy_record_save_req(row->product_id(), order_id);
         requests.buy_cash_goods_req(row->product_id(), order_id, cash_goods_manager::MARKET_DESKTOP);
+        package_info::package_info_manager::getInstance().add_purchase_count_using_goods_type(in_type);
         return true;
 #else
         // A shipped desktop program sells nothing for real money.
@@ -105,9 +109,16 @@ bool shop_manager::buy_cash_item_local(goods_id in_type) {
                                                                      static_cast<std::int64_t>(row->value()), true);
         case shop_enum::CATEGORY_CHAPTER_ENTER:
             return true;
+        case shop_enum::CATEGORY_PACKAGE: {
+            // The package's contents, entry by entry in list order.
+            const package_goods::package_goods_data* contents =
+                package_goods::package_goods_manager::getInstance().get_data(in_type);
+            if (!contents) return false;
+            for (const package_goods::package_goods_detail_data& entry : contents->data_vec())
+                grant_package_content(entry.type(), entry.count());
+            return true;
+        }
         default:
-            // A package's contents are granted entry by entry once the
-            // package offers hold their contents lists.
             return false;
     }
 }

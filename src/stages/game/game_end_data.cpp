@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "conf.h"
+#include "logic/shop/package_enum.h"
+#include "logic/shop/package_info/package_info_manager.h"
 #include "logic/stage_data/data/stage_data.h"
 #include "logic/stage_data/info/stage_info_data.h"
 #include "logic/stage_data/info/stage_info_manager.h"
@@ -18,6 +20,8 @@ namespace stages::game {
 namespace {
 using logic::stage_data::stage_data_enum;
 constexpr double EXP_PER_SCORE = 0.001;
+// What the VIP package, once bought, adds to every run's gold bonus.
+constexpr double VIP_GOLD_ADD_PERCENT = 5;
 
 // Rounds halves up and holds the result within the unsigned counts.
 std::uint32_t round_to_uint(double in_value) {
@@ -39,7 +43,9 @@ bool game_end_data::set_info(const game_data* in_run) {
 
     // The gold bonus comes from the worn costume, the cards, the survival
     // level and the shop's packages; with none of them in force it is 0.
-    const double gold_add_percent = 0;
+    double gold_add_percent = 0;
+    if (0 < logic::shop::package_info::package_info_manager::getInstance().purchase_count(logic::shop::package_enum::TYPE_VIP))
+        gold_add_percent += VIP_GOLD_ADD_PERCENT;
     gold_ = in_run->gold();
     gold_bonus_ = round_to_uint(gold_ * gold_add_percent / 100);
     total_gold_crypt_ = score_text::from_uint(saturating_add(gold_, gold_bonus_));

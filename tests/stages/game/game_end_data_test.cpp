@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "logic/shop/package_info/package_info_manager.h"
+#include "logic/shop/shop_enum.h"
 #include "logic/stage_data/data/stage_data.h"
 #include "logic/stage_data/info/stage_info_data.h"
 #include "logic/stage_data/info/stage_info_manager.h"
@@ -60,6 +62,21 @@ TEST_F(game_end_data_test, a_played_run_settles_score_experience_stars_and_time)
     run.set_game_end_time(9000);
     ASSERT_TRUE(result.set_info(&run));
     EXPECT_EQ(0, result.duration());
+}
+
+TEST_F(game_end_data_test, the_vip_package_once_bought_adds_five_percent_to_the_gold) {
+    start(R"({"i": 101, "b": 0, "t": 2, "s1": 500, "s2": 900, "s3": 2000})");
+    run.add_gold(130);
+    game_end_data result;
+    ASSERT_TRUE(result.set_info(&run));
+    EXPECT_EQ(0u, result.gold_bonus());
+    logic::shop::package_info::package_info_manager::getInstance().add_purchase_count_using_goods_type(
+        logic::shop::shop_enum::TYPE_PACKAGE_VIP);
+    ASSERT_TRUE(result.set_info(&run));
+    // 6.5 rounds half up.
+    EXPECT_EQ(7u, result.gold_bonus());
+    EXPECT_EQ(137u, result.total_gold());
+    EXPECT_EQ(130u, result.gold());
 }
 
 TEST_F(game_end_data_test, experience_is_a_thousandth_of_the_score_rounded_half_up) {

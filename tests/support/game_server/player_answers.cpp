@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "runtime/codec/json_codec.h"
+#include "support/game_server/player_packages.h"
 
 namespace kolu_test {
 
@@ -48,6 +49,10 @@ player_answers::player_answers(std::string in_client_version)
 void player_answers::install(game_server& in_server, answered_fn in_answered) {
     in_server.set_watcher([this](const game_server_request& in_request) {
         if (in_request.packet == "game_start_req") on_game_start(in_request);
+        if (in_request.packet == "login_req" || in_request.packet == "login_first_time_req") {
+            std::lock_guard lock(mutex_);
+            last_login_uid_ = field(in_request, "uid");
+        }
     });
     in_server.set_handler([this, answered = std::move(in_answered)](const game_server_request& in_request)
                               -> std::optional<game_server_answer> {
@@ -81,12 +86,17 @@ std::optional<std::string> player_answers::answer(const game_server_request& in_
     // bought on the road of a lost run, are refused as unpaid purchases are.
     if (packet == "revival2_req") return std::string("0|fail");
     if (packet == "stage_buy_req") return std::string("0|0");
+    if (player_packages::serves(packet)) return player_packages{}.answer(in_request, cash_);
     if (player_progress::serves(packet)) return on_progress(in_request);
     if (player_mailbox::serves(packet)) return on_mailbox(in_request);
     if (player_cash::serves(packet)) {
         auto it = players_.find(field(in_request, "uid"));
         return it == players_.end() ? cash_.answer(in_request, nullptr, nullptr)
                                     : cash_.answer(in_request, &it->second.progress, &it->second.mailbox);
+    }
+    if (player_notices::serves(packet)) {
+        const auto last = players_.find(last_login_uid_);
+        return last == players_.end() ? player_notices{}.answer() : last->second.notices.answer();
     }
     if (shop_.serves(in_request)) {
         const auto buyer = players_.find(field(in_request, "uid"));

@@ -24,6 +24,7 @@
 #include "support/game_server/game_server.h"
 #include "support/game_server/player_cash.h"
 #include "support/game_server/player_mailbox.h"
+#include "support/game_server/player_notices.h"
 #include "support/game_server/player_progress.h"
 #include "support/game_server/player_shop.h"
 
@@ -44,6 +45,8 @@ public:
         bool push = true;
         player_progress progress;
         player_mailbox mailbox;
+        // The notices published while this player is the last to log in.
+        player_notices notices;
         // Friends and the players waiting for an answer to their request, by uid.
         std::vector<std::string> friends;
         std::vector<std::string> requests;
@@ -57,8 +60,8 @@ public:
     explicit player_answers(std::string in_client_version);
 
     // Answers in_server's unscripted packets from now on, and counts its
-    // game starts whoever answers them (a server keeping hearts of its own
-    // answers them before this record).
+    // game starts and notes its last login whoever answers them (a server
+    // keeping hearts of its own answers them before this record).
     void install(game_server& in_server, answered_fn in_answered = {});
     // The answer to a request, or none for a packet it does not serve.
     std::optional<std::string> answer(const game_server_request& in_request);
@@ -108,6 +111,7 @@ private:
     mutable std::mutex mutex_;
     std::map<std::string, player> players_;
     std::int32_t next_db_idx_ = 1;
+    std::string last_login_uid_;
     std::vector<std::array<std::int64_t, 3>> stage_rewards_;
     player_cash cash_;
     player_shop shop_;

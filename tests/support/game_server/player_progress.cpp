@@ -8,12 +8,12 @@ namespace kolu_test {
 
 namespace {
 
-constexpr std::array<std::string_view, 21> PACKETS = {
+constexpr std::array<std::string_view, 20> PACKETS = {
     // The sync batch's uploads.
     "login_count_get_req", "sync_user_req", "sync_ticket_req", "remove_help_req", "insert_help_state_req",
     "remove_stage_req", "sync_stage_req", "remove_world_req", "sync_world_req",
     // The basic-info batch's reads and the player record.
-    "get_helps_req", "purchase_did_before_req", "world_get_req", "get_stage_brief_info_req",
+    "get_helps_req", "world_get_req", "get_stage_brief_info_req",
     "total_play_count_get_req", "total_survival_score_get_req", "get_my_info_req",
     // Hearts, and a run played online.
     "update_heart_req", "sync_heart_req", "game_start_req", "game_end_req", "stage_play_count_get_req"};
@@ -106,8 +106,6 @@ std::string player_progress::answer(const game_server_request& in_request) {
         for (const std::string& state : helps) text += "|" + state;
         return text;
     }
-    // Nothing can be bought from this server: no purchase counts.
-    if (packet == "purchase_did_before_req") return "0";
     // GCC 12 warns falsely (-Wrestrict) in the std::string copy inlined here, where a short literal is put
     // before or into a string (GCC bug 105329).
 #pragma GCC diagnostic push

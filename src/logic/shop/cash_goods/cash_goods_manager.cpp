@@ -8,6 +8,7 @@
 #include "logic/enums.h"
 #include "logic/log/log_enum.h"
 #include "logic/message/connect_manager.h"
+#include "logic/shop/package_info/package_info_manager.h"
 #include "logic/shop/shop_connect_manager.h"
 #include "logic/shop/shop_manager.h"
 #include "logic/user/user_connect_manager.h"
@@ -84,6 +85,7 @@ bool cash_goods_manager::add_goods_after_buy_success(const std::string& in_produ
     if (!row) return false;
     shop_connect_manager& requests = shop_connect_manager::getInstance();
     requests.send_buy_record_save_req(in_product_id, in_order_id);
+    package_info::package_info_manager::getInstance().add_purchase_count_using_goods_type(goods_id{row->goods_type()});
     if (Session::getInstance().did_login()) {
         if (in_need_add_on_server) return requests.buy_cash_goods_req(in_product_id, in_order_id, in_market);
         return refresh_after_buy(in_product_id);

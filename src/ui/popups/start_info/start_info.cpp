@@ -17,6 +17,7 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/message/message_manager.h"
 #include "logic/reward/reward_enum.h"
+#include "logic/shop/package_manager.h"
 #include "logic/shop/shop_enum.h"
 #include "logic/shop/shop_manager.h"
 #include "logic/stage_data/connect_manager.h"
@@ -233,8 +234,8 @@ void start_info::set_step(unsigned in_step, bool in_on_show) {
             popup->ready_item_->show_ani();
         });
         if (btn_start_) btn_start_->set_text(text_of(lang_enum::TXT_START));
-        // The package offers due before a game belong to the shop's
-        // packages, which this game does not have yet: none is due.
+        // The package offers due before a game.
+        logic::shop::package_manager::getInstance().check_show_popup_when_game();
     }
     place_buttons();
 }

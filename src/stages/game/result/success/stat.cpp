@@ -8,6 +8,8 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_format.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/shop/package_enum.h"
+#include "logic/shop/package_info/package_info_manager.h"
 #include "stages/game/game_end_data.h"
 #include "ui/util/gpu/util.h"
 
@@ -72,6 +74,12 @@ double stat::score_bonus(double in_total_score, double in_score_add_offset) {
     return nearest(in_total_score - base);
 }
 
+double stat::vip_gold_bonus(double in_total_gold) {
+    // The share without the bonus, as the figure has always been reckoned.
+    constexpr double WITHOUT_BONUS = 0.9523809523809523;
+    return nearest(in_total_gold - in_total_gold * WITHOUT_BONUS);
+}
+
 bool stat::set_info(const game_end_data* in_record) {
     if (!in_record) return false;
     const double score = in_record->total_score();
@@ -79,10 +87,11 @@ bool stat::set_info(const game_end_data* in_record) {
     txt_score_->set_text(UserCurrency::thousandsSeperate(score));
     txt_gold_->set_text(UserCurrency::thousandsSeperate(gold));
     txt_score_bonus_->set_text(bonus_text(score_bonus(score, in_record->score_add_offset())));
-    // The VIP package's 5 % would show here once bought; the shop that sells
-    // it does not keep its purchases on this device yet.
-    txt_gold_bonus_->set_text("");
-    txt_gold_bonus_->set_visible(false);
+    // The VIP package's 5 %, reckoned back from the total, once it was bought.
+    const bool vip =
+        0 < logic::shop::package_info::package_info_manager::getInstance().purchase_count(logic::shop::package_enum::TYPE_VIP);
+    txt_gold_bonus_->set_text(vip ? bonus_text(vip_gold_bonus(gold)) : "");
+    txt_gold_bonus_->set_visible(vip);
     return true;
 }
 

@@ -30,6 +30,9 @@ public:
     // The bonus part of a score: the total less the total ÷ (1 + offset),
     // both to the nearest whole number, halves up.
     static double score_bonus(double in_total_score, double in_score_add_offset);
+    // The VIP package's share of a run's gold, reckoned back from the total
+    // (the total less the total ÷ 1.05), to the nearest whole number.
+    static double vip_gold_bonus(double in_total_gold);
 
     const std::shared_ptr<rt::text_field>& txt_score() const { return txt_score_; }
     const std::shared_ptr<rt::text_field>& txt_score_bonus() const { return txt_score_bonus_; }

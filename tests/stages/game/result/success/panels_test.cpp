@@ -11,6 +11,8 @@
 #include "logic/dress_room/full_set/info/full_set_info_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/shop/package_info/package_info_manager.h"
+#include "logic/shop/shop_enum.h"
 #include "logic/stage_data/data/stage_data.h"
 #include "logic/stage_data/stage_data_manager.h"
 #include "logic/table_file_fixture.h"
@@ -174,6 +176,11 @@ TEST_F(panels_test, the_score_panel_groups_numbers_and_shows_the_bonus_share) {
     EXPECT_EQ("(+0)", panel->txt_score_bonus()->text()) << "no card adds to the score yet";
     EXPECT_EQ("105", panel->txt_gold()->text());
     EXPECT_FALSE(panel->txt_gold_bonus()->visible()) << "no VIP package bought";
+    logic::shop::package_info::package_info_manager::getInstance().add_purchase_count_using_goods_type(
+        logic::shop::shop_enum::TYPE_PACKAGE_VIP);
+    ASSERT_TRUE(panel->set_info(&result));
+    EXPECT_TRUE(panel->txt_gold_bonus()->visible());
+    EXPECT_EQ("(+5)", panel->txt_gold_bonus()->text());
     panel->reset();
     EXPECT_EQ("", panel->txt_score()->text());
 }
