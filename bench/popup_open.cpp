@@ -49,14 +49,15 @@ struct open_figures {
     int own_calls = -1;
 };
 
-bool on_layer(unsigned in_kind) {
+// The popup of that kind on its layer, or none.
+std::shared_ptr<ui::popup::gpu::popup> on_layer(unsigned in_kind) {
     auto holder = common_lib::layer::gpu::layer_manager::getInstance()->get_layer(
         ui::popup::gpu::popup_kinds::layer_of(in_kind));
     for (int i = 0; holder && i < holder->num_children(); ++i) {
         auto shown = std::dynamic_pointer_cast<ui::popup::gpu::popup>(holder->child_at(i));
-        if (shown && shown->kind() == in_kind) return true;
+        if (shown && shown->kind() == in_kind) return shown;
     }
-    return false;
+    return nullptr;
 }
 
 // The draw calls of one frame that draws the popup's subtree alone.
@@ -86,8 +87,8 @@ bool open_once(kolu_bench::program_road& io_road, const popup_row& in_row, open_
     double cpu = kolu_bench::clock_us(CLOCK_THREAD_CPUTIME_ID) - start;
     std::shared_ptr<ui::popup::gpu::popup> shown;
     for (int frame = 0; frame < 600; ++frame) {
-        shown = popups.top_open_popup();
-        if (shown && shown->kind() == in_row.kind && shown->is_built() && shown->visible()) break;
+        shown = on_layer(in_row.kind);
+        if (shown && shown->is_built() && shown->visible()) break;
         cpu += kolu_bench::timed_frame(app).cpu_us;
         shown.reset();
     }
@@ -98,7 +99,7 @@ bool open_once(kolu_bench::program_road& io_road, const popup_row& in_row, open_
     shown.reset();
     popups.hide(in_row.kind);
     // Gone from its layer: the next show builds it anew.
-    return io_road.program().run_until([&] { return !on_layer(in_row.kind); }, 240);
+    return io_road.program().run_until([&] { return nullptr == on_layer(in_row.kind); }, 240);
 }
 
 }  // namespace

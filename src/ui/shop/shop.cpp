@@ -7,6 +7,9 @@
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/shop/package_enum.h"
+#include "logic/shop/package_info/package_info_manager.h"
+#include "logic/shop/package_manager.h"
 #include "logic/world/world_manager.h"
 #include "runtime/text/text_sheet.h"
 #include "ui/popup/gpu/popup_enums.h"
@@ -140,7 +143,27 @@ bool shop::select_tab(std::uint32_t in_tab) {
     selected_ = list;
     selected_->show();
     tab_list_->select_tab(in_tab);
+    offer_package(in_tab);
     return true;
+}
+
+// Every entry into a tab offers its package until it has been bought: the
+// heart package on the heart tab, on the others the first-purchase package,
+// then the VIP one. Only the purchase limits count, not the daily ones.
+void shop::offer_package(std::uint32_t in_tab) const {
+    using logic::shop::package_enum;
+    const auto& packages = logic::shop::package_manager::getInstance();
+    std::int32_t offer = -1;
+    if (shop_enum::TAB_HEART == in_tab) {
+        if (packages.is_enable_purchase(package_enum::TYPE_HEART)) offer = package_enum::TYPE_HEART;
+    } else if (packages.is_enable_purchase(package_enum::TYPE_FIRST)) {
+        offer = package_enum::TYPE_FIRST;
+    } else if (packages.is_enable_purchase(package_enum::TYPE_VIP)) {
+        offer = package_enum::TYPE_VIP;
+    }
+    if (0 > offer) return;
+    const std::int32_t kind = logic::shop::package_info::package_info_manager::getInstance().popup_type(offer);
+    if (0 < kind) ui::popup::gpu::popup_manager::getInstance().show(static_cast<unsigned>(kind));
 }
 
 const std::shared_ptr<shop_list>& shop::get_shop_list(std::uint32_t in_tab) const {

@@ -47,6 +47,8 @@ protected:
     void onHide() override;
 
 private:
+    void offer_package(std::uint32_t in_tab) const;
+
     std::array<std::shared_ptr<shop_list>, tab_list::TAB_COUNT> lists_;
     std::shared_ptr<shop_list> selected_;
     std::shared_ptr<tab_list> tab_list_;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common_lib/layer/layer_enum.h"
 #include "common_lib/stage/stage_abstract.h"
@@ -31,6 +32,10 @@
 #include "support/game_server/player_answers.h"
 #include "support/screenshot_file.h"
 #include "ui/mini_shop/mini_shop.h"
+#include "ui/popup/gpu/popup.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/package_first/package_popup.h"
 #include "ui/popups/help/help.h"
 #include "ui/popups/start_info/btn_start.h"
 #include "ui/popups/start_info/item/btn_group.h"
@@ -99,7 +104,21 @@ protected:
             2400));
         ASSERT_TRUE(program.run_until([] { return GOLD == logic::user::user_data::getInstance().gold(); }))
             << "the server's record is read";
-        program.frames(120);
+        // What the arrival shows (the login offer, messages) is closed as a
+        // player closes it.
+        auto& popups = ui::popup::gpu::popup_manager::getInstance();
+        for (int i = 0; i < 240; ++i) {
+            program.frames(5);
+            auto top = popups.top_open_popup();
+            if (!top || 0 != top->tween_state()) continue;
+            if (auto offer = std::dynamic_pointer_cast<ui::popups::package_first::package_popup>(top))
+                program.tap(*offer->close_button());
+            else if (ui::popup::gpu::popup_enums::POPUP_COMMON == top->kind())
+                arrival_told_.push_back(kolu_test::confirm_common_notice(program));
+            else
+                popups.answer_back_key();
+        }
+        ASSERT_FALSE(popups.top_open_popup()) << "the map is free";
     }
 
     // Stage 5's start information turned to its items; the thunder slot.
@@ -176,6 +195,8 @@ protected:
     std::string uid_;
     std::shared_ptr<stages::game::stage_field> field_;
     bool shop_shot_ = false;
+    // The messages the arrival showed.
+    std::vector<std::string> arrival_told_;
 };
 
 TEST_F(booster_buy_seam_test, a_pack_bought_from_the_empty_slot_is_carried_into_the_run_and_spent_there) {

@@ -90,6 +90,11 @@ std::optional<std::string> player_answers::answer(const game_server_request& in_
     if (player_progress::serves(packet)) return on_progress(in_request);
     if (player_mailbox::serves(packet)) return on_mailbox(in_request);
     if (player_invites::serves(packet)) return on_invites(in_request);
+    if (player_cash::serves(packet)) {
+        auto it = players_.find(field(in_request, "uid"));
+        return it == players_.end() ? cash_.answer(in_request, nullptr, nullptr)
+                                    : cash_.answer(in_request, &it->second.progress, &it->second.mailbox);
+    }
     if (player_notices::serves(packet)) {
         const auto last = players_.find(last_login_uid_);
         return last == players_.end() ? player_notices{}.answer() : last->second.notices.answer();

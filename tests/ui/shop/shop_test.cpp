@@ -122,6 +122,23 @@ TEST_F(shop_test, opens_on_the_asked_tab_and_a_later_show_only_changes_the_tab) 
     EXPECT_EQ(1, shops_made_);
 }
 
+// Every entry into a tab offers its package while it can be bought: the
+// heart package on hearts, the first-purchase package on gold and rubies.
+TEST_F(shop_test, entering_a_tab_offers_its_package) {
+    use_kind(popup_enums::POPUP_PACKAGE_HEART);
+    use_kind(popup_enums::POPUP_PACKAGE_FIRST);
+    auto popup = open(shop_enum::TAB_HEART);
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(frames_until([&] { return logged("95 show -"); })) << "the heart package with the heart tab";
+    popups().remove_item(popup_enums::POPUP_PACKAGE_HEART);
+    popup->select_tab(shop_enum::TAB_GOLD);
+    EXPECT_TRUE(frames_until([&] { return logged("52 show -"); })) << "the first-purchase package with gold";
+    popups().remove_item(popup_enums::POPUP_PACKAGE_FIRST);
+    log_.events.clear();
+    popup->select_tab(shop_enum::TAB_RUBY);
+    EXPECT_TRUE(frames_until([&] { return logged("52 show -"); })) << "again at every entry";
+}
+
 TEST_F(shop_test, the_last_show_during_the_build_picks_the_tab) {
     auto& shop_link = logic::shop::shop_manager::getInstance();
     EXPECT_TRUE(shop_link.show_shop(shop_enum::TAB_GOLD));
