@@ -9,8 +9,7 @@
 #include "logic/dress_room/full_set/info/full_set_info_manager.h"
 #include "logic/enums.h"
 #include "logic/game/UserCurrency.h"
-#include "logic/game/game_bus.h"
-#include "logic/game/game_enum.h"
+#include "logic/event/event_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_format.h"
 #include "logic/lang/lang_manager.h"
@@ -117,14 +116,8 @@ void share_scene::share() {
     logic::util::position corner;
     util::get_root_pos(this, corner);
     // No text: the share carries the fixed invitation.
-    rt::payload request;
-    request.set("str", "");
-    request.set("img_url", "");
-    request.set("x", corner.x);
-    request.set("y", corner.y);
-    request.set("w", img_bg_ ? img_bg_->width() : 0.0);
-    request.set("h", img_bg_ ? img_bg_->height() : 0.0);
-    logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_SHARE, std::move(request));
+    logic::event::event_manager::getInstance().share("", "", corner.x, corner.y, img_bg_ ? img_bg_->width() : 0.0,
+                                                     img_bg_ ? img_bg_->height() : 0.0);
     dispatch_event(EVENT_SHARE_COMPLETE);
 }
 
