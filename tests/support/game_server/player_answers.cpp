@@ -103,11 +103,6 @@ std::optional<std::string> player_answers::answer(const game_server_request& in_
         const auto buyer = players_.find(field(in_request, "uid"));
         return shop_.answer(in_request, buyer == players_.end() ? nullptr : &buyer->second.progress);
     }
-    if (player_cash::serves(packet)) {
-        auto it = players_.find(field(in_request, "uid"));
-        return it == players_.end() ? cash_.answer(in_request, nullptr, nullptr)
-                                    : cash_.answer(in_request, &it->second.progress, &it->second.mailbox);
-    }
     if (packet == "heart_send_req") return on_heart_send(in_request);
     if (packet == "friend_get_req" || packet == "get_friends_stage_req" || packet == "get_friends_heart_req" ||
         packet == "find_user_req")
