@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "common_lib/layer/layer_enum.h"
 #include "common_lib/stage/stage_abstract.h"
@@ -29,13 +28,12 @@
 #include "stages/world/worldmap/worldmap.h"
 #include "support/app/common_notice.h"
 #include "support/app/online_program.h"
+#include "support/app/package_offer.h"
 #include "support/game_server/player_answers.h"
 #include "support/screenshot_file.h"
 #include "ui/mini_shop/mini_shop.h"
 #include "ui/popup/gpu/popup.h"
-#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
-#include "ui/popups/package_first/package_popup.h"
 #include "ui/popups/help/help.h"
 #include "ui/popups/start_info/btn_start.h"
 #include "ui/popups/start_info/item/btn_group.h"
@@ -104,21 +102,11 @@ protected:
             2400));
         ASSERT_TRUE(program.run_until([] { return GOLD == logic::user::user_data::getInstance().gold(); }))
             << "the server's record is read";
-        // What the arrival shows (the login offer, messages) is closed as a
-        // player closes it.
-        auto& popups = ui::popup::gpu::popup_manager::getInstance();
-        for (int i = 0; i < 240; ++i) {
-            program.frames(5);
-            auto top = popups.top_open_popup();
-            if (!top || 0 != top->tween_state()) continue;
-            if (auto offer = std::dynamic_pointer_cast<ui::popups::package_first::package_popup>(top))
-                program.tap(*offer->close_button());
-            else if (ui::popup::gpu::popup_enums::POPUP_COMMON == top->kind())
-                arrival_told_.push_back(kolu_test::confirm_common_notice(program));
-            else
-                popups.answer_back_key();
-        }
-        ASSERT_FALSE(popups.top_open_popup()) << "the map is free";
+        // The login offer the arrival shows is closed as a player closes it.
+        ASSERT_TRUE(kolu_test::close_package_offer(program)) << "the login offer";
+        program.frames(60);
+        auto top = ui::popup::gpu::popup_manager::getInstance().top_open_popup();
+        ASSERT_FALSE(top) << "the map is free, not under popup " << top->kind();
     }
 
     // Stage 5's start information turned to its items; the thunder slot.
@@ -195,8 +183,6 @@ protected:
     std::string uid_;
     std::shared_ptr<stages::game::stage_field> field_;
     bool shop_shot_ = false;
-    // The messages the arrival showed.
-    std::vector<std::string> arrival_told_;
 };
 
 TEST_F(booster_buy_seam_test, a_pack_bought_from_the_empty_slot_is_carried_into_the_run_and_spent_there) {

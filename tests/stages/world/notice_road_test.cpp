@@ -16,6 +16,7 @@
 #include "stages/world/hud/event_btn.h"
 #include "stages/world/stage_world.h"
 #include "support/app/online_program.h"
+#include "support/app/package_offer.h"
 #include "support/game_server/player_answers.h"
 #include "ui/popups/notice/notice.h"
 #include "ui/util/gpu/button.h"
@@ -97,6 +98,7 @@ TEST_F(notice_road_test, online_the_arrival_shows_the_notices_due_today_and_the_
     EXPECT_EQ("봄맞이 이벤트", page->content_text()->text()) << "show type 3 never shows by itself";
     program.tap(*page->confirm_button()->btn());
     ASSERT_TRUE(program.run_until([] { return !whole_program::on_layer<notice>(layer_enum::LAYER_HELP); }));
+    ASSERT_TRUE(kolu_test::close_package_offer(program)) << "the chain goes on to the login offer";
 
     auto button = world()->btn_event();
     ASSERT_TRUE(button && button->visible()) << "a logged-in player holding notices sees the event button";

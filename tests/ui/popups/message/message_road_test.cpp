@@ -49,6 +49,7 @@
 #include "support/app/common_notice.h"
 #include "support/app/first_start_road.h"
 #include "support/app/online_program.h"
+#include "support/app/package_offer.h"
 #include "support/app/program_restart.h"
 #include "support/app/seen_helps.h"
 #include "support/app/whole_program.h"
@@ -339,6 +340,7 @@ TEST_F(message_road_test, stage_21s_card_draw_arrives_in_the_box_and_its_take_pu
     auto seeded = seed_each_run(WORLD_2_SEED);
     kolu_test::first_start_road again(*program_);
     ASSERT_TRUE(again.map_shown());
+    ASSERT_TRUE(kolu_test::close_package_offer(*program_)) << "the login offer of a returning player";
     ASSERT_EQ(1, again.start_current_stage(FIRST_STAGE_OF_WORLD_2));
     ASSERT_LE(1u, hands().play_to_the_success_form()) << "stage 21";
     ASSERT_EQ(1u, hands().rewards_shown().size());
