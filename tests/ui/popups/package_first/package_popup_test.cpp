@@ -176,7 +176,7 @@ TEST_F(package_popup_test, an_offer_without_its_picture_is_skipped_for_the_next_
     EXPECT_EQ(2, resumes_);
 }
 
-TEST_F(package_popup_test, the_buy_widget_hands_the_goods_to_the_store_purchase) {
+TEST_F(package_popup_test, the_buy_widget_buys_through_the_store_only_in_a_build_with_debug_tools) {
     // A desktop debug row: only a build with debug tools grants without a store
     // (and closes the offer at once); a shipped one refuses with the error popup.
     queue({package_enum::TYPE_HEART});
@@ -194,7 +194,8 @@ TEST_F(package_popup_test, the_buy_widget_hands_the_goods_to_the_store_purchase)
 #endif
     popups().remove_item(popup_enums::POPUP_PACKAGE_HEART);
 
-    // A phone build: the store takes the purchase; the offer stays until it completes.
+    // A phone build: with the debug tools the store takes the purchase and the
+    // offer stays until it completes; a shipped program has no store to ask.
     errors_.clear();
     kolu_test::game_settings phone(R"({"build_mode": "release_mobile_android"})");
     conf::set_cdnurl(root_.string() + "/");
@@ -202,8 +203,13 @@ TEST_F(package_popup_test, the_buy_widget_hands_the_goods_to_the_store_purchase)
     auto popup = shown();
     ASSERT_NE(popup, nullptr);
     tap(*popup->buy_button()->button());
+#ifdef KOLU_DEBUG_TOOLS
     EXPECT_EQ(std::vector<std::uint64_t>{196}, bought_);
     EXPECT_TRUE(errors_.empty());
+#else
+    EXPECT_TRUE(bought_.empty());
+    EXPECT_EQ(std::vector<std::string>{text(lang_enum::TXT_ERROR)}, errors_);
+#endif
     frames(40);
     EXPECT_TRUE(popup->visible());
 }
