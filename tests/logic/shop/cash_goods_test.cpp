@@ -260,15 +260,21 @@ TEST_F(cash_goods_test, a_kept_purchase_is_delivered_at_the_next_start_once_offl
     EXPECT_EQ(1u, server_->received("buy_cash_goods_req").size());
 }
 
-TEST_F(cash_goods_test, kept_purchases_that_cannot_be_delivered_are_dropped_or_wait_for_a_login) {
+TEST_F(cash_goods_test, kept_purchases_not_sold_here_are_dropped_and_a_kept_package_is_granted_on_the_device) {
     confirmed_purchases& store = confirmed_purchases::getInstance();
     ASSERT_TRUE(store.keep({"TOOL8", "K3", "xiaomi", ""}));
-    // A package cannot be granted on the device yet: it waits for the server.
+    // The heart package: its rubies and gold at once, its hearts as a heart message.
     ASSERT_TRUE(store.keep({"TOOL12", "K4", "xiaomi", ""}));
     EXPECT_EQ(2u, cash().deliver_unfinished());
-    ASSERT_EQ(1u, store.unfinished().size());
-    EXPECT_EQ("K4", store.unfinished()[0].order_id);
+    EXPECT_TRUE(store.unfinished().empty());
     EXPECT_FALSE(store.forget("K3"));
+    EXPECT_EQ(20, user().ruby());
+    EXPECT_EQ(2000, user().gold());
+    ASSERT_EQ(1u, box().data().size());
+    EXPECT_EQ(reward_enum::TYPE_HEART, box().data()[0].type());
+    EXPECT_EQ(50u, box().data()[0].count());
+    EXPECT_EQ(0u, cash().deliver_unfinished()) << "delivered once";
+    EXPECT_EQ(20, user().ruby());
 
     // A record that is not the store's shape reads as nothing kept.
     rt::local_store record(confirmed_purchases::DATA_NAME);
