@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -23,6 +24,9 @@
 #include "logic/heart/heart_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_format.h"
+#include "logic/shop/package_enum.h"
+#include "logic/shop/package_info/package_info_manager.h"
+#include "logic/shop/package_manager.h"
 #include "logic/shop/shop_enum.h"
 #include "logic/shop/shop_manager.h"
 #include "logic/user/user_data.h"
@@ -137,6 +141,38 @@ TEST_F(shop_test, entering_a_tab_offers_its_package) {
     log_.events.clear();
     popup->select_tab(shop_enum::TAB_RUBY);
     EXPECT_TRUE(frames_until([&] { return logged("52 show -"); })) << "again at every entry";
+    popups().remove_item(popup_enums::POPUP_PACKAGE_FIRST);
+
+    // Bought, the first-purchase package gives way to the VIP one; with both
+    // bought a tab offers nothing.
+    use_kind(popup_enums::POPUP_PACKAGE_VIP);
+    auto& offers = logic::shop::package_info::package_info_manager::getInstance();
+    offers.add_purchase_count_using_goods_type(goods_id{shop_enum::TYPE_PACKAGE_FIRST});
+    log_.events.clear();
+    popup->select_tab(shop_enum::TAB_GOLD);
+    EXPECT_TRUE(frames_until([&] { return logged("53 show -"); }));
+    EXPECT_FALSE(logged("52 show -"));
+    popups().remove_item(popup_enums::POPUP_PACKAGE_VIP);
+    offers.add_purchase_count_using_goods_type(goods_id{shop_enum::TYPE_PACKAGE_VIP});
+    log_.events.clear();
+    popup->select_tab(shop_enum::TAB_RUBY);
+    frames(30);
+    EXPECT_FALSE(logged("52 show -") || logged("53 show -"));
+}
+
+// The tab's offer is shown at once, past the offer queue: an offer waiting
+// there stays queued for the map, and nothing asks the arrival chain to go on.
+TEST_F(shop_test, a_tab_shows_its_offer_itself_and_leaves_the_offer_queue_alone) {
+    use_kind(popup_enums::POPUP_PACKAGE_HEART);
+    auto& queue = logic::shop::package_manager::getInstance();
+    queue.push_show_ready_queue(logic::shop::package_enum::TYPE_ITEM);
+    int resumes = 0;
+    auto heard = logic::game::game_bus::getInstance().add_listener(
+        logic::game::game_enum::EVENT_SEND_ADDITIONAL_INFO_REQ, [&](rt::event&) { ++resumes; });
+    ASSERT_TRUE(open(shop_enum::TAB_HEART));
+    EXPECT_TRUE(frames_until([&] { return logged("95 show -"); }));
+    EXPECT_EQ(std::deque<std::int32_t>{logic::shop::package_enum::TYPE_ITEM}, queue.show_ready_queue());
+    EXPECT_EQ(0, resumes);
 }
 
 TEST_F(shop_test, the_last_show_during_the_build_picks_the_tab) {
