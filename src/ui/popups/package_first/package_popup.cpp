@@ -43,10 +43,10 @@ package_popup::package_popup(std::int32_t in_offer_type, std::string in_path)
     set_removed_when_hidden();
 }
 
-package_popup::~package_popup() {
-    life_.end();
-    release_worldmap();
-}
+// The map's objects are given back by clear(), which removing the popup
+// calls; a popup still open when the program ends outlives the world
+// manager and must not reach for it.
+package_popup::~package_popup() { life_.end(); }
 
 void package_popup::init() {
     show_loading_circle();
