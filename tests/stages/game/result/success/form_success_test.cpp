@@ -11,6 +11,7 @@
 
 #include "../../../../ui/popups/levelup/levelup_fixture.h"
 #include "logic/EventIDManager.h"
+#include "logic/event/event_manager.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_enum.h"
@@ -40,7 +41,10 @@ public:
                             "images/skeleton_anim/game_result/result_crown.pack",
                             "images/popups/share_stage/share_stage.xml", "images/popups/share_stage/share_stage.png"});
         share_sub_ = logic::game::game_bus::getInstance().add_listener(logic::game::game_enum::EVENT_SHARE,
-                                                                       [this](rt::event&) { ++shares_; });
+                                                                       [this](rt::event& in_event) {
+                                                                           ++shares_;
+                                                                           shared_ = in_event.data["data"];
+                                                                       });
         back_sub_ = logic::game::game_bus::getInstance().add_listener(logic::EventIDManager::BACK,
                                                                       [this](rt::event&) { ++backs_; });
     }
@@ -83,6 +87,7 @@ public:
     std::shared_ptr<form_success> form_;
     int backs_ = 0;
     int shares_ = 0;
+    rt::payload shared_;
     rt::subscription back_sub_;
     rt::subscription share_sub_;
     logic::stage_data::data::stage_data stage_;
@@ -181,6 +186,10 @@ TEST_F(form_success_test, share_makes_the_card_shares_it_once_and_drops_it) {
     ASSERT_TRUE(frames_until([this] { return 0 < shares_; }));
     EXPECT_EQ(3u, form_->share_card()->star_images().size());
     EXPECT_FALSE(form_->share_card()->visible()) << "hidden once shared";
+    EXPECT_EQ(logic::event::event_manager::SHARE_DEFAULT_TEXT, shared_["str"].as_text()) << "the invitation line";
+    EXPECT_EQ("", shared_["img_url"].as_text()) << "a capture of the card";
+    EXPECT_LT(0, shared_["w"].as_real());
+    EXPECT_LT(0, shared_["h"].as_real());
     phone_.step_ms(150);
     EXPECT_FALSE(form_->share_card()) << "dropped 100 ms later";
     EXPECT_EQ(1, shares_);
