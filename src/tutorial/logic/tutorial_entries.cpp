@@ -6,6 +6,7 @@
 #include "logic/help/itutorial_manager.h"
 #include "tutorial/logic/tutorial_enum.h"
 #include "tutorial/logic/tutorial_manager.h"
+#include "tutorial/logic/type/type_drag_mode.h"
 #include "tutorial/logic/type/type_item_guide.h"
 #include "tutorial/logic/type/world1/type_world1_end.h"
 #include "tutorial/logic/type/world1/type_world1_start.h"
@@ -26,6 +27,7 @@ void tutorial_entries::install() {
     add<type::world1::type_world1_start>(tutorial_enum::TYPE_WORLD1_START);
     add<type::world1::type_world1_end>(tutorial_enum::TYPE_WORLD1_END);
     add<type::type_item_guide>(tutorial_enum::TYPE_ITEM_GUIDE);
+    add<type::type_drag_mode>(tutorial_enum::TYPE_DRAG_MODE);
 }
 
 }  // namespace tutorial::logic
