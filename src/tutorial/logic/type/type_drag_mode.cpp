@@ -16,8 +16,9 @@ using E = tutorial_enum;
 using T = type_drag_mode;
 
 // Step | Shows | Mask | Raises | Advances by. No step sets the mask: the
-// run below stands still by its pause state, not by a cover. The finger
-// takes steps 2 to 4 on by itself after one cycle and repeats at step 5.
+// run below stands still by its pause state, not by a cover. The game's
+// start state takes step 0 on; the finger takes steps 2 to 4 on by itself
+// after one cycle and repeats at step 5.
 const std::array<step_row, 8> ROWS{{
     {T::STEP_WILL_BE_START, hiding_msg(quiet()), no_mask(), nothing(), by_state()},
     {T::STEP_INTRO, with_portrait(msg(&L::TXT_TUTO_DRAG_MODE_1), E::MSG_CHARACTER_TYPE_RONI), no_mask(),
