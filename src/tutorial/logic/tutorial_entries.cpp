@@ -6,7 +6,9 @@
 #include "logic/help/itutorial_manager.h"
 #include "tutorial/logic/tutorial_enum.h"
 #include "tutorial/logic/tutorial_manager.h"
+#include "tutorial/logic/type/type_drag_mode.h"
 #include "tutorial/logic/type/type_item_guide.h"
+#include "tutorial/logic/type/type_move_count.h"
 #include "tutorial/logic/type/world1/type_world1_end.h"
 #include "tutorial/logic/type/world1/type_world1_start.h"
 
@@ -26,6 +28,8 @@ void tutorial_entries::install() {
     add<type::world1::type_world1_start>(tutorial_enum::TYPE_WORLD1_START);
     add<type::world1::type_world1_end>(tutorial_enum::TYPE_WORLD1_END);
     add<type::type_item_guide>(tutorial_enum::TYPE_ITEM_GUIDE);
+    add<type::type_drag_mode>(tutorial_enum::TYPE_DRAG_MODE);
+    add<type::type_move_count>(tutorial_enum::TYPE_MOVE_COUNT);
 }
 
 }  // namespace tutorial::logic
