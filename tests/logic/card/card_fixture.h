@@ -31,6 +31,7 @@ protected:
     static constexpr std::int32_t S_CARD = 30;
     static constexpr std::int32_t GOLD_CARD = 31;
     static constexpr std::int32_t SS_CARD = 40;
+    static constexpr std::int32_t SS_CARD2 = 41;
 
     void SetUp() override {
         session_fixture::SetUp();
@@ -44,7 +45,8 @@ protected:
             {"i": 21, "l": 2, "t": 5, "a_t": 5, "a_v": 1},
             {"i": 30, "l": 3, "t": 9, "a_t": 9, "a_v": 3},
             {"i": 31, "l": 3, "t": 3, "a_t": 2, "a_v": 15},
-            {"i": 40, "l": 4, "t": 13, "a_t": 13, "a_v": 2}
+            {"i": 40, "l": 4, "t": 13, "a_t": 13, "a_v": 2},
+            {"i": 41, "l": 4}
         ])",
                                                                   false);
         logic::card::reinforce::local_data::getInstance().process_after_load(
