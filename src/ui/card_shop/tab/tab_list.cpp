@@ -16,6 +16,11 @@ namespace {
 using gpu_util = ui::util::gpu::util;
 using logic::lang::lang_enum;
 constexpr double TAB_Y = 16;
+// The label on the tab's left, the check mark at its right end.
+constexpr double LABEL_Y = 14;
+constexpr double LABEL_WIDTH = 96;
+constexpr double LABEL_HEIGHT = 32;
+constexpr double CHECK_X = 100;
 constexpr unsigned BTN_CONFIRM = 2;
 
 std::shared_ptr<rt::texture> outgame(const char* in_name) {
@@ -36,14 +41,13 @@ void tab_list::init() {
             [weak, in_is_all](rt::event&) {
                 if (auto me_now = weak.lock()) me_now->select(in_is_all, true);
             },
-            logic::lang::text_of(in_text), in_x, TAB_Y, 0, 0, texture ? texture->width() : 135,
-            texture ? texture->height() : 59, 24, 0xFFFFFF);
+            logic::lang::text_of(in_text), in_x, TAB_Y, 8, LABEL_Y, LABEL_WIDTH, LABEL_HEIGHT, 24, 0xFFFFFF);
         return made;
     };
     btn_all_ = make(0, true, lang_enum::TXT_CARD_ALL);
     btn_have_ = make(HAVE_X, false, lang_enum::TXT_CARD_HAVE);
-    check_all_ = gpu_util::init_img_using_texture(me, outgame("card/check"), 110, TAB_Y + 10);
-    check_have_ = gpu_util::init_img_using_texture(me, outgame("card/check"), HAVE_X + 110, TAB_Y + 10);
+    check_all_ = gpu_util::init_img_using_texture(me, outgame("card/check"), CHECK_X, TAB_Y + 10);
+    check_have_ = gpu_util::init_img_using_texture(me, outgame("card/check"), HAVE_X + CHECK_X, TAB_Y + 10);
     for (const auto& check : {check_all_, check_have_})
         if (check) check->set_touchable(false);
     set_look(true);

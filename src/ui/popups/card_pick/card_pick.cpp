@@ -95,9 +95,8 @@ void card_pick::init_contents() {
     };
     auto gold_face = gpu_util::common_texture("btn/btn_type8");
     btn_equip_ = gpu_util::init_text_btn(group_, gold_face, on(&card_pick::set_equip),
-                                         logic::lang::text_of(lang_enum::TXT_DO_EQUIP), 0, BUTTON_Y, 0, 0,
-                                         gold_face ? gold_face->width() : 180, gold_face ? gold_face->height() : 81, 28,
-                                         0x6B3A1E);
+                                         logic::lang::text_of(lang_enum::TXT_DO_EQUIP), 0, BUTTON_Y, 0, 20,
+                                         gold_face ? gold_face->width() : 180, 40, 28, 0x6B3A1E);
     btn_pick_again_ = std::make_shared<dress_challenge_complete::btn_buy>(
         logic::lang::text_of(lang_enum::TXT_PICK_CARD_CONTINUE), on(&card_pick::pick_again), PICK_AGAIN_BADGE_X,
         PICK_AGAIN_BADGE_Y);

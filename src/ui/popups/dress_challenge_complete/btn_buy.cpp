@@ -27,7 +27,7 @@ void btn_buy::init() {
     btn_ = gpu_util::init_text_btn(self<rt::container>(), face, click_, caption_, 0, 0, 0, 6, width, CAPTION_HEIGHT, 24,
                                    0xFFFFFF);
     // The price sits under the caption; the badge stands where the owner asked.
-    const shop::price_view::look look{28, 38, 34, 30, 2, 62, 36, 100, 36, 28, 0xFFF3D6, badge_x_, badge_y_ - 40, 0.8};
+    const shop::price_view::look look{14, 40, 30, 26, 2, 46, 36, 84, 36, 26, 0xFFF3D6, badge_x_, badge_y_ - 40, 0.8};
     price_view_ = std::make_shared<shop::price_view>(look);
     price_view_->set_y(0);
     add_child(price_view_);

@@ -140,6 +140,9 @@ TEST_F(card_pick_test, the_pick_popup_flips_the_card_then_offers_equip_and_pick_
     EXPECT_TRUE(price->strike()->visible());
     EXPECT_EQ(logic::shop::shop_manager::getInstance().calc_product_cost_info(logic::shop::shop_enum::TYPE_PICK_CARD_NORMAL_CONTINUITY)->cost(),
               popup->pick_again_button()->price());
+    // The currency bar's stand-in would cover the card in the picture.
+    popups().remove_item(popup_enums::POPUP_STAT);
+    frames(1);
     kolu_test::save_screenshot(phone_.app().screenshot(), "card_reveal.png");
 
     tap_on(*popup->equip_button());
