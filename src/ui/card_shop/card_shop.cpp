@@ -166,6 +166,8 @@ void card_shop::init_layer() {
     list_->set_y(LIST_Y + 8);
     layer_->add_child(list_);
     list_->init(atlas_ ? atlas_->get_texture("new") : nullptr);
+    // The tabs stand over the list's top bar, as folder tabs do.
+    layer_->add_child(tabs_);
 }
 
 void card_shop::init_buttons() {
