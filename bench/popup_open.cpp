@@ -11,6 +11,7 @@
 // set prints the popup's draw calls with the pieces that make them.
 // A later heavy popup joins by a row of POPUPS.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -40,6 +41,8 @@ struct popup_row {
 
 const popup_row POPUPS[] = {
     {"shop (hearts)", popup_enums::POPUP_SHOP, rt::payload(0u), 8, 30},
+    {"card shop", popup_enums::POPUP_CARD_SHOP,
+     rt::payload(rt::payload_record{{"pick_card_index", std::int64_t{-1}}, {"pick_type", std::int64_t{-1}}}), 16, 60},
 };
 
 constexpr int WARM_OPENS = 10;

@@ -82,6 +82,7 @@
 #include "ui/popups/option/option_popups.h"
 #include "ui/popups/pause/pause_popups.h"
 #include "ui/shop/shop_popups.h"
+#include "ui/card_shop/card_shop_popups.h"
 #include "ui/mini_shop/mini_shop_popups.h"
 #include "update/data_update.h"
 
@@ -146,6 +147,7 @@ void main::init() {
     ui::popups::start_info::start_info::install();
     ui::popups::item_suggest::item_suggest::install();
     ui::shop::shop_popups::install();
+    ui::card_shop::card_shop_popups::install();
     ui::mini_shop::mini_shop_popups::install();
     ui::popups::stage_pass::stage_pass::install();
     ui::popups::help_item_first::help_item_first::install();

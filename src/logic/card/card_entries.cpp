@@ -1,11 +1,17 @@
 #include "logic/card/card_entries.h"
 
+#include <vector>
+
+#include "loading/loading_manager.h"
+#include "logic/card/card_connect_manager.h"
 #include "logic/card/card_info_manager.h"
 #include "logic/card/card_manager.h"
 #include "logic/card/compose/local_data.h"
 #include "logic/card/local_data.h"
 #include "logic/card/reinforce/local_data.h"
 #include "logic/card/save_data.h"
+#include "logic/game/batch_family.h"
+#include "logic/game/game_connect_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/startup_entries.h"
 
@@ -23,6 +29,19 @@ void card_entries::install() {
             card_info_manager::getInstance().reset();
             card_manager::getInstance().reset();
         });
+    // The card requests' places in the batches that follow a login.
+    using game::batch_family;
+    game::game_connect_manager::set_batch_sender(batch_family::basic_card,
+                                                 [] { card_connect_manager::getInstance().send_get_have_req(); });
+    game::game_connect_manager::set_batch_sender(batch_family::sync_card,
+                                                 [] { card_connect_manager::getInstance().send_sync_req(); });
+    game::game_connect_manager::set_batch_sender(batch_family::sync_card_equip,
+                                                 [] { card_connect_manager::getInstance().send_sync_equip_req(); });
+    // The tips screen shows one of the highest grade's cards.
+    loading::loading_manager::getInstance().set_tip_cards([] {
+        const std::vector<std::uint32_t>& cards = local_data::getInstance().grade_list(card_enum::GRADE_SS);
+        return std::vector<int>(cards.begin(), cards.end());
+    });
 }
 
 }  // namespace logic::card

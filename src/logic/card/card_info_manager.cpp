@@ -114,7 +114,9 @@ bool card_info_manager::load_by_server(const std::vector<std::string>& in_answer
         pairs.emplace_back(*index, *copies);
     }
     data_.clear();
-    for (const auto& [index, copies] : pairs) get_data(index)->load_by_server(copies);
+    // A card the table does not know is no card of the player's.
+    for (const auto& [index, copies] : pairs)
+        if (local_data::getInstance().get_data_using_index(index)) get_data(index)->load_by_server(copies);
     return true;
 }
 

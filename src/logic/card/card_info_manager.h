@@ -46,7 +46,8 @@ public:
     bool load(const json& in_object);
     // Replaces every entry by the answer's (card, count) pairs from element
     // 1 on (negative counts read 0, a trailing card without its count is
-    // dropped); an answer with a value that is no number changes nothing
+    // dropped, a card the table lacks is left out); an answer with a value
+    // that is no number changes nothing
     // and gives false. Does not save.
     bool load_by_server(const std::vector<std::string>& in_answer);
     const std::map<std::uint32_t, card_info>& data_dic() const { return data_; }

@@ -5,6 +5,7 @@
 
 #include "common_lib/owner/owners.h"
 #include "logic/Session.h"
+#include "logic/card/card_connect_manager.h"
 #include "logic/card/card_info_manager.h"
 #include "logic/card/local_data.h"
 #include "logic/card/save_data.h"
@@ -61,7 +62,7 @@ bool card_manager::already_equip(std::int64_t in_card) const {
 }
 
 bool card_manager::set_equip_index(std::uint32_t in_slot, std::int32_t in_card, bool in_need_save,
-                                   bool in_need_dispatch, bool /*in_need_send_server*/, bool in_is_force) {
+                                   bool in_need_dispatch, bool in_need_send_server, bool in_is_force) {
     if (card_enum::MAX_SLOT <= in_slot) return false;
     if (card_enum::SLOT2 == in_slot && !is_enable_use_additional_slot() && !in_is_force) return false;
     const std::int32_t other = slots_[1 - in_slot];
@@ -76,6 +77,11 @@ bool card_manager::set_equip_index(std::uint32_t in_slot, std::int32_t in_card, 
         return false;
     }
     slots_[in_slot] = in_card;
+    // The server's answer puts the card in again, saved and announced.
+    if (in_need_send_server && Session::getInstance().did_login()) {
+        card_connect_manager::getInstance().send_equip_req(in_slot, in_card);
+        return true;
+    }
     if (in_need_save) {
         saved_slots_[in_slot] = in_card;
         save_data::getInstance().save();
@@ -105,12 +111,14 @@ std::int32_t card_manager::calc_pick_above_a_index() const { return draw_grade({
 // The card shop takes the pick as it opens, or as its pick event while it
 // is open already.
 bool card_manager::pick_from_server(std::int64_t in_card, std::int32_t in_pick_type) {
-    if (0 > in_card || INT32_MAX < in_card) return false;
+    if (!local_data::getInstance().get_data_using_index(in_card)) return false;
     card_info_manager::getInstance().add_count(in_card);
-    const auto card = static_cast<std::int32_t>(in_card);
-    rt::payload pick(rt::payload_record{{"index", card}, {"pick_type", in_pick_type}});
-    game::game_manager::getInstance().show_popup(POPUP_CARD_SHOP, std::move(pick));
-    return true;
+    return show_card_shop(static_cast<std::int32_t>(in_card), in_pick_type);
+}
+
+void card_manager::refresh_equip() {
+    if (Session::getInstance().did_login()) card_connect_manager::getInstance().send_get_equip_req();
+    else save_data::getInstance().load();
 }
 
 bool card_manager::is_enable_use_card_shop() const {

@@ -6,8 +6,24 @@
 #include "common_lib/owner/owners.h"
 #include "logic/card/card_info_manager.h"
 #include "logic/card/card_manager.h"
+#include "logic/shop/shop_enum.h"
+#include "logic/user/user_data.h"
 
 namespace logic::card {
+
+namespace {
+
+std::optional<save_data::charge> read_charge(const save_data::json& in_object) {
+    const auto found = in_object.find(save_data::KEY_CHARGE);
+    if (found == in_object.end() || !found->is_object()) return std::nullopt;
+    const auto pay = found->find("pay");
+    const auto balance = found->find("balance");
+    if (pay == found->end() || balance == found->end() || !pay->is_number_integer() || !balance->is_number())
+        return std::nullopt;
+    return save_data::charge{pay->get<std::uint32_t>(), balance->get<double>()};
+}
+
+}  // namespace
 
 save_data& save_data::getInstance() {
     return common_lib::owner::account().get<save_data>([] { return std::unique_ptr<save_data>(new save_data()); });
@@ -20,6 +36,10 @@ bool save_data::load() {
     if (const auto cards = object->find(KEY_INFO); cards != object->end())
         card_info_manager::getInstance().load(*cards);
     card_manager::getInstance().load(*object);
+    if (const std::optional<charge> left = read_charge(*object)) {
+        pay(*left);
+        save();
+    }
     return true;
 }
 
@@ -30,7 +50,24 @@ bool save_data::save() {
     object[KEY_INFO] = card_info_manager::getInstance().save();
     object[card_manager::KEY_SLOT1] = slots[0];
     object[card_manager::KEY_SLOT2] = slots[1];
+    if (charge_) object[KEY_CHARGE] = json{{"pay", charge_->pay_type}, {"balance", charge_->balance}};
     return write_object(object);
+}
+
+bool save_data::save_with_charge(charge in_charge) {
+    charge_ = in_charge;
+    const bool saved = save();
+    charge_.reset();
+    if (!saved) return false;
+    pay(in_charge);
+    save();
+    return true;
+}
+
+void save_data::pay(const charge& in_charge) {
+    user::user_data& user = user::user_data::getInstance();
+    if (shop::shop_enum::PAY_TYPE_RUBY == in_charge.pay_type) user.set_ruby(in_charge.balance);
+    if (shop::shop_enum::PAY_TYPE_GOLD == in_charge.pay_type) user.set_gold(in_charge.balance);
 }
 
 }  // namespace logic::card

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "common_lib/owner/owners.h"
 #include "conf.h"
 #include "loading/loading_manager.h"
 #include "logic/Session.h"
+#include "logic/card/card_connect_manager.h"
 #include "logic/card/card_enum.h"
-#include "logic/card/card_info_manager.h"
-#include "logic/card/card_manager.h"
 #include "logic/game/UserCurrency.h"
 #include "logic/heart/heart_connector_manager.h"
 #include "logic/heart/heart_manager.h"
@@ -82,8 +82,10 @@ const char* card_usage(goods_id in_type) {
     return log_enum::MONEY_USAGE_PICK_CARD_NORMAL;
 }
 
-bool is_rare_pick(goods_id in_type) {
-    return shop_enum::TYPE_PICK_CARD_RARE == in_type || shop_enum::TYPE_PICK_CARD_RARE_CONTINUITY == in_type;
+std::int32_t pick_type_of(goods_id in_type) {
+    return shop_enum::TYPE_PICK_CARD_RARE == in_type || shop_enum::TYPE_PICK_CARD_RARE_CONTINUITY == in_type
+               ? card::card_enum::PICK_TYPE_RARE
+               : card::card_enum::PICK_TYPE_NORMAL;
 }
 
 // A goods list record: goods id, value, cost, pay type, label type.
@@ -107,6 +109,7 @@ shop_connect_manager& shop_connect_manager::getInstance() {
 bool shop_connect_manager::buy_goods(goods_id in_type, std::uint32_t in_count, std::uint32_t in_pay_type,
                                      std::uint32_t in_cost) {
     if (is_buying_) return false;
+    buying_ = in_type;
     if (!Session::getInstance().did_login()) {
         if (!can_pay(in_pay_type, in_cost)) {
             const shop_manager& shop = shop_manager::getInstance();
@@ -134,6 +137,7 @@ bool shop_connect_manager::buy_goods(goods_id in_type, std::uint32_t in_count, s
     if (!sent) {
         loading::loading_manager::getInstance().hide_circle(circle_);
         is_buying_ = false;
+        buying_.reset();
     }
     return sent;
 }
@@ -171,14 +175,18 @@ bool shop_connect_manager::buy_ahead_of_time(goods_id in_type, std::uint32_t in_
 void shop_connect_manager::on_buy_goods_ans(const std::vector<std::string>& in_answer) {
     loading::loading_manager::getInstance().hide_circle(circle_);
     is_buying_ = false;
+    const std::optional<goods_id> asked = std::exchange(buying_, std::nullopt);
     const util::answer_reader answer(in_answer);
     const auto goods = answer.to_int_in(2, 0, UINT32_MAX);
     const auto count = answer.to_real_in(3, 0, static_cast<double>(util::server_bounds::MAX_COUNT));
     if (answer.text(1) != "ok" || !goods || !count) {
+        // The card screens wait for the draw's outcome.
+        if (asked && shop_enum::CATEGORY_CARD == shop_item_data_manager::getInstance().get_category(*asked))
+            card::card_connect_manager::getInstance().on_pick_answered(std::nullopt, pick_type_of(*asked));
         finish_failed_purchase();
         return;
     }
-    finish_purchase(goods_id{static_cast<std::uint32_t>(*goods)}, static_cast<std::int64_t>(std::trunc(*count)));
+    finish_purchase(goods_id{static_cast<std::uint32_t>(*goods)}, static_cast<std::int64_t>(std::trunc(*count)), asked);
 }
 
 // The local apply is not undone here: the server's record, hearts and
@@ -190,7 +198,7 @@ void shop_connect_manager::finish_failed_purchase() {
     Session::getInstance().show_error_popup();
 }
 
-void shop_connect_manager::finish_purchase(goods_id in_type, std::int64_t in_count) {
+void shop_connect_manager::finish_purchase(goods_id in_type, std::int64_t in_count, std::optional<goods_id> in_asked) {
     const shop_item_data_manager& catalogue = shop_item_data_manager::getInstance();
     const std::string name = catalogue.get_name(in_type);
     const std::int32_t level = stage_data::stage_data_manager::getInstance().current_stage_lv();
@@ -227,10 +235,10 @@ void shop_connect_manager::finish_purchase(goods_id in_type, std::int64_t in_cou
             track("dress", name, level);
             return;
         case shop_enum::CATEGORY_CARD:
-            card::card_info_manager::getInstance().add_count(in_count);
-            card::card_manager::getInstance().dispatch_pick(
-                static_cast<std::int32_t>(in_count),
-                is_rare_pick(in_type) ? card::card_enum::PICK_TYPE_RARE : card::card_enum::PICK_TYPE_NORMAL);
+            // Only the draw being bought takes a card: an answer that came
+            // twice adds none.
+            if (in_asked != in_type) return;
+            card::card_connect_manager::getInstance().on_pick_answered(in_count, pick_type_of(in_type));
             ask_record(card_usage(in_type));
             track("card", name, level);
             return;

@@ -12,6 +12,7 @@
 // or unreadable) frees the next one, so a double tap or a resent request
 // never pays twice.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,10 +80,12 @@ public:
 
 private:
     void finish_failed_purchase();
-    void finish_purchase(goods_id in_type, std::int64_t in_count);
+    // in_asked: the goods of the purchase in flight, none after it ended.
+    void finish_purchase(goods_id in_type, std::int64_t in_count, std::optional<goods_id> in_asked);
     void on_buy_cash_goods_ans(const std::string& in_order_id, const std::vector<std::string>& in_answer);
 
     bool is_buying_ = false;
+    std::optional<goods_id> buying_;
     // The circle covers the game while an online purchase waits.
     loading::loading_hold circle_;
 };

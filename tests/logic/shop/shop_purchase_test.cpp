@@ -7,6 +7,7 @@
 #include "conf.h"
 #include "logic/card/card_info_manager.h"
 #include "logic/card/card_manager.h"
+#include "logic/card/local_data.h"
 #include "logic/event/connect_manager.h"
 #include "logic/event/event_manager.h"
 #include "logic/heart/heart_manager.h"
@@ -246,6 +247,9 @@ TEST_F(shop_purchase_test, each_category_finishes_with_its_follow_ups_and_messag
 
 // A card draw adds the drawn card and tells the card screens which one.
 TEST_F(shop_purchase_test, online_a_card_draw_adds_the_card_the_server_drew) {
+    use_build(DESKTOP_BUILD);
+    players_.install(*server_);
+    card::local_data::getInstance().process_after_load(R"([{"i": 14, "l": 1}])", false);
     players_.shop().set_next_card(14);
     log_in("u1");
     std::vector<card::card_manager::pick_event> picks;

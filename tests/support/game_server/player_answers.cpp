@@ -99,6 +99,10 @@ std::optional<std::string> player_answers::answer(const game_server_request& in_
         const auto last = players_.find(last_login_uid_);
         return last == players_.end() ? player_notices{}.answer() : last->second.notices.answer();
     }
+    if (player_cards::serves(in_request)) {
+        const auto it = players_.find(field(in_request, "uid"));
+        return cards_.answer(in_request, shop_, it == players_.end() ? nullptr : &it->second.progress);
+    }
     if (shop_.serves(in_request)) {
         const auto buyer = players_.find(field(in_request, "uid"));
         return shop_.answer(in_request, buyer == players_.end() ? nullptr : &buyer->second.progress);

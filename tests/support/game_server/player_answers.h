@@ -24,6 +24,7 @@
 
 #include "support/game_server/game_server.h"
 #include "support/game_server/player_invites.h"
+#include "support/game_server/player_cards.h"
 #include "support/game_server/player_cash.h"
 #include "support/game_server/player_mailbox.h"
 #include "support/game_server/player_notices.h"
@@ -80,6 +81,8 @@ public:
 
     // The shop's goods, promotions and purchases (player_shop).
     player_shop& shop() { return shop_; }
+    // Each player's cards and equip slots (player_cards).
+    player_cards& cards() { return cards_; }
 
     // The stage reward table the server answers, as (stage level, reward
     // type, count); the shipped table until it is set.
@@ -123,6 +126,7 @@ private:
     std::vector<std::array<std::int64_t, 3>> stage_rewards_;
     std::vector<player_invites::step> invite_steps_ = player_invites::shipped_steps();
     player_shop shop_;
+    player_cards cards_;
     player_cash cash_;
 };
 

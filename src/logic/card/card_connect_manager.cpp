@@ -1,0 +1,334 @@
+#include "logic/card/card_connect_manager.h"
+
+#include <memory>
+#include <utility>
+
+#include "common_lib/owner/owners.h"
+#include "loading/loading_manager.h"
+#include "logic/Session.h"
+#include "logic/card/card_enum.h"
+#include "logic/card/card_info_manager.h"
+#include "logic/card/card_manager.h"
+#include "logic/card/local_data.h"
+#include "logic/card/save_data.h"
+#include "logic/game/game_connect_manager.h"
+#include "logic/help/itutorial_manager.h"
+#include "logic/log/log.h"
+#include "logic/log/log_enum.h"
+#include "logic/network/PacketIDManager.h"
+#include "logic/shop/shop_connect_manager.h"
+#include "logic/shop/shop_manager.h"
+#include "logic/stage_data/stage_data_manager.h"
+#include "logic/user/player_request.h"
+#include "logic/user/user_connect_manager.h"
+#include "logic/util/answer_reader.h"
+#include "logic/util/server_bounds.h"
+
+namespace logic::card {
+
+namespace {
+
+using network::PacketIDManager;
+using user::player_request;
+
+constexpr std::int64_t RESULT_OK = 1;
+constexpr std::int64_t RESULT_REINFORCE_FAILED = 10;
+
+game::game_connect_manager& batches() { return game::game_connect_manager::getInstance(); }
+card_manager& slots() { return card_manager::getInstance(); }
+card_info_manager& owned() { return card_info_manager::getInstance(); }
+
+bool did_login() { return Session::getInstance().did_login(); }
+
+// A card of the table named by an answer element; none for anything else.
+std::optional<std::int32_t> known_card(const util::answer_reader& in_answer, std::size_t in_index) {
+    const std::optional<std::int64_t> card = in_answer.to_int_in(in_index, 0, INT32_MAX);
+    if (!card || !local_data::getInstance().get_data_using_index(*card)) return std::nullopt;
+    return static_cast<std::int32_t>(*card);
+}
+
+// A slot answer's card: -1 for empty, else a card of the table.
+std::optional<std::int32_t> slot_card(const util::answer_reader& in_answer, std::size_t in_index) {
+    if (in_answer.to_int(in_index) == -1) return -1;
+    return known_card(in_answer, in_index);
+}
+
+void end_tutorial() {
+    if (help::itutorial_manager* lessons = help::itutorial_manager::get(); lessons && lessons->is_playing()) lessons->end();
+}
+
+void refresh_currencies(const char* in_usage, const char* in_detail) {
+    user::user_connect_manager::getInstance().send_my_info_req(in_usage);
+    log::log::getInstance().custom_event("buy", in_detail, "", "", 1,
+                                         stage_data::stage_data_manager::getInstance().current_stage_lv());
+}
+
+}  // namespace
+
+card_connect_manager& card_connect_manager::getInstance() {
+    return common_lib::owner::account().get<card_connect_manager>(
+        [] { return std::make_unique<card_connect_manager>(guard{}); });
+}
+
+// --- The player's actions --------------------------------------------------
+
+bool card_connect_manager::pick_normal(bool in_is_tutorial, bool in_is_continuity) {
+    if (!did_login()) return slots().pick_normal_client(in_is_tutorial, in_is_continuity);
+    if (busy_) return false;
+    const action pick{card_enum::PICK_TYPE_NORMAL, in_is_tutorial};
+    if (in_is_tutorial) {
+        // The lesson's pick waits without the circle.
+        busy_ = pick;
+        const bool sent = player_request::send(
+            PacketIDManager::PACKET_PICK_CARD_TUTORIAL_REQ, player_request::fields(),
+            [](const std::vector<std::string>& in_answer) { getInstance().on_pick_tuto_ans(in_answer); });
+        if (!sent) fail_action(*finish_action());
+        return sent;
+    }
+    return buy_pick(in_is_continuity ? shop::shop_enum::TYPE_PICK_CARD_NORMAL_CONTINUITY
+                                     : shop::shop_enum::TYPE_PICK_CARD_NORMAL,
+                    pick);
+}
+
+bool card_connect_manager::pick_rare(bool in_is_continuity) {
+    if (!did_login()) return slots().pick_rare_client(in_is_continuity);
+    if (busy_) return false;
+    return buy_pick(in_is_continuity ? shop::shop_enum::TYPE_PICK_CARD_RARE_CONTINUITY : shop::shop_enum::TYPE_PICK_CARD_RARE,
+                    action{card_enum::PICK_TYPE_RARE, false});
+}
+
+// The server charges and draws; its answer comes back through the shop.
+bool card_connect_manager::buy_pick(shop::goods_id in_goods, action in_action) {
+    const std::optional<shop::cost_data> cost = shop::shop_manager::getInstance().calc_product_cost_info(in_goods);
+    busy_ = in_action;
+    const bool sent = cost && shop::shop_connect_manager::getInstance().buy_goods(
+                                  in_goods, 1, cost->pay_type(), static_cast<std::uint32_t>(cost->price()));
+    if (!sent) slots().dispatch_pick(-1, finish_action()->pick_type);
+    return sent;
+}
+
+void card_connect_manager::on_pick_answered(std::optional<std::int64_t> in_card, std::int32_t in_pick_type) {
+    finish_action();
+    if (!in_card || !local_data::getInstance().get_data_using_index(*in_card)) {
+        // The shop has told of a refused purchase; a card we do not know is
+        // told here.
+        if (in_card) {
+            util::answer_reader::trace_refused("card pick: a card the table lacks");
+            Session::getInstance().show_error_popup();
+        }
+        slots().dispatch_pick(-1, in_pick_type);
+        return;
+    }
+    owned().add_count(*in_card);
+    slots().dispatch_pick(static_cast<std::int32_t>(*in_card), in_pick_type);
+}
+
+void card_connect_manager::on_pick_tuto_ans(const std::vector<std::string>& in_answer) {
+    const std::optional<action> pick = finish_action();
+    if (!pick) return;
+    const util::answer_reader answer(in_answer);
+    const std::optional<std::int32_t> card = known_card(answer, 2);
+    if (answer.to_int(1) != RESULT_OK || !card) {
+        fail_action(*pick);
+        return;
+    }
+    owned().add_count(*card);
+    slots().dispatch_pick(*card, pick->pick_type);
+}
+
+bool card_connect_manager::reinforce(std::int32_t in_card, std::int32_t in_material, bool in_is_tutorial) {
+    if (!did_login()) return slots().reinforce_client(in_card, in_material, in_is_tutorial);
+    if (busy_) return false;
+    return send_action(in_is_tutorial ? PacketIDManager::PACKET_CARD_REINFORCE_TUTORIAL_REQ
+                                      : PacketIDManager::PACKET_CARD_REINFORCE_REQ,
+                       in_card, in_material, action{card_enum::PICK_TYPE_REINFORCE, in_is_tutorial});
+}
+
+bool card_connect_manager::compose(std::int32_t in_first, std::int32_t in_second, bool in_is_tutorial) {
+    if (!did_login()) return slots().compose_client(in_first, in_second, in_is_tutorial);
+    if (busy_) return false;
+    return send_action(in_is_tutorial ? PacketIDManager::PACKET_CARD_COMPOSE_TUTORIAL_REQ
+                                      : PacketIDManager::PACKET_CARD_COMPOSE_REQ,
+                       in_first, in_second, action{card_enum::PICK_TYPE_COMPOSE, in_is_tutorial});
+}
+
+bool card_connect_manager::send_action(const char* in_packet, std::int32_t in_first, std::int32_t in_second,
+                                       action in_action) {
+    busy_ = in_action;
+    circle_ = loading::loading_manager::getInstance().show_circle();
+    rt::http_form fields = player_request::fields();
+    fields.add("src_idx", std::to_string(in_first));
+    fields.add("dst_idx", std::to_string(in_second));
+    const bool reinforce = card_enum::PICK_TYPE_REINFORCE == in_action.pick_type;
+    const bool sent = player_request::send(in_packet, std::move(fields), [reinforce](const std::vector<std::string>& in_answer) {
+        if (reinforce) getInstance().on_reinforce_ans(in_answer);
+        else getInstance().on_compose_ans(in_answer);
+    });
+    if (!sent) fail_action(*finish_action());
+    return sent;
+}
+
+// Read whole before anything changes: a card the table lacks, a missing
+// element or a value that is no number is an error answer.
+void card_connect_manager::on_reinforce_ans(const std::vector<std::string>& in_answer) {
+    const std::optional<action> reinforce = finish_action();
+    if (!reinforce) return;
+    const util::answer_reader answer(in_answer);
+    const std::optional<std::int64_t> result = answer.to_int(1);
+    const std::optional<std::int32_t> card = known_card(answer, 2);
+    const std::optional<std::int32_t> material = known_card(answer, 3);
+    if ((result != RESULT_OK && result != RESULT_REINFORCE_FAILED) || !card || !material) {
+        fail_action(*reinforce);
+        return;
+    }
+    owned().sub_count(*material, 1);
+    if (RESULT_OK == *result) owned().add_count(*card);
+    slots().dispatch_pick(RESULT_OK == *result ? *card : card_enum::REINFORCE_FAIL_INDEX, card_enum::PICK_TYPE_REINFORCE);
+    refresh_currencies(log::log_enum::MONEY_USAGE_CARD_REINFORCE, log::log_enum::EVENT_DETAIL_BUY_CARD_REINFORCE);
+}
+
+void card_connect_manager::on_compose_ans(const std::vector<std::string>& in_answer) {
+    const std::optional<action> compose = finish_action();
+    if (!compose) return;
+    const util::answer_reader answer(in_answer);
+    const std::optional<std::int32_t> made = known_card(answer, 2);
+    const std::optional<std::int32_t> first = known_card(answer, 3);
+    const std::optional<std::int32_t> second = known_card(answer, 4);
+    if (answer.to_int(1) != RESULT_OK || !made || !first || !second) {
+        fail_action(*compose);
+        return;
+    }
+    owned().add_count(*made);
+    owned().sub_count(*first, card_enum::COMPOSE_ENABLE_COUNT);
+    owned().sub_count(*second, card_enum::COMPOSE_ENABLE_COUNT);
+    slots().dispatch_pick(*made, card_enum::PICK_TYPE_COMPOSE);
+    refresh_currencies(log::log_enum::MONEY_USAGE_CARD_COMPOSE, log::log_enum::EVENT_DETAIL_BUY_CARD_COMPOSE);
+}
+
+std::optional<card_connect_manager::action> card_connect_manager::finish_action() {
+    circle_.release();
+    return std::exchange(busy_, std::nullopt);
+}
+
+void card_connect_manager::fail_action(const action& in_action) {
+    if (in_action.is_tutorial) end_tutorial();
+    Session::getInstance().show_error_popup();
+    slots().dispatch_pick(-1, in_action.pick_type);
+}
+
+// --- Owned copies and slots -------------------------------------------------
+
+void card_connect_manager::send_get_have_req() {
+    const auto ticket = batches().add_send_basic_packet_count();
+    player_request::send(PacketIDManager::PACKET_GET_CARD_HAVE_REQ, player_request::fields(),
+                         [ticket](const std::vector<std::string>& in_answer) {
+                             if (owned().load_by_server(in_answer)) save_data::getInstance().save();
+                             getInstance().send_get_equip_req();
+                             batches().sub_send_basic_packet_count(ticket);
+                         });
+}
+
+void card_connect_manager::send_get_equip_req() {
+    player_request::send(PacketIDManager::PACKET_GET_CARD_EQUIP_REQ, player_request::fields(),
+                         [](const std::vector<std::string>& in_answer) { getInstance().on_get_equip_ans(in_answer); });
+}
+
+// Each slot goes in under the equip rules; one they refuse (the other
+// slot's card or kind) is emptied here and on the server.
+void card_connect_manager::on_get_equip_ans(const std::vector<std::string>& in_answer) {
+    const util::answer_reader answer(in_answer);
+    if (3 > answer.size()) return;
+    const std::optional<std::int32_t> first = slot_card(answer, 1);
+    const std::optional<std::int32_t> second = slot_card(answer, 2);
+    if (!first || !second) {
+        util::answer_reader::trace_refused(PacketIDManager::PACKET_GET_CARD_EQUIP_REQ);
+        return;
+    }
+    card_manager& cards = slots();
+    for (const auto& [slot, card] : {std::pair{card_enum::SLOT1, *first}, std::pair{card_enum::SLOT2, *second}})
+        if (!cards.set_equip_index(slot, card, false, false, false, true))
+            cards.set_equip_index(slot, -1, false, false, true, true);
+    cards.keep_slots();
+    cards.dispatch_refresh(-1);
+    save_data::getInstance().save();
+}
+
+void card_connect_manager::send_equip_req(std::uint32_t in_slot, std::int32_t in_card) {
+    rt::http_form fields;
+    fields.add("uid", player_request::uid());
+    fields.add("slot_idx", std::to_string(in_slot));
+    fields.add("card_idx", std::to_string(in_card));
+    fields.add("db_idx", player_request::db_idx());
+    player_request::send(PacketIDManager::PACKET_EQUIP_CARD_REQ, std::move(fields),
+                         [](const std::vector<std::string>& in_answer) { getInstance().on_equip_ans(in_answer); });
+}
+
+void card_connect_manager::on_equip_ans(const std::vector<std::string>& in_answer) {
+    const util::answer_reader answer(in_answer);
+    if (3 > answer.size()) return;
+    const std::optional<std::int64_t> slot = answer.to_int_in(1, 0, card_enum::MAX_SLOT - 1);
+    const std::optional<std::int32_t> card = slot_card(answer, 2);
+    if (!slot || !card) {
+        util::answer_reader::trace_refused(PacketIDManager::PACKET_EQUIP_CARD_REQ);
+        return;
+    }
+    slots().set_equip_index(static_cast<std::uint32_t>(*slot), *card, true, true, false, true);
+}
+
+void card_connect_manager::compose_tuto_add_card() {
+    player_request::send(PacketIDManager::PACKET_CARD_COMPOSE_TUTO_ADD_CARD_REQ, player_request::fields(),
+                         [](const std::vector<std::string>& in_answer) {
+                             getInstance().on_compose_tuto_add_card_ans(in_answer);
+                         });
+}
+
+void card_connect_manager::on_compose_tuto_add_card_ans(const std::vector<std::string>& in_answer) {
+    const util::answer_reader answer(in_answer);
+    if (6 > answer.size()) return;
+    const std::optional<std::int64_t> result = answer.to_int(1);
+    const std::optional<std::int32_t> first = known_card(answer, 2);
+    const std::optional<std::int64_t> first_count = answer.to_int_in(3, 0, util::server_bounds::MAX_COUNT);
+    const std::optional<std::int32_t> second = known_card(answer, 4);
+    const std::optional<std::int64_t> second_count = answer.to_int_in(5, 0, util::server_bounds::MAX_COUNT);
+    if (!result || 0 == *result || !first || !first_count || !second || !second_count) {
+        end_tutorial();
+        Session::getInstance().show_error_popup();
+        return;
+    }
+    owned().set_count(*first, static_cast<std::int64_t>(owned().get_count(*first)) + *first_count);
+    owned().set_count(*second, static_cast<std::int64_t>(owned().get_count(*second)) + *second_count);
+}
+
+// --- The sync after offline play --------------------------------------------
+
+bool card_connect_manager::send_sync_req() {
+    const auto ticket = batches().add_send_sync_packet_count();
+    player_request::send(PacketIDManager::PACKET_REMOVE_CARD_REQ, player_request::fields(),
+                         [ticket](const std::vector<std::string>&) {
+                             for (const auto& [index, info] : owned().data_dic())
+                                 if (1 <= info.count()) getInstance().send_sync_card_req(index, info.count());
+                             batches().sub_send_sync_packet_count(ticket);
+                         });
+    return true;
+}
+
+void card_connect_manager::send_sync_card_req(std::uint32_t in_card, std::int64_t in_count) {
+    rt::http_form fields = player_request::fields();
+    fields.add("index", std::to_string(in_card));
+    fields.add("count", std::to_string(in_count));
+    const auto ticket = batches().add_send_sync_packet_count();
+    player_request::send(PacketIDManager::PACKET_SYNC_CARD_REQ, std::move(fields),
+                         [ticket](const std::vector<std::string>&) { batches().sub_send_sync_packet_count(ticket); });
+}
+
+bool card_connect_manager::send_sync_equip_req() {
+    rt::http_form fields = player_request::fields();
+    fields.add("slot1", std::to_string(slots().get_equip_index(card_enum::SLOT1)));
+    fields.add("slot2", std::to_string(slots().get_equip_index(card_enum::SLOT2)));
+    const auto ticket = batches().add_send_sync_packet_count();
+    player_request::send(PacketIDManager::PACKET_SYNC_CARD_EQUIP_REQ, std::move(fields),
+                         [ticket](const std::vector<std::string>&) { batches().sub_send_sync_packet_count(ticket); });
+    return true;
+}
+
+}  // namespace logic::card

@@ -1,0 +1,17 @@
+#include "ui/card_shop/card_shop_popups.h"
+
+#include "ui/card_shop/card_shop.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_factory.h"
+#include "ui/popups/card_pick/card_pick.h"
+#include "ui/popups/card_pick_confirm/card_pick_confirm.h"
+
+namespace ui::card_shop {
+
+void card_shop_popups::install() {
+    ui::popup::gpu::popup_factory::getInstance().add_kind<card_shop>(ui::popup::gpu::popup_enums::POPUP_CARD_SHOP);
+    ui::popups::card_pick_confirm::card_pick_confirm::install();
+    ui::popups::card_pick::card_pick::install();
+}
+
+}  // namespace ui::card_shop

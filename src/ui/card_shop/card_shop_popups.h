@@ -1,0 +1,10 @@
+#pragma once
+// Installs the card shop (popup 4), the pick question (44) and the card
+// pick popup (21) with the popup factory.
+namespace ui::card_shop {
+
+struct card_shop_popups {
+    static void install();
+};
+
+}  // namespace ui::card_shop
