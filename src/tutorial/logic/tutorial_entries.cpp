@@ -9,6 +9,7 @@
 #include "tutorial/logic/type/type_item_guide.h"
 #include "tutorial/logic/type/world1/type_world1_end.h"
 #include "tutorial/logic/type/world1/type_world1_start.h"
+#include "tutorial/logic/type/world3/type_world3_end_result.h"
 #include "tutorial/logic/type/world3/type_world3_start.h"
 #include "tutorial/logic/type/world5/type_world5_start.h"
 
@@ -29,6 +30,7 @@ void tutorial_entries::install() {
     add<type::world1::type_world1_end>(tutorial_enum::TYPE_WORLD1_END);
     add<type::type_item_guide>(tutorial_enum::TYPE_ITEM_GUIDE);
     add<type::world3::type_world3_start>(tutorial_enum::TYPE_WORLD3_START);
+    add<type::world3::type_world3_end_result>(tutorial_enum::TYPE_WORLD3_END_RESULT);
     add<type::world5::type_world5_start>(tutorial_enum::TYPE_WORLD5_START);
 }
 
