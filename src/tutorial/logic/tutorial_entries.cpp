@@ -11,6 +11,9 @@
 #include "tutorial/logic/type/type_move_count.h"
 #include "tutorial/logic/type/world1/type_world1_end.h"
 #include "tutorial/logic/type/world1/type_world1_start.h"
+#include "tutorial/logic/type/world3/type_world3_end_result.h"
+#include "tutorial/logic/type/world3/type_world3_start.h"
+#include "tutorial/logic/type/world5/type_world5_start.h"
 
 namespace tutorial::logic {
 
@@ -30,6 +33,9 @@ void tutorial_entries::install() {
     add<type::type_item_guide>(tutorial_enum::TYPE_ITEM_GUIDE);
     add<type::type_drag_mode>(tutorial_enum::TYPE_DRAG_MODE);
     add<type::type_move_count>(tutorial_enum::TYPE_MOVE_COUNT);
+    add<type::world3::type_world3_start>(tutorial_enum::TYPE_WORLD3_START);
+    add<type::world3::type_world3_end_result>(tutorial_enum::TYPE_WORLD3_END_RESULT);
+    add<type::world5::type_world5_start>(tutorial_enum::TYPE_WORLD5_START);
 }
 
 }  // namespace tutorial::logic

@@ -11,11 +11,13 @@ namespace stages::world::worldmap {
 namespace {
 constexpr double BACK_X = 30;
 constexpr double BACK_Y = 35;
-// Where the held object sits against each view's origin.
+// Where the held object sits against each view's origin. Her front figure
+// stands up and left of its origin: the object is carried before her
+// skirt, under her face.
 constexpr double OBJECT_BACK_DX = 10;
 constexpr double OBJECT_BACK_DY = -70;
-constexpr double OBJECT_FRONT_DX = 40;
-constexpr double OBJECT_FRONT_DY = 70;
+constexpr double OBJECT_FRONT_DX = -62;
+constexpr double OBJECT_FRONT_DY = -78;
 }  // namespace
 
 character::character(worldmap* in_owner) : owner_(in_owner) { set_touchable(false); }
@@ -54,8 +56,6 @@ bool character::set_pos(double in_x, double in_y, bool in_direct, bool in_just_u
     const bool was_walking = is_moving_;
     if (walk_) rt::juggler::main().remove(walk_.get());
     walk_.reset();
-    // The world's opening story is asked for by the tutorial engine, which
-    // this game does not have yet: nothing starts, the move goes on.
     if (in_direct) {
         set_position(in_x, in_y);
         set_view_front();

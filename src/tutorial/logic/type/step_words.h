@@ -20,6 +20,15 @@ constexpr shows narration(const std::int32_t* in_text, double in_y = 200) {
     made.y = in_y;
     return made;
 }
+// A bubble placed by the script: its top-left corner and its pointer's x,
+// the pointer under it (down, to a speaker below) or above it (up).
+constexpr shows bubble(speaker in_who, const std::int32_t* in_text, double in_x, double in_y, double in_pointer_x) {
+    shows made = line(in_who, in_text);
+    made.x = in_x;
+    made.y = in_y;
+    made.pointer_x = in_pointer_x;
+    return made;
+}
 // Nothing new said.
 constexpr shows quiet() { return shows{}; }
 // The guide's message box hidden first.

@@ -29,6 +29,7 @@
 #include "stages/game/state/game_end/state_end.h"
 #include "stages/game/state/game_end/state_move_fail_hero.h"
 #include "stages/game/state/game_end/state_move_succ_hero.h"
+#include "stages/game/state/game_end/story_figures.h"
 #include "stages/game/state/tutorial/hand_off.h"
 #include "stages/game/tile/container/container_tiles.h"
 #include "stages/game/tile/help_tile/container_tile_guide.h"
@@ -85,6 +86,7 @@ void state_move_carpet::enter(stages::game::stage_field& in_owner) {
             stages.current_stage_lv(), reward_data_ ? &*reward_data_ : nullptr);
     }
     set_scene(in_owner);
+    story_figures::set(in_owner);
     clear_tile(in_owner);
     // A run without a star is uploaded later, on the fail road.
     if (0 == star_count(in_owner)) return;
