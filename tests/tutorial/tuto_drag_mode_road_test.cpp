@@ -32,6 +32,7 @@
 #include "stages/login/stage_login.h"
 #include "support/app/drag_lesson_road.h"
 #include "support/app/first_start_road.h"
+#include "support/app/package_offer.h"
 #include "support/app/program_restart.h"
 #include "support/app/seen_helps.h"
 #include "support/app/whole_program.h"
@@ -116,7 +117,7 @@ protected:
                                  2400))
             return false;
         program_->tap(*login()->start_button());
-        return road_->map_shown();
+        return road_->map_shown() && kolu_test::close_package_offer(*program_);
     }
     bool start_stage_21() {
         return 1 == road_->start_current_stage(drag_lesson_player::FIRST_STAGE_OF_WORLD_2) &&

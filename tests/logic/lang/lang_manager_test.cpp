@@ -48,16 +48,16 @@ TEST_F(lang_manager_test, ids_take_the_positions_of_a_table_in_declaration_order
         rows.push_back({{"i", std::string(id.name)}, {"s", "text of " + std::string(id.name)}});
     ASSERT_TRUE(lang_manager::getInstance().load_table(*rt::json_codec::write(rows)));
 
-    // The game's 1,481 texts, the one that says its files could not be
-    // written, the one that offers the store's login again, the finish's
-    // last stretch and the invitations' five.
-    EXPECT_EQ(1489u, lang_enum::TEXT_ID_COUNT);
+    // The game's 1,482 texts (the card shop's title among them), the one
+    // that says its files could not be written, the one that offers the
+    // store's login again, the finish's last stretch and the invitations' five.
+    EXPECT_EQ(1490u, lang_enum::TEXT_ID_COUNT);
     EXPECT_EQ(0, lang_enum::TXT_TUTO_INTRO);
-    EXPECT_EQ(1480, lang_enum::TXT_NICKNAME_MAKE_OK);
-    EXPECT_EQ(1481, lang_enum::TXT_FILE_WRITE_FAIL);
-    EXPECT_EQ(1482, lang_enum::TXT_STORE_LOGIN_FAIL);
-    EXPECT_EQ(1483, lang_enum::TXT_FINISH_STRETCH);
-    EXPECT_EQ(1488, lang_enum::TXT_INVITE_REWARD_TO_BOX);
+    EXPECT_EQ(1481, lang_enum::TXT_NICKNAME_MAKE_OK);
+    EXPECT_EQ(1482, lang_enum::TXT_FILE_WRITE_FAIL);
+    EXPECT_EQ(1483, lang_enum::TXT_STORE_LOGIN_FAIL);
+    EXPECT_EQ(1484, lang_enum::TXT_FINISH_STRETCH);
+    EXPECT_EQ(1489, lang_enum::TXT_INVITE_REWARD_TO_BOX);
     EXPECT_EQ("text of TXT_CONFIRM", text_of(lang_enum::TXT_CONFIRM));
     // Names are kept exactly as declared, lower-case letters included.
     EXPECT_EQ("text of TXT_HELP_TITLE_TILE_BOXx2", text_of(lang_enum::TXT_HELP_TITLE_TILE_BOXx2));

@@ -44,9 +44,10 @@ struct type_world3_end_result_test : play_test::story_fixture {
 // The story is started as the goal's check starts it on world 3's boss
 // stage (the check itself is the engine's own test); the road is ours.
 TEST_F(type_world3_end_result_test, zizi_caught_at_the_goal_gives_the_box_back_and_runs_off_before_the_success_screen) {
-    ASSERT_TRUE(lessons().start(tutorial_enum::TYPE_WORLD3_END_RESULT));
     ASSERT_NO_FATAL_FAILURE(open_own_stage(stage_row(0, OPEN_ROAD)));
     ASSERT_EQ("play", states_until(&stages::game::state::state_play::getInstance()).back());
+    // Started once the run plays: a story running at the start holds the start back.
+    ASSERT_TRUE(lessons().start(tutorial_enum::TYPE_WORLD3_END_RESULT));
     // At the goal with a star; the carpet's stop takes the story on.
     screen()->add_score(5000, -1);
     ASSERT_TRUE(screen()->set_game_end(logic::enums::DEAD_REASON_NONE));
