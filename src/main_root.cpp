@@ -57,6 +57,7 @@
 #include "stages/prologue/stage_prologue.h"
 #include "stages/splash/stage_splash.h"
 #include "stages/test/stage_test.h"
+#include "stages/world/card_suggest_link.h"
 #include "stages/world/notice_link.h"
 #include "stages/world/stage_world.h"
 #include "tutorial/logic/tutorial_entries.h"
@@ -199,6 +200,7 @@ void main::install_screens() {
     stages::test::stage_test::install();
     stages::world::stage_world::install();
     stages::world::notice_link::install();
+    stages::world::card_suggest_link::install();
     stages::game::stage_field::install();
 }
 
