@@ -212,9 +212,9 @@ private:
 class message_road_test : public ::testing::Test {
 protected:
     // Runs on which the board-reading player reaches the goal of stage 2,
-    // and of stage 21.
-    static constexpr std::uint64_t SECOND_STAGE_SEED = 2;
-    static constexpr std::uint64_t WORLD_2_SEED = 3;
+    // and of stage 21 (the loading tips draw their card after the seed).
+    static constexpr std::uint64_t SECOND_STAGE_SEED = 1;
+    static constexpr std::uint64_t WORLD_2_SEED = 7;
     static constexpr std::int32_t SECOND_STAGE = 102;
     static constexpr std::int32_t FIRST_STAGE_OF_WORLD_2 = 201;
 
