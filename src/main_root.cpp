@@ -58,6 +58,7 @@
 #include "stages/prologue/stage_prologue.h"
 #include "stages/splash/stage_splash.h"
 #include "stages/test/stage_test.h"
+#include "stages/world/card_suggest_link.h"
 #include "stages/world/notice_link.h"
 #include "stages/world/package_links.h"
 #include "stages/world/stage_world.h"
@@ -207,6 +208,7 @@ void main::install_screens() {
     stages::world::stage_world::install();
     stages::world::notice_link::install();
     stages::world::package_links::install();
+    stages::world::card_suggest_link::install();
     stages::game::stage_field::install();
 }
 

@@ -30,6 +30,10 @@ public:
     static constexpr unsigned POPUP_CARD_SHOP = 4;
     static constexpr unsigned POPUP_CARD_COMPOSE = 68;
     static constexpr unsigned POPUP_CARD_REINFORCE = 69;
+    static constexpr unsigned POPUP_CARD_SUGGEST = 62;
+    // The suggestion comes only once this stage is cleared, after 30 % of runs.
+    static constexpr std::uint32_t SUGGEST_STAGE_LV = 30;
+    static constexpr double SUGGEST_SKIP_CHANCE = 0.7;
     // The card-shop lesson's step at its first pick.
     static constexpr std::uint32_t TUTORIAL_FIRST_PICK_STEP = 39;
 
@@ -121,6 +125,11 @@ public:
     void set_prev_reinforce_tab(std::int32_t in_tab) { prev_reinforce_tab_ = in_tab; }
     std::int32_t prev_compose_tab() const { return prev_compose_tab_; }
     void set_prev_compose_tab(std::int32_t in_tab) { prev_compose_tab_ = in_tab; }
+
+    // After a stage, on the world map: not shown today yet, a stage played
+    // since the last reset, stage 30 cleared and a draw of 30 %; then the
+    // card suggestion opens (the popup marks the day). True when it opened.
+    bool check_show_suggest_popup_stage() const;
 
     // Back to the kept slots after a run (a card worn for that run only
     // goes): offline the card store is read again, logged in the server is

@@ -11,9 +11,13 @@
 #include "logic/card/reinforce/local_data.h"
 #include "logic/card/save_data.h"
 #include "logic/game/game_manager.h"
+#include "logic/game/save_data.h"
 #include "logic/help/itutorial_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/shop/shop_enum.h"
 #include "logic/shop/shop_manager.h"
+#include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/user/user_data.h"
 #include "runtime/core/loop.h"
 #include "runtime/events/payload.h"
@@ -176,7 +180,7 @@ bool card_manager::compose_client(std::int32_t in_first, std::int32_t in_second,
     if (0 > made) return refuse_pick(TYPE);
     std::map<std::int32_t, std::int64_t> counts{{in_first, copies(in_first) - NEED},
                                                 {in_second, copies(in_second) - NEED}};
-    counts[made] = (made == in_first || made == in_second ? counts[made] : copies(made)) + 1;
+    counts[made] = copies(made) + 1;
     if (!store_counts(counts, charge)) return refuse_pick(TYPE);
     dispatch_pick(made, TYPE);
     return true;
@@ -189,6 +193,16 @@ std::vector<const card_data*> card_manager::get_data_vec_using_grade(std::uint32
     std::stable_sort(owned.begin(), owned.end(),
                      [](const card_data* in_a, const card_data* in_b) { return copies(in_a->index()) > copies(in_b->index()); });
     return owned;
+}
+
+bool card_manager::check_show_suggest_popup_stage() const {
+    if (game::save_data::getInstance().did_show_card_suggest_today()) return false;
+    const stage_data::info::stage_info_manager& stages = stage_data::info::stage_info_manager::getInstance();
+    if (-1 == stages.recent_play_level() || !stages.is_clear_stage(SUGGEST_STAGE_LV, 0)) return false;
+    if (rt::loop::current().rng().next() < SUGGEST_SKIP_CHANCE) return false;
+    return game::game_manager::getInstance().show_popup(
+        POPUP_CARD_SUGGEST,
+        rt::payload(rt::payload_record{{"text", lang::text_of(lang::lang_enum::TXT_CARD_SUGGEST_STAGE)}}));
 }
 
 bool card_manager::show_card_shop(std::int32_t in_card, std::int32_t in_pick_type) {

@@ -179,10 +179,13 @@ void shop_connect_manager::on_buy_goods_ans(const std::vector<std::string>& in_a
     const util::answer_reader answer(in_answer);
     const auto goods = answer.to_int_in(2, 0, UINT32_MAX);
     const auto count = answer.to_real_in(3, 0, static_cast<double>(util::server_bounds::MAX_COUNT));
-    if (answer.text(1) != "ok" || !goods || !count) {
-        // The card screens wait for the draw's outcome.
-        if (asked && shop_enum::CATEGORY_CARD == shop_item_data_manager::getInstance().get_category(*asked))
-            card::card_connect_manager::getInstance().on_pick_answered(std::nullopt, pick_type_of(*asked));
+    // The card screens wait for the draw's outcome; an answer for other
+    // goods than the draw asked is no draw.
+    const bool card_asked =
+        asked && shop_enum::CATEGORY_CARD == shop_item_data_manager::getInstance().get_category(*asked);
+    const bool other_goods = goods && card_asked && goods_id{static_cast<std::uint32_t>(*goods)} != *asked;
+    if (answer.text(1) != "ok" || !goods || !count || other_goods) {
+        if (card_asked) card::card_connect_manager::getInstance().on_pick_answered(std::nullopt, pick_type_of(*asked));
         finish_failed_purchase();
         return;
     }

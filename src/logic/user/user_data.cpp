@@ -1,9 +1,14 @@
 #include "logic/user/user_data.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "common_lib/event/common_event.h"
 #include "common_lib/owner/owners.h"
+#include "logic/card/card_manager.h"
+#include "logic/dress_room/full_set/full_set_enum.h"
+#include "logic/dress_room/full_set/full_set_manager.h"
+#include "logic/dress_room/full_set/info/full_set_info_manager.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
@@ -239,5 +244,36 @@ void user_data::set_input_msg(const std::string& in_msg) {
 }
 
 void user_data::save_store() const { save_data::getInstance().save(); }
+
+namespace {
+
+using dress_room::full_set::full_set_manager;
+using dress_room::full_set::info::full_set_info_manager;
+
+std::uint32_t full_set_of(std::int64_t in_full_set) {
+    if (-1 == in_full_set) return full_set_manager::getInstance().current_full_set_index();
+    return 0 > in_full_set || UINT32_MAX < in_full_set ? UINT32_MAX : static_cast<std::uint32_t>(in_full_set);
+}
+
+}  // namespace
+
+void user_data::calc_tile_effect_type() {
+    constexpr unsigned MAX_LEVEL = 4;
+    const unsigned costume =
+        dress_room::full_set::full_set_enum::TYPE_VIKING == full_set_manager::getInstance().equip_full_set_index() ? 1 : 0;
+    tile_effect_type_ = std::min(MAX_LEVEL, card::card_manager::getInstance().check_use_tile4_effect_card() + costume);
+}
+
+std::int32_t user_data::calc_gold_add(std::int64_t in_full_set, std::int64_t in_card1, std::int64_t in_count1,
+                                      std::int64_t in_card2, std::int64_t in_count2) {
+    return static_cast<std::int32_t>(full_set_info_manager::getInstance().gold_add(full_set_of(in_full_set))) +
+           card::card_manager::getInstance().calc_gold_add(in_card1, in_count1, in_card2, in_count2);
+}
+
+std::int32_t user_data::calc_score_add(std::int64_t in_full_set, std::int64_t in_card1, std::int64_t in_count1,
+                                       std::int64_t in_card2, std::int64_t in_count2) {
+    return static_cast<std::int32_t>(full_set_info_manager::getInstance().score_add(full_set_of(in_full_set))) +
+           card::card_manager::getInstance().calc_score_add(in_card1, in_count1, in_card2, in_count2);
+}
 
 }  // namespace logic::user

@@ -97,6 +97,18 @@ public:
     static const std::string& device_uuid();
     static void set_device_uuid(const std::string& in_uuid);
     unsigned tile_effect_type() const { return tile_effect_type_; }
+    // The match-4 level of a run: the widest range card worn, one more in
+    // full set 2 (a trial set counts), at most 4. Set when a run starts.
+    void calc_tile_effect_type();
+    // The gold or score bonus in percent of a full set at its level (-1:
+    // the set worn) and of two cards (card_manager's calc_gold_add and
+    // calc_score_add, with the same meaning of -1).
+    static std::int32_t calc_gold_add(std::int64_t in_full_set = -1, std::int64_t in_card1 = -1,
+                                      std::int64_t in_count1 = -1, std::int64_t in_card2 = -1,
+                                      std::int64_t in_count2 = -1);
+    static std::int32_t calc_score_add(std::int64_t in_full_set = -1, std::int64_t in_card1 = -1,
+                                       std::int64_t in_count1 = -1, std::int64_t in_card2 = -1,
+                                       std::int64_t in_count2 = -1);
     bool has_account() const { return !name_.empty(); }
     // The profile picture address: this game has none.
     std::string pic() const { return ""; }

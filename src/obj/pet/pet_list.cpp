@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "logic/card/card_manager.h"
+#include "logic/card/local_data.h"
 #include "obj/character/hero/ihero.h"
 #include "obj/pet/pet.h"
+#include "obj/pet/pet_enum.h"
 #include "obj/pet/pet_factory.h"
 #include "stages/game/istage_field.h"
 
@@ -16,8 +19,16 @@ pet_list::~pet_list() { clear(); }
 
 bool pet_list::refresh() {
     clear();
-    // The pets come from the two card equip slots; with no cards equipped
-    // the run has none.
+    // A companion card in either slot brings its pet, slot 0's first.
+    const logic::card::card_manager& cards = logic::card::card_manager::getInstance();
+    for (std::uint32_t slot = 0; slot < logic::card::card_enum::MAX_SLOT; ++slot) {
+        const logic::card::card_data* card =
+            logic::card::local_data::getInstance().get_data_using_index(cards.get_equip_index(slot));
+        if (!card) continue;
+        if (logic::card::card_enum::ABILITY_TYPE_APPEAR_COOK == card->ability_type()) make_pet(pet_enum::TYPE_COOK);
+        if (logic::card::card_enum::ABILITY_TYPE_APPEAR_LOCK_KILLER == card->ability_type())
+            make_pet(pet_enum::TYPE_LOCK_KILLER);
+    }
     return true;
 }
 

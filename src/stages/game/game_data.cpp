@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "logic/card/card_manager.h"
 #include "logic/coin/coin_enum.h"
 #include "logic/coin/local_data.h"
 #include "logic/game/game_manager.h"
@@ -12,6 +13,7 @@
 #include "logic/stage_data/data/stage_data.h"
 #include "logic/stage_data/stage_data_enum.h"
 #include "logic/stage_data/stage_data_manager.h"
+#include "logic/user/user_data.h"
 #include "stages/game/chapter/chapter_data.h"
 #include "stages/game/fever/logic/fever_data.h"
 #include "stages/game/game_end_data.h"
@@ -95,9 +97,9 @@ bool game_data::set_stage_info(const logic::stage_data::data::stage_data* in_sta
     condition_star1_ = in_stage->condition_star1();
     condition_star2_ = in_stage->condition_star2();
     condition_star3_ = in_stage->condition_star3();
-    // Run bonuses come from the worn costume, the cards and the survival
-    // level; with none of them in force the run has none.
-    score_add_offset_ = 0;
+    // The worn costume's and the cards' score bonus; the survival level's
+    // comes with survival.
+    score_add_offset_ = logic::user::user_data::calc_score_add() * PERCENT;
     clear_condition_tile_dic_.clear();
     for (const auto& need : in_stage->tile_break_vec())
         clear_condition_tile_dic_[need.index()] = static_cast<double>(need.count());
@@ -132,8 +134,9 @@ bool game_data::set_fever_level(std::uint32_t in_level, const fever::logic::feve
 
 bool game_data::calc_combo_default_score() {
     const std::uint32_t combo = logic::score::local_data::getInstance().get_score(logic::score::score_enum::TYPE_COMBO);
-    combo_default_score_ =
-        static_cast<std::int32_t>(std::min<std::uint32_t>(combo, std::numeric_limits<std::int32_t>::max()));
+    const std::int64_t score =
+        std::int64_t{combo} + logic::card::card_manager::getInstance().check_use_add_combo_score_card();
+    combo_default_score_ = static_cast<std::int32_t>(std::clamp<std::int64_t>(score, 0, std::numeric_limits<std::int32_t>::max()));
     return true;
 }
 
@@ -232,7 +235,9 @@ std::string game_data::get_tile_info_to_str() const {
 }
 
 bool game_data::charge_super_power() {
-    super_power_remain_count_ = DEFAULT_SUPER_POWER_COUNT;
+    const std::int64_t count =
+        std::int64_t{DEFAULT_SUPER_POWER_COUNT} + logic::card::card_manager::getInstance().check_use_add_super_power_count_card();
+    super_power_remain_count_ = static_cast<std::uint32_t>(std::clamp<std::int64_t>(count, 0, UINT32_MAX));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "conf.h"
+#include "logic/card/card_manager.h"
 #include "logic/shop/package_enum.h"
 #include "logic/shop/package_info/package_info_manager.h"
 #include "logic/stage_data/data/stage_data.h"
@@ -12,6 +13,7 @@
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/stage_data_enum.h"
 #include "logic/stage_data/stage_data_manager.h"
+#include "logic/user/user_data.h"
 #include "stages/game/game_data.h"
 #include "stages/game/score_text.h"
 
@@ -41,9 +43,11 @@ bool game_end_data::set_info(const game_data* in_run) {
     const double run_total = in_run->total_score();
     total_score_crypt_ = score_text::from_real(run_total * in_run->current_level_stage_multiplier());
 
-    // The gold bonus comes from the worn costume, the cards, the survival
-    // level and the shop's packages; with none of them in force it is 0.
-    double gold_add_percent = 0;
+    // The gold bonus: the worn costume's and the cards' level rows, the
+    // gold cards' ability on top (both count) and the VIP package's bonus.
+    // The survival level's bonus comes with that feature.
+    double gold_add_percent =
+        logic::user::user_data::calc_gold_add() + logic::card::card_manager::getInstance().check_use_add_gold_card();
     if (0 < logic::shop::package_info::package_info_manager::getInstance().purchase_count(logic::shop::package_enum::TYPE_VIP))
         gold_add_percent += VIP_GOLD_ADD_PERCENT;
     gold_ = in_run->gold();
@@ -52,7 +56,8 @@ bool game_end_data::set_info(const game_data* in_run) {
 
     const bool earns_exp = stage_data_enum::CLEAR_TYPE_BONUS_GOLD != in_run->current_stage_clear_type() &&
                            stage_data_enum::BASE_TYPE_SURVIVAL_MODE != in_run->current_stage_base_type();
-    exp_crypt_ = score_text::from_uint(earns_exp ? round_to_uint(run_total * EXP_PER_SCORE) : 0);
+    const double exp_factor = 1 + logic::card::card_manager::getInstance().check_use_add_exp_card();
+    exp_crypt_ = score_text::from_uint(earns_exp ? round_to_uint(run_total * EXP_PER_SCORE * exp_factor) : 0);
 
     combo_score_ = in_run->combo_score();
     combo_max_ = in_run->combo_max();

@@ -12,6 +12,7 @@
 #include "conf.h"
 #include "logic/EventIDManager.h"
 #include "logic/Session.h"
+#include "logic/card/card_manager.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/enums.h"
 #include "logic/game/game_bus.h"
@@ -256,6 +257,8 @@ void stage_field::on_back() {
                           popup_enums::POPUP_SURVIVAL_START_INFO})
         popups.hide(kind);
     enter_worldmap();
+    // A card worn for this run only goes.
+    logic::card::card_manager::getInstance().refresh_equip();
 }
 
 bool stage_field::enter_worldmap() {

@@ -16,6 +16,7 @@
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/stage_data_enum.h"
 #include "logic/stage_data/stage_data_manager.h"
+#include "logic/user/user_data.h"
 #include "logic/world/world_manager.h"
 #include "loading/loading_manager.h"
 #include "logic/item/item_enum.h"
@@ -115,6 +116,7 @@ bool stage_field::start_game_internal() {
     if (pet_list_) pet_list_->refresh();
     logic::item::item_info_manager::getInstance().reset_did_used();
     if (auto* bar = item_group()) bar->refresh();
+    logic::user::user_data::getInstance().calc_tile_effect_type();
     game_data().calc_combo_default_score();
     reset_stage_info();
     use_item_when_game_start();

@@ -10,8 +10,10 @@ namespace {
 
 class card_effects_test : public kolu_test::card_fixture {
 protected:
-    // Forced into the slots, without the equip rules' stage lock.
+    // Forced into empty slots, without the equip rules' stage lock.
     static void wear(std::int32_t in_first, std::int32_t in_second) {
+        slots().set_equip_index(card_enum::SLOT1, -1, false, false, false, true);
+        slots().set_equip_index(card_enum::SLOT2, -1, false, false, false, true);
         slots().set_equip_index(card_enum::SLOT1, in_first, false, false, false, true);
         slots().set_equip_index(card_enum::SLOT2, in_second, false, false, false, true);
     }

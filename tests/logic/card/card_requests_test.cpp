@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "logic/card/card_connect_manager.h"
+#include "logic/card/card_entries.h"
 #include "logic/card/card_fixture.h"
+#include "logic/game/game_connect_manager.h"
 #include "logic/shop/shop_connect_manager.h"
 #include "support/game_server/player_answers.h"
 
@@ -242,6 +244,17 @@ TEST_F(card_requests_test, online_reinforce_and_compose_apply_the_servers_outcom
         EXPECT_EQ(-1 == r.made ? 1u : 0u, popups_.size());
     }
     EXPECT_EQ(1, copies(GOLD_CARD));
+}
+
+// Installed, the cards take their place in the player's-data batch: it
+// reads the copies, then the slots.
+TEST_F(card_requests_test, installed_the_cards_are_read_in_the_players_data_batch) {
+    logic::card::card_entries::install();
+    log_in("u1");
+    players_.cards().set_record("u1", {{{SS_CARD, 1}}, {-1, -1}});
+    logic::game::game_connect_manager::getInstance().send_basic_info_req();
+    ASSERT_TRUE(pump([this] { return 1 == copies(SS_CARD); }));
+    ASSERT_TRUE(pump([this] { return !server_->received("get_card_equip_req").empty(); }));
 }
 
 }  // namespace

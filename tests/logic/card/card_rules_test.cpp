@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "logic/card/card_fixture.h"
+#include "logic/game/game_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/shop/shop_enum.h"
+#include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/user/save_data_pattern.h"
 #include "runtime/core/loop.h"
 
@@ -138,6 +142,38 @@ TEST_F(card_rules_test, a_pick_cut_off_before_its_charge_is_paid_once_at_the_nex
     EXPECT_EQ(0u, card_store().read_object()->count(logic::card::save_data::KEY_CHARGE));
     ASSERT_TRUE(logic::card::save_data::getInstance().load());
     EXPECT_EQ(100, user().gold());
+}
+
+// After stage 30 is cleared, a run played and a draw of at least 0.7, the
+// map suggests the card shop; never before.
+TEST_F(card_rules_test, the_card_suggestion_follows_stage_30_a_run_and_the_draw) {
+    std::vector<unsigned> opened;
+    logic::game::game_manager::getInstance().set_popup_show([&](unsigned in_kind, rt::payload in_argument) {
+        opened.push_back(in_kind);
+        EXPECT_EQ(logic::lang::text_of(logic::lang::lang_enum::TXT_CARD_SUGGEST_STAGE), in_argument["text"].as_text());
+        return true;
+    });
+    auto& stages = logic::stage_data::info::stage_info_manager::getInstance();
+    const auto tries = [&] {
+        int shown = 0;
+        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+            rt::loop::current().rng().seed(seed);
+            shown += slots().check_show_suggest_popup_stage() ? 1 : 0;
+        }
+        return shown;
+    };
+    stages.get_data(0)->set_level_info(30, 0);
+    stages.set_recent_play_level(30);
+    EXPECT_EQ(0, tries()) << "stage 30 not cleared";
+    stages.get_data(0)->set_star(1);
+    stages.set_recent_play_level(-1);
+    EXPECT_EQ(0, tries()) << "no run since the reset";
+    stages.set_recent_play_level(30);
+    const int shown = tries();
+    EXPECT_LT(0, shown);
+    EXPECT_GT(40, shown);
+    EXPECT_EQ(std::vector<unsigned>(static_cast<std::size_t>(shown), card_manager::POPUP_CARD_SUGGEST), opened);
+    logic::game::game_manager::getInstance().set_popup_show({});
 }
 
 }  // namespace

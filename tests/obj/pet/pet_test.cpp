@@ -1,5 +1,8 @@
 #include "obj/pet/pet_list.h"
 
+#include "logic/card/card_manager.h"
+#include "logic/card/local_data.h"
+#include "logic/world_tables_fixture.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -106,6 +109,34 @@ TEST_F(pet_test, the_first_pet_runs_at_her_right_and_the_second_at_her_left) {
     EXPECT_FALSE(pets_->update_pos_along_hero());
     pets_->show();
     EXPECT_FALSE(pets_->visible());
+}
+
+// The pets come from the companion cards worn: slot 0's first, each kind
+// once; a card of another ability or one the table lacks brings none.
+TEST_F(pet_test, a_run_brings_the_pets_of_the_companion_cards_worn) {
+    logic::card::local_data::getInstance().process_after_load(
+        kolu_test::table_file_text(R"([{"i": 5, "a_t": 5}, {"i": 6, "a_t": 5}, {"i": 3, "a_t": 3}, {"i": 9, "a_t": 9}])"), false);
+    auto& cards = logic::card::card_manager::getInstance();
+    struct case_ {
+        std::int32_t first, second;
+        std::vector<std::uint32_t> kinds;
+    };
+    const case_ cases[] = {
+        {3, 5, {pet_enum::TYPE_COOK, pet_enum::TYPE_LOCK_KILLER}},
+        {5, 3, {pet_enum::TYPE_LOCK_KILLER, pet_enum::TYPE_COOK}},
+        {5, 6, {pet_enum::TYPE_LOCK_KILLER}},
+        {9, 77, {}},
+    };
+    for (const case_& each : cases) {
+        cards.set_equip_index(0, -1, false, false, false, true);
+        cards.set_equip_index(1, -1, false, false, false, true);
+        cards.set_equip_index(0, each.first, false, false, false, true);
+        cards.set_equip_index(1, each.second, false, false, false, true);
+        EXPECT_TRUE(pets_->refresh());
+        std::vector<std::uint32_t> kinds;
+        for (const auto& made : pets_->pets()) kinds.push_back(made->type());
+        EXPECT_EQ(each.kinds, kinds) << each.first << " and " << each.second;
+    }
 }
 
 TEST_F(pet_test, the_lock_killer_shoots_the_boxes_at_or_above_her_row_in_the_order_made) {

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "logic/card/card_info_manager.h"
+#include "logic/card/card_manager.h"
+#include "logic/card/local_data.h"
 #include "logic/shop/package_info/package_info_manager.h"
 #include "logic/shop/shop_enum.h"
+#include "logic/world_tables_fixture.h"
+#include "support/game_settings.h"
 #include "logic/stage_data/data/stage_data.h"
 #include "logic/stage_data/info/stage_info_data.h"
 #include "logic/stage_data/info/stage_info_manager.h"
@@ -92,6 +97,27 @@ TEST_F(game_end_data_test, experience_is_a_thousandth_of_the_score_rounded_half_
     ASSERT_TRUE(result.set_info(&run));
     EXPECT_EQ(0u, result.star_count());
     EXPECT_EQ(2u, result.fail_reason());
+}
+
+// A gold card worn with one copy: its level row gives 10 % gold and 20 %
+// score, its ability (kind 3, the gold card; code 2, experience) 15 % more
+// gold and 15 % more experience. Both gold bonuses count.
+TEST_F(game_end_data_test, the_worn_cards_add_their_gold_score_and_experience_bonuses) {
+    const kolu_test::game_settings settings;
+    logic::card::local_data::getInstance().process_after_load(
+        kolu_test::table_file_text(R"([{"i": 31, "l": 3, "t": 3, "a_t": 2, "a_v": 15, "g_1": 10, "s_1": 20}])"), false);
+    logic::card::card_info_manager::getInstance().get_data(31)->set_count(1);
+    logic::card::card_manager::getInstance().set_equip_index(0, 31, false, false, false, true);
+    start(R"({"i": 101, "b": 0, "t": 0})");
+    EXPECT_DOUBLE_EQ(0.2, run.score_add_offset());
+    run.set_score(10000);
+    run.add_gold(100);
+    game_end_data result;
+    ASSERT_TRUE(result.set_info(&run));
+    EXPECT_EQ(100u, result.gold());
+    EXPECT_EQ(25u, result.gold_bonus());
+    EXPECT_EQ(125u, result.total_gold());
+    EXPECT_EQ(14u, result.exp()) << "the total of 12000 (with the score bonus) x 0.001 x 1.15, rounded";
 }
 
 TEST_F(game_end_data_test, survival_and_trial_runs) {

@@ -5,6 +5,7 @@
 
 #include "common_lib/file_loader/file_loader.h"
 #include "conf.h"
+#include "logic/card/card_manager.h"
 #include "logic/dress_room/full_set/full_set_enum.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/enums.h"
@@ -228,10 +229,11 @@ void hero::reset() {
 }
 
 void hero::reset_shield_counts() {
-    // The equipped cards and the random box in use add to these once they exist.
-    shield_sickle_count_ = 0;
-    shield_big_monster_count_ = 0;
-    shield_all_monster_count_ = 0;
+    // The equipped cards' shields; the random box adds its own once it exists.
+    const logic::card::card_manager& cards = logic::card::card_manager::getInstance();
+    shield_sickle_count_ = cards.check_use_sickle_shield_card();
+    shield_big_monster_count_ = cards.check_use_big_monster_shield_card();
+    shield_all_monster_count_ = cards.check_use_all_monster_shield_card();
     shield_one_tile_count_ = logic::dress_room::full_set::full_set_enum::TYPE_KNIGHT ==
                                      logic::dress_room::full_set::full_set_manager::getInstance().equip_full_set_index()
                                  ? KNIGHT_ONE_TILE_SHIELDS

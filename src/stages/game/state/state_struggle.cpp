@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "common_lib/owner/owners.h"
+#include "logic/card/card_manager.h"
 #include "logic/enums.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
@@ -70,8 +71,8 @@ void state_struggle::enter(stages::game::stage_field& in_owner) {
         in_owner.check_show_help_popup(logic::help::help_enum::TYPE_BLOCK_TILE, false);
     else if (enums::COLLISION_RESULT_WALL == code)
         in_owner.check_show_help_popup(logic::help::help_enum::TYPE_BLOCK_WALL, false);
-    // Add-time cards and the random box lengthen it once they exist.
-    duration_ = DURATION;
+    // Add-time cards lengthen it; the random box will too once it exists.
+    duration_ = DURATION + logic::card::card_manager::getInstance().check_use_add_time_card();
     choose_guide_item(in_owner);
     sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_KOLU_BLOCK);
 }

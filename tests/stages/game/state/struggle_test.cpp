@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "logic/card/card_manager.h"
+#include "logic/card/local_data.h"
+#include "logic/world_tables_fixture.h"
 #include "logic/dress_room/full_set/full_set_enum.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/enums.h"
@@ -102,6 +105,15 @@ protected:
     std::vector<std::int64_t> vibrated_;
     rt::subscription vibrations_;
 };
+
+TEST_F(struggle_test, an_add_time_card_worn_lengthens_the_struggle_by_its_seconds) {
+    logic::card::local_data::getInstance().process_after_load(
+        kolu_test::table_file_text(R"([{"i": 4, "a_t": 4, "a_v": 2}])"), false);
+    logic::card::card_manager::getInstance().set_equip_index(1, 4, false, false, false, true);
+    ASSERT_NO_FATAL_FAILURE(open_in_play(ONE_KIND));
+    ASSERT_EQ((std::vector<std::string>{"play", "struggle"}), states_until(&state_struggle::getInstance(), 600));
+    EXPECT_DOUBLE_EQ(state_struggle::DURATION + 2, state_struggle::getInstance().duration());
+}
 
 TEST_F(struggle_test, a_blocked_heroine_struggles_three_seconds_with_countdown_bubbles_and_vibration) {
     ASSERT_NO_FATAL_FAILURE(open_in_play(ONE_KIND));

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "common_lib/owner/owners.h"
+#include "logic/dress_room/full_set/data/local_data.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
 
 namespace logic::dress_room::full_set::info {
@@ -36,6 +37,16 @@ std::uint32_t full_set_info_manager::get_level(std::uint32_t in_full_set_index) 
     const std::int32_t level =
         full_set_manager::getInstance().calc_level(in_full_set_index, sets_[in_full_set_index].exp);
     return std::max(sets_[in_full_set_index].level, level > 0 ? static_cast<std::uint32_t>(level) : 0u);
+}
+
+std::uint32_t full_set_info_manager::score_add(std::uint32_t in_full_set_index) const {
+    const data::full_set_data* row = data::local_data::getInstance().get_data_using_index(in_full_set_index);
+    return in_full_set_index < SET_COUNT && row ? row->score_offset(get_level(in_full_set_index)) : 0;
+}
+
+std::uint32_t full_set_info_manager::gold_add(std::uint32_t in_full_set_index) const {
+    const data::full_set_data* row = data::local_data::getInstance().get_data_using_index(in_full_set_index);
+    return in_full_set_index < SET_COUNT && row ? row->gold_offset(get_level(in_full_set_index)) : 0;
 }
 
 bool full_set_info_manager::set_exp(std::uint32_t in_full_set_index, std::int64_t in_exp) {

@@ -30,6 +30,10 @@ public:
     std::int64_t get_prev_exp(std::uint32_t in_full_set_index) const;
     // The stored level; 0 for an index of 5 or more.
     std::uint32_t get_level(std::uint32_t in_full_set_index) const;
+    // The set's score and gold bonus in percent at its level; 0 for an
+    // index of 5 or more or a set the full-set table lacks.
+    std::uint32_t score_add(std::uint32_t in_full_set_index) const;
+    std::uint32_t gold_add(std::uint32_t in_full_set_index) const;
     // A changed value becomes the experience and the old one the previous
     // experience; a level that rises is stored and reported. False for an
     // index of 5 or more or an unchanged value.

@@ -4,6 +4,7 @@
 
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
+#include "logic/card/card_manager.h"
 #include "logic/EventIDManager.h"
 #include "logic/enums.h"
 #include "logic/game/game_enum.h"
@@ -195,7 +196,8 @@ bool form_fail_gpu::show(const rt::payload& in_obj) {
     if (!popup::show(in_obj)) return false;
     // Only the form's own buttons close it.
     remove_click_event();
-    // The equipped cards would be refreshed here; this game has no cards yet.
+    // A card worn for the run just played only goes.
+    logic::card::card_manager::getInstance().refresh_equip();
     auto panel = mission_gpu::shared();
     panel->remove_from_parent();
     panel->set_position(MISSION_X, MISSION_Y);

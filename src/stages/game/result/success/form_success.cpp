@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "logic/card/card_manager.h"
 #include "logic/EventIDManager.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/enums.h"
@@ -139,7 +140,8 @@ bool form_success::show(const rt::payload& in_obj) {
     add_event();
     // Only the form's own buttons close it.
     remove_click_event();
-    // The equipped cards would be refreshed here; this game has no cards yet.
+    // A card worn for the run just played only goes.
+    logic::card::card_manager::getInstance().refresh_equip();
     if (character_) {
         character_->reset();
         character_->init_character();

@@ -1,5 +1,6 @@
 #include "stages/game/tile/util/util_physics.h"
 
+#include "logic/card/card_manager.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/tile/tile_enum.h"
 #include "stages/game/chapter/chapter_data.h"
@@ -41,14 +42,15 @@ bool util_physics::set_velocity(istage_field& in_stage, const chapter::chapter_d
     if (!in_chapter) return false;
     double start = in_chapter->speed_start();
     double end = in_chapter->speed_end();
-    // The costume, the cards and the random box scale both speeds; during a
-    // tutorial the board keeps the chapter's own. Only the costume can be
-    // in force in the game yet.
-    const double modifier =
-        !tutorial::logic::tutorial_manager::getInstance().is_playing() &&
-                SLOW_FULL_SET == logic::dress_room::full_set::full_set_manager::getInstance().equip_full_set_index()
+    // The costume and the cards scale both speeds (the random box will too);
+    // during a tutorial the board keeps the chapter's own.
+    const double costume =
+        SLOW_FULL_SET == logic::dress_room::full_set::full_set_manager::getInstance().equip_full_set_index()
             ? SLOW_FULL_SET_MODIFIER
             : 0;
+    const double modifier = tutorial::logic::tutorial_manager::getInstance().is_playing()
+                                ? 0
+                                : costume + logic::card::card_manager::getInstance().check_use_move_speed_card();
     start += start * modifier;
     end += end * modifier;
     tile_velocity_backup_ = start;

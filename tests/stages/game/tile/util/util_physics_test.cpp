@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "logic/card/card_manager.h"
+#include "logic/card/local_data.h"
+#include "logic/world_tables_fixture.h"
+#include "support/game_settings.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "stages/game/chapter/chapter_data.h"
 #include "stages/game/tile/util/chapter_data.h"
@@ -101,6 +105,25 @@ TEST_F(util_physics_test, the_slow_costume_takes_15_percent_off_both_speeds) {
     logic::dress_room::full_set::full_set_manager::getInstance().set_trial(1);
     ASSERT_TRUE(physics.set_velocity(stage, &chapter));
     EXPECT_DOUBLE_EQ(200, physics.tile_velocity());
+}
+
+// A slow card of 4 and a fast card of 10 add up to +6 %, with the slow
+// costume's -15 % on top.
+TEST_F(util_physics_test, the_worn_speed_cards_scale_both_speeds_by_their_values) {
+    const kolu_test::game_settings settings;
+    logic::card::local_data::getInstance().process_after_load(
+        kolu_test::table_file_text(R"([{"i": 1, "a_t": 7, "a_v": 4}, {"i": 2, "a_t": 11, "a_v": 10}])"), false);
+    auto& cards = logic::card::card_manager::getInstance();
+    cards.set_equip_index(0, 1, false, false, false, true);
+    const auto chapter = chapter_of(R"({"dist": 50, "speed_start": 200, "speed_end": 300})");
+    ASSERT_TRUE(physics.set_velocity(stage, &chapter));
+    EXPECT_DOUBLE_EQ(192, physics.tile_velocity());
+    EXPECT_DOUBLE_EQ(288, physics.tile_velocity_end());
+    cards.set_equip_index(1, 2, false, false, false, true);
+    logic::dress_room::full_set::full_set_manager::getInstance().set_trial(util_physics::SLOW_FULL_SET);
+    ASSERT_TRUE(physics.set_velocity(stage, &chapter));
+    EXPECT_DOUBLE_EQ(182, physics.tile_velocity());
+    EXPECT_DOUBLE_EQ(273, physics.tile_velocity_end());
 }
 
 TEST_F(util_physics_test, a_chapter_of_no_rows_runs_at_its_end_speed) {
