@@ -12,6 +12,7 @@
 // run is confirmed, and its frames are left out.
 // Targets: at most 20 us median CPU and at most 12 draw calls a frame.
 #include <cstdio>
+#include <string>
 
 #include "draw_call_owners.h"
 #include "frame_samples.h"
@@ -41,9 +42,14 @@ int main() {
             road.program().frames(1);
             continue;
         }
-        play.add(kolu_bench::timed_frame(road.app()));
+        const kolu_bench::frame_sample sample = kolu_bench::timed_frame(road.app());
+        // The first frame that draws the most calls so far shows where they go.
+        if (kolu_bench::batches_asked() && sample.draw_calls > play.most_calls()) {
+            const std::string label = "stage 2 in play, frame " + std::to_string(play.size());
+            kolu_bench::print_batches(road.app(), label.c_str());
+        }
+        play.add(sample);
     }
-    if (kolu_bench::batches_asked()) kolu_bench::print_batches(road.app(), "stage 2 in play");
     if (play.empty()) {
         std::printf("run_frame: the run never was in play\n");
         return 1;

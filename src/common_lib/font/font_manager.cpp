@@ -9,11 +9,16 @@
 #include "conf.h"
 #include "logic/enums.h"
 #include "logic/log/log.h"
+#include "runtime/io/file_roots.h"
 #include "runtime/text/fonts.h"
 
 namespace common_lib::font {
 
 namespace {
+
+// A package's fonts are read from files here as glyphs are drawn, not
+// held in memory.
+constexpr const char* CACHE_FOLDER = "fonts";
 
 void trace(const std::string& in_text) { logic::log::log::getInstance().print_trace(font_manager::TAG, in_text); }
 
@@ -57,7 +62,8 @@ void font_manager::load_package(const std::string& in_package, const std::string
 
 bool font_manager::add_font(const rt::font_pack_face* in_face, const std::string& in_name, unsigned in_type) {
     if (in_face &&
-        !rt::fonts::current().register_bytes(in_name, in_face->file_bytes, static_cast<int>(in_face->face_index))) {
+        !rt::fonts::current().register_cached(in_name, in_face->file_bytes, static_cast<int>(in_face->face_index),
+                                              rt::file_roots::current().cache_dir() / CACHE_FOLDER)) {
         trace("onLoadedPack : " + in_name + " is not a usable font");
         return false;
     }

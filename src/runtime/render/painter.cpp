@@ -78,8 +78,14 @@ struct painter::impl {
 
     // A quad held in a free-order span, with what it needs to be drawn later.
     struct held_quad;
+    struct held_run;
     int free_depth = 0;
     std::vector<held_quad> held;
+    // release_held's working lists, kept from frame to frame so that a
+    // frame in free order allocates nothing.
+    std::vector<held_quad> releasing;
+    std::vector<held_run> runs;
+    std::vector<std::size_t> next_in_run;
 
     void reset(const rect& in_output) {
         state = {};
@@ -231,15 +237,31 @@ struct painter::impl::held_quad {
 };
 
 void painter::impl::hold(const ready_quad& in_q, bool in_must_blend) {
-    held_quad h{in_q, in_must_blend, in_q.clip ? std::optional<rect>(*in_q.clip) : std::nullopt, 0, 0, 0, 0};
+    held_quad& h = held.emplace_back(
+        held_quad{in_q, in_must_blend, in_q.clip ? std::optional<rect>(*in_q.clip) : std::nullopt, 0, 0, 0, 0});
     h.quad.clip = nullptr;
     h.l = *std::min_element(in_q.x, in_q.x + 4);
     h.r = *std::max_element(in_q.x, in_q.x + 4);
     h.t = *std::min_element(in_q.y, in_q.y + 4);
     h.b = *std::max_element(in_q.y, in_q.y + 4);
     h.l = std::floor(h.l) - 1, h.t = std::floor(h.t) - 1, h.r = std::ceil(h.r) + 1, h.b = std::ceil(h.b) + 1;
-    held.push_back(std::move(h));
 }
+
+// A run of held quads of one texture and state that draw together, in
+// the order they were held: a list through next_in_run.
+struct painter::impl::held_run {
+    static constexpr std::size_t END = static_cast<std::size_t>(-1);
+    std::size_t first, last;
+    double l, t, r, b;  // the members' boxes together
+
+    bool overlaps(const std::vector<held_quad>& in_quads, const std::vector<std::size_t>& in_next,
+                  const held_quad& in_q) const {
+        if (!(l < in_q.r && in_q.l < r && t < in_q.b && in_q.t < b)) return false;
+        for (std::size_t m = first; m != END; m = in_next[m])
+            if (in_quads[m].overlaps(in_q.l, in_q.t, in_q.r, in_q.b)) return true;
+        return false;
+    }
+};
 
 // Each held quad joins the latest run of its texture and state that no run
 // after it overlaps, or starts a run of its own; the runs then draw in
@@ -249,45 +271,38 @@ void painter::impl::release_held() {
     // Far enough back for a screen's few textures; a quad that would have to
     // look further starts a run.
     constexpr std::size_t LOOKBACK = 48;
-    struct run {
-        std::vector<std::size_t> members;
-        double l, t, r, b;  // the members' boxes together
-        bool overlaps(const std::vector<held_quad>& in_quads, const held_quad& in_q) const {
-            if (!(l < in_q.r && in_q.l < r && t < in_q.b && in_q.t < b)) return false;
-            for (std::size_t m : members)
-                if (in_quads[m].overlaps(in_q.l, in_q.t, in_q.r, in_q.b)) return true;
-            return false;
-        }
-    };
-    std::vector<held_quad> quads = std::move(held);
+    releasing.swap(held);
     held.clear();
-    std::vector<run> runs;
-    for (std::size_t i = 0; i < quads.size(); ++i) {
-        const held_quad& q = quads[i];
-        run* joined = nullptr;
+    runs.clear();
+    next_in_run.assign(releasing.size(), held_run::END);
+    for (std::size_t i = 0; i < releasing.size(); ++i) {
+        const held_quad& q = releasing[i];
+        held_run* joined = nullptr;
         for (std::size_t back = 0; back < runs.size() && back < LOOKBACK; ++back) {
-            run& candidate = runs[runs.size() - 1 - back];
-            if (quads[candidate.members.front()].same_batch_as(q)) {
+            held_run& candidate = runs[runs.size() - 1 - back];
+            if (releasing[candidate.first].same_batch_as(q)) {
                 joined = &candidate;
                 break;
             }
-            if (candidate.overlaps(quads, q)) break;
+            if (candidate.overlaps(releasing, next_in_run, q)) break;
         }
         if (!joined) {
-            runs.push_back(run{{}, q.l, q.t, q.r, q.b});
-            joined = &runs.back();
+            runs.push_back(held_run{i, i, q.l, q.t, q.r, q.b});
+            continue;
         }
-        joined->members.push_back(i);
+        next_in_run[joined->last] = i;
+        joined->last = i;
         joined->l = std::min(joined->l, q.l), joined->t = std::min(joined->t, q.t);
         joined->r = std::max(joined->r, q.r), joined->b = std::max(joined->b, q.b);
     }
-    for (const run& each : runs) {
-        for (std::size_t m : each.members) {
-            ready_quad q = quads[m].quad;
-            q.clip = quads[m].clip ? &*quads[m].clip : nullptr;
-            put(q, quads[m].must_blend);
+    for (const held_run& each : runs) {
+        for (std::size_t m = each.first; m != held_run::END; m = next_in_run[m]) {
+            held_quad& q = releasing[m];
+            q.quad.clip = q.clip ? &*q.clip : nullptr;
+            put(q.quad, q.must_blend);
         }
     }
+    releasing.clear();
 }
 
 painter::painter(renderer& in_renderer) : renderer_(in_renderer), impl_(new impl(*this)) {}

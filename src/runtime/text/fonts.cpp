@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <string_view>
 
 #include "runtime/io/file_read.h"
+#include "runtime/io/file_write.h"
 #include "runtime/text/bitmap_font.h"
 #include "runtime/text/font_pack.h"
 #include "runtime/text/ttf_face.h"
@@ -47,6 +50,53 @@ bool fonts::register_bytes(const std::string& in_name, std::vector<std::uint8_t>
         return false;
     }
     return register_face(in_name, std::move(face));
+}
+
+namespace {
+
+// Sixteen hex digits: a cached font's file name carries nothing a package says.
+std::string hex_of(std::uint64_t in_value) {
+    char out[17];
+    std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(in_value));
+    return out;
+}
+
+std::uint64_t hash_of(std::string_view in_bytes) { return std::hash<std::string_view>{}(in_bytes); }
+
+// The files in in_folder made for the same name as in_kept, but not it.
+void remove_older_copies(const std::filesystem::path& in_folder, const std::string& in_prefix,
+                         const std::filesystem::path& in_kept) {
+    std::error_code failed;
+    for (const auto& entry : std::filesystem::directory_iterator(in_folder, failed)) {
+        const std::string file = entry.path().filename().string();
+        if (entry.path() != in_kept && file.rfind(in_prefix, 0) == 0 && file.size() > 4 &&
+            file.compare(file.size() - 4, 4, ".ttf") == 0)
+            std::filesystem::remove(entry.path(), failed);
+    }
+}
+
+}  // namespace
+
+bool fonts::register_cached(const std::string& in_name, const std::vector<std::uint8_t>& in_file_bytes,
+                            int in_face_index, const std::filesystem::path& in_folder) {
+    if (in_file_bytes.empty() || in_folder.empty()) return register_bytes(in_name, in_file_bytes, in_face_index);
+    const std::string_view contents(reinterpret_cast<const char*>(in_file_bytes.data()), in_file_bytes.size());
+    const std::string prefix = hex_of(hash_of(in_name)) + "-";
+    const std::filesystem::path path =
+        in_folder / (prefix + hex_of(hash_of(contents)) + "-" + std::to_string(in_file_bytes.size()) + ".ttf");
+    std::error_code failed;
+    // Files are written whole or not at all: one of the right size is the font.
+    const bool cached = std::filesystem::file_size(path, failed) == in_file_bytes.size() && !failed;
+    if (cached || write_file(path, std::span<const std::uint8_t>(in_file_bytes))) {
+        std::string error;
+        if (auto face = ttf_face::open_file(path, in_face_index, error)) {
+            remove_older_copies(in_folder, prefix, path);
+            return register_face(in_name, std::move(face));
+        }
+        // Spoilt on disk: written again at the next start.
+        std::filesystem::remove(path, failed);
+    }
+    return register_bytes(in_name, in_file_bytes, in_face_index);
 }
 
 bool fonts::register_face(const std::string& in_name, std::unique_ptr<ttf_face> in_face) {

@@ -38,6 +38,14 @@ public:
     bool register_file(const std::string& in_name, const std::filesystem::path& in_path, int in_face_index = 0);
     // A font file's bytes; false (logged) when they are not a font.
     bool register_bytes(const std::string& in_name, std::vector<std::uint8_t> in_file_bytes, int in_face_index = 0);
+    // A font file's bytes (a face out of a package) written once to a file
+    // in in_folder named after their contents, and read from there as
+    // glyphs are drawn, as register_file does: the megabytes of a font are
+    // not held in memory. Files of the name's earlier fonts in the folder
+    // go. Where the file cannot be written or opened, the bytes are held as
+    // register_bytes holds them. False (logged) when they are not a font.
+    bool register_cached(const std::string& in_name, const std::vector<std::uint8_t>& in_file_bytes,
+                         int in_face_index, const std::filesystem::path& in_folder);
     // Every face of a font package under the name it carries; false (logged)
     // when the package cannot be read or one of its faces is not a font.
     bool register_pack(const std::vector<std::uint8_t>& in_package);

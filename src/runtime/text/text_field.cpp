@@ -77,10 +77,24 @@ text_layout text_field::fit(const look& in_look, const std::u32string& in_code_p
     return layout;
 }
 
+double text_field::scale_shown_now() const {
+    const matrix2d to_px = transformation_to(nullptr);
+    return std::max(std::hypot(to_px.a, to_px.b), std::hypot(to_px.c, to_px.d));
+}
+
+void text_field::update_picture(double in_scale) {
+    if (!picture_still_fits(in_scale)) make_picture(wanted_look(in_scale));
+}
+
+void text_field::make_picture_now() {
+    if (is_disposed() || box_w_ <= 0 || box_h_ <= 0) return;
+    const double shown = scale_shown_now();
+    if (shown > 0) update_picture(picture_scale(shown));
+}
+
 void text_field::open_fonts() {
     if (is_disposed() || box_w_ <= 0 || box_h_ <= 0 || size_ <= 0) return;
-    const matrix2d to_px = transformation_to(nullptr);
-    const double shown = std::max(std::hypot(to_px.a, to_px.b), std::hypot(to_px.c, to_px.d));
+    const double shown = scale_shown_now();
     if (shown <= 0) return;
     const look wanted = wanted_look(picture_scale(shown));
     const int w = static_cast<int>(std::ceil(wanted.box_w * wanted.scale - 1e-6));
@@ -165,8 +179,7 @@ void text_field::render(painter& in_painter, const matrix2d& in_to_px, float in_
     if (is_disposed() || box_w_ <= 0 || box_h_ <= 0) return;
     double shown = std::max(std::hypot(in_to_px.a, in_to_px.b), std::hypot(in_to_px.c, in_to_px.d));
     if (shown <= 0) return;
-    double scale = picture_scale(shown);
-    if (!picture_still_fits(scale)) make_picture(wanted_look(scale));
+    update_picture(picture_scale(shown));
     if (!glyphs_.empty()) {
         bool filtered = push_filter(in_painter);
         draw_glyphs(in_painter, in_to_px, in_alpha);

@@ -76,6 +76,11 @@ public:
     // open_fonts for every label in the subtree, hidden ones too: a screen
     // calls it once it is built, before its first frame.
     static void open_fonts_below(display_object& in_root);
+    // Makes the text's picture at the scale it is shown at now, as its next
+    // drawing would (nothing when the one it has still fits), so that the
+    // first frame that shows it draws no text: for labels a screen knows it
+    // is about to show, made in its load step.
+    void make_picture_now();
 
     rect local_bounds() const override { return {0, 0, box_w_, box_h_}; }
     void render(painter& in_painter, const matrix2d& in_to_px, float in_alpha) override;
@@ -95,6 +100,11 @@ private:
     look wanted_look(double in_scale) const;
     // The shown scale, lowered for boxes too big for one picture.
     double picture_scale(double in_shown_scale) const;
+    // The scale the node is shown at now, in pixels per box unit.
+    double scale_shown_now() const;
+    // The picture for a node shown at in_scale (see picture_scale), made
+    // again only when the one it has no longer fits.
+    void update_picture(double in_scale);
     // True when nothing but the scale changed and the picture made is close
     // enough to it (a scale tween would otherwise redraw every frame).
     bool picture_still_fits(double in_scale) const;

@@ -70,6 +70,11 @@ TEST_F(font_manager_test, a_desktop_build_registers_the_packaged_font_when_it_ar
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(finder.string_font_gpu(), "nanumgothic");
     EXPECT_TRUE(rt::fonts::current().has("nanumgothic"));
+    // Read from its own file in the cache as glyphs are drawn, not held in memory.
+    int cached = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dirs.cache() / "fonts"))
+        cached += entry.path().extension() == ".ttf" ? 1 : 0;
+    EXPECT_EQ(1, cached);
 }
 
 TEST_F(font_manager_test, an_ios_phone_registers_the_mingliu_package) {

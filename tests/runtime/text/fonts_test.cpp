@@ -153,6 +153,68 @@ TEST(fonts, a_face_read_from_its_file_draws_as_its_bytes_do) {
     EXPECT_FALSE(f.register_file(rt::fonts::NANUM_GOTHIC, "/proc/self/status"));
 }
 
+// A package's font kept in a file of the cache draws as its bytes do. The
+// file is written once and found again by the next start, a newer font of
+// the name replaces it, and where no file can be written the font is held
+// in memory and still draws; bytes that are no font leave no file behind.
+TEST(fonts, a_cached_font_is_written_once_replaced_by_a_newer_one_and_held_where_it_cannot_be) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("kolu_font_cache_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    const std::vector<std::uint8_t> nanum = file_bytes(text_test::NANUM_PATH), wqy = file_bytes(text_test::WQY_PATH);
+    const auto cached_files = [&] {
+        std::vector<fs::path> out;
+        for (const auto& entry : fs::directory_iterator(dir))
+            if (entry.path().extension() == ".ttf") out.push_back(entry.path());
+        return out;
+    };
+    const auto drawn = [](rt::fonts& in_fonts) {
+        rt::bitmap out(120, 60);
+        rt::sized_font* face = in_fonts.resolve(rt::fonts::NANUM_GOTHIC, 24, false).primary();
+        if (!face) return out;
+        double pen = 4;
+        for (char32_t cp : std::u32string(U"\uD55C Ag")) {
+            face->draw_glyph(cp, out, pen, 40);
+            pen += face->advance(cp);
+        }
+        return out;
+    };
+
+    rt::fonts first, held;
+    ASSERT_TRUE(first.register_cached(rt::fonts::NANUM_GOTHIC, nanum, 0, dir));
+    ASSERT_TRUE(held.register_bytes(rt::fonts::NANUM_GOTHIC, nanum));
+    const std::vector<fs::path> files = cached_files();
+    ASSERT_EQ(1u, files.size());
+    EXPECT_EQ(nanum, file_bytes(files[0].string()));
+    const rt::bitmap from_memory = drawn(held);
+    EXPECT_FALSE(text_test::ink_bounds(from_memory).empty());
+    EXPECT_TRUE(text_test::same_pixels(from_memory, drawn(first)));
+
+    const fs::file_time_type written = fs::last_write_time(files[0]);
+    rt::fonts next_start;
+    ASSERT_TRUE(next_start.register_cached(rt::fonts::NANUM_GOTHIC, nanum, 0, dir));
+    EXPECT_EQ(files, cached_files());
+    EXPECT_EQ(written, fs::last_write_time(files[0])) << "found, not written again";
+    EXPECT_TRUE(text_test::same_pixels(from_memory, drawn(next_start)));
+
+    rt::fonts newer;
+    ASSERT_TRUE(newer.register_cached(rt::fonts::NANUM_GOTHIC, wqy, 0, dir));
+    const std::vector<fs::path> replaced = cached_files();
+    ASSERT_EQ(1u, replaced.size());
+    EXPECT_EQ(wqy, file_bytes(replaced[0].string()));
+
+    // A folder under a plain file cannot be made.
+    { std::ofstream(dir / "plain") << "x"; }
+    rt::fonts no_disk;
+    ASSERT_TRUE(no_disk.register_cached(rt::fonts::NANUM_GOTHIC, nanum, 0, dir / "plain" / "fonts"));
+    EXPECT_TRUE(text_test::same_pixels(from_memory, drawn(no_disk)));
+
+    rt::fonts junk;
+    EXPECT_FALSE(junk.register_cached(rt::fonts::MINGLIU, {1, 2, 3, 4}, 0, dir));
+    EXPECT_EQ(replaced, cached_files());
+    fs::remove_all(dir);
+}
+
 TEST(fonts, registering_a_bitmap_font_under_a_face_name_replaces_the_old_one) {
     auto sheet = rt::texture::from_bitmap(rt::bitmap(8, 8, 0xFFFFFFFF));
     auto make = [&](const char* in_advance) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <tuple>
 #include <vector>
 
@@ -134,6 +135,38 @@ TEST_F(text_field_test, the_picture_is_made_again_only_when_something_shown_chan
     app.stage().gpu_root()->set_scale(2.01);
     app.frame();
     EXPECT_EQ(before + 1, f->render_count());
+}
+
+// A label whose picture is made before it shows draws that picture in its
+// first frame, at the scale it is shown at, with the pixels it would have
+// had; a label too small to hold text makes none.
+TEST_F(text_field_test, a_picture_made_before_the_label_shows_is_the_one_its_first_frame_draws) {
+    app.stage().gpu_root()->set_scale(1.5);
+    auto early = add(120, 40, "Stage 12", 20);
+    auto late = add(120, 40, "Stage 12", 20);
+    late->set_y(60);
+    late->set_visible(false);
+    early->set_visible(false);
+    early->make_picture_now();
+    EXPECT_EQ(1, early->render_count());
+    early->make_picture_now();
+    EXPECT_EQ(1, early->render_count()) << "a picture that still fits is kept";
+
+    // Both boxes lie on whole pixels: 10 x 10 and 10 x 60 at 1.5, 180 x 60 pixels.
+    early->set_visible(true);
+    const rt::bitmap early_box = app.screenshot().crop(15, 15, 180, 60);
+    EXPECT_EQ(1, early->render_count());
+    early->set_visible(false);
+    late->set_visible(true);
+    const rt::bitmap late_box = app.screenshot().crop(15, 90, 180, 60);
+    EXPECT_EQ(1, late->render_count());
+    EXPECT_FALSE(text_test::ink_bounds(early_box).empty());
+    ASSERT_EQ(early_box.byte_size(), late_box.byte_size());
+    EXPECT_EQ(0, std::memcmp(early_box.data(), late_box.data(), early_box.byte_size()));
+
+    auto empty_box = add(0, 40, "Stage 12", 20);
+    empty_box->make_picture_now();
+    EXPECT_EQ(0, empty_box->render_count());
 }
 
 TEST_F(text_field_test, korean_and_chinese_draw_under_any_font_name_through_the_fallback) {

@@ -31,6 +31,10 @@
 namespace stages::game::scene {
 
 ui_scene::ui_scene(istage_field& in_owner) : stage_field_(&in_owner) {
+    // The HUD's pictures come from one atlas with labels laid over some of
+    // them: pieces of one texture draw together where nothing between them
+    // overlaps, which shows the same picture in fewer draw calls.
+    set_free_order(true);
     added_ = add_listener(rt::display_events::ADDED_TO_STAGE, [this](rt::event&) { build(); });
 }
 

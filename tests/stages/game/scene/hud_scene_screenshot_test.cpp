@@ -3,6 +3,7 @@
 // size. The pictures are left in the build's screenshots folder.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -120,7 +121,16 @@ TEST_F(hud_scene_screenshot_test, a_stage_run_with_two_targets_and_a_move_limit)
     hud_->score()->refresh(1240);
     combo_of_three();
     run_frames(40);
-    kolu_test::save_screenshot(phone_.screenshot(), "hud_scene_stage_run.png");
+    const rt::bitmap free = phone_.screenshot();
+    const int free_calls = phone_.app().draw_calls();
+    kolu_test::save_screenshot(free, "hud_scene_stage_run.png");
+
+    // Its pieces drawn strictly in order show the very same pixels, in more calls.
+    hud_->set_free_order(false);
+    const rt::bitmap ordered = phone_.screenshot();
+    EXPECT_LT(free_calls, phone_.app().draw_calls());
+    ASSERT_EQ(ordered.byte_size(), free.byte_size());
+    EXPECT_EQ(0, std::memcmp(ordered.data(), free.data(), free.byte_size()));
 }
 
 TEST_F(hud_scene_screenshot_test, a_survival_run_with_its_fever_gauge) {

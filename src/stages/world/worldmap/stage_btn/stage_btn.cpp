@@ -96,6 +96,10 @@ bool stage_btn::refresh() {
     }
     refresh_reward();
     set_visible(true);
+    // A world's twenty levels drawn in the frame it scrolls into view would
+    // make that frame three times as long as the others: the picture of the
+    // level is made with the button, while the map loads or refreshes.
+    txt_level_->make_picture_now();
     return true;
 }
 
