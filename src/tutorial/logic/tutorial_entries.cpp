@@ -9,6 +9,8 @@
 #include "tutorial/logic/type/type_item_guide.h"
 #include "tutorial/logic/type/world1/type_world1_end.h"
 #include "tutorial/logic/type/world1/type_world1_start.h"
+#include "tutorial/logic/type/world2/type_world2_start.h"
+#include "tutorial/logic/type/world4/type_world4_start.h"
 
 namespace tutorial::logic {
 
@@ -25,6 +27,8 @@ void tutorial_entries::install() {
     ::logic::help::help_manager::set_tutorial_check([] { return tutorial_manager::getInstance().is_playing(); });
     add<type::world1::type_world1_start>(tutorial_enum::TYPE_WORLD1_START);
     add<type::world1::type_world1_end>(tutorial_enum::TYPE_WORLD1_END);
+    add<type::world2::type_world2_start>(tutorial_enum::TYPE_WORLD2_START);
+    add<type::world4::type_world4_start>(tutorial_enum::TYPE_WORLD4_START);
     add<type::type_item_guide>(tutorial_enum::TYPE_ITEM_GUIDE);
 }
 
