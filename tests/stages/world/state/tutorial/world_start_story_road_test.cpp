@@ -63,28 +63,17 @@ struct world_start_story_road_test : world_fixture {
             popups_.emplace_back(in_kind, std::move(in_argument));
             return true;
         });
-        const auto shown = [this](std::uint32_t in_step) {
-            shown_.push_back(in_step);
-            if (at_step_) at_step_(in_step);
-        };
-        kolu_test::record_story<tutorial::logic::type::world2::type_world2_start>(tutorial_enum::TYPE_WORLD2_START, shown);
-        kolu_test::record_story<tutorial::logic::type::world4::type_world4_start>(tutorial_enum::TYPE_WORLD4_START, shown);
-        steps_ = lessons().listen_state_change([this](const logic::help::tutorial_state_change& in_change) {
-            states_.emplace_back(lessons().current_step(), in_change.state);
-        });
+        log_.record<tutorial::logic::type::world2::type_world2_start>(tutorial_enum::TYPE_WORLD2_START);
+        log_.record<tutorial::logic::type::world4::type_world4_start>(tutorial_enum::TYPE_WORLD4_START);
     }
     static tutorial::logic::tutorial_manager& lessons() { return tutorial::logic::tutorial_manager::getInstance(); }
-    static const logic::world::data::world_data& world_of_level(std::int32_t in_level) {
-        const std::int32_t index = logic::world::info::world_info_manager::getInstance().get_index(in_level);
-        return *logic::world::local_data::getInstance().get_data_using_index(static_cast<std::uint32_t>(index));
-    }
     // Every stage of the worlds below that level cleared, and the world open.
     static void reach_world(std::int32_t in_level) {
         auto& records = logic::stage_data::info::stage_info_manager::getInstance();
         auto& worlds = logic::world::info::world_info_manager::getInstance();
         for (std::int32_t level = 1; level < in_level; ++level) {
             std::set<const logic::world::connection_data*> seen;
-            for (auto* node = world_of_level(level).root_stage(); node && seen.insert(node).second;
+            for (auto* node = kolu_test::world_of_level(level).root_stage(); node && seen.insert(node).second;
                  node = node->first_next())
                 records.get_data(static_cast<std::uint32_t>(node->index()))->set_info(100, 1);
             worlds.set_unlock(static_cast<std::uint32_t>(level + 1), true, false);
@@ -100,7 +89,7 @@ struct world_start_story_road_test : world_fixture {
     // steps shown, in order since the test's start (or its last clear);
     // in_at_step looks at each once it shows.
     std::vector<std::uint32_t> play_through(std::function<void(std::uint32_t)> in_at_step = {}) {
-        at_step_ = std::move(in_at_step);
+        log_.at_step = std::move(in_at_step);
         for (int turn = 0; turn < 3000 && lessons().is_playing(); ++turn) {
             auto* overlay = lessons().tutorial();
             if (overlay && overlay->is_loaded() && overlay->listens_to_mask()) {
@@ -110,8 +99,8 @@ struct world_start_story_road_test : world_fixture {
                 phone_.frame();
             }
         }
-        at_step_ = {};
-        return shown_;
+        log_.at_step = {};
+        return log_.shown;
     }
     static bool told(logic::help::help_type in_help) { return logic::help::help_manager::getInstance().is_exist(in_help); }
     std::size_t start_infos() const {
@@ -129,21 +118,12 @@ struct world_start_story_road_test : world_fixture {
     static std::string bubble_up() { return lessons().tutorial()->talk_msg_up()->text()->text(); }
 
     std::vector<std::pair<unsigned, rt::payload>> popups_;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> states_;
-    rt::subscription steps_;
-    std::vector<std::uint32_t> shown_;
-    std::function<void(std::uint32_t)> at_step_;
+    kolu_test::story_log log_;
 };
-
-std::vector<std::uint32_t> steps_to(std::uint32_t in_end) {
-    std::vector<std::uint32_t> all(in_end);
-    std::iota(all.begin(), all.end(), 0u);
-    return all;
-}
 
 TEST_F(world_start_story_road_test, world_2s_arrival_gathers_the_friends_brings_the_ghost_and_opens_stage_21s_start_info) {
     reach_world(2);
-    const auto& world2 = world_of_level(2);
+    const auto& world2 = kolu_test::world_of_level(2);
     ASSERT_NO_FATAL_FAILURE(open());
     ASSERT_EQ(world2.root_stage()->index(), map()->current_challenge_stage_index());
     ASSERT_TRUE(lessons().is_playing(tutorial_enum::TYPE_WORLD2_START)) << "the map's show starts it";
@@ -159,16 +139,20 @@ TEST_F(world_start_story_road_test, world_2s_arrival_gathers_the_friends_brings_
                       logic::lang::lang_format::fill(text(L::TXT_TUTO_WORLD2_START_1),
                                                      {logic::world::info::world_info_manager::getInstance().get_world_name(2)}));
         if (3 == in_step) {
+            save_shot("tuto_world2_arrival_ghost.png");
             EXPECT_EQ(bubble_down(), text(L::TXT_TUTO_WORLD2_START_2)) << "the ghost speaks";
             EXPECT_FALSE(chaser->is_moving()) << "it came up beside her and stopped";
             EXPECT_NEAR(map()->get_character()->x() + 50, chaser->x(), 1);
         }
-        if (4 == in_step) EXPECT_EQ(bubble_up(), text(L::TXT_TUTO_WORLD2_START_3)) << "the heroine answers";
+        if (4 == in_step) {
+            save_shot("tuto_world2_arrival_kolu.png");
+            EXPECT_EQ(bubble_up(), text(L::TXT_TUTO_WORLD2_START_3)) << "the heroine answers";
+        }
         if (6 == in_step) EXPECT_EQ(bubble_up(), text(L::TXT_TUTO_WORLD2_START_5)) << "the cook";
         if (16 == in_step) EXPECT_EQ(0u, start_infos()) << "not before its last step";
     });
-    EXPECT_EQ(steps_to(18), shown);
-    EXPECT_EQ(states_, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{
+    EXPECT_EQ(kolu_test::steps_to(18), shown);
+    EXPECT_EQ(log_.states, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{
                            {1, tutorial_enum::STATE_WORLDMAP_SET_CHARACTER_POS},
                            {2, tutorial_enum::STATE_APPEAR_GHOST},
                            {17, tutorial_enum::STATE_SHOW_START_INFO}}));
@@ -192,26 +176,33 @@ TEST_F(world_start_story_road_test, world_2s_arrival_gathers_the_friends_brings_
 
 TEST_F(world_start_story_road_test, world_4s_arrival_brings_zerizov_and_takes_him_away_before_the_start_info) {
     reach_world(4);
-    const auto& world4 = world_of_level(4);
+    const auto& world4 = kolu_test::world_of_level(4);
     ASSERT_NO_FATAL_FAILURE(open());
     ASSERT_TRUE(lessons().is_playing(tutorial_enum::TYPE_WORLD4_START));
     auto* map4 = dynamic_cast<stages::world::worldmap::map::world4*>(map()->get_map_using_world_index(world4.index()));
     ASSERT_NE(map4, nullptr);
     const auto shown = play_through([&](std::uint32_t in_step) {
         if (7 == in_step) {
+            save_shot("tuto_world4_arrival_zerizov.png");
             EXPECT_EQ(bubble_down(), text(L::TXT_TUTO_WORLD4_START_6)) << "Zerizov speaks";
             ASSERT_NE(map4->zerizov(), nullptr);
             EXPECT_TRUE(map4->zerizov()->visible());
         }
-        if (5 == in_step) EXPECT_EQ(bubble_up(), text(L::TXT_TUTO_WORLD4_START_5)) << "the cook";
-        if (15 == in_step) EXPECT_EQ(bubble_down(), text(L::TXT_TUTO_WORLD4_START_14)) << "the lock killer";
+        if (5 == in_step) {
+            save_shot("tuto_world4_arrival_cook.png");
+            EXPECT_EQ(bubble_up(), text(L::TXT_TUTO_WORLD4_START_5)) << "the cook";
+        }
+        if (15 == in_step) {
+            save_shot("tuto_world4_arrival_lock_killer.png");
+            EXPECT_EQ(bubble_down(), text(L::TXT_TUTO_WORLD4_START_14)) << "the lock killer";
+        }
         if (35 == in_step)
             EXPECT_EQ(lessons().tutorial()->narration()->text()->text(),
                       logic::lang::lang_format::fill(text(L::TXT_TUTO_WORLD4_START_33),
                                                      {logic::world::info::world_info_manager::getInstance().get_world_name(4)}));
     });
-    EXPECT_EQ(steps_to(38), shown);
-    EXPECT_EQ(states_, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{
+    EXPECT_EQ(kolu_test::steps_to(38), shown);
+    EXPECT_EQ(log_.states, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{
                            {1, tutorial_enum::STATE_WORLDMAP_SET_CHARACTER_POS},
                            {6, tutorial_enum::STATE_APPEAR_GHOST},
                            {31, tutorial_enum::STATE_DISAPPEAR_GHOST},
@@ -235,11 +226,10 @@ TEST_F(world_start_story_road_test, a_story_cut_short_replays_from_its_first_ste
 
     ASSERT_TRUE(screens()->change_stage(stage_enum::ID_IDLE));
     frames(2);
-    states_.clear();
-    shown_.clear();
+    log_.clear();
     ASSERT_NO_FATAL_FAILURE(open());
     ASSERT_TRUE(lessons().is_playing(tutorial_enum::TYPE_WORLD2_START));
-    EXPECT_EQ(steps_to(18), play_through()) << "whole, from its first step";
+    EXPECT_EQ(kolu_test::steps_to(18), play_through()) << "whole, from its first step";
     EXPECT_TRUE(told(logic::help::help_enum::TYPE_STORY_WORLD2_START));
     EXPECT_EQ(1u, start_infos());
 }
