@@ -1,17 +1,22 @@
 #pragma once
 // A story's real script that tells the test each step it has shown, once
 // the step is on screen (a delayed step counts in the engine before it
-// shows), and the log a road test keeps of a story: the steps shown and
-// the state numbers raised, each with the step that raised it.
+// shows), the log a road test keeps of a story (the steps shown and the
+// state numbers raised, each with the step that raised it), and the
+// worlds as a player reaches them.
 // Header-only: the programs that use it link the game.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <numeric>
+#include <set>
 #include <utility>
 #include <vector>
 
 #include "logic/help/itutorial_manager.h"
+#include "logic/stage_data/info/stage_info_data.h"
+#include "logic/stage_data/info/stage_info_manager.h"
+#include "logic/world/connection_data.h"
 #include "logic/world/data/world_data.h"
 #include "logic/world/info/world_info_manager.h"
 #include "logic/world/local_data.h"
@@ -76,6 +81,19 @@ inline std::vector<std::uint32_t> steps_to(std::uint32_t in_end) {
 inline const logic::world::data::world_data& world_of_level(std::int32_t in_level) {
     const std::int32_t index = logic::world::info::world_info_manager::getInstance().get_index(in_level);
     return *logic::world::local_data::getInstance().get_data_using_index(static_cast<std::uint32_t>(index));
+}
+
+// Every stage of the worlds below that level cleared, and the worlds up to
+// it unlocked, as the bosses' first wins leave them.
+inline void reach_world(std::int32_t in_level) {
+    auto& records = logic::stage_data::info::stage_info_manager::getInstance();
+    auto& worlds = logic::world::info::world_info_manager::getInstance();
+    for (std::int32_t level = 1; level < in_level; ++level) {
+        std::set<const logic::world::connection_data*> seen;
+        for (auto* node = world_of_level(level).root_stage(); node && seen.insert(node).second; node = node->first_next())
+            records.get_data(static_cast<std::uint32_t>(node->index()))->set_info(100, 1);
+        worlds.set_unlock(static_cast<std::uint32_t>(level + 1), true, false);
+    }
 }
 
 }  // namespace kolu_test

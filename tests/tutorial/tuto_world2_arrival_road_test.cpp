@@ -67,12 +67,7 @@ struct tuto_world2_arrival_road_test : ::testing::Test {
             auto* map = world ? world->get_worldmap() : nullptr;
             return map && map->get_character() && 0 != map->get_character()->y();
         });
-        auto& records = logic::stage_data::info::stage_info_manager::getInstance();
-        std::set<const logic::world::connection_data*> seen;
-        for (auto* node = kolu_test::world_of_level(1).root_stage(); node && seen.insert(node).second;
-             node = node->first_next())
-            records.get_data(static_cast<std::uint32_t>(node->index()))->set_info(100, 1);
-        logic::world::info::world_info_manager::getInstance().set_unlock(2, true, false);
+        kolu_test::reach_world(2);
         logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_UNLOCK_WORLD);
     }
     // Taps the story on until it ends or reaches that step; the last step seen.

@@ -69,18 +69,6 @@ struct world_start_story_road_test : world_fixture {
         log_.record<tutorial::logic::type::world4::type_world4_start>(tutorial_enum::TYPE_WORLD4_START);
     }
     static tutorial::logic::tutorial_manager& lessons() { return tutorial::logic::tutorial_manager::getInstance(); }
-    // Every stage of the worlds below that level cleared, and the world open.
-    static void reach_world(std::int32_t in_level) {
-        auto& records = logic::stage_data::info::stage_info_manager::getInstance();
-        auto& worlds = logic::world::info::world_info_manager::getInstance();
-        for (std::int32_t level = 1; level < in_level; ++level) {
-            std::set<const logic::world::connection_data*> seen;
-            for (auto* node = kolu_test::world_of_level(level).root_stage(); node && seen.insert(node).second;
-                 node = node->first_next())
-                records.get_data(static_cast<std::uint32_t>(node->index()))->set_info(100, 1);
-            worlds.set_unlock(static_cast<std::uint32_t>(level + 1), true, false);
-        }
-    }
     void tap_screen() {
         const double ratio = phone_.app().ratio();
         phone_.app().app().pointer_down(300 * ratio, 700 * ratio);
@@ -124,7 +112,7 @@ struct world_start_story_road_test : world_fixture {
 };
 
 TEST_F(world_start_story_road_test, world_2s_arrival_gathers_the_friends_brings_the_ghost_and_opens_stage_21s_start_info) {
-    reach_world(2);
+    kolu_test::reach_world(2);
     const auto& world2 = kolu_test::world_of_level(2);
     ASSERT_NO_FATAL_FAILURE(open());
     ASSERT_EQ(world2.root_stage()->index(), map()->current_challenge_stage_index());
@@ -179,7 +167,7 @@ TEST_F(world_start_story_road_test, world_2s_arrival_gathers_the_friends_brings_
 TEST_F(world_start_story_road_test, world_2_unlocked_on_the_shown_map_starts_its_arrival_with_the_heroines_walk) {
     ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_FALSE(lessons().is_playing());
-    reach_world(2);
+    kolu_test::reach_world(2);
     logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_UNLOCK_WORLD);
     ASSERT_TRUE(lessons().is_playing(tutorial_enum::TYPE_WORLD2_START)) << "her walk to world 2 asks for it";
     auto* hero = map()->get_character();
@@ -195,7 +183,7 @@ TEST_F(world_start_story_road_test, world_2_unlocked_on_the_shown_map_starts_its
 }
 
 TEST_F(world_start_story_road_test, world_4s_arrival_brings_zerizov_and_takes_him_away_before_the_start_info) {
-    reach_world(4);
+    kolu_test::reach_world(4);
     const auto& world4 = kolu_test::world_of_level(4);
     ASSERT_NO_FATAL_FAILURE(open());
     ASSERT_TRUE(lessons().is_playing(tutorial_enum::TYPE_WORLD4_START));
@@ -234,7 +222,7 @@ TEST_F(world_start_story_road_test, world_4s_arrival_brings_zerizov_and_takes_hi
 }
 
 TEST_F(world_start_story_road_test, a_story_cut_short_replays_from_its_first_step_and_marks_nothing) {
-    reach_world(2);
+    kolu_test::reach_world(2);
     ASSERT_NO_FATAL_FAILURE(open());
     ASSERT_TRUE(lessons().is_playing(tutorial_enum::TYPE_WORLD2_START));
     play_through([](std::uint32_t in_step) {
