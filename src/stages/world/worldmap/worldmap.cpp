@@ -25,6 +25,7 @@
 #include "runtime/display/touch.h"
 #include "stages/game/effect/pop_effect.h"
 #include "stages/world/stage_world.h"
+#include "stages/world/world_start_story.h"
 #include "stages/world/worldmap/character.h"
 #include "stages/world/worldmap/map/deco/chaser.h"
 #include "stages/world/worldmap/map/gate/gate.h"
@@ -35,7 +36,6 @@
 #include "stages/world/worldmap/stage_btn/play_stage.h"
 #include "stages/world/worldmap/stage_btn/stage_btn.h"
 #include "stages/world/worldmap/util/util_scroll.h"
-#include "tutorial/logic/tutorial_manager.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 
@@ -282,22 +282,12 @@ void worldmap::refresh_character_pos(bool in_just_unlocked) {
     if (!current_stage_btn_) return;
     // A world just unlocked asks for its opening story before she sets off;
     // world 3's places her itself, before the gate, so she stays there.
-    if (in_just_unlocked && start_world_story() && 3 == logic::world::world_manager::getInstance().current_world_level())
+    if (in_just_unlocked && ask_world_start_story() && 3 == logic::world::world_manager::getInstance().current_world_level())
         return;
     const logic::util::position pos = current_stage_btn_->world_pos();
     set_character_pos(pos.x + stage_btn::stage_btn::CHARACTER_POS_OFFSET_X,
                       pos.y + stage_btn::stage_btn::CHARACTER_POS_OFFSET_Y, false, in_just_unlocked);
     set_visible_friend_list(false);
-}
-
-bool worldmap::start_world_story() const {
-    const std::int32_t level =
-        0 > current_challenge_stage_index_
-            ? -1
-            : logic::stage_data::info::stage_info_manager::getInstance().get_level(
-                  static_cast<std::uint32_t>(current_challenge_stage_index_));
-    return tutorial::logic::tutorial_manager::getInstance().check_start_story_when_world_start(
-        logic::world::world_manager::getInstance().current_world(), current_challenge_stage_index_, level);
 }
 
 bool worldmap::set_character_pos(double in_x, double in_y, bool in_direct, bool in_just_unlocked) {

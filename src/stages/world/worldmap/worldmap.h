@@ -130,8 +130,6 @@ private:
     void refresh_challenge_stage();
     void play_star_fall();
     void refresh_character_pos(bool in_just_unlocked);
-    // The opening story of the world of the stage to play; true when it starts.
-    bool start_world_story() const;
     // Where the heroine waits before the gate of world level N; none for
     // a level the game has no place for.
     struct gate_place {
