@@ -1,8 +1,9 @@
 #pragma once
 // A new player's road in the whole program, offline: the splash, the login
 // screen's start once the update is in, the prologue leafed through to its
-// start, the world map, and the first stage's start information pressed on
-// through its item step and the first-time tips until the run starts.
+// start, the world map with its first-visit story tapped through (it opens
+// the first stage's start information), and that start information pressed
+// on through its item step and the first-time tips until the run starts.
 #include <functional>
 #include <memory>
 
@@ -20,6 +21,11 @@
 #include "stages/world/worldmap/stage_btn/stage_btn.h"
 #include "stages/world/worldmap/worldmap.h"
 #include "support/app/whole_program.h"
+#include "tutorial/logic/tutorial_enum.h"
+#include "tutorial/logic/tutorial_manager.h"
+#include "tutorial/ui/gpu_mask.h"
+#include "tutorial/ui/tools/talk_msg.h"
+#include "tutorial/ui/tutorial.h"
 #include "ui/popups/help/help.h"
 #include "ui/popups/start_info/btn_start.h"
 #include "ui/popups/start_info/start_info.h"
@@ -32,8 +38,13 @@ class first_start_road {
 public:
     explicit first_start_road(whole_program& in_program) : program_(in_program) {}
 
-    // From the start of the program to the world map, shown and loaded.
-    bool to_world_map() {
+    // From the start of the program to the world map, shown and loaded,
+    // its first-visit story played through.
+    bool to_world_map() { return to_first_map_visit() && play_intro(); }
+
+    // From the start of the program to the first look at the world map,
+    // shown and loaded, its first-visit story just begun.
+    bool to_first_map_visit() {
         using common_lib::stage::stage_enum;
         if (!until([] { return stage_enum::ID_LOGIN == whole_program::screens()->current_stage_id(); })) return false;
         auto login = whole_program::screen<stages::login::stage_login>(stage_enum::ID_LOGIN);
@@ -45,6 +56,36 @@ public:
         while (!story->pages()->is_last_page()) program_.tap(*story->right_arrow());
         program_.tap(*story->start_button());
         return map_shown();
+    }
+
+    // The map's first-visit story as a player meets it: a tap on the screen
+    // wherever it waits for one, until it has ended and the first stage's
+    // start information it opens stands. in_at_her_line runs once, when
+    // the heroine's line over her map figure is up; false from it leaves
+    // the story there (and play_intro false). True at once when the story
+    // does not play.
+    bool play_intro(const std::function<bool()>& in_at_her_line = {}) {
+        using common_lib::layer::layer_enum;
+        using tutorial::logic::tutorial_enum;
+        auto& lessons = tutorial::logic::tutorial_manager::getInstance();
+        if (!lessons.is_playing(tutorial_enum::TYPE_INTRO)) return true;
+        bool line_seen = false;
+        bool left = false;
+        const bool ended = until([&] {
+            if (left || !lessons.is_playing(tutorial_enum::TYPE_INTRO)) return true;
+            auto* overlay = lessons.tutorial();
+            if (!overlay || !overlay->is_loaded() || !overlay->listens_to_mask()) return false;
+            if (!line_seen && overlay->talk_msg_down() && overlay->talk_msg_down()->visible()) {
+                line_seen = true;
+                left = in_at_her_line && !in_at_her_line();
+                if (left) return true;
+            }
+            program_.frames(30);  // read before the tap
+            program_.tap(*lessons.gpu_mask()->rect(tutorial::ui::gpu_mask::TOP));
+            return false;
+        });
+        return ended && line_seen && !left &&
+               until([] { return whole_program::popped_in<ui::popups::start_info::start_info>(layer_enum::LAYER_POPUP); });
     }
 
     bool map_shown() {
@@ -64,12 +105,16 @@ public:
         int starts = 0;
         auto heard = logic::game::game_bus::getInstance().add_listener(logic::game::game_enum::EVENT_START,
                                                                         [&](rt::event&) { ++starts; });
-        auto* marker = world_->get_worldmap()->play_stage_btn();
-        if (!until([&] { return marker->visible() && marker->plate()->visible(); })) return 0;
-        program_.frames(60);
-        if (0 > in_stage_index) program_.tap(*marker->plate());
-        else if (auto button = world_->get_worldmap()->get_stage_btn(in_stage_index)) button->click_btn();
-        if (!until([] { return whole_program::popped_in<info>(layer_enum::LAYER_POPUP); })) return 0;
+        // The map's first-visit story leaves the first stage's start
+        // information open.
+        if (!whole_program::popped_in<info>(layer_enum::LAYER_POPUP)) {
+            auto* marker = world_->get_worldmap()->play_stage_btn();
+            if (!until([&] { return marker->visible() && marker->plate()->visible(); })) return 0;
+            program_.frames(60);
+            if (0 > in_stage_index) program_.tap(*marker->plate());
+            else if (auto button = world_->get_worldmap()->get_stage_btn(in_stage_index)) button->click_btn();
+            if (!until([] { return whole_program::popped_in<info>(layer_enum::LAYER_POPUP); })) return 0;
+        }
         auto popup = whole_program::on_layer<info>(layer_enum::LAYER_POPUP);
         program_.frames(40);
         program_.tap(*popup->start_button()->button());  // to the items
