@@ -1,0 +1,174 @@
+// A new player's road towards world 2 in the whole program, with the
+// stories on it, offline: the map's first visit tells the intro (the
+// heroine's line shot) and opens stage 1's start information; after a
+// restart the map does not tell it again and stage 1 plays world 1's
+// opening lesson. From a record at stage 19 (the map's card lesson seen)
+// the map and the start of world 1's boss stage tell nothing, and a
+// restart tells none of the stories again. The intro left in the middle
+// is told again whole.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "common_lib/stage/stage_enum.h"
+#include "logic/game/game_bus.h"
+#include "logic/game/game_enum.h"
+#include "logic/help/help_enum.h"
+#include "logic/help/help_manager.h"
+#include "logic/stage_data/info/stage_info_data.h"
+#include "logic/stage_data/info/stage_info_manager.h"
+#include "logic/stage_data/save_data.h"
+#include "logic/user/user_data.h"
+#include "logic/world/info/world_info_data.h"
+#include "logic/world/data/world_data.h"
+#include "logic/world/info/world_info_manager.h"
+#include "logic/world/world_manager.h"
+#include "runtime/io/file_roots.h"
+#include "runtime/io/local_store.h"
+#include "support/app/first_start_road.h"
+#include "support/app/program_restart.h"
+#include "support/app/run_hands.h"
+#include "support/app/whole_program.h"
+#include "support/game_settings.h"
+#include "support/resource_dirs.h"
+#include "support/screenshot_file.h"
+#include "tutorial/logic/tutorial_enum.h"
+#include "tutorial/logic/tutorial_manager.h"
+
+namespace {
+
+using common_lib::stage::stage_enum;
+using kolu_test::whole_program;
+using logic::help::help_enum;
+using tutorial::logic::tutorial_enum;
+
+class new_player_world2_road_test : public ::testing::Test {
+protected:
+    static constexpr std::uint32_t FIRST_STAGE_OF_WORLD_2 = 21;
+
+    void SetUp() override {
+        rt::file_roots::current().set_application_dir(KOLU_APP_DIR);
+        program_->start();
+        listen();
+    }
+    void TearDown() override {
+        whole_program::screens()->change_stage(stage_enum::ID_IDLE);
+        program_->frames(2);
+    }
+
+    static tutorial::logic::tutorial_manager& lessons() { return tutorial::logic::tutorial_manager::getInstance(); }
+    static bool seen(logic::help::help_type in_type) { return logic::help::help_manager::getInstance().is_exist(in_type); }
+    // The tutorial types started, in order, since the program's last start.
+    static std::vector<std::uint32_t>& started() {
+        static std::vector<std::uint32_t> types;
+        return types;
+    }
+    void listen() {
+        started().clear();
+        heard_start_ = logic::game::game_bus::getInstance().add_listener(
+            logic::game::game_enum::EVENT_TOTURIAL_START, [](rt::event&) {
+                if (lessons().is_playing()) started().push_back(lessons().current_type());
+            });
+    }
+
+    // The record a player at stage 19 keeps: world 1's first nineteen
+    // stages at three stars, the map's card lesson seen, and the gold world
+    // 2's entry asks for; then the program started again on it.
+    void continue_from_stage_19() {
+        {
+            rt::local_store::group seed;
+            auto& stages = logic::stage_data::info::stage_info_manager::getInstance();
+            for (std::uint32_t level = 1; level < 20; ++level) stages.get_data_using_level(level, 0)->set_info(10000, 3);
+            stages.set_last_level(19);
+            logic::stage_data::save_data::getInstance().save();
+            auto& worlds = logic::world::info::world_info_manager::getInstance();
+            worlds.get_data(0)->set_star(57);
+            logic::help::help_manager::getInstance().push_data(help_enum::TYPE_STORY_CARD_COMPOSE, true, false);
+            logic::user::user_data::getInstance().set_gold(
+                logic::world::world_manager::getInstance().get_world_data_using_stage_level(FIRST_STAGE_OF_WORLD_2)->need_gold());
+            seed.commit();
+        }
+        restart();
+    }
+
+    void restart() {
+        kolu_test::restart_program(program_);
+        hands_ = std::make_unique<kolu_test::run_hands>(*program_);
+        road_ = std::make_unique<kolu_test::first_start_road>(*program_);
+        listen();
+    }
+
+    kolu_test::resource_dirs dirs_;
+    kolu_test::game_settings shipped_;
+    std::unique_ptr<whole_program> program_ = std::make_unique<whole_program>();
+    std::unique_ptr<kolu_test::run_hands> hands_ = std::make_unique<kolu_test::run_hands>(*program_);
+    std::unique_ptr<kolu_test::first_start_road> road_ = std::make_unique<kolu_test::first_start_road>(*program_);
+    rt::subscription heard_start_;
+};
+
+TEST_F(new_player_world2_road_test, tells_the_intro_and_the_lesson_once_on_the_road_to_world_1s_boss) {
+    // The first map visit: the intro, then stage 1's start information.
+    ASSERT_TRUE(road_->to_first_map_visit());
+    EXPECT_TRUE(lessons().is_playing(tutorial_enum::TYPE_INTRO));
+    ASSERT_TRUE(road_->play_intro([&] {
+        program_->frames(30);
+        kolu_test::save_screenshot(program_->app().capture_stage(), "tuto_intro_map.png");
+        return true;
+    }));
+    EXPECT_TRUE(seen(help_enum::TYPE_STORY_INTRO));
+    // Left there and started again, the map does not tell it again; the
+    // play marker opens stage 1.
+    restart();
+    ASSERT_TRUE(hands_->log_in_again() && road_->map_shown());
+    program_->frames(120);
+    EXPECT_TRUE(started().empty()) << "the intro is not told again";
+    ASSERT_EQ(1, road_->start_current_stage());
+    EXPECT_TRUE(lessons().is_playing(tutorial_enum::TYPE_WORLD1_START));
+    ASSERT_LE(1u, hands_->play_to_the_success_form()) << "stage 1's lesson";
+    ASSERT_TRUE(hands_->close_to_the_map());
+    EXPECT_EQ(started(), (std::vector<std::uint32_t>{tutorial_enum::TYPE_WORLD1_START}));
+
+    // From a record at stage 19: neither the map nor the start of world 1's
+    // boss stage tells a story.
+    continue_from_stage_19();
+    ASSERT_TRUE(hands_->log_in_again() && road_->map_shown());
+    EXPECT_FALSE(lessons().is_playing()) << "no story on the map at stage 20";
+    ASSERT_EQ(1, road_->start_current_stage());
+    ASSERT_TRUE(program_->run_until([] { return stage_enum::ID_FIELD == whole_program::screens()->current_stage_id(); }));
+    program_->frames(120);
+    EXPECT_TRUE(started().empty()) << "the boss stage opens without a story";
+    EXPECT_FALSE(lessons().is_playing());
+
+    // The program closed and started again: the map tells nothing again.
+    restart();
+    ASSERT_TRUE(hands_->log_in_again() && road_->map_shown());
+    program_->frames(120);
+    EXPECT_TRUE(started().empty());
+    EXPECT_FALSE(lessons().is_playing());
+}
+
+}  // namespace
+
+namespace {
+
+// A player who leaves the program in the middle of the intro, at the
+// heroine's line (the story not yet marked seen), meets it again whole at
+// the next start: from its first narration, to its end.
+TEST_F(new_player_world2_road_test, the_intro_left_in_the_middle_is_told_again_from_its_start) {
+    ASSERT_TRUE(road_->to_first_map_visit());
+    EXPECT_FALSE(road_->play_intro([] { return false; }));
+    ASSERT_TRUE(lessons().is_playing(tutorial_enum::TYPE_INTRO));
+    EXPECT_FALSE(seen(help_enum::TYPE_STORY_INTRO));
+
+    restart();
+    ASSERT_TRUE(hands_->log_in_again() && road_->map_shown());
+    ASSERT_TRUE(program_->run_until([] { return lessons().tutorial() && lessons().tutorial()->is_loaded(); }));
+    EXPECT_EQ(started(), (std::vector<std::uint32_t>{tutorial_enum::TYPE_INTRO}));
+    EXPECT_EQ(0u, lessons().current_step()) << "from its first narration";
+    ASSERT_TRUE(road_->play_intro());
+    EXPECT_TRUE(seen(help_enum::TYPE_STORY_INTRO));
+}
+
+}  // namespace
