@@ -5,9 +5,11 @@
 // opening lesson. From a record at stage 19 (the map's card lesson seen)
 // the map and the start of world 1's boss stage tell nothing, and a
 // restart tells none of the stories again. The intro left in the middle
-// is told again whole.
+// is told again whole. Online, the intro's flag reaches the stand-in
+// server once and a restart does not tell it again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -27,15 +29,21 @@
 #include "logic/world/world_manager.h"
 #include "runtime/io/file_roots.h"
 #include "runtime/io/local_store.h"
+#include "conf.h"
+#include "stages/login/stage_login.h"
 #include "support/app/first_start_road.h"
+#include "support/app/online_program.h"
 #include "support/app/program_restart.h"
 #include "support/app/run_hands.h"
 #include "support/app/whole_program.h"
+#include "support/game_server/game_server.h"
+#include "support/game_server/player_answers.h"
 #include "support/game_settings.h"
 #include "support/resource_dirs.h"
 #include "support/screenshot_file.h"
 #include "tutorial/logic/tutorial_enum.h"
 #include "tutorial/logic/tutorial_manager.h"
+#include "tutorial/logic/type/intro/type_intro.h"
 
 namespace {
 
@@ -73,25 +81,28 @@ protected:
             });
     }
 
-    // The record a player at stage 19 keeps: world 1's first nineteen
-    // stages at three stars, the map's card lesson seen, and the gold world
-    // 2's entry asks for; then the program started again on it.
-    void continue_from_stage_19() {
+    // The record a player keeps who has cleared world 1's stages up to
+    // in_last_level at three stars, seen those stories and lessons, and
+    // kept the gold world 2's entry asks for; then the program started
+    // again on it.
+    void continue_from(std::uint32_t in_last_level, const std::vector<logic::help::help_type>& in_seen) {
         {
             rt::local_store::group seed;
             auto& stages = logic::stage_data::info::stage_info_manager::getInstance();
-            for (std::uint32_t level = 1; level < 20; ++level) stages.get_data_using_level(level, 0)->set_info(10000, 3);
-            stages.set_last_level(19);
+            for (std::uint32_t level = 1; level <= in_last_level; ++level)
+                stages.get_data_using_level(level, 0)->set_info(10000, 3);
+            stages.set_last_level(in_last_level);
             logic::stage_data::save_data::getInstance().save();
-            auto& worlds = logic::world::info::world_info_manager::getInstance();
-            worlds.get_data(0)->set_star(57);
-            logic::help::help_manager::getInstance().push_data(help_enum::TYPE_STORY_CARD_COMPOSE, true, false);
+            logic::world::info::world_info_manager::getInstance().get_data(0)->set_star(3 * in_last_level);
+            for (const auto type : in_seen) logic::help::help_manager::getInstance().push_data(type, true, false);
             logic::user::user_data::getInstance().set_gold(
                 logic::world::world_manager::getInstance().get_world_data_using_stage_level(FIRST_STAGE_OF_WORLD_2)->need_gold());
             seed.commit();
         }
         restart();
     }
+    // At stage 19, the map's card lesson seen.
+    void continue_from_stage_19() { continue_from(19, {help_enum::TYPE_STORY_CARD_COMPOSE}); }
 
     void restart() {
         kolu_test::restart_program(program_);
@@ -112,11 +123,15 @@ TEST_F(new_player_world2_road_test, tells_the_intro_and_the_lesson_once_on_the_r
     // The first map visit: the intro, then stage 1's start information.
     ASSERT_TRUE(road_->to_first_map_visit());
     EXPECT_TRUE(lessons().is_playing(tutorial_enum::TYPE_INTRO));
-    ASSERT_TRUE(road_->play_intro([&] {
-        program_->frames(30);
-        kolu_test::save_screenshot(program_->app().capture_stage(), "tuto_intro_map.png");
+    bool shot = false;
+    ASSERT_TRUE(road_->play_intro([&](std::uint32_t in_step) {
+        if (tutorial::logic::type::intro::type_intro::STEP_KOLU_SAY == in_step && !shot) {
+            kolu_test::save_screenshot(program_->app().capture_stage(), "tuto_intro_map.png");
+            shot = true;
+        }
         return true;
     }));
+    EXPECT_TRUE(shot) << "her line was up";
     EXPECT_TRUE(seen(help_enum::TYPE_STORY_INTRO));
     // Left there and started again, the map does not tell it again; the
     // play marker opens stage 1.
@@ -158,7 +173,8 @@ namespace {
 // the next start: from its first narration, to its end.
 TEST_F(new_player_world2_road_test, the_intro_left_in_the_middle_is_told_again_from_its_start) {
     ASSERT_TRUE(road_->to_first_map_visit());
-    EXPECT_FALSE(road_->play_intro([] { return false; }));
+    EXPECT_FALSE(road_->play_intro(
+        [](std::uint32_t in_step) { return tutorial::logic::type::intro::type_intro::STEP_KOLU_SAY != in_step; }));
     ASSERT_TRUE(lessons().is_playing(tutorial_enum::TYPE_INTRO));
     EXPECT_FALSE(seen(help_enum::TYPE_STORY_INTRO));
 
@@ -169,6 +185,77 @@ TEST_F(new_player_world2_road_test, the_intro_left_in_the_middle_is_told_again_f
     EXPECT_EQ(0u, lessons().current_step()) << "from its first narration";
     ASSERT_TRUE(road_->play_intro());
     EXPECT_TRUE(seen(help_enum::TYPE_STORY_INTRO));
+}
+
+}  // namespace
+
+namespace {
+
+// Online, for a returning player with a name whose record has seen no
+// story: the intro's flag reaches the stand-in server once, and the
+// program started again, reading the helps back from the server, does not
+// tell it again.
+class new_player_world2_online_test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kolu_test::stand_in_server(server_, settings_);
+        players_.install(*server_);
+        program_->start();
+    }
+    void TearDown() override {
+        whole_program::screens()->change_stage(stage_enum::ID_IDLE);
+        program_->frames(2);
+        server_->stop();
+    }
+
+    static tutorial::logic::tutorial_manager& lessons() { return tutorial::logic::tutorial_manager::getInstance(); }
+    std::size_t sent(logic::help::help_type in_type) const {
+        std::size_t count = 0;
+        for (const auto& request : server_->received("insert_help_state_req"))
+            if (std::to_string(logic::help::to_number(in_type)) == request.field("state").value_or("")) ++count;
+        return count;
+    }
+    static std::shared_ptr<stages::login::stage_login> login() {
+        return whole_program::screen<stages::login::stage_login>(stage_enum::ID_LOGIN);
+    }
+    bool login_shown() {
+        return program_->run_until([] { return login() && login()->start_button() && login()->start_button()->visible(); },
+                                   2400);
+    }
+    // The login screen's start, and the map shown and loaded.
+    bool log_in() {
+        program_->tap(*login()->start_button());
+        road_ = std::make_unique<kolu_test::first_start_road>(*program_);
+        return road_->map_shown() && kolu_test::run_hands(*program_).map_loaded();
+    }
+
+    kolu_test::resource_dirs dirs_;
+    std::unique_ptr<kolu_test::game_server> server_;
+    std::unique_ptr<kolu_test::game_settings> settings_;
+    kolu_test::player_answers players_{conf::CURRENT_VERSION};
+    std::unique_ptr<whole_program> program_ = std::make_unique<whole_program>();
+    std::unique_ptr<kolu_test::first_start_road> road_;
+};
+
+TEST_F(new_player_world2_online_test, the_intros_flag_reaches_the_server_once_and_a_restart_does_not_tell_it_again) {
+    ASSERT_TRUE(login_shown());
+    const std::string uid = logic::user::user_data::getInstance().uid();
+    ASSERT_TRUE(kolu_test::known_named_player(players_, uid, {}));
+    ASSERT_TRUE(log_in());
+    ASSERT_TRUE(lessons().is_playing(tutorial_enum::TYPE_INTRO));
+    ASSERT_TRUE(road_->play_intro());
+    ASSERT_TRUE(program_->run_until([&] { return 0 < sent(help_enum::TYPE_STORY_INTRO); }, 600));
+    program_->frames(60);
+    EXPECT_EQ(1u, sent(help_enum::TYPE_STORY_INTRO));
+    const auto helps = players_.find(uid)->progress.helps;
+    EXPECT_NE(helps.end(), std::find(helps.begin(), helps.end(), "25")) << "the server's record keeps it";
+
+    kolu_test::restart_program(program_);
+    ASSERT_TRUE(login_shown());
+    ASSERT_TRUE(log_in());
+    program_->frames(120);
+    EXPECT_FALSE(lessons().is_playing()) << "the server's record says it was told";
+    EXPECT_EQ(1u, sent(help_enum::TYPE_STORY_INTRO));
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // A new player's road in the whole program, offline: the splash, the login
 // screen's start once the update is in, the prologue leafed through to its
 // start, the world map with its first-visit story tapped through (it opens
-// the first stage's start information), and that start information pressed
-// on through its item step and the first-time tips until the run starts.
+// the first stage's start information; other stories of the map are
+// tapped through the same way), and that start information pressed on
+// through its item step and the first-time tips until the run starts.
 #include <functional>
 #include <memory>
 
@@ -24,7 +25,6 @@
 #include "tutorial/logic/tutorial_enum.h"
 #include "tutorial/logic/tutorial_manager.h"
 #include "tutorial/ui/gpu_mask.h"
-#include "tutorial/ui/tools/talk_msg.h"
 #include "tutorial/ui/tutorial.h"
 #include "ui/popups/help/help.h"
 #include "ui/popups/start_info/btn_start.h"
@@ -58,33 +58,32 @@ public:
         return map_shown();
     }
 
-    // The map's first-visit story as a player meets it: a tap on the screen
-    // wherever it waits for one, until it has ended and the first stage's
-    // start information it opens stands. in_at_her_line runs once, when
-    // the heroine's line over her map figure is up; false from it leaves
-    // the story there (and play_intro false). True at once when the story
-    // does not play.
-    bool play_intro(const std::function<bool()>& in_at_her_line = {}) {
+    // The map's first-visit story played through (play_map_story).
+    bool play_intro(const std::function<bool(std::uint32_t)>& in_before_tap = {}) {
+        return play_map_story(tutorial::logic::tutorial_enum::TYPE_INTRO, in_before_tap);
+    }
+
+    // A story of the map as a player meets it: a tap on the screen wherever
+    // it waits for one, until it has ended and the start information it
+    // closes on stands. in_before_tap is told the step before each tap;
+    // false from it leaves the story there (and play_map_story false). True
+    // at once when that story does not play.
+    bool play_map_story(std::uint32_t in_type, const std::function<bool(std::uint32_t)>& in_before_tap = {}) {
         using common_lib::layer::layer_enum;
-        using tutorial::logic::tutorial_enum;
         auto& lessons = tutorial::logic::tutorial_manager::getInstance();
-        if (!lessons.is_playing(tutorial_enum::TYPE_INTRO)) return true;
-        bool line_seen = false;
+        if (!lessons.is_playing(in_type)) return true;
         bool left = false;
         const bool ended = until([&] {
-            if (left || !lessons.is_playing(tutorial_enum::TYPE_INTRO)) return true;
+            if (left || !lessons.is_playing(in_type)) return true;
             auto* overlay = lessons.tutorial();
             if (!overlay || !overlay->is_loaded() || !overlay->listens_to_mask()) return false;
-            if (!line_seen && overlay->talk_msg_down() && overlay->talk_msg_down()->visible()) {
-                line_seen = true;
-                left = in_at_her_line && !in_at_her_line();
-                if (left) return true;
-            }
             program_.frames(30);  // read before the tap
+            left = in_before_tap && !in_before_tap(lessons.current_step());
+            if (left) return true;
             program_.tap(*lessons.gpu_mask()->rect(tutorial::ui::gpu_mask::TOP));
             return false;
         });
-        return ended && line_seen && !left &&
+        return ended && !left &&
                until([] { return whole_program::popped_in<ui::popups::start_info::start_info>(layer_enum::LAYER_POPUP); });
     }
 
