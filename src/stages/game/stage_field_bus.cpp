@@ -35,6 +35,7 @@
 #include "stages/game/stage_field.h"
 #include "stages/game/state/game_end/reward/state_show_reward_popup.h"
 #include "stages/game/state/game_end/state_move_succ_hero.h"
+#include "stages/game/state/game_end/state_move_succ_hero_with_reward.h"
 #include "stages/game/state/game_end/state_result.h"
 #include "stages/game/state/ready/state_item_appear.h"
 #include "stages/game/state/ready/state_ready_chaser_appear.h"
@@ -42,6 +43,8 @@
 #include "stages/game/state/ready/state_ready_running_appear.h"
 #include "stages/game/state/ready/state_ready_survival.h"
 #include "stages/game/state/state_charge.h"
+#include "tutorial/logic/tutorial_enum.h"
+#include "tutorial/logic/tutorial_manager.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/stage_pass/stage_pass.h"
@@ -223,14 +226,24 @@ void stage_field::on_dead(const rt::event& in_event) {
     set_game_end(static_cast<std::uint32_t>(std::max<std::int64_t>(0, event_value(in_event))));
 }
 
-// No tutorial runs in this game, so the walk off the top always follows.
-// Only the reward popup's step waits for it: a new-item popup closing at
-// any other moment (the success form's queue shows them too) leaves the
-// run where it is.
+// World 5's boss story shows the stage's reward itself and goes on when
+// its popup closes. Otherwise only the reward popup's step waits for it:
+// the walk off the top follows (world 2's story goes on carrying its gold
+// box), and a new-item popup closing at any other moment (the success
+// form's queue shows them too) leaves the run where it is.
 void stage_field::on_hide_new_item_popup() {
+    using E = ::tutorial::logic::tutorial_enum;
+    auto& lessons = ::tutorial::logic::tutorial_manager::getInstance();
+    if (lessons.is_playing(E::TYPE_WORLD5_END)) {
+        lessons.next_step();
+        return;
+    }
     auto* machine = state_machine();
     if (!machine || machine->current_state() != &state::game_end::reward::state_show_reward_popup::getInstance()) return;
-    machine->change_state(&state::game_end::state_move_succ_hero::getInstance());
+    if (lessons.is_playing(E::TYPE_WORLD2_END))
+        machine->change_state(&state::game_end::state_move_succ_hero_with_reward::getInstance());
+    else
+        machine->change_state(&state::game_end::state_move_succ_hero::getInstance());
 }
 
 void stage_field::on_start_server_mode() {

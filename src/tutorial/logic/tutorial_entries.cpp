@@ -10,6 +10,13 @@
 #include "tutorial/logic/type/type_item_guide.h"
 #include "tutorial/logic/type/world1/type_world1_end.h"
 #include "tutorial/logic/type/world1/type_world1_start.h"
+#include "tutorial/logic/type/world2/type_world2_end.h"
+#include "tutorial/logic/type/world2/type_world2_start.h"
+#include "tutorial/logic/type/world3/type_world3_end_ready.h"
+#include "tutorial/logic/type/world4/type_world4_end.h"
+#include "tutorial/logic/type/world4/type_world4_start.h"
+#include "tutorial/logic/type/world5/type_world5_end.h"
+#include "tutorial/logic/type/world5/type_world5_miss.h"
 
 namespace tutorial::logic {
 
@@ -27,6 +34,16 @@ void tutorial_entries::install() {
     add<type::intro::type_intro>(tutorial_enum::TYPE_INTRO);
     add<type::world1::type_world1_start>(tutorial_enum::TYPE_WORLD1_START);
     add<type::world1::type_world1_end>(tutorial_enum::TYPE_WORLD1_END);
+    add<type::world2::type_world2_start>(tutorial_enum::TYPE_WORLD2_START);
+    add<type::world2::type_world2_end>(tutorial_enum::TYPE_WORLD2_END);
+    add<type::world3::type_world3_end_ready>(tutorial_enum::TYPE_WORLD3_END_READY);
+    add<type::world4::type_world4_start>(tutorial_enum::TYPE_WORLD4_START);
+    add<type::world4::type_world4_end>(tutorial_enum::TYPE_WORLD4_END);
+    add<type::world5::type_world5_end>(tutorial_enum::TYPE_WORLD5_END);
+    add<type::world5::type_world5_miss1>(tutorial_enum::TYPE_WORLD5_MISS1);
+    add<type::world5::type_world5_miss2>(tutorial_enum::TYPE_WORLD5_MISS2);
+    add<type::world5::type_world5_miss3>(tutorial_enum::TYPE_WORLD5_MISS3);
+    add<type::world5::type_world5_miss4>(tutorial_enum::TYPE_WORLD5_MISS4);
     add<type::type_item_guide>(tutorial_enum::TYPE_ITEM_GUIDE);
 }
 

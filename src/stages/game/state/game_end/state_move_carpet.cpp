@@ -1,6 +1,7 @@
 #include "stages/game/state/game_end/state_move_carpet.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "common_lib/owner/owners.h"
@@ -29,10 +30,12 @@
 #include "stages/game/state/game_end/state_end.h"
 #include "stages/game/state/game_end/state_move_fail_hero.h"
 #include "stages/game/state/game_end/state_move_succ_hero.h"
+#include "stages/game/state/game_end/story_ending.h"
 #include "stages/game/state/tutorial/hand_off.h"
 #include "stages/game/tile/container/container_tiles.h"
 #include "stages/game/tile/help_tile/container_tile_guide.h"
 #include "stages/game/tile/tile_list.h"
+#include "tutorial/logic/tutorial_enum.h"
 #include "tutorial/logic/tutorial_manager.h"
 
 namespace stages::game::state::game_end {
@@ -106,12 +109,48 @@ void state_move_carpet::set_scene(stage_field& in_stage) {
         return;
     }
     const std::int32_t world = logic::world::world_manager::getInstance().current_world_level();
-    if (auto* holder = scenery(in_stage)) holder->show(static_cast<std::uint32_t>(std::max(0, world)));
-    if (auto* gate = in_stage.gate()) gate->show();
-    if (0 == star_count(in_stage))
+    // World 5's boss story plays at Jack's house, which has no gate.
+    const std::uint32_t story = ::tutorial::logic::tutorial_manager::getInstance().current_type();
+    const bool at_jack_home = ::tutorial::logic::tutorial_enum::TYPE_WORLD5_END == story;
+    if (auto* holder = scenery(in_stage)) {
+        if (at_jack_home)
+            holder->show_jack_home();
+        else
+            holder->show(static_cast<std::uint32_t>(std::max(0, world)));
+    }
+    if (auto* gate = in_stage.gate()) {
+        if (at_jack_home)
+            gate->hide();
+        else
+            gate->show();
+    }
+    if (0 != story)
+        set_ending_tuto(in_stage, story);
+    else if (0 == star_count(in_stage))
         set_ending_fail(in_stage);
     else
         set_ending_success(in_stage);
+}
+
+// The story takes over once the scene rests: it brakes to a stop there.
+void state_move_carpet::set_ending_tuto(stage_field& in_stage, std::uint32_t in_story) {
+    if (auto* friends = in_stage.friend_list()) {
+        friends->show();
+        friends->set_result(true);
+    }
+    if (auto* scene = normal_scene(in_stage)) scene->set_reward(reward_data_, true, true);
+    dress_story(in_stage, in_story);
+    in_stage.set_fps(stage_field::FPS_NORMAL);
+    set_velocity_stop(in_stage);
+}
+
+// Covers the scene's distance in BRAKE_SECONDS, arriving at BRAKE_END.
+void state_move_carpet::set_velocity_stop(stage_field& in_stage) {
+    auto* holder = scenery(in_stage);
+    const double distance = holder ? std::abs(holder->y()) : 0;
+    velocity_ = distance - BRAKE_END;
+    accel_ = -(distance - 2 * BRAKE_END) / BRAKE_SECONDS;
+    velocity_end_ = BRAKE_END;
 }
 
 void state_move_carpet::set_ending_fail(stage_field& in_stage) {

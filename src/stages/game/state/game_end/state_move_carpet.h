@@ -4,6 +4,7 @@
 // above like a carpet pulled over the screen, at a speed that ramps from
 // the board's last speed to the ending's own. Once the scenery has settled
 // the heroine's walk, or the gift box, takes over.
+#include <cstdint>
 #include <optional>
 
 #include "common_lib/state/state.h"
@@ -25,6 +26,9 @@ public:
     static constexpr double VELOCITY_SUCCESS = 1000;
     // The ramp reaches the ending's speed in this many seconds.
     static constexpr double RAMP_SECONDS = 1;
+    // A story's ending brakes over this many seconds to this speed.
+    static constexpr double BRAKE_SECONDS = 2;
+    static constexpr double BRAKE_END = 30;
     // The column she walks to: the middle of the road.
     static constexpr std::uint32_t HERO_TARGET_COL = 3;
 
@@ -48,8 +52,11 @@ private:
     void set_scene(stages::game::stage_field& in_stage);
     void set_ending_fail(stages::game::stage_field& in_stage);
     void set_ending_success(stages::game::stage_field& in_stage);
+    void set_ending_tuto(stages::game::stage_field& in_stage, std::uint32_t in_story);
     // From the board's last speed to in_velocity in RAMP_SECONDS.
     void set_velocity_go(stages::game::stage_field& in_stage, double in_velocity);
+    // From the scene's distance less BRAKE_END down to BRAKE_END.
+    void set_velocity_stop(stages::game::stage_field& in_stage);
     // The ramp stops exactly at its target.
     void check_velocity_max();
     // Every tile of the board breaks and goes for good.

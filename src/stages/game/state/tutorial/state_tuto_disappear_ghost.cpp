@@ -1,14 +1,28 @@
 #include "stages/game/state/tutorial/state_tuto_disappear_ghost.h"
 
+#include "stages/game/game_end/scene/jack_home.h"
+#include "stages/game/game_end/scene/normal.h"
 #include "stages/game/stage_field.h"
+#include "stages/game/state/game_end/end_walk.h"
+#include "stages/game/state/tutorial/cut_scene_moves.h"
 #include "tutorial/logic/tutorial_enum.h"
 #include "tutorial/logic/tutorial_manager.h"
+#include "ui/gpu/decoration.h"
 
 namespace stages::game::state::tutorial {
 
 void state_tuto_disappear_ghost::enter(stages::game::stage_field& in_owner) {
     using E = ::tutorial::logic::tutorial_enum;
-    if (E::TYPE_WORLD4_END == ::tutorial::logic::tutorial_manager::getInstance().current_type()) in_owner.hide_zerizov();
+    const std::uint32_t type = ::tutorial::logic::tutorial_manager::getInstance().current_type();
+    if (E::TYPE_WORLD4_END == type) {
+        // He takes his watch with him.
+        in_owner.hide_zerizov();
+        if (auto* scene = game_end::end_walk::normal_of(in_owner)) scene->set_visible_img_reward(false, true);
+    }
+    if (E::TYPE_WORLD5_END == type) {
+        auto* home = jack_home_of(in_owner);
+        if (home && home->jack()) fade_out(home->jack().get());
+    }
 }
 
 }  // namespace stages::game::state::tutorial

@@ -19,6 +19,8 @@ public:
     bool clear() override;
     bool show_zerizov(double in_x, double in_y);
     bool hide_zerizov();
+    // None until the story first shows him.
+    const std::shared_ptr<rt::image>& zerizov() const { return img_zerizov_; }
     // The lock button's press.
     void press_lock();
 

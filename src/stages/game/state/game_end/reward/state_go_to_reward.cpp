@@ -1,5 +1,6 @@
 #include "stages/game/state/game_end/reward/state_go_to_reward.h"
 
+#include <cstdint>
 #include <memory>
 
 #include "common_lib/owner/owners.h"
@@ -9,8 +10,22 @@
 #include "stages/game/stage_field.h"
 #include "stages/game/state/game_end/end_walk.h"
 #include "stages/game/state/game_end/reward/state_show_reward_popup.h"
+#include "stages/game/state/tutorial/hand_off.h"
+#include "tutorial/logic/tutorial_enum.h"
+#include "tutorial/logic/tutorial_manager.h"
 
 namespace stages::game::state::game_end::reward {
+
+namespace {
+bool is_world5_story() {
+    using E = ::tutorial::logic::tutorial_enum;
+    auto& lessons = ::tutorial::logic::tutorial_manager::getInstance();
+    for (std::uint32_t type : {E::TYPE_WORLD5_END, E::TYPE_WORLD5_MISS1, E::TYPE_WORLD5_MISS2, E::TYPE_WORLD5_MISS3,
+                               E::TYPE_WORLD5_MISS4})
+        if (lessons.is_playing(type)) return true;
+    return false;
+}
+}  // namespace
 
 state_go_to_reward& state_go_to_reward::getInstance() {
     return common_lib::owner::run().get<state_go_to_reward>(
@@ -22,6 +37,11 @@ void state_go_to_reward::execute(stages::game::stage_field& in_owner, double in_
     if (!hero) return;
     const double step = VEL * in_elapsed;
     if (hero->y() < DEST_Y) {
+        // World 5's stories hold the reward themselves and go on here.
+        if (is_world5_story()) {
+            stages::game::state::tutorial::pause_and_next_step(in_owner);
+            return;
+        }
         if (auto* machine = in_owner.state_machine()) machine->change_state(&state_show_reward_popup::getInstance());
         return;
     }

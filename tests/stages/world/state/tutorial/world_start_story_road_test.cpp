@@ -1,0 +1,238 @@
+// The world-start stories on the real map, offline, reached as a player
+// reaches them: every stage before the world cleared and the world
+// unlocked, the map shown. World 2's arrival (type 4) and world 4's
+// (type 9) each walk their steps in order, taking a tap on the mask only
+// where they wait for one: the friends gather, the world's ghost comes
+// up and talks, and the story closes on the start info of the world's
+// first stage, marking its help flag once. A story cut short replays
+// from its first step at the next show; one told plays no more.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <numeric>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "logic/game/game_manager.h"
+#include "logic/help/help_enum.h"
+#include "logic/help/help_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_format.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/stage_data/info/stage_info_data.h"
+#include "logic/stage_data/info/stage_info_manager.h"
+#include "logic/world/connection_data.h"
+#include "logic/world/data/world_data.h"
+#include "logic/world/info/world_info_manager.h"
+#include "logic/world/local_data.h"
+#include "obj/character/friend/friend_list.h"
+#include "stages/world/world_fixture.h"
+#include "stages/world/worldmap/character.h"
+#include "stages/world/worldmap/map/deco/chaser.h"
+#include "stages/world/worldmap/map/map_abstract.h"
+#include "stages/world/worldmap/map/world4.h"
+#include "support/recorded_story.h"
+#include "support/tutorial_art.h"
+#include "tutorial/logic/tutorial_entries.h"
+#include "tutorial/logic/tutorial_enum.h"
+#include "tutorial/logic/tutorial_manager.h"
+#include "tutorial/logic/type/world2/type_world2_start.h"
+#include "tutorial/logic/type/world4/type_world4_start.h"
+#include "tutorial/ui/tools/narration.h"
+#include "tutorial/ui/tools/talk_msg.h"
+#include "tutorial/ui/tutorial.h"
+#include "ui/popup/gpu/popup_enums.h"
+
+namespace world_test {
+namespace {
+
+using tutorial::logic::tutorial_enum;
+using L = logic::lang::lang_enum;
+
+struct world_start_story_road_test : world_fixture {
+    void SetUp() override {
+        world_fixture::SetUp();
+        if (HasFatalFailure()) return;
+        logic::game::game_manager::getInstance().init_frame_calculator();
+        ASSERT_EQ("", kolu_test::unpack_tutorial_art(dirs_.cache()));
+        // The scripts, as the program gives them when it starts.
+        tutorial::logic::tutorial_entries::install();
+        ASSERT_TRUE(load_tables());
+        logic::game::game_manager::getInstance().set_popup_show([this](unsigned in_kind, rt::payload in_argument) {
+            popups_.emplace_back(in_kind, std::move(in_argument));
+            return true;
+        });
+        log_.record<tutorial::logic::type::world2::type_world2_start>(tutorial_enum::TYPE_WORLD2_START);
+        log_.record<tutorial::logic::type::world4::type_world4_start>(tutorial_enum::TYPE_WORLD4_START);
+    }
+    static tutorial::logic::tutorial_manager& lessons() { return tutorial::logic::tutorial_manager::getInstance(); }
+    // Every stage of the worlds below that level cleared, and the world open.
+    static void reach_world(std::int32_t in_level) {
+        auto& records = logic::stage_data::info::stage_info_manager::getInstance();
+        auto& worlds = logic::world::info::world_info_manager::getInstance();
+        for (std::int32_t level = 1; level < in_level; ++level) {
+            std::set<const logic::world::connection_data*> seen;
+            for (auto* node = kolu_test::world_of_level(level).root_stage(); node && seen.insert(node).second;
+                 node = node->first_next())
+                records.get_data(static_cast<std::uint32_t>(node->index()))->set_info(100, 1);
+            worlds.set_unlock(static_cast<std::uint32_t>(level + 1), true, false);
+        }
+    }
+    void tap_screen() {
+        const double ratio = phone_.app().ratio();
+        phone_.app().app().pointer_down(300 * ratio, 700 * ratio);
+        phone_.app().app().pointer_up(300 * ratio, 700 * ratio);
+    }
+    // Takes the story on the way its step waits: a tap where it listens to
+    // the mask, else the frames its delay or the map's state takes. The
+    // steps shown, in order since the test's start (or its last clear);
+    // in_at_step looks at each once it shows.
+    std::vector<std::uint32_t> play_through(std::function<void(std::uint32_t)> in_at_step = {}) {
+        log_.at_step = std::move(in_at_step);
+        for (int turn = 0; turn < 3000 && lessons().is_playing(); ++turn) {
+            auto* overlay = lessons().tutorial();
+            if (overlay && overlay->is_loaded() && overlay->listens_to_mask()) {
+                tap_screen();
+                phone_.step_ms(2);
+            } else {
+                phone_.frame();
+            }
+        }
+        log_.at_step = {};
+        return log_.shown;
+    }
+    static bool told(logic::help::help_type in_help) { return logic::help::help_manager::getInstance().is_exist(in_help); }
+    std::size_t start_infos() const {
+        std::size_t count = 0;
+        for (const auto& [kind, argument] : popups_) count += ui::popup::gpu::popup_enums::POPUP_START_INFO == kind;
+        return count;
+    }
+    rt::payload start_info() const {
+        for (const auto& [kind, argument] : popups_)
+            if (ui::popup::gpu::popup_enums::POPUP_START_INFO == kind) return argument;
+        return {};
+    }
+    static std::string text(std::int32_t in_id) { return logic::lang::text_of(in_id); }
+    static std::string bubble_down() { return lessons().tutorial()->talk_msg_down()->text()->text(); }
+    static std::string bubble_up() { return lessons().tutorial()->talk_msg_up()->text()->text(); }
+
+    std::vector<std::pair<unsigned, rt::payload>> popups_;
+    kolu_test::story_log log_;
+};
+
+TEST_F(world_start_story_road_test, world_2s_arrival_gathers_the_friends_brings_the_ghost_and_opens_stage_21s_start_info) {
+    reach_world(2);
+    const auto& world2 = kolu_test::world_of_level(2);
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_EQ(world2.root_stage()->index(), map()->current_challenge_stage_index());
+    ASSERT_TRUE(lessons().is_playing(tutorial_enum::TYPE_WORLD2_START)) << "the map's show starts it";
+    EXPECT_FALSE(map()->touchable()) << "the map cannot be touched while it runs";
+
+    auto* chaser = map()->get_map_using_world_index(world2.index())->chaser();
+    ASSERT_NE(chaser, nullptr);
+    const auto shown = play_through([&](std::uint32_t in_step) {
+        auto* overlay = lessons().tutorial();
+        if (2 == in_step) EXPECT_TRUE(map()->friend_list()->visible()) << "the friends came at step 1";
+        if (1 == in_step)
+            EXPECT_EQ(overlay->narration()->text()->text(),
+                      logic::lang::lang_format::fill(text(L::TXT_TUTO_WORLD2_START_1),
+                                                     {logic::world::info::world_info_manager::getInstance().get_world_name(2)}));
+        if (3 == in_step) {
+            save_shot("tuto_world2_arrival_ghost.png");
+            EXPECT_EQ(bubble_down(), text(L::TXT_TUTO_WORLD2_START_2)) << "the ghost speaks";
+            EXPECT_FALSE(chaser->is_moving()) << "it came up beside her and stopped";
+            EXPECT_NEAR(map()->get_character()->x() + 50, chaser->x(), 1);
+        }
+        if (4 == in_step) {
+            save_shot("tuto_world2_arrival_kolu.png");
+            EXPECT_EQ(bubble_up(), text(L::TXT_TUTO_WORLD2_START_3)) << "the heroine answers";
+        }
+        if (6 == in_step) EXPECT_EQ(bubble_up(), text(L::TXT_TUTO_WORLD2_START_5)) << "the cook";
+        if (16 == in_step) EXPECT_EQ(0u, start_infos()) << "not before its last step";
+    });
+    EXPECT_EQ(kolu_test::steps_to(18), shown);
+    EXPECT_EQ(log_.states, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{
+                           {1, tutorial_enum::STATE_WORLDMAP_SET_CHARACTER_POS},
+                           {2, tutorial_enum::STATE_APPEAR_GHOST},
+                           {17, tutorial_enum::STATE_SHOW_START_INFO}}));
+    EXPECT_TRUE(told(logic::help::help_enum::TYPE_STORY_WORLD2_START));
+    ASSERT_EQ(1u, start_infos()) << "the story ends on the start info";
+    const rt::payload asked = start_info();
+    EXPECT_EQ(world2.index(), asked["world_index"].as_int(-1));
+    EXPECT_EQ(world2.root_stage()->index(), asked["stage_index"].as_int(-1));
+    EXPECT_EQ(tutorial_enum::STAGE_DRAG_MODE,
+              logic::stage_data::info::stage_info_manager::getInstance().get_level(
+                  static_cast<std::uint32_t>(asked["stage_index"].as_int(-1))));
+    EXPECT_TRUE(map()->touchable()) << "the map is the player's again";
+    EXPECT_FALSE(map()->friend_list()->visible());
+
+    // Told: the map shown again tells it no more.
+    ASSERT_TRUE(screens()->change_stage(stage_enum::ID_IDLE));
+    frames(2);
+    ASSERT_NO_FATAL_FAILURE(open());
+    EXPECT_FALSE(lessons().is_playing());
+}
+
+TEST_F(world_start_story_road_test, world_4s_arrival_brings_zerizov_and_takes_him_away_before_the_start_info) {
+    reach_world(4);
+    const auto& world4 = kolu_test::world_of_level(4);
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_TRUE(lessons().is_playing(tutorial_enum::TYPE_WORLD4_START));
+    auto* map4 = dynamic_cast<stages::world::worldmap::map::world4*>(map()->get_map_using_world_index(world4.index()));
+    ASSERT_NE(map4, nullptr);
+    const auto shown = play_through([&](std::uint32_t in_step) {
+        if (7 == in_step) {
+            save_shot("tuto_world4_arrival_zerizov.png");
+            EXPECT_EQ(bubble_down(), text(L::TXT_TUTO_WORLD4_START_6)) << "Zerizov speaks";
+            ASSERT_NE(map4->zerizov(), nullptr);
+            EXPECT_TRUE(map4->zerizov()->visible());
+        }
+        if (5 == in_step) {
+            save_shot("tuto_world4_arrival_cook.png");
+            EXPECT_EQ(bubble_up(), text(L::TXT_TUTO_WORLD4_START_5)) << "the cook";
+        }
+        if (15 == in_step) {
+            save_shot("tuto_world4_arrival_lock_killer.png");
+            EXPECT_EQ(bubble_down(), text(L::TXT_TUTO_WORLD4_START_14)) << "the lock killer";
+        }
+        if (35 == in_step)
+            EXPECT_EQ(lessons().tutorial()->narration()->text()->text(),
+                      logic::lang::lang_format::fill(text(L::TXT_TUTO_WORLD4_START_33),
+                                                     {logic::world::info::world_info_manager::getInstance().get_world_name(4)}));
+    });
+    EXPECT_EQ(kolu_test::steps_to(38), shown);
+    EXPECT_EQ(log_.states, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{
+                           {1, tutorial_enum::STATE_WORLDMAP_SET_CHARACTER_POS},
+                           {6, tutorial_enum::STATE_APPEAR_GHOST},
+                           {31, tutorial_enum::STATE_DISAPPEAR_GHOST},
+                           {37, tutorial_enum::STATE_SHOW_START_INFO}}));
+    EXPECT_DOUBLE_EQ(0, map4->zerizov()->alpha()) << "he faded away";
+    EXPECT_TRUE(told(logic::help::help_enum::TYPE_STORY_WORLD4_START));
+    ASSERT_EQ(1u, start_infos());
+    EXPECT_EQ(world4.root_stage()->index(), start_info()["stage_index"].as_int(-1));
+}
+
+TEST_F(world_start_story_road_test, a_story_cut_short_replays_from_its_first_step_and_marks_nothing) {
+    reach_world(2);
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_TRUE(lessons().is_playing(tutorial_enum::TYPE_WORLD2_START));
+    play_through([](std::uint32_t in_step) {
+        // The program is closed in the middle of the ghost's talk.
+        if (9 == in_step) lessons().end();
+    });
+    EXPECT_FALSE(told(logic::help::help_enum::TYPE_STORY_WORLD2_START));
+    EXPECT_EQ(0u, start_infos());
+
+    ASSERT_TRUE(screens()->change_stage(stage_enum::ID_IDLE));
+    frames(2);
+    log_.clear();
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_TRUE(lessons().is_playing(tutorial_enum::TYPE_WORLD2_START));
+    EXPECT_EQ(kolu_test::steps_to(18), play_through()) << "whole, from its first step";
+    EXPECT_TRUE(told(logic::help::help_enum::TYPE_STORY_WORLD2_START));
+    EXPECT_EQ(1u, start_infos());
+}
+
+}  // namespace
+}  // namespace world_test
