@@ -7,7 +7,9 @@
 #include "tutorial/logic/tutorial_enum.h"
 #include "tutorial/logic/tutorial_manager.h"
 #include "tutorial/logic/type/intro/type_intro.h"
+#include "tutorial/logic/type/type_drag_mode.h"
 #include "tutorial/logic/type/type_item_guide.h"
+#include "tutorial/logic/type/type_move_count.h"
 #include "tutorial/logic/type/world1/type_world1_end.h"
 #include "tutorial/logic/type/world1/type_world1_start.h"
 #include "tutorial/logic/type/world2/type_world2_end.h"
@@ -45,6 +47,8 @@ void tutorial_entries::install() {
     add<type::world5::type_world5_miss3>(tutorial_enum::TYPE_WORLD5_MISS3);
     add<type::world5::type_world5_miss4>(tutorial_enum::TYPE_WORLD5_MISS4);
     add<type::type_item_guide>(tutorial_enum::TYPE_ITEM_GUIDE);
+    add<type::type_drag_mode>(tutorial_enum::TYPE_DRAG_MODE);
+    add<type::type_move_count>(tutorial_enum::TYPE_MOVE_COUNT);
 }
 
 }  // namespace tutorial::logic

@@ -3,10 +3,10 @@
 // first clear puts its 300 gold in the box; the map's mail badge reads 1,
 // its tap opens the box, the take pays the gold once and the badge goes,
 // and a restart of the program on the same storage shows the same. A
-// player who has cleared world 1 plays stage 21, whose card draw arrives
-// the same way and, taken, puts a card in the card store. Online: a heart
-// that a second player on the stand-in game server sends is taken from the
-// box, and the server's record counts it.
+// player who has cleared world 1 plays stage 21 (its drag lesson first),
+// whose card draw arrives the same way and, taken, puts a card in the card
+// store. Online: a heart that a second player on the stand-in game server
+// sends is taken from the box, and the server's record counts it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -47,6 +47,7 @@
 #include "stages/world/hud/msg_box_icon.h"
 #include "stages/world/stage_world.h"
 #include "support/app/common_notice.h"
+#include "support/app/drag_lesson_road.h"
 #include "support/app/first_start_road.h"
 #include "support/app/online_program.h"
 #include "support/app/program_restart.h"
@@ -126,11 +127,10 @@ public:
 class message_road_test : public ::testing::Test {
 protected:
     // Runs on which the board-reading player reaches the goal of stage 2,
-    // and of stage 21.
+    // and of stage 21 (after its drag lesson).
     static constexpr std::uint64_t SECOND_STAGE_SEED = 2;
-    static constexpr std::uint64_t WORLD_2_SEED = 3;
+    static constexpr std::uint64_t WORLD_2_SEED = 4;
     static constexpr std::int32_t SECOND_STAGE = 102;
-    static constexpr std::int32_t FIRST_STAGE_OF_WORLD_2 = 201;
 
     void SetUp() override {
         rt::file_roots::current().set_application_dir(KOLU_APP_DIR);
@@ -217,25 +217,10 @@ std::int64_t cards_owned() {
     return owned;
 }
 
-// A player who has cleared world 1 with every star and opened world 2, as
-// the record a first start leaves would hold it after that road.
-void seed_world_1_cleared() {
-    rt::local_store::group seed;
-    auto& stages = logic::stage_data::info::stage_info_manager::getInstance();
-    for (std::uint32_t level = 1; level <= 20; ++level) stages.get_data_using_level(level, 0)->set_info(10000, 3);
-    stages.set_last_level(20);
-    logic::stage_data::save_data::getInstance().save();
-    auto& worlds = logic::world::info::world_info_manager::getInstance();
-    worlds.get_data(0)->set_star(60);
-    worlds.set_unlock(worlds.get_level(1), true, true);
-    logic::help::help_manager::getInstance().push_data(logic::help::help_enum::TYPE_TUTORIAL_COMPLETE, true, false);
-    seed.commit();
-}
-
 TEST_F(message_road_test, stage_21s_card_draw_arrives_in_the_box_and_its_take_puts_a_card_in_the_store) {
     kolu_test::first_start_road road(*program_);
     ASSERT_TRUE(road.to_world_map());
-    seed_world_1_cleared();
+    kolu_test::seed_world_1_cleared();
     restart();
     ASSERT_TRUE(hands().log_in_again());
     const std::int64_t owned = cards_owned();
@@ -243,7 +228,9 @@ TEST_F(message_road_test, stage_21s_card_draw_arrives_in_the_box_and_its_take_pu
     auto seeded = seed_each_run(WORLD_2_SEED);
     kolu_test::first_start_road again(*program_);
     ASSERT_TRUE(again.map_shown());
-    ASSERT_EQ(1, again.start_current_stage(FIRST_STAGE_OF_WORLD_2));
+    ASSERT_EQ(1, again.start_current_stage(kolu_test::drag_lesson_player::FIRST_STAGE_OF_WORLD_2));
+    // Every start of stage 21 opens with the drag lesson.
+    ASSERT_TRUE(kolu_test::drag_lesson_player(*program_).play_through());
     ASSERT_LE(1u, hands().play_to_the_success_form()) << "stage 21";
     ASSERT_EQ(1u, hands().rewards_shown().size());
     ASSERT_TRUE(hands().close_to_the_map());

@@ -21,8 +21,9 @@ namespace {
 // The runaway's normal chase speed.
 constexpr std::uint32_t RUNAWAY_SPEED_NORMAL = 0;
 
-// A lesson that steers the board's moves.
-bool lesson() { return ::tutorial::logic::tutorial_manager::getInstance().is_playing_game_tuto(); }
+// A lesson runs: it, not the start, says when play begins (the drag lesson
+// too, which does not steer the board).
+bool lesson() { return ::tutorial::logic::tutorial_manager::getInstance().is_playing(); }
 
 }  // namespace
 

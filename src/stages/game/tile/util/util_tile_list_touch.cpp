@@ -28,6 +28,7 @@
 #include "stages/game/tile/util/util_tile_move.h"
 #include "tutorial/logic/tutorial_enum.h"
 #include "tutorial/logic/tutorial_manager.h"
+#include "tutorial/logic/type/type_move_count.h"
 
 namespace stages::game::tile::util {
 
@@ -42,6 +43,23 @@ bool is_movable_index(const obj::tile::tile& in_tile) {
 double ratio() { return 0 < logic::enums::RESOLUTION_RATIO ? logic::enums::RESOLUTION_RATIO : 1; }
 void play(sound::sound_id in_id) { sound::SoundManager::getInstance().playEffect(in_id); }
 double game_time() { return logic::game::game_manager::getInstance().total_game_time(); }
+
+::tutorial::logic::tutorial_manager& lessons() { return ::tutorial::logic::tutorial_manager::getInstance(); }
+
+// The drag lesson runs and has come to that step.
+using drag_lesson = ::tutorial::logic::type::type_move_count;
+bool at_drag_step(std::uint32_t in_step) {
+    return lessons().is_playing_drag_tuto() && in_step == lessons().current_step();
+}
+// From its first drag step to its last the drag lesson takes the touches
+// itself: no swipe moves a tile.
+bool in_drag_steps() {
+    return lessons().is_playing_drag_tuto() && drag_lesson::STEP_DRAG1 <= lessons().current_step() &&
+           lessons().current_step() <= drag_lesson::STEP_DRAG3;
+}
+bool is_highlighted(int in_col, int in_row) {
+    return lessons().is_tile_highlight_info_right(static_cast<std::uint32_t>(in_col), static_cast<std::uint32_t>(in_row));
+}
 
 bool overlaps(const rt::rect& in_a, const rt::rect& in_b) {
     return in_a.x < in_b.right() && in_b.x < in_a.right() && in_a.y < in_b.y + in_b.height &&
@@ -114,6 +132,8 @@ void util_tile_list_touch::on_began(const rt::touch& in_touch) {
         candidate = find_nearest_tile(x, y);
         if (!candidate) return;
     }
+    // The drag lesson's grab takes only the highlighted tile.
+    if (at_drag_step(drag_lesson::STEP_DRAG2) && !is_highlighted(col, row)) return;
     reset(true, false);
     select_tile_ = candidate;
     select_mouse_pos_origin_x_ = in_touch.global_x;
@@ -122,6 +142,13 @@ void util_tile_list_touch::on_began(const rt::touch& in_touch) {
     select_mouse_pos_convert_y_ = y;
     did_down_ = true;
     is_origin_tile_type_unable_move_ = begun_on_immovable;
+    // Its first touch, on the highlighted tile, only takes the lesson on;
+    // a touch elsewhere is dropped.
+    if (at_drag_step(drag_lesson::STEP_DRAG1)) {
+        if (is_highlighted(col, row)) lessons().next_step();
+        else reset(false, false);
+        return;
+    }
     check_start_drag_mode(col, row);
     if (!is_drag_mode_) {
         prev_select_tile_.reset();
@@ -154,11 +181,15 @@ std::shared_ptr<obj::tile::tile> util_tile_list_touch::find_nearest_tile(double 
 }
 
 void util_tile_list_touch::check_start_drag_mode(int in_col, int in_row) {
-    if (!prev_select_tile_ || prev_select_tile_time_ < 0) return;
     // The opening lesson teaches swipes only.
-    if (::tutorial::logic::tutorial_manager::getInstance().is_playing(
-            ::tutorial::logic::tutorial_enum::TYPE_WORLD1_START))
+    if (lessons().is_playing(::tutorial::logic::tutorial_enum::TYPE_WORLD1_START)) return;
+    if (!prev_select_tile_ || prev_select_tile_time_ < 0) return;
+    // The drag lesson's second touch grabs the tile at once, however slow.
+    if (at_drag_step(drag_lesson::STEP_DRAG2)) {
+        start_grab();
+        lessons().next_step();
         return;
+    }
     if (game_time() - prev_select_tile_time_ > DOUBLE_TOUCH_INTERVAL) return;
     if (select_tile_ != prev_select_tile_) {
         // The pressed cell counts, not the neighbour a press on an empty or
@@ -201,7 +232,7 @@ void util_tile_list_touch::start_grab() {
 }
 
 bool util_tile_list_touch::check_move_tile(double in_x_px, double in_y_px) {
-    if (!select_tile_) return false;
+    if (!select_tile_ || in_drag_steps()) return false;
     const double dx = in_x_px - select_mouse_pos_origin_x_;
     const double dy = in_y_px - select_mouse_pos_origin_y_;
     const double dist = dx * dx + dy * dy;
@@ -240,13 +271,17 @@ void util_tile_list_touch::onTouchEnd(const rt::touch* in_touch) {
         reset(true, false);
         return;
     }
+    if (at_drag_step(drag_lesson::STEP_DRAG3)) {
+        // The drag lesson's release: what the drag lined up breaks, and the
+        // lesson goes on, moved or not; a tile never moved glides home
+        // rather than hang under a finger that is gone.
+        if (did_moved_) break_dragged();
+        else reset(true, false);
+        lessons().next_step();
+        return;
+    }
     if (did_moved_) {
-        auto tile = select_tile_;
-        const auto broken =
-            owner_->util_tile_break()->break_all(*owner_, tile->array_pos_x(), tile->array_pos_y(), move_dir_);
-        owner_->do_after_tile_break(&broken);
-        if (owner_->owner()) owner_->owner()->sub_move_count();
-        reset();
+        break_dragged();
         return;
     }
     // A drag that never left its cell is a swipe from the press point, made
@@ -261,6 +296,15 @@ void util_tile_list_touch::onTouchEnd(const rt::touch* in_touch) {
         }
     }
     reset(true, false);
+}
+
+void util_tile_list_touch::break_dragged() {
+    auto tile = select_tile_;
+    const auto broken =
+        owner_->util_tile_break()->break_all(*owner_, tile->array_pos_x(), tile->array_pos_y(), move_dir_);
+    owner_->do_after_tile_break(&broken);
+    if (owner_->owner()) owner_->owner()->sub_move_count();
+    reset();
 }
 
 bool util_tile_list_touch::update(double, double in_board_y) {

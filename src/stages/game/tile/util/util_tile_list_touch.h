@@ -70,6 +70,9 @@ private:
     void drag_mode_move_tile(int in_col, int in_row);
     void drag_mode_swap_tile(int in_col, int in_row);
     void drag_mode_move_none();
+    // The release of a drag that moved its tile: every line it made breaks,
+    // one move is counted, and the tile settles.
+    void break_dragged();
     bool check_collision_hero_and_select_tile(bool in_reversal);
     void reverse_tile();
     void refuse_drag();

@@ -1,7 +1,8 @@
 // The game screen's moments of the card-shop and drag lessons: the drag
 // demonstration lifts the bottom row's second tile, puts it down at the
-// row's far end where the row breaks, and makes the row whole again; the
-// heroine walks up the end scene and fades away, a full second each time.
+// row's far end where the row breaks, and makes the row whole again, the
+// tile it put aside back in its cell; the heroine walks up the end scene
+// and fades away, a full second each time.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -44,8 +45,14 @@ public:
 
 TEST_F(lesson_scene_states_test, the_drag_demonstration_lifts_puts_down_breaks_and_restores_the_bottom_row) {
     const auto lifted = cell(1);
+    const auto put_down = cell(4);
     const auto end_tiles = std::make_pair(cell(5), cell(6));
-    ASSERT_TRUE(lifted && cell(4) && end_tiles.first && end_tiles.second);
+    ASSERT_TRUE(lifted && put_down && end_tiles.first && end_tiles.second);
+
+    // Raised as the finger first shows, on a whole row: nothing moves.
+    raise(tutorial_enum::STATE_DRAG_MODE_RESET_TILE);
+    EXPECT_EQ(lifted, cell(1));
+    EXPECT_EQ(put_down, cell(4));
 
     raise(tutorial_enum::STATE_DRAG_MODE_HIDE_TILE);
     EXPECT_FALSE(lifted->visible());
@@ -56,23 +63,26 @@ TEST_F(lesson_scene_states_test, the_drag_demonstration_lifts_puts_down_breaks_a
     EXPECT_EQ(nullptr, cell(1)) << "her old cell is empty until the row is restored";
     EXPECT_EQ(lifted, cell(4)) << "it took over the put-down cell";
     EXPECT_EQ(obj::tile::util_tile::calc_tile_list_pos_x(4), lifted->x());
-    for (const auto& broken : {lifted, end_tiles.first, end_tiles.second}) EXPECT_FALSE(broken->visible());
+    for (const auto& broken : {lifted, put_down, end_tiles.first, end_tiles.second}) EXPECT_FALSE(broken->visible());
     phone_.frame();
     EXPECT_EQ(paused(), current());
 
+    // Made whole: both tiles back in their cells, every one seen.
     raise(tutorial_enum::STATE_DRAG_MODE_RESET_TILE);
     EXPECT_EQ(lifted, cell(1));
-    EXPECT_EQ(nullptr, cell(4)) << "the tile it overwrote does not come back";
+    EXPECT_EQ(put_down, cell(4)) << "the tile set aside comes back";
     EXPECT_EQ(obj::tile::util_tile::calc_tile_list_pos_x(1), lifted->x());
+    EXPECT_EQ(obj::tile::util_tile::calc_tile_list_pos_x(4), put_down->x());
     EXPECT_EQ(1, lifted->array_pos_x()) << "its cell set anew";
-    for (const auto& whole : {lifted, end_tiles.first, end_tiles.second}) EXPECT_TRUE(whole->visible());
+    EXPECT_EQ(4, put_down->array_pos_x());
+    for (const auto& whole : {lifted, put_down, end_tiles.first, end_tiles.second}) EXPECT_TRUE(whole->visible());
 
-    // Raised again with the put-down cell empty: nothing moves, the rest
-    // shows again.
+    // Raised again: nothing moves, the rest shows again.
     phone_.frame();
     end_tiles.first->hide();
     raise(tutorial_enum::STATE_DRAG_MODE_RESET_TILE);
     EXPECT_EQ(lifted, cell(1));
+    EXPECT_EQ(put_down, cell(4));
     EXPECT_TRUE(end_tiles.first->visible());
 }
 

@@ -1,6 +1,9 @@
 #pragma once
-// The drag lesson's demonstration works on the board's bottom row: a tile
-// jumps from cell to cell, and tiles hide and show again in their cells.
+// The drag lesson's demonstration works on the board's bottom row: the
+// lifted tile is put down three cells on, where it completes the row, and
+// later goes back. Whatever stood in the put-down cell is set aside for
+// the while and comes back with it, so the demonstration leaves the board
+// as it found it.
 #include <memory>
 
 namespace obj::tile {
@@ -20,8 +23,12 @@ inline constexpr int ROW_END_COLS[] = {5, 6};
 
 // The tile of that bottom-row cell; null for an empty cell.
 std::shared_ptr<obj::tile::tile> bottom_tile(stages::game::stage_field& in_owner, int in_col);
-// The tile of one bottom-row cell jumps to another, which it takes over;
-// its own cell is left empty. Nothing for an empty cell.
-void move_bottom_tile(stages::game::stage_field& in_owner, int in_from_col, int in_to_col);
+// The lifted tile takes over the put-down cell, its own cell left empty;
+// the tile it displaces is hidden and kept aside. Nothing for an empty
+// lifted cell, nor while it is already put down.
+void put_down_lifted(stages::game::stage_field& in_owner);
+// The lifted tile back in its cell and the kept tile back in the put-down
+// cell; nothing when nothing is put down.
+void take_back_lifted(stages::game::stage_field& in_owner);
 
 }  // namespace stages::game::state::tutorial::drag_mode

@@ -10,7 +10,7 @@
 namespace stages::game::state::tutorial::drag_mode {
 
 void state_tuto_drag_mode_break_tile::enter(stages::game::stage_field& in_owner) {
-    move_bottom_tile(in_owner, LIFTED_COL, PUT_DOWN_COL);
+    put_down_lifted(in_owner);
     auto* effects = in_owner.tile_effect();
     for (int col : {PUT_DOWN_COL, ROW_END_COLS[0], ROW_END_COLS[1]}) {
         auto tile = bottom_tile(in_owner, col);

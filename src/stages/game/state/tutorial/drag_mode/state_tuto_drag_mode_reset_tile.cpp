@@ -7,12 +7,9 @@
 namespace stages::game::state::tutorial::drag_mode {
 
 void state_tuto_drag_mode_reset_tile::enter(stages::game::stage_field& in_owner) {
-    move_bottom_tile(in_owner, PUT_DOWN_COL, LIFTED_COL);
-    for (int col : {LIFTED_COL, ROW_END_COLS[0], ROW_END_COLS[1]}) {
-        auto tile = bottom_tile(in_owner, col);
-        if (!tile) continue;
-        tile->show();
-        tile->set_array_pos(col, 0);
+    take_back_lifted(in_owner);
+    for (int col : {LIFTED_COL, PUT_DOWN_COL, ROW_END_COLS[0], ROW_END_COLS[1]}) {
+        if (auto tile = bottom_tile(in_owner, col)) tile->show();
     }
 }
 
