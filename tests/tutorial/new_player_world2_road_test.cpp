@@ -4,8 +4,9 @@
 // restart the map does not tell it again and stage 1 plays world 1's
 // opening lesson. From a record at stage 19 (the map's card lesson seen)
 // the map and the start of world 1's boss stage tell nothing, and a
-// restart tells none of the stories again. The intro left in the middle
-// is told again whole. Online, the intro's flag reaches the stand-in
+// restart tells none of the stories again. Past world 1's boss, the book at
+// the gate lets her into world 2, whose arrival story opens stage 21's start
+// information, and its run opens with the drag lesson. The intro left in the middle is told again whole. Online, the intro's flag reaches the stand-in
 // server once and a restart does not tell it again.
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@
 #include "runtime/io/local_store.h"
 #include "conf.h"
 #include "stages/login/stage_login.h"
+#include "support/app/drag_lesson_road.h"
 #include "support/app/first_start_road.h"
 #include "support/app/online_program.h"
 #include "support/app/program_restart.h"
@@ -44,6 +46,10 @@
 #include "tutorial/logic/tutorial_enum.h"
 #include "tutorial/logic/tutorial_manager.h"
 #include "tutorial/logic/type/intro/type_intro.h"
+#include "ui/popups/book_cover/book_cover.h"
+#include "ui/popups/chapter_book/btn_enter.h"
+#include "ui/popups/chapter_book/chapter_book.h"
+#include "ui/util/scale9_btn.h"
 
 namespace {
 
@@ -103,6 +109,21 @@ protected:
     }
     // At stage 19, the map's card lesson seen.
     void continue_from_stage_19() { continue_from(19, {help_enum::TYPE_STORY_CARD_COMPOSE}); }
+    // World 1 cleared, its ending and the map's card lesson seen.
+    void continue_from_world_1_cleared() {
+        continue_from(20, {help_enum::TYPE_STORY_CARD_COMPOSE, help_enum::TYPE_STORY_WORLD1_END});
+    }
+    // The popup of that class once it stands on top, popped in; none when
+    // it does not come.
+    template <class T>
+    std::shared_ptr<T> popped() {
+        std::shared_ptr<T> shown;
+        program_->run_until([&] {
+            shown = kolu_test::run_hands::top_popup<T>();
+            return shown && shown->visible() && 0 == shown->tween_state();
+        });
+        return shown;
+    }
 
     void restart() {
         kolu_test::restart_program(program_);
@@ -256,6 +277,50 @@ TEST_F(new_player_world2_online_test, the_intros_flag_reaches_the_server_once_an
     program_->frames(120);
     EXPECT_FALSE(lessons().is_playing()) << "the server's record says it was told";
     EXPECT_EQ(1u, sent(help_enum::TYPE_STORY_INTRO));
+}
+
+}  // namespace
+
+namespace {
+
+// Past world 1's boss (its ending told): the book at world 2's gate lets
+// the heroine in for the gold, world 2's arrival story is told at the
+// map's next show and closes on stage 21's start information, whose START
+// opens the run with the drag lesson; a restart tells the story again no
+// more.
+TEST_F(new_player_world2_road_test, past_world_1s_boss_the_gate_lets_her_into_world_2_whose_arrival_story_opens_stage_21) {
+    ASSERT_TRUE(road_->to_world_map());
+    continue_from_world_1_cleared();
+    ASSERT_TRUE(hands_->log_in_again() && road_->map_shown());
+    auto cover = popped<ui::popups::book_cover::book_cover>();
+    ASSERT_TRUE(cover) << "the gate's book";
+    program_->tap(*cover->book());
+    auto book = popped<ui::popups::chapter_book::chapter_book>();
+    ASSERT_TRUE(book);
+    ASSERT_TRUE(book->enter_button() && book->enter_button()->visible()) << "stars and gold enough";
+    program_->tap(*book->enter_button()->button());
+    auto& worlds = logic::world::info::world_info_manager::getInstance();
+    ASSERT_TRUE(program_->run_until([&] { return worlds.did_unlock(static_cast<std::uint32_t>(worlds.get_index(2))); }));
+
+    // The map checks for a world's arrival story when it is shown (her walk
+    // into the world just opened does not ask yet): the next start shows it.
+    restart();
+    ASSERT_TRUE(hands_->log_in_again() && road_->map_shown());
+    ASSERT_TRUE(program_->run_until([] { return lessons().is_playing(tutorial_enum::TYPE_WORLD2_START); }, 60 * 30))
+        << "world 2's arrival story";
+    ASSERT_TRUE(road_->play_map_story(tutorial_enum::TYPE_WORLD2_START));
+    EXPECT_TRUE(seen(help_enum::TYPE_STORY_WORLD2_START));
+    ASSERT_EQ(1, road_->start_current_stage());
+    EXPECT_EQ(2, logic::world::world_manager::getInstance().current_world_level());
+    // Stage 21's run opens with the drag lesson.
+    ASSERT_TRUE(program_->run_until([] { return lessons().is_playing(tutorial_enum::TYPE_DRAG_MODE); }, 60 * 20));
+    ASSERT_TRUE(kolu_test::drag_lesson_player(*program_).play_through());
+    EXPECT_EQ(started(), (std::vector<std::uint32_t>{tutorial_enum::TYPE_WORLD2_START, tutorial_enum::TYPE_DRAG_MODE}));
+
+    restart();
+    ASSERT_TRUE(hands_->log_in_again() && road_->map_shown());
+    program_->frames(120);
+    EXPECT_TRUE(started().empty()) << "no story told again";
 }
 
 }  // namespace
