@@ -39,6 +39,7 @@
 #include "stages/world/worldmap/scene/scene.h"
 #include "stages/world/worldmap/worldmap.h"
 #include "stages/world/state/tutorial/world_state_table.h"
+#include "stages/world/world_start_story.h"
 #include "tutorial/logic/tutorial_enum.h"
 #include "tutorial/logic/tutorial_manager.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -412,13 +413,7 @@ bool stage_world::start_tutorial_on_show() {
     if (lessons.is_playing(tutorial_enum::TYPE_CARD_SHOP)) return lessons.show(24);
     // World 6's opening story goes on once its pictures have led here.
     if (lessons.is_playing(tutorial_enum::TYPE_WORLD6_START) && 1 == lessons.current_step()) lessons.next_step(1);
-    const std::int32_t challenge = logic::stage_data::stage_data_manager::getInstance().challenge_stage_index();
-    const std::int32_t level =
-        0 > challenge ? -1
-                      : logic::stage_data::info::stage_info_manager::getInstance().get_level(
-                            static_cast<std::uint32_t>(challenge));
-    return lessons.check_start_story_when_world_start(logic::world::world_manager::getInstance().current_world(),
-                                                      challenge, level);
+    return ask_world_start_story();
 }
 
 void stage_world::on_tutorial_start() {

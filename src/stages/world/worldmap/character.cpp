@@ -3,6 +3,7 @@
 #include "common_lib/image/image_manager.h"
 #include "runtime/anim/juggler.h"
 #include "runtime/display/tween_props.h"
+#include "stages/world/world_start_story.h"
 #include "stages/world/worldmap/worldmap.h"
 #include "ui/figure/overview_character_abstract_gpu.h"
 
@@ -54,8 +55,6 @@ bool character::set_pos(double in_x, double in_y, bool in_direct, bool in_just_u
     const bool was_walking = is_moving_;
     if (walk_) rt::juggler::main().remove(walk_.get());
     walk_.reset();
-    // The world's opening story is asked for by the tutorial engine, which
-    // this game does not have yet: nothing starts, the move goes on.
     if (in_direct) {
         set_position(in_x, in_y);
         set_view_front();
@@ -64,6 +63,8 @@ bool character::set_pos(double in_x, double in_y, bool in_direct, bool in_just_u
         if (was_walking) end_walk();
         return true;
     }
+    // Off to a world just unlocked: its opening story begins with the walk.
+    if (in_just_unlocked) ask_world_start_story();
     is_moving_ = true;
     if (owner_) owner_->stop_scroll();
     if (in_y < y()) set_view_back();

@@ -30,9 +30,9 @@ constexpr shows said_under(const std::int32_t* in_text, bubble_place in_place) {
 
 // The end scene: the heroine after her walk up to the reward place, and
 // her two friends at their result places.
-constexpr bubble_place UNDER_KOLU_AT_REWARD{50, 660, 240};
-constexpr bubble_place UNDER_COOK_AT_END{20, 600, 100};
-constexpr bubble_place UNDER_LOCK_KILLER_AT_END{60, 600, 400};
+constexpr bubble_place UNDER_KOLU_AT_REWARD{50, 700, 310};
+constexpr bubble_place UNDER_COOK_AT_END{20, 700, 130};
+constexpr bubble_place UNDER_LOCK_KILLER_AT_END{200, 700, 320};
 constexpr bubble_place OVER_LOCK_KILLER_AT_END{200, 300, 300};
 
 }  // namespace tutorial::logic::type::words

@@ -17,11 +17,11 @@ using L = ::logic::lang::lang_enum;
 using E = tutorial_enum;
 
 constexpr std::int32_t WORLD_2 = 2;
-// The map holds the heroine at its middle; the ghost comes to rest above
-// her, the friends just below her.
-constexpr bubble_place UNDER_KOLU{60, 650, 240};
-constexpr bubble_place UNDER_COOK{20, 790, 120};
-constexpr bubble_place OVER_GHOST{80, 160, 300};
+// The map holds the heroine at its middle, by world 2's first stage; the
+// ghost comes to rest above her on her right, the friends just below her.
+constexpr bubble_place UNDER_KOLU{150, 600, 290};
+constexpr bubble_place UNDER_COOK{150, 910, 310};
+constexpr bubble_place OVER_GHOST{200, 250, 390};
 
 constexpr shows kolu_map(const std::int32_t* in_text) { return said_under(in_text, UNDER_KOLU); }
 constexpr shows cook_map(const std::int32_t* in_text) { return said_under(in_text, UNDER_COOK); }

@@ -23,7 +23,7 @@ constexpr shows placed_by_script(const std::int32_t* in_text) { return line(spea
 // Zizi stops where the heroine starts her runs; the heroine's chase stops
 // her this far above the screen's foot.
 constexpr double ZIZI_BUBBLE_ABOVE_FOOT = 590;
-constexpr double CHASE_BUBBLE_ABOVE_FOOT = 830;
+constexpr double CHASE_BUBBLE_ABOVE_FOOT = 770;
 constexpr double BUBBLE_X = 50;
 constexpr double POINTER_X = 300;
 

@@ -17,7 +17,7 @@ using L = ::logic::lang::lang_enum;
 using E = tutorial_enum;
 
 // Zerizov's picture stands at the top of the end scene, at (350, 300).
-constexpr bubble_place OVER_ZERIZOV{90, 40, 300};
+constexpr bubble_place OVER_ZERIZOV{90, 40, 340};
 
 constexpr shows zerizov(const std::int32_t* in_text) { return said_over(in_text, OVER_ZERIZOV); }
 

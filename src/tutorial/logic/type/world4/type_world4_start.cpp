@@ -19,10 +19,10 @@ using E = tutorial_enum;
 constexpr std::int32_t WORLD_4 = 4;
 // The map holds the heroine at its middle, Zerizov above her and the
 // friends one behind the other below her.
-constexpr bubble_place OVER_KOLU{60, 330, 240};
-constexpr bubble_place UNDER_COOK{60, 770, 240};
-constexpr bubble_place OVER_LOCK_KILLER{60, 640, 240};
-constexpr bubble_place OVER_ZERIZOV{120, 60, 260};
+constexpr bubble_place OVER_KOLU{180, 240, 297};
+constexpr bubble_place UNDER_COOK{200, 900, 370};
+constexpr bubble_place OVER_LOCK_KILLER{150, 660, 420};
+constexpr bubble_place OVER_ZERIZOV{180, 0, 370};
 
 constexpr shows kolu_map(const std::int32_t* in_text) { return said_over(in_text, OVER_KOLU); }
 constexpr shows cook_map(const std::int32_t* in_text) { return said_under(in_text, UNDER_COOK); }

@@ -25,7 +25,7 @@ using L = ::logic::lang::lang_enum;
 using E = tutorial_enum;
 
 // Jack stands at his house at the top of the scene, at (460, 285).
-constexpr bubble_place OVER_JACK{40, 0, 400};
+constexpr bubble_place OVER_JACK{200, 40, 280};
 
 constexpr shows jack(const std::int32_t* in_text) { return said_over(in_text, OVER_JACK); }
 constexpr shows kolu_at_reward(const std::int32_t* in_text) { return said_under(in_text, UNDER_KOLU_AT_REWARD); }

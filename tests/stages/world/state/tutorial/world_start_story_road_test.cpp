@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "logic/game/game_bus.h"
+#include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
@@ -172,6 +174,24 @@ TEST_F(world_start_story_road_test, world_2s_arrival_gathers_the_friends_brings_
     frames(2);
     ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_FALSE(lessons().is_playing());
+}
+
+TEST_F(world_start_story_road_test, world_2_unlocked_on_the_shown_map_starts_its_arrival_with_the_heroines_walk) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    EXPECT_FALSE(lessons().is_playing());
+    reach_world(2);
+    logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_UNLOCK_WORLD);
+    ASSERT_TRUE(lessons().is_playing(tutorial_enum::TYPE_WORLD2_START)) << "her walk to world 2 asks for it";
+    auto* hero = map()->get_character();
+    EXPECT_TRUE(hero->is_moving());
+    bool walked_in_step_0 = false;
+    const auto shown = play_through([&](std::uint32_t in_step) {
+        if (1 == in_step) walked_in_step_0 = !hero->is_moving();
+    });
+    EXPECT_TRUE(walked_in_step_0) << "step 0 holds the map for the 2 s of her walk";
+    EXPECT_EQ(kolu_test::steps_to(18), shown);
+    EXPECT_TRUE(told(logic::help::help_enum::TYPE_STORY_WORLD2_START));
+    EXPECT_EQ(1u, start_infos());
 }
 
 TEST_F(world_start_story_road_test, world_4s_arrival_brings_zerizov_and_takes_him_away_before_the_start_info) {
