@@ -2,7 +2,8 @@
 // a run of the first stage and driven by a player on the real field: the
 // run starts with the guide, stops at a guide for one guided swap, then
 // teaches the drag on the highlighted cells (touches elsewhere refused,
-// swipes refused), and after three words hands the run back.
+// swipes refused), and after three words hands the run back. A grab let
+// go where it was takes the lesson on too, and the tile settles home.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -83,47 +84,59 @@ protected:
         program_.frames(1);
     }
 
+    // The lesson started on the first stage's start information, before
+    // its START; the field once the run is on it.
+    void start_on_the_first_stage() {
+        kolu_test::first_start_road road(program_);
+        ASSERT_TRUE(road.to_world_map());
+        using info = ui::popups::start_info::start_info;
+        auto* marker = road.world()->get_worldmap()->play_stage_btn();
+        ASSERT_TRUE(program_.run_until([&] { return marker->visible() && marker->plate()->visible(); }));
+        program_.frames(60);
+        program_.tap(*marker->plate());
+        ASSERT_TRUE(program_.run_until([] { return whole_program::popped_in<info>(layer_enum::LAYER_POPUP); }));
+        ASSERT_TRUE(lessons().start(tutorial_enum::TYPE_MOVE_COUNT));
+        auto popup = whole_program::on_layer<info>(layer_enum::LAYER_POPUP);
+        for (int press = 0; press < 2; ++press) {
+            program_.frames(40);
+            program_.tap(*popup->start_button()->button());
+        }
+        EXPECT_TRUE(lessons().is_playing(tutorial_enum::TYPE_MOVE_COUNT)) << "the stage's own lesson waits";
+        ASSERT_TRUE(program_.run_until([] { return stage_enum::ID_FIELD == whole_program::screens()->current_stage_id(); }));
+        field_ = whole_program::screen<stages::game::stage_field>(stage_enum::ID_FIELD);
+        board_ = std::make_unique<kolu_test::board_player>(program_.app(), *field_);
+        pupil_ = std::make_unique<kolu_test::lesson_player>(program_.app(), *board_);
+    }
+    // The player reads and swipes as the lesson asks until it stands at
+    // the step, or it has ended.
+    bool played_until(std::uint32_t in_step) {
+        return program_.run_until(
+            [&] {
+                if (!lessons().is_playing() || in_step == step()) return true;
+                if (0 == program_.app().frame_count() % 20) pupil_->act();
+                return false;
+            },
+            60 * 120);
+    }
+
     kolu_test::resource_dirs dirs_;
     kolu_test::game_settings shipped_;
     whole_program program_;
+    std::shared_ptr<stages::game::stage_field> field_;
+    std::unique_ptr<kolu_test::board_player> board_;
+    std::unique_ptr<kolu_test::lesson_player> pupil_;
 };
 
 TEST_F(tuto_move_count_road_test, started_before_a_run_it_teaches_a_swap_and_the_drag_on_the_highlighted_cells) {
-    kolu_test::first_start_road road(program_);
-    ASSERT_TRUE(road.to_world_map());
-    // Started on the first stage's start information, before its START.
-    using info = ui::popups::start_info::start_info;
-    auto* marker = road.world()->get_worldmap()->play_stage_btn();
-    ASSERT_TRUE(program_.run_until([&] { return marker->visible() && marker->plate()->visible(); }));
-    program_.frames(60);
-    program_.tap(*marker->plate());
-    ASSERT_TRUE(program_.run_until([] { return whole_program::popped_in<info>(layer_enum::LAYER_POPUP); }));
-    ASSERT_TRUE(lessons().start(tutorial_enum::TYPE_MOVE_COUNT));
-    auto popup = whole_program::on_layer<info>(layer_enum::LAYER_POPUP);
-    for (int press = 0; press < 2; ++press) {
-        program_.frames(40);
-        program_.tap(*popup->start_button()->button());
-    }
-    EXPECT_TRUE(lessons().is_playing(tutorial_enum::TYPE_MOVE_COUNT)) << "the stage's own lesson waits";
-    ASSERT_TRUE(program_.run_until([] { return stage_enum::ID_FIELD == whole_program::screens()->current_stage_id(); }));
-    auto field = whole_program::screen<stages::game::stage_field>(stage_enum::ID_FIELD);
     std::vector<std::pair<std::uint32_t, std::uint32_t>> states;
     rt::subscription heard = lessons().listen_state_change(
         [&](const logic::help::tutorial_state_change& in_change) { states.emplace_back(step(), in_change.state); });
-    kolu_test::board_player board(program_.app(), *field);
-    kolu_test::lesson_player pupil(program_.app(), board);
-
-    // The start, the guide's words and one guided swap, as the player
-    // reads and swipes.
-    ASSERT_TRUE(program_.run_until(
-        [&] {
-            if (type_move_count::STEP_DRAG1 == step()) return true;
-            if (0 == program_.app().frame_count() % 20) pupil.act();
-            return false;
-        },
-        60 * 120))
-        << "last step " << step();
-    EXPECT_EQ(1, pupil.guided_swaps());
+    ASSERT_NO_FATAL_FAILURE(start_on_the_first_stage());
+    auto& field = field_;
+    // The start, the guide's words and one guided swap.
+    ASSERT_TRUE(played_until(type_move_count::STEP_DRAG1)) << "last step " << step();
+    ASSERT_EQ(type_move_count::STEP_DRAG1, step());
+    EXPECT_EQ(1, pupil_->guided_swaps());
 
     // First touch: only the highlighted cell takes the lesson on.
     auto* overlay = lessons().tutorial();
@@ -171,13 +184,8 @@ TEST_F(tuto_move_count_road_test, started_before_a_run_it_teaches_a_swap_and_the
     EXPECT_FALSE(touch->is_drag_mode());
 
     // Three words, and the run is the player's.
-    ASSERT_TRUE(program_.run_until(
-        [&] {
-            if (!lessons().is_playing()) return true;
-            if (0 == program_.app().frame_count() % 20) pupil.act();
-            return false;
-        },
-        60 * 30));
+    ASSERT_TRUE(played_until(type_move_count::STEP_END));
+    EXPECT_FALSE(lessons().is_playing());
     EXPECT_EQ(&stages::game::state::state_play::getInstance(), field->state_machine()->current_state());
     using E = tutorial_enum;
     EXPECT_EQ(states, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{
@@ -192,6 +200,27 @@ TEST_F(tuto_move_count_road_test, started_before_a_run_it_teaches_a_swap_and_the
                       }))
         << "each step's state, in order";
     EXPECT_EQ(0, common_lib::layer::gpu::layer_manager::getInstance()->get_layer(layer_enum::LAYER_TUTORIAL)->num_children());
+}
+
+TEST_F(tuto_move_count_road_test, a_grab_let_go_where_it_was_goes_on_and_the_tile_settles_home) {
+    ASSERT_NO_FATAL_FAILURE(start_on_the_first_stage());
+    ASSERT_TRUE(played_until(type_move_count::STEP_DRAG1));
+    ASSERT_EQ(type_move_count::STEP_DRAG1, step());
+    const point from = middle_of(*field_, type_move_count::DRAG_FROM_COL, type_move_count::DRAG_ROW);
+    const auto lifted = field_->tile_list()->container_tiles()->get_tile(0, 1);
+    press(from);
+    release(from);
+    press(from);
+    ASSERT_EQ(type_move_count::STEP_DRAG3, step());
+    release(from);
+    EXPECT_EQ(type_move_count::STEP_DESC4, step()) << "let go unmoved, the lesson goes on";
+    auto* touch = field_->tile_list()->util_tile_list_touch();
+    EXPECT_FALSE(touch->is_drag_mode());
+    EXPECT_EQ(nullptr, touch->select_tile());
+    EXPECT_EQ(lifted, field_->tile_list()->container_tiles()->get_tile(0, 1));
+    program_.frames(30);
+    EXPECT_DOUBLE_EQ(lifted->real_x(), lifted->x()) << "back in its cell";
+    EXPECT_DOUBLE_EQ(lifted->real_y(), lifted->y());
 }
 
 }  // namespace

@@ -9,8 +9,6 @@
 #include <functional>
 #include <vector>
 
-#include "common_lib/layer/layer_enum.h"
-#include "common_lib/stage/stage_enum.h"
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
 #include "logic/stage_data/info/stage_info_manager.h"

@@ -26,11 +26,13 @@ namespace lesson_states = stages::game::state::tutorial;
 
 class late_world_scene_states_test : public play_test::story_fixture {
 public:
-    // A story of that type runs; the run stands in play.
+    // The run stands in play, and a story of that type runs (started once
+    // play is reached: a lesson running at the run's start holds the start
+    // and takes the run on itself).
     void open_in_story(std::uint32_t in_type) {
-        ASSERT_TRUE(kolu_test::start_silent_story(in_type));
         ASSERT_NO_FATAL_FAILURE(open_own_stage(stage_row(0, OPEN_ROAD)));
         ASSERT_EQ("play", states_until(&stages::game::state::state_play::getInstance()).back());
+        ASSERT_TRUE(kolu_test::start_silent_story(in_type));
     }
 };
 
