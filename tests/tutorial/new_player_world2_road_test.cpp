@@ -284,8 +284,8 @@ TEST_F(new_player_world2_online_test, the_intros_flag_reaches_the_server_once_an
 namespace {
 
 // Past world 1's boss (its ending told): the book at world 2's gate lets
-// the heroine in for the gold, world 2's arrival story is told at the
-// map's next show and closes on stage 21's start information, whose START
+// the heroine in for the gold, world 2's arrival story is told as she
+// walks into it and closes on stage 21's start information, whose START
 // opens the run with the drag lesson; a restart tells the story again no
 // more.
 TEST_F(new_player_world2_road_test, past_world_1s_boss_the_gate_lets_her_into_world_2_whose_arrival_story_opens_stage_21) {
@@ -302,10 +302,7 @@ TEST_F(new_player_world2_road_test, past_world_1s_boss_the_gate_lets_her_into_wo
     auto& worlds = logic::world::info::world_info_manager::getInstance();
     ASSERT_TRUE(program_->run_until([&] { return worlds.did_unlock(static_cast<std::uint32_t>(worlds.get_index(2))); }));
 
-    // The map checks for a world's arrival story when it is shown (her walk
-    // into the world just opened does not ask yet): the next start shows it.
-    restart();
-    ASSERT_TRUE(hands_->log_in_again() && road_->map_shown());
+    // Her walk into the world just opened asks for its arrival story.
     ASSERT_TRUE(program_->run_until([] { return lessons().is_playing(tutorial_enum::TYPE_WORLD2_START); }, 60 * 30))
         << "world 2's arrival story";
     ASSERT_TRUE(road_->play_map_story(tutorial_enum::TYPE_WORLD2_START));
