@@ -4,7 +4,8 @@
 // application directory with empty storage and cache (the shipped settings,
 // so the phone's update unpacks the archive behind the gauge), then driven
 // with real taps through the login screen and the prologue to the world map,
-// from the map's play marker into stage 1, whose lesson is played as it
+// whose first-visit story is tapped through and the start information it
+// opens closed, then from the map's play marker into stage 1, whose lesson is played as it
 // asks (taps through its messages, the eight swipes its guides point) to
 // its success form and back to the map, and from the marker, now on
 // stage 2, through the start information and the first-time tips into the
@@ -42,6 +43,7 @@
 #include "tutorial/logic/tutorial_enum.h"
 #include "tutorial/logic/tutorial_manager.h"
 #include "ui/popups/help/help.h"
+#include "ui/popups/start_info/start_info.h"
 #include "ui/util/gpu/button.h"
 
 namespace kolu_bench {
@@ -69,9 +71,17 @@ public:
     const std::string& failure() const { return failure_; }
 
     // Splash, login with the update behind the gauge, start, the prologue
-    // leafed through to its end, and the world map shown with its tiles in.
+    // leafed through to its end, and the world map shown with its tiles in,
+    // its first-visit story played and the start information it opened
+    // closed, so the map stands alone.
     bool to_world_map() {
-        if (!road_.to_world_map()) return fail("the world map");
+        if (!road_.to_world_map()) return fail("the world map and its first-visit story");
+        using info = ui::popups::start_info::start_info;
+        auto opened = kolu_test::whole_program::on_layer<info>(layer_enum::LAYER_POPUP);
+        if (!opened) return fail("the start information the first-visit story opens");
+        program_.tap(*opened->close_button());
+        if (!until("the start information closed", [] { return !kolu_test::whole_program::on_layer<info>(layer_enum::LAYER_POPUP); }))
+            return false;
         return map_ready();
     }
 

@@ -6,6 +6,7 @@
 #include "logic/help/itutorial_manager.h"
 #include "tutorial/logic/tutorial_enum.h"
 #include "tutorial/logic/tutorial_manager.h"
+#include "tutorial/logic/type/intro/type_intro.h"
 #include "tutorial/logic/type/type_drag_mode.h"
 #include "tutorial/logic/type/type_item_guide.h"
 #include "tutorial/logic/type/type_move_count.h"
@@ -35,6 +36,7 @@ void tutorial_entries::install() {
     ::logic::help::itutorial_manager::set(
         []() -> ::logic::help::itutorial_manager& { return tutorial_manager::getInstance(); });
     ::logic::help::help_manager::set_tutorial_check([] { return tutorial_manager::getInstance().is_playing(); });
+    add<type::intro::type_intro>(tutorial_enum::TYPE_INTRO);
     add<type::world1::type_world1_start>(tutorial_enum::TYPE_WORLD1_START);
     add<type::world1::type_world1_end>(tutorial_enum::TYPE_WORLD1_END);
     add<type::world2::type_world2_start>(tutorial_enum::TYPE_WORLD2_START);

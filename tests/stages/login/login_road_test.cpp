@@ -1,7 +1,8 @@
 // The road of a first start on a phone with no game server configured: the
 // login screen after the splash, the update behind the gauge, start, the
-// network check and offline play, the prologue, the world map, and the start
-// of its first stage, whose first run opens as the lesson.
+// network check and offline play, the prologue, the world map and its
+// first-visit story, which opens the first stage's start information, and
+// the start of that stage, whose first run opens as the lesson.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,6 +32,8 @@
 #include "stages/world/worldmap/worldmap.h"
 #include "common_lib/layer/layer_enum.h"
 #include "logic/heart/heart_manager.h"
+#include "logic/help/help_enum.h"
+#include "logic/help/help_manager.h"
 #include "support/app/first_start_road.h"
 #include "support/app/whole_program.h"
 #include "support/game_settings.h"
@@ -108,13 +111,16 @@ TEST_F(login_road_test, a_first_start_updates_then_plays_offline_through_the_pro
     EXPECT_TRUE(run_until([] { return stage_enum::ID_WORLD == screens()->current_stage_id(); }));
     EXPECT_TRUE(logic::game::save_data::getInstance().did_show_prologue());
 
-    // The map's first stage opens its start information; START on the
-    // tutorial stage costs no heart and raises "event_start".
+    // The map's first visit tells its story (marked seen) and opens the
+    // first stage's start information; START on the tutorial stage costs
+    // no heart and raises "event_start".
     kolu_test::first_start_road road(program);
     ASSERT_TRUE(road.map_shown());
     auto* marker = road.world()->get_worldmap()->play_stage_btn();
     ASSERT_TRUE(run_until([&] { return marker->visible() && marker->plate()->visible(); }));
     EXPECT_EQ("1", marker->level_text()->text());
+    ASSERT_TRUE(road.play_intro());
+    EXPECT_TRUE(logic::help::help_manager::getInstance().is_exist(logic::help::help_enum::TYPE_STORY_INTRO));
     const std::uint32_t hearts = logic::heart::heart_manager::getInstance().heart();
     EXPECT_EQ(1, road.start_current_stage());
     EXPECT_EQ(hearts, logic::heart::heart_manager::getInstance().heart()) << "level 1 costs no heart";

@@ -34,6 +34,7 @@
 #include "support/game_server/player_answers.h"
 #include "support/game_settings.h"
 #include "support/http_test_server.h"
+#include "support/tutorial_art.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popups/network_error/network_error.h"
 #include "ui/popups/network_error/start_up_popups.h"
@@ -59,6 +60,9 @@ struct stage_world_online_test : world_fixture {
             server_->address() + R"("})");
         // Reading the settings again resets the resource root.
         conf::set_cdnurl(dirs_.cache().string() + "/");
+        // A new player's first map visit tells the intro, whose overlay the
+        // map waits for before it shows.
+        ASSERT_EQ("", kolu_test::unpack_tutorial_art(dirs_.cache()));
         logic::user::save_data::getInstance().load();
         // The program's batch senders, so the batches send what they send in the game.
         main::install_features();

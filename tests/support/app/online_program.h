@@ -8,6 +8,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common_lib/stage/stage_abstract.h"
 #include "common_lib/stage/stage_enum.h"
@@ -26,19 +28,46 @@
 
 namespace kolu_test {
 
+// A fresh stand-in game server that answers every unscripted packet
+// "0|ok", and the settings that point the game at it. in_more_settings:
+// further keys of the settings file as JSON members, e.g.
+// R"("store_login_answer":"fail",)"; each ends with a comma.
+inline void stand_in_server(std::unique_ptr<game_server>& out_server, std::unique_ptr<game_settings>& out_settings,
+                            const std::string& in_more_settings = "") {
+    rt::file_roots::current().set_application_dir(KOLU_APP_DIR);
+    {
+        game_settings shipped;
+        out_server = std::make_unique<game_server>(conf::domain_name(), conf::CRYPTO_KEY(), conf::CRYPTO_IV());
+    }
+    out_settings = std::make_unique<game_settings>("{" + in_more_settings + R"("game_server":")" + out_server->address() +
+                                                   R"(","game_server2":")" + out_server->address() + R"("})");
+    out_server->set_default_answer(game_server_answer::enciphered("0|ok"));
+}
+
+// The store login's player (uid) made known to the record as a returning
+// player with a name who has seen those helps; false when the record did
+// not take them.
+inline bool known_named_player(player_answers& io_players, const std::string& in_uid,
+                               std::vector<std::string> in_helps) {
+    if (in_uid.empty()) return false;
+    game_server_request first;
+    first.packet = "login_first_time_req";
+    first.fields = {{"uid", in_uid}};
+    game_server_request name;
+    name.packet = "nickname_change_req";
+    name.fields = {{"uid", in_uid}, {"nickname", "별토끼"}};
+    if (!io_players.answer(first) || "0|1|별토끼" != io_players.answer(name).value_or("")) return false;
+    player_answers::player known = *io_players.find(in_uid);
+    known.progress.helps = std::move(in_helps);
+    io_players.add_player(known);
+    return true;
+}
+
 class online_program_test : public ::testing::Test {
 protected:
-    // in_more_settings: further keys of the settings file as JSON members,
-    // e.g. R"("store_login_answer":"fail",)"; each ends with a comma.
+    // in_more_settings as stand_in_server's.
     void start_online(const std::string& in_more_settings = "") {
-        rt::file_roots::current().set_application_dir(KOLU_APP_DIR);
-        {
-            game_settings shipped;
-            server = std::make_unique<game_server>(conf::domain_name(), conf::CRYPTO_KEY(), conf::CRYPTO_IV());
-        }
-        settings = std::make_unique<game_settings>("{" + in_more_settings + R"("game_server":")" + server->address() +
-                                                   R"(","game_server2":")" + server->address() + R"("})");
-        server->set_default_answer(game_server_answer::enciphered("0|ok"));
+        stand_in_server(server, settings, in_more_settings);
         program.start();
     }
 
@@ -66,17 +95,7 @@ protected:
                                2400))
             return "";
         const std::string uid = logic::user::user_data::getInstance().uid();
-        if (uid.empty()) return "";
-        game_server_request first;
-        first.packet = "login_first_time_req";
-        first.fields = {{"uid", uid}};
-        game_server_request name;
-        name.packet = "nickname_change_req";
-        name.fields = {{"uid", uid}, {"nickname", "별토끼"}};
-        if (!io_players.answer(first) || "0|1|별토끼" != io_players.answer(name).value_or("")) return "";
-        player_answers::player known = *io_players.find(uid);
-        known.progress.helps = map_lessons_seen_on_server();
-        io_players.add_player(known);
+        if (!known_named_player(io_players, uid, map_lessons_seen_on_server())) return "";
         program.tap(*login()->start_button());
         return map_shown() ? uid : "";
     }

@@ -1,10 +1,10 @@
 #pragma once
 // The help flags of the map's lessons, named seen in a record a test
 // starts from, so that those lessons, built with their own issues, do not
-// change the test's road: the intro walk of the first map visit and the
-// compose lesson the map plays after stage 20. Offline they are written to
-// the help store before the program starts; online the stand-in server's
-// record holds them. Header-only: the tests that use it link the game.
+// change the test's road: the intro walk of the first map visit, the
+// compose lesson the map plays after stage 20 and world 2's arrival story.
+// Offline they are written to the help store before the program starts;
+// online the stand-in server's record holds them. Header-only: the tests that use it link the game.
 #include <string>
 #include <vector>
 
@@ -17,7 +17,8 @@
 namespace kolu_test {
 
 inline std::vector<logic::help::help_type> map_lesson_helps() {
-    return {logic::help::help_enum::TYPE_STORY_INTRO, logic::help::help_enum::TYPE_STORY_CARD_COMPOSE};
+    return {logic::help::help_enum::TYPE_STORY_INTRO, logic::help::help_enum::TYPE_STORY_CARD_COMPOSE,
+            logic::help::help_enum::TYPE_STORY_WORLD2_START};
 }
 
 // Into the help store of the storage the file roots name, before the

@@ -52,6 +52,7 @@
 #include "support/app/online_program.h"
 #include "support/app/package_offer.h"
 #include "support/app/program_restart.h"
+#include "support/app/run_hands.h"
 #include "support/app/seen_helps.h"
 #include "support/app/whole_program.h"
 #include "support/game/board_player.h"
@@ -77,82 +78,12 @@ using kolu_test::whole_program;
 using logic::reward::reward_enum;
 using ui::popups::message::message;
 
-// What a player does with the program: plays the run on the game screen to
-// its success form, opens the box from the map's mail icon and takes a row.
-class player_hands {
+// What a player does with the program: plays a run to its success form
+// and back to the map (run_hands), opens the box from the map's mail icon
+// and takes a row.
+class player_hands : public kolu_test::run_hands {
 public:
-    // Frames between two swipes of a run: slower than a double tap, which
-    // grabs the tile for a drag.
-    static constexpr long SWIPE_FRAMES = 24;
-
-    explicit player_hands(whole_program& in_program) : program_(in_program) {}
-
-    // The run played by a player who reads the board (and does what a
-    // lesson asks), confirms the tips that pause it and the new-item popup
-    // of a first clear, until the success form has played in. The stars won.
-    std::uint32_t play_to_the_success_form() {
-        if (!program_.run_until([] { return stage_enum::ID_FIELD == whole_program::screens()->current_stage_id(); }))
-            return 0;
-        auto field = whole_program::screen<stages::game::stage_field>(stage_enum::ID_FIELD);
-        kolu_test::board_player board(program_.app(), *field);
-        kolu_test::lesson_player pupil(program_.app(), board);
-        const auto* result = &stages::game::state::game_end::state_result::getInstance();
-        using tip_popup = ui::popups::help::help;
-        using ui::popups::new_item::new_item_gpu;
-        const bool ended = program_.run_until(
-            [&] {
-                auto* machine = field->state_machine();
-                if (machine && result == machine->current_state()) return true;
-                if (whole_program::popped_in<tip_popup>(layer_enum::LAYER_HELP)) {
-                    program_.tap(*whole_program::on_layer<tip_popup>(layer_enum::LAYER_HELP)->confirm());
-                } else if (auto won = top_popup<new_item_gpu>(); won && won->visible() && 0 == won->tween_state()) {
-                    rewards_shown_.push_back(won->txt_desc()->text());
-                    program_.frames(30);
-                    program_.tap(*won->confirm_button());
-                } else if (machine && 0 == program_.app().frame_count() % 6 && !pupil.act() &&
-                           0 == program_.app().frame_count() % SWIPE_FRAMES) {
-                    if (auto move = board.pick()) board.play(*move);
-                }
-                return false;
-            },
-            60 * 240);
-        if (!ended) return 0;
-        const std::uint32_t stars = field->game_data().game_end_data().star_count();
-        form_ = field->result_scene()->result_success();
-        if (!form_ || !program_.run_until([&] { return form_->visible() && form_->did_complete_ani(); })) return 0;
-        return stars;
-    }
-
-    // The success form's close, the notices the queue lets out read, and
-    // the map shown and loaded.
-    bool close_to_the_map() {
-        if (!form_) return false;
-        for (std::string told; !(told = kolu_test::confirm_common_notice(program_, 120)).empty();)
-            notices_.push_back(told);
-        program_.tap(*form_->close_button());
-        form_ = nullptr;
-        return map_loaded();
-    }
-
-    bool map_loaded() {
-        return program_.run_until(
-            [] {
-                auto shown = world();
-                return stage_enum::ID_WORLD == whole_program::screens()->current_stage_id() && shown &&
-                       shown->is_loaded_worldmap() && shown->visible() &&
-                       common_lib::stage::stage_abstract::COMPLETE_LOAD == shown->loading_state() &&
-                       shown->icon_msg_box() && shown->icon_msg_box()->deco() &&
-                       !shown->icon_msg_box()->deco()->ani_name().empty() && !loading_in_the_way();
-            },
-            2400);
-    }
-
-    // The loading circle or the tips screen still over the screen, which
-    // takes no touches meanwhile.
-    static bool loading_in_the_way() {
-        const auto& loading = loading::loading_manager::getInstance();
-        return (loading.circle() && loading.circle()->blocking()) || (loading.tuto() && loading.tuto()->blocking());
-    }
+    using run_hands::run_hands;
 
     // The mail badge's number; "" while it hides.
     static std::string badge() {
@@ -192,23 +123,6 @@ public:
         program_.tap(*in_box->close_button());
         return program_.run_until([] { return !top_popup<message>(); });
     }
-
-    static std::shared_ptr<stages::world::stage_world> world() {
-        return whole_program::screen<stages::world::stage_world>(stage_enum::ID_WORLD);
-    }
-    template <class T>
-    static std::shared_ptr<T> top_popup() {
-        return std::dynamic_pointer_cast<T>(ui::popup::gpu::popup_manager::getInstance().top_open_popup());
-    }
-
-    const std::vector<std::string>& rewards_shown() const { return rewards_shown_; }
-    const std::vector<std::string>& notices() const { return notices_; }
-
-private:
-    whole_program& program_;
-    stages::game::result::success::form_success* form_ = nullptr;
-    std::vector<std::string> rewards_shown_;
-    std::vector<std::string> notices_;
 };
 
 class message_road_test : public ::testing::Test {
@@ -236,16 +150,6 @@ protected:
         return logic::game::game_bus::getInstance().add_listener(logic::game::game_enum::EVENT_START, [in_seed](rt::event&) {
             rt::loop::current().rng().seed(in_seed);
         });
-    }
-
-    // The login screen's start, for a player whose prologue is behind them.
-    bool log_in_again() {
-        auto login = [] { return whole_program::screen<stages::login::stage_login>(stage_enum::ID_LOGIN); };
-        if (!program_->run_until([&] { return login() && login()->start_button() && login()->start_button()->visible(); },
-                                 2400))
-            return false;
-        program_->tap(*login()->start_button());
-        return hands().map_loaded();
     }
 
     player_hands& hands() { return *hands_; }
@@ -302,7 +206,7 @@ TEST_F(message_road_test, stage_2s_first_clear_arrives_in_the_box_and_its_take_p
 
     // The program closed and started again: the gold stays, the box empty.
     restart();
-    ASSERT_TRUE(log_in_again());
+    ASSERT_TRUE(hands().log_in_again());
     EXPECT_EQ(gold + 300, logic::user::user_data::getInstance().gold());
     EXPECT_TRUE(logic::message::message_manager::getInstance().data().empty());
     EXPECT_EQ("", hands().badge());
@@ -320,7 +224,7 @@ TEST_F(message_road_test, stage_21s_card_draw_arrives_in_the_box_and_its_take_pu
     ASSERT_TRUE(road.to_world_map());
     kolu_test::seed_world_1_cleared();
     restart();
-    ASSERT_TRUE(log_in_again());
+    ASSERT_TRUE(hands().log_in_again());
     const std::int64_t owned = cards_owned();
 
     auto seeded = seed_each_run(WORLD_2_SEED);
@@ -350,7 +254,7 @@ TEST_F(message_road_test, stage_21s_card_draw_arrives_in_the_box_and_its_take_pu
 
     // The card store holds it after a restart.
     restart();
-    ASSERT_TRUE(log_in_again());
+    ASSERT_TRUE(hands().log_in_again());
     EXPECT_EQ(owned + 1, cards_owned()) << "read back from the card store";
 }
 

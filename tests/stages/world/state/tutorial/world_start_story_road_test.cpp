@@ -60,6 +60,8 @@ struct world_start_story_road_test : world_fixture {
         ASSERT_EQ("", kolu_test::unpack_tutorial_art(dirs_.cache()));
         // The scripts, as the program gives them when it starts.
         tutorial::logic::tutorial_entries::install();
+        // The first map visit's intro is told before any world's arrival.
+        logic::help::help_manager::getInstance().push_data(logic::help::help_enum::TYPE_STORY_INTRO, false, false);
         ASSERT_TRUE(load_tables());
         logic::game::game_manager::getInstance().set_popup_show([this](unsigned in_kind, rt::payload in_argument) {
             popups_.emplace_back(in_kind, std::move(in_argument));

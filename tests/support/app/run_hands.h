@@ -1,0 +1,148 @@
+#pragma once
+// What a player does with the program around a run: plays it on the game
+// screen to its success form (reading the board, doing what a lesson or a
+// story asks, confirming the tips and the new-item popup of a first
+// clear), reads the notices over the form, closes it and waits for the
+// map, shown and loaded; and logs in again after a restart. Header-only: the tests that use it link the game.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common_lib/layer/layer_enum.h"
+#include "common_lib/stage/stage_abstract.h"
+#include "common_lib/stage/stage_enum.h"
+#include "loading/loading_manager.h"
+#include "stages/game/game_data.h"
+#include "stages/game/game_end_data.h"
+#include "stages/game/result/success/form_success.h"
+#include "stages/game/scene/result_scene.h"
+#include "stages/game/stage_field.h"
+#include "stages/game/state/game_end/state_result.h"
+#include "stages/login/stage_login.h"
+#include "stages/world/hud/msg_box_icon.h"
+#include "stages/world/stage_world.h"
+#include "support/app/common_notice.h"
+#include "support/app/whole_program.h"
+#include "support/game/board_player.h"
+#include "support/game/lesson_player.h"
+#include "ui/gpu/decoration.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/help/help.h"
+#include "ui/popups/new_item/new_item_gpu.h"
+#include "ui/util/gpu/text_button.h"
+#include "ui/util/scale9_btn.h"
+
+namespace kolu_test {
+
+class run_hands {
+public:
+    // Frames between two swipes of a run: slower than a double tap, which
+    // grabs the tile for a drag.
+    static constexpr long SWIPE_FRAMES = 24;
+
+    explicit run_hands(whole_program& in_program) : program_(in_program) {}
+
+    // The run played by a player who reads the board (and does what a
+    // lesson asks), confirms the tips that pause it and the new-item popup
+    // of a first clear, until the success form has played in. The stars
+    // won; 0 when the run ended otherwise.
+    std::uint32_t play_to_the_success_form() {
+        using common_lib::layer::layer_enum;
+        using common_lib::stage::stage_enum;
+        if (!program_.run_until([] { return stage_enum::ID_FIELD == whole_program::screens()->current_stage_id(); }))
+            return 0;
+        auto field = whole_program::screen<stages::game::stage_field>(stage_enum::ID_FIELD);
+        board_player board(program_.app(), *field);
+        lesson_player pupil(program_.app(), board);
+        const auto* result = &stages::game::state::game_end::state_result::getInstance();
+        using tip_popup = ui::popups::help::help;
+        using ui::popups::new_item::new_item_gpu;
+        const bool ended = program_.run_until(
+            [&] {
+                auto* machine = field->state_machine();
+                if (machine && result == machine->current_state()) return true;
+                if (whole_program::popped_in<tip_popup>(layer_enum::LAYER_HELP)) {
+                    program_.tap(*whole_program::on_layer<tip_popup>(layer_enum::LAYER_HELP)->confirm());
+                } else if (auto won = top_popup<new_item_gpu>(); won && won->visible() && 0 == won->tween_state()) {
+                    rewards_shown_.push_back(won->txt_desc()->text());
+                    program_.frames(30);
+                    program_.tap(*won->confirm_button());
+                } else if (machine && 0 == program_.app().frame_count() % 6 && !pupil.act() &&
+                           0 == program_.app().frame_count() % SWIPE_FRAMES) {
+                    if (auto move = board.pick()) board.play(*move);
+                }
+                return false;
+            },
+            60 * 240);
+        if (!ended) return 0;
+        const std::uint32_t stars = field->game_data().game_end_data().star_count();
+        form_ = field->result_scene()->result_success();
+        if (!form_ || !program_.run_until([&] { return form_->visible() && form_->did_complete_ani(); })) return 0;
+        return stars;
+    }
+
+    // The success form's close, the notices the queue lets out read, and
+    // the map shown and loaded.
+    bool close_to_the_map() {
+        if (!form_) return false;
+        for (std::string told; !(told = confirm_common_notice(program_, 120)).empty();) notices_.push_back(told);
+        program_.tap(*form_->close_button());
+        form_ = nullptr;
+        return map_loaded();
+    }
+
+    // The login screen's start, for a player whose prologue is behind
+    // them, and the map shown and loaded.
+    bool log_in_again() {
+        using common_lib::stage::stage_enum;
+        auto login = [] { return whole_program::screen<stages::login::stage_login>(stage_enum::ID_LOGIN); };
+        if (!program_.run_until([&] { return login() && login()->start_button() && login()->start_button()->visible(); },
+                                2400))
+            return false;
+        program_.tap(*login()->start_button());
+        return map_loaded();
+    }
+
+    bool map_loaded() {
+        using common_lib::stage::stage_enum;
+        return program_.run_until(
+            [] {
+                auto shown = world();
+                return stage_enum::ID_WORLD == whole_program::screens()->current_stage_id() && shown &&
+                       shown->is_loaded_worldmap() && shown->visible() &&
+                       common_lib::stage::stage_abstract::COMPLETE_LOAD == shown->loading_state() &&
+                       shown->icon_msg_box() && shown->icon_msg_box()->deco() &&
+                       !shown->icon_msg_box()->deco()->ani_name().empty() && !loading_in_the_way();
+            },
+            2400);
+    }
+
+    // The loading circle or the tips screen still over the screen, which
+    // takes no touches meanwhile.
+    static bool loading_in_the_way() {
+        const auto& loading = loading::loading_manager::getInstance();
+        return (loading.circle() && loading.circle()->blocking()) || (loading.tuto() && loading.tuto()->blocking());
+    }
+
+    static std::shared_ptr<stages::world::stage_world> world() {
+        return whole_program::screen<stages::world::stage_world>(common_lib::stage::stage_enum::ID_WORLD);
+    }
+    template <class T>
+    static std::shared_ptr<T> top_popup() {
+        return std::dynamic_pointer_cast<T>(ui::popup::gpu::popup_manager::getInstance().top_open_popup());
+    }
+
+    const std::vector<std::string>& rewards_shown() const { return rewards_shown_; }
+    const std::vector<std::string>& notices() const { return notices_; }
+
+protected:
+    whole_program& program_;
+
+private:
+    stages::game::result::success::form_success* form_ = nullptr;
+    std::vector<std::string> rewards_shown_;
+    std::vector<std::string> notices_;
+};
+
+}  // namespace kolu_test
