@@ -61,7 +61,7 @@ TEST_F(lang_manager_test, ids_take_the_positions_of_a_table_in_declaration_order
     EXPECT_EQ("text of TXT_CONFIRM", text_of(lang_enum::TXT_CONFIRM));
     // Names are kept exactly as declared, lower-case letters included.
     EXPECT_EQ("text of TXT_HELP_TITLE_TILE_BOXx2", text_of(lang_enum::TXT_HELP_TITLE_TILE_BOXx2));
-    EXPECT_EQ("", lang_manager::getInstance().get_text(1489));
+    EXPECT_EQ("", lang_manager::getInstance().get_text(1490));
 }
 
 TEST_F(lang_manager_test, rows_keep_their_positions_through_gaps_repeats_and_unknown_names) {

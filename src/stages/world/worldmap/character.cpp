@@ -3,6 +3,7 @@
 #include "common_lib/image/image_manager.h"
 #include "runtime/anim/juggler.h"
 #include "runtime/display/tween_props.h"
+#include "stages/world/world_start_story.h"
 #include "stages/world/worldmap/worldmap.h"
 #include "ui/figure/overview_character_abstract_gpu.h"
 
@@ -11,13 +12,11 @@ namespace stages::world::worldmap {
 namespace {
 constexpr double BACK_X = 30;
 constexpr double BACK_Y = 35;
-// Where the held object sits against each view's origin. Her front figure
-// stands up and left of its origin: the object is carried before her
-// skirt, under her face.
+// Where the held object sits against each view's origin.
 constexpr double OBJECT_BACK_DX = 10;
 constexpr double OBJECT_BACK_DY = -70;
-constexpr double OBJECT_FRONT_DX = -62;
-constexpr double OBJECT_FRONT_DY = -78;
+constexpr double OBJECT_FRONT_DX = 40;
+constexpr double OBJECT_FRONT_DY = 70;
 }  // namespace
 
 character::character(worldmap* in_owner) : owner_(in_owner) { set_touchable(false); }
@@ -64,6 +63,8 @@ bool character::set_pos(double in_x, double in_y, bool in_direct, bool in_just_u
         if (was_walking) end_walk();
         return true;
     }
+    // Off to a world just unlocked: its opening story begins with the walk.
+    if (in_just_unlocked) ask_world_start_story();
     is_moving_ = true;
     if (owner_) owner_->stop_scroll();
     if (in_y < y()) set_view_back();
