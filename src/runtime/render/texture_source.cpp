@@ -21,6 +21,12 @@ void texture_source::replace(bitmap in_pixels) {
     release_handles();
 }
 
+void texture_source::edit(const std::function<void(bitmap&)>& in_change) {
+    in_change(pixels_);
+    ++version_;
+    release_handles();
+}
+
 void texture_source::scan_solid() const { solid_ = {version_, pixels_.uniform_rgba()}; }
 
 texture_source::backend_handle* texture_source::handle_for(std::uint64_t in_renderer_id) {

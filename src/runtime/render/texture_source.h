@@ -25,6 +25,9 @@ public:
     const bitmap& pixels() const { return pixels_; }
     // Replaces the pixels (a re-rendered text); uploaded copies are dropped.
     void replace(bitmap in_pixels);
+    // Changes the pixels where they are (a sheet of labels putting one in),
+    // as replace() does but without a copy of the whole picture.
+    void edit(const std::function<void(bitmap&)>& in_change);
     // A number unique to this source for the process's lifetime.
     std::uint64_t id() const { return id_; }
     // Bumped on replace(), so caches of derived copies can tell.

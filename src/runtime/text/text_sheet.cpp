@@ -1,55 +1,60 @@
 #include "runtime/text/text_sheet.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace rt {
 
 namespace {
 bool power_of_two(int in_side) { return in_side > 0 && 0 == (in_side & (in_side - 1)); }
-std::pair<int, int> corner(const rect& in_place) { return {static_cast<int>(in_place.x), static_cast<int>(in_place.y)}; }
 }  // namespace
 
 text_sheet::text_sheet(int in_width, int in_height)
-    : pixels_(power_of_two(in_width) ? in_width : DEFAULT_SIDE, power_of_two(in_height) ? in_height : DEFAULT_SIDE, 0),
-      source_(std::make_shared<texture_source>(pixels_)) {}
+    : source_(std::make_shared<texture_source>(bitmap(power_of_two(in_width) ? in_width : DEFAULT_SIDE,
+                                                      power_of_two(in_height) ? in_height : DEFAULT_SIDE, 0))) {}
+
+bool text_sheet::is_free(int in_x, int in_y, int in_w, int in_h) const {
+    if (in_x < 0 || in_y < 0 || in_x + in_w > source_->width() || in_y + in_h > source_->height()) return false;
+    return std::none_of(taken_.begin(), taken_.end(), [&](const rect& in_used) {
+        return in_x < in_used.right() + GAP && in_used.x < in_x + in_w + GAP && in_y < in_used.bottom() + GAP &&
+               in_used.y < in_y + in_h + GAP;
+    });
+}
 
 std::optional<rect> text_sheet::take(int in_w, int in_h) {
-    // The smallest freed cut it fits in.
-    auto best = free_.end();
-    for (auto it = free_.begin(); it != free_.end(); ++it)
-        if (it->width >= in_w && it->height >= in_h && (free_.end() == best || it->width * it->height < best->width * best->height))
-            best = it;
-    rect cut;
-    if (free_.end() != best) {
-        cut = *best;
-        free_.erase(best);
-    } else {
-        if (shelf_x_ + in_w > pixels_.width()) {
-            shelf_y_ += shelf_h_ + GAP;
-            shelf_x_ = 0;
-            shelf_h_ = 0;
-        }
-        if (in_w > pixels_.width() || shelf_y_ + in_h > pixels_.height()) return std::nullopt;
-        cut = {static_cast<double>(shelf_x_), static_cast<double>(shelf_y_), static_cast<double>(in_w),
-               static_cast<double>(in_h)};
-        shelf_x_ += in_w + GAP;
-        shelf_h_ = std::max(shelf_h_, in_h);
+    // The first free spot lies at the corner, right of a place in use or below one.
+    std::vector<std::pair<int, int>> spots{{0, 0}};
+    for (const rect& used : taken_) {
+        const int right = static_cast<int>(used.right()) + GAP, below = static_cast<int>(used.bottom()) + GAP;
+        spots.emplace_back(right, static_cast<int>(used.y));
+        spots.emplace_back(0, below);
+        spots.emplace_back(static_cast<int>(used.x), below);
     }
-    const rect at{cut.x, cut.y, static_cast<double>(in_w), static_cast<double>(in_h)};
-    taken_[corner(at)] = cut;
-    return at;
+    std::sort(spots.begin(), spots.end(), [](const auto& a, const auto& b) {
+        return a.second != b.second ? a.second < b.second : a.first < b.first;
+    });
+    for (const auto& [x, y] : spots) {
+        if (!is_free(x, y, in_w, in_h)) continue;
+        const rect at{static_cast<double>(x), static_cast<double>(y), static_cast<double>(in_w),
+                      static_cast<double>(in_h)};
+        taken_.push_back(at);
+        return at;
+    }
+    return std::nullopt;
 }
 
 void text_sheet::release(const rect& in_place) {
-    const auto found = taken_.find(corner(in_place));
+    const auto found = std::find_if(taken_.begin(), taken_.end(), [&](const rect& in_used) {
+        return in_used.x == in_place.x && in_used.y == in_place.y && in_used.width == in_place.width &&
+               in_used.height == in_place.height;
+    });
     if (taken_.end() == found) return;
-    const rect cut = found->second;
     taken_.erase(found);
-    // Cleared, so that nothing of the old label shows at the edges of a smaller one.
-    pixels_.copy_pixels(bitmap(static_cast<int>(cut.width), static_cast<int>(cut.height), 0), 0, 0,
-                        static_cast<int>(cut.width), static_cast<int>(cut.height), static_cast<int>(cut.x),
-                        static_cast<int>(cut.y));
-    free_.push_back(cut);
+    // Cleared, so that nothing of the old label shows at the edges of a later one.
+    const int w = static_cast<int>(in_place.width), h = static_cast<int>(in_place.height);
+    source_->edit([&](bitmap& io_pixels) {
+        io_pixels.copy_pixels(bitmap(w, h, 0), 0, 0, w, h, static_cast<int>(in_place.x), static_cast<int>(in_place.y));
+    });
 }
 
 std::optional<rect> text_sheet::place(const bitmap& in_pixels, const std::optional<rect>& in_place) {
@@ -63,9 +68,10 @@ std::optional<rect> text_sheet::place(const bitmap& in_pixels, const std::option
         at = take(w, h);
         if (!at) return std::nullopt;
     }
-    pixels_.copy_pixels(in_pixels, 0, 0, w, h, static_cast<int>(at->x), static_cast<int>(at->y));
     // The same storage as a new version: uploaded copies are made again.
-    source_->replace(pixels_);
+    source_->edit([&](bitmap& io_pixels) {
+        io_pixels.copy_pixels(in_pixels, 0, 0, w, h, static_cast<int>(at->x), static_cast<int>(at->y));
+    });
     return at;
 }
 

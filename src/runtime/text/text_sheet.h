@@ -1,17 +1,17 @@
 #pragma once
 // One picture that several labels put their pictures in, so that labels
 // drawn one after another batch into one draw call (each label alone would
-// be a texture of its own). Places are handed out along shelves, two pixels
-// apart; a label drawn again at the size it had keeps its place, one drawn
-// at another size (a button's bounce) gives its place back and takes one
-// that fits, a freed one first. A label that finds the sheet full keeps a
-// picture of its own. The sides are powers of two, so a place's texture
-// coordinates are exact and the label's texels land where its own
-// picture's would.
-#include <map>
+// be a texture of its own). A place is the first spot, top to bottom then
+// left to right, two pixels clear of every place in use, so a place given
+// back is free for any label at once, together with the free room around
+// it: labels redrawn at growing sizes (a popup popping in) move into the
+// room their former pictures left instead of filling the sheet. A label
+// drawn again at the size it had keeps its place. A label that finds the
+// sheet full keeps a picture of its own. The sides are powers of two, so a
+// place's texture coordinates are exact and the label's texels land where
+// its own picture's would.
 #include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "runtime/render/bitmap.h"
@@ -38,13 +38,10 @@ public:
 
 private:
     std::optional<rect> take(int in_w, int in_h);
+    bool is_free(int in_x, int in_y, int in_w, int in_h) const;
 
-    bitmap pixels_;
     std::shared_ptr<texture_source> source_;
-    int shelf_x_ = 0, shelf_y_ = 0, shelf_h_ = 0;
-    // What each place in use was cut from (by its corner), and the cuts given back.
-    std::map<std::pair<int, int>, rect> taken_;
-    std::vector<rect> free_;
+    std::vector<rect> taken_;
 };
 
 }  // namespace rt

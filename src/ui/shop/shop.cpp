@@ -40,9 +40,10 @@ constexpr std::uint32_t TITLE_COLOR = 0x6B3A1E;
 constexpr double CLOSE_MARGIN = 12;
 constexpr double TAB_Y = 82;
 constexpr double LIST_Y = 160;
-// Room for the title and the labels of the three tabs at a phone's scale.
-constexpr int SHEET_WIDTH = 1024;
-constexpr int SHEET_HEIGHT = 1024;
+// Room for the title, the tabs' and the prices' labels at a phone's scale,
+// also while the panel pops in (each open allocates and clears it).
+constexpr int SHEET_WIDTH = 512;
+constexpr int SHEET_HEIGHT = 512;
 
 // Every label of the panel draws from one sheet, so that labels batch.
 void share_sheet(rt::container& io_holder, const std::shared_ptr<rt::text_sheet>& in_sheet) {

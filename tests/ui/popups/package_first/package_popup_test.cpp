@@ -12,6 +12,7 @@
 
 #include "../built_art.h"
 #include "../common/common_popup_fixture.h"
+#include "common_lib/owner/owners.h"
 #include "conf.h"
 #include "logic/Session.h"
 #include "logic/game/UserCurrency.h"
@@ -21,6 +22,7 @@
 #include "logic/shop/package_enum.h"
 #include "logic/shop/package_manager.h"
 #include "logic/shop/shop_item_data_manager.h"
+#include "logic/world/world_manager.h"
 #include "runtime/display/asset_registry.h"
 #include "runtime/text/fonts.h"
 #include "support/game_settings.h"
@@ -160,6 +162,19 @@ TEST_F(package_popup_test, an_offer_opened_directly_still_resumes_the_chain_when
     ASSERT_NE(popup, nullptr);
     close(*popup);
     EXPECT_EQ(1, resumes_);
+}
+
+// A program that ends with an offer open ends the player's objects first
+// and lets the screen, and the offer on it, go afterwards: the offer then
+// must not reach for the world map, which would be made anew for nobody.
+TEST_F(package_popup_test, an_offer_still_open_when_the_program_ends_goes_without_the_world_map) {
+    ASSERT_TRUE(popups().show(popup_enums::POPUP_PACKAGE_HEART));
+    std::weak_ptr<package_popup> offer = shown();
+    ASSERT_FALSE(offer.expired());
+    common_lib::owner::end_all();
+    offer.lock()->remove_from_parent();
+    EXPECT_TRUE(offer.expired());
+    EXPECT_FALSE(common_lib::owner::account().has<logic::world::world_manager>());
 }
 
 TEST_F(package_popup_test, an_offer_without_its_picture_is_skipped_for_the_next_one) {
