@@ -35,6 +35,7 @@
 #include "support/app/drag_lesson_road.h"
 #include "support/app/first_start_road.h"
 #include "support/app/online_program.h"
+#include "support/app/package_offer.h"
 #include "support/app/program_restart.h"
 #include "support/app/run_hands.h"
 #include "support/app/whole_program.h"
@@ -61,6 +62,7 @@ using tutorial::logic::tutorial_enum;
 class new_player_world2_road_test : public ::testing::Test {
 protected:
     static constexpr std::uint32_t FIRST_STAGE_OF_WORLD_2 = 21;
+    static constexpr std::int32_t BOSS_STAGE = 120;
 
     void SetUp() override {
         rt::file_roots::current().set_application_dir(KOLU_APP_DIR);
@@ -171,6 +173,7 @@ TEST_F(new_player_world2_road_test, tells_the_intro_and_the_lesson_once_on_the_r
     continue_from_stage_19();
     ASSERT_TRUE(hands_->log_in_again() && road_->map_shown());
     EXPECT_FALSE(lessons().is_playing()) << "no story on the map at stage 20";
+    ASSERT_TRUE(kolu_test::close_package_offer(*program_)) << "the offer a returning player meets";
     ASSERT_EQ(1, road_->start_current_stage());
     ASSERT_TRUE(program_->run_until([] { return stage_enum::ID_FIELD == whole_program::screens()->current_stage_id(); }));
     program_->frames(120);
@@ -182,6 +185,66 @@ TEST_F(new_player_world2_road_test, tells_the_intro_and_the_lesson_once_on_the_r
     ASSERT_TRUE(hands_->log_in_again() && road_->map_shown());
     program_->frames(120);
     EXPECT_TRUE(started().empty());
+    EXPECT_FALSE(lessons().is_playing());
+}
+
+// From a record at stage 19, world 1's boss stage all the way to world 2's
+// first run: its first clear opens the card shop, whose story waits for the
+// cards, and tells nothing; won again it tells world 1's ending once; the
+// book at the gate lets her into world 2, whose arrival story opens stage
+// 21's start information and its run the drag lesson. A restart tells none
+// of them again. The boss runs are won the way the game screen wins one:
+// the board-reading player is caught long before the first star.
+TEST_F(new_player_world2_road_test, from_stage_19_world_1s_boss_its_ending_and_the_gate_lead_into_world_2s_drag_lesson) {
+    ASSERT_TRUE(road_->to_world_map());
+    continue_from_stage_19();
+    ASSERT_TRUE(hands_->log_in_again() && road_->map_shown());
+    // The offer a returning player meets on the map, passed by.
+    ASSERT_TRUE(kolu_test::close_package_offer(*program_));
+    ASSERT_EQ(1, road_->start_current_stage());
+    ASSERT_LE(1u, hands_->win_this_run()) << "stage 20, first clear";
+    EXPECT_TRUE(started().empty()) << "no story at the first clear";
+    EXPECT_FALSE(seen(help_enum::TYPE_STORY_WORLD1_END));
+    ASSERT_TRUE(hands_->close_to_the_map());
+    // The gate's book comes up; not yet.
+    auto cover = popped<ui::popups::book_cover::book_cover>();
+    ASSERT_TRUE(cover) << "the gate's book";
+    program_->tap(*cover->close_button());
+    ASSERT_TRUE(program_->run_until([] { return !kolu_test::run_hands::top_popup<ui::popups::book_cover::book_cover>(); }));
+
+    // Won again: world 1's ending is told, once.
+    ASSERT_EQ(1, road_->start_current_stage(BOSS_STAGE));
+    ASSERT_LE(1u, hands_->win_this_run()) << "stage 20 again";
+    EXPECT_EQ(started(), (std::vector<std::uint32_t>{tutorial_enum::TYPE_WORLD1_END}));
+    EXPECT_TRUE(seen(help_enum::TYPE_STORY_WORLD1_END));
+    ASSERT_TRUE(hands_->close_to_the_map());
+
+    // The gate: the book, opened, lets her into world 2 for the gold.
+    cover = popped<ui::popups::book_cover::book_cover>();
+    ASSERT_TRUE(cover) << "the gate's book again";
+    program_->tap(*cover->book());
+    auto book = popped<ui::popups::chapter_book::chapter_book>();
+    ASSERT_TRUE(book);
+    ASSERT_TRUE(book->enter_button() && book->enter_button()->visible()) << "stars and gold enough";
+    program_->tap(*book->enter_button()->button());
+    auto& worlds = logic::world::info::world_info_manager::getInstance();
+    ASSERT_TRUE(program_->run_until([&] { return worlds.did_unlock(static_cast<std::uint32_t>(worlds.get_index(2))); }));
+
+    // Her walk into world 2: its arrival story, stage 21, the drag lesson.
+    ASSERT_TRUE(program_->run_until([] { return lessons().is_playing(tutorial_enum::TYPE_WORLD2_START); }, 60 * 30))
+        << "world 2's arrival story";
+    ASSERT_TRUE(road_->play_map_story(tutorial_enum::TYPE_WORLD2_START));
+    ASSERT_EQ(1, road_->start_current_stage());
+    EXPECT_EQ(2, logic::world::world_manager::getInstance().current_world_level());
+    ASSERT_TRUE(program_->run_until([] { return lessons().is_playing(tutorial_enum::TYPE_DRAG_MODE); }, 60 * 20));
+    ASSERT_TRUE(kolu_test::drag_lesson_player(*program_).play_through());
+    EXPECT_EQ(started(), (std::vector<std::uint32_t>{tutorial_enum::TYPE_WORLD1_END, tutorial_enum::TYPE_WORLD2_START,
+                                                     tutorial_enum::TYPE_DRAG_MODE}));
+
+    restart();
+    ASSERT_TRUE(hands_->log_in_again() && road_->map_shown());
+    program_->frames(120);
+    EXPECT_TRUE(started().empty()) << "no story told again";
     EXPECT_FALSE(lessons().is_playing());
 }
 
@@ -292,6 +355,7 @@ TEST_F(new_player_world2_road_test, past_world_1s_boss_the_gate_lets_her_into_wo
     ASSERT_TRUE(road_->to_world_map());
     continue_from_world_1_cleared();
     ASSERT_TRUE(hands_->log_in_again() && road_->map_shown());
+    ASSERT_TRUE(kolu_test::close_package_offer(*program_)) << "the offer a returning player meets";
     auto cover = popped<ui::popups::book_cover::book_cover>();
     ASSERT_TRUE(cover) << "the gate's book";
     program_->tap(*cover->book());
