@@ -115,17 +115,8 @@ protected:
     void continue_from_world_1_cleared() {
         continue_from(20, {help_enum::TYPE_STORY_CARD_COMPOSE, help_enum::TYPE_STORY_WORLD1_END});
     }
-    // The popup of that class once it stands on top, popped in; none when
-    // it does not come.
     template <class T>
-    std::shared_ptr<T> popped() {
-        std::shared_ptr<T> shown;
-        program_->run_until([&] {
-            shown = kolu_test::run_hands::top_popup<T>();
-            return shown && shown->visible() && 0 == shown->tween_state();
-        });
-        return shown;
-    }
+    std::shared_ptr<T> popped() { return hands_->popped<T>(); }
 
     void restart() {
         kolu_test::restart_program(program_);
@@ -340,6 +331,70 @@ TEST_F(new_player_world2_online_test, the_intros_flag_reaches_the_server_once_an
     program_->frames(120);
     EXPECT_FALSE(lessons().is_playing()) << "the server's record says it was told";
     EXPECT_EQ(1u, sent(help_enum::TYPE_STORY_INTRO));
+}
+
+// Online, from a server record at stage 19 (the intro and the map's card
+// lesson seen): world 1's boss stage won twice, its ending, the gate and
+// world 2's arrival story up to the drag lesson; each story's flag reaches
+// the server once, and the program started again, reading the helps back,
+// tells none of them again.
+TEST_F(new_player_world2_online_test, from_stage_19_each_storys_flag_reaches_the_server_once_and_a_restart_tells_none) {
+    ASSERT_TRUE(login_shown());
+    const std::string uid = logic::user::user_data::getInstance().uid();
+    ASSERT_TRUE(kolu_test::known_named_player(players_, uid,
+                                              {std::to_string(logic::help::to_number(help_enum::TYPE_STORY_INTRO)),
+                                               std::to_string(logic::help::to_number(help_enum::TYPE_STORY_CARD_COMPOSE))}));
+    {
+        auto record = *players_.find(uid);
+        for (std::int64_t level = 1; level < 20; ++level) record.progress.stages[level] = {10000, 3};
+        record.progress.worlds[1].star = 57;
+        record.progress.worlds[1].did_unlock = true;
+        record.progress.gold = "1000000";  // more than world 2's entry asks; the game's data is not read yet
+        players_.add_player(record);
+    }
+    ASSERT_TRUE(log_in());
+    kolu_test::run_hands hands(*program_);
+    kolu_test::close_package_offer(*program_);
+    ASSERT_FALSE(lessons().is_playing());
+    ASSERT_EQ(1, road_->start_current_stage());
+    ASSERT_LE(1u, hands.win_this_run()) << "stage 20, first clear";
+    ASSERT_TRUE(hands.close_to_the_map());
+    auto cover = hands.popped<ui::popups::book_cover::book_cover>();
+    ASSERT_TRUE(cover) << "the gate's book";
+    program_->tap(*cover->close_button());
+    ASSERT_TRUE(program_->run_until([] { return !kolu_test::run_hands::top_popup<ui::popups::book_cover::book_cover>(); }));
+    ASSERT_EQ(1, road_->start_current_stage(120));
+    ASSERT_LE(1u, hands.win_this_run()) << "stage 20 again";
+    ASSERT_TRUE(hands.close_to_the_map());
+    cover = hands.popped<ui::popups::book_cover::book_cover>();
+    ASSERT_TRUE(cover) << "the gate's book again";
+    program_->tap(*cover->book());
+    auto book = hands.popped<ui::popups::chapter_book::chapter_book>();
+    ASSERT_TRUE(book && book->enter_button() && book->enter_button()->visible());
+    program_->tap(*book->enter_button()->button());
+    ASSERT_TRUE(program_->run_until([] { return lessons().is_playing(tutorial_enum::TYPE_WORLD2_START); }, 60 * 30))
+        << "world 2's arrival story";
+    EXPECT_EQ(1u, server_->received("unlock_world_req").size());
+    ASSERT_TRUE(road_->play_map_story(tutorial_enum::TYPE_WORLD2_START));
+    ASSERT_EQ(1, road_->start_current_stage());
+    ASSERT_TRUE(program_->run_until([] { return lessons().is_playing(tutorial_enum::TYPE_DRAG_MODE); }, 60 * 20));
+    ASSERT_TRUE(kolu_test::drag_lesson_player(*program_).play_through());
+    ASSERT_TRUE(program_->run_until([&] { return 0 < sent(help_enum::TYPE_STORY_WORLD2_START); }, 600));
+    program_->frames(60);
+    const std::vector<logic::help::help_type> told{help_enum::TYPE_STORY_WORLD1_END, help_enum::TYPE_STORY_WORLD2_START};
+    for (const auto type : told) EXPECT_EQ(1u, sent(type)) << logic::help::to_number(type);
+    EXPECT_EQ(0u, sent(help_enum::TYPE_STORY_INTRO)) << "seen before, not sent again";
+    const auto helps = players_.find(uid)->progress.helps;
+    for (const auto type : told)
+        EXPECT_NE(helps.end(), std::find(helps.begin(), helps.end(), std::to_string(logic::help::to_number(type))));
+    EXPECT_TRUE(players_.find(uid)->progress.worlds[2].did_unlock) << "the server's record opens world 2";
+
+    kolu_test::restart_program(program_);
+    ASSERT_TRUE(login_shown());
+    ASSERT_TRUE(log_in());
+    program_->frames(120);
+    EXPECT_FALSE(lessons().is_playing()) << "the server's record says they were told";
+    for (const auto type : told) EXPECT_EQ(1u, sent(type)) << logic::help::to_number(type);
 }
 
 }  // namespace

@@ -124,6 +124,14 @@ public:
         return shown && shown->visible() && 0 == shown->tween_state();
     }
 
+    // That popup once it stands on top, popped in; none when it does not come.
+    template <class T>
+    std::shared_ptr<T> popped() {
+        std::shared_ptr<T> shown;
+        program_.run_until([&] { return popped_top<T>() && (shown = top_popup<T>()); });
+        return shown;
+    }
+
     const std::vector<std::string>& rewards_shown() const { return rewards_shown_; }
     const std::vector<std::string>& notices() const { return notices_; }
 
