@@ -4,10 +4,13 @@
 // restart the map does not tell it again and stage 1 plays world 1's
 // opening lesson. From a record at stage 19 (the map's card lesson seen)
 // the map and the start of world 1's boss stage tell nothing, and a
-// restart tells none of the stories again. Past world 1's boss, the book at
+// restart tells none of the stories again. World 1's boss stage, cleared
+// first, tells nothing; won again it tells world 1's ending; the book at
 // the gate lets her into world 2, whose arrival story opens stage 21's start
-// information, and its run opens with the drag lesson. The intro left in the middle is told again whole. Online, the intro's flag reaches the stand-in
-// server once and a restart does not tell it again.
+// information, and its run opens with the drag lesson. The intro left in
+// the middle is told again whole. Online, the intro's flag, and from a
+// record at stage 19 world 1's ending and world 2's arrival, reach the
+// stand-in server once each, and a restart tells none of them again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
