@@ -4,10 +4,13 @@
 // restart the map does not tell it again and stage 1 plays world 1's
 // opening lesson. From a record at stage 19 (the map's card lesson seen)
 // the map and the start of world 1's boss stage tell nothing, and a
-// restart tells none of the stories again. Past world 1's boss, the book at
+// restart tells none of the stories again. World 1's boss stage, cleared
+// first, tells nothing; won again it tells world 1's ending; the book at
 // the gate lets her into world 2, whose arrival story opens stage 21's start
-// information, and its run opens with the drag lesson. The intro left in the middle is told again whole. Online, the intro's flag reaches the stand-in
-// server once and a restart does not tell it again.
+// information, and its run opens with the drag lesson. The intro left in
+// the middle is told again whole. Online, the intro's flag, and from a
+// record at stage 19 world 1's ending and world 2's arrival, reach the
+// stand-in server once each, and a restart tells none of them again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,6 +38,7 @@
 #include "support/app/drag_lesson_road.h"
 #include "support/app/first_start_road.h"
 #include "support/app/online_program.h"
+#include "support/app/package_offer.h"
 #include "support/app/program_restart.h"
 #include "support/app/run_hands.h"
 #include "support/app/whole_program.h"
@@ -61,6 +65,7 @@ using tutorial::logic::tutorial_enum;
 class new_player_world2_road_test : public ::testing::Test {
 protected:
     static constexpr std::uint32_t FIRST_STAGE_OF_WORLD_2 = 21;
+    static constexpr std::int32_t BOSS_STAGE = 120;
 
     void SetUp() override {
         rt::file_roots::current().set_application_dir(KOLU_APP_DIR);
@@ -113,17 +118,8 @@ protected:
     void continue_from_world_1_cleared() {
         continue_from(20, {help_enum::TYPE_STORY_CARD_COMPOSE, help_enum::TYPE_STORY_WORLD1_END});
     }
-    // The popup of that class once it stands on top, popped in; none when
-    // it does not come.
     template <class T>
-    std::shared_ptr<T> popped() {
-        std::shared_ptr<T> shown;
-        program_->run_until([&] {
-            shown = kolu_test::run_hands::top_popup<T>();
-            return shown && shown->visible() && 0 == shown->tween_state();
-        });
-        return shown;
-    }
+    std::shared_ptr<T> popped() { return hands_->popped<T>(); }
 
     void restart() {
         kolu_test::restart_program(program_);
@@ -171,6 +167,7 @@ TEST_F(new_player_world2_road_test, tells_the_intro_and_the_lesson_once_on_the_r
     continue_from_stage_19();
     ASSERT_TRUE(hands_->log_in_again() && road_->map_shown());
     EXPECT_FALSE(lessons().is_playing()) << "no story on the map at stage 20";
+    ASSERT_TRUE(kolu_test::close_package_offer(*program_)) << "the offer a returning player meets";
     ASSERT_EQ(1, road_->start_current_stage());
     ASSERT_TRUE(program_->run_until([] { return stage_enum::ID_FIELD == whole_program::screens()->current_stage_id(); }));
     program_->frames(120);
@@ -182,6 +179,66 @@ TEST_F(new_player_world2_road_test, tells_the_intro_and_the_lesson_once_on_the_r
     ASSERT_TRUE(hands_->log_in_again() && road_->map_shown());
     program_->frames(120);
     EXPECT_TRUE(started().empty());
+    EXPECT_FALSE(lessons().is_playing());
+}
+
+// From a record at stage 19, world 1's boss stage all the way to world 2's
+// first run: its first clear opens the card shop, whose story waits for the
+// cards, and tells nothing; won again it tells world 1's ending once; the
+// book at the gate lets her into world 2, whose arrival story opens stage
+// 21's start information and its run the drag lesson. A restart tells none
+// of them again. The boss runs are won the way the game screen wins one:
+// the board-reading player is caught long before the first star.
+TEST_F(new_player_world2_road_test, from_stage_19_world_1s_boss_its_ending_and_the_gate_lead_into_world_2s_drag_lesson) {
+    ASSERT_TRUE(road_->to_world_map());
+    continue_from_stage_19();
+    ASSERT_TRUE(hands_->log_in_again() && road_->map_shown());
+    // The offer a returning player meets on the map, passed by.
+    ASSERT_TRUE(kolu_test::close_package_offer(*program_));
+    ASSERT_EQ(1, road_->start_current_stage());
+    ASSERT_LE(1u, hands_->win_this_run()) << "stage 20, first clear";
+    EXPECT_TRUE(started().empty()) << "no story at the first clear";
+    EXPECT_FALSE(seen(help_enum::TYPE_STORY_WORLD1_END));
+    ASSERT_TRUE(hands_->close_to_the_map());
+    // The gate's book comes up; not yet.
+    auto cover = popped<ui::popups::book_cover::book_cover>();
+    ASSERT_TRUE(cover) << "the gate's book";
+    program_->tap(*cover->close_button());
+    ASSERT_TRUE(program_->run_until([] { return !kolu_test::run_hands::top_popup<ui::popups::book_cover::book_cover>(); }));
+
+    // Won again: world 1's ending is told, once.
+    ASSERT_EQ(1, road_->start_current_stage(BOSS_STAGE));
+    ASSERT_LE(1u, hands_->win_this_run()) << "stage 20 again";
+    EXPECT_EQ(started(), (std::vector<std::uint32_t>{tutorial_enum::TYPE_WORLD1_END}));
+    EXPECT_TRUE(seen(help_enum::TYPE_STORY_WORLD1_END));
+    ASSERT_TRUE(hands_->close_to_the_map());
+
+    // The gate: the book, opened, lets her into world 2 for the gold.
+    cover = popped<ui::popups::book_cover::book_cover>();
+    ASSERT_TRUE(cover) << "the gate's book again";
+    program_->tap(*cover->book());
+    auto book = popped<ui::popups::chapter_book::chapter_book>();
+    ASSERT_TRUE(book);
+    ASSERT_TRUE(book->enter_button() && book->enter_button()->visible()) << "stars and gold enough";
+    program_->tap(*book->enter_button()->button());
+    auto& worlds = logic::world::info::world_info_manager::getInstance();
+    ASSERT_TRUE(program_->run_until([&] { return worlds.did_unlock(static_cast<std::uint32_t>(worlds.get_index(2))); }));
+
+    // Her walk into world 2: its arrival story, stage 21, the drag lesson.
+    ASSERT_TRUE(program_->run_until([] { return lessons().is_playing(tutorial_enum::TYPE_WORLD2_START); }, 60 * 30))
+        << "world 2's arrival story";
+    ASSERT_TRUE(road_->play_map_story(tutorial_enum::TYPE_WORLD2_START));
+    ASSERT_EQ(1, road_->start_current_stage());
+    EXPECT_EQ(2, logic::world::world_manager::getInstance().current_world_level());
+    ASSERT_TRUE(program_->run_until([] { return lessons().is_playing(tutorial_enum::TYPE_DRAG_MODE); }, 60 * 20));
+    ASSERT_TRUE(kolu_test::drag_lesson_player(*program_).play_through());
+    EXPECT_EQ(started(), (std::vector<std::uint32_t>{tutorial_enum::TYPE_WORLD1_END, tutorial_enum::TYPE_WORLD2_START,
+                                                     tutorial_enum::TYPE_DRAG_MODE}));
+
+    restart();
+    ASSERT_TRUE(hands_->log_in_again() && road_->map_shown());
+    program_->frames(120);
+    EXPECT_TRUE(started().empty()) << "no story told again";
     EXPECT_FALSE(lessons().is_playing());
 }
 
@@ -279,6 +336,70 @@ TEST_F(new_player_world2_online_test, the_intros_flag_reaches_the_server_once_an
     EXPECT_EQ(1u, sent(help_enum::TYPE_STORY_INTRO));
 }
 
+// Online, from a server record at stage 19 (the intro and the map's card
+// lesson seen): world 1's boss stage won twice, its ending, the gate and
+// world 2's arrival story up to the drag lesson; each story's flag reaches
+// the server once, and the program started again, reading the helps back,
+// tells none of them again.
+TEST_F(new_player_world2_online_test, from_stage_19_each_storys_flag_reaches_the_server_once_and_a_restart_tells_none) {
+    ASSERT_TRUE(login_shown());
+    const std::string uid = logic::user::user_data::getInstance().uid();
+    ASSERT_TRUE(kolu_test::known_named_player(players_, uid,
+                                              {std::to_string(logic::help::to_number(help_enum::TYPE_STORY_INTRO)),
+                                               std::to_string(logic::help::to_number(help_enum::TYPE_STORY_CARD_COMPOSE))}));
+    {
+        auto record = *players_.find(uid);
+        for (std::int64_t level = 1; level < 20; ++level) record.progress.stages[level] = {10000, 3};
+        record.progress.worlds[1].star = 57;
+        record.progress.worlds[1].did_unlock = true;
+        record.progress.gold = "1000000";  // more than world 2's entry asks; the game's data is not read yet
+        players_.add_player(record);
+    }
+    ASSERT_TRUE(log_in());
+    kolu_test::run_hands hands(*program_);
+    kolu_test::close_package_offer(*program_);
+    ASSERT_FALSE(lessons().is_playing());
+    ASSERT_EQ(1, road_->start_current_stage());
+    ASSERT_LE(1u, hands.win_this_run()) << "stage 20, first clear";
+    ASSERT_TRUE(hands.close_to_the_map());
+    auto cover = hands.popped<ui::popups::book_cover::book_cover>();
+    ASSERT_TRUE(cover) << "the gate's book";
+    program_->tap(*cover->close_button());
+    ASSERT_TRUE(program_->run_until([] { return !kolu_test::run_hands::top_popup<ui::popups::book_cover::book_cover>(); }));
+    ASSERT_EQ(1, road_->start_current_stage(120));
+    ASSERT_LE(1u, hands.win_this_run()) << "stage 20 again";
+    ASSERT_TRUE(hands.close_to_the_map());
+    cover = hands.popped<ui::popups::book_cover::book_cover>();
+    ASSERT_TRUE(cover) << "the gate's book again";
+    program_->tap(*cover->book());
+    auto book = hands.popped<ui::popups::chapter_book::chapter_book>();
+    ASSERT_TRUE(book && book->enter_button() && book->enter_button()->visible());
+    program_->tap(*book->enter_button()->button());
+    ASSERT_TRUE(program_->run_until([] { return lessons().is_playing(tutorial_enum::TYPE_WORLD2_START); }, 60 * 30))
+        << "world 2's arrival story";
+    EXPECT_EQ(1u, server_->received("unlock_world_req").size());
+    ASSERT_TRUE(road_->play_map_story(tutorial_enum::TYPE_WORLD2_START));
+    ASSERT_EQ(1, road_->start_current_stage());
+    ASSERT_TRUE(program_->run_until([] { return lessons().is_playing(tutorial_enum::TYPE_DRAG_MODE); }, 60 * 20));
+    ASSERT_TRUE(kolu_test::drag_lesson_player(*program_).play_through());
+    ASSERT_TRUE(program_->run_until([&] { return 0 < sent(help_enum::TYPE_STORY_WORLD2_START); }, 600));
+    program_->frames(60);
+    const std::vector<logic::help::help_type> told{help_enum::TYPE_STORY_WORLD1_END, help_enum::TYPE_STORY_WORLD2_START};
+    for (const auto type : told) EXPECT_EQ(1u, sent(type)) << logic::help::to_number(type);
+    EXPECT_EQ(0u, sent(help_enum::TYPE_STORY_INTRO)) << "seen before, not sent again";
+    const auto helps = players_.find(uid)->progress.helps;
+    for (const auto type : told)
+        EXPECT_NE(helps.end(), std::find(helps.begin(), helps.end(), std::to_string(logic::help::to_number(type))));
+    EXPECT_TRUE(players_.find(uid)->progress.worlds[2].did_unlock) << "the server's record opens world 2";
+
+    kolu_test::restart_program(program_);
+    ASSERT_TRUE(login_shown());
+    ASSERT_TRUE(log_in());
+    program_->frames(120);
+    EXPECT_FALSE(lessons().is_playing()) << "the server's record says they were told";
+    for (const auto type : told) EXPECT_EQ(1u, sent(type)) << logic::help::to_number(type);
+}
+
 }  // namespace
 
 namespace {
@@ -292,6 +413,7 @@ TEST_F(new_player_world2_road_test, past_world_1s_boss_the_gate_lets_her_into_wo
     ASSERT_TRUE(road_->to_world_map());
     continue_from_world_1_cleared();
     ASSERT_TRUE(hands_->log_in_again() && road_->map_shown());
+    ASSERT_TRUE(kolu_test::close_package_offer(*program_)) << "the offer a returning player meets";
     auto cover = popped<ui::popups::book_cover::book_cover>();
     ASSERT_TRUE(cover) << "the gate's book";
     program_->tap(*cover->book());

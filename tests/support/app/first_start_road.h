@@ -107,8 +107,10 @@ public:
         // The map's first-visit story leaves the first stage's start
         // information open.
         if (!whole_program::popped_in<info>(layer_enum::LAYER_POPUP)) {
+            // The play marker stands on the current stage; none stands when
+            // the world's last stage is cleared and the next world is shut.
             auto* marker = world_->get_worldmap()->play_stage_btn();
-            if (!until([&] { return marker->visible() && marker->plate()->visible(); })) return 0;
+            if (0 > in_stage_index && !until([&] { return marker->visible() && marker->plate()->visible(); })) return 0;
             program_.frames(60);
             if (0 > in_stage_index) program_.tap(*marker->plate());
             else if (auto button = world_->get_worldmap()->get_stage_btn(in_stage_index)) button->click_btn();

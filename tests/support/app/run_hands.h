@@ -13,12 +13,14 @@
 #include "common_lib/stage/stage_abstract.h"
 #include "common_lib/stage/stage_enum.h"
 #include "loading/loading_manager.h"
+#include "logic/enums.h"
 #include "stages/game/game_data.h"
 #include "stages/game/game_end_data.h"
 #include "stages/game/result/success/form_success.h"
 #include "stages/game/scene/result_scene.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/game_end/state_result.h"
+#include "stages/game/state/state_play.h"
 #include "stages/login/stage_login.h"
 #include "stages/world/hud/msg_box_icon.h"
 #include "stages/world/stage_world.h"
@@ -28,6 +30,7 @@
 #include "support/game/lesson_player.h"
 #include "ui/gpu/decoration.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/chapter_clear/chapter_clear.h"
 #include "ui/popups/help/help.h"
 #include "ui/popups/new_item/new_item_gpu.h"
 #include "ui/util/gpu/text_button.h"
@@ -47,45 +50,26 @@ public:
     // lesson asks), confirms the tips that pause it and the new-item popup
     // of a first clear, until the success form has played in. The stars
     // won; 0 when the run ended otherwise.
-    std::uint32_t play_to_the_success_form() {
-        using common_lib::layer::layer_enum;
-        using common_lib::stage::stage_enum;
-        if (!program_.run_until([] { return stage_enum::ID_FIELD == whole_program::screens()->current_stage_id(); }))
-            return 0;
-        auto field = whole_program::screen<stages::game::stage_field>(stage_enum::ID_FIELD);
-        board_player board(program_.app(), *field);
-        lesson_player pupil(program_.app(), board);
-        const auto* result = &stages::game::state::game_end::state_result::getInstance();
-        using tip_popup = ui::popups::help::help;
-        using ui::popups::new_item::new_item_gpu;
-        const bool ended = program_.run_until(
-            [&] {
-                auto* machine = field->state_machine();
-                if (machine && result == machine->current_state()) return true;
-                if (whole_program::popped_in<tip_popup>(layer_enum::LAYER_HELP)) {
-                    program_.tap(*whole_program::on_layer<tip_popup>(layer_enum::LAYER_HELP)->confirm());
-                } else if (auto won = top_popup<new_item_gpu>(); won && won->visible() && 0 == won->tween_state()) {
-                    rewards_shown_.push_back(won->txt_desc()->text());
-                    program_.frames(30);
-                    program_.tap(*won->confirm_button());
-                } else if (machine && 0 == program_.app().frame_count() % 6 && !pupil.act() &&
-                           0 == program_.app().frame_count() % SWIPE_FRAMES) {
-                    if (auto move = board.pick()) board.play(*move);
-                }
-                return false;
-            },
-            60 * 240);
-        if (!ended) return 0;
-        const std::uint32_t stars = field->game_data().game_end_data().star_count();
-        form_ = field->result_scene()->result_success();
-        if (!form_ || !program_.run_until([&] { return form_->visible() && form_->did_complete_ani(); })) return 0;
-        return stars;
-    }
+    std::uint32_t play_to_the_success_form() { return to_the_success_form(false); }
+
+    // The run won at once, as the game screen itself wins one: once it
+    // plays, the first star's score added and the run ended at the goal;
+    // then the end scene, its story and the success form played as in
+    // play_to_the_success_form. For stages the board-reading player cannot
+    // win. The stars won; 0 when the run ended otherwise.
+    std::uint32_t win_this_run() { return to_the_success_form(true); }
 
     // The success form's close, the notices the queue lets out read, and
     // the map shown and loaded.
     bool close_to_the_map() {
         if (!form_) return false;
+        // A world's first clear shows its chapter's page over the form.
+        using ui::popups::chapter_clear::chapter_clear;
+        if (program_.run_until([] { return popped_top<chapter_clear>(); }, 120)) {
+            program_.frames(30);
+            program_.tap(*top_popup<chapter_clear>()->close_button());
+            if (!program_.run_until([] { return !top_popup<chapter_clear>(); })) return false;
+        }
         for (std::string told; !(told = confirm_common_notice(program_, 120)).empty();) notices_.push_back(told);
         program_.tap(*form_->close_button());
         form_ = nullptr;
@@ -133,6 +117,21 @@ public:
         return std::dynamic_pointer_cast<T>(ui::popup::gpu::popup_manager::getInstance().top_open_popup());
     }
 
+    // That popup on top, popped in.
+    template <class T>
+    static bool popped_top() {
+        auto shown = top_popup<T>();
+        return shown && shown->visible() && 0 == shown->tween_state();
+    }
+
+    // That popup once it stands on top, popped in; none when it does not come.
+    template <class T>
+    std::shared_ptr<T> popped() {
+        std::shared_ptr<T> shown;
+        program_.run_until([&] { return popped_top<T>() && (shown = top_popup<T>()); });
+        return shown;
+    }
+
     const std::vector<std::string>& rewards_shown() const { return rewards_shown_; }
     const std::vector<std::string>& notices() const { return notices_; }
 
@@ -140,6 +139,48 @@ protected:
     whole_program& program_;
 
 private:
+    std::uint32_t to_the_success_form(bool in_win) {
+        using common_lib::layer::layer_enum;
+        using common_lib::stage::stage_enum;
+        if (!program_.run_until([] { return stage_enum::ID_FIELD == whole_program::screens()->current_stage_id(); }))
+            return 0;
+        auto field = whole_program::screen<stages::game::stage_field>(stage_enum::ID_FIELD);
+        if (in_win) {
+            const auto* play = &stages::game::state::state_play::getInstance();
+            if (!program_.run_until([&] { return field->state_machine() && play == field->state_machine()->current_state(); }))
+                return 0;
+            field->add_score(field->game_data().condition_star1(), -1);
+            if (!field->set_game_end(logic::enums::DEAD_REASON_NONE)) return 0;
+        }
+        board_player board(program_.app(), *field);
+        lesson_player pupil(program_.app(), board);
+        const auto* result = &stages::game::state::game_end::state_result::getInstance();
+        using tip_popup = ui::popups::help::help;
+        using ui::popups::new_item::new_item_gpu;
+        const bool ended = program_.run_until(
+            [&] {
+                auto* machine = field->state_machine();
+                if (machine && result == machine->current_state()) return true;
+                if (whole_program::popped_in<tip_popup>(layer_enum::LAYER_HELP)) {
+                    program_.tap(*whole_program::on_layer<tip_popup>(layer_enum::LAYER_HELP)->confirm());
+                } else if (auto won = top_popup<new_item_gpu>(); won && won->visible() && 0 == won->tween_state()) {
+                    rewards_shown_.push_back(won->txt_desc()->text());
+                    program_.frames(30);
+                    program_.tap(*won->confirm_button());
+                } else if (machine && 0 == program_.app().frame_count() % 6 && !pupil.act() && !in_win &&
+                           0 == program_.app().frame_count() % SWIPE_FRAMES) {
+                    if (auto move = board.pick()) board.play(*move);
+                }
+                return false;
+            },
+            60 * 240);
+        if (!ended) return 0;
+        const std::uint32_t stars = field->game_data().game_end_data().star_count();
+        form_ = field->result_scene()->result_success();
+        if (!form_ || !program_.run_until([&] { return form_->visible() && form_->did_complete_ani(); })) return 0;
+        return stars;
+    }
+
     stages::game::result::success::form_success* form_ = nullptr;
     std::vector<std::string> rewards_shown_;
     std::vector<std::string> notices_;

@@ -6,6 +6,7 @@
 
 #include "runtime/codec/json_codec.h"
 #include "support/game_server/player_packages.h"
+#include "support/game_server/player_worlds.h"
 
 namespace kolu_test {
 
@@ -90,6 +91,7 @@ std::optional<std::string> player_answers::answer(const game_server_request& in_
     if (player_progress::serves(packet)) return on_progress(in_request);
     if (player_mailbox::serves(packet)) return on_mailbox(in_request);
     if (player_invites::serves(packet)) return on_invites(in_request);
+    if (player_worlds::serves(packet)) return player_worlds::answer(in_request, players_.count(field(in_request, "uid")) ? &players_[field(in_request, "uid")].progress : nullptr);
     if (player_cash::serves(packet)) {
         auto it = players_.find(field(in_request, "uid"));
         return it == players_.end() ? cash_.answer(in_request, nullptr, nullptr)

@@ -44,6 +44,7 @@ public:
     const std::shared_ptr<rt::text_field>& pass_text() const { return txt_pass_; }
     const std::shared_ptr<rt::image>& page_picture() const { return img_page_; }
     const std::shared_ptr<rt::image>& chapter_picture() const { return img_chapter_; }
+    const std::shared_ptr<ui::util::gpu::button>& close_button() const { return btn_close_; }
 
 protected:
     void init() override;
