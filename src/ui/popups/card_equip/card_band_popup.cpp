@@ -18,7 +18,10 @@ constexpr std::uint32_t TITLE_COLOR = 0xFFF3D6;
 constexpr double CLOSE_MARGIN = 14;
 }  // namespace
 
-card_band_popup::card_band_popup(double in_bg_alpha) : popup(true, true, in_bg_alpha) { set_removed_when_hidden(); }
+card_band_popup::card_band_popup(double in_bg_alpha, bool in_covers_card_shop)
+    : popup(true, true, in_bg_alpha), covers_card_shop_(in_covers_card_shop) {
+    set_removed_when_hidden();
+}
 
 void card_band_popup::set_card_shop_objects_visible(bool in_visible) {
     logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_VISIBLE_CARD_SHOP_OBJECT, rt::payload(in_visible));
@@ -31,7 +34,7 @@ double card_band_popup::slot_x(std::uint32_t in_slot, double in_scale) {
 
 bool card_band_popup::show(const rt::payload& in_obj) {
     if (!popup::show(in_obj)) return false;
-    if (!did_hide_shop_objects_) {
+    if (covers_card_shop_ && !did_hide_shop_objects_) {
         did_hide_shop_objects_ = true;
         set_card_shop_objects_visible(false);
     }

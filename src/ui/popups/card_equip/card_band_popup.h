@@ -4,8 +4,9 @@
 // shared atlases serve), a 768 x 625 band centred on the screen that is
 // their own area for outside taps, contents that fade in and out over
 // 0.5 s instead of the pop, and a title and close button at the band's
-// top. While one shows, the card shop hides its own list and close button
-// ("event_visible_card_shop_object" false, true again when it hides).
+// top. While one that covers the card shop shows, the shop hides its own
+// list and close button ("event_visible_card_shop_object" false, true
+// again when it hides).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,7 +28,9 @@ public:
     static constexpr double SLOT_Y = 70;
     static double slot_x(std::uint32_t in_slot, double in_scale);
 
-    explicit card_band_popup(double in_bg_alpha);
+    // in_covers_card_shop: the card shop beneath hides its list and close
+    // button while this popup shows.
+    explicit card_band_popup(double in_bg_alpha, bool in_covers_card_shop = true);
 
     // The base show, then the card shop's objects go; false when refused.
     bool show(const rt::payload& in_obj = {}) override;
@@ -54,6 +57,7 @@ protected:
     bool clear() override;
 
     std::shared_ptr<rt::image> img_band_;
+    bool covers_card_shop_;
     // The card shop's objects are hidden for this popup.
     bool did_hide_shop_objects_ = false;
     std::shared_ptr<rt::text_field> txt_title_;

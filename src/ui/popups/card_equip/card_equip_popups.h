@@ -1,7 +1,7 @@
 #pragma once
 // Installs the card popups that stand over the card shop and beside it
 // with the popup factory: the equip popup (22), the slot choosers (7, 76)
-// and the card single list (23).
+// the card single list (23) and the card preview (24).
 namespace ui::popups::card_equip {
 
 struct card_equip_popups {
