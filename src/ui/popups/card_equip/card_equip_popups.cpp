@@ -4,6 +4,7 @@
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popups/card_equip/card_equip.h"
 #include "ui/popups/card_preview/card_preview.h"
+#include "ui/popups/card_suggest/card_suggest.h"
 #include "ui/popups/card_select_to_equip/card_select_to_equip.h"
 #include "ui/popups/card_select_to_equip/card_select_to_equip_temp.h"
 #include "ui/popups/card_single_list/card_single_list.h"
@@ -18,6 +19,7 @@ void card_equip_popups::install() {
     factory.add_kind<card_select_to_equip::card_select_to_equip_temp>(popup_enums::POPUP_CARD_SELECT_TO_EQUIP_TEMP);
     factory.add_kind<card_single_list::card_single_list>(popup_enums::POPUP_CARD_SINGLE_LIST);
     factory.add_kind<card_preview::card_preview>(popup_enums::POPUP_CARD_PREVIEW);
+    factory.add_kind<card_suggest::card_suggest>(popup_enums::POPUP_CARD_SUGGEST);
 }
 
 }  // namespace ui::popups::card_equip
