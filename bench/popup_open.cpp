@@ -43,6 +43,7 @@ const popup_row POPUPS[] = {
     {"shop (hearts)", popup_enums::POPUP_SHOP, rt::payload(0u), 8, 30},
     {"card shop", popup_enums::POPUP_CARD_SHOP,
      rt::payload(rt::payload_record{{"pick_card_index", std::int64_t{-1}}, {"pick_type", std::int64_t{-1}}}), 16, 60},
+    {"dress room", popup_enums::POPUP_DRESS_ROOM, rt::payload(), 8, 30},
 };
 
 constexpr int WARM_OPENS = 10;
