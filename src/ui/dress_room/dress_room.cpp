@@ -8,6 +8,7 @@
 #include "logic/dress_room/full_set/data/local_data.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/dress_room/full_set/info/full_set_info_manager.h"
+#include "logic/enums.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/user/user_data.h"
@@ -36,9 +37,12 @@ using ui::util::gpu::util;
 
 // The stat panel stands right of the heroine's walk, the name plate on the
 // floor in front of her, the lock over the room's middle.
-constexpr double STAT_X = 318, STAT_Y = 36;
-constexpr double PROFILE_X = 24, PROFILE_Y = 476;
+constexpr double STAT_X = 318, STAT_Y = 150;
+constexpr double PROFILE_X = 24, PROFILE_Y = 470;
 constexpr double LOCK_X = 168, LOCK_Y = 250;
+// The room's top edge on the screen: high enough that its floor and the
+// name plate stay clear of a raised set card and its bubble.
+constexpr double ROOM_TOP = 250;
 }  // namespace
 
 dress_room::dress_room() : base_room(true, true, 1) { set_removed_when_hidden(); }
@@ -88,6 +92,10 @@ void dress_room::init_contents() {
     group_->add_child(profile_);
     init_character(atlas_ ? atlas_->get_texture("btn_write") : nullptr, nullptr, false);
     complete_init();
+}
+
+double dress_room::group_offset_y() const {
+    return logic::enums::HEIGHT / (0 != scale_y() ? scale_y() : 1) - group_height_ - 2 * ROOM_TOP;
 }
 
 bool dress_room::show(const rt::payload& in_obj) {

@@ -48,6 +48,7 @@ public:
 protected:
     void init() override;
     void init_contents() override;
+    double group_offset_y() const override;
     void onShow() override;
     void onHide() override;
     void add_event() override;

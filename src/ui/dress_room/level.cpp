@@ -12,18 +12,20 @@ namespace ui::dress_room {
 
 namespace {
 using ui::util::gpu::util;
-constexpr double TEXT_WIDTH = 84, HEIGHT = 26, GAP = 6;
+// The level word over the gauge, both as wide as the gauge.
+constexpr double TEXT_HEIGHT = 26, GAP = 2;
 constexpr std::uint32_t TEXT_COLOR = 0xFFE066;
 }  // namespace
 
 level::level(const std::shared_ptr<rt::texture>& in_gauge, const std::shared_ptr<rt::texture>& in_gauge_bg) {
     set_touchable(false);
-    txt_level_ = util::init_text(nullptr, 0, 0, TEXT_WIDTH, HEIGHT, 20, TEXT_COLOR,
-                                 common_lib::font::font_finder::getInstance().string_font_gpu(), rt::h_align::left,
+    const double width = in_gauge_bg ? in_gauge_bg->width() : 150;
+    txt_level_ = util::init_text(nullptr, 0, 0, width, TEXT_HEIGHT, 20, TEXT_COLOR,
+                                 common_lib::font::font_finder::getInstance().string_font_gpu(), rt::h_align::center,
                                  rt::v_align::center);
     add_child(txt_level_);
     gauge_bg_ = std::make_shared<rt::image>(in_gauge_bg);
-    gauge_bg_->set_position(TEXT_WIDTH + GAP, (HEIGHT - gauge_bg_->height()) / 2);
+    gauge_bg_->set_position(0, TEXT_HEIGHT + GAP);
     add_child(gauge_bg_);
     gauge_ = std::make_shared<rt::gauge_image>(in_gauge);
     gauge_->set_position(gauge_bg_->x(), gauge_bg_->y());

@@ -19,7 +19,8 @@ constexpr std::uint32_t STAR_COLOR = 0x8A5A36;
 
 profile::profile(const std::shared_ptr<rt::texture_atlas>& in_atlas) {
     set_touchable(false);
-    pic_ = std::make_shared<ui::user_pic::user_pic>(true);
+    // The set's face is its own round picture: no frame around it.
+    pic_ = std::make_shared<ui::user_pic::user_pic>(false);
     add_child(pic_);
     const std::string font = common_lib::font::font_finder::getInstance().string_font_gpu();
     txt_name_ = util::init_text(nullptr, NAME_X, NAME_Y, NAME_WIDTH, LINE_HEIGHT, 26, NAME_COLOR, font, rt::h_align::left,

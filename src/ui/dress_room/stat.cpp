@@ -15,8 +15,8 @@ namespace {
 using ui::util::gpu::util;
 constexpr double PAD = 14;
 constexpr double NAME_Y = 14, NAME_HEIGHT = 34;
-constexpr double LEVEL_Y = 54;
-constexpr double SPECIAL_Y = 90, SPECIAL_HEIGHT = 72;
+constexpr double LEVEL_Y = 50;
+constexpr double SPECIAL_Y = 100, SPECIAL_HEIGHT = 64;
 // The equipped-card slots stand between the special text and the score.
 constexpr double SCORE_Y = 246, SCORE_HEIGHT = 40;
 constexpr std::uint32_t NAME_COLOR = 0xFFFFFF;
@@ -43,7 +43,7 @@ stat::stat(const std::shared_ptr<rt::texture_atlas>& in_atlas, bool in_is_me) : 
     auto gauge_bg = in_atlas ? in_atlas->get_texture("level_gauge_bg") : nullptr;
     if (gauge && gauge_bg) {
         level_ = std::make_shared<ui::dress_room::level>(gauge, gauge_bg);
-        level_->set_position(PAD, LEVEL_Y);
+        level_->set_position((width - gauge_bg->width()) / 2, LEVEL_Y);
         add_child(level_);
     }
     txt_special_desc_ = text(PAD, SPECIAL_Y, width - 2 * PAD, SPECIAL_HEIGHT, 18, TEXT_COLOR, rt::h_align::center);

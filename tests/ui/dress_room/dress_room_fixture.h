@@ -39,7 +39,9 @@ public:
                             "images/popups/dress_challenge_complete/dress_challenge_complete.xml",
                             "images/popups/dress_challenge_complete/dress_challenge_complete.png",
                             "images/skeleton_anim/character/kolu_front3.pack",
-                            "images/skeleton_anim/character/kolu1.pack"});
+                            "images/skeleton_anim/character/kolu1.pack",
+                            "images/dress_room/room/magician/room_magician.xml",
+                            "images/dress_room/room/magician/room_magician.png"});
         register_shared_atlases(art_);
         const std::string source = std::string(KOLU_SOURCE_DIR) + "/assets/data/";
         kolu_test::resource_dirs::write(root_ / "data/kolly_fullset.json",

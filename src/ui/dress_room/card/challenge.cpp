@@ -9,8 +9,9 @@ namespace ui::dress_room::card {
 
 namespace {
 using ui::util::gpu::util;
-constexpr double WIDTH = 160, HEIGHT = 96;
-constexpr double DESC_Y = 36;
+// The lock and the bar take the same place at the card's foot.
+constexpr double WIDTH = 160, HEIGHT = 64;
+constexpr double DESC_Y = 0;
 }  // namespace
 
 challenge::challenge(const std::shared_ptr<rt::texture>& in_lock_bg, const std::shared_ptr<rt::texture>& in_desc_bg,
@@ -32,7 +33,7 @@ challenge::challenge(const std::shared_ptr<rt::texture>& in_lock_bg, const std::
     txt_complete_->set_text(logic::lang::text_of(logic::lang::lang_enum::TXT_CHALLENGE_COMPLETE));
     add_child(txt_complete_);
     gauge_ = std::make_shared<challenge_gauge>(in_gauge_bg, in_gauge);
-    gauge_->set_position((WIDTH - (in_gauge_bg ? in_gauge_bg->width() : 140)) / 2, DESC_Y + 20);
+    gauge_->set_position((WIDTH - (in_gauge_bg ? in_gauge_bg->width() : 140)) / 2, (HEIGHT - (in_gauge_bg ? in_gauge_bg->height() : 20)) / 2);
     add_child(gauge_);
 }
 

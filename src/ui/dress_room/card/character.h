@@ -15,7 +15,7 @@ namespace ui::dress_room::card {
 
 class character : public rt::container {
 public:
-    static constexpr double SCALE = 0.85;
+    static constexpr double SCALE = 0.8;
 
     character();
 
