@@ -5,7 +5,9 @@
 // closes into the room with the set worn; the stage's start information
 // shows the heroine in it, the run's coin pick-up reaches wider, and the
 // set's experience from the run and the worn set survive a restart of the
-// program on the same storage.
+// program on the same storage. A trial started from the heroine's bubble
+// ends in its offer, whose close goes back to the map with the worn set as
+// it was.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -35,6 +37,7 @@
 #include "logic/game/game_enum.h"
 #include "ui/popups/common/common_popup.h"
 #include "ui/popups/dress_bought/dress_bought.h"
+#include "ui/popups/dress_trial/dress_trial.h"
 #include "ui/popups/start_info/start_info.h"
 
 namespace {
@@ -79,6 +82,24 @@ protected:
         return in_popup && in_popup->is_built() && in_popup->visible() && 0 == in_popup->tween_state();
     }
 
+    // From the map with the first-visit start information closed, the
+    // dress icon tapped and the room settled with its strip.
+    bool open_room_from_the_map() {
+        using info = ui::popups::start_info::start_info;
+        if (whole_program::popped_in<info>(layer_enum::LAYER_POPUP)) {
+            program_->tap(*whole_program::on_layer<info>(layer_enum::LAYER_POPUP)->close_button());
+            if (!program_->run_until([] { return !whole_program::on_layer<info>(layer_enum::LAYER_POPUP); })) return false;
+        }
+        auto world = kolu_test::run_hands::world();
+        if (!world || !world->btn_dress_room() || !world->btn_dress_room()->btn()) return false;
+        // The map takes touches again once the closed popup's frames are over.
+        program_->frames(120);
+        program_->tap(*world->btn_dress_room()->btn());
+        if (!program_->run_until([&] { return settled(room()) && settled(strip()); })) return false;
+        program_->frames(30);
+        return true;
+    }
+
     kolu_test::resource_dirs dirs_;
     kolu_test::game_settings shipped_;
     std::unique_ptr<whole_program> program_ = std::make_unique<whole_program>();
@@ -94,20 +115,7 @@ TEST_F(dress_room_road_test, the_magicians_set_bought_with_gold_is_worn_in_the_r
     user.set_gold(user.gold() + 10000);
     const double gold = user.gold();
 
-    using info = ui::popups::start_info::start_info;
-    // The map's first-visit story leaves the first stage's start
-    // information open: it is closed first.
-    if (whole_program::popped_in<info>(layer_enum::LAYER_POPUP)) {
-        program_->tap(*whole_program::on_layer<info>(layer_enum::LAYER_POPUP)->close_button());
-        ASSERT_TRUE(program_->run_until([] { return !whole_program::on_layer<info>(layer_enum::LAYER_POPUP); }));
-    }
-    auto world = kolu_test::run_hands::world();
-    ASSERT_TRUE(world && world->btn_dress_room() && world->btn_dress_room()->btn());
-    // The map takes touches again once the closed popup's frames are over.
-    program_->frames(120);
-    program_->tap(*world->btn_dress_room()->btn());
-    ASSERT_TRUE(program_->run_until([&] { return settled(room()) && settled(strip()); }));
-    program_->frames(30);
+    ASSERT_TRUE(open_room_from_the_map());
     auto magician = strip()->card_list()->item_of_set(MAGICIAN);
     ASSERT_TRUE(magician);
     program_->tap(*magician->card_button());
@@ -134,6 +142,7 @@ TEST_F(dress_room_road_test, the_magicians_set_bought_with_gold_is_worn_in_the_r
     ASSERT_TRUE(program_->run_until([&] { return marker->visible() && marker->plate()->visible(); }));
     program_->frames(60);
     program_->tap(*marker->plate());
+    using info = ui::popups::start_info::start_info;
     ASSERT_TRUE(program_->run_until([] { return whole_program::popped_in<info>(layer_enum::LAYER_POPUP); }));
     auto start = whole_program::on_layer<info>(layer_enum::LAYER_POPUP);
     program_->frames(40);
@@ -174,6 +183,36 @@ TEST_F(dress_room_road_test, the_magicians_set_bought_with_gold_is_worn_in_the_r
     EXPECT_EQ(exp, full_set_info_manager::getInstance().get_exp(MAGICIAN));
     EXPECT_TRUE(full_set_info_manager::getInstance().is_bought(MAGICIAN));
     EXPECT_EQ(MAGICIAN, full_set_manager::getInstance().current_full_set_index());
+}
+
+TEST_F(dress_room_road_test, a_trial_run_ends_in_its_offer_and_back_leaves_the_worn_set_as_it_was) {
+    kolu_test::first_start_road road(*program_);
+    ASSERT_TRUE(road.to_world_map());
+    ASSERT_TRUE(open_room_from_the_map());
+    auto& sets = full_set_manager::getInstance();
+    program_->tap(*strip()->card_list()->item_of_set(MAGICIAN)->card_button());
+    program_->frames(60);
+    auto trial_button = room()->room_character()->bubble()->btn_write();
+    ASSERT_TRUE(trial_button && trial_button->visible()) << "a set not owned offers its trial";
+    program_->tap(*trial_button);
+    using trial = ui::popups::dress_trial::dress_trial;
+    auto offer = [] { return whole_program::on_layer<trial>(layer_enum::LAYER_POPUP_DRESS_ROOM_CARD); };
+    ASSERT_TRUE(program_->run_until([&] { return settled(offer()); }));
+    ASSERT_TRUE(offer()->is_trial_start());
+    program_->tap(*offer()->start_button());
+
+    // The trial run, won at once as the game screen wins one; a trial
+    // ends in its offer, not in the success form.
+    EXPECT_EQ(0u, kolu_test::run_hands(*program_).win_this_run());
+    EXPECT_EQ(static_cast<std::int32_t>(MAGICIAN), sets.trial_full_set_index());
+    ASSERT_TRUE(program_->run_until([&] { return settled(offer()); }, 60 * 60)) << "the trial's end offer";
+    EXPECT_FALSE(offer()->is_trial_start());
+    EXPECT_EQ(0u, sets.current_full_set_index());
+    program_->tap(*offer()->close_button());
+    ASSERT_TRUE(kolu_test::run_hands(*program_).map_loaded()) << "back to the map";
+    EXPECT_FALSE(sets.is_trial_full_set());
+    EXPECT_EQ(0u, sets.current_full_set_index()) << "the worn set is as it was";
+    EXPECT_FALSE(full_set_info_manager::getInstance().is_bought(MAGICIAN));
 }
 
 }  // namespace
