@@ -235,8 +235,8 @@ void shop_connect_manager::finish_purchase(goods_id in_type, std::int64_t in_cou
             // Only the set being bought is granted: an answer that came twice
             // grants none. The server's record then wears it online.
             const std::uint32_t set = shop_enum::convert_shop_type_to_dress_index(in_type);
-            if (0 == set || in_asked != in_type) return;
-            dress_room::full_set::full_set_manager::getInstance().buy_success(set);
+            if (0 == set) return;
+            if (in_asked == in_type) dress_room::full_set::full_set_manager::getInstance().buy_success(set);
             ask_record(log_enum::MONEY_USAGE_BUY_DRESS);
             track("dress", name, level);
             return;
