@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common_lib/font/font_finder.h"
+#include "logic/card/card_manager.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
@@ -18,7 +19,17 @@ constexpr double NAME_Y = 14, NAME_HEIGHT = 34;
 constexpr double LEVEL_Y = 50;
 constexpr double SPECIAL_Y = 100, SPECIAL_HEIGHT = 64;
 // The equipped-card slots stand between the special text and the score.
+// The card thumbnails are drawn smaller here than on the ready step.
+constexpr double CARDS_Y = 160, CARD_SLOT_GAP = 103, CARDS_SCALE = 0.7;
+// A thumbnail's width; the group's own box also holds the hints above it.
+constexpr double CARD_WIDTH = 80;
 constexpr double SCORE_Y = 246, SCORE_HEIGHT = 40;
+
+// A card of -1 is the player's own equipped card of that slot.
+std::int32_t card_of(std::int64_t in_card, std::uint32_t in_slot) {
+    return in_card >= 0 ? static_cast<std::int32_t>(in_card)
+                        : logic::card::card_manager::getInstance().get_equip_index(in_slot);
+}
 constexpr std::uint32_t NAME_COLOR = 0xFFFFFF;
 constexpr std::uint32_t TEXT_COLOR = 0xFFF4DC;
 constexpr std::uint32_t SCORE_COLOR = 0xFFE066;
@@ -50,6 +61,11 @@ stat::stat(const std::shared_ptr<rt::texture_atlas>& in_atlas, bool in_is_me) : 
     txt_score_title_ = text(PAD, SCORE_Y, width / 2 - PAD, SCORE_HEIGHT, 20, TEXT_COLOR, rt::h_align::left);
     txt_score_title_->set_text(logic::lang::text_of(logic::lang::lang_enum::TXT_SCORE));
     txt_score_ = text(width / 2, SCORE_Y, width / 2 - PAD, SCORE_HEIGHT, 26, SCORE_COLOR, rt::h_align::right);
+    card_group_ = std::make_shared<ui::dress_room::equip_card::card_group>(in_is_me, 0, CARD_SLOT_GAP);
+    add_child(card_group_);
+    card_group_->init();
+    card_group_->set_scale(CARDS_SCALE);
+    card_group_->set_position((width - (CARD_SLOT_GAP + CARD_WIDTH) * CARDS_SCALE) / 2, CARDS_Y);
     set_touchable(true);
 }
 
@@ -60,8 +76,7 @@ bool stat::set_info(const logic::dress_room::full_set::data::full_set_data* in_d
                     std::int64_t in_card1, std::int64_t in_count1, std::int64_t in_card2, std::int64_t in_count2,
                     bool in_need_check_lock) {
     if (!in_data) return false;
-    // The equipped-card group is not built yet: its slots keep their place.
-    (void)in_need_check_lock;
+    if (card_group_) card_group_->refresh(card_of(in_card1, 0), card_of(in_card2, 1), in_need_check_lock);
     if (level_) level_->refresh(in_data->index(), in_exp);
     txt_name_->set_text(logic::dress_room::full_set::full_set_manager::getInstance().get_full_name(in_data->index()));
     const std::int32_t score =
@@ -79,6 +94,15 @@ bool stat::clear() {
         level_->remove_from_parent();
     }
     level_.reset();
+    clear_card_group();
+    return true;
+}
+
+bool stat::clear_card_group() {
+    if (!card_group_) return false;
+    card_group_->clear();
+    card_group_->remove_from_parent();
+    card_group_.reset();
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "runtime/display/image.h"
 #include "runtime/display/texture_atlas.h"
 #include "runtime/text/text_field.h"
+#include "ui/dress_room/equip_card/card_group.h"
 #include "ui/dress_room/level.h"
 
 namespace ui::dress_room {
@@ -28,6 +29,8 @@ public:
                   std::int64_t in_card1, std::int64_t in_count1, std::int64_t in_card2, std::int64_t in_count2,
                   bool in_need_check_lock);
     bool clear();
+    // Disposes only the card slots; false when there are none.
+    bool clear_card_group();
 
     double panel_width() const;
     double panel_height() const;
@@ -36,6 +39,7 @@ public:
     const std::shared_ptr<rt::text_field>& txt_score() const { return txt_score_; }
     const std::shared_ptr<rt::text_field>& txt_special_desc() const { return txt_special_desc_; }
     const std::shared_ptr<ui::dress_room::level>& level_line() const { return level_; }
+    const std::shared_ptr<ui::dress_room::equip_card::card_group>& card_group() const { return card_group_; }
 
 private:
     bool is_me_;
@@ -45,6 +49,7 @@ private:
     std::shared_ptr<rt::text_field> txt_score_title_;
     std::shared_ptr<rt::text_field> txt_score_;
     std::shared_ptr<rt::text_field> txt_special_desc_;
+    std::shared_ptr<ui::dress_room::equip_card::card_group> card_group_;
 };
 
 }  // namespace ui::dress_room
