@@ -37,12 +37,16 @@ struct popup_row {
     rt::payload argument;
     double cpu_target_ms;
     int calls_target;
+    // Frames from shown to popped in: the dress room's stat panel and the
+    // heroine's bubble pop in only after its 0.8 s drop.
+    int settle_frames = 40;
 };
 
 const popup_row POPUPS[] = {
     {"shop (hearts)", popup_enums::POPUP_SHOP, rt::payload(0u), 8, 30},
     {"card shop", popup_enums::POPUP_CARD_SHOP,
      rt::payload(rt::payload_record{{"pick_card_index", std::int64_t{-1}}, {"pick_type", std::int64_t{-1}}}), 16, 60},
+    {"dress room", popup_enums::POPUP_DRESS_ROOM, rt::payload(), 8, 30, 90},
 };
 
 constexpr int WARM_OPENS = 10;
@@ -96,7 +100,7 @@ bool open_once(kolu_bench::program_road& io_road, const popup_row& in_row, open_
         shown.reset();
     }
     if (!shown) return false;
-    io_road.program().frames(40);  // popped in
+    io_road.program().frames(in_row.settle_frames);  // popped in
     out_figures.cpu_ms = cpu / 1000;
     out_figures.own_calls = own_draw_calls(app, shown);
     shown.reset();

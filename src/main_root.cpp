@@ -69,6 +69,7 @@
 #include "ui/popups/help/help.h"
 #include "ui/popups/help_item_first/help_item_first.h"
 #include "ui/popups/levelup/levelup_character.h"
+#include "ui/dress_room/dress_room.h"
 #include "ui/popups/new_item/new_item_gpu.h"
 #include "ui/popups/package_first/package_popups.h"
 #include "ui/popups/item_suggest/item_suggest.h"
@@ -158,6 +159,7 @@ void main::init() {
     ui::popups::help_item_first::help_item_first::install();
     ui::popups::chapter_book::chapter_popups::install();
     ui::popups::levelup::levelup_character::install();
+    ui::dress_room::dress_room::install();
     ui::popups::new_item::new_item_gpu::install();
     ui::popups::package_first::package_popups::install();
     ui::popups::option::message_option_outbox::getInstance().resume();

@@ -261,25 +261,15 @@ void game_connect_manager::on_game_end_given_up(unsent_run_rewards in_rewards) {
     tell_run_not_sent(false);
 }
 
-// Online and offline alike: the server keeps its own count. Each level it
-// gains pays the level-up's gold and rubies, on the device when offline
-// (the server pays them online).
+// Online and offline alike: the server keeps its own count. A level it
+// gains queues the level-up and, offline, pays it (the set's record does).
 void game_connect_manager::add_exp_to_worn_set(std::uint32_t in_exp) {
     if (in_exp < 1) return;
     const std::uint32_t set = dress_room::full_set::full_set_manager::getInstance().current_full_set_index();
     auto& sets = dress_room::full_set::info::full_set_info_manager::getInstance();
     const std::int64_t exp = sets.get_exp(set);
     if (exp < 0) return;
-    const std::uint32_t level_before = sets.get_level(set);
     sets.set_exp(set, exp + in_exp);
-    const std::uint32_t gained = sets.get_level(set) > level_before ? sets.get_level(set) - level_before : 0;
-    if (0 == gained || Session::getInstance().did_login()) return;
-    using reward::action_reward::action_reward_enum;
-    auto& actions = reward::action_reward::action_reward_data_manager::getInstance();
-    for (std::uint32_t action : {action_reward_enum::TYPE_LEVEL_UP_GOLD, action_reward_enum::TYPE_LEVEL_UP_RUBY}) {
-        if (const auto* row = actions.get_data(action))
-            reward::reward_manager::getInstance().take_reward(row->reward_type(), std::int64_t{row->reward_count()} * gained, true);
-    }
 }
 
 // Once: the server pays the action reward online, the device offline.
@@ -313,8 +303,12 @@ bool game_connect_manager::update_current_world_star(std::uint32_t in_star) {
     if (in_star <= recorded) return false;
     const auto* world = world::world_manager::getInstance().current_world();
     if (!world || 0 > world->index()) return false;
-    auto* record = world::info::world_info_manager::getInstance().get_data(static_cast<std::uint32_t>(world->index()));
+    world::info::world_info_manager& worlds = world::info::world_info_manager::getInstance();
+    auto* record = worlds.get_data(static_cast<std::uint32_t>(world->index()));
+    const std::uint32_t total_before = worlds.total_star();
     record->set_star(record->star() + (in_star - recorded));
+    dress_room::full_set::full_set_manager::getInstance().check_complete_challenge_star(total_before,
+                                                                                        worlds.total_star());
     return true;
 }
 

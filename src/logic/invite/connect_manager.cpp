@@ -5,6 +5,7 @@
 
 #include "common_lib/owner/owners.h"
 #include "logic/Session.h"
+#include "logic/dress_room/dress_room_connect_manager.h"
 #include "logic/friend/friend_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/heart/heart_connector_manager.h"
@@ -169,6 +170,8 @@ void connect_manager::show_reward_notice(std::uint32_t in_reward_type, std::uint
     if (0 == in_reward_count) return;
     const std::int32_t dress = reward_enum::convert_to_dress_index(in_reward_type);
     if (0 <= dress) {
+        // The set given is read back with the other owned sets.
+        dress_room::dress_room_connect_manager::getInstance().send_get_have_req();
         game::game_manager::getInstance().show_popup(POPUP_DRESS_BOUGHT, dress);
         return;
     }

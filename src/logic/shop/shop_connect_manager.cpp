@@ -11,6 +11,7 @@
 #include "logic/Session.h"
 #include "logic/card/card_connect_manager.h"
 #include "logic/card/card_enum.h"
+#include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/game/UserCurrency.h"
 #include "logic/heart/heart_connector_manager.h"
 #include "logic/heart/heart_manager.h"
@@ -230,13 +231,16 @@ void shop_connect_manager::finish_purchase(goods_id in_type, std::int64_t in_cou
             track("item", name, level);
             tell("TXT_BOUGHT_ITEM", in_count);
             return;
-        case shop_enum::CATEGORY_DRESS:
-            // Costume sets are not sold in this build: nothing records one as
-            // bought, so only the server's record is asked for.
-            if (0 == shop_enum::convert_shop_type_to_dress_index(in_type)) return;
+        case shop_enum::CATEGORY_DRESS: {
+            // Only the set being bought is granted: an answer that came twice
+            // grants none. The server's record then wears it online.
+            const std::uint32_t set = shop_enum::convert_shop_type_to_dress_index(in_type);
+            if (0 == set) return;
+            if (in_asked == in_type) dress_room::full_set::full_set_manager::getInstance().buy_success(set);
             ask_record(log_enum::MONEY_USAGE_BUY_DRESS);
             track("dress", name, level);
             return;
+        }
         case shop_enum::CATEGORY_CARD:
             // Only the draw being bought takes a card: an answer that came
             // twice adds none.

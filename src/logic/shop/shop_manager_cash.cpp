@@ -5,6 +5,7 @@
 
 #include "conf.h"
 #include "logic/Session.h"
+#include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/item/item_enum.h"
@@ -38,6 +39,8 @@ constexpr std::uint32_t CONTENT_ITEM_TIME_STOP = 6;
 constexpr std::uint32_t CONTENT_ITEM_TILE_MINUS = 7;
 constexpr std::uint32_t CONTENT_ITEM_KIND3 = 8;
 constexpr std::uint32_t CONTENT_ITEM_ALL = 9;
+constexpr std::uint32_t CONTENT_DRESS_MAGICIAN = 10;
+constexpr std::uint32_t CONTENT_DRESS_GREENBEAR = 12;
 constexpr std::uint32_t CONTENT_PICK_CARD_NORMAL = 13;
 constexpr std::uint32_t CONTENT_PICK_CARD_RARE = 14;
 constexpr std::uint32_t CONTENT_PICK_CARD_ABOVE_A = 15;
@@ -140,6 +143,12 @@ bool shop_manager::grant_package_content(std::uint32_t in_content_type, std::uin
         case CONTENT_ITEM_ALL:
             for (const std::uint32_t item : ALL_ITEMS) add_item(item, in_count);
             return true;
+        // Sets 1 to 3, the player's at once, with the bought popup.
+        case CONTENT_DRESS_MAGICIAN:
+        case CONTENT_DRESS_MAGICIAN + 1:
+        case CONTENT_DRESS_GREENBEAR:
+            return dress_room::full_set::full_set_manager::getInstance().buy_success(in_content_type -
+                                                                                     CONTENT_DRESS_MAGICIAN + 1);
         // One message per draw, as the server would send them.
         case CONTENT_PICK_CARD_NORMAL: return rewards.take_reward(reward_enum::TYPE_PICK_CARD_NORMAL, in_count, false);
         case CONTENT_PICK_CARD_RARE: return rewards.take_reward(reward_enum::TYPE_PICK_CARD_RARE, in_count, false);

@@ -2,9 +2,8 @@
 // The costume set the player wears and its experience, as the user record's
 // requests read and apply them: the worn set is uploaded with the sync and
 // the server's my-info answer brings the worn set and its experience back.
-// The dress room keeps the sets; it gives its own answers here when it joins
-// the game. Until then the player wears the default set 0, and as no set
-// has a record, no experience is kept and no other set can be worn.
+// The dress room keeps the sets and gives its answers here when the
+// program starts; without them the player wears the default set 0.
 #include <cstdint>
 #include <functional>
 

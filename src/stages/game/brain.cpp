@@ -456,7 +456,10 @@ void brain::add_survival_total_score(double in_total_score) {
     constexpr double MAX = std::numeric_limits<std::uint32_t>::max();
     const double score = 0 < in_total_score ? std::floor(std::min(in_total_score, MAX)) : 0;
     auto& settings = logic::game::save_data::getInstance();
-    settings.set_total_survival_score(settings.total_survival_score() + score);
+    const double before = settings.total_survival_score();
+    settings.set_total_survival_score(before + score);
+    logic::dress_room::full_set::full_set_manager::getInstance().check_complete_challenge_survival_total_score(
+        static_cast<std::int64_t>(before), static_cast<std::int64_t>(settings.total_survival_score()));
 }
 
 bool brain::clear() {

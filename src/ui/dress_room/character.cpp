@@ -47,15 +47,34 @@ bool character::init_character() {
     overview_character_ = std::make_unique<ui::figure::overview_character_front_gpu>(self<rt::container>(), 0, 0, 1);
     loaded_listener_ = overview_character_->add_listener(
         ui::figure::overview_character_abstract_gpu::EVENT_LOADED, [this](rt::event&) {
-            // The figure keeps the costume it put on.
-            if (overview_character_) overview_character_->remove_refresh_events();
+            // The figure keeps the costume the room gives it.
+            if (!overview_character_) return;
+            overview_character_->remove_refresh_events();
+            is_loaded_ = true;
+            dress();
         });
     overview_character_->init_armature_set();
     return true;
 }
 
+bool character::refresh(const std::vector<std::int32_t>& in_dress_index_vec, const std::string& in_desc,
+                        bool in_is_bought, std::uint32_t in_full_set_index) {
+    dress_index_vec_ = in_dress_index_vec;
+    dress();
+    set_bubble_info(in_desc, in_is_bought, false, in_full_set_index);
+    return true;
+}
+
+void character::dress() {
+    if (!is_loaded_ || !overview_character_ || dress_index_vec_.empty()) return;
+    overview_character_->reset();
+    for (std::int32_t part : dress_index_vec_)
+        if (part >= 0) overview_character_->change_costume(static_cast<std::uint32_t>(part));
+}
+
 void character::clear_character() {
     loaded_listener_.reset();
+    is_loaded_ = false;
     if (overview_character_) overview_character_->clear();
     overview_character_.reset();
 }
@@ -124,6 +143,7 @@ bool character::clear() {
     walk_.speed = 0;
     show_ui_complete_callback_ = nullptr;
     need_show_crown_ = false;
+    dress_index_vec_.clear();
     return true;
 }
 

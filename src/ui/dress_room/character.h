@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/display/container.h"
 #include "runtime/display/texture.h"
@@ -35,6 +36,10 @@ public:
     // Makes the front figure and starts its load; false when one exists.
     bool init_character();
     void clear_character();
+    // Dressed in a set's parts (now, or once her figure has loaded) with
+    // the bubble saying the set's text. True.
+    bool refresh(const std::vector<std::int32_t>& in_dress_index_vec, const std::string& in_desc, bool in_is_bought,
+                 std::uint32_t in_full_set_index);
     bool set_bubble_info(const std::string& in_text, bool in_is_bought, bool in_is_forced, std::uint32_t in_full_set_index);
     bool hide_bubble();
     bool show_bonus_heart();
@@ -56,7 +61,11 @@ public:
     ui::figure::overview_character_front_gpu* figure() const { return overview_character_.get(); }
 
 private:
+    void dress();
+
     std::unique_ptr<ui::figure::overview_character_front_gpu> overview_character_;
+    std::vector<std::int32_t> dress_index_vec_;
+    bool is_loaded_ = false;
     std::shared_ptr<ui::dress_room::bubble> bubble_;
     std::shared_ptr<ui::figure::bonus_heart> bonus_heart_;
     std::shared_ptr<ui::gpu::decoration> deco_crown_;

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,9 +20,8 @@
 #include "logic/shop/cash_goods/confirmed_purchases.h"
 #include "logic/user/save_data.h"
 #include "logic/user/user_data.h"
+#include "support/child_test.h"
 #include "support/game_server/player_answers.h"
-
-extern char** environ;
 
 namespace {
 
@@ -132,21 +130,8 @@ TEST_F(cash_delivery_test, DISABLED_child_is_killed_between_the_payment_and_the_
 }
 
 TEST_F(cash_delivery_test, a_purchase_paid_before_a_kill_is_delivered_once_at_the_next_start) {
-    const std::string storage = rt::file_roots::current().storage_dir().string();
-    const std::string filter = std::string("--gtest_filter=") + CHILD_TEST;
-    std::vector<std::string> args{"/proc/self/exe", filter, "--gtest_also_run_disabled_tests"};
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> env_texts{std::string(CHILD_STORAGE) + "=" + storage};
-    for (char** e = environ; *e; ++e) env_texts.emplace_back(*e);
-    std::vector<char*> envp;
-    for (std::string& text : env_texts) envp.push_back(text.data());
-    envp.push_back(nullptr);
-    pid_t child = 0;
-    ASSERT_EQ(0, posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), envp.data()));
-    int status = 0;
-    ASSERT_EQ(child, ::waitpid(child, &status, 0));
+    const int status =
+        kolu_test::run_child_test(CHILD_TEST, CHILD_STORAGE, rt::file_roots::current().storage_dir().string());
     ASSERT_TRUE(WIFSIGNALED(status) && SIGKILL == WTERMSIG(status)) << "status " << status;
 
     // The next start, with the same store login: the rubies were never

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "conf.h"
+#include "logic/dress_room/full_set/data/local_data.h"
 #include "logic/dress_room/full_set/info/full_set_info_manager.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/game_enum.h"
@@ -30,6 +32,7 @@
 #include "runtime/io/local_store.h"
 #include "runtime/io/store_commit.h"
 #include "support/game/settled_run.h"
+#include "support/resource_dirs.h"
 #include "ui/popup/popup_queue.h"
 
 namespace {
@@ -159,6 +162,26 @@ TEST_F(run_end_test, the_worn_sets_experience_rises_and_stale_result_popups_are_
     ASSERT_TRUE(send(run_.settle(1000)));
     EXPECT_EQ(sets.get_exp(0), 4);
     EXPECT_FALSE(ui::popup::popup_queue::getInstance().pop()) << "the queue was emptied";
+}
+
+// The game's sets: the viking's challenge is 60 stars, the knight's 150.
+TEST_F(run_end_test, new_stars_that_cross_a_sets_star_challenge_queue_its_notice_once) {
+    auto& sets = logic::dress_room::full_set::data::local_data::getInstance();
+    if (!sets.is_loaded()) {
+        kolu_test::resource_dirs::write(
+            storage_ / "cache" / (std::string(sets.FILENAME) + (conf::is_debug() && !conf::is_mobile() ? ".json" : "_e.json")),
+            kolu_test::table_file_text(
+                kolu_test::resource_dirs::read(std::string(KOLU_SOURCE_DIR) + "/assets/data/fullset.json")));
+        ASSERT_TRUE(kolu_test::load_table(sets));
+    }
+    on_stage(0);
+    world_info_manager::getInstance().get_data(0)->set_star(58);
+    ASSERT_TRUE(send(run_.settle(settled_run::THREE_STAR_SCORE)));
+    ASSERT_EQ(world_stars(), 61u);
+    EXPECT_TRUE(ui::popup::popup_queue::getInstance().pop());
+    EXPECT_FALSE(ui::popup::popup_queue::getInstance().pop()) << "one notice";
+    ASSERT_TRUE(send(run_.settle(settled_run::THREE_STAR_SCORE + 10)));
+    EXPECT_FALSE(ui::popup::popup_queue::getInstance().pop()) << "no new star, no notice";
 }
 
 TEST_F(run_end_test, the_first_cleared_run_of_the_first_stage_records_the_tutorials_end_once) {

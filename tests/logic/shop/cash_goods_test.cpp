@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "logic/Session.h"
+#include "logic/dress_room/full_set/info/full_set_info_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/item/item_enum.h"
 #include "logic/item/item_info_manager.h"
@@ -209,6 +210,11 @@ TEST_F(cash_goods_test, each_package_content_is_granted_by_its_own_rule) {
     EXPECT_EQ(reward_enum::TYPE_PICK_CARD_NORMAL, box().data()[0].type());
     EXPECT_EQ(reward_enum::TYPE_HEART, box().data()[2].type());
     EXPECT_EQ(5u, box().data()[2].count());
+
+    // A set held by a package is owned at once.
+    EXPECT_TRUE(shop().grant_package_content(11, 1));
+    EXPECT_TRUE(logic::dress_room::full_set::info::full_set_info_manager::getInstance().is_bought(2));
+    EXPECT_FALSE(logic::dress_room::full_set::info::full_set_info_manager::getInstance().is_bought(1));
 
     EXPECT_FALSE(shop().grant_package_content(17, 1));
     EXPECT_EQ(3u, box().data().size());

@@ -26,6 +26,7 @@
 #include "support/game_server/player_invites.h"
 #include "support/game_server/player_cards.h"
 #include "support/game_server/player_cash.h"
+#include "support/game_server/player_dress.h"
 #include "support/game_server/player_mailbox.h"
 #include "support/game_server/player_notices.h"
 #include "support/game_server/player_progress.h"
@@ -83,6 +84,7 @@ public:
     player_shop& shop() { return shop_; }
     // Each player's cards and equip slots (player_cards).
     player_cards& cards() { return cards_; }
+    player_dress& dress() { return dress_; }
 
     // The stage reward table the server answers, as (stage level, reward
     // type, count); the shipped table until it is set.
@@ -127,6 +129,7 @@ private:
     std::vector<player_invites::step> invite_steps_ = player_invites::shipped_steps();
     player_shop shop_;
     player_cards cards_;
+    player_dress dress_;
     player_cash cash_;
 };
 

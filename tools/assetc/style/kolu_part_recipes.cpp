@@ -140,9 +140,120 @@ void draw_head(cairo_t* in_cr, bool in_front, const std::string& in_mood) {
     soft_ellipse(in_cr, in_front ? 30 : 66, 30, 6, 6, palette("red"));
 }
 
+// The costume sets' colours: her own coral dress, the magician's robe,
+// the viking's tunic, the green bear's furry suit and the knight's armour.
+colour dress_of(const std::string& in_costume) {
+    if ("magician" == in_costume) return palette("purple");
+    if ("viking" == in_costume) return hex(0x9A6A3E);
+    if ("greenbear" == in_costume) return palette("grass");
+    if ("knight" == in_costume) return hex(0xC9D3DC);
+    return palette("coral");
+}
+
+// What each set wears on her head, over the head of the 100 x 100 grid.
+void draw_headwear(cairo_t* in_cr, bool in_front, const std::string& in_costume) {
+    if ("magician" == in_costume) {
+        // A tall pointed hat with a wide brim and a star.
+        soft_ellipse(in_cr, 48, 30, 40, 9, palette("purple").darker(0.15));
+        paint_soft_shape(
+            in_cr,
+            [](cairo_t* cr) {
+                cairo_move_to(cr, 22, 30);
+                cairo_curve_to(cr, 34, 18, 44, -2, 62, -4);
+                cairo_curve_to(cr, 58, 8, 66, 20, 74, 30);
+                cairo_close_path(cr);
+            },
+            palette("purple"), cloth());
+        paint_soft_shape(in_cr, [](cairo_t* cr) { star_path(cr, 50, 18, 7, 3); }, palette("butter"), cloth());
+    } else if ("viking" == in_costume) {
+        // A round iron helmet with two curved horns.
+        for (int side = -1; side <= 1; side += 2)
+            paint_soft_shape(
+                in_cr,
+                [side](cairo_t* cr) {
+                    cairo_move_to(cr, 48 + side * 28, 30);
+                    cairo_curve_to(cr, 48 + side * 44, 22, 48 + side * 48, 8, 48 + side * 44, 0);
+                    cairo_curve_to(cr, 48 + side * 40, 10, 48 + side * 34, 16, 48 + side * 22, 20);
+                    cairo_close_path(cr);
+                },
+                palette("cream"), cloth());
+        paint_soft_shape(
+            in_cr, [](cairo_t* cr) { cairo_arc(cr, 48, 40, 32, M_PI, 2 * M_PI); cairo_close_path(cr); },
+            palette("grey"), cloth());
+        paint_soft_shape(in_cr, [](cairo_t* cr) { rounded_rect_path(cr, 14, 34, 68, 9, 4); }, palette("dark_grey"),
+                         cloth());
+        if (in_front) paint_soft_shape(in_cr, [](cairo_t* cr) { rounded_rect_path(cr, 44, 38, 8, 20, 3); },
+                                       palette("dark_grey"), cloth());
+    } else if ("greenbear" == in_costume) {
+        // The bear's hood with its round ears, framing her face.
+        for (int side = -1; side <= 1; side += 2) {
+            soft_ellipse(in_cr, 48 + side * 28, 20, 12, 12, palette("grass"));
+            soft_ellipse(in_cr, 48 + side * 28, 20, 6, 6, palette("pink"));
+        }
+        paint_soft_shape(
+            in_cr,
+            [in_front](cairo_t* cr) {
+                cairo_arc(cr, 48, 52, 38, M_PI * 0.95, M_PI * 2.05);
+                if (in_front) cairo_arc_negative(cr, 48, 58, 28, M_PI * 1.98, M_PI * 1.02);
+                cairo_close_path(cr);
+            },
+            palette("grass"), cloth());
+    } else if ("knight" == in_costume) {
+        // A silver helmet with its visor up and a red plume.
+        paint_soft_shape(
+            in_cr,
+            [](cairo_t* cr) {
+                cairo_move_to(cr, 50, 18);
+                cairo_curve_to(cr, 60, 2, 78, 0, 84, 8);
+                cairo_curve_to(cr, 72, 10, 62, 16, 58, 24);
+                cairo_close_path(cr);
+            },
+            palette("red"), cloth());
+        paint_soft_shape(
+            in_cr,
+            [in_front](cairo_t* cr) {
+                cairo_arc(cr, 48, 48, 36, M_PI, 2 * M_PI);
+                cairo_line_to(cr, 84, 58);
+                cairo_line_to(cr, 76, 58);
+                if (in_front) cairo_line_to(cr, 76, 46), cairo_line_to(cr, 20, 46), cairo_line_to(cr, 20, 58);
+                cairo_line_to(cr, 12, 58);
+                cairo_close_path(cr);
+            },
+            hex(0xC9D3DC), cloth());
+        if (in_front) paint_soft_shape(in_cr, [](cairo_t* cr) { rounded_rect_path(cr, 18, 38, 60, 8, 4); },
+                                       hex(0x8E9AA6), cloth());
+    }
+}
+
+// A cape hanging from the shoulders behind her, on a 100 x 100 grid.
+void draw_cape(cairo_t* in_cr, const std::string& in_costume) {
+    const colour cape = "knight" == in_costume ? palette("red") : hex(0x3B3A8C);
+    paint_soft_shape(
+        in_cr,
+        [](cairo_t* cr) {
+            cairo_move_to(cr, 30, 6);
+            cairo_line_to(cr, 70, 6);
+            cairo_curve_to(cr, 82, 40, 92, 70, 96, 94);
+            cairo_curve_to(cr, 66, 86, 34, 86, 4, 94);
+            cairo_curve_to(cr, 8, 70, 18, 40, 30, 6);
+            cairo_close_path(cr);
+        },
+        cape, cloth());
+    if ("magician" == in_costume)
+        for (int i = 0; i < 3; ++i)
+            paint_soft_shape(in_cr, [i](cairo_t* cr) { star_path(cr, 30 + i * 20, 50 + (i % 2) * 18, 6, 2.5); },
+                             palette("butter"), cloth());
+}
+
+// The viking's fur muffler round her neck, on a 100 x 40 grid.
+void draw_muffler(cairo_t* in_cr) {
+    for (int i = 0; i < 5; ++i) soft_ellipse(in_cr, 18 + i * 16, 20, 12, 12, hex(0xE7D1A8));
+    soft_ellipse(in_cr, 50, 24, 40, 10, hex(0xD9BC8C));
+}
+
 // The dress with the scarf at the neck, on a 100 x 90 grid.
-void draw_body(cairo_t* in_cr, bool in_front) {
-    const colour dress = palette("coral");
+void draw_body(cairo_t* in_cr, bool in_front, const std::string& in_costume) {
+    const colour dress = dress_of(in_costume);
     // Her shoes peek out under the hem.
     for (int side = -1; side <= 1; side += 2) soft_ellipse(in_cr, 50 + side * 13, 82, 9, 5.5, hex(0xB0452F));
     paint_soft_shape(
@@ -156,7 +267,26 @@ void draw_body(cairo_t* in_cr, bool in_front) {
             cairo_close_path(cr);
         },
         dress, cloth());
-    for (int i = -1; i <= 1; ++i) fill_circle(in_cr, 50 + i * 16.0, 70, 3.2, palette("cream"));
+    if ("knight" == in_costume) {
+        // The breastplate's ridge and a belt.
+        paint_soft_shape(in_cr, [](cairo_t* cr) { rounded_rect_path(cr, 22, 50, 56, 8, 4); }, palette("brown"), cloth());
+        if (in_front) paint_soft_shape(in_cr, [](cairo_t* cr) { star_path(cr, 50, 34, 9, 4); }, palette("gold"), cloth());
+        return;
+    }
+    if ("greenbear" == in_costume) {
+        // The bear's pale belly.
+        soft_ellipse(in_cr, 50, in_front ? 52 : 48, 20, 18, in_front ? palette("cream") : palette("grass").darker(0.1));
+        return;
+    }
+    if ("viking" == in_costume) {
+        paint_soft_shape(in_cr, [](cairo_t* cr) { rounded_rect_path(cr, 20, 48, 60, 9, 4); }, palette("dark_brown"),
+                         cloth());
+        fill_circle(in_cr, 50, 52, 5, palette("gold"));
+        return;
+    }
+    const colour dots = "magician" == in_costume ? palette("butter") : palette("cream");
+    for (int i = -1; i <= 1; ++i) fill_circle(in_cr, 50 + i * 16.0, 70, 3.2, dots);
+    if ("magician" == in_costume) return;
     // The scarf; from behind its tail hangs down her back.
     if (!in_front)
         paint_soft_shape(
@@ -175,16 +305,45 @@ void draw_body(cairo_t* in_cr, bool in_front) {
 
 // An arm hanging from its shoulder at the top, on a 40 x 60 grid: the puffed
 // coral sleeve, the forearm and a round hand.
-void draw_hand(cairo_t* in_cr) {
-    paint_soft_shape(in_cr, [](cairo_t* cr) { rounded_rect_path(cr, 13, 16, 14, 30, 7); }, skin().darker(0.05),
-                     cloth());
-    soft_ellipse(in_cr, 20, 14, 14, 12, palette("coral"));
-    soft_ellipse(in_cr, 20, 47, 10, 10, skin());
+void draw_hand(cairo_t* in_cr, const std::string& in_costume) {
+    const bool paw = "greenbear" == in_costume;
+    paint_soft_shape(in_cr, [](cairo_t* cr) { rounded_rect_path(cr, 13, 16, 14, 30, 7); },
+                     paw ? palette("grass") : skin().darker(0.05), cloth());
+    soft_ellipse(in_cr, 20, 14, 14, 12, dress_of(in_costume));
+    soft_ellipse(in_cr, 20, 47, 10, 10, paw ? palette("grass").darker(0.15) : skin());
+    if (paw)
+        for (int i = -1; i <= 1; ++i) fill_circle(in_cr, 20 + i * 5.0, 52, 2.2, palette("pink"));
 }
 
 // The magic stick, upright on a 40 x 120 grid: a wooden wand with a star,
 // or the magician's with a moon.
-void draw_stick(cairo_t* in_cr, bool in_magician) {
+void draw_stick(cairo_t* in_cr, bool in_magician, const std::string& in_costume) {
+    if ("viking" == in_costume) {
+        // A wooden axe with a rounded blade.
+        paint_soft_shape(in_cr, [](cairo_t* cr) { rounded_rect_path(cr, 16, 20, 8, 96, 4); }, palette("wood"), cloth());
+        paint_soft_shape(
+            in_cr,
+            [](cairo_t* cr) {
+                cairo_move_to(cr, 22, 14);
+                cairo_curve_to(cr, 40, 10, 40, 44, 22, 40);
+                cairo_close_path(cr);
+            },
+            palette("grey"), cloth());
+        return;
+    }
+    if ("greenbear" == in_costume) {
+        // A honey dipper.
+        paint_soft_shape(in_cr, [](cairo_t* cr) { rounded_rect_path(cr, 17, 34, 6, 82, 3); }, palette("wood"), cloth());
+        for (int i = 0; i < 3; ++i) soft_ellipse(in_cr, 20, 12 + i * 9, 12 - i, 5, palette("gold"));
+        return;
+    }
+    if ("knight" == in_costume) {
+        // A short sword with a golden guard.
+        paint_soft_shape(in_cr, [](cairo_t* cr) { rounded_rect_path(cr, 15, 2, 10, 82, 5); }, hex(0xE3E9EE), cloth());
+        paint_soft_shape(in_cr, [](cairo_t* cr) { rounded_rect_path(cr, 4, 82, 32, 8, 4); }, palette("gold"), cloth());
+        paint_soft_shape(in_cr, [](cairo_t* cr) { rounded_rect_path(cr, 16, 90, 8, 26, 4); }, palette("brown"), cloth());
+        return;
+    }
     paint_soft_shape(
         in_cr,
         [](cairo_t* cr) { rounded_rect_path(cr, 16, 30, 8, 86, 4); },
@@ -227,8 +386,10 @@ void draw_light(cairo_t* in_cr, double in_w, double in_h) {
 
 void draw_kolu_part(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h) {
     const std::string part = in_params.get_choice(
-        "part", {"head_back", "head_front", "body_back", "body_front", "hand", "stick", "stick_magician", "lantern", "light"});
+        "part", {"head_back", "head_front", "body_back", "body_front", "hand", "stick", "stick_magician", "lantern", "light",
+                 "cape", "muffler"});
     const std::string mood = in_params.get_choice("mood", {"normal", "help", "sad", "surprised"});
+    const std::string costume = in_params.get_choice("costume", {"none", "magician", "viking", "greenbear", "knight"});
     if ("light" == part) {
         draw_light(in_cr, in_w, in_h);
         return;
@@ -240,14 +401,20 @@ void draw_kolu_part(cairo_t* in_cr, recipe_params& in_params, double in_w, doubl
              : "body_back" == part || "body_front" == part ? decltype(grid){100, 90}
              : "hand" == part                               ? decltype(grid){40, 60}
              : "lantern" == part                            ? decltype(grid){40, 50}
+             : "cape" == part                               ? decltype(grid){100, 100}
+             : "muffler" == part                            ? decltype(grid){100, 40}
                                                             : decltype(grid){40, 120};
     cairo_save(in_cr);
     cairo_scale(in_cr, in_w / grid.w, in_h / grid.h);
-    if ("head_back" == part || "head_front" == part) draw_head(in_cr, "head_front" == part, mood);
-    else if ("body_back" == part || "body_front" == part) draw_body(in_cr, "body_front" == part);
-    else if ("hand" == part) draw_hand(in_cr);
+    if ("head_back" == part || "head_front" == part) {
+        draw_head(in_cr, "head_front" == part, mood);
+        draw_headwear(in_cr, "head_front" == part, costume);
+    } else if ("body_back" == part || "body_front" == part) draw_body(in_cr, "body_front" == part, costume);
+    else if ("hand" == part) draw_hand(in_cr, costume);
     else if ("lantern" == part) draw_lantern(in_cr);
-    else draw_stick(in_cr, "stick_magician" == part);
+    else if ("cape" == part) draw_cape(in_cr, costume);
+    else if ("muffler" == part) draw_muffler(in_cr);
+    else draw_stick(in_cr, "stick_magician" == part, costume);
     cairo_restore(in_cr);
 }
 

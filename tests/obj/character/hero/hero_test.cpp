@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "logic/dress_room/full_set/full_set_enum.h"
+#include "logic/dress_room/full_set/info/full_set_info_manager.h"
 #include "obj/character/hero/brain.h"
 #include "obj/character/hero/hero_fixture.h"
 #include "obj/character/hero/util_coin_absorption.h"
@@ -199,6 +200,17 @@ TEST_F(hero_test, the_magicians_set_reaches_every_column_two_rows_ahead) {
     stage_.stand_in().hero_move_mode = false;
     run_hero(1);
     EXPECT_EQ(1u, stage_.calls_named("take_coin").size());
+}
+
+// A bought set that she wears does what its trial does.
+TEST_F(hero_test, the_worn_magicians_set_widens_her_pick_up) {
+    hero_->refresh();
+    const std::size_t plain = hero_->coin_absorption()->pattern().size();
+    ASSERT_TRUE(logic::dress_room::full_set::info::full_set_info_manager::getInstance().buy(1));
+    ASSERT_TRUE(full_set_manager::getInstance().set_current_full_set(1, true, true, false));
+    hero_->refresh();
+    EXPECT_LT(plain, hero_->coin_absorption()->pattern().size());
+    EXPECT_EQ(43u, hero_->coin_absorption()->pattern().size());
 }
 
 TEST_F(hero_test, no_coin_flies_outside_the_modes_that_allow_it) {

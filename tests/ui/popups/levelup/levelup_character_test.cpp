@@ -87,7 +87,7 @@ TEST_F(levelup_character_test, experience_within_a_level_queues_nothing) {
     EXPECT_EQ(1u, progress().get_level(0)) << "a set starts at level 1";
     EXPECT_EQ(0, progress().get_prev_exp(0));
     EXPECT_FALSE(popup_queue::getInstance().pop());
-    EXPECT_FALSE(progress().set_exp(0, 50)) << "unchanged";
+    EXPECT_FALSE(progress().get_data(0)->set_exp(50)) << "unchanged";
     EXPECT_FALSE(progress().set_exp(5, 50));
 }
 

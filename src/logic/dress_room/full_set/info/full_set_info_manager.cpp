@@ -1,17 +1,18 @@
 #include "logic/dress_room/full_set/info/full_set_info_manager.h"
 
-#include <algorithm>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "common_lib/owner/owners.h"
-#include "logic/dress_room/full_set/data/local_data.h"
-#include "logic/dress_room/full_set/full_set_manager.h"
+#include "logic/dress_room/save_data.h"
+#include "logic/util/answer_reader.h"
+#include "logic/util/decimal_key.h"
 
 namespace logic::dress_room::full_set::info {
 
 namespace {
-// The popup layer's, given once for every player.
-full_set_info_manager::level_up_fn& level_up_listener() {
+full_set_info_manager::level_up_fn& listener_slot() {
     return common_lib::owner::value_in<full_set_info_manager::level_up_fn, full_set_info_manager>(
         common_lib::owner::application());
 }
@@ -22,50 +23,105 @@ full_set_info_manager& full_set_info_manager::getInstance() {
         [] { return std::unique_ptr<full_set_info_manager>(new full_set_info_manager(guard{})); });
 }
 
-std::int64_t full_set_info_manager::get_exp(std::uint32_t in_full_set_index) const {
-    return in_full_set_index < SET_COUNT ? sets_[in_full_set_index].exp : -1;
+full_set_info* full_set_info_manager::get_data(std::uint32_t in_index) {
+    if (in_index >= SET_COUNT) return nullptr;
+    return &data_.try_emplace(in_index, in_index).first->second;
 }
 
-std::int64_t full_set_info_manager::get_prev_exp(std::uint32_t in_full_set_index) const {
-    return in_full_set_index < SET_COUNT ? sets_[in_full_set_index].prev_exp : -1;
+std::uint32_t full_set_info_manager::get_level(std::uint32_t in_full_set_index) {
+    const full_set_info* set = get_data(in_full_set_index);
+    return set ? set->level() : 0;
 }
 
-std::uint32_t full_set_info_manager::get_level(std::uint32_t in_full_set_index) const {
-    if (in_full_set_index >= SET_COUNT) return 0;
-    // A set that never rose stands at the level its experience gives
-    // (level 1 with none).
-    const std::int32_t level =
-        full_set_manager::getInstance().calc_level(in_full_set_index, sets_[in_full_set_index].exp);
-    return std::max(sets_[in_full_set_index].level, level > 0 ? static_cast<std::uint32_t>(level) : 0u);
+std::int64_t full_set_info_manager::get_exp(std::uint32_t in_full_set_index) {
+    const full_set_info* set = get_data(in_full_set_index);
+    return set ? set->exp() : -1;
 }
 
-std::uint32_t full_set_info_manager::score_add(std::uint32_t in_full_set_index) const {
-    const data::full_set_data* row = data::local_data::getInstance().get_data_using_index(in_full_set_index);
-    return in_full_set_index < SET_COUNT && row ? row->score_offset(get_level(in_full_set_index)) : 0;
-}
-
-std::uint32_t full_set_info_manager::gold_add(std::uint32_t in_full_set_index) const {
-    const data::full_set_data* row = data::local_data::getInstance().get_data_using_index(in_full_set_index);
-    return in_full_set_index < SET_COUNT && row ? row->gold_offset(get_level(in_full_set_index)) : 0;
+std::int64_t full_set_info_manager::get_prev_exp(std::uint32_t in_full_set_index) {
+    const full_set_info* set = get_data(in_full_set_index);
+    return set ? set->prev_exp() : -1;
 }
 
 bool full_set_info_manager::set_exp(std::uint32_t in_full_set_index, std::int64_t in_exp) {
-    if (in_full_set_index >= SET_COUNT) return false;
-    progress& set = sets_[in_full_set_index];
-    if (in_exp == set.exp) return false;
-    const std::uint32_t before = get_level(in_full_set_index);
-    set.prev_exp = set.exp;
-    set.exp = in_exp;
-    const std::uint32_t after = get_level(in_full_set_index);
-    if (after > before) {
-        set.level = after;
-        if (const level_up_fn& listener = level_up_listener()) listener(in_full_set_index);
+    full_set_info* set = get_data(in_full_set_index);
+    if (!set) return false;
+    set->set_exp(in_exp);
+    return true;
+}
+
+std::uint32_t full_set_info_manager::score_add(std::uint32_t in_full_set_index) {
+    const full_set_info* set = get_data(in_full_set_index);
+    return set ? static_cast<std::uint32_t>(std::max(0, set->score_add())) : 0;
+}
+
+std::uint32_t full_set_info_manager::gold_add(std::uint32_t in_full_set_index) {
+    const full_set_info* set = get_data(in_full_set_index);
+    return set ? static_cast<std::uint32_t>(std::max(0, set->gold_add())) : 0;
+}
+
+bool full_set_info_manager::buy(std::uint32_t in_full_set_index) {
+    full_set_info* set = get_data(in_full_set_index);
+    if (!set) return false;
+    set->set_is_bought(true);
+    save_data::getInstance().save();
+    return true;
+}
+
+bool full_set_info_manager::is_bought(std::uint32_t in_full_set_index) {
+    const full_set_info* set = get_data(in_full_set_index);
+    return set && set->is_bought();
+}
+
+full_set_info_manager::json full_set_info_manager::save() const {
+    json object = json::object();
+    for (const auto& [index, set] : data_)
+        if (set.is_bought()) object[std::to_string(index)] = set.save();
+    return object;
+}
+
+bool full_set_info_manager::load(const json& in_data) {
+    if (!in_data.is_object()) return false;
+    for (const auto& [name, value] : in_data.items()) {
+        const std::optional<std::uint32_t> index = util::decimal_key<std::uint32_t>(name);
+        full_set_info* set = index ? get_data(*index) : nullptr;
+        if (!set) return false;
+        set->load(value);
     }
     return true;
 }
 
-void full_set_info_manager::reset() { sets_ = {}; }
+// Pairs (set index, experience) after the unread element 0; an odd tail is
+// dropped.
+bool full_set_info_manager::load_by_server(const std::vector<std::string>& in_answer) {
+    const util::answer_reader answer(in_answer);
+    // An answer that could not be read is no list: the owned sets stay.
+    if (answer.is_unreadable()) return false;
+    std::vector<std::pair<std::uint32_t, std::int64_t>> listed;
+    const std::size_t pairs = answer.group_count(1, 2);
+    for (std::size_t pair = 0; pair < pairs; ++pair) {
+        const auto index = answer.to_int_in(1 + pair * 2, 0, SET_COUNT - 1);
+        const auto exp = answer.to_int(2 + pair * 2);
+        if (!index || !exp) {
+            util::answer_reader::trace_refused("get_dressroom_have_req");
+            return false;
+        }
+        listed.emplace_back(static_cast<std::uint32_t>(*index), *exp);
+    }
+    data_.clear();
+    for (const auto& [index, exp] : listed) get_data(index)->load_by_server(exp);
+    save_data::getInstance().save();
+    return true;
+}
 
-void full_set_info_manager::set_level_up_listener(level_up_fn in_listener) { level_up_listener() = std::move(in_listener); }
+bool full_set_info_manager::reset() {
+    for (std::uint32_t index = 0; index < SET_COUNT; ++index) get_data(index)->reset();
+    save_data::getInstance().save();
+    return true;
+}
+
+void full_set_info_manager::set_level_up_listener(level_up_fn in_listener) { listener_slot() = std::move(in_listener); }
+
+const full_set_info_manager::level_up_fn& full_set_info_manager::level_up_listener() { return listener_slot(); }
 
 }  // namespace logic::dress_room::full_set::info

@@ -1,6 +1,6 @@
 #include "stages/game/game_ui/start_mission/layer_stage_mode.h"
 
-#include "logic/dress_room/full_set/data/local_data.h"
+#include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/game/UserCurrency.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_format.h"
@@ -136,8 +136,7 @@ void layer_stage_mode::set_tile_mission(const mission_list::condition_table* in_
 bool layer_stage_mode::set_trial_info(std::uint32_t in_clear_type) {
     if (in_clear_type < FIRST_TRIAL_TYPE || in_clear_type > LAST_TRIAL_TYPE) return false;
     const std::uint32_t full_set = in_clear_type - FIRST_TRIAL_TYPE + 1;
-    const auto* set = logic::dress_room::full_set::data::local_data::getInstance().get_data_using_index(full_set);
-    const std::string name = set ? set->name() : "";
+    const std::string name = logic::dress_room::full_set::full_set_manager::getInstance().get_full_name(full_set);
     txt_stage_->set_text(name);
     set_single_style();
     txt_detail_->set_text(fill(lang_enum::TXT_DRESS_TRIAL_DESC, {name}));

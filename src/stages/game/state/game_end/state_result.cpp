@@ -1,9 +1,13 @@
 #include "stages/game/state/game_end/state_result.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "common_lib/owner/owners.h"
 #include "logic/EventIDManager.h"
+#include "logic/dress_room/full_set/full_set_enum.h"
+#include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/enums.h"
 #include "logic/game/game_manager.h"
 #include "logic/help/help_manager.h"
@@ -47,12 +51,20 @@ void state_result::execute(stages::game::stage_field&, double) {}
 // Nothing to undo.
 void state_result::exit(stages::game::stage_field&) {}
 
-// A costume-trial run ends with the trial's own closing popup, which the
-// dress room shows; bonus-gold stages are decided like any other stage.
+// A costume-trial run, success or not, ends with the trial's own closing
+// popup; bonus-gold stages are decided like any other stage.
 void state_result::set_result(stages::game::stage_field& in_stage) {
     if (!in_stage.brain_if_built()) return;
     auto& run = in_stage.game_data();
-    if (run.is_trial_stage()) return;
+    if (run.is_trial_stage()) {
+        // The set the stage tries, not the one worn at its end: the green
+        // bear's run may end before her costume tile is picked up.
+        using logic::dress_room::full_set::full_set_enum;
+        const std::int32_t set = full_set_enum::convert_from_stage_clear_type(run.current_stage_clear_type());
+        auto& sets = logic::dress_room::full_set::full_set_manager::getInstance();
+        sets.show_trial_popup(false, static_cast<std::uint32_t>(std::max(0, 0 <= set ? set : sets.trial_full_set_index())));
+        return;
+    }
     const auto& result = run.game_end_data();
     if (0 < result.star_count()) {
         if (auto* results = in_stage.result_scene()) {

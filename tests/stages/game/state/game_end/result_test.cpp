@@ -6,13 +6,17 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "logic/EventIDManager.h"
 #include "logic/enums.h"
+#include "logic/game/game_manager.h"
 #include "logic/game/game_bus.h"
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
 #include "logic/stage_data/info/fail_info_manager.h"
+#include "logic/stage_data/stage_data_enum.h"
 #include "stages/game/game_data.h"
 #include "stages/game/game_end_data.h"
 #include "stages/game/result/revival/chance_abstract.h"
@@ -70,6 +74,28 @@ TEST_F(result_test, an_arrival_with_a_star_shows_the_success_form_and_counts_no_
     EXPECT_TRUE(screen()->result_scene()->visible());
     EXPECT_EQ(0u, fail_count());
     EXPECT_EQ(0, fail_popups_raised_);
+    EXPECT_FALSE(offer_shown());
+}
+
+// A trial run ends in the trial's closing popup for the stage's own set,
+// even when the green bear's costume tile was never picked up.
+TEST_F(result_test, a_trial_run_ends_in_the_trial_popup_of_the_stages_set) {
+    std::string row = stage_row(logic::stage_data::stage_data_enum::BASE_TYPE_TRIAL, OPEN_ROAD);
+    row.replace(row.find(R"("t": 0)"), 6, R"("t": 8)");
+    ASSERT_NO_FATAL_FAILURE(open_own_stage(row));
+    states_until(&stages::game::state::state_play::getInstance());
+    std::vector<std::pair<unsigned, rt::payload>> asked;
+    logic::game::game_manager::getInstance().set_popup_show([&](unsigned in_kind, rt::payload in_argument) {
+        asked.emplace_back(in_kind, std::move(in_argument));
+        return false;
+    });
+    ASSERT_NO_FATAL_FAILURE(end_and_decide(enums::DEAD_REASON_NONE));
+    ui::popup::gpu::popup_manager::install_hooks();
+    ASSERT_EQ(1u, asked.size());
+    EXPECT_EQ(46u, asked[0].first);
+    EXPECT_EQ(3, asked[0].second["full_set_index"].as_int());
+    EXPECT_FALSE(asked[0].second["is_start"].as_bool(true));
+    EXPECT_EQ(nullptr, screen()->result_scene()->result_success()) << "nothing else";
     EXPECT_FALSE(offer_shown());
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+// The dress requests to the game server: the owned sets of the player's-data
+// batch, the wearing of a set, and the upload of offline progress in the
+// sync batch (the server's list emptied, then every owned set sent again).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace logic::dress_room {
+
+class dress_room_connect_manager {
+    struct guard {};
+
+public:
+    explicit dress_room_connect_manager(guard) {}
+    dress_room_connect_manager(const dress_room_connect_manager&) = delete;
+    dress_room_connect_manager& operator=(const dress_room_connect_manager&) = delete;
+
+    static dress_room_connect_manager& getInstance();
+
+    // Asks for the owned sets and their experience, counted in the
+    // player's-data batch; the answer replaces the records.
+    void send_get_have_req();
+    // Tells the server the set worn; its answer wears the set it names.
+    void send_equip_req(std::uint32_t in_index);
+    // Empties the server's list, then sends every owned set with its
+    // experience, each counted in the sync batch. True.
+    bool send_sync_req();
+
+    void on_get_have_ans(const std::vector<std::string>& in_answer);
+    void on_equip_ans(const std::vector<std::string>& in_answer);
+};
+
+}  // namespace logic::dress_room

@@ -1,0 +1,31 @@
+#pragma once
+// The speech plate above a raised card whose challenge is not met yet:
+// what the challenge asks, then that it is under way.
+#include <cstdint>
+#include <memory>
+
+#include "runtime/display/container.h"
+#include "runtime/display/image.h"
+#include "runtime/text/text_field.h"
+
+namespace ui::dress_room::card {
+
+class challenge_msg : public rt::container {
+public:
+    challenge_msg();
+    // False for an unknown challenge type; both lines then stay.
+    bool set_info(std::uint32_t in_type, std::uint32_t in_value, std::int64_t in_current);
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+    bool clear();
+
+    const std::shared_ptr<rt::text_field>& txt_first() const { return txt_first_; }
+    const std::shared_ptr<rt::text_field>& txt_second() const { return txt_second_; }
+
+private:
+    std::shared_ptr<rt::image> img_bg_;
+    std::shared_ptr<rt::text_field> txt_first_;
+    std::shared_ptr<rt::text_field> txt_second_;
+};
+
+}  // namespace ui::dress_room::card

@@ -1,0 +1,51 @@
+#include "ui/dress_room/set_purchase.h"
+
+#include <memory>
+
+#include "logic/dress_room/full_set/data/local_data.h"
+#include "logic/dress_room/full_set/full_set_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
+#include "logic/shop/shop_manager.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/common/common_popup.h"
+
+namespace ui::dress_room {
+
+namespace {
+using logic::dress_room::full_set::full_set_manager;
+
+std::string replace_first(std::string in_text, const std::string& in_key, const std::string& in_value) {
+    if (auto at = in_text.find(in_key); std::string::npos != at) in_text.replace(at, in_key.size(), in_value);
+    return in_text;
+}
+}  // namespace
+
+std::optional<logic::shop::cost_data> set_purchase::cost_of(std::uint32_t in_full_set_index, bool in_is_ruby) {
+    return full_set_manager::getInstance().get_cost_data(in_full_set_index, in_is_ruby);
+}
+
+bool set_purchase::ask(std::uint32_t in_full_set_index, bool in_is_ruby, double in_price, std::function<void()> in_ok) {
+    const auto* row = logic::dress_room::full_set::data::local_data::getInstance().get_data_using_index(in_full_set_index);
+    if (!row) return false;
+    using logic::lang::lang_enum;
+    std::string text = logic::lang::text_of(in_is_ruby ? lang_enum::TXT_DRESS_BUY_RUBY_CONFIRM
+                                                       : lang_enum::TXT_DRESS_BUY_GOLD_CONFIRM);
+    text = replace_first(text, "{0}", std::to_string(static_cast<std::uint64_t>(in_price)));
+    text = replace_first(text, "{1}", row->name());
+    using ui::popups::common::common_popup;
+    using ui::popups::common::common_popup_btn_data;
+    return ui::popup::gpu::popup_manager::getInstance().show_common_popup(
+        text, {std::make_shared<common_popup_btn_data>(common_popup::BTN_CANCEL, nullptr),
+               std::make_shared<common_popup_btn_data>(common_popup::BTN_OK, std::move(in_ok))});
+}
+
+std::uint32_t set_purchase::buy(std::uint32_t in_full_set_index, bool in_is_ruby) {
+    const std::uint32_t code = full_set_manager::getInstance().buy(in_full_set_index, in_is_ruby);
+    const auto& shops = logic::shop::shop_manager::getInstance();
+    if (full_set_manager::BUY_NOT_ENOUGH_GOLD == code) shops.show_gold_shortage_popup();
+    else if (full_set_manager::BUY_NOT_ENOUGH_RUBY == code) shops.show_ruby_shortage_popup();
+    return code;
+}
+
+}  // namespace ui::dress_room

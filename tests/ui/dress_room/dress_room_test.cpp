@@ -1,0 +1,149 @@
+// The dress room as the map's icon opens it, on the real display tree:
+// the worn set shown with its strip of cards, a set not owned previewed
+// with its lock, an owned one worn by a tap, purchases for gold (at once)
+// and for rubies (after the question) ending in the bought popup with the
+// set worn, and a shortage leaving the set unowned. The picture it leaves
+// beside the build is for looking at the look.
+#include "ui/dress_room/dress_room.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "dress_room_fixture.h"
+#include "logic/lang/lang_enum.h"
+#include "support/screenshot_file.h"
+#include "ui/popups/dress_bought/dress_bought.h"
+
+namespace ui::dress_room {
+namespace {
+
+using logic::lang::lang_enum;
+
+class dress_room_test : public ui_test::dress_room_fixture {
+public:
+    std::shared_ptr<ui::popups::dress_bought::dress_bought> bought() {
+        return on_layer<ui::popups::dress_bought::dress_bought>(common_lib::layer::layer_enum::LAYER_POPUP_TOP);
+    }
+    void confirm_question() {
+        ASSERT_TRUE(message_shown());
+        tap_on(*message_popup()->button_of(ui::popups::common::common_popup::BTN_OK));
+        frames(40);
+    }
+};
+
+TEST_F(dress_room_test, opens_on_the_worn_set_with_its_strip_and_no_card_raised) {
+    auto shown = open_room();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(0, shown->select_full_set_index());
+    EXPECT_FALSE(shown->lock_button()->visible()) << "her own clothes are owned";
+    EXPECT_EQ(sets().get_full_name(0), shown->stat_panel()->txt_name()->text());
+    EXPECT_EQ("+0%", shown->stat_panel()->txt_score()->text());
+    ASSERT_TRUE(strip());
+    EXPECT_FALSE(strip()->card_list()->select_item());
+    EXPECT_EQ(5u, strip()->card_list()->item_vec().size());
+    EXPECT_EQ(0, strip()->card_list()->content_x()) << "the first sets rest at the strip's left end";
+    EXPECT_TRUE(card_of(0)->img_use()->visible());
+    EXPECT_FALSE(card_of(1)->img_use()->visible());
+    EXPECT_TRUE(card_of(0)->level_panel()->visible());
+    EXPECT_TRUE(card_of(1)->challenge_panel()->lock_icon()->visible()) << "a set not owned rests locked";
+}
+
+TEST_F(dress_room_test, a_set_not_owned_is_previewed_with_its_lock_and_its_ruby_price) {
+    auto shown = open_room();
+    ASSERT_TRUE(shown);
+    tap_on(*card_of(1)->card_button());
+    frames(40);
+    EXPECT_EQ(0u, sets().current_full_set_index()) << "tapping a set not owned wears nothing";
+    EXPECT_EQ(1, shown->select_full_set_index());
+    EXPECT_TRUE(shown->lock_button()->visible());
+    EXPECT_EQ(card_of(1), strip()->card_list()->select_item());
+    EXPECT_EQ(card::item::UP_POS_Y, card_of(1)->sprite()->child_at(0)->y()) << "raised";
+    EXPECT_TRUE(card_of(1)->ruby_button()->visible()) << "its challenge is not met";
+    EXPECT_FALSE(card_of(1)->gold_button()->visible());
+    EXPECT_TRUE(card_of(1)->challenge_bubble()->visible());
+    EXPECT_EQ(80, card_of(1)->ruby_button()->price());
+    EXPECT_EQ(text(lang_enum::TXT_BACK), card_of(1)->view_button()->button()->text_field()->text());
+    tap_on(*card_of(1)->view_button()->button());
+    EXPECT_FALSE(card_of(1)->is_front());
+    EXPECT_EQ(text(lang_enum::TXT_FRONT), card_of(1)->view_button()->button()->text_field()->text());
+}
+
+TEST_F(dress_room_test, an_owned_set_is_worn_by_a_tap_and_the_mark_moves_to_it) {
+    ASSERT_TRUE(progress().buy(2));
+    auto shown = open_room();
+    ASSERT_TRUE(shown);
+    tap_on(*card_of(2)->card_button());
+    frames(40);
+    EXPECT_EQ(2u, sets().current_full_set_index());
+    EXPECT_EQ(2, shown->select_full_set_index());
+    EXPECT_TRUE(card_of(2)->img_use()->visible());
+    EXPECT_FALSE(card_of(0)->img_use()->visible());
+    EXPECT_FALSE(card_of(2)->gold_button()->visible()) << "an owned set never shows a price";
+    EXPECT_FALSE(card_of(2)->ruby_button()->visible());
+}
+
+TEST_F(dress_room_test, gold_buys_at_once_once_the_challenge_is_met_and_the_set_is_worn) {
+    meet_magician_challenge();
+    user().set_gold(12000);
+    auto shown = open_room();
+    ASSERT_TRUE(shown);
+    tap_on(*card_of(1)->card_button());
+    frames(40);
+    ASSERT_TRUE(card_of(1)->gold_button()->visible());
+    EXPECT_EQ(10000, card_of(1)->gold_button()->price());
+    tap_on(*card_of(1)->gold_button()->button());
+    ASSERT_TRUE(until_shown<ui::popups::dress_bought::dress_bought>([this] { return bought(); }));
+    EXPECT_EQ(2000, user().gold()) << "charged once, at the shown price";
+    EXPECT_TRUE(progress().is_bought(1));
+    EXPECT_EQ(1u, sets().current_full_set_index()) << "bought offline, the set is worn";
+    EXPECT_NE(std::string::npos, bought()->txt_title()->text().find(sets().get_full_name(1)));
+    tap_on(*bought()->ok_button());
+    frames(40);
+    EXPECT_FALSE(bought());
+    EXPECT_EQ(1, room()->select_full_set_index());
+    EXPECT_FALSE(room()->lock_button()->visible());
+}
+
+TEST_F(dress_room_test, rubies_are_spent_only_after_the_question) {
+    user().set_ruby(100);
+    auto shown = open_room();
+    ASSERT_TRUE(shown);
+    tap_on(*card_of(1)->card_button());
+    frames(40);
+    tap_on(*card_of(1)->ruby_button()->button());
+    ASSERT_TRUE(message_shown());
+    EXPECT_NE(std::string::npos, message_popup()->message()->text().find("80")) << "the price to pay, in plain digits";
+    EXPECT_EQ(100, user().ruby()) << "nothing charged before OK";
+    confirm_question();
+    ASSERT_TRUE(until_shown<ui::popups::dress_bought::dress_bought>([this] { return bought(); }));
+    EXPECT_EQ(20, user().ruby());
+    EXPECT_EQ(1u, sets().current_full_set_index());
+}
+
+TEST_F(dress_room_test, the_lock_asks_before_gold_and_a_shortage_leaves_the_set_unowned) {
+    meet_magician_challenge();
+    user().set_gold(500);
+    auto shown = open_room();
+    ASSERT_TRUE(shown);
+    tap_on(*card_of(1)->card_button());
+    frames(40);
+    tap_on(*shown->lock_button());
+    confirm_question();
+    EXPECT_FALSE(progress().is_bought(1));
+    EXPECT_EQ(500, user().gold());
+    EXPECT_TRUE(message_shown()) << "the gold shortage message";
+    EXPECT_FALSE(bought());
+}
+
+TEST_F(dress_room_test, as_a_player_sees_it) {
+    auto shown = open_room();
+    ASSERT_TRUE(shown);
+    tap_on(*card_of(1)->card_button());
+    frames(60);
+    kolu_test::save_screenshot(phone_.app().screenshot(), "dress_room.png");
+}
+
+}  // namespace
+}  // namespace ui::dress_room

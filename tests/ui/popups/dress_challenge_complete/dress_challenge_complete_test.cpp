@@ -1,0 +1,82 @@
+// The challenge-complete popup as the popup queue shows it: the set, what
+// was achieved, its gold price; buying with enough gold closes it and the
+// bought popup follows, too little gold keeps it open behind the shortage
+// message, and the trial button starts the set's trial run. Each close
+// lets the queue go on.
+#include "ui/popups/dress_challenge_complete/dress_challenge_complete.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "../../dress_room/dress_room_fixture.h"
+#include "logic/lang/lang_enum.h"
+#include "support/screenshot_file.h"
+#include "ui/popups/dress_bought/dress_bought.h"
+
+namespace ui::popups::dress_challenge_complete {
+namespace {
+
+using logic::lang::lang_enum;
+
+class dress_challenge_complete_test : public ui_test::dress_room_fixture {
+public:
+    std::shared_ptr<dress_challenge_complete> notice() {
+        return on_layer<dress_challenge_complete>(common_lib::layer::layer_enum::LAYER_POPUP_DRESS_ROOM_CARD);
+    }
+    std::shared_ptr<ui::popups::dress_bought::dress_bought> bought() {
+        return on_layer<ui::popups::dress_bought::dress_bought>(common_lib::layer::layer_enum::LAYER_POPUP_TOP);
+    }
+    std::shared_ptr<dress_challenge_complete> open(std::uint32_t in_set) {
+        EXPECT_TRUE(popups().show(kinds::POPUP_DRESS_CHALLENGE_COMPLETE, rt::payload(static_cast<std::int64_t>(in_set))));
+        EXPECT_TRUE(until_shown<dress_challenge_complete>([this] { return notice(); }));
+        return notice();
+    }
+};
+
+TEST_F(dress_challenge_complete_test, shows_the_set_its_challenge_and_its_gold_price) {
+    meet_magician_challenge();
+    auto shown = open(1);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(text(lang_enum::TXT_DRESS_COMPLETE_MAGICIAN), shown->txt_desc()->text());
+    EXPECT_EQ("<" + text(lang_enum::TXT_CHALLENGE_KOLU_LEVEL) + " 10>", shown->txt_challenge()->text());
+    EXPECT_EQ(10000, shown->buy_button()->price());
+    EXPECT_EQ(sets().get_full_name(1).substr(0, 3), shown->frame()->txt_name()->text().substr(0, 3));
+}
+
+TEST_F(dress_challenge_complete_test, buying_with_enough_gold_closes_it_and_the_bought_popup_follows) {
+    meet_magician_challenge();
+    user().set_gold(10000);
+    auto shown = open(1);
+    ASSERT_TRUE(shown);
+    tap_on(*shown->buy_button()->button());
+    ASSERT_TRUE(until_shown<ui::popups::dress_bought::dress_bought>([this] { return bought(); }));
+    frames(40);
+    EXPECT_FALSE(notice());
+    EXPECT_EQ(0, user().gold());
+    EXPECT_TRUE(progress().is_bought(1));
+}
+
+TEST_F(dress_challenge_complete_test, too_little_gold_keeps_it_open_behind_the_shortage_message) {
+    user().set_gold(9999);
+    auto shown = open(1);
+    ASSERT_TRUE(shown);
+    tap_on(*shown->buy_button()->button());
+    EXPECT_TRUE(message_shown());
+    EXPECT_TRUE(notice());
+    EXPECT_FALSE(progress().is_bought(1));
+    EXPECT_EQ(9999, user().gold());
+}
+
+TEST_F(dress_challenge_complete_test, the_trial_button_starts_the_sets_trial_run) {
+    load_stages();
+    auto shown = open(4);
+    ASSERT_TRUE(shown);
+    tap_on(*shown->trial_button());
+    frames(40);
+    EXPECT_FALSE(notice());
+    EXPECT_EQ(4, sets().trial_full_set_index());
+}
+
+}  // namespace
+}  // namespace ui::popups::dress_challenge_complete
