@@ -73,6 +73,9 @@ double card_shop::button_row_y(double in_screen_height) {
 
 void card_shop::init_contents() {
     init_group();
+    // The panels and list cards do not overlap one another: the pieces of
+    // one texture in them (frames, badges, labels) draw in one call.
+    group_->set_free_order(true);
     // Every touch on the screen falls inside the shop: a tap outside never closes it.
     auto catcher = gpu_util::init_img_using_texture(
         group_, common_lib::image::image_manager::getInstance().get_texture(gpu_util::BG_WHITE, false), 0, 0);

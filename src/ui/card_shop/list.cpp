@@ -27,18 +27,20 @@ void item::init(const std::shared_ptr<rt::texture>& in_new_texture) {
         if (me_now && me_now->tap_) me_now->tap_(me_now->card_);
     });
     frame_->init();
-    frame_->set_position(28, 0);
+    frame_->set_position(FRAME_X, 0);
     add_child(frame_);
+    // The name stands in the face's own strip (the face's label is hidden).
+    using face = card_frame::mid::card_frame;
     const auto& fonts = common_lib::font::font_finder::getInstance();
-    txt_name_ = gpu_util::init_text(me, 28, 175, 129, 25, 18, 0x4A2C1A, fonts.string_font_gpu(), rt::h_align::center,
-                                    rt::v_align::center);
+    txt_name_ = gpu_util::init_text(me, FRAME_X + face::LABEL_X, face::LABEL_Y, face::LABEL_WIDTH, face::LABEL_HEIGHT, 18,
+                                    0x4A2C1A, fonts.string_font_gpu(), rt::h_align::center, rt::v_align::center);
     txt_name_->set_touchable(false);
     img_use_ = gpu_util::init_img_using_texture(me, common_lib::image::image_manager::getInstance().get_texture_from_atlas(
                                                         common_lib::image::image_manager::TEXTURE_ATLAS_OUTGAME,
                                                         "card_small/use"),
-                                                108, 140);
+                                                USE_X, USE_Y);
     if (img_use_) img_use_->set_touchable(false);
-    img_new_ = gpu_util::init_img_using_texture(me, in_new_texture, 20, 111);
+    img_new_ = gpu_util::init_img_using_texture(me, in_new_texture, NEW_X, NEW_Y);
     if (img_new_) img_new_->set_touchable(false);
 }
 

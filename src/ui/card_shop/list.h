@@ -21,6 +21,13 @@ class item : public rt::container {
 public:
     static constexpr double WIDTH = 184;
     static constexpr double HEIGHT = 220;
+    static constexpr double FRAME_X = 28;
+    // The equipped badge on the face's bottom edge, below the name strip.
+    static constexpr double USE_X = 108;
+    static constexpr double USE_Y = 169;
+    // The new mark on the picture's lower left corner, above the name strip.
+    static constexpr double NEW_X = 20;
+    static constexpr double NEW_Y = 92;
     using tap_fn = std::function<void(std::uint32_t)>;
 
     explicit item(tap_fn in_tap);

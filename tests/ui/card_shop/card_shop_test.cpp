@@ -54,6 +54,13 @@ TEST_F(card_shop_test, opens_on_its_controls_with_every_card_on_the_all_tab) {
     EXPECT_EQ(items[0]->x() + item::WIDTH, items[2]->x());
     EXPECT_EQ(items[0]->y() + list::ROW_PITCH, items[1]->y());
     EXPECT_EQ(cards[0].name(), items[0]->name()->text());
+    // The name stands in the face's strip, clear of the new mark above it.
+    const auto& name = items[0]->name();
+    const auto& face = items[0]->frame();
+    EXPECT_LE(face->x(), name->x());
+    EXPECT_LE(name->x() + name->box_width(), face->x() + card_frame::mid::card_frame::IMG_WIDTH);
+    EXPECT_LE(name->y() + name->box_height(), face->y() + card_frame::mid::card_frame::IMG_HEIGHT);
+    EXPECT_LE(items[0]->new_mark()->y() + items[0]->new_mark()->height(), name->y());
     EXPECT_TRUE(items[0]->frame()->is_picture_gray()) << "no copy owned";
     EXPECT_FALSE(items[0]->use_badge()->visible());
     // Both slots empty; the second is locked until its stage is cleared.

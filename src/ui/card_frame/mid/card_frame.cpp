@@ -60,7 +60,7 @@ void card_frame::init() {
                                      rt::h_align::center, rt::v_align::center);
     txt_count_ = gpu_util::init_text(me, 60, 4, 62, 28, 22, 0xFFFFFF, fonts.title_font_gpu(), rt::h_align::right,
                                      rt::v_align::top);
-    txt_label_ = gpu_util::init_text(me, 8, 124, IMG_WIDTH - 16, 40, 18, LABEL_COLOR, fonts.string_font_gpu(),
+    txt_label_ = gpu_util::init_text(me, LABEL_X, LABEL_Y, LABEL_WIDTH, LABEL_HEIGHT, 18, LABEL_COLOR, fonts.string_font_gpu(),
                                      rt::h_align::center, rt::v_align::center);
     for (const auto& text : {txt_grade_, txt_count_, txt_label_}) {
         text->set_touchable(false);

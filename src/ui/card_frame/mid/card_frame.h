@@ -25,6 +25,11 @@ public:
     static constexpr double PIC_WIDTH = 116;
     static constexpr double PIC_HEIGHT = 110;
     static constexpr std::uint32_t LABEL_COLOR = 0x312218;
+    // The name strip across the bottom of the face.
+    static constexpr double LABEL_X = 8;
+    static constexpr double LABEL_Y = 124;
+    static constexpr double LABEL_WIDTH = IMG_WIDTH - 16;
+    static constexpr double LABEL_HEIGHT = 40;
 
     using callback_fn = std::function<void()>;
     explicit card_frame(callback_fn in_callback = nullptr);

@@ -16,11 +16,15 @@ namespace {
 using gpu_util = ui::util::gpu::util;
 using logic::lang::lang_enum;
 constexpr double TAB_Y = 16;
-// The label on the tab's left, the check mark at its right end.
+// The label fills the tab left of the check mark, which stands at the
+// tab's right end; a label too long for its box shrinks rather than run
+// under the mark.
+constexpr double LABEL_X = 8;
 constexpr double LABEL_Y = 14;
-constexpr double LABEL_WIDTH = 96;
+constexpr double LABEL_WIDTH = 86;
 constexpr double LABEL_HEIGHT = 32;
-constexpr double CHECK_X = 100;
+constexpr double CHECK_X = 97;
+constexpr double CHECK_SIZE = 34;
 constexpr unsigned BTN_CONFIRM = 2;
 
 std::shared_ptr<rt::texture> outgame(const char* in_name) {
@@ -41,15 +45,19 @@ void tab_list::init() {
             [weak, in_is_all](rt::event&) {
                 if (auto me_now = weak.lock()) me_now->select(in_is_all, true);
             },
-            logic::lang::text_of(in_text), in_x, TAB_Y, 8, LABEL_Y, LABEL_WIDTH, LABEL_HEIGHT, 24, 0xFFFFFF);
+            logic::lang::text_of(in_text), in_x, TAB_Y, LABEL_X, LABEL_Y, LABEL_WIDTH, LABEL_HEIGHT, 24, 0xFFFFFF);
         return made;
     };
     btn_all_ = make(0, true, lang_enum::TXT_CARD_ALL);
     btn_have_ = make(HAVE_X, false, lang_enum::TXT_CARD_HAVE);
-    check_all_ = gpu_util::init_img_using_texture(me, outgame("card/check"), CHECK_X, TAB_Y + 10);
-    check_have_ = gpu_util::init_img_using_texture(me, outgame("card/check"), HAVE_X + CHECK_X, TAB_Y + 10);
-    for (const auto& check : {check_all_, check_have_})
-        if (check) check->set_touchable(false);
+    check_all_ = gpu_util::init_img_using_texture(me, outgame("card/check"), CHECK_X, TAB_Y + 12);
+    check_have_ = gpu_util::init_img_using_texture(me, outgame("card/check"), HAVE_X + CHECK_X, TAB_Y + 12);
+    for (const auto& check : {check_all_, check_have_}) {
+        if (!check) continue;
+        check->set_touchable(false);
+        check->set_width(CHECK_SIZE);
+        check->set_height(CHECK_SIZE);
+    }
     set_look(true);
 }
 

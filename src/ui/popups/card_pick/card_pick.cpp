@@ -41,8 +41,11 @@ constexpr double FRAME_Y = 78;
 constexpr double DESC_Y = FRAME_Y + card_frame::big::card_frame::HEIGHT + 12;
 constexpr double BUTTON_Y = DESC_Y + 96;
 constexpr double BUTTON_GAP = 24;
-constexpr double PICK_AGAIN_BADGE_X = 140;
-constexpr double PICK_AGAIN_BADGE_Y = 60;
+// The sale badge sits on the pick-again button's top edge, centred over the
+// struck price, as the shop's price buttons wear theirs: beside the button
+// it would hang past the popup's buttons row.
+constexpr double PICK_AGAIN_BADGE_X = 36;
+constexpr double PICK_AGAIN_BADGE_Y = -4;
 
 logic::help::itutorial_manager* lesson() { return logic::help::itutorial_manager::get(); }
 

@@ -11,6 +11,8 @@ namespace ui::popups::dress_challenge_complete {
 namespace {
 using gpu_util = ui::util::gpu::util;
 using logic::shop::shop_enum;
+// The caption high and the price low, so a struck price clears the caption.
+constexpr double CAPTION_Y = 3;
 constexpr double CAPTION_HEIGHT = 34;
 }  // namespace
 
@@ -24,10 +26,10 @@ btn_buy::btn_buy(std::string in_caption, click_fn in_click, double in_badge_x, d
 void btn_buy::init() {
     auto face = gpu_util::common_texture("btn/btn_type4");
     const double width = face ? face->width() : 180;
-    btn_ = gpu_util::init_text_btn(self<rt::container>(), face, click_, caption_, 0, 0, 0, 6, width, CAPTION_HEIGHT, 24,
+    btn_ = gpu_util::init_text_btn(self<rt::container>(), face, click_, caption_, 0, 0, 0, CAPTION_Y, width, CAPTION_HEIGHT, 24,
                                    0xFFFFFF);
     // The price sits under the caption; the badge stands where the owner asked.
-    const shop::price_view::look look{14, 40, 30, 26, 2, 46, 36, 84, 36, 26, 0xFFF3D6, badge_x_, badge_y_ - 40, 0.8};
+    const shop::price_view::look look{14, 44, 30, 26, 2, 46, 40, 84, 36, 26, 0xFFF3D6, badge_x_, badge_y_ - 40, 0.8};
     price_view_ = std::make_shared<shop::price_view>(look);
     price_view_->set_y(0);
     add_child(price_view_);

@@ -138,6 +138,10 @@ TEST_F(card_pick_test, the_pick_popup_flips_the_card_then_offers_equip_and_pick_
     // The pick-again price: the single price struck, the continued one to pay.
     const auto& price = popup->pick_again_button()->price_view();
     EXPECT_TRUE(price->strike()->visible());
+    // The sale badge stays within the button's width (the row has no room beside it).
+    const auto& badge = price->sale_badge();
+    EXPECT_LE(0, badge->x());
+    EXPECT_LE(badge->x() + badge->width(), popup->pick_again_button()->button()->width());
     EXPECT_EQ(logic::shop::shop_manager::getInstance().calc_product_cost_info(logic::shop::shop_enum::TYPE_PICK_CARD_NORMAL_CONTINUITY)->cost(),
               popup->pick_again_button()->price());
     // The currency bar's stand-in would cover the card in the picture.
