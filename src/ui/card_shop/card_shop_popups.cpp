@@ -5,6 +5,7 @@
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popups/card_pick/card_pick.h"
 #include "ui/popups/card_pick_confirm/card_pick_confirm.h"
+#include "ui/popups/card_reinforce/card_reinforce.h"
 
 namespace ui::card_shop {
 
@@ -12,6 +13,7 @@ void card_shop_popups::install() {
     ui::popup::gpu::popup_factory::getInstance().add_kind<card_shop>(ui::popup::gpu::popup_enums::POPUP_CARD_SHOP);
     ui::popups::card_pick_confirm::card_pick_confirm::install();
     ui::popups::card_pick::card_pick::install();
+    ui::popups::card_reinforce::card_reinforce::install();
 }
 
 }  // namespace ui::card_shop
