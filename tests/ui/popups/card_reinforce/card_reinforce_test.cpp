@@ -31,37 +31,9 @@ constexpr std::int32_t C1 = 0, C2 = 1, B1 = 3, A1 = 6, S1 = 9, S2 = 10, SS1 = 12
 
 class card_reinforce_test : public ui_test::card_workshop_fixture {
 public:
-    void SetUp() override {
-        card_workshop_fixture::SetUp();
-        user().set_gold(100000);
-        picks_ = cards().on<logic::card::card_manager::pick_event>(
-            [this](const logic::card::card_manager::pick_event& in_pick) { got_.push_back(in_pick); });
-    }
-    static void own(std::int32_t in_card, std::int64_t in_count) { ASSERT_TRUE(owned().set_count(in_card, in_count)); }
-    static std::int64_t copies(std::int32_t in_card) { return static_cast<std::int64_t>(owned().get_count(in_card)); }
-    // The grid item showing that card, or null.
-    static std::shared_ptr<item> item_of(const card_reinforce& in_popup, std::int32_t in_card) {
-        const auto& grid = *in_popup.card_list();
-        for (std::size_t i = 0; i < grid.shown_count(); ++i)
-            if (grid.items()[i]->card_index() == in_card) return grid.items()[i];
-        return nullptr;
-    }
-    void choose(const card_reinforce& in_popup, std::int32_t in_card) {
-        auto tile = item_of(in_popup, in_card);
-        ASSERT_TRUE(tile) << in_card;
-        tap_on(*tile->frame());
-        frames(2);
-    }
-    void show_tab(const card_reinforce& in_popup, std::uint32_t in_grade) {
-        ASSERT_TRUE(in_popup.tabs()->select_btn_using_grade(in_grade));
-        frames(2);
-    }
     static std::string cost_text(std::int32_t in_card) {
         return logic::game::UserCurrency::thousandsSeperate(*cards().reinforce_cost(in_card));
     }
-
-    std::vector<logic::card::card_manager::pick_event> got_;
-    rt::subscription picks_;
 };
 
 TEST_F(card_reinforce_test, opens_on_the_highest_owned_grade_or_on_ss_with_nothing_owned) {
