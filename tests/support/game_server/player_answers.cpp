@@ -101,6 +101,10 @@ std::optional<std::string> player_answers::answer(const game_server_request& in_
         const auto last = players_.find(last_login_uid_);
         return last == players_.end() ? player_notices{}.answer() : last->second.notices.answer();
     }
+    if (player_card_work::serves(packet)) {
+        const auto it = players_.find(field(in_request, "uid"));
+        return card_work_.answer(in_request, cards_, it == players_.end() ? nullptr : &it->second.progress);
+    }
     if (player_cards::serves(in_request)) {
         const auto it = players_.find(field(in_request, "uid"));
         return cards_.answer(in_request, shop_, it == players_.end() ? nullptr : &it->second.progress);

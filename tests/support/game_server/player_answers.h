@@ -24,6 +24,7 @@
 
 #include "support/game_server/game_server.h"
 #include "support/game_server/player_invites.h"
+#include "support/game_server/player_card_work.h"
 #include "support/game_server/player_cards.h"
 #include "support/game_server/player_cash.h"
 #include "support/game_server/player_dress.h"
@@ -85,6 +86,8 @@ public:
     // Each player's cards and equip slots (player_cards).
     player_cards& cards() { return cards_; }
     player_dress& dress() { return dress_; }
+    // Reinforcing and composing on those cards (player_card_work).
+    player_card_work& card_work() { return card_work_; }
 
     // The stage reward table the server answers, as (stage level, reward
     // type, count); the shipped table until it is set.
@@ -130,6 +133,7 @@ private:
     player_shop shop_;
     player_cards cards_;
     player_dress dress_;
+    player_card_work card_work_;
     player_cash cash_;
 };
 
