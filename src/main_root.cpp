@@ -84,6 +84,8 @@
 #include "ui/popups/pause/pause_popups.h"
 #include "ui/shop/shop_popups.h"
 #include "ui/card_shop/card_shop_popups.h"
+#include "ui/dress_room/equip_card/ready_card_row.h"
+#include "ui/popups/card_equip/card_equip_popups.h"
 #include "ui/mini_shop/mini_shop_popups.h"
 #include "update/data_update.h"
 
@@ -149,6 +151,8 @@ void main::init() {
     ui::popups::item_suggest::item_suggest::install();
     ui::shop::shop_popups::install();
     ui::card_shop::card_shop_popups::install();
+    ui::popups::card_equip::card_equip_popups::install();
+    ui::dress_room::equip_card::ready_card_row::install();
     ui::mini_shop::mini_shop_popups::install();
     ui::popups::stage_pass::stage_pass::install();
     ui::popups::help_item_first::help_item_first::install();

@@ -1,5 +1,6 @@
 #include "logic/card/card_connect_manager.h"
 
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "logic/card/card_enum.h"
 #include "logic/card/card_info_manager.h"
 #include "logic/card/card_manager.h"
+#include "logic/card/count_change.h"
 #include "logic/card/local_data.h"
 #include "logic/card/save_data.h"
 #include "logic/game/game_connect_manager.h"
@@ -23,6 +25,7 @@
 #include "logic/user/user_connect_manager.h"
 #include "logic/util/answer_reader.h"
 #include "logic/util/server_bounds.h"
+#include "logic/util/util.h"
 
 namespace logic::card {
 
@@ -39,6 +42,8 @@ card_manager& slots() { return card_manager::getInstance(); }
 card_info_manager& owned() { return card_info_manager::getInstance(); }
 
 bool did_login() { return Session::getInstance().did_login(); }
+
+std::int64_t copies(std::int32_t in_card) { return static_cast<std::int64_t>(owned().get_count(in_card)); }
 
 // A card of the table named by an answer element; none for anything else.
 std::optional<std::int32_t> known_card(const util::answer_reader& in_answer, std::size_t in_index) {
@@ -159,6 +164,8 @@ bool card_connect_manager::send_action(const char* in_packet, std::int32_t in_fi
     rt::http_form fields = player_request::fields();
     fields.add("src_idx", std::to_string(in_first));
     fields.add("dst_idx", std::to_string(in_second));
+    // The same on every resend of this request: the server applies it once.
+    fields.add("unique_str", util::util::make_unique_str());
     const bool reinforce = card_enum::PICK_TYPE_REINFORCE == in_action.pick_type;
     const bool sent = player_request::send(in_packet, std::move(fields), [reinforce](const std::vector<std::string>& in_answer) {
         if (reinforce) getInstance().on_reinforce_ans(in_answer);
@@ -181,8 +188,11 @@ void card_connect_manager::on_reinforce_ans(const std::vector<std::string>& in_a
         fail_action(*reinforce);
         return;
     }
-    owned().sub_count(*material, 1);
-    if (RESULT_OK == *result) owned().add_count(*card);
+    // The material and the raised card change in one write: a kill leaves
+    // both or neither, and the next login's copies from the server settle it.
+    std::map<std::int32_t, std::int64_t> counts{{*material, copies(*material) - 1}};
+    if (RESULT_OK == *result) counts[*card] = copies(*card) + (*card == *material ? 0 : 1);
+    if (!store_counts(counts)) util::answer_reader::trace_refused("card reinforce: the card store could not be written");
     slots().dispatch_pick(RESULT_OK == *result ? *card : card_enum::REINFORCE_FAIL_INDEX, card_enum::PICK_TYPE_REINFORCE);
     refresh_currencies(log::log_enum::MONEY_USAGE_CARD_REINFORCE, log::log_enum::EVENT_DETAIL_BUY_CARD_REINFORCE);
 }
@@ -198,9 +208,10 @@ void card_connect_manager::on_compose_ans(const std::vector<std::string>& in_ans
         fail_action(*compose);
         return;
     }
-    owned().add_count(*made);
-    owned().sub_count(*first, card_enum::COMPOSE_ENABLE_COUNT);
-    owned().sub_count(*second, card_enum::COMPOSE_ENABLE_COUNT);
+    std::map<std::int32_t, std::int64_t> counts{{*first, copies(*first) - card_enum::COMPOSE_ENABLE_COUNT},
+                                                {*second, copies(*second) - card_enum::COMPOSE_ENABLE_COUNT}};
+    counts[*made] = copies(*made) + 1;
+    if (!store_counts(counts)) util::answer_reader::trace_refused("card compose: the card store could not be written");
     slots().dispatch_pick(*made, card_enum::PICK_TYPE_COMPOSE);
     refresh_currencies(log::log_enum::MONEY_USAGE_CARD_COMPOSE, log::log_enum::EVENT_DETAIL_BUY_CARD_COMPOSE);
 }

@@ -93,7 +93,7 @@ public:
     bool pick_rare_client(bool in_is_continuity);
     // A draw by the above-A odds, free of charge (pick type 4).
     bool pick_above_a_client();
-    // Refused when the card has no copy, the material none, either is not
+    // Refused when the card is its own material, has no copy, the material none, either is not
     // in the table, or (outside the lesson) the card's grade and level have
     // no cost or the gold is short. Else the cost is paid and the material
     // spent; by the chance the card gains a copy (pick_event with it, true)

@@ -7,6 +7,7 @@
 #include "logic/card/card_info_manager.h"
 #include "logic/card/card_manager.h"
 #include "logic/card/compose/local_data.h"
+#include "logic/card/count_change.h"
 #include "logic/card/local_data.h"
 #include "logic/card/reinforce/local_data.h"
 #include "logic/card/save_data.h"
@@ -35,25 +36,6 @@ constexpr std::int32_t TUTORIAL_SECOND_CARD = 1;
 double balance_of(std::uint32_t in_pay_type) {
     const user::user_data& user = user::user_data::getInstance();
     return shop_enum::PAY_TYPE_RUBY == in_pay_type ? user.ruby() : user.gold();
-}
-
-// New counts for some cards, stored in one write with what they cost (none
-// for a free change). False, with every count as it was, when the store
-// could not be written.
-bool store_counts(const std::map<std::int32_t, std::int64_t>& in_counts,
-                  std::optional<save_data::charge> in_charge = std::nullopt) {
-    card_info_manager& cards = card_info_manager::getInstance();
-    std::map<std::int32_t, std::int64_t> before;
-    for (const auto& [card, count] : in_counts) {
-        card_info* info = cards.get_data(card);
-        before[card] = info->count();
-        info->set_count(std::max<std::int64_t>(0, count));
-    }
-    save_data& store = save_data::getInstance();
-    const bool saved = in_charge ? store.save_with_charge(*in_charge) : store.save();
-    if (!saved)
-        for (const auto& [card, count] : before) cards.get_data(card)->set_count(count);
-    return saved;
 }
 
 std::int64_t copies(std::int64_t in_card) {
@@ -140,7 +122,8 @@ bool card_manager::reinforce_client(std::int32_t in_card, std::int32_t in_materi
     const local_data& table = local_data::getInstance();
     const card_data* card = table.get_data_using_index(in_card);
     const card_data* material = table.get_data_using_index(in_material);
-    if (!card || !material || 1 > copies(in_card) || 1 > copies(in_material))
+    // A card cannot be its own material: it would gain a copy for nothing.
+    if (!card || !material || in_card == in_material || 1 > copies(in_card) || 1 > copies(in_material))
         return refuse_pick(TYPE);
     std::optional<save_data::charge> charge;
     if (!in_is_tutorial) {

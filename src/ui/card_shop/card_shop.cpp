@@ -241,6 +241,16 @@ void card_shop::listen() {
         self->refresh(in_event.slot_index, true);
         ui::popup::gpu::popup_manager::getInstance().show(popup_enums::POPUP_STAT);
     });
+    // The card popups over the shop hide its list and close button while they show.
+    visible_sub_ = logic::game::game_bus::getInstance().add_listener(
+        logic::game::game_enum::EVENT_VISIBLE_CARD_SHOP_OBJECT, [me](rt::event& in_event) {
+            auto self = me.lock();
+            if (!self || !self->list_) return;
+            const bool visible = in_event.data["data"].as_bool();
+            self->list_->set_visible(visible);
+            if (self->btn_close_) self->btn_close_->set_visible(visible);
+            if (visible) self->list_->refresh();
+        });
     pick_sub_ = cards.on<card_manager::pick_event>([me](const card_manager::pick_event& in_event) {
         auto self = me.lock();
         if (!self) return;
@@ -326,6 +336,7 @@ void card_shop::onShow() {
 bool card_shop::hide(bool in_use_tween) {
     if (!popup::hide(in_use_tween)) return false;
     refresh_sub_.reset();
+    visible_sub_.reset();
     pick_sub_.reset();
     tuto_sub_.reset();
     if (did_hide_stage_) {
@@ -345,6 +356,7 @@ void card_shop::onHide() {
 
 bool card_shop::clear() {
     refresh_sub_.reset();
+    visible_sub_.reset();
     pick_sub_.reset();
     tuto_sub_.reset();
     if (did_hide_stage_) {

@@ -105,6 +105,7 @@ private:
     bool did_hide_stage_ = false;
     bool is_closing_ = false;
     rt::subscription refresh_sub_;
+    rt::subscription visible_sub_;
     rt::subscription pick_sub_;
     rt::subscription tuto_sub_;
 };

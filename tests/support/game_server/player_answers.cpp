@@ -103,6 +103,10 @@ std::optional<std::string> player_answers::answer(const game_server_request& in_
         return last == players_.end() ? player_notices{}.answer() : last->second.notices.answer();
     }
     if (player_card_lessons::serves(packet)) return player_card_lessons::answer(in_request, cards_);
+    if (player_card_work::serves(packet)) {
+        const auto it = players_.find(field(in_request, "uid"));
+        return card_work_.answer(in_request, cards_, it == players_.end() ? nullptr : &it->second.progress);
+    }
     if (player_cards::serves(in_request)) {
         const auto it = players_.find(field(in_request, "uid"));
         return cards_.answer(in_request, shop_, it == players_.end() ? nullptr : &it->second.progress);

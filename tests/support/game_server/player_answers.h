@@ -24,6 +24,7 @@
 
 #include "support/game_server/game_server.h"
 #include "support/game_server/player_invites.h"
+#include "support/game_server/player_card_work.h"
 #include "support/game_server/player_cards.h"
 #include "support/game_server/player_cash.h"
 #include "support/game_server/player_mailbox.h"
@@ -83,6 +84,8 @@ public:
     player_shop& shop() { return shop_; }
     // Each player's cards and equip slots (player_cards).
     player_cards& cards() { return cards_; }
+    // Reinforcing and composing on those cards (player_card_work).
+    player_card_work& card_work() { return card_work_; }
 
     // The stage reward table the server answers, as (stage level, reward
     // type, count); the shipped table until it is set.
@@ -127,6 +130,7 @@ private:
     std::vector<player_invites::step> invite_steps_ = player_invites::shipped_steps();
     player_shop shop_;
     player_cards cards_;
+    player_card_work card_work_;
     player_cash cash_;
 };
 

@@ -9,6 +9,7 @@
 #include "logic/enums.h"
 #include "logic/Session.h"
 #include "logic/game/game_connect_manager.h"
+#include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
 #include "logic/help/help_manager.h"
@@ -173,6 +174,12 @@ bool start_info::show(const rt::payload& in_obj) {
             auto popup = me.lock();
             if (popup && popup->btn_start_)
                 popup->btn_start_->set_enabled(!logic::Session::getInstance().is_maintenance_state());
+        });
+    // The rented-card offer, once gone, lets the stage start as the start button would.
+    suggest_listener_ = logic::game::game_bus::getInstance().add_listener(
+        logic::game::game_enum::EVENT_HIDE_CARD_SUGGEST_MISSION, [me](rt::event&) {
+            auto popup = me.lock();
+            if (popup && !popup->is_start_) popup->send_game_start();
         });
     set_info();
     // The random box's pending pick belongs to the shop's draws, which this
@@ -434,7 +441,10 @@ void start_info::onHide() {
     popup::onHide();
 }
 
-void start_info::stop_listening() { maintenance_listener_ = {}; }
+void start_info::stop_listening() {
+    maintenance_listener_ = {};
+    suggest_listener_ = {};
+}
 
 #ifdef KOLU_DEBUG_TOOLS
 void start_info::init_pass_button() {

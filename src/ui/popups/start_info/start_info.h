@@ -128,6 +128,7 @@ private:
     std::uint64_t help_generation_ = 0;
     std::size_t open_helps_ = 0;
     rt::subscription maintenance_listener_;
+    rt::subscription suggest_listener_;
 };
 
 }  // namespace ui::popups::start_info

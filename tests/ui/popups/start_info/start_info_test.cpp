@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "logic/game/game_bus.h"
+#include "logic/game/game_enum.h"
+
 #include <tuple>
 
 #include "logic/help/help_enum.h"
@@ -93,6 +96,17 @@ TEST_F(start_info_test, offline_a_start_spends_one_heart_flies_it_and_raises_eve
     EXPECT_EQ(1, stages.current_stage_play_count());
     EXPECT_EQ(nullptr, popup());
     EXPECT_EQ(0, backs_);
+}
+
+TEST_F(start_info_test, the_rented_card_offer_gone_starts_the_stage_as_the_start_button_does) {
+    auto shown = open_items(STAGE_PLAIN);
+    logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_HIDE_CARD_SUGGEST_MISSION);
+    EXPECT_TRUE(shown->is_start());
+    EXPECT_EQ(4u, hearts().heart());
+    logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_HIDE_CARD_SUGGEST_MISSION);
+    fly();
+    EXPECT_EQ(1, starts_);
+    EXPECT_EQ(4u, hearts().heart()) << "one start for a second event";
 }
 
 TEST_F(start_info_test, the_tutorial_stages_cost_no_heart_and_start_without_a_flight) {

@@ -46,6 +46,8 @@ public:
     const std::shared_ptr<info::stat>& stat_panel() const { return stat_; }
     const std::shared_ptr<info::character>& heroine() const { return character_; }
     const std::shared_ptr<info::tuto_desc>& tutorial_panel() const { return tuto_desc_; }
+    // Null until the cards install their row.
+    card_row* cards() const { return card_row_.get(); }
 
 private:
     void complete_show();

@@ -12,9 +12,9 @@ using common_lib::image::image_manager;
 using ui::util::gpu::util;
 }  // namespace
 
-lock_small::lock_small(const std::string& in_text, double in_width, double in_height) {
+lock_small::lock_small(const std::string& in_text, double in_width, double in_height, const char* in_texture) {
     image_manager& images = image_manager::getInstance();
-    img_lock_ = util::init_img(nullptr, images.get_atlas(image_manager::TEXTURE_ATLAS_COMMON), TEXTURE_LOCK);
+    img_lock_ = util::init_img(nullptr, images.get_atlas(image_manager::TEXTURE_ATLAS_COMMON), in_texture);
     if (img_lock_) {
         util::set_big_scale(img_lock_.get());
         if (0 < in_width) img_lock_->set_width(in_width);

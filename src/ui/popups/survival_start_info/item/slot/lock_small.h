@@ -20,8 +20,10 @@ public:
     // How far above the padlock the bubble stands.
     static constexpr double MSG_OFFSET_Y = -120;
 
-    // A width or height of 0 keeps the padlock's drawn size on that axis.
-    explicit lock_small(const std::string& in_text, double in_width = 0, double in_height = 0);
+    // A width or height of 0 keeps the padlock's drawn size on that axis;
+    // the padlock is a texture of the common atlas, drawn at twice its size.
+    explicit lock_small(const std::string& in_text, double in_width = 0, double in_height = 0,
+                        const char* in_texture = TEXTURE_LOCK);
     ~lock_small() override;
 
     void show_msg(bool in_auto_hide) const;

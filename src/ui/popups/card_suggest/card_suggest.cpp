@@ -1,0 +1,112 @@
+#include "ui/popups/card_suggest/card_suggest.h"
+
+#include "common_lib/font/font_finder.h"
+#include "conf.h"
+#include "logic/card/card_manager.h"
+#include "logic/enums.h"
+#include "logic/game/save_data.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
+#include "ui/util/gpu/util.h"
+
+namespace ui::popups::card_suggest {
+
+namespace {
+using logic::lang::lang_enum;
+using ui::util::gpu::util;
+constexpr double WIDTH = 540;
+constexpr double TITLE_Y = 34;
+constexpr double PICTURE_Y = 100;
+constexpr double DESC_Y = 396;
+constexpr double DESC_HEIGHT = 96;
+constexpr double CONFIRM_Y = 506;
+constexpr double CORNER_INSET = 14;
+constexpr double CONFIRM_SCALE = 1.5;
+constexpr std::uint32_t TITLE_COLOR = 0x4B351E;
+constexpr std::uint32_t DESC_COLOR = 0x4A2C1A;
+}  // namespace
+
+card_suggest::card_suggest() : popup(true, true) { set_removed_when_hidden(); }
+
+card_suggest::~card_suggest() = default;
+
+void card_suggest::init() {
+    show_loading_circle();
+    make_atlas(PATH);
+}
+
+void card_suggest::init_contents() {
+    init_group();
+    img_bg_ = util::init_img(group_, atlas_, "bg");
+    const double width = img_bg_ ? img_bg_->width() : WIDTH;
+    const double height = img_bg_ ? img_bg_->height() : CONFIRM_Y + 120;
+    for (auto [name, right, bottom] : {std::tuple{"deco_lt", false, false}, {"deco_rt", true, false},
+                                       {"deco_lb", false, true}, {"deco_rb", true, true}}) {
+        if (auto corner = util::init_img(group_, atlas_, name))
+            corner->set_position(right ? width - CORNER_INSET - corner->width() : CORNER_INSET,
+                                 bottom ? height - CORNER_INSET - corner->height() : CORNER_INSET);
+    }
+    img_deco_ = util::init_img(group_, atlas_, "deco");
+    if (img_deco_) img_deco_->set_position((width - img_deco_->width()) / 2, -img_deco_->height() / 2);
+    const auto& fonts = common_lib::font::font_finder::getInstance();
+    txt_title_ = util::init_text(group_, 0, TITLE_Y, width, 52, 36, TITLE_COLOR, fonts.title_font_gpu(),
+                                 rt::h_align::center, rt::v_align::center);
+    txt_title_->set_text(logic::lang::text_of(lang_enum::TXT_CARD_SUGGEST));
+    txt_desc_ = util::init_text(group_, 36, DESC_Y, width - 72, DESC_HEIGHT, 27, DESC_COLOR, fonts.string_font_gpu(),
+                                rt::h_align::center, rt::v_align::center);
+    txt_desc_->set_word_wrap(true);
+    std::weak_ptr<card_suggest> me = self<card_suggest>();
+    auto face = util::common_texture("btn/btn_type6");
+    btn_confirm_ = util::init_text_btn(
+        group_, face,
+        [me](rt::event&) {
+            if (auto self = me.lock()) self->on_confirm();
+        },
+        logic::lang::text_of(lang_enum::TXT_GO_TO_PICK), 0, CONFIRM_Y, 0, 20, face ? face->width() : 180, 40, 24, 0xFFFFFF);
+    if (btn_confirm_) {
+        // Enlarged, still inside the panel.
+        btn_confirm_->set_scale(CONFIRM_SCALE);
+        btn_confirm_->set_x((width - btn_confirm_->width()) / 2);
+    }
+    btn_close_ = util::init_btn_using_texture(
+        group_, util::common_texture("btn/btn_close2"), nullptr,
+        [me](rt::event&) {
+            if (auto self = me.lock()) self->close_by(self->btn_close_);
+        },
+        0, 0, true);
+    if (btn_close_) btn_close_->set_position(width - btn_close_->width() + 12, -12);
+    complete_init();
+}
+
+bool card_suggest::show(const rt::payload& in_obj) {
+    if (rt::payload::kind::text == in_obj.type()) text_ = in_obj.as_text();
+    if (in_obj.has("text")) text_ = in_obj["text"].as_text();
+    if (!popup::show(in_obj)) return false;
+    // Only its two buttons close it.
+    remove_click_event();
+    logic::game::save_data::getInstance().set_show_card_suggest();
+    txt_desc_->set_text(text_);
+    // A missing picture leaves its place empty.
+    picture_.load_file(conf::cdnurl() + logic::enums::IMG_BASE_PATH + PICTURE, group_, (group_width_ - PICTURE_SIZE) / 2,
+                       PICTURE_Y, PICTURE_SIZE);
+    return true;
+}
+
+void card_suggest::on_confirm() {
+    if (!act_once()) return;
+    press(btn_confirm_);
+    hide();
+    logic::card::card_manager::getInstance().show_card_shop(-1, -1);
+}
+
+bool card_suggest::clear() {
+    picture_.clear();
+    img_deco_ = util::clear_img(img_deco_, false);
+    txt_title_ = util::clear_text(txt_title_);
+    txt_desc_ = util::clear_text(txt_desc_);
+    btn_confirm_ = util::clear_text_btn(btn_confirm_);
+    btn_close_ = util::clear_btn(btn_close_);
+    return popup::clear();
+}
+
+}  // namespace ui::popups::card_suggest
