@@ -5,6 +5,9 @@
 // screen leads to the map, where the shop opens by itself on the frog's
 // greeting; the guide then leads through two free picks (offline cards 0
 // and 1; online the stand-in's) and equipping the second, at no cost.
+// Offline, the program left in the shop and started again, the map starts
+// the compose lesson, which gives its material and marks itself told at
+// once, and leads through the card-shop icon to the compose button.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,8 +50,11 @@
 #include "support/screenshot_file.h"
 #include "tutorial/logic/tutorial_enum.h"
 #include "tutorial/logic/tutorial_manager.h"
+#include "tutorial/logic/type/card/type_card_compose.h"
 #include "tutorial/logic/type/card/type_card_shop.h"
 #include "ui/card_shop/card_shop.h"
+#include "ui/popups/book_cover/book_cover.h"
+#include "ui/popups/package_first/package_popup.h"
 
 namespace {
 
@@ -181,6 +187,40 @@ TEST_F(tuto_card_shop_road_test, stage_20s_first_clear_teaches_the_shop_and_give
     EXPECT_EQ(1, logic::card::card_manager::getInstance().get_equip_index(logic::card::card_enum::SLOT1))
         << "the second pick equipped";
     EXPECT_DOUBLE_EQ(gold, logic::user::user_data::getInstance().gold()) << "nothing charged";
+
+    // Left in the shop, the program started again: the shop lesson does not
+    // come back, and the map, stage 20 cleared and the compose lesson not yet
+    // told, starts it. Its first step gives the material, empties the slot
+    // and marks it told; the map's card-shop icon, alone open, leads into the
+    // shop and to its compose button.
+    kolu_test::restart_program(program_);
+    road_ = std::make_unique<kolu_test::first_start_road>(*program_);
+    ASSERT_TRUE(kolu_test::run_hands(*program_).log_in_again() && road_->map_shown());
+    ASSERT_TRUE(program_->run_until([] { return lessons().is_playing(E::TYPE_CARD_COMPOSE); }, 600));
+    ASSERT_TRUE(program_->run_until([] { return lessons().tutorial() && lessons().tutorial()->is_loaded(); }));
+    program_->frames(60);
+    EXPECT_FALSE(whole_program::on_layer<ui::popups::package_first::package_popup>(layer_enum::LAYER_POPUP_TOP))
+        << "the arrival's offer waits: under the lesson's mask it could not be closed";
+    EXPECT_EQ(6u, logic::card::card_info_manager::getInstance().get_count(0)) << "five more of each";
+    EXPECT_EQ(6u, logic::card::card_info_manager::getInstance().get_count(1));
+    EXPECT_EQ(-1, logic::card::card_manager::getInstance().get_equip_index(logic::card::card_enum::SLOT1));
+    EXPECT_TRUE(logic::help::help_manager::getInstance().is_exist(help_enum::TYPE_STORY_CARD_COMPOSE));
+    kolu_test::card_lesson_player pupil(*program_, E::TYPE_CARD_COMPOSE);
+    ASSERT_TRUE(pupil.play_until(tutorial::logic::type::card::type_card_compose::STEP_CLICK_COMPOSE_BTN))
+        << "stuck at " << lessons().current_step();
+    EXPECT_TRUE(whole_program::popped_in<ui::card_shop::card_shop>(layer_enum::LAYER_POPUP_CARD_SHOP));
+    EXPECT_EQ((std::vector<std::uint32_t>{0, 1, 2}), pupil.steps());
+
+    // Marked told at its first step: left there, it is not told again.
+    kolu_test::restart_program(program_);
+    road_ = std::make_unique<kolu_test::first_start_road>(*program_);
+    ASSERT_TRUE(kolu_test::run_hands(*program_).log_in_again() && road_->map_shown());
+    EXPECT_FALSE(lessons().is_playing());
+    EXPECT_EQ(6u, logic::card::card_info_manager::getInstance().get_count(0)) << "the material stays";
+    // The offer a returning player meets, then world 2's book at the gate,
+    // which the compose lesson told lets open by itself.
+    ASSERT_TRUE(kolu_test::close_package_offer(*program_));
+    EXPECT_TRUE(kolu_test::run_hands(*program_).popped<ui::popups::book_cover::book_cover>()) << "the gate's book";
 }
 
 class tuto_card_shop_online_test : public kolu_test::online_program_test {
