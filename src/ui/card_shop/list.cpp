@@ -1,6 +1,5 @@
 #include "ui/card_shop/list.h"
 
-#include <algorithm>
 
 #include "common_lib/file_loader/file_loader_one_by_one.h"
 #include "common_lib/font/font_finder.h"
@@ -8,7 +7,6 @@
 #include "logic/card/card_info_manager.h"
 #include "logic/card/card_manager.h"
 #include "logic/card/local_data.h"
-#include "runtime/display/touch.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::card_shop {
@@ -66,25 +64,11 @@ void item::clear() {
     img_new_ = gpu_util::clear_img(img_new_, false);
 }
 
-list::list(tap_fn in_tap) : tap_(std::move(in_tap)) {}
+list::list(tap_fn in_tap) : drag_strip(WIDTH, HEIGHT, DRAG_SLOP), tap_(std::move(in_tap)) {}
 
 void list::init(const std::shared_ptr<rt::texture>& in_new_texture) {
     new_texture_ = in_new_texture;
-    set_clip_rect(rt::rect{0, 0, WIDTH, HEIGHT});
-    // A full-size catch so a drag between tiles still scrolls.
-    auto catcher = gpu_util::init_img_using_texture(self<rt::container>(),
-                                                    common_lib::image::image_manager::getInstance().get_texture(
-                                                        gpu_util::BG_WHITE, false),
-                                                    0, 0, 0);
-    if (catcher) {
-        catcher->set_width(WIDTH);
-        catcher->set_height(HEIGHT);
-        catcher->set_alpha(0.01);
-        catcher->set_touchable(true);
-    }
-    content_ = std::make_shared<rt::container>();
-    add_child(content_);
-    touch_listener_ = add_listener(rt::display_events::TOUCH, [this](rt::event& in_event) { on_touch(in_event); });
+    drag_strip::init();
 }
 
 void list::make(bool in_show_have) {
@@ -102,7 +86,7 @@ void list::make(bool in_show_have) {
                 if (me && me->enable_click() && me->tap_) me->tap_(in_card);
             });
             made->init(new_texture_);
-            content_->add_child(made);
+            content()->add_child(made);
             items_.push_back(made);
         }
         const auto& tile = items_[shown_];
@@ -113,6 +97,7 @@ void list::make(bool in_show_have) {
         ++shown_;
     }
     for (std::size_t i = shown_; i < items_.size(); ++i) items_[i]->set_visible(false);
+    set_extent(FIRST_X * 2 + static_cast<double>((shown_ + ROWS - 1) / ROWS) * item::WIDTH);
 }
 
 void list::refresh() {
@@ -120,42 +105,13 @@ void list::refresh() {
     for (std::size_t i = 0; i < shown_; ++i) items_[i]->refresh();
 }
 
-double list::max_scroll() const {
-    const std::size_t columns = (shown_ + ROWS - 1) / ROWS;
-    return std::max(0.0, FIRST_X * 2 + static_cast<double>(columns) * item::WIDTH - WIDTH);
-}
-
-void list::set_scroll(double in_x) {
-    if (content_) content_->set_x(-std::clamp(in_x, 0.0, max_scroll()));
-}
-
-void list::on_touch(rt::event& in_event) {
-    const rt::touch* touch = rt::get_touch(in_event, this);
-    if (!touch) return;
-    const double x = touch->location_in(this).x;
-    switch (touch->phase) {
-        case rt::touch_phase::began:
-            dragged_ = false;
-            drag_start_x_ = x;
-            drag_start_scroll_ = scroll();
-            break;
-        case rt::touch_phase::moved:
-            if (DRAG_SLOP < std::abs(x - drag_start_x_)) dragged_ = true;
-            if (dragged_) set_scroll(drag_start_scroll_ - (x - drag_start_x_));
-            break;
-        default:
-            break;
-    }
-}
-
 void list::clear() {
-    touch_listener_.reset();
     for (auto& tile : items_) {
         tile->clear();
         tile = gpu_util::clear_sprite(tile);
     }
     items_.clear();
-    content_ = gpu_util::clear_sprite(content_);
+    clear_strip();
     tap_ = nullptr;
 }
 

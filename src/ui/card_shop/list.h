@@ -14,6 +14,7 @@
 #include "runtime/display/image.h"
 #include "runtime/text/text_field.h"
 #include "ui/card_frame/mid/card_frame.h"
+#include "ui/util/gpu/drag_strip.h"
 
 namespace ui::card_shop {
 
@@ -44,14 +45,14 @@ private:
     std::shared_ptr<rt::image> img_new_;
 };
 
-class list : public rt::container {
+class list : public util::gpu::drag_strip {
 public:
     static constexpr double WIDTH = 768;
     static constexpr double HEIGHT = 435;
     static constexpr double FIRST_X = 22;
     static constexpr double ROW_PITCH = 204;
     static constexpr std::uint32_t ROWS = 2;
-    // A drag longer than this, in design units, is no tap.
+    // A drag this long, in design units, is no tap.
     static constexpr double DRAG_SLOP = 12;
 
     using tap_fn = item::tap_fn;
@@ -63,27 +64,15 @@ public:
     void clear();
 
     bool is_show_have() const { return show_have_; }
-    // False while a drag runs or just ended in a drag.
-    bool enable_click() const { return !dragged_; }
-    double scroll() const { return content_ ? -content_->x() : 0; }
-    void set_scroll(double in_x);
-    double max_scroll() const;
     const std::vector<std::shared_ptr<item>>& items() const { return items_; }
     std::size_t shown_count() const { return shown_; }
 
 private:
-    void on_touch(rt::event& in_event);
-
     tap_fn tap_;
     std::shared_ptr<rt::texture> new_texture_;
-    std::shared_ptr<rt::container> content_;
     std::vector<std::shared_ptr<item>> items_;
     std::size_t shown_ = 0;
     bool show_have_ = false;
-    bool dragged_ = false;
-    double drag_start_x_ = 0;
-    double drag_start_scroll_ = 0;
-    rt::subscription touch_listener_;
 };
 
 }  // namespace ui::card_shop

@@ -64,7 +64,7 @@ TEST_F(card_rules_test, every_reinforcement_pays_and_spends_its_material_whateve
     EXPECT_GE(tries, 2) << "seed 7 fails at least once";
 
     // Refused with nothing taken: no cost row at level 2, no copy of the
-    // card, no copy of the material, short gold.
+    // card, no copy of the material, short gold, the card as its own material.
     picks_.clear();
     owned().set_count(S_CARD, 2);
     EXPECT_FALSE(slots().reinforce_client(S_CARD, C_CARD, false));
@@ -73,10 +73,11 @@ TEST_F(card_rules_test, every_reinforcement_pays_and_spends_its_material_whateve
     EXPECT_FALSE(slots().reinforce_client(B_CARD, C_CARD2, false));
     user().set_gold(299);
     EXPECT_FALSE(slots().reinforce_client(B_CARD, C_CARD, false));
+    EXPECT_FALSE(slots().reinforce_client(B_CARD, B_CARD, true));
     EXPECT_EQ(299, user().gold());
     EXPECT_EQ(20 - tries, copies(C_CARD));
     EXPECT_EQ(1, copies(B_CARD));
-    ASSERT_EQ(4u, picks_.size());
+    ASSERT_EQ(5u, picks_.size());
     for (const auto& pick : picks_) EXPECT_EQ(-1, pick.index);
     // The lesson raises free of charge (B with a higher S material always holds).
     owned().set_count(S_CARD, 1);
