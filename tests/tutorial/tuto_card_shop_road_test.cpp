@@ -52,6 +52,8 @@
 #include "tutorial/logic/tutorial_manager.h"
 #include "tutorial/logic/type/card/type_card_compose.h"
 #include "tutorial/logic/type/card/type_card_shop.h"
+#include "stages/world/stage_world.h"
+#include "stages/world/worldmap/worldmap.h"
 #include "ui/card_shop/card_shop.h"
 #include "ui/popups/book_cover/book_cover.h"
 #include "ui/popups/package_first/package_popup.h"
@@ -223,6 +225,57 @@ TEST_F(tuto_card_shop_road_test, stage_20s_first_clear_teaches_the_shop_and_give
     EXPECT_TRUE(kolu_test::run_hands(*program_).popped<ui::popups::book_cover::book_cover>()) << "the gate's book";
 }
 
+// The whole road, offline: the shop's lesson through the free
+// reinforcement and the shop's panels to its end, the shop closed onto a
+// map that takes touches again with the card worn; at the next start the
+// compose lesson to its end, whose end lets world 2's book open by itself.
+TEST_F(tuto_card_shop_road_test, the_whole_shop_lesson_then_the_compose_lesson_open_world_2s_book_offline) {
+    ASSERT_TRUE(to_stage_20());
+    road_seen seen;
+    ASSERT_NO_FATAL_FAILURE(play_to_the_reinforce_button(*program_, *road_, seen));
+    kolu_test::card_lesson_player rest(*program_, E::TYPE_CARD_SHOP);
+    ASSERT_TRUE(rest.play_until()) << "stuck at " << lessons().current_step();
+    EXPECT_FALSE(lessons().is_playing());
+    EXPECT_EQ(type_card_shop::STEP_FROG_EXPLAIN11, rest.steps().back()) << "whose touch ends it";
+    auto& owned = logic::card::card_info_manager::getInstance();
+    EXPECT_EQ(2u, owned.get_count(0) + owned.get_count(1)) << "one copy spent, one gained";
+    EXPECT_TRUE(2u == owned.get_count(0) || 2u == owned.get_count(1)) << "the reinforcement held";
+    auto shop = whole_program::on_layer<ui::card_shop::card_shop>(layer_enum::LAYER_POPUP_CARD_SHOP);
+    ASSERT_TRUE(shop);
+    program_->tap(*shop->close_button());
+    ASSERT_TRUE(program_->run_until(
+        [] { return !whole_program::on_layer<ui::card_shop::card_shop>(layer_enum::LAYER_POPUP_CARD_SHOP); }));
+    auto world = kolu_test::run_hands::world();
+    ASSERT_TRUE(world && world->get_worldmap());
+    EXPECT_TRUE(program_->run_until([&] { return world->visible() && world->get_worldmap()->touchable(); }))
+        << "the map takes touches again";
+    EXPECT_EQ(1, logic::card::card_manager::getInstance().get_equip_index(logic::card::card_enum::SLOT1))
+        << "the card worn";
+
+    kolu_test::restart_program(program_);
+    road_ = std::make_unique<kolu_test::first_start_road>(*program_);
+    ASSERT_TRUE(kolu_test::run_hands(*program_).log_in_again() && road_->map_shown());
+    ASSERT_TRUE(program_->run_until([] { return lessons().is_playing(E::TYPE_CARD_COMPOSE); }, 600));
+    kolu_test::card_lesson_player compose(*program_, E::TYPE_CARD_COMPOSE);
+    ASSERT_TRUE(compose.play_until()) << "stuck at " << lessons().current_step();
+    EXPECT_FALSE(lessons().is_playing());
+    EXPECT_EQ(tutorial::logic::type::card::type_card_compose::STEP_CLICK_CLOSE, compose.steps().back())
+        << "whose close ends it";
+    const std::int32_t worn = logic::card::card_manager::getInstance().get_equip_index(logic::card::card_enum::SLOT1);
+    EXPECT_LE(0, worn) << "the new card worn";
+    EXPECT_NE(1, worn);
+    // The arrival's offer, held while the lesson ran, comes first, over the
+    // shop; the shop closed, world 2's book stands on the map.
+    ASSERT_TRUE(kolu_test::close_package_offer(*program_));
+    shop = whole_program::on_layer<ui::card_shop::card_shop>(layer_enum::LAYER_POPUP_CARD_SHOP);
+    ASSERT_TRUE(shop);
+    program_->tap(*shop->close_button());
+    ASSERT_TRUE(program_->run_until(
+        [] { return !whole_program::on_layer<ui::card_shop::card_shop>(layer_enum::LAYER_POPUP_CARD_SHOP); }));
+    EXPECT_TRUE(kolu_test::run_hands(*program_).popped<ui::popups::book_cover::book_cover>())
+        << "world 2's book opens by itself";
+}
+
 class tuto_card_shop_online_test : public kolu_test::online_program_test {
 protected:
     void TearDown() override {
@@ -233,7 +286,7 @@ protected:
     kolu_test::player_answers players_{conf::CURRENT_VERSION};
 };
 
-TEST_F(tuto_card_shop_online_test, the_lessons_picks_and_equip_reach_the_server_and_its_record_keeps_them) {
+TEST_F(tuto_card_shop_online_test, the_lessons_picks_equip_and_reinforcement_reach_the_server_and_its_record_keeps_them) {
     start_online();
     players_.install(*server);
     ASSERT_TRUE(program.run_until([] { return login() && login()->start_button() && login()->start_button()->visible(); },
@@ -265,6 +318,18 @@ TEST_F(tuto_card_shop_online_test, the_lessons_picks_and_equip_reach_the_server_
         << "the equip reached the server";
     EXPECT_EQ(1u, logic::card::card_info_manager::getInstance().get_count(1));
     EXPECT_EQ(1, logic::card::card_manager::getInstance().get_equip_index(logic::card::card_enum::SLOT1));
+
+    // The free reinforcement goes to the server once, and the lesson ends in the shop.
+    kolu_test::card_lesson_player rest(program, E::TYPE_CARD_SHOP);
+    ASSERT_TRUE(rest.play_until()) << "stuck at " << lessons().current_step();
+    EXPECT_FALSE(lessons().is_playing());
+    EXPECT_EQ(1u, server->received("card_reinforce_tuto_req").size());
+    const auto after = players_.cards().of(uid);
+    const auto copies = [&](std::int64_t in_card) { return after.copies.count(in_card) ? after.copies.at(in_card) : 0; };
+    EXPECT_EQ(2, copies(0) + copies(1)) << "one copy spent, one gained, on the server's record";
+    auto& owned = logic::card::card_info_manager::getInstance();
+    EXPECT_EQ(static_cast<std::uint64_t>(copies(0)), owned.get_count(0)) << "the device agrees";
+    EXPECT_EQ(static_cast<std::uint64_t>(copies(1)), owned.get_count(1));
 }
 
 }  // namespace
