@@ -156,8 +156,12 @@ void connect_manager::send_stage_help_req(std::int32_t in_world_lv, std::int32_t
 
 void connect_manager::on_stage_help_ans(const std::vector<std::string>& in_answer) {
     const answer_reader answer(in_answer);
-    if (3 > answer.size()) return;
     game::game_manager& bus = game::game_manager::getInstance();
+    // A short answer settles nothing, but the offer that asked must not wait for ever.
+    if (3 > answer.size()) {
+        bus.dispatch_event(game::game_enum::EVENT_STAGE_HELP, false);
+        return;
+    }
     if (RESULT_SUCCESS != answer.to_int(1)) {
         Session::getInstance().show_error_popup();
         bus.dispatch_event(game::game_enum::EVENT_STAGE_HELP, false);

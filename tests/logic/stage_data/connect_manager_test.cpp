@@ -144,11 +144,15 @@ TEST_F(stage_packets_test, stage_help_answers_true_or_false) {
     log_in();
     server_->queue_answer("stage_help_req", game_server_answer::enciphered("0|-1|2"));
     server_->queue_answer("stage_help_req", game_server_answer::enciphered("0|1|2"));
+    // A short answer settles nothing and shows nothing, but the asker hears a no.
+    server_->queue_answer("stage_help_req", game_server_answer::enciphered("0|1"));
     requests.send_stage_help_req(1, 2, 0);
     requests.send_stage_help_req(1, 2, 0);
-    ASSERT_TRUE(pump([&] { return 2 == helped.size(); }));
+    requests.send_stage_help_req(1, 2, 0);
+    ASSERT_TRUE(pump([&] { return 3 == helped.size(); }));
     EXPECT_FALSE(helped[0].as_bool());
     EXPECT_TRUE(helped[1].as_bool());
+    EXPECT_FALSE(helped[2].as_bool());
     EXPECT_EQ(popups_.size(), 1u);
 }
 

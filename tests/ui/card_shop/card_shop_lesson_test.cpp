@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "card_shop_fixture.h"
+#include "lesson_port.h"
 #include "logic/card/card_enum.h"
 #include "logic/help/itutorial_manager.h"
 #include "logic/user/user_data.h"
-#include "runtime/events/event_dispatcher.h"
 #include "ui/popups/card_pick/card_pick.h"
 #include "ui/popups/card_pick_confirm/card_pick_confirm.h"
 
@@ -18,36 +18,6 @@ namespace ui::card_shop {
 namespace {
 
 using popup_enums = ui::popup::gpu::popup_enums;
-
-struct lesson_port : logic::help::itutorial_manager {
-    struct shown {
-        std::uint32_t step;
-        rt::payload rect;
-    };
-    std::uint32_t playing = card_shop::TUTO_TYPE_CARD_SHOP;
-    std::uint32_t step = 0;
-    std::vector<double> next_steps;
-    std::vector<shown> shows;
-    rt::event_dispatcher states;
-
-    bool is_playing(std::uint32_t in_type) const override { return 0 != playing && (0 == in_type || playing == in_type); }
-    bool is_playing_game_tuto() const override { return false; }
-    std::uint32_t current_type() const override { return playing; }
-    std::uint32_t current_step() const override { return step; }
-    bool show(std::uint32_t in_step, rt::payload in_rect) override {
-        shows.push_back({in_step, std::move(in_rect)});
-        return true;
-    }
-    bool next_step(double in_delay_ms, rt::payload) override {
-        next_steps.push_back(in_delay_ms);
-        return true;
-    }
-    bool end() override { return false; }
-    bool check_start_story_when_game_ready(const logic::world::data::world_data*, std::int32_t) override { return false; }
-    rt::subscription listen_state_change(std::function<void(const logic::help::tutorial_state_change&)> in_fn) override {
-        return states.on<logic::help::tutorial_state_change>(std::move(in_fn));
-    }
-};
 
 class card_shop_lesson_test : public ui_test::card_shop_fixture {
 public:
@@ -66,7 +36,7 @@ public:
     std::shared_ptr<ui::popups::card_pick::card_pick> pick_popup() {
         return on_layer<ui::popups::card_pick::card_pick>(common_lib::layer::layer_enum::LAYER_POPUP_CARD_SHOP_CARD);
     }
-    lesson_port port_;
+    ui_test::lesson_port port_;
 };
 
 TEST_F(card_shop_lesson_test, the_shop_opens_on_its_scene_and_shows_its_controls_at_state_26) {

@@ -115,10 +115,10 @@ void card_work_popup::init_contents() {
                         auto self = me.lock();
                         return self && self->is_enabled(in_item);
                     },
-                    [me] {
+                    [me](bool in_chosen) {
                         auto self = me.lock();
                         if (!self) return;
-                        self->tuto_next_step();
+                        if (in_chosen) self->tuto_next_step();
                         self->refresh_step();
                     },
                     [] { sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_CARD_EQUIP); }});

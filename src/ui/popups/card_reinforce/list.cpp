@@ -152,7 +152,7 @@ bool list::select(std::int32_t in_card) {
     if (-1 == target1_) target1_ = in_card;
     else if (-1 == target2_) target2_ = in_card;
     else return false;
-    show_choice(in_card);
+    show_choice(in_card, true);
     return true;
 }
 
@@ -161,18 +161,18 @@ bool list::unselect(std::int32_t in_card) {
     if (target1_ == in_card) target1_ = -1;
     else if (target2_ == in_card) target2_ = -1;
     else return false;
-    show_choice(in_card);
+    show_choice(in_card, false);
     return true;
 }
 
-void list::show_choice(std::int32_t in_card) {
+void list::show_choice(std::int32_t in_card, bool in_chosen) {
     for (std::size_t i = 0; i < shown_; ++i) {
         const std::int32_t target = get_target_index(in_card);
         if (items_[i]->card_index() != in_card) continue;
         if (-1 == target) items_[i]->unselect();
         else items_[i]->select(target);
     }
-    if (rules_.on_choice) rules_.on_choice();
+    if (rules_.on_choice) rules_.on_choice(in_chosen);
 }
 
 std::int32_t list::get_target_index(std::int32_t in_card) const {

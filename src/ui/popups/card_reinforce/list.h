@@ -78,10 +78,10 @@ public:
     static constexpr double DRAG_SLOP = 30;
 
     // What the popup decides: whether a card may be tapped, and what to do
-    // after a choice changed (the popup's step and the lesson).
+    // after a choice changed (the popup's step, and the lesson on a choice made).
     struct rules {
         std::function<bool(const item&)> enabled;
-        std::function<void()> on_choice;
+        std::function<void(bool in_chosen)> on_choice;
         std::function<void()> on_tap_sound;
     };
 
@@ -111,7 +111,7 @@ public:
 private:
     friend class item;
     void tap(item& in_item);
-    void show_choice(std::int32_t in_card);
+    void show_choice(std::int32_t in_card, bool in_chosen);
 
     std::shared_ptr<rt::texture_atlas> atlas_;
     reinforce_target::label_fn label_;

@@ -7,6 +7,7 @@
 #include "logic/game/save_data.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
+#include "ui/popups/card_suggest/suggest_panel.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::card_suggest {
@@ -14,13 +15,11 @@ namespace ui::popups::card_suggest {
 namespace {
 using logic::lang::lang_enum;
 using ui::util::gpu::util;
-constexpr double WIDTH = 540;
 constexpr double TITLE_Y = 34;
 constexpr double PICTURE_Y = 100;
 constexpr double DESC_Y = 396;
 constexpr double DESC_HEIGHT = 96;
 constexpr double CONFIRM_Y = 506;
-constexpr double CORNER_INSET = 14;
 constexpr double CONFIRM_SCALE = 1.5;
 constexpr std::uint32_t TITLE_COLOR = 0x4B351E;
 constexpr std::uint32_t DESC_COLOR = 0x4A2C1A;
@@ -32,22 +31,13 @@ card_suggest::~card_suggest() = default;
 
 void card_suggest::init() {
     show_loading_circle();
-    make_atlas(PATH);
+    make_atlas(suggest_panel::PATH);
 }
 
 void card_suggest::init_contents() {
     init_group();
-    img_bg_ = util::init_img(group_, atlas_, "bg");
-    const double width = img_bg_ ? img_bg_->width() : WIDTH;
-    const double height = img_bg_ ? img_bg_->height() : CONFIRM_Y + 120;
-    for (auto [name, right, bottom] : {std::tuple{"deco_lt", false, false}, {"deco_rt", true, false},
-                                       {"deco_lb", false, true}, {"deco_rb", true, true}}) {
-        if (auto corner = util::init_img(group_, atlas_, name))
-            corner->set_position(right ? width - CORNER_INSET - corner->width() : CORNER_INSET,
-                                 bottom ? height - CORNER_INSET - corner->height() : CORNER_INSET);
-    }
-    img_deco_ = util::init_img(group_, atlas_, "deco");
-    if (img_deco_) img_deco_->set_position((width - img_deco_->width()) / 2, -img_deco_->height() / 2);
+    img_bg_ = suggest_panel::build(group_, atlas_);
+    const double width = img_bg_ ? img_bg_->width() : suggest_panel::WIDTH;
     const auto& fonts = common_lib::font::font_finder::getInstance();
     txt_title_ = util::init_text(group_, 0, TITLE_Y, width, 52, 36, TITLE_COLOR, fonts.title_font_gpu(),
                                  rt::h_align::center, rt::v_align::center);
@@ -68,13 +58,9 @@ void card_suggest::init_contents() {
         btn_confirm_->set_scale(CONFIRM_SCALE);
         btn_confirm_->set_x((width - btn_confirm_->width()) / 2);
     }
-    btn_close_ = util::init_btn_using_texture(
-        group_, util::common_texture("btn/btn_close2"), nullptr,
-        [me](rt::event&) {
-            if (auto self = me.lock()) self->close_by(self->btn_close_);
-        },
-        0, 0, true);
-    if (btn_close_) btn_close_->set_position(width - btn_close_->width() + 12, -12);
+    btn_close_ = suggest_panel::make_close(group_, width, [me](rt::event&) {
+        if (auto self = me.lock()) self->close_by(self->btn_close_);
+    });
     complete_init();
 }
 
@@ -101,7 +87,6 @@ void card_suggest::on_confirm() {
 
 bool card_suggest::clear() {
     picture_.clear();
-    img_deco_ = util::clear_img(img_deco_, false);
     txt_title_ = util::clear_text(txt_title_);
     txt_desc_ = util::clear_text(txt_desc_);
     btn_confirm_ = util::clear_text_btn(btn_confirm_);

@@ -18,7 +18,6 @@ namespace ui::popups::card_suggest {
 
 class card_suggest : public popup::gpu::popup {
 public:
-    static constexpr const char* PATH = "popups/item_suggest/";
     // Under the image folder of the resource cache.
     static constexpr const char* PICTURE = "popups/item_suggest/img/overview_card.jpg";
     static constexpr double PICTURE_SIZE = 284;
@@ -44,7 +43,6 @@ private:
     void on_confirm();
 
     std::string text_;
-    std::shared_ptr<rt::image> img_deco_;
     std::shared_ptr<rt::text_field> txt_title_;
     std::shared_ptr<rt::text_field> txt_desc_;
     std::shared_ptr<util::gpu::text_button> btn_confirm_;

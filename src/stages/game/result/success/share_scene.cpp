@@ -5,6 +5,7 @@
 #include "common_lib/file_loader/texture_atlas_loader.h"
 #include "common_lib/font/font_finder.h"
 #include "conf.h"
+#include "logic/card/card_manager.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/dress_room/full_set/info/full_set_info_manager.h"
 #include "logic/enums.h"
@@ -29,6 +30,7 @@ using ui::util::gpu::util;
 constexpr std::uint32_t TITLE_COLOR = 0x6B4226;
 constexpr std::uint32_t NUMBER_COLOR = 0x4A2C1A;
 constexpr double FIGURE_X = 110, FIGURE_Y = 300;
+constexpr double CARDS_Y = 300;
 }  // namespace
 
 share_scene::share_scene(std::shared_ptr<const game_end_data> in_record) : record_(std::move(in_record)) {}
@@ -64,15 +66,21 @@ void share_scene::on_atlas(const std::shared_ptr<rt::texture_atlas>& in_atlas) {
         return field;
     };
     txt_title_ = text(20, 24, width - 40, 34, TITLE_COLOR);
-    txt_score_ = text(width / 2, 200, width / 2 - 20, 40, NUMBER_COLOR);
-    txt_score_bonus_ = text(width / 2, 248, width / 2 - 20, 26, NUMBER_COLOR);
-    txt_level_ = text(width / 2, 300, width / 2 - 20, 28, NUMBER_COLOR);
+    txt_score_ = text(width / 2, 170, width / 2 - 20, 40, NUMBER_COLOR);
+    txt_score_bonus_ = text(width / 2, 212, width / 2 - 20, 26, NUMBER_COLOR);
+    txt_level_ = text(width / 2, 252, width / 2 - 20, 28, NUMBER_COLOR);
     double x = (width - 3 * 84) / 2;
     for (const char* name : {"star1", "star2", "star3"}) {
         auto star = util::init_img(self<rt::container>(), atlas_, name, x, 80);
         if (star) img_stars_.push_back(star);
         x += 84;
     }
+    card_group_ = std::make_shared<ui::dress_room::equip_card::card_group>(false, 0, CARD_SLOT2_X);
+    card_group_->init();
+    card_group_->set_scale(CARD_SCALE);
+    const double cards_width = (CARD_SLOT2_X + ui::card_frame::small::card_frame::IMG_WIDTH) * CARD_SCALE;
+    card_group_->set_position(width / 2 + (width / 2 - cards_width) / 2, CARDS_Y);
+    add_child(card_group_);
     figure_holder_ = std::make_shared<rt::container>();
     figure_holder_->set_position(FIGURE_X, FIGURE_Y);
     add_child(figure_holder_);
@@ -107,6 +115,8 @@ void share_scene::refresh() {
         "Lv{0}", {std::to_string(logic::dress_room::full_set::info::full_set_info_manager::getInstance().get_level(set))}));
     const std::uint32_t stars = record_->star_count();
     for (std::size_t i = 0; i < img_stars_.size(); ++i) img_stars_[i]->set_visible(i < stars);
+    const auto& cards = logic::card::card_manager::getInstance();
+    card_group_->refresh(cards.get_equip_index(0), cards.get_equip_index(1), true);
 }
 
 void share_scene::share() {
@@ -128,6 +138,8 @@ bool share_scene::clear() {
     if (figure_) figure_->clear();
     figure_.reset();
     figure_holder_ = util::clear_sprite(figure_holder_);
+    if (card_group_) card_group_->clear();
+    card_group_ = util::clear_sprite(card_group_);
     for (auto& star : img_stars_) util::clear_img(star);
     img_stars_.clear();
     for (auto* txt : {&txt_title_, &txt_score_, &txt_score_bonus_, &txt_level_}) *txt = util::clear_text(*txt);

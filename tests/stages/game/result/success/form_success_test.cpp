@@ -185,6 +185,9 @@ TEST_F(form_success_test, share_makes_the_card_shares_it_once_and_drops_it) {
     ASSERT_TRUE(form_->share_card());
     ASSERT_TRUE(frames_until([this] { return 0 < shares_; }));
     EXPECT_EQ(3u, form_->share_card()->star_images().size());
+    ASSERT_TRUE(form_->share_card()->cards());
+    EXPECT_FALSE(form_->share_card()->cards()->need_show_shop_btn()) << "a shared picture leads nowhere";
+    EXPECT_EQ(-1, form_->share_card()->cards()->slot1()->card_index());
     EXPECT_FALSE(form_->share_card()->visible()) << "hidden once shared";
     EXPECT_EQ(logic::event::event_manager::SHARE_DEFAULT_TEXT, shared_["str"].as_text()) << "the invitation line";
     EXPECT_EQ("", shared_["img_url"].as_text()) << "a capture of the card";
