@@ -35,6 +35,7 @@
 #include "runtime/io/local_store.h"
 #include "conf.h"
 #include "stages/login/stage_login.h"
+#include "support/app/card_lesson_road.h"
 #include "support/app/drag_lesson_road.h"
 #include "support/app/first_start_road.h"
 #include "support/app/online_program.h"
@@ -49,6 +50,7 @@
 #include "support/screenshot_file.h"
 #include "tutorial/logic/tutorial_enum.h"
 #include "tutorial/logic/tutorial_manager.h"
+#include "tutorial/logic/type/card/type_card_shop.h"
 #include "tutorial/logic/type/intro/type_intro.h"
 #include "ui/popups/book_cover/book_cover.h"
 #include "ui/popups/chapter_book/btn_enter.h"
@@ -183,8 +185,9 @@ TEST_F(new_player_world2_road_test, tells_the_intro_and_the_lesson_once_on_the_r
 }
 
 // From a record at stage 19, world 1's boss stage all the way to world 2's
-// first run: its first clear opens the card shop, whose story waits for the
-// cards, and tells nothing; won again it tells world 1's ending once; the
+// first run: its first clear opens the card shop and teaches it (the player
+// follows the lesson into the shop and leaves the program there), and tells
+// no world story; won again it tells world 1's ending once; the
 // book at the gate lets her into world 2, whose arrival story opens stage
 // 21's start information and its run the drag lesson. A restart tells none
 // of them again. The boss runs are won the way the game screen wins one:
@@ -197,9 +200,14 @@ TEST_F(new_player_world2_road_test, from_stage_19_world_1s_boss_its_ending_and_t
     ASSERT_TRUE(kolu_test::close_package_offer(*program_));
     ASSERT_EQ(1, road_->start_current_stage());
     ASSERT_LE(1u, hands_->win_this_run()) << "stage 20, first clear";
-    EXPECT_TRUE(started().empty()) << "no story at the first clear";
+    EXPECT_EQ(started(), (std::vector<std::uint32_t>{tutorial_enum::TYPE_CARD_SHOP})) << "only the shop's lesson";
     EXPECT_FALSE(seen(help_enum::TYPE_STORY_WORLD1_END));
-    ASSERT_TRUE(hands_->close_to_the_map());
+    ASSERT_TRUE(kolu_test::follow_the_card_shop_lesson(*program_, *hands_,
+                                                       tutorial::logic::type::card::type_card_shop::STEP_GUIDE_REINFORCE_BTN));
+    restart();
+    ASSERT_TRUE(hands_->log_in_again() && road_->map_shown());
+    ASSERT_TRUE(kolu_test::close_package_offer(*program_));
+    EXPECT_TRUE(started().empty()) << "the lesson left in the shop does not come back";
     // The gate's book comes up; not yet.
     auto cover = popped<ui::popups::book_cover::book_cover>();
     ASSERT_TRUE(cover) << "the gate's book";
@@ -337,7 +345,8 @@ TEST_F(new_player_world2_online_test, the_intros_flag_reaches_the_server_once_an
 }
 
 // Online, from a server record at stage 19 (the intro and the map's card
-// lesson seen): world 1's boss stage won twice, its ending, the gate and
+// lesson seen): world 1's boss stage won twice (the first win's card-shop
+// lesson followed into the shop, the program left there), its ending, the gate and
 // world 2's arrival story up to the drag lesson; each story's flag reaches
 // the server once, and the program started again, reading the helps back,
 // tells none of them again.
@@ -361,18 +370,26 @@ TEST_F(new_player_world2_online_test, from_stage_19_each_storys_flag_reaches_the
     ASSERT_FALSE(lessons().is_playing());
     ASSERT_EQ(1, road_->start_current_stage());
     ASSERT_LE(1u, hands.win_this_run()) << "stage 20, first clear";
-    ASSERT_TRUE(hands.close_to_the_map());
-    auto cover = hands.popped<ui::popups::book_cover::book_cover>();
+    // The shop's lesson followed into the shop, and the program left there.
+    ASSERT_TRUE(kolu_test::follow_the_card_shop_lesson(*program_, hands,
+                                                       tutorial::logic::type::card::type_card_shop::STEP_GUIDE_REINFORCE_BTN));
+    kolu_test::restart_program(program_);
+    ASSERT_TRUE(login_shown());
+    ASSERT_TRUE(log_in());
+    kolu_test::close_package_offer(*program_);
+    EXPECT_FALSE(lessons().is_playing()) << "the lesson left in the shop does not come back";
+    kolu_test::run_hands back(*program_);
+    auto cover = back.popped<ui::popups::book_cover::book_cover>();
     ASSERT_TRUE(cover) << "the gate's book";
     program_->tap(*cover->close_button());
     ASSERT_TRUE(program_->run_until([] { return !kolu_test::run_hands::top_popup<ui::popups::book_cover::book_cover>(); }));
     ASSERT_EQ(1, road_->start_current_stage(120));
-    ASSERT_LE(1u, hands.win_this_run()) << "stage 20 again";
-    ASSERT_TRUE(hands.close_to_the_map());
-    cover = hands.popped<ui::popups::book_cover::book_cover>();
+    ASSERT_LE(1u, back.win_this_run()) << "stage 20 again";
+    ASSERT_TRUE(back.close_to_the_map());
+    cover = back.popped<ui::popups::book_cover::book_cover>();
     ASSERT_TRUE(cover) << "the gate's book again";
     program_->tap(*cover->book());
-    auto book = hands.popped<ui::popups::chapter_book::chapter_book>();
+    auto book = back.popped<ui::popups::chapter_book::chapter_book>();
     ASSERT_TRUE(book && book->enter_button() && book->enter_button()->visible());
     program_->tap(*book->enter_button()->button());
     ASSERT_TRUE(program_->run_until([] { return lessons().is_playing(tutorial_enum::TYPE_WORLD2_START); }, 60 * 30))

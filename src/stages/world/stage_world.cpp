@@ -299,6 +299,10 @@ void stage_world::check_show_additional_popup() {
 
 bool stage_world::check_send_additional_info_req() {
     if (came_from_game()) return false;
+    // A lesson's mask lies over every popup: an offer opened under it could
+    // not be closed, and would hide what the lesson points at. The chain
+    // waits for the lesson's end.
+    if (tutorial::logic::tutorial_manager::getInstance().is_playing()) return false;
     if (check_send_get_notice_req()) return true;
     if (check_send_get_attendance_req()) return true;
     if (check_show_package_popup_when_login()) return true;
@@ -434,6 +438,7 @@ void stage_world::on_tutorial_end() {
     worldmap_->refresh_next_world_door();
     if (state_machine()) state_machine()->change_state(&state::state_idle::getInstance());
     set_visible_ui(true);
+    check_send_additional_info_req();
 }
 
 void stage_world::on_refresh_stage() {

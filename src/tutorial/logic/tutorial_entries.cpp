@@ -6,6 +6,8 @@
 #include "logic/help/itutorial_manager.h"
 #include "tutorial/logic/tutorial_enum.h"
 #include "tutorial/logic/tutorial_manager.h"
+#include "tutorial/logic/type/card/type_card_compose.h"
+#include "tutorial/logic/type/card/type_card_shop.h"
 #include "tutorial/logic/type/intro/type_intro.h"
 #include "tutorial/logic/type/type_drag_mode.h"
 #include "tutorial/logic/type/type_item_guide.h"
@@ -55,6 +57,8 @@ void tutorial_entries::install() {
     add<type::world3::type_world3_start>(tutorial_enum::TYPE_WORLD3_START);
     add<type::world3::type_world3_end_result>(tutorial_enum::TYPE_WORLD3_END_RESULT);
     add<type::world5::type_world5_start>(tutorial_enum::TYPE_WORLD5_START);
+    add<type::card::type_card_shop>(tutorial_enum::TYPE_CARD_SHOP);
+    add<type::card::type_card_compose>(tutorial_enum::TYPE_CARD_COMPOSE);
 }
 
 }  // namespace tutorial::logic

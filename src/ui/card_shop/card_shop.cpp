@@ -2,6 +2,7 @@
 
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
+#include "common_lib/stage/stage_manager.h"
 #include "logic/card/card_enum.h"
 #include "logic/enums.h"
 #include "logic/game/game_bus.h"
@@ -360,6 +361,8 @@ bool card_shop::hide(bool in_use_tween) {
         logic::world::world_manager::getInstance().show_worldmap_obj();
         did_hide_stage_ = false;
     }
+    // The map that opened the card-shop lesson waited hidden behind the shop.
+    common_lib::stage::stage_manager::getInstance()->show_current_stage();
     return true;
 }
 

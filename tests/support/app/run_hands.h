@@ -61,7 +61,11 @@ public:
 
     // The success form's close, the notices the queue lets out read, and
     // the map shown and loaded.
-    bool close_to_the_map() {
+    bool close_to_the_map() { return close_the_form() && map_loaded(); }
+
+    // The success form's close, its chapter page and the notices the queue
+    // lets out read first; false without a form.
+    bool close_the_form() {
         if (!form_) return false;
         // A world's first clear shows its chapter's page over the form.
         using ui::popups::chapter_clear::chapter_clear;
@@ -73,7 +77,7 @@ public:
         for (std::string told; !(told = confirm_common_notice(program_, 120)).empty();) notices_.push_back(told);
         program_.tap(*form_->close_button());
         form_ = nullptr;
-        return map_loaded();
+        return true;
     }
 
     // The login screen's start, for a player whose prologue is behind
@@ -132,6 +136,8 @@ public:
         return shown;
     }
 
+    // The success form the last run played in; null once closed.
+    stages::game::result::success::form_success* form() const { return form_; }
     const std::vector<std::string>& rewards_shown() const { return rewards_shown_; }
     const std::vector<std::string>& notices() const { return notices_; }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "runtime/codec/json_codec.h"
+#include "support/game_server/player_card_lessons.h"
 #include "support/game_server/player_packages.h"
 #include "support/game_server/player_worlds.h"
 
@@ -101,6 +102,7 @@ std::optional<std::string> player_answers::answer(const game_server_request& in_
         const auto last = players_.find(last_login_uid_);
         return last == players_.end() ? player_notices{}.answer() : last->second.notices.answer();
     }
+    if (player_card_lessons::serves(packet)) return player_card_lessons::answer(in_request, cards_);
     if (player_card_work::serves(packet)) {
         const auto it = players_.find(field(in_request, "uid"));
         return card_work_.answer(in_request, cards_, it == players_.end() ? nullptr : &it->second.progress);

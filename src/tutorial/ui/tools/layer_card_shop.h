@@ -46,6 +46,7 @@ public:
     void clear();
 
     std::shared_ptr<rt::display_object> frame(std::uint32_t in_type) const;
+    const std::shared_ptr<::ui::gpu::decoration>& help_point() const { return help_point_; }
 
 private:
     std::map<std::uint32_t, std::shared_ptr<rt::display_object>> frames_;

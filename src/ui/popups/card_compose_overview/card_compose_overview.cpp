@@ -15,6 +15,7 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/shop/shop_manager.h"
 #include "logic/user/user_data.h"
+#include "ui/card_shop/lesson_rect.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -120,11 +121,7 @@ bool card_compose_overview::show(const rt::payload& in_obj) {
             auto self = me.lock();
             auto* running = lesson();
             if (!self || !running || STATE_DO_ACTION != in_change.state) return;
-            const auto& button = *self->btn_action_;
-            running->show(STEP_CLICK_COMPOSE, rt::payload_record{{"x", button.x()},
-                                                                 {"y", button.y()},
-                                                                 {"width", button.width()},
-                                                                 {"height", button.height()}});
+            running->show(STEP_CLICK_COMPOSE, ui::card_shop::lesson_rect(*self->btn_action_));
         });
     }
     remove_click_event();

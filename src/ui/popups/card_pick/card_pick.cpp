@@ -20,6 +20,7 @@
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
 #include "ui/card_shop/card_shop.h"
+#include "ui/card_shop/lesson_rect.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -51,12 +52,6 @@ logic::help::itutorial_manager* lesson() { return logic::help::itutorial_manager
 
 std::uint64_t copies(std::int32_t in_card) { return logic::card::card_info_manager::getInstance().get_count(in_card); }
 
-rt::payload rect_of(const rt::display_object& in_button, const rt::container& in_group) {
-    return rt::payload_record{{"x", in_button.x() + in_group.x()},
-                              {"y", in_button.y() + in_group.y()},
-                              {"width", in_button.width()},
-                              {"height", in_button.height()}};
-}
 }  // namespace
 
 card_pick::card_pick() : popup(true, true, 1) { set_removed_when_hidden(); }
@@ -306,15 +301,15 @@ void card_pick::run_tutorial_hooks() {
     if (is_card_shop_lesson_) {
         const std::uint32_t step = tutorial->current_step();
         if (STEP_SEND_PICK_REQ == step && btn_pick_again_) {
-            tutorial->show(STEP_GUIDE_PICK_AGAIN_BTN, rect_of(*btn_pick_again_, *group_));
+            tutorial->show(STEP_GUIDE_PICK_AGAIN_BTN, card_shop::lesson_rect(*btn_pick_again_));
         } else if (STEP_SEND_REINFORCE_REQ == step && btn_close_) {
-            tutorial->show(STEP_GUIDE_CLOSE_BTN, rect_of(*btn_close_, *group_));
+            tutorial->show(STEP_GUIDE_CLOSE_BTN, card_shop::lesson_rect(*btn_close_));
         } else if (btn_equip_) {
-            tutorial->show(STEP_GUIDE_EQUIP_BTN, rect_of(*btn_equip_, *group_));
+            tutorial->show(STEP_GUIDE_EQUIP_BTN, card_shop::lesson_rect(*btn_equip_));
         }
         return;
     }
-    if (is_compose_lesson_ && btn_equip_) tutorial->show(STEP_CLICK_EQUIP, rect_of(*btn_equip_, *group_));
+    if (is_compose_lesson_ && btn_equip_) tutorial->show(STEP_CLICK_EQUIP, card_shop::lesson_rect(*btn_equip_));
 }
 
 void card_pick::stop_pulse() {

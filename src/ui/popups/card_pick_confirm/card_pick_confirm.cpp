@@ -5,6 +5,7 @@
 #include "logic/help/itutorial_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
+#include "ui/card_shop/lesson_rect.h"
 #include "logic/shop/shop_enum.h"
 #include "logic/shop/shop_manager.h"
 #include "ui/card_shop/card_shop.h"
@@ -73,15 +74,14 @@ bool card_pick_confirm::show(const rt::payload& in_obj) {
     if (card_enum::CARD_TYPE_NORMAL == pick_type_) question = logic::lang::text_of(lang_enum::TXT_PICK_CARD_NORMAL_CONFIRM);
     if (card_enum::CARD_TYPE_RARE == pick_type_) question = logic::lang::text_of(lang_enum::TXT_PICK_CARD_RARE_CONFIRM);
     if (txt_desc_) txt_desc_->set_text(question);
-    auto* tutorial = logic::help::itutorial_manager::get();
-    if (tutorial && tutorial->is_playing(LESSON) && btn_confirm_) {
-        tutorial->show(STEP_GUIDE_PICK_CONFIRM_BTN,
-                       rt::payload_record{{"x", btn_confirm_->x() + group_->x()},
-                                          {"y", btn_confirm_->y() + group_->y()},
-                                          {"width", btn_confirm_->width()},
-                                          {"height", btn_confirm_->height()}});
-    }
     return true;
+}
+
+// The lesson points at the confirm button once the popup stands where it stays.
+void card_pick_confirm::onShow() {
+    auto* tutorial = logic::help::itutorial_manager::get();
+    if (tutorial && tutorial->is_playing(LESSON) && btn_confirm_)
+        tutorial->show(STEP_GUIDE_PICK_CONFIRM_BTN, ui::card_shop::lesson_rect(*btn_confirm_));
 }
 
 void card_pick_confirm::on_confirm() {

@@ -40,6 +40,7 @@ protected:
     void init() override;
     void init_contents() override;
     void complete_init() override;
+    void onShow() override;
 
 private:
     void on_confirm();

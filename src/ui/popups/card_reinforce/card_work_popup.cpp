@@ -10,6 +10,7 @@
 #include "logic/lang/lang_manager.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
+#include "ui/card_shop/lesson_rect.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/util.h"
@@ -213,14 +214,7 @@ void card_work_popup::tuto_next_step() {
 
 rt::payload card_work_popup::make_rect_obj(const rt::display_object* in_object) const {
     if (!in_object || !group_) return {};
-    double x = 0;
-    double y = 0;
-    for (const rt::display_object* at = in_object; at; at = at->parent()) {
-        x += at->x();
-        y += at->y();
-        if (at == group_.get()) break;
-    }
-    return rt::payload_record{{"x", x}, {"y", y}, {"width", in_object->width()}, {"height", in_object->height()}};
+    return card_shop::lesson_rect(*in_object);
 }
 
 bool card_work_popup::clear() {

@@ -4,6 +4,7 @@
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
 #include "logic/card/card_manager.h"
+#include "ui/card_shop/lesson_rect.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::card_reinforce {
@@ -190,11 +191,7 @@ void list::tap(item& in_item) {
 
 rt::payload list::make_rect_obj(std::size_t in_index) const {
     if (in_index >= shown_) return {};
-    const item& tile = *items_[in_index];
-    return rt::payload_record{{"x", x() + content()->x() + tile.x()},
-                              {"y", y() + content()->y() + tile.y()},
-                              {"width", item::WIDTH},
-                              {"height", item::HEIGHT}};
+    return card_shop::lesson_rect(*items_[in_index]);
 }
 
 void list::clear() {
