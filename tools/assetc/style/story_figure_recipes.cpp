@@ -351,6 +351,35 @@ void draw_motion(cairo_t* in_cr, double in_back_x) {
     }
 }
 
+void draw_figure(cairo_t* in_cr, const std::string& in_who, const pose& in_pose, const std::string& in_mood) {
+    if (in_who == "kolu")
+        draw_kolu(in_cr, in_pose, in_mood);
+    else
+        draw_chaser(in_cr, in_pose, in_mood);
+}
+
+// How far an upright figure's ink reaches from its feet, in grid units: a
+// reaching arm, a leaning head or horns can pass the room a box allows
+// for a standing figure.
+struct extent {
+    double behind, ahead, above;
+};
+
+extent ink_of(const std::string& in_who, const pose& in_pose, const std::string& in_mood) {
+    // Measured enlarged, so the ink's whole-unit bounds stay close.
+    constexpr double ZOOM = 16;
+    cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, ZOOM, ZOOM);
+    cairo_translate(cr, 0, -in_pose.lift);
+    draw_figure(cr, in_who, in_pose, in_mood);
+    cairo_destroy(cr);
+    double x = 0, y = 0, w = 0, h = 0;
+    cairo_recording_surface_ink_extents(surface, &x, &y, &w, &h);
+    cairo_surface_destroy(surface);
+    return {-x / ZOOM, (x + w) / ZOOM, -y / ZOOM};
+}
+
 }  // namespace
 
 void draw_story_figure(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h) {
@@ -376,11 +405,24 @@ void draw_story_figure(cairo_t* in_cr, recipe_params& in_params, double in_w, do
     // lies its half girth above the ground and its limbs reach higher.
     const double half_girth = who == "kolu" ? 22 : 32;
     const double lying_height = half_girth * 2 + 20;
-    const double scale = lying ? std::min(in_w * 0.96 / (FIGURE_HEIGHT * 1.1), in_h * 0.96 / lying_height)
-                               : std::min(in_h * 0.96 / (FIGURE_HEIGHT + chosen.lift),
-                                          in_w / (FIGURE_HEIGHT * figure_width));
+    // The share of the box ahead of the feet; the rest is behind them.
+    const double ahead_share = motion ? 0.3 : 0.5;
+    double scale = 0;
+    if (lying) {
+        scale = std::min(in_w * 0.96 / (FIGURE_HEIGHT * 1.1), in_h * 0.96 / lying_height);
+    } else {
+        // Upright, the box's room is widened to the figure's ink where the
+        // pose reaches past it, so no limb or horn ends at the box's edge.
+        constexpr double ROOM = 2;
+        const extent ink = ink_of(who, chosen, mood);
+        const double room_ahead = std::max(ahead_share * FIGURE_HEIGHT * figure_width, ink.ahead + ROOM);
+        const double room_behind = std::max((1 - ahead_share) * FIGURE_HEIGHT * figure_width, ink.behind + ROOM);
+        const double room_above = std::max(FIGURE_HEIGHT + chosen.lift, ink.above + ROOM);
+        scale = std::min({in_h * 0.96 / room_above, in_w * ahead_share / room_ahead,
+                          in_w * (1 - ahead_share) / room_behind});
+    }
     cairo_save(in_cr);
-    const double centre_x = motion ? in_w * (facing_left ? 0.3 : 0.7)
+    const double centre_x = motion ? in_w * (facing_left ? ahead_share : 1 - ahead_share)
                                    : in_w / 2 + (lying ? (facing_left ? 6 : -6) * scale : 0);
     cairo_translate(in_cr, centre_x, in_h - in_h * 0.02);
     cairo_scale(in_cr, facing_left ? -scale : scale, scale);
@@ -393,10 +435,7 @@ void draw_story_figure(cairo_t* in_cr, recipe_params& in_params, double in_w, do
         cairo_rotate(in_cr, radians(chosen.turn));
         cairo_translate(in_cr, 0, 40);
     }
-    if (who == "kolu")
-        draw_kolu(in_cr, chosen, mood);
-    else
-        draw_chaser(in_cr, chosen, mood);
+    draw_figure(in_cr, who, chosen, mood);
     cairo_restore(in_cr);
     if (mood == "sleep") draw_sleep_marks(in_cr, in_w * (facing_left ? 0.1 : 0.68), in_h * 0.3, in_h * 0.25);
 }

@@ -209,6 +209,34 @@ TEST(style_library, a_story_page_covers_its_whole_cell_so_its_picture_has_no_hol
     }
 }
 
+// An upright figure is drawn whole inside its box: a claw reaching ahead,
+// a leaning head or its horns leave the box's sides and top clear rather
+// than ending in a straight cut (its soles stand on the bottom edge). The boxes are the map's wandering chaser, a
+// narrow one and a page's runner with speed lines behind it.
+TEST(style_library, an_upright_story_figure_leaves_every_edge_of_its_box_clear) {
+    struct box {
+        int width, height;
+        const char* motion;
+    };
+    for (const box& b : {box{140, 130, "none"}, box{80, 100, "none"}, box{200, 160, "lines"}}) {
+        for (const char* who : {"kolu", "chaser"}) {
+            for (const char* pose : {"stand", "run", "jump", "cheer", "surprised", "sneak", "wave"}) {
+                for (const char* facing : {"right", "left"}) {
+                    const json entry{{"recipe", "story_figure"}, {"who", who},     {"pose", pose},
+                                     {"facing", facing},         {"motion", b.motion}};
+                    SCOPED_TRACE(entry.dump() + " in " + std::to_string(b.width) + " x " + std::to_string(b.height));
+                    const picture figure = must_draw(entry, b.width, b.height);
+                    int on_edge = 0;
+                    for (int y = 0; y < b.height; ++y)
+                        on_edge += (figure.alpha(0, y) > 0) + (figure.alpha(b.width - 1, y) > 0);
+                    for (int x = 0; x < b.width; ++x) on_edge += figure.alpha(x, 0) > 0;
+                    EXPECT_EQ(on_edge, 0);
+                }
+            }
+        }
+    }
+}
+
 TEST(style_library, nine_slice_corners_stay_the_same_at_any_size) {
     const json frame{{"recipe", "nine_slice"}, {"size", {60, 60}}, {"grid", {15, 15, 30, 30}}, {"color", "paper"}};
     picture small = must_draw(frame, 60, 60);

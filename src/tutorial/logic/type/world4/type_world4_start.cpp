@@ -21,12 +21,12 @@ constexpr std::int32_t WORLD_4 = 4;
 // friends one behind the other below her.
 constexpr bubble_place OVER_KOLU{180, 240, 297};
 constexpr bubble_place UNDER_COOK{200, 900, 370};
-constexpr bubble_place OVER_LOCK_KILLER{150, 660, 420};
+constexpr bubble_place UNDER_LOCK_KILLER{150, 1019, 420};
 constexpr bubble_place OVER_ZERIZOV{180, 0, 252};
 
 constexpr shows kolu_map(const std::int32_t* in_text) { return said_over(in_text, OVER_KOLU); }
 constexpr shows cook_map(const std::int32_t* in_text) { return said_under(in_text, UNDER_COOK); }
-constexpr shows lock_killer_map(const std::int32_t* in_text) { return said_over(in_text, OVER_LOCK_KILLER); }
+constexpr shows lock_killer_map(const std::int32_t* in_text) { return said_under(in_text, UNDER_LOCK_KILLER); }
 constexpr shows zerizov(const std::int32_t* in_text) { return said_over(in_text, OVER_ZERIZOV); }
 
 // Step | Shows | Mask | Raises | Advances by.

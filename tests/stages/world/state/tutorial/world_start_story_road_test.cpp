@@ -10,6 +10,8 @@
 // no more.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <numeric>
 #include <set>
@@ -31,6 +33,7 @@
 #include "logic/world/data/world_data.h"
 #include "logic/world/info/world_info_manager.h"
 #include "logic/world/local_data.h"
+#include "obj/character/friend/companion.h"
 #include "obj/character/friend/friend_list.h"
 #include "stages/world/hud/dress_room_btn.h"
 #include "stages/world/hud/event_btn.h"
@@ -144,6 +147,39 @@ struct world_start_story_road_test : world_fixture {
         EXPECT_NEAR(body.y, tip.bottom(), 30) << "and just above the speaker";
     }
 
+    // The bubble shown covers no speaker of the map but the one its pointer
+    // ends on (the one whose top, or whose feet for a bubble below, lies
+    // nearest the pointer's end): the heroine, the friends, a ghost shown.
+    static void expect_bubble_clear_of_the_others(const std::vector<const rt::display_object*>& in_speakers) {
+        const auto* space = screen().get();
+        const auto* overlay = lessons().tutorial();
+        if (!overlay || !overlay->is_loaded()) return;
+        for (const auto* bubble : {overlay->talk_msg_down().get(), overlay->talk_msg_up().get()}) {
+            if (!bubble || !bubble->visible() || !bubble->pointer()) continue;
+            const bool points_down = bubble == overlay->talk_msg_down().get();
+            const rt::rect area = bubble->bounds_in(space);
+            const rt::rect tip = bubble->pointer()->bounds_in(space);
+            const double end_x = tip.x + tip.width / 2, end_y = points_down ? tip.bottom() : tip.y;
+            std::vector<rt::rect> shown;
+            for (const auto* speaker : in_speakers)
+                if (speaker && speaker->visible() && speaker->alpha() > 0) shown.push_back(speaker->bounds_in(space));
+            auto miss = [&](const rt::rect& in_body) {
+                if (end_x < in_body.x || end_x > in_body.right()) return 1e9;
+                return std::abs((points_down ? in_body.y : in_body.bottom()) - end_y);
+            };
+            const auto pointed = std::min_element(
+                shown.begin(), shown.end(), [&](const rt::rect& a, const rt::rect& b) { return miss(a) < miss(b); });
+            for (auto each = shown.begin(); each != shown.end(); ++each) {
+                if (each == pointed) continue;
+                const rt::rect over = area.intersection(*each);
+                EXPECT_TRUE(over.empty()) << "the bubble at (" << area.x << ", " << area.y << ") " << area.width << " x "
+                                          << area.height << " covers " << over.width << " x " << over.height
+                                          << " of a speaker at (" << each->x << ", " << each->y << ") " << each->width
+                                          << " x " << each->height;
+            }
+        }
+    }
+
     std::vector<std::pair<unsigned, rt::payload>> popups_;
     kolu_test::story_log log_;
 };
@@ -226,7 +262,16 @@ TEST_F(world_start_story_road_test, world_4s_arrival_brings_zerizov_and_takes_hi
     ASSERT_TRUE(lessons().is_playing(tutorial_enum::TYPE_WORLD4_START));
     auto* map4 = dynamic_cast<stages::world::worldmap::map::world4*>(map()->get_map_using_world_index(world4.index()));
     ASSERT_NE(map4, nullptr);
+    const auto* friends = map()->friend_list();
     const auto shown = play_through([&](std::uint32_t in_step) {
+        // The lock killer speaks from under her feet, clear of the cook just
+        // above her and of the others.
+        if (15 == in_step || 33 == in_step) {
+            SCOPED_TRACE("step " + std::to_string(in_step));
+            expect_bubble_clear_of_the_others(
+                {map()->get_character(), friends->get_item(obj::character::friend_::friend_list::TYPE_COOK).get(),
+                 friends->get_item(obj::character::friend_::friend_list::TYPE_LOCK_KILLER).get(), map4->zerizov().get()});
+        }
         if (7 == in_step) {
             save_shot("tuto_world4_arrival_zerizov.png");
             EXPECT_EQ(bubble_down(), text(L::TXT_TUTO_WORLD4_START_6)) << "Zerizov speaks";
@@ -242,7 +287,7 @@ TEST_F(world_start_story_road_test, world_4s_arrival_brings_zerizov_and_takes_hi
         }
         if (15 == in_step) {
             save_shot("tuto_world4_arrival_lock_killer.png");
-            EXPECT_EQ(bubble_down(), text(L::TXT_TUTO_WORLD4_START_14)) << "the lock killer";
+            EXPECT_EQ(bubble_up(), text(L::TXT_TUTO_WORLD4_START_14)) << "the lock killer";
         }
         if (35 == in_step)
             EXPECT_EQ(lessons().tutorial()->narration()->text()->text(),
