@@ -96,8 +96,14 @@ void world4::stop_zerizov() {
 }
 
 bool world4::show_zerizov(double in_x, double in_y) {
-    if (!img_zerizov_) img_zerizov_ = make_img(img_layer_.get(), "worldmap/zerizov", 0, 0, 2);
-    if (!img_zerizov_) return true;
+    if (!img_zerizov_) {
+        img_zerizov_ = make_img(img_layer_.get(), "worldmap/zerizov", 0, 0, 2);
+        if (!img_zerizov_) return true;
+        // (x, y) is where he stands: the middle of his picture.
+        const rt::rect own = img_zerizov_->local_bounds();
+        img_zerizov_->set_pivot_x(own.width / 2);
+        img_zerizov_->set_pivot_y(own.height / 2);
+    }
     img_zerizov_->set_position(in_x, in_y);
     img_zerizov_->set_visible(true);
     img_zerizov_->set_alpha(0);

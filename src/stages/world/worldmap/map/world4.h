@@ -17,6 +17,7 @@ public:
     bool show_obj() override;
     bool hide_obj(bool in_hide_btn) override;
     bool clear() override;
+    // Fades his picture in, its middle at (x, y) of the picture layer.
     bool show_zerizov(double in_x, double in_y);
     bool hide_zerizov();
     // None until the story first shows him.

@@ -21,7 +21,7 @@ constexpr std::int32_t WORLD_2 = 2;
 // ghost comes to rest above her on her right, the friends just below her.
 constexpr bubble_place UNDER_KOLU{150, 600, 290};
 constexpr bubble_place UNDER_COOK{150, 910, 310};
-constexpr bubble_place OVER_GHOST{200, 250, 390};
+constexpr bubble_place OVER_GHOST{200, 230, 297};
 
 constexpr shows kolu_map(const std::int32_t* in_text) { return said_under(in_text, UNDER_KOLU); }
 constexpr shows cook_map(const std::int32_t* in_text) { return said_under(in_text, UNDER_COOK); }

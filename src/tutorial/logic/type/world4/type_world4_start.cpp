@@ -22,7 +22,7 @@ constexpr std::int32_t WORLD_4 = 4;
 constexpr bubble_place OVER_KOLU{180, 240, 297};
 constexpr bubble_place UNDER_COOK{200, 900, 370};
 constexpr bubble_place OVER_LOCK_KILLER{150, 660, 420};
-constexpr bubble_place OVER_ZERIZOV{180, 0, 370};
+constexpr bubble_place OVER_ZERIZOV{180, 0, 252};
 
 constexpr shows kolu_map(const std::int32_t* in_text) { return said_over(in_text, OVER_KOLU); }
 constexpr shows cook_map(const std::int32_t* in_text) { return said_under(in_text, UNDER_COOK); }

@@ -4,8 +4,10 @@
 // (type 9) each walk their steps in order, taking a tap on the mask only
 // where they wait for one: the friends gather, the world's ghost comes
 // up and talks, and the story closes on the start info of the world's
-// first stage, marking its help flag once. A story cut short replays
-// from its first step at the next show; one told plays no more.
+// first stage, marking its help flag once. The ghost stands wholly on the
+// screen, clear of the HUD, under the bubble that points at it. A story
+// cut short replays from its first step at the next show; one told plays
+// no more.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "logic/enums.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
@@ -29,9 +32,16 @@
 #include "logic/world/info/world_info_manager.h"
 #include "logic/world/local_data.h"
 #include "obj/character/friend/friend_list.h"
+#include "stages/world/hud/dress_room_btn.h"
+#include "stages/world/hud/event_btn.h"
+#include "stages/world/hud/icon_abstract.h"
+#include "stages/world/hud/menu_str.h"
+#include "stages/world/hud/ranking_btn.h"
+#include "stages/world/stage_world.h"
 #include "stages/world/world_fixture.h"
 #include "stages/world/worldmap/character.h"
 #include "stages/world/worldmap/map/deco/chaser.h"
+#include "stages/world/worldmap/map/deco/deco.h"
 #include "stages/world/worldmap/map/map_abstract.h"
 #include "stages/world/worldmap/map/world4.h"
 #include "support/recorded_story.h"
@@ -108,6 +118,31 @@ struct world_start_story_road_test : world_fixture {
     static std::string text(std::int32_t in_id) { return logic::lang::text_of(in_id); }
     static std::string bubble_down() { return lessons().tutorial()->talk_msg_down()->text()->text(); }
     static std::string bubble_up() { return lessons().tutorial()->talk_msg_up()->text()->text(); }
+    // A speaker of the map stands wholly on the screen, no HUD control drawn
+    // over it, and the down bubble's pointer ends on top of it.
+    static void expect_seen_and_pointed_at(const rt::display_object& in_speaker) {
+        const auto* space = screen().get();
+        const rt::rect body = in_speaker.bounds_in(space);
+        ASSERT_FALSE(body.empty());
+        EXPECT_GE(body.x, 0);
+        EXPECT_GE(body.y, 0);
+        EXPECT_LE(body.right(), logic::enums::WIDTH);
+        EXPECT_LE(body.bottom(), logic::enums::HEIGHT);
+        std::vector<const rt::display_object*> hud = {screen()->btn_dress_room(), screen()->btn_ranking(),
+                                                      screen()->btn_event(), screen()->get_menu_str()};
+        for (const auto& icon : screen()->icon_vec()) hud.push_back(icon.get());
+        for (const auto* control : hud) {
+            if (!control || !control->visible()) continue;
+            const rt::rect over = body.intersection(control->bounds_in(space));
+            EXPECT_TRUE(over.empty()) << "a HUD control at (" << over.x << ", " << over.y << ") covers "
+                                      << over.width << " x " << over.height << " of the speaker";
+        }
+        const rt::rect tip = lessons().tutorial()->talk_msg_down()->pointer()->bounds_in(space);
+        const double tip_x = tip.x + tip.width / 2;
+        EXPECT_GE(tip_x, body.x + body.width / 4) << "the pointer ends over the speaker's middle";
+        EXPECT_LE(tip_x, body.right() - body.width / 4);
+        EXPECT_NEAR(body.y, tip.bottom(), 30) << "and just above the speaker";
+    }
 
     std::vector<std::pair<unsigned, rt::payload>> popups_;
     kolu_test::story_log log_;
@@ -134,7 +169,7 @@ TEST_F(world_start_story_road_test, world_2s_arrival_gathers_the_friends_brings_
             save_shot("tuto_world2_arrival_ghost.png");
             EXPECT_EQ(bubble_down(), text(L::TXT_TUTO_WORLD2_START_2)) << "the ghost speaks";
             EXPECT_FALSE(chaser->is_moving()) << "it came up beside her and stopped";
-            EXPECT_NEAR(map()->get_character()->x() + 50, chaser->x(), 1);
+            expect_seen_and_pointed_at(*chaser->figure());
         }
         if (4 == in_step) {
             save_shot("tuto_world2_arrival_kolu.png");
@@ -197,6 +232,9 @@ TEST_F(world_start_story_road_test, world_4s_arrival_brings_zerizov_and_takes_hi
             EXPECT_EQ(bubble_down(), text(L::TXT_TUTO_WORLD4_START_6)) << "Zerizov speaks";
             ASSERT_NE(map4->zerizov(), nullptr);
             EXPECT_TRUE(map4->zerizov()->visible());
+            expect_seen_and_pointed_at(*map4->zerizov());
+            const rt::rect hero = map()->get_character()->bounds_in(screen().get());
+            EXPECT_LT(map4->zerizov()->bounds_in(screen().get()).y, hero.y) << "he stands above her";
         }
         if (5 == in_step) {
             save_shot("tuto_world4_arrival_cook.png");

@@ -5,6 +5,7 @@
 // walks the heroine up to stage 1 and opens its start info.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -20,6 +21,9 @@
 #include "obj/character/friend/friend_list.h"
 #include "obj/character/runaway/zizi.h"
 #include "stages/game/effect/pop_effect.h"
+#include "stages/world/hud/icon_abstract.h"
+#include "stages/world/hud/survival_mode_icon.h"
+#include "stages/world/stage_world.h"
 #include "stages/world/state/state_idle.h"
 #include "stages/world/state/tutorial/intro/state_tuto_kolu_move.h"
 #include "stages/world/state/tutorial/world3_start/state_tuto_kolu_show_back.h"
@@ -29,6 +33,7 @@
 #include "stages/world/worldmap/character.h"
 #include "stages/world/worldmap/map/bridge.h"
 #include "stages/world/worldmap/map/deco/chaser.h"
+#include "stages/world/worldmap/map/deco/deco.h"
 #include "stages/world/worldmap/map/map_abstract.h"
 #include "stages/world/worldmap/map/world3.h"
 #include "stages/world/worldmap/stage_btn/stage_btn.h"
@@ -98,17 +103,32 @@ TEST_F(world_tutorial_states_test, a_number_moves_the_map_and_a_number_of_anothe
     EXPECT_EQ(idle(), current());
 }
 
-TEST_F(world_tutorial_states_test, world_2s_chaser_comes_up_beside_the_heroine) {
+TEST_F(world_tutorial_states_test, world_2s_chaser_comes_up_beside_the_heroine_clear_of_the_side_icons) {
     ASSERT_NO_FATAL_FAILURE(start_shown(tutorial_enum::TYPE_WORLD2_START));
     const auto* world = logic::world::world_manager::getInstance().current_world();
     ASSERT_NE(world, nullptr);
     auto* chaser = map()->get_map_using_world_index(world->index())->chaser();
     ASSERT_NE(chaser, nullptr);
-    lessons().dispatch_state_change_event(tutorial_enum::STATE_APPEAR_GHOST);
-    frames(150);
+    const auto* space = screen().get();
+    const double icons_left = std::min(screen()->icon_survival_mode()->bounds_in(space).x,
+                                       screen()->icon_ticket_shop()->bounds_in(space).x);
+    const auto bring = [&] {
+        lessons().dispatch_state_change_event(tutorial_enum::STATE_APPEAR_GHOST);
+        frames(150);
+        EXPECT_DOUBLE_EQ(hero()->y() - chaser->parent()->y() - 150, chaser->y());
+        EXPECT_FALSE(chaser->is_moving()) << "it stopped wandering";
+    };
+    // 50 to her right would put it under the icons on the right: it stops
+    // just clear of them.
+    ASSERT_GT(chaser->figure()->bounds_in(space).width, 0) << "its clip has come";
+    bring();
+    EXPECT_LT(chaser->x(), hero()->x() + 50);
+    EXPECT_NEAR(icons_left, chaser->figure()->bounds_in(space).right(), 0.01);
+    // With room to her right it comes exactly 50 to her right.
+    hero()->set_pos(200, hero()->y(), true);
+    bring();
     EXPECT_DOUBLE_EQ(hero()->x() + 50, chaser->x());
-    EXPECT_DOUBLE_EQ(hero()->y() - chaser->parent()->y() - 150, chaser->y());
-    EXPECT_FALSE(chaser->is_moving()) << "it stopped wandering";
+    EXPECT_LT(chaser->figure()->bounds_in(space).right(), icons_left);
 }
 
 TEST_F(world_tutorial_states_test, world_3s_opening_zizi_takes_the_gold_box_jumps_away_and_walks_off) {
