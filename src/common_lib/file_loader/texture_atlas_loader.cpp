@@ -9,6 +9,8 @@
 #include "conf.h"
 #include "logic/log/log.h"
 #include "runtime/display/texture.h"
+#include "runtime/io/file_roots.h"
+#include "runtime/io/url_loader.h"
 #include "runtime/render/atf_codec.h"
 
 namespace common_lib::file_loader {
@@ -30,10 +32,10 @@ bool texture_atlas_loader::load(const std::string& in_path_xml, const std::strin
                                 const std::string& in_path_atf, atlas_fn in_callback) {
     if (!in_callback) return false;
     const std::uint64_t id = ++next_id_;
-    loading_vec_.push_back({id, in_path_xml, in_path_png, in_path_atf, "", std::move(in_callback)});
+    loading_vec_.push_back({id, in_path_xml, in_path_png, in_path_atf, "", std::move(in_callback), {}, {}});
     file_loader::getInstance().load_obj(
         in_path_xml, [this, id](const std::string&, std::vector<std::uint8_t> in_bytes) { on_xml(id, std::move(in_bytes)); },
-        [this, id](const std::string&) { finish(id, rt::bitmap()); });
+        [this, id](const std::string&) { finish(id, nullptr); });
     return true;
 }
 
@@ -47,12 +49,22 @@ void texture_atlas_loader::on_xml(std::uint64_t in_id, std::vector<std::uint8_t>
     texture_atlas_loader_data* request = find(in_id);
     if (!request) return;
     request->xml_data.assign(in_bytes.begin(), in_bytes.end());
+    const bool mobile = conf::is_mobile();
+    request->sheet_file =
+        rt::url_loader::local_file(rt::file_roots::current().application_dir(), mobile ? request->path_atf : request->path_png);
+    if (request->sheet_file) {
+        if (auto kept = kept_sheets_.find(*request->sheet_file)) {
+            finish(in_id, std::move(kept));
+            return;
+        }
+        request->sheet_stamp = rt::picture_cache::stamp_of(*request->sheet_file);
+    }
     file_loader& loader = file_loader::getInstance();
-    if (conf::is_mobile()) {
+    if (mobile) {
         loader.load_obj(
             request->path_atf,
             [this, in_id](const std::string&, std::vector<std::uint8_t> in_sheet) { on_atf(in_id, in_sheet); },
-            [this, in_id](const std::string&) { finish(in_id, rt::bitmap()); });
+            [this, in_id](const std::string&) { finish(in_id, nullptr); });
     } else {
         loader.load_img(request->path_png, [this, in_id](const std::string& in_url, const rt::bitmap& in_bitmap) {
             on_png(in_id, in_url, in_bitmap);
@@ -61,23 +73,36 @@ void texture_atlas_loader::on_xml(std::uint64_t in_id, std::vector<std::uint8_t>
 }
 
 void texture_atlas_loader::on_atf(std::uint64_t in_id, const std::vector<std::uint8_t>& in_bytes) {
-    finish(in_id, rt::atf_codec::decode(in_bytes));
+    on_sheet(in_id, rt::atf_codec::decode(in_bytes));
 }
 
 void texture_atlas_loader::on_png(std::uint64_t in_id, const std::string& in_url, const rt::bitmap& in_bitmap) {
-    // The texture made next holds the pixels; the cache need not.
+    // The texture made next holds the pixels; the file loader's cache need not.
     file_loader::getInstance().dispose_img(in_url);
-    finish(in_id, in_bitmap);
+    on_sheet(in_id, in_bitmap);
 }
 
-void texture_atlas_loader::finish(std::uint64_t in_id, const rt::bitmap& in_sheet) {
+void texture_atlas_loader::on_sheet(std::uint64_t in_id, rt::bitmap in_sheet) {
+    texture_atlas_loader_data* request = find(in_id);
+    if (!request) return;
+    std::shared_ptr<rt::texture_source> sheet;
+    if (!in_sheet.empty()) sheet = std::make_shared<rt::texture_source>(std::move(in_sheet));
+    if (sheet && request->sheet_file && request->sheet_stamp)
+        kept_sheets_.keep(*request->sheet_file, *request->sheet_stamp, sheet);
+    finish(in_id, std::move(sheet));
+}
+
+void texture_atlas_loader::finish(std::uint64_t in_id, std::shared_ptr<rt::texture_source> in_sheet) {
     texture_atlas_loader_data* found = find(in_id);
     if (!found) return;
     texture_atlas_loader_data request = std::move(*found);
     loading_vec_.erase(loading_vec_.begin() + (found - loading_vec_.data()));
 
     std::shared_ptr<rt::texture_atlas> atlas;
-    if (!in_sheet.empty()) atlas = rt::texture_atlas::parse(rt::texture::from_bitmap(in_sheet), request.xml_data);
+    if (in_sheet) {
+        const rt::rect whole{0, 0, double(in_sheet->width()), double(in_sheet->height())};
+        atlas = rt::texture_atlas::parse(std::make_shared<rt::texture>(std::move(in_sheet), whole), request.xml_data);
+    }
     if (!atlas) trace("the atlas cannot be built : " + request.path_xml);
     request.callback(std::move(atlas));
 }

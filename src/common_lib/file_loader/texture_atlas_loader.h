@@ -3,19 +3,25 @@
 // then the sheet, the compressed .atf texture in phone builds and the PNG
 // elsewhere. Each request is answered exactly once, with the complete atlas
 // or, when a file is missing or broken, with none. The PNG's cached pixels
-// are dropped as soon as the texture holds them.
+// are dropped as soon as the texture holds them. Decoded sheets are kept
+// (within a byte budget, while their files stay unchanged), so an atlas
+// asked for again (a popup opened again) skips reading and decoding its
+// sheet and shares the pixels with the atlas made before.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "common_lib/file_loader/texture_atlas_loader_data.h"
 #include "runtime/render/bitmap.h"
+#include "runtime/render/picture_cache.h"
 
 namespace common_lib::file_loader {
 
 class texture_atlas_loader {
 public:
     static constexpr const char* TAG = "texture_atlas_loader";
+    // The decoded sheets kept at most: room for a few popups' sheets.
+    static constexpr std::size_t KEPT_SHEET_BYTES = std::size_t{8} << 20;
 
     static texture_atlas_loader& getInstance();
 
@@ -32,13 +38,16 @@ private:
     void on_xml(std::uint64_t in_id, std::vector<std::uint8_t> in_bytes);
     void on_atf(std::uint64_t in_id, const std::vector<std::uint8_t>& in_bytes);
     void on_png(std::uint64_t in_id, const std::string& in_url, const rt::bitmap& in_bitmap);
+    // Keeps a sheet read from its file, then answers with it.
+    void on_sheet(std::uint64_t in_id, rt::bitmap in_sheet);
     // Takes the request off the list and answers it with an atlas of the
     // sheet and its description, or with none.
-    void finish(std::uint64_t in_id, const rt::bitmap& in_sheet);
+    void finish(std::uint64_t in_id, std::shared_ptr<rt::texture_source> in_sheet);
     texture_atlas_loader_data* find(std::uint64_t in_id);
 
     std::uint64_t next_id_ = 0;
     std::vector<texture_atlas_loader_data> loading_vec_;
+    rt::picture_cache kept_sheets_{KEPT_SHEET_BYTES};
 };
 
 }  // namespace common_lib::file_loader

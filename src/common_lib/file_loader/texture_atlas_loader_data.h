@@ -2,11 +2,14 @@
 // One pending atlas request: the three addresses it was given, the
 // description once it has arrived, and whom to answer.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "runtime/display/texture_atlas.h"
+#include "runtime/render/picture_cache.h"
 
 namespace common_lib::file_loader {
 
@@ -22,6 +25,10 @@ struct texture_atlas_loader_data {
     std::string path_atf;
     std::string xml_data;
     atlas_fn callback;
+    // The local file the sheet is read from and its stamp before the read;
+    // none for a remote sheet, which is not kept.
+    std::optional<std::filesystem::path> sheet_file;
+    std::optional<rt::picture_cache::file_stamp> sheet_stamp;
 };
 
 }  // namespace common_lib::file_loader

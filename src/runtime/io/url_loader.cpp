@@ -72,12 +72,17 @@ bool url_loader::is_remote(const std::string& in_url) {
     return starts_with_no_case(in_url, "http://") || starts_with_no_case(in_url, "https://");
 }
 
-load_handle url_loader::load(const std::string& in_url, load_kind in_kind, load_callbacks in_callbacks) {
-    if (is_remote(in_url))
-        return load_handle(
-            std::make_unique<remote_load_operation>(client_, in_url, timeout_ms_, in_kind, std::move(in_callbacks)));
+std::optional<std::filesystem::path> url_loader::local_file(const std::filesystem::path& in_root,
+                                                            const std::string& in_url) {
+    if (is_remote(in_url)) return std::nullopt;
     // An absolute path replaces the root when joined.
-    return file_loader::load(local_root_ / in_url, in_kind, std::move(in_callbacks));
+    return in_root / in_url;
+}
+
+load_handle url_loader::load(const std::string& in_url, load_kind in_kind, load_callbacks in_callbacks) {
+    if (auto file = local_file(local_root_, in_url)) return file_loader::load(*file, in_kind, std::move(in_callbacks));
+    return load_handle(
+        std::make_unique<remote_load_operation>(client_, in_url, timeout_ms_, in_kind, std::move(in_callbacks)));
 }
 
 }  // namespace rt

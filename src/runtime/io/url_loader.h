@@ -7,6 +7,7 @@
 // result and the same rules either way: one answer, in a later turn, never
 // after the handle is cancelled or dropped.
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "runtime/io/http_client.h"
@@ -31,6 +32,9 @@ public:
 
     // True for an absolute http:// or https:// address (any letter case).
     static bool is_remote(const std::string& in_url);
+    // The file a local address reads below in_root; none for a remote one.
+    static std::optional<std::filesystem::path> local_file(const std::filesystem::path& in_root,
+                                                           const std::string& in_url);
 
 private:
     http_client& client_;

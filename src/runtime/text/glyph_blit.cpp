@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace rt::glyph_blit {
 
@@ -48,8 +49,17 @@ void draw(bitmap& io_target, const bitmap& in_source, int in_x, int in_y) {
     int x0 = std::max(0, in_x), y0 = std::max(0, in_y);
     int x1 = std::min(io_target.width(), in_x + in_source.width());
     int y1 = std::min(io_target.height(), in_y + in_source.height());
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) blend_over(io_target, x, y, texel(in_source, x - in_x, y - in_y));
+    for (int y = y0; y < y1; ++y) {
+        const std::uint8_t* s = in_source.data() + (std::size_t(y - in_y) * in_source.width() + (x0 - in_x)) * 4;
+        std::uint8_t* d = io_target.data() + (std::size_t(y) * io_target.width() + x0) * 4;
+        for (int x = x0; x < x1; ++x, s += 4, d += 4) {
+            if (0 == s[3]) continue;
+            // Over a clear pixel, or opaque, blending gives the texel itself;
+            // only where ink meets ink is there anything to mix.
+            if (0 == d[3] || 255 == s[3]) std::memcpy(d, s, 4);
+            else blend_over(io_target, x, y, texel(in_source, x - in_x, y - in_y));
+        }
+    }
 }
 
 void draw_scaled(bitmap& io_target, const bitmap& in_source, const rect& in_src, const rect& in_dst) {

@@ -114,6 +114,12 @@ void text_field::open_fonts_below(display_object& in_root) {
         for (const auto& child : box->children()) open_fonts_below(*child);
 }
 
+void text_field::set_sheet_below(display_object& in_root, const std::shared_ptr<text_sheet>& in_sheet) {
+    if (auto* text = dynamic_cast<text_field*>(&in_root)) text->set_sheet(in_sheet);
+    if (auto* box = dynamic_cast<container*>(&in_root))
+        for (const auto& child : box->children()) set_sheet_below(*child, in_sheet);
+}
+
 void text_field::make_picture(const look& in_look) {
     drawn_ = in_look;
     has_picture_ = true;

@@ -76,6 +76,9 @@ public:
     // open_fonts for every label in the subtree, hidden ones too: a screen
     // calls it once it is built, before its first frame.
     static void open_fonts_below(display_object& in_root);
+    // set_sheet for every label in the subtree, hidden ones too: a screen
+    // whose labels should batch gives them one sheet once they are made.
+    static void set_sheet_below(display_object& in_root, const std::shared_ptr<text_sheet>& in_sheet);
     // Makes the text's picture at the scale it is shown at now, as its next
     // drawing would (nothing when the one it has still fits), so that the
     // first frame that shows it draws no text: for labels a screen knows it

@@ -16,6 +16,7 @@
 #include "logic/world/world_manager.h"
 #include "runtime/anim/juggler.h"
 #include "runtime/display/tween_props.h"
+#include "runtime/text/text_sheet.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
 #include "ui/popup/gpu/popup_enums.h"
@@ -96,6 +97,9 @@ void card_shop::init_contents() {
     init_bottom_bar();
     init_layer();
     init_buttons();
+    // The cards' frames and badges, which overlap nothing of the other
+    // cards, batch across the cards.
+    group_->set_free_order(true);
     complete_init();
 }
 
@@ -148,6 +152,9 @@ void card_shop::init_layer() {
         auto self = me.lock();
         if (!self || !self->list_) return;
         self->list_->make(!in_is_all);
+        // The cards' labels draw from one sheet, so that they batch.
+        if (!self->list_sheet_) self->list_sheet_ = std::make_shared<rt::text_sheet>();
+        rt::text_field::set_sheet_below(*self->list_, self->list_sheet_);
     });
     tabs_->set_position(TAB_X, TAB_Y);
     layer_->add_child(tabs_);

@@ -92,6 +92,8 @@ private:
     std::shared_ptr<rt::container> layer_;
     std::shared_ptr<rt::container> bottom_;
     std::shared_ptr<list> list_;
+    // The sheet the labels of the list's cards draw from, made with the first list.
+    std::shared_ptr<rt::text_sheet> list_sheet_;
     std::shared_ptr<tab::tab_list> tabs_;
     std::shared_ptr<equip::equip> equip_;
     std::shared_ptr<stat::stat> stat_;

@@ -11,6 +11,7 @@
 #include "logic/shop/package_info/package_info_manager.h"
 #include "logic/shop/package_manager.h"
 #include "logic/world/world_manager.h"
+#include "runtime/text/text_field.h"
 #include "runtime/text/text_sheet.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -44,15 +45,6 @@ constexpr double LIST_Y = 160;
 // also while the panel pops in (each open allocates and clears it).
 constexpr int SHEET_WIDTH = 512;
 constexpr int SHEET_HEIGHT = 512;
-
-// Every label of the panel draws from one sheet, so that labels batch.
-void share_sheet(rt::container& io_holder, const std::shared_ptr<rt::text_sheet>& in_sheet) {
-    for (int i = 0; i < io_holder.num_children(); ++i) {
-        rt::display_object* child = io_holder.child_at(i).get();
-        if (auto* label = dynamic_cast<rt::text_field*>(child)) label->set_sheet(in_sheet);
-        else if (auto* holder = dynamic_cast<rt::container*>(child)) share_sheet(*holder, in_sheet);
-    }
-}
 
 std::vector<goods_id> six_from(std::uint32_t in_first) {
     std::vector<goods_id> goods;
@@ -112,7 +104,8 @@ void shop::init_contents() {
         group_->add_child(list);
     }
     text_sheet_ = std::make_shared<rt::text_sheet>(SHEET_WIDTH, SHEET_HEIGHT);
-    share_sheet(*group_, text_sheet_);
+    // Every label of the panel draws from one sheet, so that labels batch.
+    rt::text_field::set_sheet_below(*group_, text_sheet_);
     complete_init();
 }
 

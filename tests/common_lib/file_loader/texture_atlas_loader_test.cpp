@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common_lib/file_loader/file_loader.h"
+#include "common_lib/owner/owners.h"
 #include "picture_files.h"
 #include "runtime/render/atf_codec.h"
 #include "support/game_settings.h"
@@ -84,6 +85,39 @@ TEST_F(texture_atlas_loader_test, two_requests_for_the_same_files_each_get_the_c
             ASSERT_NE(atlas, nullptr) << mode;
             EXPECT_EQ(atlas->get_names().size(), 2u) << mode;
         }
+    }
+}
+
+TEST_F(texture_atlas_loader_test, an_atlas_asked_again_shares_the_kept_sheet_until_its_owner_ends) {
+    for (const char* mode : {"local", "release_mobile_android"}) {
+        kolu_test::game_settings build(std::string(R"({"build_mode":")") + mode + "\"}");
+        answers.clear();
+        const atlas_paths p = write_atlas("shop");
+        // The application's owner ends below: each ask finds the loader anew.
+        auto ask = [&] {
+            texture_atlas_loader::getInstance().load(p.xml, p.png, p.atf, [this](std::shared_ptr<rt::texture_atlas> in_atlas) {
+                answers.push_back(in_atlas);
+            });
+            resource_dirs::settle();
+        };
+        ask();
+        ASSERT_EQ(answers.size(), 1u) << mode;
+        ASSERT_NE(answers[0], nullptr) << mode;
+        const std::shared_ptr<rt::texture_source> first = answers[0]->sheet()->source_ptr();
+        answers[0]->dispose();  // the popup closed
+        ask();
+        ASSERT_EQ(answers.size(), 2u) << mode;
+        ASSERT_NE(answers[1], nullptr) << mode;
+        EXPECT_EQ(answers[1]->sheet()->source(), first.get()) << mode << ": the kept sheet, not read again";
+        EXPECT_NE(answers[1]->get_texture("gold"), nullptr) << mode;
+
+        common_lib::owner::end_all();
+        ask();
+        ASSERT_EQ(answers.size(), 3u) << mode;
+        ASSERT_NE(answers[2], nullptr) << mode;
+        EXPECT_NE(answers[2]->sheet()->source(), first.get()) << mode << ": read again for a new owner";
+        EXPECT_EQ(answers[2]->sheet()->source()->pixels().pixel(0, 0), first->pixels().pixel(0, 0)) << mode;
+        common_lib::owner::end_all();
     }
 }
 

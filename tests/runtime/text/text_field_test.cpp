@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <tuple>
 #include <vector>
 
+#include "runtime/display/container.h"
 #include "runtime/display/image.h"
 #include "runtime/text/bitmap_font.h"
 #include "runtime/text/code_points.h"
@@ -314,6 +316,26 @@ TEST_F(text_field_test, labels_of_one_sheet_are_one_batch_with_the_pixels_of_the
     for (auto& f : own) f->remove_from_parent();
     for (auto& f : shared) app.stage().gpu_root()->add_child(f);
     EXPECT_TRUE(text_test::same_pixels(app.screenshot(), expected));
+}
+
+TEST_F(text_field_test, a_sheet_given_below_a_node_reaches_its_nested_and_hidden_labels) {
+    auto screen = std::make_shared<rt::container>();
+    auto row = std::make_shared<rt::container>();
+    screen->add_child(row);
+    app.stage().gpu_root()->add_child(screen);
+    std::vector<std::shared_ptr<rt::text_field>> labels;
+    for (int i = 0; i < 3; ++i) {
+        auto label = std::make_shared<rt::text_field>(60, 30, std::to_string(i), "nanumgothic", 20, 0xFFFFFF);
+        label->set_position(10 + 70 * i, 10 + 40 * i);
+        (i == 0 ? screen : row)->add_child(label);
+        labels.push_back(label);
+    }
+    labels[2]->set_visible(false);
+    rt::text_field::set_sheet_below(*screen, std::make_shared<rt::text_sheet>(256, 128));
+    app.frame();
+    labels[2]->set_visible(true);
+    app.frame();
+    EXPECT_EQ(1, app.app().draw_calls()) << "one sheet for all three";
 }
 
 TEST_F(text_field_test, a_label_that_finds_its_sheet_full_keeps_a_picture_of_its_own) {
