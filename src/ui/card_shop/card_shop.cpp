@@ -97,9 +97,6 @@ void card_shop::init_contents() {
     init_bottom_bar();
     init_layer();
     init_buttons();
-    // The cards' frames and badges, which overlap nothing of the other
-    // cards, batch across the cards.
-    group_->set_free_order(true);
     complete_init();
 }
 
