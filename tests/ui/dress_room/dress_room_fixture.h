@@ -41,7 +41,12 @@ public:
                             "images/skeleton_anim/character/kolu_front3.pack",
                             "images/skeleton_anim/character/kolu1.pack",
                             "images/dress_room/room/magician/room_magician.xml",
-                            "images/dress_room/room/magician/room_magician.png"});
+                            "images/dress_room/room/magician/room_magician.png",
+                            "images/dress_room/room/torr/room_torr.xml", "images/dress_room/room/torr/room_torr.png",
+                            "images/dress_room/room/greenbear/room_greenbear.xml",
+                            "images/dress_room/room/greenbear/room_greenbear.png",
+                            "images/dress_room/room/knight/room_knight.xml",
+                            "images/dress_room/room/knight/room_knight.png"});
         register_shared_atlases(art_);
         const std::string source = std::string(KOLU_SOURCE_DIR) + "/assets/data/";
         kolu_test::resource_dirs::write(root_ / "data/kolly_fullset.json",

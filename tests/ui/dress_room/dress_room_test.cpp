@@ -137,6 +137,29 @@ TEST_F(dress_room_test, the_lock_asks_before_gold_and_a_shortage_leaves_the_set_
     EXPECT_FALSE(bought());
 }
 
+// Every set's furnishings, pictures and clips alike, stand clear of the stat
+// panel, which is drawn over them.
+TEST_F(dress_room_test, no_furnishing_of_any_set_hides_behind_the_stat_panel) {
+    auto shown = open_room();
+    ASSERT_TRUE(shown);
+    const auto* space = shown->group().get();
+    const rt::rect panel = shown->stat_panel()->bounds_in(space);
+    for (std::int64_t set = 0; set < 5; ++set) {
+        SCOPED_TRACE("set " + std::to_string(set));
+        tap_on(*card_of(set)->card_button());
+        frames(40);
+        const auto& furnishing = shown->room_deco()->current_deco();
+        ASSERT_TRUE(furnishing);
+        ASSERT_FALSE(furnishing->images().empty()) << "its room picture at least";
+        for (const auto& img : furnishing->images())
+            EXPECT_TRUE(img->bounds_in(space).intersection(panel).empty())
+                << "a picture at (" << img->x() << ", " << img->y() << ")";
+        for (const auto& clip : furnishing->decos())
+            EXPECT_FALSE(panel.contains(clip->bounds_in(space).x, clip->bounds_in(space).y))
+                << "a clip at x " << clip->x();
+    }
+}
+
 TEST_F(dress_room_test, as_a_player_sees_it) {
     auto shown = open_room();
     ASSERT_TRUE(shown);

@@ -11,7 +11,6 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/shop/shop_enum.h"
-#include "logic/shop/shop_item_data_manager.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/util.h"
@@ -85,16 +84,12 @@ void dress_trial::init_contents() {
         });
         if (btn_start_) btn_start_->set_x((width - btn_start_->width()) / 2);
     } else {
-        btn_buy_ = std::make_shared<ui::popups::dress_challenge_complete::btn_buy>(text_of(lang_enum::TXT_BUY), [me](rt::event&) {
+        btn_buy_ = std::make_shared<btn_buy>([me](rt::event&) {
             if (auto popup = me.lock()) popup->onClickBuy();
         });
         group_->add_child(btn_buy_);
         btn_buy_->init();
-        btn_buy_->set_position((width - 180) / 2, BUTTON_Y);
-        sale_tag_ = std::make_shared<ui::sale_frame::sale_tag>();
-        sale_tag_->set_position(btn_buy_->x() - 10, BUTTON_Y - 10);
-        sale_tag_->set_touchable(false);
-        group_->add_child(sale_tag_);
+        btn_buy_->set_position((width - btn_buy_->width()) / 2, BUTTON_Y);
     }
     complete_init();
 }
@@ -158,15 +153,10 @@ bool dress_trial::set_info_cost() {
     const auto cost = ui::dress_room::set_purchase::cost_of(index, is_buy_force_);
     if (!cost) return false;
     flags_.take(*cost);
-    btn_buy_->set_info(&*cost);
     using logic::shop::shop_enum;
     const auto goods = shop_enum::convert_full_set_type_to_shop_type(
         index, met ? shop_enum::PAY_TYPE_GOLD : shop_enum::PAY_TYPE_RUBY);
-    if (const auto* shop_row = logic::shop::shop_item_data_manager::getInstance().get_data(goods)) {
-        if (sale_tag_ && sale_tag_->set_tag(shop_row->label_type())) sale_tag_->show();
-        else if (sale_tag_) sale_tag_->hide();
-    }
-    return true;
+    return btn_buy_->set_info(goods, &*cost);
 }
 
 void dress_trial::onClickStart() {
@@ -226,8 +216,6 @@ bool dress_trial::clear() {
     btn_start_ = util::clear_text_btn(btn_start_);
     if (btn_buy_) btn_buy_->clear();
     btn_buy_ = util::clear_sprite(btn_buy_);
-    if (sale_tag_) sale_tag_->clear();
-    sale_tag_ = util::clear_sprite(sale_tag_);
     for (auto* field : {&txt_title_, &txt_name_, &txt_desc_}) *field = util::clear_text(*field);
     full_set_index_ = -1;
     flags_ = {};

@@ -11,8 +11,7 @@
 #include "ui/dress_room/set_purchase.h"
 #include "ui/figure/overview_character_abstract_gpu.h"
 #include "ui/popup/gpu/popup.h"
-#include "ui/popups/dress_challenge_complete/btn_buy.h"
-#include "ui/sale_frame/sale_tag.h"
+#include "ui/popups/dress_trial/btn_buy.h"
 #include "ui/util/gpu/button.h"
 #include "ui/util/gpu/text_button.h"
 
@@ -35,7 +34,7 @@ public:
     const std::shared_ptr<rt::text_field>& txt_name() const { return txt_name_; }
     const std::shared_ptr<rt::text_field>& txt_desc() const { return txt_desc_; }
     const std::shared_ptr<ui::util::gpu::text_button>& start_button() const { return btn_start_; }
-    const std::shared_ptr<ui::popups::dress_challenge_complete::btn_buy>& buy_button() const { return btn_buy_; }
+    const std::shared_ptr<btn_buy>& buy_button() const { return btn_buy_; }
     const std::shared_ptr<ui::util::gpu::button>& close_button() const { return btn_close_; }
 
 protected:
@@ -60,8 +59,7 @@ private:
     std::unique_ptr<ui::figure::overview_character_front_gpu> overview_character_;
     rt::subscription loaded_listener_;
     std::shared_ptr<ui::util::gpu::text_button> btn_start_;
-    std::shared_ptr<ui::popups::dress_challenge_complete::btn_buy> btn_buy_;
-    std::shared_ptr<ui::sale_frame::sale_tag> sale_tag_;
+    std::shared_ptr<btn_buy> btn_buy_;
     std::int64_t full_set_index_ = -1;
     bool is_trial_start_ = true;
     bool is_buy_force_ = false;

@@ -13,8 +13,12 @@
 #include "logic/EventIDManager.h"
 #include "logic/game/game_bus.h"
 #include "logic/lang/lang_enum.h"
+#include "logic/shop/shop_enum.h"
+#include "logic/shop/shop_item_data_manager.h"
 #include "support/screenshot_file.h"
+#include "ui/dress_room/set_purchase.h"
 #include "ui/popups/dress_bought/dress_bought.h"
+#include "ui/sale_frame/sale_tag.h"
 
 namespace ui::popups::dress_trial {
 namespace {
@@ -74,6 +78,35 @@ TEST_F(dress_trial_test, the_end_offer_sells_for_rubies_before_the_challenge_and
         popups().remove_item(kinds::POPUP_DRESS_TRIAL);
         frames(2);
     }
+}
+
+// The offer's own button: the purple face that darkens while pressed, and
+// the goods' shop label at its corner, following the shop row; goods the
+// shop does not list leave the label alone, and no price changes nothing.
+TEST_F(dress_trial_test, the_end_offer_button_darkens_when_pressed_and_wears_the_goods_label) {
+    using logic::shop::shop_enum;
+    const auto goods = shop_enum::convert_full_set_type_to_shop_type(1, shop_enum::PAY_TYPE_RUBY);
+    auto* row = logic::shop::shop_item_data_manager::getInstance().get_data(goods);
+    ASSERT_TRUE(row);
+    row->set_label_type(ui::sale_frame::sale_tag::TYPE_HOT);
+    auto shown = open(false, 1);
+    ASSERT_TRUE(shown);
+    const auto& offer = shown->buy_button();
+    ASSERT_TRUE(offer && offer->button());
+    EXPECT_TRUE(offer->button()->filter_when_down()) << "darkens while pressed";
+    EXPECT_TRUE(offer->label_tag()->visible());
+    ASSERT_TRUE(offer->label_tag()->tag_img());
+    EXPECT_LE(offer->label_tag()->x(), 0) << "at the top left";
+
+    const auto cost = ui::dress_room::set_purchase::cost_of(1, true);
+    ASSERT_TRUE(cost);
+    EXPECT_TRUE(offer->set_info(shop_enum::TYPE_NONE, &*cost));
+    EXPECT_TRUE(offer->label_tag()->visible()) << "goods the shop does not list";
+    row->set_label_type(ui::sale_frame::sale_tag::TYPE_NONE);
+    EXPECT_TRUE(offer->set_info(goods, &*cost));
+    EXPECT_FALSE(offer->label_tag()->visible());
+    EXPECT_FALSE(offer->set_info(goods, nullptr));
+    EXPECT_EQ(80, offer->price());
 }
 
 TEST_F(dress_trial_test, back_from_the_end_offer_ends_the_trial_and_keeps_the_worn_set) {
