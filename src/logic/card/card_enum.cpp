@@ -1,6 +1,7 @@
 #include "logic/card/card_enum.h"
 
 #include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
 
 namespace logic::card {
 
@@ -24,13 +25,16 @@ std::int32_t card_enum::get_ability_lang_enum(std::uint32_t in_ability_type) {
     }
 }
 
+// The grade's letter comes from the language table, as the badges draw it;
+// the texts around it ("{0}등급 …") carry the word for grade.
 std::string card_enum::get_grade_name(std::uint32_t in_grade) {
+    using lang::lang_enum;
     switch (in_grade) {
-        case GRADE_C: return "C 等级";
-        case GRADE_B: return "B 等级";
-        case GRADE_A: return "A 等级";
-        case GRADE_S: return "S 等级";
-        case GRADE_SS: return "SS 等级";
+        case GRADE_C: return lang::text_of(lang_enum::TXT_CARD_GRADE_C);
+        case GRADE_B: return lang::text_of(lang_enum::TXT_CARD_GRADE_B);
+        case GRADE_A: return lang::text_of(lang_enum::TXT_CARD_GRADE_A);
+        case GRADE_S: return lang::text_of(lang_enum::TXT_CARD_GRADE_S);
+        case GRADE_SS: return lang::text_of(lang_enum::TXT_CARD_GRADE_SS);
         default: return "";
     }
 }

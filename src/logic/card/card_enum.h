@@ -73,7 +73,8 @@ struct card_enum {
     // The text id of the ability's description ("{0}" is the value); -1
     // for a code without one.
     static std::int32_t get_ability_lang_enum(std::uint32_t in_ability_type);
-    // "C 等级" … "SS 等级"; "" for any other grade.
+    // The grade's letter of the language table (TXT_CARD_GRADE_C …
+    // _SS); "" for any other grade.
     static std::string get_grade_name(std::uint32_t in_grade);
 };
 

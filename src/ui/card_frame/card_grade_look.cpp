@@ -5,28 +5,24 @@
 #include "common_lib/image/image_manager.h"
 #include "logic/card/card_enum.h"
 #include "logic/card/card_info_manager.h"
-#include "logic/lang/lang_enum.h"
-#include "logic/lang/lang_manager.h"
 
 namespace ui::card_frame {
 
 std::optional<card_grade_look> card_grade_look::of(std::uint32_t in_grade, const std::string& in_prefix) {
-    using logic::lang::lang_enum;
     struct row {
         const char* name;
-        const std::int32_t* letter;
         std::uint32_t color;
     };
     static const std::array<row, logic::card::card_enum::GRADE_COUNT> ROWS{{
-        {"grade_c", &lang_enum::TXT_CARD_GRADE_C, 0xFFFFFF},
-        {"grade_b", &lang_enum::TXT_CARD_GRADE_B, 0xFFFFFF},
-        {"grade_a", &lang_enum::TXT_CARD_GRADE_A, 0xB534BA},
-        {"grade_s", &lang_enum::TXT_CARD_GRADE_S, 0x2FFFB3},
-        {"grade_ss", &lang_enum::TXT_CARD_GRADE_SS, 0xFFFFFF},
+        {"grade_c", 0xFFFFFF},
+        {"grade_b", 0xFFFFFF},
+        {"grade_a", 0xB534BA},
+        {"grade_s", 0x2FFFB3},
+        {"grade_ss", 0xFFFFFF},
     }};
     if (ROWS.size() <= in_grade) return std::nullopt;
     const row& found = ROWS[in_grade];
-    return card_grade_look{in_prefix + found.name, logic::lang::text_of(*found.letter), found.color,
+    return card_grade_look{in_prefix + found.name, logic::card::card_enum::get_grade_name(in_grade), found.color,
                            logic::card::card_enum::GRADE_SS == in_grade};
 }
 

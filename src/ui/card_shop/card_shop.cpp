@@ -9,6 +9,9 @@
 #include "logic/help/itutorial_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/shop/package_enum.h"
+#include "logic/shop/package_manager.h"
+#include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/world/world_manager.h"
 #include "runtime/anim/juggler.h"
 #include "runtime/display/tween_props.h"
@@ -279,10 +282,21 @@ void card_shop::set_contents() {
     if (-1 == reserved_type_) offer_packages();
 }
 
+// The card packages are offered at every opening until bought (no daily
+// count): the premium one first once stage level 30 is cleared, or as soon
+// as the normal one is bought. An empty queue lets the map's arrival chain
+// go on.
 void card_shop::offer_packages() {
-    // No card package is sold yet, so the queue of offers is always empty.
+    using logic::shop::package_enum;
     if (logic::help::is_tutorial_playing()) return;
-    logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_SEND_ADDITIONAL_INFO_REQ);
+    auto& packages = logic::shop::package_manager::getInstance();
+    const bool normal_open = packages.is_enable_purchase(package_enum::TYPE_CARD_NORMAL);
+    if (packages.is_enable_purchase(package_enum::TYPE_CARD_PREMIUM) &&
+        (!normal_open ||
+         logic::stage_data::info::stage_info_manager::getInstance().is_clear_stage(PREMIUM_PACKAGE_STAGE_LV, 0)))
+        packages.push_show_ready_queue(package_enum::TYPE_CARD_PREMIUM);
+    if (normal_open) packages.push_show_ready_queue(package_enum::TYPE_CARD_NORMAL);
+    packages.show_popup_using_ready_queue();
 }
 
 void card_shop::refresh(std::int32_t in_slot, bool in_need_list_refresh) {

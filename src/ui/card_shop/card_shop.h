@@ -37,6 +37,8 @@ public:
     static constexpr std::uint32_t TUTO_TYPE_CARD_SHOP = 11;
     static constexpr std::uint32_t STATE_SHOW_CARD_SHOP_UI = 26;
     static constexpr std::uint32_t TUTO_TYPE_CARD_COMPOSE = 47;
+    // From this stage level's clear on the premium card package comes first.
+    static constexpr std::uint32_t PREMIUM_PACKAGE_STAGE_LV = 30;
 
     card_shop();
     ~card_shop() override;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -8,6 +9,9 @@
 #include "logic/card/compose/local_data.h"
 #include "logic/card/local_data.h"
 #include "logic/card/reinforce/local_data.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_format.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/table_file_fixture.h"
 #include "runtime/core/loop.h"
 #include "support/resource_dirs.h"
@@ -119,9 +123,20 @@ TEST(card_enum_test, texts_and_grade_names) {
     EXPECT_EQ(-1, card_enum::get_ability_lang_enum(6));
     EXPECT_EQ(-1, card_enum::get_ability_lang_enum(10));
     EXPECT_EQ(-1, card_enum::get_ability_lang_enum(0));
-    EXPECT_EQ("SS 等级", card_enum::get_grade_name(card_enum::GRADE_SS));
-    EXPECT_EQ("C 等级", card_enum::get_grade_name(card_enum::GRADE_C));
     EXPECT_EQ("", card_enum::get_grade_name(5));
+}
+
+// The grade names are the shipped table's letters, which the badges, the
+// compose tabs and the titles around "{0}등급" all show.
+TEST_F(card_tables_test, grade_names_are_the_shipped_letters) {
+    ASSERT_TRUE(logic::lang::lang_manager::getInstance().set_lang(logic::lang::lang_enum::LANG_CHN));
+    const std::array<const char*, card_enum::GRADE_COUNT> letters{"C", "B", "A", "S", "SS"};
+    for (std::uint32_t grade = card_enum::GRADE_C; grade <= card_enum::GRADE_SS; ++grade)
+        EXPECT_EQ(letters[grade], card_enum::get_grade_name(grade)) << grade;
+    EXPECT_EQ("", card_enum::get_grade_name(card_enum::GRADE_COUNT));
+    EXPECT_EQ("A등급 카드 획득!",
+              logic::lang::lang_format::fill(logic::lang::text_of(logic::lang::lang_enum::TXT_PICK_CARD_RESULT_DESC4),
+                                             {card_enum::get_grade_name(card_enum::GRADE_A)}));
 }
 
 }  // namespace

@@ -4,10 +4,18 @@
 // bottom row. The picture it leaves beside the build is for the eye.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <deque>
+
 #include "card_shop_fixture.h"
 #include "logic/card/card_enum.h"
 #include "logic/event/event_data.h"
 #include "logic/event/event_manager.h"
+#include "logic/game/game_bus.h"
+#include "logic/game/game_enum.h"
+#include "logic/shop/package_enum.h"
+#include "logic/shop/package_info/package_info_manager.h"
+#include "logic/shop/package_manager.h"
 #include "logic/shop/shop_enum.h"
 #include "logic/shop/shop_manager.h"
 #include "support/screenshot_file.h"
@@ -237,6 +245,61 @@ TEST_F(card_shop_test, a_pick_button_shows_the_list_price_and_the_sale_price_and
     frames(2);
     ASSERT_EQ(1, made_count_[popup_enums::POPUP_CARD_PICK_CONFIRM]);
     EXPECT_EQ(card_enum::CARD_TYPE_RARE, instance(popup_enums::POPUP_CARD_PICK_CONFIRM)->kept().as_uint());
+}
+
+// Each opening offers the card packages not yet bought, through the
+// package queue; a reserved pick offers none.
+TEST_F(card_shop_test, its_opening_offers_the_card_packages_not_yet_bought) {
+    using logic::shop::package_enum;
+    struct offer_case {
+        const char* name;
+        bool normal_bought;
+        bool premium_bought;
+        bool level_30_cleared;
+        int normal_shown;
+        int premium_shown;
+        std::deque<std::int32_t> still_queued;
+        int resumes;
+    };
+    const offer_case cases[] = {
+        {"neither bought, level 30 not cleared", false, false, false, 1, 0, {}, 0},
+        {"neither bought, level 30 cleared", false, false, true, 0, 1, {package_enum::TYPE_CARD_NORMAL}, 0},
+        {"the normal one bought", true, false, false, 0, 1, {}, 0},
+        {"both bought", true, true, true, 0, 0, {}, 1},
+    };
+    auto& infos = logic::shop::package_info::package_info_manager::getInstance();
+    auto& queue = logic::shop::package_manager::getInstance();
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        // What the case before left waiting goes first.
+        while (!queue.show_ready_queue().empty()) queue.show_popup_using_ready_queue();
+        for (unsigned kind : {popup_enums::POPUP_PACKAGE_CARD_NORMAL, popup_enums::POPUP_PACKAGE_CARD_PREMIUM}) {
+            popups().remove_item(kind);
+            made_count_[kind] = 0;
+            use_kind(kind, ui_test::test_popup_options{false});
+        }
+        infos.get_info(package_enum::TYPE_CARD_NORMAL)->set_purchase_count(each.normal_bought ? 1 : 0);
+        infos.get_info(package_enum::TYPE_CARD_PREMIUM)->set_purchase_count(each.premium_bought ? 1 : 0);
+        if (each.level_30_cleared) clear_stage(29, card_shop::PREMIUM_PACKAGE_STAGE_LV);
+        int resumes = 0;
+        auto resumed = logic::game::game_bus::getInstance().add_listener(
+            logic::game::game_enum::EVENT_SEND_ADDITIONAL_INFO_REQ, [&](rt::event&) { ++resumes; });
+        ASSERT_TRUE(open());
+        EXPECT_EQ(each.normal_shown, made_count_[popup_enums::POPUP_PACKAGE_CARD_NORMAL]);
+        EXPECT_EQ(each.premium_shown, made_count_[popup_enums::POPUP_PACKAGE_CARD_PREMIUM]);
+        EXPECT_EQ(each.still_queued, queue.show_ready_queue());
+        EXPECT_EQ(each.resumes, resumes);
+        popups().remove_item(popup_enums::POPUP_CARD_SHOP);
+        frames(2);
+    }
+}
+
+TEST_F(card_shop_test, a_reserved_pick_offers_no_card_package) {
+    use_kind(popup_enums::POPUP_CARD_PICK, ui_test::test_popup_options{false});
+    use_kind(popup_enums::POPUP_PACKAGE_CARD_NORMAL, ui_test::test_popup_options{false});
+    ASSERT_TRUE(open(5, card_enum::PICK_TYPE_NORMAL));
+    EXPECT_EQ(0, made_count_[popup_enums::POPUP_PACKAGE_CARD_NORMAL]);
+    EXPECT_TRUE(logic::shop::package_manager::getInstance().show_ready_queue().empty());
 }
 
 TEST_F(card_shop_test, only_its_close_button_closes_it_and_a_second_tap_does_nothing) {

@@ -1,18 +1,23 @@
 // The enemy side of the shields and the charge after a revival, on the
 // real game screen: a sickle hit taken by the shield booster, a ball hit
-// that no shield takes, the card shield with no card to show, and the
-// charge that pushes the board back while the background runs on.
+// that no shield takes, the card shield with its card over her head and
+// with no card to show, and the charge that pushes the board back while the background runs on.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "common_lib/image/image_manager.h"
+#include "logic/card/card_enum.h"
+#include "logic/card/card_manager.h"
+#include "logic/card/local_data.h"
 #include "logic/enums.h"
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
 #include "logic/item/item_info_manager.h"
 #include "logic/tile/tile_enum.h"
+#include "logic/world_tables_fixture.h"
 #include "obj/character/hero/hero.h"
 #include "obj/monster/local_data.h"
 #include "obj/monster/monster.h"
@@ -29,6 +34,8 @@
 #include "stages/game/tile/container/container_tiles.h"
 #include "stages/game/tile/tile_list.h"
 #include "stages/game/tile/util/util_physics.h"
+#include "support/resource_dirs.h"
+#include "ui/card_frame/small/card_pic.h"
 
 namespace {
 
@@ -121,6 +128,46 @@ TEST_F(shield_charge_test, a_card_shield_with_no_card_to_show_removes_the_enemy_
     ASSERT_TRUE(machine().change_state(&card));
     EXPECT_EQ("play", name_of(current()));
     EXPECT_TRUE(alive(&other));
+}
+
+// The shipped card 12 shields against any enemy.
+TEST_F(shield_charge_test, a_card_shield_shows_its_card_and_the_charges_left_over_her_for_a_second) {
+    logic::card::local_data::getInstance().process_after_load(
+        kolu_test::table_file_text(kolu_test::resource_dirs::read(std::string(KOLU_SOURCE_DIR) + "/assets/data/card.json")),
+        false);
+    constexpr std::int32_t ALL_MONSTER_CARD = 12;
+    const auto* card_row = logic::card::local_data::getInstance().get_data_using_index(ALL_MONSTER_CARD);
+    ASSERT_TRUE(card_row && logic::card::card_enum::ABILITY_TYPE_DEFEND_ALL_MONSTER == card_row->ability_type());
+    ASSERT_TRUE(logic::card::card_manager::getInstance().set_equip_index(0, ALL_MONSTER_CARD, false, false, false, true));
+    ASSERT_NO_FATAL_FAILURE(open_in_play(OPEN_ROAD));
+    const int charges = static_cast<int>(card_row->ability_value());
+    ASSERT_EQ(charges, heroine().shield_all_monster_count());
+    auto& ball = enemy_on_her(monster_enum::TYPE_BALL);
+    EXPECT_EQ(enums::COLLISION_RESULT_USE_MONSTER_SHIELD, util_state::check_hero_collision(*screen()));
+    ASSERT_EQ("shield card", name_of(current()));
+    auto& state = state_shield_card::getInstance();
+    const auto card = state.card_pic();
+    ASSERT_TRUE(card) << "the card that saved her";
+    EXPECT_EQ(&heroine(), card->parent()) << "it follows her";
+    EXPECT_TRUE(card->back()->visible()) << "until its picture arrives";
+    ASSERT_TRUE(state.img_count());
+    EXPECT_EQ(&heroine(), state.img_count()->parent());
+    EXPECT_EQ(common_lib::image::image_manager::getInstance().get_texture_from_atlas("ingame",
+                                                                           "text/combo_big/score/" + std::to_string(charges - 1)),
+              state.img_count()->get_texture())
+        << "the charges left";
+    EXPECT_DOUBLE_EQ(2, state.img_count()->scale_x());
+    frames(30);
+    EXPECT_DOUBLE_EQ(1, card->scale_x()) << "popped in";
+    EXPECT_DOUBLE_EQ(state_shield_card::CARD_X, card->x());
+    EXPECT_DOUBLE_EQ(state_shield_card::CARD_Y, card->y());
+    EXPECT_TRUE(card->is_picture_shown()) << "the card's small picture";
+    EXPECT_TRUE(alive(&ball)) << "thrown away for a second";
+    EXPECT_EQ("play", states_until(&state_play::getInstance(), 90).back());
+    EXPECT_FALSE(alive(&ball));
+    EXPECT_FALSE(state.card_pic());
+    EXPECT_FALSE(state.img_count());
+    EXPECT_EQ(nullptr, card->parent());
 }
 
 TEST_F(shield_charge_test, the_charge_pushes_the_board_back_clears_behind_her_and_the_background_runs_on) {
