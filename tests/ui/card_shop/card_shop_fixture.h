@@ -26,6 +26,7 @@
 #include "runtime/display/asset_registry.h"
 #include "runtime/io/file_roots.h"
 #include "runtime/text/fonts.h"
+#include "support/card_tables.h"
 #include "ui/card_shop/card_shop.h"
 #include "ui/card_shop/card_shop_popups.h"
 #include "ui/popup/gpu/popup_enums.h"
@@ -70,23 +71,13 @@ public:
         register_art_fixture::TearDown();
     }
 
-    static void load_cards() {
-        std::ifstream file(std::filesystem::path(KOLU_SOURCE_DIR) / "assets/data/card.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        logic::card::local_data::getInstance().process_after_load(text.str(), false);
-    }
+    static void load_cards() { kolu_test::card_tables::load_cards(); }
     static void open_after(std::uint32_t in_type, std::uint32_t in_stage_lv) {
-        logic::reward::reward_data row;
-        row.set_stage_lv(in_stage_lv);
-        row.set_type(in_type);
-        logic::reward::local_data::getInstance().add_data(&row);
+        kolu_test::card_tables::open_after(in_type, in_stage_lv);
     }
     // The stage of that index gets the level and a star.
     static void clear_stage(std::uint32_t in_index, std::uint32_t in_level) {
-        auto* stage = logic::stage_data::info::stage_info_manager::getInstance().get_data(in_index);
-        stage->set_level_info(in_level, 0);
-        stage->set_star(1);
+        kolu_test::card_tables::clear_stage(in_index, in_level);
     }
 
     std::shared_ptr<ui::card_shop::card_shop> shop() {

@@ -10,6 +10,7 @@
 #include "logic/stage_data/stage_data_enum.h"
 #include "logic/tile/tile_enum.h"
 #include "logic/tile/tile_info_manager.h"
+#include "stages/game/game_ui/start_mission/panel_cards.h"
 #include "stages/game/game_ui/start_mission/panel_text.h"
 
 namespace stages::game::game_ui::start_mission {
@@ -55,6 +56,8 @@ layer_stage_mode::layer_stage_mode() {
     move_info_ = std::make_shared<move_info>();
     move_info_->set_position(MOVE_X, MOVE_Y);
     add_child(move_info_);
+    card_group_ = panel_cards(WIDTH);
+    add_child(card_group_);
 }
 
 void layer_stage_mode::set_single_style() {
@@ -101,6 +104,7 @@ bool layer_stage_mode::set_info(const logic::stage_data::data::stage_data* in_st
         set_tile_mission(in_table, false);
     }
     move_info_->set_info(in_move_count);
+    refresh_panel_cards(*card_group_);
     return true;
 }
 
@@ -162,9 +166,11 @@ std::string layer_stage_mode::get_mission_text_score(const logic::stage_data::da
 bool layer_stage_mode::clear() {
     if (mission_list_) mission_list_->clear();
     if (move_info_) move_info_->clear();
+    if (card_group_) card_group_->clear();
     remove_children(true);
     mission_list_.reset();
     move_info_.reset();
+    card_group_.reset();
     txt_stage_.reset();
     txt_detail_.reset();
     return true;

@@ -1,7 +1,7 @@
 #pragma once
 // The start-mission panel's stage layout: the stage number, one mission
 // line, the mission icons and the move limit; for a costume trial the set's
-// name and its trial line.
+// name and its trial line; below them the two equipped cards.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -11,6 +11,7 @@
 #include "runtime/text/text_field.h"
 #include "stages/game/game_ui/start_mission/mission_list.h"
 #include "stages/game/game_ui/start_mission/move_info.h"
+#include "ui/dress_room/equip_card/card_group.h"
 
 namespace logic::stage_data::data {
 class stage_data;
@@ -35,6 +36,7 @@ public:
     const rt::text_field* detail() const { return txt_detail_.get(); }
     const mission_list* missions() const { return mission_list_.get(); }
     const move_info* moves() const { return move_info_.get(); }
+    const ui::dress_room::equip_card::card_group* cards() const { return card_group_.get(); }
 
 private:
     bool set_trial_info(std::uint32_t in_clear_type);
@@ -49,6 +51,7 @@ private:
     std::shared_ptr<rt::text_field> txt_detail_;
     std::shared_ptr<mission_list> mission_list_;
     std::shared_ptr<move_info> move_info_;
+    std::shared_ptr<ui::dress_room::equip_card::card_group> card_group_;
 };
 
 }  // namespace stages::game::game_ui::start_mission

@@ -6,6 +6,7 @@
 #include "logic/lang/lang_format.h"
 #include "logic/lang/lang_manager.h"
 #include "stages/game/game_ui/start_mission/layer_stage_mode.h"
+#include "stages/game/game_ui/start_mission/panel_cards.h"
 #include "stages/game/game_ui/start_mission/panel_text.h"
 
 namespace stages::game::game_ui::start_mission {
@@ -47,24 +48,29 @@ layer_survival_mode::layer_survival_mode() {
         img_random_box_->set_position((WIDTH - img_random_box_->width()) / 2, BOX_Y);
         add_child(img_random_box_);
     }
+    card_group_ = panel_cards(WIDTH);
+    add_child(card_group_);
 }
 
 // No random-box draw and no survival record exist in this build: the box
 // stays hidden and the best score to beat is 0.
 bool layer_survival_mode::set_info(std::uint32_t) {
     if (img_random_box_) img_random_box_->set_visible(false);
+    refresh_panel_cards(*card_group_);
     txt_score_->set_text(logic::lang::lang_format::fill(text_of(lang_enum::TXT_SCORE_SPECIFIC),
                                                         {logic::game::UserCurrency::thousandsSeperate(0)}));
     return true;
 }
 
 bool layer_survival_mode::clear() {
+    if (card_group_) card_group_->clear();
     remove_children(true);
     txt_title_.reset();
     img_score_bg_.reset();
     txt_score_.reset();
     txt_desc_.reset();
     img_random_box_.reset();
+    card_group_.reset();
     return true;
 }
 

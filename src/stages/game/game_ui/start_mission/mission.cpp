@@ -9,7 +9,7 @@
 namespace stages::game::game_ui::start_mission {
 
 namespace {
-constexpr double DEFAULT_HEIGHT = 330;
+constexpr double DEFAULT_HEIGHT = 456;
 }
 
 mission::mission() {

@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "conf.h"
+#include "logic/card/card_info_manager.h"
+#include "logic/card/card_manager.h"
+#include "logic/card/local_data.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_format.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/reward/reward_enum.h"
 #include "logic/stage_data/data/stage_data.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/stage_data_enum.h"
@@ -19,12 +25,17 @@
 #include "stages/game/game_ui/start_mission/layer_stage_mode.h"
 #include "stages/game/game_ui/start_mission/layer_survival_mode.h"
 #include "support/app/stepped_app.h"
+#include "support/card_tables.h"
 #include "support/game_settings.h"
 #include "support/screenshot_file.h"
+#include "runtime/core/random.h"
+#include "ui/card_frame/small/card_frame.h"
+#include "ui/dress_room/equip_card/card_group.h"
 #include "ui/popups/built_art.h"
 
 namespace {
 
+namespace card_tables = kolu_test::card_tables;
 using logic::lang::lang_enum;
 using logic::stage_data::stage_data_enum;
 using stage = logic::stage_data::data::stage_data;
@@ -193,6 +204,78 @@ TEST_F(mission_test, screenshot_over_the_board) {
     panel_->set_survival_info(2);
     phone_.step_ms(20);
     kolu_test::save_screenshot(phone_.screenshot(), "start_mission_survival.png");
+}
+
+// The equipped cards under either layout: the card shop opens at stage level
+// 1 and the second slot at level 2, neither cleared unless a test clears it.
+class mission_cards_test : public mission_test {
+protected:
+    static constexpr std::int32_t WORN = 6;
+
+    // The shipped card table is read as the desktop build reads it.
+    kolu_test::game_settings local_settings_{R"({"build_mode":"local"})"};
+
+    mission_cards_test() {
+        conf::set_cdnurl(root_.string() + "/");
+        card_tables::load_cards();
+        for (const auto& card : logic::card::local_data::getInstance().data()) art_.unpack(root_, {card.filename_small()});
+        card_tables::open_after(logic::reward::reward_enum::TYPE_OPEN_CARD_SHOP, 1);
+        card_tables::open_after(logic::reward::reward_enum::TYPE_ADD_CARD_SLOT, 2);
+    }
+    ~mission_cards_test() override { std::filesystem::remove_all(root_); }
+
+    const ui::dress_room::equip_card::card_group* stage_cards() const { return panel_->stage_layer()->cards(); }
+    const ui::dress_room::equip_card::card_group* survival_cards() const { return panel_->survival_layer()->cards(); }
+
+    std::filesystem::path root_ =
+        std::filesystem::temp_directory_path() / ("kolu_mission_" + std::to_string(rt::random::entropy_u64()));
+};
+
+TEST_F(mission_cards_test, both_layouts_show_both_slots_locked_untouchable_and_without_shop_button) {
+    phone_.stage().add_child_at(kolu_test::busy_board(), 0);
+    ASSERT_TRUE(panel_->set_stage_info(&row_, nullptr, 20, false, stage_data_enum::CLEAR_TYPE_DISTANCE));
+    ASSERT_TRUE(panel_->set_survival_info(1));
+    panel_->show();
+    phone_.step_ms(1100);
+    for (const auto* group : {stage_cards(), survival_cards()}) {
+        ASSERT_TRUE(group);
+        EXPECT_FALSE(group->need_show_shop_btn());
+        EXPECT_DOUBLE_EQ(85, group->slot2()->x() - group->slot1()->x());
+        for (const auto& slot : {group->slot1(), group->slot2()}) {
+            EXPECT_TRUE(slot->lock()->visible()) << "slot " << slot->card_index();
+            EXPECT_EQ(-1, slot->card_index());
+            EXPECT_FALSE(slot->card()->pic()->is_picture_shown()) << "the card back";
+        }
+    }
+    // The panel takes no touches: a tap on the survival cards reaches the board.
+    const rt::rect box = survival_cards()->slot1()->card()->bounds_in(&phone_.stage());
+    const auto* hit = phone_.stage().hit_test({box.x + box.width / 2, box.y + box.height / 2});
+    for (const rt::display_object* node = hit; node; node = node->parent()) EXPECT_NE(panel_.get(), node);
+}
+
+TEST_F(mission_cards_test, a_run_with_a_worn_card_shows_its_thumbnail_with_the_open_slots_unlocked) {
+    card_tables::clear_stage(0, 1);
+    card_tables::clear_stage(1, 2);
+    ASSERT_TRUE(logic::card::card_info_manager::getInstance().add_count(WORN));
+    ASSERT_TRUE(logic::card::card_manager::getInstance().set_equip_index(0, WORN, false, false, false, false));
+    phone_.stage().add_child_at(kolu_test::busy_board(), 0);
+    ASSERT_TRUE(panel_->set_stage_info(&row_, nullptr, 20, false, stage_data_enum::CLEAR_TYPE_DISTANCE));
+    panel_->show();
+    for (int i = 0; i < 200 && !stage_cards()->slot1()->card()->pic()->is_picture_shown(); ++i) phone_.frame();
+    EXPECT_TRUE(stage_cards()->slot1()->card()->pic()->is_picture_shown());
+    EXPECT_EQ(WORN, stage_cards()->slot1()->card_index());
+    EXPECT_EQ(-1, stage_cards()->slot2()->card_index());
+    EXPECT_FALSE(stage_cards()->slot1()->lock()->visible());
+    EXPECT_FALSE(stage_cards()->slot2()->lock()->visible());
+    phone_.step_ms(1100);
+    kolu_test::save_screenshot(phone_.screenshot(), "start_mission_cards.png");
+
+    ASSERT_TRUE(panel_->set_survival_info(1));
+    for (int i = 0; i < 200 && !survival_cards()->slot1()->card()->pic()->is_picture_shown(); ++i) phone_.frame();
+    EXPECT_TRUE(survival_cards()->slot1()->card()->pic()->is_picture_shown());
+    EXPECT_FALSE(survival_cards()->slot2()->lock()->visible());
+    phone_.step_ms(20);
+    kolu_test::save_screenshot(phone_.screenshot(), "start_mission_cards_survival.png");
 }
 
 }  // namespace
