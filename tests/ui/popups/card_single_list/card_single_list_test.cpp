@@ -177,6 +177,9 @@ TEST_F(card_single_list_test, an_extra_press_opens_reinforce_or_compose_on_the_c
     ASSERT_TRUE(popup);
     auto shown = item_of(*popup, OTHER_KIND);
     ASSERT_TRUE(shown);
+    // Offline debug-tools builds draw the free-copy pick over the extra
+    // button; this case is about the extra button a player meets.
+    if (shown->pick_button()) shown->pick_button()->set_visible(false);
     tap_on(*shown->extra_button());
     frames(5);
     auto reinforce = instance(popup_enums::POPUP_CARD_REINFORCE);
