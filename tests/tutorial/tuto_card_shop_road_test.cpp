@@ -55,6 +55,7 @@
 #include "stages/world/stage_world.h"
 #include "stages/world/worldmap/worldmap.h"
 #include "ui/card_shop/card_shop.h"
+#include "ui/dress_room/equip_card/ready_card_row.h"
 #include "ui/popups/book_cover/book_cover.h"
 #include "ui/popups/package_first/package_popup.h"
 
@@ -69,6 +70,7 @@ using tutorial::logic::type::card::type_card_shop;
 using E = tutorial_enum;
 
 constexpr std::uint32_t LAST_CLEARED = 19;
+constexpr std::int32_t STAGE_20 = 120;
 
 tutorial::logic::tutorial_manager& lessons() { return tutorial::logic::tutorial_manager::getInstance(); }
 
@@ -133,6 +135,22 @@ void expect_the_road(const road_seen& in_seen) {
     });
     EXPECT_EQ(acted, seen);
     EXPECT_EQ(1u, std::count(in_seen.states.begin(), in_seen.states.end(), E::STATE_SHOW_CARD_SHOP_UI));
+}
+
+// Stage 20's start info opened from its button on the map and led on to its
+// items, whose card row shows the worn cards; null if it did not open.
+const ui::dress_room::equip_card::ready_card_row* ready_cards_of_stage_20(whole_program& io_program) {
+    using info = ui::popups::start_info::start_info;
+    auto world = kolu_test::run_hands::world();
+    auto button = world ? world->get_worldmap()->get_stage_btn(STAGE_20) : nullptr;
+    if (!button) return nullptr;
+    button->click_btn();
+    if (!io_program.run_until([] { return whole_program::popped_in<info>(layer_enum::LAYER_POPUP); })) return nullptr;
+    auto popup = whole_program::on_layer<info>(layer_enum::LAYER_POPUP);
+    io_program.frames(40);
+    io_program.tap(*popup->start_button()->button());  // to the items
+    io_program.frames(40);
+    return dynamic_cast<const ui::dress_room::equip_card::ready_card_row*>(popup->item_step()->cards());
 }
 
 class tuto_card_shop_road_test : public ::testing::Test {
@@ -251,6 +269,12 @@ TEST_F(tuto_card_shop_road_test, the_whole_shop_lesson_then_the_compose_lesson_o
         << "the map takes touches again";
     EXPECT_EQ(1, logic::card::card_manager::getInstance().get_equip_index(logic::card::card_enum::SLOT1))
         << "the card worn";
+    // The next stage's start info shows it in its first card slot.
+    const auto* row = ready_cards_of_stage_20(*program_);
+    ASSERT_TRUE(row) << "stage 20's start info at its items";
+    const auto& slot = row->group()->slot1();
+    EXPECT_EQ(1, slot->card_index());
+    EXPECT_TRUE(program_->run_until([&] { return slot->card()->pic()->is_picture_shown(); })) << "its picture";
 
     kolu_test::restart_program(program_);
     road_ = std::make_unique<kolu_test::first_start_road>(*program_);

@@ -161,6 +161,8 @@ TEST_F(dress_room_test, no_furnishing_of_any_set_hides_behind_the_stat_panel) {
 }
 
 TEST_F(dress_room_test, as_a_player_sees_it) {
+    // A player always has a nickname by now; the name plate shows it.
+    user().set_name("별토끼");
     auto shown = open_room();
     ASSERT_TRUE(shown);
     tap_on(*card_of(1)->card_button());

@@ -36,8 +36,12 @@ constexpr double VIEW_X = 30, VIEW_Y = 184;
 constexpr double BUY_Y = CARD_HEIGHT + 4;
 constexpr double MSG_Y = -128;
 constexpr double TAG_X = -6, TAG_Y = -6;
+// Dark brown on both card faces, as the shop's labels: white washed out on
+// the pink face and the stat panel's yellow level word vanished on the
+// yellow worn face.
 constexpr std::uint32_t NAME_WORN = 0x452A16;
-constexpr std::uint32_t NAME_OTHER = 0xFFFFFF;
+constexpr std::uint32_t NAME_OTHER = 0x6B3A1E;
+constexpr std::uint32_t LEVEL_COLOR = 0x6B3A1E;
 }  // namespace
 
 item::item(list* in_list, const std::shared_ptr<rt::texture_atlas>& in_atlas) : list_item(in_atlas), list_(in_list) {}
@@ -65,6 +69,7 @@ void item::init() {
     if (gauge && gauge_bg) {
         level_ = std::make_shared<ui::dress_room::level>(gauge, gauge_bg);
         level_->set_position(LEVEL_X, LEVEL_Y);
+        level_->txt_level()->set_color(LEVEL_COLOR);
         layer_->add_child(level_);
     }
     character_ = std::make_shared<character>();

@@ -12,7 +12,7 @@ namespace {
 using gpu_util = ui::util::gpu::util;
 using face_t = card_frame::mid::card_frame;
 constexpr double BLANK_GRID = 24;
-constexpr double CAPTION_Y = overview_item::BLANK_HEIGHT + 4, CAPTION_HEIGHT = 26;
+constexpr double CAPTION_Y = overview_item::BLANK_HEIGHT + 4, CAPTION_HEIGHT = 30;
 }  // namespace
 
 overview_item::overview_item(std::uint32_t in_target, std::int64_t in_count, tap_fn in_tap)

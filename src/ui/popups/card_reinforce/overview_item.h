@@ -21,8 +21,10 @@ public:
     static constexpr double BLANK_WIDTH = 134;
     static constexpr double BLANK_HEIGHT = 181;
     static constexpr double NUMBER_SIZE = 72;
-    static constexpr double CAPTION_SIZE = 18;
-    static constexpr std::uint32_t CAPTION_COLOR = 653250;
+    // The caption sits on the popup's wood under the blank: white and large
+    // enough to read there, as the popup's other texts on the wood.
+    static constexpr double CAPTION_SIZE = 24;
+    static constexpr std::uint32_t CAPTION_COLOR = 0xFFFFFF;
     using tap_fn = std::function<void(std::uint32_t in_target)>;
 
     // in_count is the count the face shows; -1 shows the copies owned.
