@@ -5,6 +5,7 @@
 #include "logic/dress_room/full_set/data/local_data.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_format.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/shop/shop_manager.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -14,11 +15,6 @@ namespace ui::dress_room {
 
 namespace {
 using logic::dress_room::full_set::full_set_manager;
-
-std::string replace_first(std::string in_text, const std::string& in_key, const std::string& in_value) {
-    if (auto at = in_text.find(in_key); std::string::npos != at) in_text.replace(at, in_key.size(), in_value);
-    return in_text;
-}
 }  // namespace
 
 std::optional<logic::shop::cost_data> set_purchase::cost_of(std::uint32_t in_full_set_index, bool in_is_ruby) {
@@ -31,8 +27,7 @@ bool set_purchase::ask(std::uint32_t in_full_set_index, bool in_is_ruby, double 
     using logic::lang::lang_enum;
     std::string text = logic::lang::text_of(in_is_ruby ? lang_enum::TXT_DRESS_BUY_RUBY_CONFIRM
                                                        : lang_enum::TXT_DRESS_BUY_GOLD_CONFIRM);
-    text = replace_first(text, "{0}", std::to_string(static_cast<std::uint64_t>(in_price)));
-    text = replace_first(text, "{1}", row->name());
+    text = logic::lang::lang_format::fill(text, {std::to_string(static_cast<std::uint64_t>(in_price)), row->name()});
     using ui::popups::common::common_popup;
     using ui::popups::common::common_popup_btn_data;
     return ui::popup::gpu::popup_manager::getInstance().show_common_popup(

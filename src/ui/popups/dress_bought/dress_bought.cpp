@@ -7,6 +7,7 @@
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/event/event_manager.h"
 #include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_format.h"
 #include "logic/lang/lang_manager.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
@@ -27,11 +28,6 @@ constexpr double TITLE_Y = 20, TITLE_HEIGHT = 50;
 constexpr double CARD_Y = 78;
 constexpr double DESC_Y = 388, DESC_HEIGHT = 40;
 constexpr double BUTTON_Y = 434;
-
-std::string replace_first(std::string in_text, const std::string& in_value) {
-    if (auto at = in_text.find("{0}"); std::string::npos != at) in_text.replace(at, 3, in_value);
-    return in_text;
-}
 }  // namespace
 
 dress_bought::dress_bought() : popup(true, true, 1) { set_removed_when_hidden(); }
@@ -105,8 +101,8 @@ bool dress_bought::set_info() {
     const auto* row = logic::dress_room::full_set::data::local_data::getInstance().get_data_using_index(index);
     if (!row) return false;
     const std::string name = logic::dress_room::full_set::full_set_manager::getInstance().get_full_name(index);
-    txt_title_->set_text(replace_first(text_of(lang_enum::TXT_DRESS_CHANGE), name));
-    txt_desc_->set_text(replace_first(text_of(lang_enum::TXT_DRESS_PLAY), name));
+    txt_title_->set_text(logic::lang::lang_format::fill(text_of(lang_enum::TXT_DRESS_CHANGE), {name}));
+    txt_desc_->set_text(logic::lang::lang_format::fill(text_of(lang_enum::TXT_DRESS_PLAY), {name}));
     frame_->set_info(row);
     return true;
 }
