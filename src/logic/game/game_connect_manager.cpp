@@ -343,6 +343,8 @@ bool game_connect_manager::send_revival_req(std::uint32_t in_goods_type, bool in
     fields.add("need_firework", in_buy_firework ? "1" : "0");
     fields.add("db_idx", db_idx_text());
     fields.add("revival_only_cost", std::to_string(in_revival_only_cost));
+    // Kept on every resend, so that the server charges one revival once.
+    fields.add("unique_str", util::util::make_unique_str());
     send(PacketIDManager::PACKET_REVIVAL_REQ, std::move(fields),
          [](const std::vector<std::string>& in_answer) { getInstance().on_revival_ans(in_answer); });
     return true;

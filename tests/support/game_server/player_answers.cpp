@@ -7,6 +7,7 @@
 #include "runtime/codec/json_codec.h"
 #include "support/game_server/player_card_lessons.h"
 #include "support/game_server/player_packages.h"
+#include "support/game_server/player_revival.h"
 #include "support/game_server/player_worlds.h"
 
 namespace kolu_test {
@@ -84,9 +85,8 @@ std::optional<std::string> player_answers::answer(const game_server_request& in_
     if (packet == "set_option_message_req") return on_set_option(in_request, &player::message);
     if (packet == "set_option_push_req") return on_set_option(in_request, &player::push);
     if (packet == "customer_msg_save_req") return std::string("0|ok");
-    // A revival and a stage pass,
-    // bought on the road of a lost run, are refused as unpaid purchases are.
-    if (packet == "revival2_req") return std::string("0|fail");
+    if (player_revival::serves(in_request)) return player_revival::answer(in_request, players_.count(field(in_request, "uid")) ? &players_[field(in_request, "uid")].progress : nullptr);
+    // A stage pass, bought on the road of a lost run, is refused as unpaid purchases are.
     if (packet == "stage_buy_req") return std::string("0|0");
     if (player_packages::serves(packet)) return player_packages{}.answer(in_request, cash_);
     if (player_progress::serves(packet)) return on_progress(in_request);
