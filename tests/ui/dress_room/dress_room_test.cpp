@@ -160,6 +160,32 @@ TEST_F(dress_room_test, no_furnishing_of_any_set_hides_behind_the_stat_panel) {
     }
 }
 
+// The strip stands on the screen's bottom edge: every card, its lock plate
+// or level gauge included, ends inside the screen, selected or not.
+TEST_F(dress_room_test, every_card_of_the_strip_ends_inside_the_screen) {
+    auto shown = open_room();
+    ASSERT_TRUE(shown);
+    const double bottom = phone_.app().app().height_px();
+    auto check = [&] {
+        for (std::int64_t set = 0; set < 5; ++set) {
+            SCOPED_TRACE("set " + std::to_string(set));
+            auto card = card_of(set);
+            ASSERT_TRUE(card);
+            const auto* stage = &phone_.app().stage();
+            EXPECT_LE(card->card_button()->bounds_in(stage).bottom(), bottom + 0.5) << "the card's face";
+            const auto& plate = card->challenge_panel();
+            if (plate && plate->visible() && plate->lock_bg() && plate->lock_bg()->visible())
+                EXPECT_LE(plate->lock_bg()->bounds_in(stage).bottom(), bottom + 0.5) << "the lock plate";
+            if (card->level_panel() && card->level_panel()->visible())
+                EXPECT_LE(card->level_panel()->bounds_in(stage).bottom(), bottom + 0.5) << "the level gauge";
+        }
+    };
+    check();
+    tap_on(*card_of(1)->card_button());
+    frames(40);
+    check();
+}
+
 TEST_F(dress_room_test, as_a_player_sees_it) {
     // A player always has a nickname by now; the name plate shows it.
     user().set_name("별토끼");
