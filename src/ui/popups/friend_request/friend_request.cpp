@@ -1,6 +1,5 @@
 #include "ui/popups/friend_request/friend_request.h"
 
-#include "common_lib/font/font_finder.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "ui/popups/friend_request/panel_text.h"
@@ -14,8 +13,6 @@ using logic::lang::text_of;
 using gpu_util = ui::util::gpu::util;
 
 constexpr double WIDTH = 600;
-constexpr double TITLE_Y = 22, TITLE_HEIGHT = 56, TITLE_SIZE = 40;
-constexpr std::uint32_t TITLE_COLOR = 0xFFF3C4;
 constexpr double PANEL_X = (WIDTH - layer_wechat::WIDTH) / 2;
 constexpr double WECHAT_Y = 96;
 constexpr double ADD_FRIEND_Y = WECHAT_Y + layer_wechat::HEIGHT + 20;
@@ -36,10 +33,7 @@ void friend_request::init_contents() {
     init_group();
     img_bg_ = gpu_util::init_img(group_, atlas_, "bg");
     const double width = img_bg_ ? img_bg_->width() : WIDTH;
-    txt_title_ = gpu_util::init_text(group_, 0, TITLE_Y, width, TITLE_HEIGHT, TITLE_SIZE, TITLE_COLOR,
-                                     common_lib::font::font_finder::getInstance().title_font_gpu(),
-                                     rt::h_align::center, rt::v_align::center);
-    txt_title_->set_text(text_of(lang_enum::TXT_FRIEND_REQUEST_ADD));
+    txt_title_ = panel_text::popup_title(group_, width, text_of(lang_enum::TXT_FRIEND_REQUEST_ADD));
     layer_wechat_ = layer_wechat::create(atlas_);
     layer_wechat_->set_position(PANEL_X, WECHAT_Y);
     group_->add_child(layer_wechat_);

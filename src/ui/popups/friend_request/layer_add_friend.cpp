@@ -61,7 +61,7 @@ void layer_add_friend::build(const std::shared_ptr<rt::texture_atlas>& in_atlas)
 }
 
 void layer_add_friend::clear() {
-    img_frame_ = util::clear_scale9_img(img_frame_);
+    img_frame_ = util::clear_scale9_img(img_frame_, false);
     for (auto* field : {&txt_title_, &txt_reward_, &txt_reward_count_, &txt_desc_}) *field = util::clear_text(*field);
     img_gold_ = util::clear_img(img_gold_, false);
     btn_add_friend_ = util::clear_text_btn(btn_add_friend_);

@@ -73,7 +73,7 @@ void layer_wechat::on_share() {
 }
 
 void layer_wechat::clear() {
-    img_frame_ = util::clear_scale9_img(img_frame_);
+    img_frame_ = util::clear_scale9_img(img_frame_, false);
     for (auto* field : {&txt_title_, &txt_id_, &txt_desc_}) *field = util::clear_text(*field);
     btn_share_ = util::clear_text_btn(btn_share_);
     img_icon_ = util::clear_img(img_icon_, false);

@@ -1,6 +1,7 @@
 #pragma once
-// The look the friend-request popup's two panels share: a title line, a
-// description and a button of the popup's atlas centred under them.
+// The look the friends' popups share: the popup's title, and in the
+// friend-request panels a title line, a description and a button of the
+// popup's atlas centred under them.
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,9 @@
 namespace ui::popups::friend_request {
 
 struct panel_text {
+    // The cream title across the top of a friends' popup.
+    static std::shared_ptr<rt::text_field> popup_title(const std::shared_ptr<rt::container>& in_group, double in_width,
+                                                       const std::string& in_text);
     static std::shared_ptr<rt::text_field> title(const std::shared_ptr<rt::container>& in_panel, double in_y,
                                                  double in_width, const std::string& in_text);
     static std::shared_ptr<rt::text_field> desc(const std::shared_ptr<rt::container>& in_panel, double in_y,

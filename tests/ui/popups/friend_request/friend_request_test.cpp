@@ -12,17 +12,12 @@
 #include <optional>
 #include <string>
 
-#include "../account_info/account_fixture.h"
-#include "logic/Session.h"
+#include "friend_popups_fixture.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_format.h"
-#include "logic/user/user_data.h"
 #include "ui/popup/gpu/popup_enums.h"
-#include "ui/popups/friend_request/friend_popups.h"
-#include "ui/popups/option/option.h"
-#include "ui/popups/option/option_popups.h"
 
 namespace ui::popups::friend_request {
 namespace {
@@ -30,37 +25,7 @@ namespace {
 using logic::lang::lang_enum;
 using ui::popup::gpu::popup_enums;
 
-class friend_request_test : public ui_test::account_fixture {
-public:
-    void SetUp() override {
-        account_fixture::SetUp();
-        built_art_.unpack(root_, {"images/popups/friend_request/friend_request.xml",
-                                  "images/popups/friend_request/friend_request.png"});
-        install_options();
-        friend_popups::install();
-    }
-    void TearDown() override {
-        for (unsigned kind : {popup_enums::POPUP_OPTION, popup_enums::POPUP_FRIEND_REQUEST, popup_enums::POPUP_FRIEND_ADD})
-            popups().remove_item(kind);
-        account_fixture::TearDown();
-    }
-
-    void log_in_as(const std::string& in_uid) {
-        use_build("local");
-        server_->queue_answer("login_req", kolu_test::game_server_answer::enciphered("0|ok|7|"));
-        logic::user::user_data::getInstance().set_uid(in_uid);
-        logic::Session::getInstance().initialize();
-        ASSERT_TRUE(pump([] { return logic::Session::getInstance().did_login(); }));
-    }
-    // The option popup's friend button tapped.
-    void tap_friend_button() {
-        auto settings = open<option::option>(popup_enums::POPUP_OPTION);
-        ASSERT_TRUE(settings);
-        tap_on(*settings->btm()->friend_request_button());
-    }
-
-    ui_test::built_art built_art_;
-};
+class friend_request_test : public ui_test::friend_popups_fixture {};
 
 TEST_F(friend_request_test, offline_the_option_button_says_there_is_no_server) {
     tap_friend_button();
@@ -108,6 +73,16 @@ TEST_F(friend_request_test, the_share_captures_the_icon_at_the_panels_place_and_
     EXPECT_EQ(128, (*shared)["w"].as_real());
     EXPECT_EQ(128, (*shared)["h"].as_real());
     EXPECT_EQ("(abc)", popup->id_panel()->id_line()->text()) << "nothing of the popup changes";
+}
+
+TEST_F(friend_request_test, the_add_friend_button_opens_the_friend_add_popup_above) {
+    log_in_as("abc");
+    auto popup = open<friend_request>(popup_enums::POPUP_FRIEND_REQUEST);
+    ASSERT_TRUE(popup);
+    tap_on(*popup->add_panel()->add_button());
+    frames(5);
+    EXPECT_TRUE(popups().is_show(popup_enums::POPUP_FRIEND_ADD));
+    EXPECT_TRUE(popups().is_show(popup_enums::POPUP_FRIEND_REQUEST));
 }
 
 }  // namespace

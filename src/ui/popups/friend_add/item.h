@@ -1,0 +1,63 @@
+#pragma once
+// One row of the add-friend list: the player's face, uid, highest stage
+// and the world that holds it, a house button that opens that player's
+// room (the dress room for the player's own uid) and a friend-request
+// button, disabled once a request went out.
+#include <memory>
+
+#include "runtime/display/image.h"
+#include "runtime/text/text_field.h"
+#include "ui/gpu/list/list_item.h"
+#include "ui/popups/friend_add/found_user.h"
+#include "ui/user_pic/user_pic.h"
+#include "ui/util/gpu/button.h"
+
+namespace ui::popups::friend_add {
+
+class layer_list;
+
+class item : public ui::gpu::list::list_item, public std::enable_shared_from_this<item> {
+public:
+    static constexpr double WIDTH = 501;
+    static constexpr double HEIGHT = 108;
+
+    // The list panel tells whether the list is in its strong automatic move.
+    item(std::shared_ptr<rt::texture_atlas> in_atlas, std::weak_ptr<const layer_list> in_owner)
+        : list_item(std::move(in_atlas)), owner_(std::move(in_owner)) {}
+
+    // False unless the payload holds a found_user.
+    bool set_info(const rt::payload& in_info) override;
+    bool refresh() override;
+    // Forgets the player; the row waits for its next one.
+    bool reset() override;
+    bool clear() override;
+    double width() const override { return WIDTH; }
+    double height() const override { return HEIGHT; }
+
+    const found_user& record() const { return record_; }
+    const std::shared_ptr<rt::text_field>& name_text() const { return txt_name_; }
+    const std::shared_ptr<rt::text_field>& stage_text() const { return txt_stage_; }
+    const std::shared_ptr<rt::text_field>& world_text() const { return txt_world_; }
+    const std::shared_ptr<ui::util::gpu::button>& home_button() const { return btn_home_; }
+    const std::shared_ptr<ui::util::gpu::button>& add_friend_button() const { return btn_add_friend_; }
+
+protected:
+    void init() override;
+
+private:
+    void on_home();
+    void on_add_friend();
+
+    found_user record_;
+    std::weak_ptr<const layer_list> owner_;
+    std::shared_ptr<rt::image> img_bg_;
+    std::shared_ptr<rt::image> img_stage_;
+    std::shared_ptr<ui::user_pic::user_pic> pic_;
+    std::shared_ptr<rt::text_field> txt_name_;
+    std::shared_ptr<rt::text_field> txt_stage_;
+    std::shared_ptr<rt::text_field> txt_world_;
+    std::shared_ptr<ui::util::gpu::button> btn_home_;
+    std::shared_ptr<ui::util::gpu::button> btn_add_friend_;
+};
+
+}  // namespace ui::popups::friend_add
