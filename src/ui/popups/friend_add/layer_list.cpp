@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "logic/friend/friend_connect_manager.h"
+#include "logic/stage_world_ranking/connect_manager.h"
+#include "logic/stage_world_ranking/stage_world_ranking_manager.h"
 #include "logic/util/answer_reader.h"
 #include "runtime/render/bitmap.h"
 #include "ui/util/gpu/util.h"
@@ -57,36 +59,42 @@ void layer_list::add_event() {
         [me](const friend_connect_manager::find_user_event& in_event) {
             if (auto self = me.lock()) self->on_find_answer(in_event.answer);
         });
+    users_sub_ = logic::stage_world_ranking::connect_manager::getInstance().listen_received_user_list([me] {
+        auto self = me.lock();
+        if (self && self->list_) self->list_->make(self->atlas_);
+    });
 }
 
 void layer_list::remove_event() {
     if (scroll_) scroll_->remove_event();
     fling_sub_.reset();
     find_sub_.reset();
+    users_sub_.reset();
 }
 
+// The recommended rows leave the not-found panel as it is.
 void layer_list::set_info() {
     if (not_exist_user_) not_exist_user_->hide();
-    if (list_) list_->reset();
-}
-
-// The not-found panel keeps its state.
-void layer_list::show_recommended(const std::vector<found_user>& in_players) {
-    if (list_) list_->make(atlas_, in_players);
+    if (!list_) return;
+    list_->reset();
+    if (logic::stage_world_ranking::stage_world_ranking_manager::getInstance().vec().empty())
+        logic::stage_world_ranking::connect_manager::getInstance().get_users_req();
+    else
+        list_->make(atlas_);
 }
 
 // The answer is read whole first; one that is short, not "ok" or whose
 // numbers do not read shows the not-found panel.
 void layer_list::on_find_answer(const std::vector<std::string>& in_answer) {
     const logic::util::answer_reader answer(in_answer);
-    std::optional<found_user> found;
+    std::optional<logic::stage_world_ranking::ranking_stage_info> found;
     if (answer.size() >= ANSWER_SIZE && "ok" == answer.text(RESULT).value_or("")) {
-        const auto level = answer.to_int_in(STAGE_LEVEL, 0, UINT32_MAX);
+        const auto level = answer.to_int_in(STAGE_LEVEL, 0, INT32_MAX);
         const auto score = answer.to_real_in(SCORE, -1e300, 1e300);
         const auto set = answer.to_int_in(FULL_SET, 0, UINT32_MAX);
         if (level && score && set)
-            found = found_user{*answer.text(UID), *answer.text(NAME), *score, static_cast<std::uint32_t>(*set),
-                               static_cast<std::uint32_t>(*level)};
+            found.emplace(*answer.text(UID), *answer.text(NAME), "", 0, *score, static_cast<std::uint32_t>(*set), false,
+                          static_cast<std::int32_t>(*level));
     }
     if (!found) {
         if (list_) {

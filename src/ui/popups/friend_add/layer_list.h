@@ -1,8 +1,8 @@
 #pragma once
 // The add-friend popup's list panel: the recommended players, or the one
 // player a search found, in a scrolling list; or, for a search that found
-// nobody, the not-found panel. It hears the search answers only while the
-// popup shows.
+// nobody, the not-found panel. It hears the search answers and the
+// all-players ranking only while the popup shows.
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +11,6 @@
 #include "runtime/display/texture_atlas.h"
 #include "runtime/events/event_dispatcher.h"
 #include "ui/gpu/decorator/scrollv_decorator.h"
-#include "ui/popups/friend_add/found_user.h"
 #include "ui/popups/friend_add/list.h"
 #include "ui/popups/friend_add/not_exist_user.h"
 #include "ui/util/scale9_image.h"
@@ -26,11 +25,10 @@ public:
 
     void add_event();
     void remove_event();
-    // Hides the not-found panel and empties the list; the recommended
-    // players fill it once the all-players list is there.
+    // Hides the not-found panel and empties the list, then shows the
+    // recommended players: at once when the all-players ranking is held,
+    // else once it arrives.
     void set_info();
-    // The recommended rows from the all-players list, in its order.
-    void show_recommended(const std::vector<found_user>& in_players);
     bool is_strong_auto_move() const { return is_strong_auto_move_; }
     void clear();
 
@@ -50,6 +48,7 @@ private:
     std::shared_ptr<not_exist_user> not_exist_user_;
     bool is_strong_auto_move_ = false;
     rt::subscription find_sub_;
+    rt::subscription users_sub_;
     rt::subscription fling_sub_;
 };
 

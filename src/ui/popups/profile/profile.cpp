@@ -59,7 +59,7 @@ void profile::init_contents() {
     init_deco();
     init_light();
     init_btn_close();
-    btn_send_heart_ = btn_send_heart::create(atlas_);
+    btn_send_heart_ = btn_send_heart::create(atlas_, self<profile>());
     if (btn_send_heart_) {
         btn_send_heart_->set_position(HEART_X, HEART_Y);
         group_->add_child(btn_send_heart_);

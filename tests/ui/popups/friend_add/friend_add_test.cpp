@@ -20,6 +20,7 @@
 #include "logic/friend/friend_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_format.h"
+#include "logic/stage_world_ranking/stage_world_ranking_manager.h"
 #include "logic/util/util.h"
 #include "support/screenshot_file.h"
 #include "ui/popups/common/common_popup.h"
@@ -36,6 +37,7 @@ public:
     // Logged in as u1 among u1, u2 and u3, the add-friend popup opened from
     // the friend-request popup.
     std::shared_ptr<friend_add> open_online() {
+        logic::stage_world_ranking::stage_world_ranking_manager::getInstance().reset_data();
         for (const char* uid : {"u1", "u2", "u3"}) add_player(uid);
         log_in_as("u1");
         if (HasFatalFailure()) return nullptr;
@@ -63,11 +65,18 @@ public:
         if (!list->sprite()->visible()) return rows;
         for (const auto& row : list->item_vec()) {
             auto each = std::static_pointer_cast<item>(row);
-            if (each->sprite() && !each->record().uid.empty()) rows.push_back(each);
+            if (each->sprite() && each->record()) rows.push_back(each);
         }
         return rows;
     }
-    static found_user player(const std::string& in_uid) { return found_user{in_uid, "nick_" + in_uid, 100, 1, 12}; }
+    // Players the all-players ranking holds, in that order.
+    static void hold_players(const std::vector<std::string>& in_uids) {
+        auto& all = logic::stage_world_ranking::stage_world_ranking_manager::getInstance();
+        all.reset_data();
+        for (const auto& uid : in_uids)
+            all.push_data(logic::stage_world_ranking::ranking_stage_info(uid, "nick_" + uid, "", 0, 100, 1, false, 12));
+    }
+    std::size_t user_lists() { return server_->received("stage_get_world_users_req").size(); }
     std::size_t finds() { return server_->received("find_user_req").size(); }
 };
 
@@ -75,7 +84,7 @@ TEST_F(friend_add_test, a_search_shows_the_one_player_found_whose_row_visits_her
     auto popup = open_online();
     ASSERT_TRUE(popup);
     EXPECT_TRUE(popup->find_panel()->form()->text_write()->shown()) << "the entry shows once popped in";
-    EXPECT_TRUE(shown_rows(*popup).empty()) << "no all-players list is held yet";
+    ASSERT_TRUE(pump([&] { return 2u == shown_rows(*popup).size(); })) << "the recommended players first";
     search(*popup, "u2");
     ASSERT_TRUE(pump([&] { return 1u == shown_rows(*popup).size(); }));
     ASSERT_EQ(1u, finds());
@@ -190,23 +199,35 @@ TEST_F(friend_add_test, the_recommended_rows_skip_the_player_and_her_friends_and
     auto& friends = logic::friend_::friend_manager::getInstance();
     for (const char* uid : {"p1", "p5", "p8", "p12"})
         friends.push_installed_user_data(logic::friend_::friend_data(uid, "", "", uid, "", "", "", false, true));
+    std::vector<std::string> all;
+    for (int i = 0; i < 30; ++i) all.push_back("p" + std::to_string(i));
+    hold_players(all);
     auto popup = open<friend_add>(kinds::POPUP_FRIEND_ADD);
     ASSERT_TRUE(popup);
-    std::vector<found_user> all;
-    for (int i = 0; i < 30; ++i) all.push_back(player("p" + std::to_string(i)));
-    popup->list_panel()->show_recommended(all);
-    frames(2);
     std::vector<std::string> listed;
     for (const auto& row : popup->list_panel()->rows()->item_vec())
-        if (const auto& uid = std::static_pointer_cast<item>(row)->record().uid; !uid.empty()) listed.push_back(uid);
+        if (const auto* record = std::static_pointer_cast<item>(row)->record()) listed.push_back(record->uid());
     EXPECT_EQ((std::vector<std::string>{"p0", "p2", "p4", "p6", "p7", "p9", "p10", "p11", "p13", "p14"}), listed);
+}
+
+// The first opening asks for the all-players ranking and lists it when it
+// comes; the next opening lists the held players without asking.
+TEST_F(friend_add_test, the_all_players_ranking_is_asked_once_and_then_listed_at_once) {
+    auto popup = open_online();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(1u, user_lists());
+    ASSERT_TRUE(pump([&] { return 2u == shown_rows(*popup).size(); })) << "u2 and u3, not the player";
+    popup->hide(false);
+    frames(5);
+    popup = open_from_request();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(2u, shown_rows(*popup).size());
+    EXPECT_EQ(1u, user_lists());
 }
 
 TEST_F(friend_add_test, as_a_player_sees_it) {
     auto popup = open_online();
     ASSERT_TRUE(popup);
-    popup->list_panel()->show_recommended({player("u7"), player("u8"), player("u9")});
-    frames(5);
     search(*popup, "u2");
     ASSERT_TRUE(pump([&] { return 1u == shown_rows(*popup).size(); }));
     frames(30);

@@ -165,6 +165,31 @@ TEST_F(profile_test, online_a_friends_plate_shows_before_the_answer_and_a_malfor
     EXPECT_NE(std::string::npos, room->plate()->txt_name()->text().find("Mimi")) << "a friend keeps her list name";
 }
 
+// A confirmed heart goes to the friend and greys the button; a cancelled
+// one sends nothing.
+TEST_F(profile_test, online_a_heart_sent_from_a_friends_room_disables_its_button) {
+    go_online();
+    add_friend("u2", "Mimi", 1);
+    auto room = open_profile("u2");
+    ASSERT_TRUE(room);
+    ASSERT_TRUE(pump([&] { return room->heart_button()->visible(); }));
+    ASSERT_TRUE(room->heart_button()->enabled());
+    tap_on(*room->heart_button()->button());
+    ASSERT_TRUE(confirm_shown());
+    EXPECT_NE(std::string::npos, confirm_popup()->message()->text().find("Mimi"));
+    tap_on(*confirm_popup()->close_button());
+    frames(30);
+    EXPECT_TRUE(server().received("heart_send_req").empty());
+    EXPECT_TRUE(room->heart_button()->enabled());
+    tap_on(*room->heart_button()->button());
+    ASSERT_TRUE(confirm_shown());
+    tap_on(*confirm_popup()->action_button());
+    ASSERT_TRUE(pump([&] { return !server().received("heart_send_req").empty(); }));
+    EXPECT_EQ("u2", server().received("heart_send_req")[0].field("receiver").value_or(""));
+    EXPECT_FALSE(room->heart_button()->enabled());
+    EXPECT_TRUE(room->heart_button()->button()->filter());
+}
+
 TEST_F(profile_test, as_a_player_sees_it) {
     user().set_name("별토끼");
     add_friend("f1", "달토끼", 1, 86400 - 12030);
