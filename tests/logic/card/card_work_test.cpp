@@ -5,24 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "common_lib/owner/owners.h"
 #include "logic/card/card_connect_manager.h"
 #include "logic/card/card_entries.h"
 #include "logic/card/card_fixture.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/network/http_connect.h"
 #include "logic/user/save_data.h"
+#include "support/child_test.h"
 #include "support/game_server/player_answers.h"
-
-extern char** environ;
 
 namespace {
 
@@ -68,6 +66,29 @@ protected:
     void own(std::map<std::int64_t, std::int64_t> in_copies) {
         for (const auto& [card, count] : in_copies) owned().set_count(card, count);
         players_.cards().set_record("u1", {std::move(in_copies), {-1, -1}});
+    }
+
+    // The device and the server hold one S and one C card; a child process
+    // on this storage logs in and reinforces the S card with the C card, and
+    // is killed as the server answers, the server having applied it.
+    void reinforce_in_a_child_killed_at_the_answer() {
+        own({{S_CARD, 1}, {C_CARD, 1}});
+        ASSERT_TRUE(logic::card::save_data::getInstance().save());
+        players_.card_work().force(true);
+        std::atomic<pid_t> child{0};
+        players_.install(*server_, [&child](const kolu_test::game_server_request& in_request, const std::string&) {
+            if ("card_reinforce_req" == in_request.packet && 0 < child.load()) ::kill(child.load(), SIGKILL);
+        });
+        rt::local_store::wait_for_writes();
+        const int status = kolu_test::run_child_test(
+            CHILD_TEST,
+            {{CHILD_STORAGE, rt::file_roots::current().storage_dir().string()}, {CHILD_SERVER, server_->address()}},
+            [&child](pid_t in_pid) { child = in_pid; });
+        players_.install(*server_);
+        ASSERT_TRUE(WIFSIGNALED(status) && SIGKILL == WTERMSIG(status)) << "status " << status;
+        EXPECT_EQ(2, server_copies(S_CARD));
+        EXPECT_EQ(0, server_copies(C_CARD));
+        EXPECT_EQ("3000", server_gold());
     }
 
     kolu_test::player_answers players_{"1.0.0"};
@@ -209,6 +230,8 @@ TEST_F(card_work_test, DISABLED_child_reinforces_online_and_is_killed) {
     const char* address = std::getenv(CHILD_SERVER);
     ASSERT_TRUE(storage && address);
     rt::file_roots::current().set_storage_dir(storage);
+    // The player's stores as a new process finds them in that directory.
+    common_lib::owner::end_account();
     rt::json_value json = rt::json_value::object();
     json["build_mode"] = DESKTOP_BUILD;
     json["crypto_key"] = key_;
@@ -227,34 +250,7 @@ TEST_F(card_work_test, DISABLED_child_reinforces_online_and_is_killed) {
 }
 
 TEST_F(card_work_test, online_a_kill_between_the_servers_answer_and_the_store_write_changes_the_card_once) {
-    own({{S_CARD, 1}, {C_CARD, 1}});
-    players_.card_work().force(true);
-    std::atomic<pid_t> child{0};
-    players_.install(*server_, [&child](const kolu_test::game_server_request& in_request, const std::string&) {
-        if ("card_reinforce_req" == in_request.packet && 0 < child.load()) ::kill(child.load(), SIGKILL);
-    });
-    const std::string storage = rt::file_roots::current().storage_dir().string();
-    std::vector<std::string> args{"/proc/self/exe", std::string("--gtest_filter=") + CHILD_TEST,
-                                  "--gtest_also_run_disabled_tests"};
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> env_texts{std::string(CHILD_STORAGE) + "=" + storage,
-                                       std::string(CHILD_SERVER) + "=" + server_->address()};
-    for (char** e = environ; *e; ++e) env_texts.emplace_back(*e);
-    std::vector<char*> envp;
-    for (std::string& text : env_texts) envp.push_back(text.data());
-    envp.push_back(nullptr);
-    rt::local_store::wait_for_writes();
-    pid_t pid = 0;
-    ASSERT_EQ(0, posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()));
-    child = pid;
-    int status = 0;
-    ASSERT_EQ(pid, ::waitpid(pid, &status, 0));
-    ASSERT_TRUE(WIFSIGNALED(status) && SIGKILL == WTERMSIG(status)) << "status " << status;
-    EXPECT_EQ(2, server_copies(S_CARD));
-    EXPECT_EQ(0, server_copies(C_CARD));
-    EXPECT_EQ("3000", server_gold());
+    ASSERT_NO_FATAL_FAILURE(reinforce_in_a_child_killed_at_the_answer());
 
     // The next start: the device's store never heard of it; the login's
     // player data brings the server's copies, and nothing is sent again.
@@ -267,6 +263,46 @@ TEST_F(card_work_test, online_a_kill_between_the_servers_answer_and_the_store_wr
     EXPECT_EQ(0, copies(C_CARD));
     EXPECT_EQ(1u, server_->received("card_reinforce_req").size());
     EXPECT_EQ("3000", server_gold());
+    logic::card::save_data::getInstance().load();
+    EXPECT_FALSE(logic::card::save_data::getInstance().pending()) << "settled by the server's copies";
+}
+
+// The same kill, then offline play before the next login, which uploads
+// the device's copies: the reinforce kept on the device goes again first
+// (same unique_str, applied once by the server), its answer is applied,
+// and only then are the copies uploaded, so the upload holds it.
+TEST_F(card_work_test, online_a_kill_then_offline_play_lets_the_next_logins_upload_keep_the_servers_reinforce) {
+    ASSERT_NO_FATAL_FAILURE(reinforce_in_a_child_killed_at_the_answer());
+    logic::card::save_data::getInstance().load();
+    ASSERT_TRUE(logic::card::save_data::getInstance().pending()) << "kept before it was sent";
+    EXPECT_EQ(1, copies(S_CARD));
+    // Offline: a start counted, a card gained.
+    user().set_login_count(user().login_count() + 1);
+    owned().set_count(B_CARD, 1);
+    ASSERT_TRUE(logic::card::save_data::getInstance().save());
+
+    logic::card::card_entries::install();
+    log_in("u1");
+    auto& batches = logic::game::game_connect_manager::getInstance();
+    ASSERT_TRUE(batches.send_sync_req());
+    ASSERT_TRUE(pump([&] { return batches.is_received_sync_ans_packet(); }));
+    const auto sent = server_->received("card_reinforce_req");
+    ASSERT_EQ(2u, sent.size()) << "sent again at the login";
+    EXPECT_EQ(sent[0].field("unique_str"), sent[1].field("unique_str"));
+    EXPECT_EQ(2, copies(S_CARD));
+    EXPECT_EQ(0, copies(C_CARD));
+    EXPECT_EQ(2, server_copies(S_CARD)) << "the upload keeps the server's reinforce";
+    EXPECT_EQ(0, server_copies(C_CARD));
+    EXPECT_EQ(1, server_copies(B_CARD)) << "and brings the offline card";
+    std::vector<std::string> order;
+    for (const auto& request : server_->received())
+        if ("card_reinforce_req" == request.packet || "remove_card_req" == request.packet) order.push_back(request.packet);
+    EXPECT_EQ((std::vector<std::string>{"card_reinforce_req", "card_reinforce_req", "remove_card_req"}), order)
+        << "the upload waited for it";
+    // Settled in the store: the next login sends it no more.
+    logic::card::save_data::getInstance().load();
+    EXPECT_FALSE(logic::card::save_data::getInstance().pending());
+    EXPECT_EQ(2, copies(S_CARD));
 }
 
 }  // namespace

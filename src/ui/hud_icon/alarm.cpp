@@ -1,10 +1,10 @@
-#include "stages/world/hud/alarm.h"
+#include "ui/hud_icon/alarm.h"
 
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
 #include "ui/util/gpu/util.h"
 
-namespace stages::world::hud {
+namespace ui::hud_icon {
 
 namespace {
 using ui::util::gpu::util;
@@ -55,4 +55,4 @@ void alarm::clear() {
     txt_.reset();
 }
 
-}  // namespace stages::world::hud
+}  // namespace ui::hud_icon

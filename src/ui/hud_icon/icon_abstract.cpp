@@ -1,14 +1,14 @@
-#include "stages/world/hud/icon_abstract.h"
+#include "ui/hud_icon/icon_abstract.h"
 
 #include "runtime/core/loop.h"
 #include "runtime/display/display_object.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
-#include "stages/world/hud/alarm.h"
+#include "ui/hud_icon/alarm.h"
 #include "ui/gpu/decoration.h"
 #include "ui/util/skeleton/util.h"
 
-namespace stages::world::hud {
+namespace ui::hud_icon {
 
 icon_abstract::icon_abstract() {
     added_ = add_listener(rt::display_events::ADDED_TO_STAGE, [this](rt::event&) {
@@ -86,7 +86,7 @@ void icon_abstract::init_deco(const std::string& in_file, const std::string& in_
 }
 
 void icon_abstract::init_alarm(double in_x, double in_y, bool in_inverse) {
-    alarm_ = std::make_shared<hud::alarm>([this] {
+    alarm_ = std::make_shared<hud_icon::alarm>([this] {
         sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON);
         do_action();
     });
@@ -125,4 +125,4 @@ void icon_abstract::on_ani_complete() {
     normal_timer_ = rt::loop::current().call_after_ms(NORMAL_DELAY_MS, [this] { start_ani(ANI_NORMAL); });
 }
 
-}  // namespace stages::world::hud
+}  // namespace ui::hud_icon

@@ -1,13 +1,13 @@
-#include "stages/world/hud/card_icon.h"
+#include "ui/hud_icon/card_icon.h"
 
 #include "logic/game/game_manager.h"
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
+#include "logic/help/itutorial_manager.h"
 #include "logic/reward/reward_enum.h"
-#include "stages/world/hud/feature_unlock.h"
-#include "tutorial/logic/tutorial_manager.h"
+#include "ui/hud_icon/feature_unlock.h"
 
-namespace stages::world::hud {
+namespace ui::hud_icon {
 
 namespace {
 using logic::help::help_enum;
@@ -50,7 +50,7 @@ bool card_icon::do_action() {
     if (is_extra_slot_open()) helps.push_data(help_enum::TYPE_CLICK_CARD_SHOP_ICON_AFTER_SLOT_OPEN, true, true);
     // The card shop with no card picked; a lesson that pointed at the icon
     // goes on.
-    tutorial::logic::tutorial_manager::getInstance().next_step();
+    if (logic::help::itutorial_manager* lessons = logic::help::itutorial_manager::get()) lessons->next_step();
     logic::game::game_manager& game = logic::game::game_manager::getInstance();
     game.show_popup(POPUP_CARD_SHOP, rt::payload_record{{"index", -1}, {"type", -1}});
     game.hide_popup(POPUP_CARD_PREVIEW);
@@ -58,4 +58,4 @@ bool card_icon::do_action() {
     return true;
 }
 
-}  // namespace stages::world::hud
+}  // namespace ui::hud_icon

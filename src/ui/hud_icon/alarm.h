@@ -10,7 +10,7 @@
 #include "runtime/text/text_field.h"
 #include "ui/util/gpu/button.h"
 
-namespace stages::world::hud {
+namespace ui::hud_icon {
 
 class alarm : public rt::container {
 public:
@@ -38,4 +38,4 @@ private:
     std::shared_ptr<rt::text_field> txt_;
 };
 
-}  // namespace stages::world::hud
+}  // namespace ui::hud_icon

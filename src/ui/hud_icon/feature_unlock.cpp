@@ -1,4 +1,4 @@
-#include "stages/world/hud/feature_unlock.h"
+#include "ui/hud_icon/feature_unlock.h"
 
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_format.h"
@@ -6,7 +6,7 @@
 #include "logic/reward/local_data.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 
-namespace stages::world::hud {
+namespace ui::hud_icon {
 
 std::optional<std::uint32_t> feature_unlock::unlock_level(std::uint32_t in_reward_type) {
     const logic::reward::reward_data* row = logic::reward::local_data::getInstance().get_data_using_type(in_reward_type);
@@ -25,4 +25,4 @@ std::string feature_unlock::lock_text(std::uint32_t in_level) {
                                           {std::to_string(in_level)});
 }
 
-}  // namespace stages::world::hud
+}  // namespace ui::hud_icon

@@ -1,11 +1,12 @@
 #pragma once
-// The card shop's icon in the bottom row. Until the stage that opens the
+// The card shop's icon: the world map shows it in its HUD's bottom row,
+// the card preview under the worn cards. Until the stage that opens the
 // card shop is cleared it wears a padlock whose bubble names that stage,
 // cannot be touched and hides its badge; afterwards its "N" badge stays
 // until the icon has been pressed (again once the second card slot opens).
-#include "stages/world/hud/locked_icon.h"
+#include "ui/hud_icon/locked_icon.h"
 
-namespace stages::world::hud {
+namespace ui::hud_icon {
 
 class card_icon : public locked_icon {
 public:
@@ -36,4 +37,4 @@ private:
     void refresh_alarm();
 };
 
-}  // namespace stages::world::hud
+}  // namespace ui::hud_icon

@@ -1,10 +1,10 @@
-#include "stages/world/hud/locked_icon.h"
+#include "ui/hud_icon/locked_icon.h"
 
-#include "stages/world/hud/feature_unlock.h"
+#include "ui/hud_icon/feature_unlock.h"
 #include "ui/gpu/decoration.h"
 #include "ui/popups/survival_start_info/item/slot/lock_small.h"
 
-namespace stages::world::hud {
+namespace ui::hud_icon {
 
 void locked_icon::init_lock(double in_x, double in_y) {
     const auto level = feature_unlock::unlock_level(reward_type_);
@@ -36,4 +36,4 @@ bool locked_icon::clear() {
     return icon_abstract::clear();
 }
 
-}  // namespace stages::world::hud
+}  // namespace ui::hud_icon

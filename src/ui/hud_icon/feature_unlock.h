@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace stages::world::hud {
+namespace ui::hud_icon {
 
 struct feature_unlock {
     // The level of the stage that opens the reward type; none without a row.
@@ -17,4 +17,4 @@ struct feature_unlock {
     static std::string lock_text(std::uint32_t in_level);
 };
 
-}  // namespace stages::world::hud
+}  // namespace ui::hud_icon
