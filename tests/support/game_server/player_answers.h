@@ -32,6 +32,7 @@
 #include "support/game_server/player_notices.h"
 #include "support/game_server/player_progress.h"
 #include "support/game_server/player_shop.h"
+#include "support/game_server/player_survival.h"
 
 namespace kolu_test {
 
@@ -88,6 +89,8 @@ public:
     player_dress& dress() { return dress_; }
     // Reinforcing and composing on those cards (player_card_work).
     player_card_work& card_work() { return card_work_; }
+    // Each player's survival season, levels and rankings (player_survival).
+    player_survival& survival() { return survival_; }
 
     // The stage reward table the server answers, as (stage level, reward
     // type, count); the shipped table until it is set.
@@ -134,6 +137,7 @@ private:
     player_cards cards_;
     player_dress dress_;
     player_card_work card_work_;
+    player_survival survival_;
     player_cash cash_;
 };
 
