@@ -16,7 +16,10 @@ ranking_info::ranking_info(std::string in_uid, std::string in_name, std::string 
       is_enable_pic_(in_is_enable_pic) {}
 
 void ranking_info::set_rank(std::uint32_t in_rank) {
-    prev_rank_ = (rank_ == 0 || rank_ == in_rank) ? in_rank : rank_;
+    if (in_rank == rank_ || 0 == rank_)
+        prev_rank_ = in_rank;
+    else
+        prev_rank_ = rank_;
     rank_ = in_rank;
 }
 
