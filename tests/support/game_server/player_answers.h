@@ -86,11 +86,11 @@ public:
     player_shop& shop() { return shop_; }
     // Each player's cards and equip slots (player_cards).
     player_cards& cards() { return cards_; }
+    // Each player's survival season, levels and rankings (player_survival).
+    player_survival& survival() { return survival_; }
     player_dress& dress() { return dress_; }
     // Reinforcing and composing on those cards (player_card_work).
     player_card_work& card_work() { return card_work_; }
-    // Each player's survival season, levels and rankings (player_survival).
-    player_survival& survival() { return survival_; }
 
     // The stage reward table the server answers, as (stage level, reward
     // type, count); the shipped table until it is set.
@@ -135,9 +135,9 @@ private:
     std::vector<player_invites::step> invite_steps_ = player_invites::shipped_steps();
     player_shop shop_;
     player_cards cards_;
+    player_survival survival_;
     player_dress dress_;
     player_card_work card_work_;
-    player_survival survival_;
     player_cash cash_;
 };
 
