@@ -30,9 +30,9 @@
 #include "support/game_server/player_dress.h"
 #include "support/game_server/player_mailbox.h"
 #include "support/game_server/player_notices.h"
+#include "support/game_server/player_survival.h"
 #include "support/game_server/player_progress.h"
 #include "support/game_server/player_shop.h"
-#include "support/game_server/player_survival.h"
 
 namespace kolu_test {
 
