@@ -30,6 +30,7 @@
 #include "support/game_server/player_dress.h"
 #include "support/game_server/player_mailbox.h"
 #include "support/game_server/player_notices.h"
+#include "support/game_server/player_survival.h"
 #include "support/game_server/player_progress.h"
 #include "support/game_server/player_ranking.h"
 #include "support/game_server/player_shop.h"
@@ -86,6 +87,8 @@ public:
     player_shop& shop() { return shop_; }
     // Each player's cards and equip slots (player_cards).
     player_cards& cards() { return cards_; }
+    // Each player's survival season, levels and rankings (player_survival).
+    player_survival& survival() { return survival_; }
     player_dress& dress() { return dress_; }
     // Reinforcing and composing on those cards (player_card_work).
     player_card_work& card_work() { return card_work_; }
@@ -135,6 +138,7 @@ private:
     std::vector<player_invites::step> invite_steps_ = player_invites::shipped_steps();
     player_shop shop_;
     player_cards cards_;
+    player_survival survival_;
     player_dress dress_;
     player_card_work card_work_;
     player_ranking ranking_;
