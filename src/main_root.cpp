@@ -79,6 +79,7 @@
 #include "ui/popups/nickname_make/nickname_popups.h"
 #include "ui/popups/noti_msg/noti_msg_popups.h"
 #include "ui/popups/message/message_popups.h"
+#include "ui/popups/ranking_worldmap/ranking_worldmap_popups.h"
 #include "ui/popups/survival_common/survival_common_popups.h"
 #include "ui/popups/notice/notice_popups.h"
 #include "ui/popups/option/message_option_outbox.h"
@@ -143,6 +144,7 @@ void main::init() {
     ui::popups::network_error::start_up_popups::install();
     ui::popups::option::option_popups::install();
     ui::popups::message::message_popups::install();
+    ui::popups::ranking_worldmap::ranking_worldmap_popups::install();
     ui::popups::survival_common::survival_common_popups::install();
     ui::popups::notice::notice_popups::install();
     ui::popups::pause::pause_popups::install();

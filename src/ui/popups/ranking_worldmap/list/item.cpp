@@ -1,0 +1,120 @@
+#include "ui/popups/ranking_worldmap/list/item.h"
+
+#include "common_lib/font/font_finder.h"
+#include "logic/dress_room/full_set/full_set_manager.h"
+#include "logic/game/UserCurrency.h"
+#include "logic/user/user_data.h"
+#include "logic/util/util.h"
+#include "logic/world/world_manager.h"
+#include "ui/util/gpu/util.h"
+
+namespace ui::popups::ranking_worldmap::list {
+
+namespace {
+using gpu_util = ui::util::gpu::util;
+
+constexpr double RANK_X = 6;
+constexpr double RANK_WIDTH = 66;
+constexpr double RANK_SIZE = 34;
+constexpr double FACE_X = 72;
+constexpr double FACE_Y = 8;
+constexpr double TEXT_X = 180;
+constexpr double NAME_Y = 12;
+constexpr double NAME_WIDTH = 210;
+constexpr double LINE_HEIGHT = 38;
+constexpr double NAME_SIZE = 26;
+constexpr double SECOND_Y = 58;
+constexpr double STAGE_SIZE = 22;
+constexpr double WORLD_GAP = 8;
+constexpr double WORLD_WIDTH = 140;
+constexpr double SCORE_SIZE = 28;
+constexpr std::uint32_t RANK_COLOR = 0x8A5A36;
+constexpr std::uint32_t NAME_COLOR = 0x4A2C1A;
+constexpr std::uint32_t STAGE_COLOR = 0xFFFFFF;
+constexpr std::uint32_t WORLD_COLOR = 0x8A5A36;
+constexpr std::uint32_t SCORE_COLOR = 0xE8436B;
+constexpr const char* TEXTURE_BG = "list_item";
+constexpr const char* TEXTURE_BG_ME = "list_item_me";
+constexpr const char* TEXTURE_STAGE = "stage_info";
+}  // namespace
+
+item::item(row_kind in_kind, std::shared_ptr<rt::texture_atlas> in_atlas, fling_fn in_is_strong_auto_move)
+    : list_item(std::move(in_atlas)), kind_(in_kind), is_strong_auto_move_(std::move(in_is_strong_auto_move)) {}
+
+void item::init() {
+    if (layer_) return;
+    layer_ = std::make_shared<rt::container>();
+    const auto& fonts = common_lib::font::font_finder::getInstance();
+    img_bg_ = gpu_util::init_img(layer_, atlas_, TEXTURE_BG);
+    txt_rank_ = gpu_util::init_text(layer_, RANK_X, 0, RANK_WIDTH, HEIGHT, RANK_SIZE, RANK_COLOR, fonts.title_font_gpu(),
+                                    rt::h_align::center, rt::v_align::center);
+    pic_ = std::make_shared<ui::user_pic::user_pic>(true);
+    pic_->set_position(FACE_X, FACE_Y);
+    layer_->add_child(pic_);
+    txt_name_ = gpu_util::init_text(layer_, TEXT_X, NAME_Y, NAME_WIDTH, LINE_HEIGHT, NAME_SIZE, NAME_COLOR,
+                                    fonts.string_font_gpu(), rt::h_align::left, rt::v_align::center);
+    if (is_stage()) {
+        img_stage_ = gpu_util::init_img(layer_, atlas_, TEXTURE_STAGE, TEXT_X, SECOND_Y);
+        const double stage_width = img_stage_ ? img_stage_->width() : LINE_HEIGHT * 2;
+        const double stage_height = img_stage_ ? img_stage_->height() : LINE_HEIGHT;
+        txt_stage_ = gpu_util::init_text(layer_, TEXT_X, SECOND_Y, stage_width, stage_height, STAGE_SIZE, STAGE_COLOR,
+                                         fonts.title_font_gpu(), rt::h_align::center, rt::v_align::center);
+        txt_world_ = gpu_util::init_text(layer_, TEXT_X + stage_width + WORLD_GAP, SECOND_Y, WORLD_WIDTH, stage_height,
+                                         STAGE_SIZE, WORLD_COLOR, fonts.string_font_gpu(), rt::h_align::left,
+                                         rt::v_align::center);
+    } else {
+        txt_score_ = gpu_util::init_text(layer_, TEXT_X, SECOND_Y - 4, NAME_WIDTH, LINE_HEIGHT, SCORE_SIZE, SCORE_COLOR,
+                                         fonts.title_font_gpu(), rt::h_align::left, rt::v_align::center);
+    }
+}
+
+bool item::set_info(const rt::payload& in_info) {
+    auto info = in_info.as_object<row_info>();
+    if (!info) return false;
+    info_ = *info;
+    has_info_ = true;
+    return true;
+}
+
+bool item::is_me() const { return has_info_ && info_.uid == logic::user::user_data::getInstance().uid(); }
+
+bool item::refresh() {
+    if (!has_info_) return false;
+    if (is_strong_auto_move_ && is_strong_auto_move_()) return false;
+    init();
+    txt_rank_->set_text(0 == info_.rank ? "-" : std::to_string(info_.rank));
+    txt_name_->set_text(logic::util::util::set_reduce_str(info_.name));
+    if (is_stage()) {
+        txt_stage_->set_text(std::to_string(info_.stage_level));
+        // A level no world holds keeps the name it had.
+        if (const auto* world = logic::world::world_manager::getInstance().get_world_data_using_stage_level(info_.stage_level))
+            txt_world_->set_text(world->name());
+    } else {
+        // The score as the server's unsigned 32-bit number; none for 0.
+        const auto score = static_cast<std::uint32_t>(info_.score < 0 ? 0 : info_.score);
+        txt_score_->set_text(0 == score ? "" : logic::game::UserCurrency::thousandsSeperate(score));
+    }
+    if (auto face = logic::dress_room::full_set::full_set_manager::getInstance().get_face_texture(info_.full_set_index))
+        pic_->set_pic_using_texture(std::move(face));
+    if (img_bg_ && atlas_) {
+        if (auto texture = atlas_->get_texture(is_me() ? TEXTURE_BG_ME : TEXTURE_BG)) img_bg_->set_texture(texture);
+    }
+    return true;
+}
+
+bool item::clear() {
+    img_bg_ = gpu_util::clear_img(img_bg_, false);
+    img_stage_ = gpu_util::clear_img(img_stage_, false);
+    txt_rank_ = gpu_util::clear_text(txt_rank_);
+    txt_name_ = gpu_util::clear_text(txt_name_);
+    txt_stage_ = gpu_util::clear_text(txt_stage_);
+    txt_world_ = gpu_util::clear_text(txt_world_);
+    txt_score_ = gpu_util::clear_text(txt_score_);
+    if (pic_) pic_->clear();
+    pic_ = gpu_util::clear_sprite(pic_);
+    has_info_ = false;
+    is_strong_auto_move_ = nullptr;
+    return list_item::clear();
+}
+
+}  // namespace ui::popups::ranking_worldmap::list
