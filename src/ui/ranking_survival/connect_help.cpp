@@ -51,6 +51,7 @@ connect_help::connect_help(const std::shared_ptr<rt::texture>& in_button_texture
         },
         text_of(lang_enum::TXT_CONNECT), (WIDTH - in_button_texture->width()) / 2, y, 0, 0,
         in_button_texture->width(), in_button_texture->height(), LABEL_SIZE, LABEL_COLOR);
+    btn_connect_->set_v_align(rt::v_align::center);
     add_child(btn_connect_);
 }
 

@@ -17,7 +17,7 @@ constexpr double RANK_X = 6;
 constexpr double RANK_WIDTH = 66;
 constexpr double RANK_SIZE = 34;
 constexpr double FACE_X = 72;
-constexpr double FACE_Y = 8;
+constexpr double FACE_Y = 14;
 constexpr double TEXT_X = 180;
 constexpr double NAME_Y = 12;
 constexpr double NAME_WIDTH = 210;
@@ -48,7 +48,8 @@ void item::init() {
     img_bg_ = gpu_util::init_img(layer_, atlas_, TEXTURE_BG);
     txt_rank_ = gpu_util::init_text(layer_, RANK_X, 0, RANK_WIDTH, HEIGHT, RANK_SIZE, RANK_COLOR, fonts.title_font_gpu(),
                                     rt::h_align::center, rt::v_align::center);
-    pic_ = std::make_shared<ui::user_pic::user_pic>(true);
+    // The row's own frame: the face sits on the row's background.
+    pic_ = std::make_shared<ui::user_pic::user_pic>(false);
     pic_->set_position(FACE_X, FACE_Y);
     layer_->add_child(pic_);
     txt_name_ = gpu_util::init_text(layer_, TEXT_X, NAME_Y, NAME_WIDTH, LINE_HEIGHT, NAME_SIZE, NAME_COLOR,

@@ -9,8 +9,8 @@ namespace ui::popups::ranking_worldmap::tab {
 namespace {
 using gpu_util = ui::util::gpu::util;
 
-constexpr std::uint32_t LABEL_COLOR_NORMAL = 0x6B4226;
-constexpr std::uint32_t LABEL_COLOR_SELECT = 0xFFFFFF;
+constexpr std::uint32_t LABEL_COLOR_NORMAL = 0x8A7A6A;
+constexpr std::uint32_t LABEL_COLOR_SELECT = 0x4A2C1A;
 constexpr double CHECK_MARGIN = 6;
 }  // namespace
 
@@ -21,6 +21,7 @@ tab_list::tab_list(const std::shared_ptr<rt::texture_atlas>& in_atlas, const std
     const auto check = in_atlas->get_texture("check");
     double x = 0;
     for (std::size_t index = 0; index < in_labels.size(); ++index) {
+        // The buttons are the bar's own children and go with it.
         auto* bar = this;
         const int at = static_cast<int>(index);
         auto button = gpu_util::init_text_btn(
@@ -30,10 +31,11 @@ tab_list::tab_list(const std::shared_ptr<rt::texture_atlas>& in_atlas, const std
                 bar->select(at);
             },
             in_labels[index], x, 0, 0, 0, texture->width(), texture->height(), LABEL_SIZE, LABEL_COLOR_NORMAL);
+        button->set_v_align(rt::v_align::center);
         add_child(button);
         auto mark = gpu_util::init_img_using_texture(nullptr, check);
         if (mark) {
-            mark->set_position(x + CHECK_MARGIN, (texture->height() - mark->height()) / 2);
+            mark->set_position(x + texture->width() - mark->width() - CHECK_MARGIN, (texture->height() - mark->height()) / 2);
             mark->set_touchable(false);
             mark->set_visible(false);
             add_child(mark);
