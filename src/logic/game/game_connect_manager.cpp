@@ -1,5 +1,6 @@
 #include "logic/game/game_connect_manager.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -35,6 +36,7 @@
 #include "logic/reward/connect_manager.h"
 #include "logic/reward/reward_info_manager.h"
 #include "logic/reward/reward_manager.h"
+#include "logic/score/score_manager.h"
 #include "logic/shop/shop_connect_manager.h"
 #include "logic/shop/shop_enum.h"
 #include "logic/shop/shop_item_data_manager.h"
@@ -318,6 +320,11 @@ bool game_connect_manager::update_current_stage_info(std::int32_t in_score, std:
     auto* record = stage_data::info::stage_info_manager::getInstance().get_data(static_cast<std::uint32_t>(stage->index()));
     record->set_info(in_score, in_star);
     stage_data::save_data::getInstance().save();
+    // The friends' ranking of the stage takes the new score under the player.
+    if (0 <= record->level())
+        score::score_manager::getInstance().update_score(static_cast<std::uint32_t>(record->level()), record->depth(),
+                                                         user::user_data::getInstance().uid(),
+                                                         static_cast<std::uint32_t>(std::max(in_score, 0)));
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "logic/game/game_manager.h"
 #include "logic/score/local_data.h"
 #include "logic/score/score_enum.h"
+#include "logic/score/score_manager.h"
 #include "logic/stage_data/data/stage_data.h"
 #include "logic/stage_data/stage_data_enum.h"
 #include "logic/stage_data/stage_data_manager.h"
@@ -154,8 +155,8 @@ std::uint32_t game_data::dist_score() const { return score_text::to_uint(dist_sc
 std::uint32_t game_data::gold() const { return score_text::to_uint(gold_crypt_); }
 
 void game_data::calc_total_score() {
-    const std::uint32_t base = saturating_add(score(), dist_score());
-    total_score_crypt_ = score_text::from_real(clamp_to_uint(base + base * score_add_offset_));
+    total_score_crypt_ =
+        score_text::from_real(logic::score::score_manager::calc_score(score(), dist_score(), score_add_offset_));
 }
 
 bool game_data::add_distance(std::uint32_t in_rows, std::uint32_t in_score_per_row) {

@@ -116,6 +116,7 @@ std::optional<std::string> player_answers::answer(const game_server_request& in_
         const auto buyer = players_.find(field(in_request, "uid"));
         return shop_.answer(in_request, buyer == players_.end() ? nullptr : &buyer->second.progress);
     }
+    if (player_ranking::serves(packet)) return ranking_.answer(in_request, players_);
     if (packet == "heart_send_req") return on_heart_send(in_request);
     if (packet == "friend_get_req" || packet == "get_friends_stage_req" || packet == "get_friends_heart_req" ||
         packet == "find_user_req")

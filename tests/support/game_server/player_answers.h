@@ -31,6 +31,7 @@
 #include "support/game_server/player_mailbox.h"
 #include "support/game_server/player_notices.h"
 #include "support/game_server/player_progress.h"
+#include "support/game_server/player_ranking.h"
 #include "support/game_server/player_shop.h"
 
 namespace kolu_test {
@@ -88,6 +89,8 @@ public:
     player_dress& dress() { return dress_; }
     // Reinforcing and composing on those cards (player_card_work).
     player_card_work& card_work() { return card_work_; }
+    // The stage rankings' answers and their shape (player_ranking).
+    player_ranking& ranking() { return ranking_; }
 
     // The stage reward table the server answers, as (stage level, reward
     // type, count); the shipped table until it is set.
@@ -134,6 +137,7 @@ private:
     player_cards cards_;
     player_dress dress_;
     player_card_work card_work_;
+    player_ranking ranking_;
     player_cash cash_;
 };
 
