@@ -4,6 +4,8 @@
 #include "conf.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/stage_world_ranking/connect_manager.h"
+#include "logic/stage_world_ranking/stage_world_ranking_manager.h"
 #include "logic/world/world_manager.h"
 #include "runtime/render/bitmap.h"
 #include "ui/popups/ranking_worldmap/ranking_worldmap_lists.h"
@@ -115,6 +117,9 @@ bool ranking_worldmap::show(const rt::payload& in_obj) {
     sub_tab_sub_ = sub_tab_list_->on<tab::tab_list::select_event>([me](const tab::tab_list::select_event& in_event) {
         if (auto self = me.lock()) self->refresh_list(self->tab_list_->select_index(), in_event.index);
     });
+    stage_users_sub_ = logic::stage_world_ranking::connect_manager::getInstance().listen_received_user_list([me] {
+        if (auto self = me.lock()) self->build_if_selected(TAB_RANKING_STAGE, TAB_RANKING_ALL);
+    });
     if (!did_hide_worldmap_) {
         logic::world::world_manager::getInstance().hide_worldmap_obj();
         did_hide_worldmap_ = true;
@@ -125,14 +130,23 @@ bool ranking_worldmap::show(const rt::payload& in_obj) {
     return true;
 }
 
+// A list whose store is empty stays empty while the store is asked; its
+// answer builds it if it is still the one selected.
 void ranking_worldmap::refresh_list(int in_tab, int in_sub_tab) {
     if (!list_ || !is_known(in_tab, in_sub_tab)) return;
+    if (TAB_RANKING_STAGE == in_tab && TAB_RANKING_ALL == in_sub_tab &&
+        logic::stage_world_ranking::stage_world_ranking_manager::getInstance().vec().empty()) {
+        list_->make(atlas_, row_kind::stage_all, {});
+        logic::stage_world_ranking::connect_manager::getInstance().get_users_req();
+        return;
+    }
     build_list(in_tab, in_sub_tab);
 }
 
 void ranking_worldmap::build_list(int in_tab, int in_sub_tab) {
     std::vector<list::row_info> rows;
-    if (TAB_RANKING_STAGE == in_tab && TAB_RANKING_FRIEND == in_sub_tab) rows = ranking_worldmap_lists::stage_friends();
+    if (TAB_RANKING_STAGE == in_tab)
+        rows = TAB_RANKING_ALL == in_sub_tab ? ranking_worldmap_lists::stage_all() : ranking_worldmap_lists::stage_friends();
     list_->make(atlas_, kind_of(in_tab, in_sub_tab), rows);
 }
 
@@ -146,6 +160,13 @@ void ranking_worldmap::on_strong_auto_move(bool in_is_start, bool in_need_refres
     if (in_need_refresh && list_) list_->refresh();
 }
 
+void ranking_worldmap::drop_subscriptions() {
+    fling_sub_.reset();
+    tab_sub_.reset();
+    sub_tab_sub_.reset();
+    stage_users_sub_.reset();
+}
+
 void ranking_worldmap::release_worldmap() {
     if (!did_hide_worldmap_) return;
     logic::world::world_manager::getInstance().show_worldmap_obj();
@@ -154,18 +175,14 @@ void ranking_worldmap::release_worldmap() {
 
 bool ranking_worldmap::hide(bool in_use_tween) {
     if (!popup::hide(in_use_tween)) return false;
-    fling_sub_.reset();
-    tab_sub_.reset();
-    sub_tab_sub_.reset();
+    drop_subscriptions();
     if (scroll_) scroll_->remove_event();
     release_worldmap();
     return true;
 }
 
 bool ranking_worldmap::clear() {
-    fling_sub_.reset();
-    tab_sub_.reset();
-    sub_tab_sub_.reset();
+    drop_subscriptions();
     release_worldmap();
     if (tab_list_) tab_list_->clear();
     tab_list_ = gpu_util::clear_sprite(tab_list_);

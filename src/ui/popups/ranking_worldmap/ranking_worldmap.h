@@ -54,6 +54,7 @@ private:
     // Builds the list of an answer only while that list is selected.
     void build_if_selected(int in_tab, int in_sub_tab);
     void on_strong_auto_move(bool in_is_start, bool in_need_refresh);
+    void drop_subscriptions();
     void release_worldmap();
 
     std::shared_ptr<rt::image> img_top_;
@@ -69,6 +70,7 @@ private:
     rt::subscription fling_sub_;
     rt::subscription tab_sub_;
     rt::subscription sub_tab_sub_;
+    rt::subscription stage_users_sub_;
     // hide_worldmap_obj is counted, so each hide is paired with one show.
     bool did_hide_worldmap_ = false;
 };

@@ -3,19 +3,25 @@
 // keep them and copied into rows. Holds no state.
 #include <vector>
 
+#include "logic/stage_world_ranking/ranking_stage_info.h"
 #include "ui/popups/ranking_worldmap/list/row_info.h"
 
 namespace ui::popups::ranking_worldmap {
 
 class ranking_worldmap_lists {
 public:
+    // The all-players stage ranking in its order, numbered from 1.
+    static std::vector<list::row_info> stage_all();
     // The installed friends with their last cleared stage, and the player
     // with the stage before the challenge stage (no row while the challenge
-    // is the first stage or there is no world): the higher stage first,
-    // then the higher score, equal entries in the order made; numbered from 1.
+    // is the first stage or there is no world), in the all-players order:
+    // the higher stage first, then the higher score, equal entries in the
+    // order made; numbered from 1.
     static std::vector<list::row_info> stage_friends();
+
+private:
     // Stage rows carry their place in the list, from 1, ties included.
-    static void number_by_position(std::vector<list::row_info>& io_rows);
+    static std::vector<list::row_info> numbered(const std::vector<logic::stage_world_ranking::ranking_stage_info>& in_rows);
 };
 
 }  // namespace ui::popups::ranking_worldmap

@@ -1,10 +1,13 @@
 // The world-map ranking in the whole program against the stand-in game
-// server: a returning player with two friends logs in, the map's ranking
-// button opens popup 86, and the friends' stage list shows the friends'
-// last cleared stages and the player's own, ordered and with their worlds.
-// The pictures it leaves beside the build are for looking at the look.
+// server: a returning player with two friends logs in and the map's ranking
+// button opens popup 86. The all-players stage list is asked for on the
+// first opening and comes with its answer, ordered and bounded however
+// long, tied or malformed the server's answer; the friends' stage list
+// shows the friends' last cleared stages and the player's own, with their
+// worlds. The pictures it leaves beside the build are for looking at the look.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +20,11 @@
 #include "support/app/online_program.h"
 #include "support/app/package_offer.h"
 #include "support/game_server/player_answers.h"
+#include "support/game_server/player_ranking.h"
 #include "support/screenshot_file.h"
+#include "logic/stage_world_ranking/connect_manager.h"
+#include "logic/stage_world_ranking/stage_world_ranking_manager.h"
+#include "ui/popups/ranking_worldmap/list/list.h"
 #include "ui/popups/ranking_worldmap/list/item.h"
 #include "ui/popups/ranking_worldmap/ranking_worldmap.h"
 #include "ui/util/gpu/text_button.h"
@@ -83,20 +90,44 @@ protected:
         return seen;
     }
 
+    // The rows of the list, in order, as (stage level, score) pairs.
+    static std::vector<std::pair<std::uint32_t, double>> order_of(const ranking_worldmap& in_popup) {
+        std::vector<std::pair<std::uint32_t, double>> order;
+        for (const auto& row : in_popup.rows()->item_vec()) {
+            const auto& info = std::static_pointer_cast<item>(row)->info();
+            order.emplace_back(info.stage_level, info.score);
+        }
+        return order;
+    }
+    // Opens the popup and waits for the all-players list's answer.
+    std::shared_ptr<ranking_worldmap> open_with_the_all_list() {
+        log_in_with_friends();
+        if (HasFatalFailure()) return nullptr;
+        EXPECT_TRUE(kolu_test::close_package_offer(program));
+        auto popup = open_from_the_map();
+        if (!popup) return nullptr;
+        program.run_until([&] { return !popup->rows()->item_vec().empty(); });
+        return popup;
+    }
+
     kolu_test::player_answers players_{conf::CURRENT_VERSION};
 };
 
-TEST_F(ranking_worldmap_road_test, online_the_maps_button_opens_the_ranking_and_the_friends_stage_list_orders_them) {
+TEST_F(ranking_worldmap_road_test, online_the_maps_button_opens_the_ranking_its_all_list_comes_once_and_the_friends_list_is_ordered) {
     ASSERT_NO_FATAL_FAILURE(log_in_with_friends());
     ASSERT_TRUE(kolu_test::close_package_offer(program));
     auto popup = open_from_the_map();
     ASSERT_TRUE(popup) << "the map's ranking button opens popup 86";
     EXPECT_EQ(0, popup->tabs()->select_index());
     EXPECT_EQ(0, popup->sub_tabs()->select_index());
+    ASSERT_TRUE(program.run_until([&] { return 3u == popup->rows()->item_vec().size(); }))
+        << "the all-players list comes with its answer";
+    EXPECT_EQ(1u, server->received("stage_get_world_users_req").size());
+    const std::string me = logic::user::user_data::getInstance().name();
+    EXPECT_EQ((std::vector<std::string>{"1 구름 6", "2 " + me + " 3", "3 바람 2"}), shown(*popup));
 
     program.tap(*popup->sub_tabs()->button(1));
     program.frames(2);
-    const std::string me = logic::user::user_data::getInstance().name();
     EXPECT_EQ((std::vector<std::string>{"1 구름 6", "2 " + me + " 3", "3 바람 2"}), shown(*popup));
     const auto mine = std::static_pointer_cast<item>(popup->rows()->item_vec()[1]);
     EXPECT_TRUE(mine->is_me());
@@ -106,7 +137,50 @@ TEST_F(ranking_worldmap_road_test, online_the_maps_button_opens_the_ranking_and_
     kolu_test::save_screenshot(program.app().screenshot(), "ranking_worldmap.png");
 
     program.tap(*popup->close_button());
-    EXPECT_TRUE(program.run_until([] { return !whole_program::on_layer<ranking_worldmap>(layer_enum::LAYER_POPUP); }));
+    ASSERT_TRUE(program.run_until([] { return !whole_program::on_layer<ranking_worldmap>(layer_enum::LAYER_POPUP); }));
+    popup = open_from_the_map();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(3u, popup->rows()->item_vec().size()) << "the kept list shows at once";
+    program.frames(30);
+    EXPECT_EQ(1u, server->received("stage_get_world_users_req").size()) << "and is not asked for again";
+}
+
+TEST_F(ranking_worldmap_road_test, a_long_answer_is_cut_and_shown_ordered_on_seven_slots) {
+    players_.ranking().set_shape(kolu_test::player_ranking::shape::long_list);
+    std::shared_ptr<ranking_worldmap> popup;
+    ASSERT_NO_FATAL_FAILURE(popup = open_with_the_all_list());
+    ASSERT_TRUE(popup);
+    const auto order = order_of(*popup);
+    EXPECT_EQ(logic::stage_world_ranking::connect_manager::MAX_ROWS, order.size());
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end(), [](const auto& in_a, const auto& in_b) { return in_a > in_b; }))
+        << "the higher stage first, then the higher score";
+    EXPECT_EQ("1 구름 6", shown(*popup).front());
+    EXPECT_EQ(ui::popups::ranking_worldmap::list::list::MAX_ROW_VIEWS, popup->rows()->item_sprite_vec().size());
+    EXPECT_EQ(7u, shown(*popup).size());
+}
+
+TEST_F(ranking_worldmap_road_test, a_malformed_or_tied_answer_shows_only_whole_rows_in_a_stable_order) {
+    for (const auto shape : {kolu_test::player_ranking::shape::malformed, kolu_test::player_ranking::shape::tied}) {
+        if (kolu_test::player_ranking::shape::tied == shape) {
+            // The list is kept for the process: the second shape needs a fresh one.
+            logic::stage_world_ranking::stage_world_ranking_manager::getInstance().reset_data();
+            program.tap(*whole_program::on_layer<ranking_worldmap>(layer_enum::LAYER_POPUP)->close_button());
+            ASSERT_TRUE(program.run_until([] { return !whole_program::on_layer<ranking_worldmap>(layer_enum::LAYER_POPUP); }));
+        }
+        players_.ranking().set_shape(shape);
+        std::shared_ptr<ranking_worldmap> popup;
+        if (kolu_test::player_ranking::shape::malformed == shape) {
+            ASSERT_NO_FATAL_FAILURE(popup = open_with_the_all_list());
+        } else {
+            popup = open_from_the_map();
+            ASSERT_TRUE(popup);
+            program.run_until([&] { return !popup->rows()->item_vec().empty(); });
+        }
+        ASSERT_TRUE(popup);
+        const std::string me = logic::user::user_data::getInstance().name();
+        EXPECT_EQ((std::vector<std::string>{"1 구름 6", "2 " + me + " 3", "3 바람 2"}), shown(*popup))
+            << "broken records are left out; equal scores keep the stage order";
+    }
 }
 
 }  // namespace
