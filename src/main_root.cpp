@@ -75,6 +75,7 @@
 #include "ui/popups/item_suggest/item_suggest.h"
 #include "ui/popups/stage_pass/stage_pass.h"
 #include "ui/popups/start_info/start_info.h"
+#include "ui/ranking/ranking.h"
 #include "ui/popups/network_error/start_up_popups.h"
 #include "ui/popups/nickname_make/nickname_popups.h"
 #include "ui/popups/noti_msg/noti_msg_popups.h"
@@ -153,6 +154,7 @@ void main::init() {
     ui::popups::noti_msg::noti_msg_popups::install();
     ui::popups::help::help::install();
     ui::popups::start_info::start_info::install();
+    ui::ranking::ranking::install();
     ui::popups::item_suggest::item_suggest::install();
     ui::shop::shop_popups::install();
     ui::card_shop::card_shop_popups::install();

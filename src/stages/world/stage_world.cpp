@@ -42,6 +42,7 @@
 #include "stages/world/world_start_story.h"
 #include "tutorial/logic/tutorial_enum.h"
 #include "tutorial/logic/tutorial_manager.h"
+#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/util.h"
 
@@ -78,6 +79,8 @@ stage_world::~stage_world() = default;
 
 void stage_world::show() {
     if (visible()) return;
+    // The ranking strip belongs to the screens the map stands behind.
+    ui::popup::gpu::popup_manager::getInstance().hide(ui::popup::gpu::popup_enums::POPUP_RANKING);
     if (check_loading()) return;
     full_show();
 }
