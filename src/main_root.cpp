@@ -22,6 +22,7 @@
 #include "logic/level/level_entries.h"
 #include "logic/log/log.h"
 #include "logic/card/card_entries.h"
+#include "logic/survival/survival_entries.h"
 #include "logic/invite/invite_entries.h"
 #include "logic/message/message_entries.h"
 #include "logic/notice/notice_entries.h"
@@ -198,6 +199,7 @@ void main::install_features() {
     logic::event::event_entries::install();
     logic::shop::shop_entries::install();
     logic::card::card_entries::install();
+    logic::survival::survival_entries::install();
     logic::message::message_entries::install();
     logic::invite::invite_entries::install();
     logic::notice::notice_entries::install();

@@ -33,6 +33,7 @@
 #include "support/game_server/player_progress.h"
 #include "support/game_server/player_ranking.h"
 #include "support/game_server/player_shop.h"
+#include "support/game_server/player_survival.h"
 
 namespace kolu_test {
 
@@ -91,6 +92,8 @@ public:
     player_card_work& card_work() { return card_work_; }
     // The stage rankings' answers and their shape (player_ranking).
     player_ranking& ranking() { return ranking_; }
+    // Each player's survival season, levels and rankings (player_survival).
+    player_survival& survival() { return survival_; }
 
     // The stage reward table the server answers, as (stage level, reward
     // type, count); the shipped table until it is set.
@@ -138,6 +141,7 @@ private:
     player_dress dress_;
     player_card_work card_work_;
     player_ranking ranking_;
+    player_survival survival_;
     player_cash cash_;
 };
 
