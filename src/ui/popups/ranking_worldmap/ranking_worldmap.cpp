@@ -4,8 +4,11 @@
 #include "conf.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/friend/friend_manager.h"
 #include "logic/stage_world_ranking/connect_manager.h"
 #include "logic/stage_world_ranking/stage_world_ranking_manager.h"
+#include "logic/survival/connect_manager.h"
+#include "logic/survival/survival_ranking_manager.h"
 #include "logic/world/world_manager.h"
 #include "runtime/render/bitmap.h"
 #include "ui/popups/ranking_worldmap/ranking_worldmap_lists.h"
@@ -120,6 +123,15 @@ bool ranking_worldmap::show(const rt::payload& in_obj) {
     stage_users_sub_ = logic::stage_world_ranking::connect_manager::getInstance().listen_received_user_list([me] {
         if (auto self = me.lock()) self->build_if_selected(TAB_RANKING_STAGE, TAB_RANKING_ALL);
     });
+    using survival_link = logic::survival::connect_manager;
+    survival_world_sub_ = survival_link::getInstance().on<survival_link::refresh_world_list_event>(
+        [me](const survival_link::refresh_world_list_event&) {
+            if (auto self = me.lock()) self->build_if_selected(TAB_RANKING_SURVIVAL, TAB_RANKING_ALL);
+        });
+    survival_friend_sub_ = survival_link::getInstance().on<survival_link::refresh_friend_list_event>(
+        [me](const survival_link::refresh_friend_list_event&) {
+            if (auto self = me.lock()) self->build_if_selected(TAB_RANKING_SURVIVAL, TAB_RANKING_FRIEND);
+        });
     if (!did_hide_worldmap_) {
         logic::world::world_manager::getInstance().hide_worldmap_obj();
         did_hide_worldmap_ = true;
@@ -140,13 +152,30 @@ void ranking_worldmap::refresh_list(int in_tab, int in_sub_tab) {
         logic::stage_world_ranking::connect_manager::getInstance().get_users_req();
         return;
     }
+    if (TAB_RANKING_SURVIVAL == in_tab) {
+        list_->make(atlas_, kind_of(in_tab, in_sub_tab), {});
+        auto& link = logic::survival::connect_manager::getInstance();
+        // The season's first info request leads to the world list's answer.
+        if (TAB_RANKING_ALL == in_sub_tab && link.send_get_info_req()) return;
+        // Offline the answer's event comes before the call returns and
+        // builds the list; the friends' list is asked for once per choice.
+        if (TAB_RANKING_FRIEND == in_sub_tab &&
+            logic::survival::survival_ranking_manager::getInstance().get_friends_data().empty()) {
+            link.send_get_friends_score_req(logic::friend_::friend_manager::getInstance().get_installed_friends());
+            return;
+        }
+    }
     build_list(in_tab, in_sub_tab);
 }
 
 void ranking_worldmap::build_list(int in_tab, int in_sub_tab) {
     std::vector<list::row_info> rows;
+    const auto& survival = logic::survival::survival_ranking_manager::getInstance();
     if (TAB_RANKING_STAGE == in_tab)
         rows = TAB_RANKING_ALL == in_sub_tab ? ranking_worldmap_lists::stage_all() : ranking_worldmap_lists::stage_friends();
+    else
+        rows = ranking_worldmap_lists::survival(TAB_RANKING_ALL == in_sub_tab ? survival.get_worlds_data()
+                                                                              : survival.get_friends_data());
     list_->make(atlas_, kind_of(in_tab, in_sub_tab), rows);
 }
 
@@ -165,6 +194,8 @@ void ranking_worldmap::drop_subscriptions() {
     tab_sub_.reset();
     sub_tab_sub_.reset();
     stage_users_sub_.reset();
+    survival_world_sub_.reset();
+    survival_friend_sub_.reset();
 }
 
 void ranking_worldmap::release_worldmap() {

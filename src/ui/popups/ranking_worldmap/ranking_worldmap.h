@@ -71,6 +71,8 @@ private:
     rt::subscription tab_sub_;
     rt::subscription sub_tab_sub_;
     rt::subscription stage_users_sub_;
+    rt::subscription survival_world_sub_;
+    rt::subscription survival_friend_sub_;
     // hide_worldmap_obj is counted, so each hide is paired with one show.
     bool did_hide_worldmap_ = false;
 };

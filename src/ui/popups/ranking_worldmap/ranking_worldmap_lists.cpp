@@ -56,4 +56,12 @@ std::vector<row_info> ranking_worldmap_lists::stage_friends() {
     return numbered(entries);
 }
 
+std::vector<row_info> ranking_worldmap_lists::survival(const std::vector<logic::score::ranking_info>& in_rows) {
+    std::vector<row_info> rows;
+    rows.reserve(in_rows.size());
+    for (const auto& entry : in_rows)
+        rows.push_back({entry.uid(), entry.name(), entry.rank(), entry.full_set_index(), 0, entry.score()});
+    return rows;
+}
+
 }  // namespace ui::popups::ranking_worldmap

@@ -3,6 +3,7 @@
 // keep them and copied into rows. Holds no state.
 #include <vector>
 
+#include "logic/score/ranking_info.h"
 #include "logic/stage_world_ranking/ranking_stage_info.h"
 #include "ui/popups/ranking_worldmap/list/row_info.h"
 
@@ -18,6 +19,9 @@ public:
     // the higher stage first, then the higher score, equal entries in the
     // order made; numbered from 1.
     static std::vector<list::row_info> stage_friends();
+    // A survival ranking in its order, each row with the rank the ranking
+    // gave it (equal scores share one).
+    static std::vector<list::row_info> survival(const std::vector<logic::score::ranking_info>& in_rows);
 
 private:
     // Stage rows carry their place in the list, from 1, ties included.

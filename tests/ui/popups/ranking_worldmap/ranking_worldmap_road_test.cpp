@@ -4,7 +4,9 @@
 // first opening and comes with its answer, ordered and bounded however
 // long, tied or malformed the server's answer; the friends' stage list
 // shows the friends' last cleared stages and the player's own, with their
-// worlds. The pictures it leaves beside the build are for looking at the look.
+// worlds. The survival tab shows the friends' season scores and the world
+// list the survival info leads to. The picture it leaves beside the build
+// (the stage and the survival tab side by side) is for looking at the look.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,6 +72,10 @@ protected:
         me.progress.worlds[1] = {9, false};
         me.friends = {"friend_far", "friend_near"};
         players_.add_player(me);
+        auto& survival = players_.survival();
+        survival.set_record("friend_far", {"구름", 0, 42000, 42000, 5, 1});
+        survival.set_record("friend_near", {"바람", 0, 1234567, 1234567, 5, 1});
+        survival.set_record(uid, {"별토끼", 0, 42000, 42000, 5, 1});
         program.tap(*login()->start_button());
         ASSERT_TRUE(map_shown());
     }
@@ -90,6 +96,15 @@ protected:
         return seen;
     }
 
+    // The ranks and scores the rows in view show.
+    static std::vector<std::string> scores(const ranking_worldmap& in_popup) {
+        std::vector<std::string> seen;
+        for (const auto& row : in_popup.rows()->item_vec()) {
+            auto each = std::static_pointer_cast<item>(row);
+            if (each->sprite()) seen.push_back(each->rank_text()->text() + " " + each->score_text()->text());
+        }
+        return seen;
+    }
     // The rows of the list, in order, as (stage level, score) pairs.
     static std::vector<std::pair<std::uint32_t, double>> order_of(const ranking_worldmap& in_popup) {
         std::vector<std::pair<std::uint32_t, double>> order;
@@ -134,7 +149,24 @@ TEST_F(ranking_worldmap_road_test, online_the_maps_button_opens_the_ranking_its_
     const auto* world1 = logic::world::world_manager::getInstance().get_world_data_using_stage_level(3);
     ASSERT_TRUE(world1);
     EXPECT_EQ(world1->name(), mine->world_text()->text());
-    kolu_test::save_screenshot(program.app().screenshot(), "ranking_worldmap.png");
+    const rt::bitmap stage_shot = program.app().screenshot();
+
+    program.tap(*popup->tabs()->button(1));
+    ASSERT_TRUE(program.run_until([&] { return 3u == popup->rows()->item_vec().size(); }))
+        << "the friends' season scores come with their answer";
+    EXPECT_EQ(1u, server->received("survival_get_friends_score_req").size());
+    EXPECT_EQ((std::vector<std::string>{"1 1,234,567", "2 42,000", "2 42,000"}), scores(*popup))
+        << "equal scores share a rank";
+    program.tap(*popup->sub_tabs()->button(0));
+    ASSERT_TRUE(program.run_until([&] { return !popup->rows()->item_vec().empty(); }))
+        << "the survival info leads to the world list";
+    EXPECT_EQ(1u, server->received("survival_get_info_req").size());
+    EXPECT_EQ("1 1,234,567", scores(*popup).front());
+    const rt::bitmap survival_shot = program.app().screenshot();
+    rt::bitmap both(stage_shot.width() * 2, stage_shot.height());
+    both.copy_pixels(stage_shot, 0, 0, stage_shot.width(), stage_shot.height(), 0, 0);
+    both.copy_pixels(survival_shot, 0, 0, survival_shot.width(), survival_shot.height(), stage_shot.width(), 0);
+    kolu_test::save_screenshot(both, "ranking_worldmap.png");
 
     program.tap(*popup->close_button());
     ASSERT_TRUE(program.run_until([] { return !whole_program::on_layer<ranking_worldmap>(layer_enum::LAYER_POPUP); }));

@@ -1,8 +1,10 @@
 // The world-map ranking (popup 86) drawn from the atlas the asset build
-// made and opened through the popup manager as the map's button opens it:
-// its tabs and sub-tabs, the friends' stage list made from the friend list
-// (ordered, numbered, bounded to seven slots however long), the look of a
-// row, and rows that wait for the end of a strong fling.
+// made and opened through the popup manager as the map's button opens it,
+// offline: its tabs and sub-tabs, the friends' stage list made from the
+// friend list (ordered, numbered, bounded to seven slots however long), the
+// survival lists read from the survival rankings (shared ranks, scores,
+// the offline friends' list), the look of a row with its buttons, answers
+// for a list not shown, and rows that wait for the end of a strong fling.
 #include "ui/popups/ranking_worldmap/ranking_worldmap.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,10 @@
 #include "../common/common_popup_fixture.h"
 #include "logic/friend/friend_data.h"
 #include "logic/friend/friend_manager.h"
+#include "logic/score/ranking_info.h"
+#include "logic/survival/connect_manager.h"
+#include "logic/survival/survival_my_info.h"
+#include "logic/survival/survival_ranking_manager.h"
 #include "logic/user/user_data.h"
 #include "runtime/display/asset_registry.h"
 #include "ui/gpu/decorator/scroll_decorator.h"
@@ -173,6 +179,92 @@ TEST_F(ranking_worldmap_test, a_row_shows_its_rank_name_and_face_and_the_player_
     EXPECT_EQ("열한글자의긴이름입니..", all[1]->name_text()->text());
     EXPECT_FALSE(all[1]->face()->pic() && all[1]->face()->pic()->visible()) << "set 7 has no face: the frame alone";
     EXPECT_TRUE(all[2]->face()->pic() && all[2]->face()->pic()->visible());
+}
+
+}  // namespace
+}  // namespace ui::popups::ranking_worldmap
+
+namespace ui::popups::ranking_worldmap {
+namespace {
+
+class ranking_worldmap_survival_test : public ranking_worldmap_test {
+public:
+    static void add_world_row(const std::string& in_uid, const std::string& in_name, double in_score) {
+        logic::survival::survival_ranking_manager::getInstance().push_world_data(
+            logic::score::ranking_info(in_uid, in_name, "", 0, in_score, 0, true));
+    }
+    static std::vector<std::string> scores(const ranking_worldmap& in_popup) {
+        std::vector<std::string> seen;
+        for (const auto& row : rows(in_popup))
+            if (row->sprite()) seen.push_back(row->rank_text()->text() + " " + row->score_text()->text());
+        return seen;
+    }
+};
+
+TEST_F(ranking_worldmap_survival_test, the_world_list_shows_shared_ranks_grouped_scores_and_whom_to_befriend) {
+    add_friend("pal", "친구", 3, 0);
+    add_world_row("top", "일등", 1234567);
+    add_world_row("pal", "친구", 5000);
+    add_world_row("me", "나", 5000);
+    add_world_row("also", "동점", 5000);
+    add_world_row("zero", "영점", 0);
+    // The player's row carries the player's rank among all players.
+    logic::survival::survival_my_info::getInstance().set_total_rank(57);
+    logic::survival::survival_ranking_manager::getInstance().sort_world_data();
+    auto popup = open();
+    ASSERT_TRUE(popup);
+    tap(*popup->tabs()->button(1));
+    EXPECT_EQ((std::vector<std::string>{"1 1,234,567", "2 5,000", "57 5,000", "2 5,000", "5 "}), scores(*popup))
+        << "the ranking's own ranks; a score of 0 shows none";
+    const auto all = rows(*popup);
+    ASSERT_EQ(5u, all.size());
+    for (const auto& row : all) EXPECT_TRUE(row->home_button()->visible()) << row->info().uid;
+    EXPECT_TRUE(all[0]->add_friend_button()->visible()) << "a stranger may be asked";
+    EXPECT_FALSE(all[0]->heart_button()->visible());
+    for (const std::size_t known : {std::size_t{1}, std::size_t{2}}) {
+        EXPECT_TRUE(all[known]->heart_button()->visible()) << all[known]->info().uid << ": a friend or the player";
+        EXPECT_FALSE(all[known]->add_friend_button()->visible());
+    }
+    EXPECT_TRUE(all[2]->is_me());
+
+    add_friend("top", "일등", 9, 0);
+    popup->rows()->refresh();
+    EXPECT_TRUE(all[0]->heart_button()->visible()) << "once a friend, the next fill offers the heart";
+    EXPECT_FALSE(all[0]->add_friend_button()->visible());
+}
+
+TEST_F(ranking_worldmap_survival_test, offline_the_friends_list_holds_every_friend_and_the_player_unranked) {
+    add_friend("pal_a", "가", 3, 0);
+    add_friend("pal_b", "나", 5, 0);
+    logic::user::user_data::getInstance().set_name("나의이름");
+    auto popup = open();
+    ASSERT_TRUE(popup);
+    tap(*popup->sub_tabs()->button(1));
+    tap(*popup->tabs()->button(1));
+    EXPECT_EQ((std::vector<std::string>{"- ", "- ", "- "}), scores(*popup));
+    for (const auto& row : rows(*popup)) {
+        EXPECT_EQ(list::row_kind::survival_friend, row->kind());
+        EXPECT_TRUE(row->heart_button()->visible());
+        EXPECT_FALSE(row->add_friend_button()->visible());
+    }
+}
+
+TEST_F(ranking_worldmap_survival_test, an_answer_for_a_list_not_shown_changes_nothing_until_that_list_is_chosen) {
+    add_friend("pal", "친구", 4, 0);
+    auto popup = open();
+    ASSERT_TRUE(popup);
+    tap(*popup->sub_tabs()->button(1));
+    ASSERT_EQ(1u, rows(*popup).size());
+    add_world_row("w1", "세계", 700);
+    logic::survival::survival_ranking_manager::getInstance().sort_world_data();
+    auto& link = logic::survival::connect_manager::getInstance();
+    link.raise(logic::survival::connect_manager::refresh_world_list_event{});
+    ASSERT_EQ(1u, rows(*popup).size());
+    EXPECT_EQ(list::row_kind::stage_friend, rows(*popup)[0]->kind()) << "the stage friends stay";
+    tap(*popup->sub_tabs()->button(0));
+    tap(*popup->tabs()->button(1));
+    ASSERT_EQ(1u, rows(*popup).size()) << "the stored world list shows at once";
+    EXPECT_EQ("1 700", scores(*popup)[0]);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ tab_list::tab_list(const std::shared_ptr<rt::texture_atlas>& in_atlas, const std
     const auto texture = in_atlas ? in_atlas->get_texture(in_texture) : nullptr;
     if (!texture) return;
     const auto check = in_atlas->get_texture("check");
+    // The label is centred beside the check mark at the button's end.
+    const double label_width = texture->width() - (check ? check->width() + 2 * CHECK_MARGIN : 0);
     double x = 0;
     for (std::size_t index = 0; index < in_labels.size(); ++index) {
         // The buttons are the bar's own children and go with it.
@@ -30,7 +32,7 @@ tab_list::tab_list(const std::shared_ptr<rt::texture_atlas>& in_atlas, const std
                 sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON);
                 bar->select(at);
             },
-            in_labels[index], x, 0, 0, 0, texture->width(), texture->height(), LABEL_SIZE, LABEL_COLOR_NORMAL);
+            in_labels[index], x, 0, 0, 0, label_width, texture->height(), LABEL_SIZE, LABEL_COLOR_NORMAL);
         button->set_v_align(rt::v_align::center);
         add_child(button);
         auto mark = gpu_util::init_img_using_texture(nullptr, check);
