@@ -12,6 +12,7 @@
 
 #include "../built_art.h"
 #include "../common/common_popup_fixture.h"
+#include "logic/survival/survival_manager.h"
 #include "runtime/display/asset_registry.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popups/survival_common/survival_common_popups.h"
@@ -30,6 +31,8 @@ public:
     void SetUp() override {
         common_popup_fixture::SetUp();
         survival_common_popups::install();
+        // The survival rules open their notices through the game manager.
+        ui::popup::gpu::popup_manager::install_hooks();
         ui_test::built_art art;
         art.unpack(root_, {"images/popups/survival_common_popup/survival_common_popup.xml",
                            "images/popups/survival_common_popup/survival_common_popup.png"});
@@ -84,6 +87,18 @@ TEST_F(survival_common_test, the_notice_closes_by_its_button_or_a_tap_outside_ru
         EXPECT_FALSE(popups().is_show(popup_enums::POPUP_SURVIVAL_COMMON));
         EXPECT_EQ(1u, states_at_call_.size());
     }
+}
+
+TEST_F(survival_common_test, the_season_reset_notice_of_the_survival_rules_runs_its_leave_as_its_hide_starts) {
+    std::vector<unsigned> states;
+    ASSERT_TRUE(logic::survival::survival_manager::getInstance().show_reset_league_popup(
+        [&] { states.push_back(on_top() ? on_top()->tween_state() : 0); }));
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(text(logic::lang::lang_enum::TXT_SURVIVAL_RESETTING_LEAGUE), on_top()->message()->text());
+    tap_outside();
+    EXPECT_EQ(std::vector<unsigned>{tween_enum::STATE_PLAYING_HIDE}, states);
+    ASSERT_TRUE(gone());
+    EXPECT_EQ(1u, states.size());
 }
 
 TEST_F(survival_common_test, an_empty_text_closes_either_popup_at_once_without_its_callback) {
