@@ -39,7 +39,6 @@ public:
     double height() const override { return HEIGHT; }
 
     row_kind kind() const { return kind_; }
-    bool has_info() const { return has_info_; }
     const row_info& info() const { return info_; }
     bool is_me() const;
     const std::shared_ptr<rt::image>& bg() const { return img_bg_; }

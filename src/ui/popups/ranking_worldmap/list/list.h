@@ -23,8 +23,6 @@ public:
     // One row of the kind per entry, in order; the list stays empty
     // without entries. True whatever was built.
     bool make(const std::shared_ptr<rt::texture_atlas>& in_atlas, row_kind in_kind, const std::vector<row_info>& in_rows);
-    // Rows detached, slots hidden, scroll at the top.
-    void empty() { reset(); }
     // Fills every row that sits in a slot.
     void refresh();
 

@@ -36,7 +36,6 @@ public:
 
     // -1 while none is selected.
     int select_index() const { return select_index_; }
-    std::size_t size() const { return buttons_.size(); }
     const std::shared_ptr<ui::util::gpu::text_button>& button(std::size_t in_index) const { return buttons_.at(in_index); }
     bool is_checked(std::size_t in_index) const { return checks_.at(in_index) && checks_.at(in_index)->visible(); }
 
