@@ -106,4 +106,36 @@ TEST_F(score_online_test, the_request_asks_for_the_given_uids_and_files_the_answ
     EXPECT_EQ(2u, rows_of(5).size());
 }
 
+// The server's long, tied and malformed answers, as the strip would ask.
+TEST_F(score_online_test, long_tied_and_malformed_server_answers_are_bounded_and_ordered) {
+    using shape = kolu_test::player_ranking::shape;
+    kolu_test::player_answers players{"1.0.0"};
+    players.install(*server_);
+    for (const auto& [uid, score] : {std::pair{"u1", 300}, std::pair{"u2", 500}, std::pair{"u3", 100}}) {
+        kolu_test::player_answers::player who;
+        who.uid = uid;
+        who.progress.stages[5] = {score, 1};
+        players.add_player(who);
+    }
+    log_in("u1");
+    struct row {
+        shape kind;
+        std::vector<std::string> first_uids;
+        std::size_t size;
+    };
+    for (const row& each : {row{shape::as_kept, {"u2", "u1", "u3"}, 3},
+                            row{shape::tied, {"u1", "u2", "u3"}, 3},
+                            row{shape::malformed, {"u2", "u1", "u3"}, 3},
+                            row{shape::long_list, {"u2", "u1", "u3"}, score_connect_manager::MAX_ROWS}}) {
+        players.ranking().set_shape(each.kind);
+        scores().reset();
+        ASSERT_TRUE(link().send_get_score_req(5, 0, {"u1", "u2", "u3"}));
+        ASSERT_TRUE(pump([] { return nullptr != scores().get_ranking_vec(5, 0); }));
+        const auto rows = rows_of(5);
+        ASSERT_EQ(each.size, rows.size()) << static_cast<int>(each.kind);
+        for (std::size_t i = 0; i < each.first_uids.size(); ++i)
+            EXPECT_EQ(each.first_uids[i], rows[i].first) << static_cast<int>(each.kind) << " row " << i;
+    }
+}
+
 }  // namespace

@@ -87,4 +87,29 @@ TEST_F(stage_world_online_test, the_request_carries_the_database_index) {
         if (request.packet == "stage_get_world_users_req") EXPECT_EQ("7", request.field("db_idx").value_or(""));
 }
 
+TEST_F(stage_world_online_test, the_servers_long_and_malformed_answers_are_bounded_and_sorted) {
+    using shape = kolu_test::player_ranking::shape;
+    kolu_test::player_answers players{"1.0.0"};
+    players.install(*server_);
+    kolu_test::player_answers::player who;
+    who.uid = "u1";
+    who.progress.stages[4] = {800, 2};
+    players.add_player(who);
+    log_in("u1");
+    players.ranking().set_shape(shape::malformed);
+    ASSERT_TRUE(connect_manager::getInstance().get_users_req());
+    ASSERT_TRUE(pump([] { return !ranking().vec().empty(); }));
+    EXPECT_EQ((std::vector<std::string>{"u1"}), uids());
+
+    players.ranking().set_shape(shape::long_list);
+    int heard = 0;
+    auto sub = connect_manager::getInstance().listen_received_user_list([&heard] { ++heard; });
+    ASSERT_TRUE(connect_manager::getInstance().get_users_req());
+    ASSERT_TRUE(pump([&heard] { return 1 == heard; }));
+    ASSERT_EQ(connect_manager::MAX_ROWS, ranking().vec().size());
+    EXPECT_EQ("u1", ranking().vec().front().uid()) << "the furthest stage first";
+    for (std::size_t i = 2; i < ranking().vec().size(); ++i)
+        EXPECT_GE(ranking().vec()[i - 1].score(), ranking().vec()[i].score());
+}
+
 }  // namespace
