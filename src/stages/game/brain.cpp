@@ -6,6 +6,7 @@
 
 #include "common_lib/owner/owners.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
+#include "logic/Session.h"
 #include "logic/enums.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/save_data.h"
@@ -14,6 +15,8 @@
 #include "logic/stage_data/data/stage_data.h"
 #include "logic/stage_data/stage_data_enum.h"
 #include "logic/stage_data/stage_data_manager.h"
+#include "logic/survival/connect_manager.h"
+#include "logic/survival/survival_my_info.h"
 #include "logic/util/util.h"
 #include "logic/world/world_manager.h"
 #include "obj/character/hero/ihero.h"
@@ -460,6 +463,14 @@ void brain::add_survival_total_score(double in_total_score) {
     settings.set_total_survival_score(before + score);
     logic::dress_room::full_set::full_set_manager::getInstance().check_complete_challenge_survival_total_score(
         static_cast<std::int64_t>(before), static_cast<std::int64_t>(settings.total_survival_score()));
+    // The season's league score: the first run of a season places the
+    // player; later ones count when they reach the season score.
+    auto& link = logic::survival::connect_manager::getInstance();
+    const auto points = static_cast<std::uint32_t>(score);
+    const std::uint32_t season_league = logic::survival::survival_my_info::getInstance().league();
+    if (!logic::Session::getInstance().did_login()) link.send_set_score_req(points);
+    else if (0 == season_league) link.send_set_league_req(points);
+    else if (points >= logic::survival::survival_my_info::getInstance().score()) link.send_set_score_req(points);
 }
 
 bool brain::clear() {

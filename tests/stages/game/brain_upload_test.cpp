@@ -8,6 +8,7 @@
 #include "logic/session_fixture.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/stage_data_manager.h"
+#include "logic/survival/survival_my_info.h"
 #include "logic/world/world_manager.h"
 #include "logic/world_tables_fixture.h"
 #include "stages/game/brain.h"
@@ -87,6 +88,33 @@ TEST_F(brain_upload_test, a_survival_run_is_sent_as_level_9999_and_adds_to_the_s
     EXPECT_EQ(ends[0].field("stage_lv"), "9999");
     EXPECT_EQ(ends[0].field("score"), "3000");
     EXPECT_DOUBLE_EQ(settings.total_survival_score(), 3500);
+    EXPECT_EQ(3000u, logic::survival::survival_my_info::getInstance().score()) << "offline the season score stays here";
+}
+
+TEST_F(brain_upload_test, online_a_survival_run_places_the_player_first_and_then_sends_scores_that_count) {
+    log_in();
+    settled_run::stage_setup setup;
+    setup.index = 900;
+    setup.level = -1;
+    setup.base_type = 2;
+    setup.clear_type = 0;
+    settled_run run(*controller_.game_data(), setup);
+    auto& standing = logic::survival::survival_my_info::getInstance();
+    play(run, 800, 2);
+    ASSERT_TRUE(controller_.update_data_after_game_end());
+    ASSERT_TRUE(pump([&] { return 1u == server_->received("survival_set_league_req").size(); }));
+    EXPECT_EQ("800", server_->received("survival_set_league_req")[0].field("score"));
+
+    standing.set_league(5);
+    standing.set_score(900);
+    play(run, 700, 2);
+    ASSERT_TRUE(controller_.update_data_after_game_end());
+    play(run, 950, 2);
+    ASSERT_TRUE(controller_.update_data_after_game_end());
+    ASSERT_TRUE(pump([&] { return 3u == server_->received("game_end_req").size(); }));
+    ASSERT_TRUE(pump([&] { return 1u == server_->received("survival_set_score_req").size(); }));
+    EXPECT_EQ("950", server_->received("survival_set_score_req")[0].field("score")) << "below the season score: nothing";
+    EXPECT_EQ(1u, server_->received("survival_set_league_req").size());
 }
 
 TEST_F(brain_upload_test, a_costume_trial_or_a_run_without_a_stage_uploads_nothing) {

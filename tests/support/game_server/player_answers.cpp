@@ -103,6 +103,7 @@ std::optional<std::string> player_answers::answer(const game_server_request& in_
         return last == players_.end() ? player_notices{}.answer() : last->second.notices.answer();
     }
     if (player_card_lessons::serves(packet)) return player_card_lessons::answer(in_request, cards_);
+    if (player_survival::serves(packet)) return survival_.answer(in_request, players_.count(field(in_request, "uid")) ? &players_[field(in_request, "uid")].progress : nullptr);
     if (player_card_work::serves(packet)) {
         const auto it = players_.find(field(in_request, "uid"));
         return card_work_.answer(in_request, cards_, it == players_.end() ? nullptr : &it->second.progress);
@@ -111,7 +112,6 @@ std::optional<std::string> player_answers::answer(const game_server_request& in_
         const auto it = players_.find(field(in_request, "uid"));
         return cards_.answer(in_request, shop_, it == players_.end() ? nullptr : &it->second.progress);
     }
-    if (player_survival::serves(packet)) return survival_.answer(in_request, players_.count(field(in_request, "uid")) ? &players_[field(in_request, "uid")].progress : nullptr);
     if (player_dress::serves(in_request)) return dress_.answer(in_request, players_.count(field(in_request, "uid")) ? &players_[field(in_request, "uid")].progress : nullptr);
     if (shop_.serves(in_request)) {
         const auto buyer = players_.find(field(in_request, "uid"));
