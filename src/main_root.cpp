@@ -82,6 +82,8 @@
 #include "ui/popups/noti_msg/noti_msg_popups.h"
 #include "ui/popups/message/message_popups.h"
 #include "ui/popups/friend_request/friend_popups.h"
+#include "ui/popups/ranking_worldmap/ranking_worldmap_popups.h"
+#include "ui/popups/survival_common/survival_common_popups.h"
 #include "ui/popups/notice/notice_popups.h"
 #include "ui/popups/option/message_option_outbox.h"
 #include "ui/popups/option/option_popups.h"
@@ -146,6 +148,8 @@ void main::init() {
     ui::popups::option::option_popups::install();
     ui::popups::message::message_popups::install();
     ui::popups::friend_request::friend_popups::install();
+    ui::popups::ranking_worldmap::ranking_worldmap_popups::install();
+    ui::popups::survival_common::survival_common_popups::install();
     ui::popups::notice::notice_popups::install();
     ui::popups::pause::pause_popups::install();
     ui::popups::nickname_make::nickname_popups::install();
