@@ -30,7 +30,7 @@
 #include "logic/world/info/world_info_manager.h"
 #include "runtime/io/file_roots.h"
 #include "runtime/io/local_store.h"
-#include "stages/world/hud/alarm.h"
+#include "ui/hud_icon/alarm.h"
 #include "stages/world/hud/msg_box_icon.h"
 #include "stages/login/stage_login.h"
 #include "stages/world/stage_world.h"
