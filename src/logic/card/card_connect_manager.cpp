@@ -24,6 +24,7 @@
 #include "logic/stage_data/stage_data_manager.h"
 #include "logic/user/player_request.h"
 #include "logic/user/user_connect_manager.h"
+#include "logic/user/user_data.h"
 #include "logic/util/answer_reader.h"
 #include "logic/util/server_bounds.h"
 #include "logic/util/util.h"
@@ -145,23 +146,27 @@ void card_connect_manager::on_pick_tuto_ans(const std::vector<std::string>& in_a
 bool card_connect_manager::reinforce(std::int32_t in_card, std::int32_t in_material, bool in_is_tutorial) {
     if (!did_login()) return slots().reinforce_client(in_card, in_material, in_is_tutorial);
     if (busy_) return false;
-    return send_action(in_card, in_material, action{card_enum::PICK_TYPE_REINFORCE, in_is_tutorial});
+    const std::int64_t cost = in_is_tutorial ? 0 : slots().reinforce_cost(in_card).value_or(0);
+    return send_action(in_card, in_material, cost, action{card_enum::PICK_TYPE_REINFORCE, in_is_tutorial});
 }
 
 bool card_connect_manager::compose(std::int32_t in_first, std::int32_t in_second, bool in_is_tutorial) {
     if (!did_login()) return slots().compose_client(in_first, in_second, in_is_tutorial);
     if (busy_) return false;
-    return send_action(in_first, in_second, action{card_enum::PICK_TYPE_COMPOSE, in_is_tutorial});
+    const card_data* first = local_data::getInstance().get_data_using_index(in_first);
+    const std::int64_t cost = in_is_tutorial || !first ? 0 : slots().compose_cost(first->grade()).value_or(0);
+    return send_action(in_first, in_second, cost, action{card_enum::PICK_TYPE_COMPOSE, in_is_tutorial});
 }
 
-bool card_connect_manager::send_action(std::int32_t in_first, std::int32_t in_second, action in_action) {
+bool card_connect_manager::send_action(std::int32_t in_first, std::int32_t in_second, std::int64_t in_cost,
+                                       action in_action) {
     busy_ = in_action;
     circle_ = loading::loading_manager::getInstance().show_circle();
     // Kept before it goes: a kill before its answer is written leaves it to
     // the next login, whose upload would otherwise undo the server's change.
     // The same unique_str on every resend: the server applies it once.
     const save_data::pending_action kept{in_action.pick_type, in_action.is_tutorial, in_first, in_second,
-                                         util::util::make_unique_str()};
+                                         util::util::make_unique_str(), in_cost};
     if (!save_data::getInstance().keep_pending(kept))
         util::answer_reader::trace_refused("card action: the card store could not keep it");
     const bool sent = send_pending(kept, [](const std::vector<std::string>& in_answer) {
@@ -221,10 +226,11 @@ std::optional<card_connect_manager::outcome> card_connect_manager::read_outcome(
 
 // The changed copies and the end of the pending action in one write: a
 // kill leaves both or neither, and the next login settles what is left.
-void card_connect_manager::apply_outcome(const std::optional<outcome>& in_outcome) {
+void card_connect_manager::apply_outcome(const std::optional<outcome>& in_outcome,
+                                         std::optional<save_data::charge> in_charge) {
     save_data& store = save_data::getInstance();
     store.forget_pending();
-    const bool saved = in_outcome ? store_counts(in_outcome->counts) : store.save();
+    const bool saved = in_outcome ? store_counts(in_outcome->counts, in_charge) : store.save();
     if (!saved) util::answer_reader::trace_refused("card action: the card store could not be written");
 }
 
@@ -246,6 +252,9 @@ void card_connect_manager::on_action_ans(const std::vector<std::string>& in_answ
 
 // Sent again as it was: the server answers a unique_str it has applied the
 // same again, and the device, which never wrote that answer, applies it now.
+// The gold the device holds never lost the cost (the player may have earned
+// more since), so the cost comes off it as a change; a refusal charges
+// nothing.
 void card_connect_manager::settle_pending(std::function<void()> in_then) {
     const std::optional<save_data::pending_action> kept = save_data::getInstance().pending();
     if (!kept) {
@@ -253,8 +262,14 @@ void card_connect_manager::settle_pending(std::function<void()> in_then) {
         return;
     }
     const std::int32_t pick_type = kept->pick_type;
-    const bool sent = send_pending(*kept, [pick_type, in_then](const std::vector<std::string>& in_answer) {
-        apply_outcome(read_outcome(pick_type, in_answer));
+    const std::int64_t cost = kept->cost;
+    const bool sent = send_pending(*kept, [pick_type, cost, in_then](const std::vector<std::string>& in_answer) {
+        const std::optional<outcome> result = read_outcome(pick_type, in_answer);
+        std::optional<save_data::charge> charge;
+        if (result && 0 < cost)
+            charge = save_data::charge{shop::shop_enum::PAY_TYPE_GOLD,
+                                       user::user_data::getInstance().gold() - static_cast<double>(cost)};
+        apply_outcome(result, charge);
         in_then();
     });
     if (!sent) in_then();
@@ -361,18 +376,16 @@ void card_connect_manager::on_compose_tuto_add_card_ans(const std::vector<std::s
 
 // --- The sync after offline play --------------------------------------------
 
-// The upload waits for an action still pending from before a kill, so the
-// copies it sends hold the server's change.
+// An action still pending from before a kill was settled before the batch
+// began (settle_pending), so the copies sent hold the server's change.
 bool card_connect_manager::send_sync_req() {
     const auto ticket = batches().add_send_sync_packet_count();
-    settle_pending([ticket] {
-        player_request::send(PacketIDManager::PACKET_REMOVE_CARD_REQ, player_request::fields(),
-                             [ticket](const std::vector<std::string>&) {
-                                 for (const auto& [index, info] : owned().data_dic())
-                                     if (1 <= info.count()) getInstance().send_sync_card_req(index, info.count());
-                                 batches().sub_send_sync_packet_count(ticket);
-                             });
-    });
+    player_request::send(PacketIDManager::PACKET_REMOVE_CARD_REQ, player_request::fields(),
+                         [ticket](const std::vector<std::string>&) {
+                             for (const auto& [index, info] : owned().data_dic())
+                                 if (1 <= info.count()) getInstance().send_sync_card_req(index, info.count());
+                             batches().sub_send_sync_packet_count(ticket);
+                         });
     return true;
 }
 

@@ -22,8 +22,9 @@
 // waits; the paid picks go through the shop's purchase, which shows it.
 // A reinforce or compose is kept in the card store until its answer is
 // written with the copies it changes; one a kill left there is sent again
-// (same unique_str) at the next login before the device's copies are
-// uploaded, or settled by the server's copies when nothing is uploaded.
+// (same unique_str) at the next login before the device's gold and copies
+// are uploaded, its cost then charged on the device, or settled by the
+// server's copies and gold when nothing is uploaded.
 //
 // It also reads the owned copies and the slots in the player's-data batch
 // after a login, sends equip changes, and uploads the device's cards in the
@@ -91,6 +92,12 @@ public:
     bool send_sync_req();
     // "sync_card_equip_req" with both slots, counted in the sync batch. True.
     bool send_sync_equip_req();
+    // For the sync batch, before any upload: a reinforce or compose a kill
+    // left pending is sent again and its answer applied, the cost it was
+    // sent with charged on the device's gold (the server charged it, the
+    // device never heard), in the same store write; then in_then. in_then
+    // at once when none is pending.
+    static void settle_pending(std::function<void()> in_then);
 
 private:
     struct action {
@@ -107,15 +114,13 @@ private:
         std::int32_t shown = -1;
     };
     // Sends an action's request under the circle, kept in the card store as
-    // pending first; false when it could not go.
-    bool send_action(std::int32_t in_first, std::int32_t in_second, action in_action);
+    // pending (with the gold it costs) first; false when it could not go.
+    bool send_action(std::int32_t in_first, std::int32_t in_second, std::int64_t in_cost, action in_action);
     static bool send_pending(const save_data::pending_action& in_action,
                              std::function<void(const std::vector<std::string>&)> in_on_answer);
     static std::optional<outcome> read_outcome(std::int32_t in_pick_type, const std::vector<std::string>& in_answer);
-    static void apply_outcome(const std::optional<outcome>& in_outcome);
-    // A pending action left by a kill, resent and its answer applied, then
-    // in_then; in_then at once when none is pending.
-    static void settle_pending(std::function<void()> in_then);
+    static void apply_outcome(const std::optional<outcome>& in_outcome,
+                              std::optional<save_data::charge> in_charge = std::nullopt);
     void on_pick_tuto_ans(const std::vector<std::string>& in_answer);
     void on_action_ans(const std::vector<std::string>& in_answer);
     void on_equip_ans(const std::vector<std::string>& in_answer);

@@ -26,7 +26,7 @@ std::optional<save_data::charge> read_charge(const save_data::json& in_object) {
 std::optional<save_data::pending_action> read_pending(const save_data::json& in_object) {
     const auto found = in_object.find(save_data::KEY_PENDING);
     if (found == in_object.end() || !found->is_object()) return std::nullopt;
-    for (const char* key : {"pick", "src", "dst"})
+    for (const char* key : {"pick", "src", "dst", "cost"})
         if (!found->contains(key) || !(*found)[key].is_number_integer()) return std::nullopt;
     if (!found->contains("unique_str") || !(*found)["unique_str"].is_string()) return std::nullopt;
     save_data::pending_action action;
@@ -35,6 +35,7 @@ std::optional<save_data::pending_action> read_pending(const save_data::json& in_
     action.first = (*found)["src"].get<std::int32_t>();
     action.second = (*found)["dst"].get<std::int32_t>();
     action.unique_str = (*found)["unique_str"].get<std::string>();
+    action.cost = (*found)["cost"].get<std::int64_t>();
     return action;
 }
 
@@ -71,7 +72,8 @@ bool save_data::save() {
                                    {"tuto", pending_->is_tutorial ? 1 : 0},
                                    {"src", pending_->first},
                                    {"dst", pending_->second},
-                                   {"unique_str", pending_->unique_str}};
+                                   {"unique_str", pending_->unique_str},
+                                   {"cost", pending_->cost}};
     if (charge_) object[KEY_CHARGE] = json{{"pay", charge_->pay_type}, {"balance", charge_->balance}};
     return write_object(object);
 }

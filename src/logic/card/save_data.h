@@ -12,10 +12,11 @@
 // purchase is paid exactly once.
 //
 // A reinforce or compose sent to the server is kept as "pending" ({"pick":
-// pick type, "tuto": 0/1, "src", "dst", "unique_str"}) from before it is
-// sent until its answer is applied, in the same write as the copies that
-// answer changes; one still there after a kill is settled at the next
-// login before the device's copies are uploaded.
+// pick type, "tuto": 0/1, "src", "dst", "unique_str", "cost": the gold
+// shown}) from before it is sent until its answer is applied, in the same
+// write as the copies that answer changes; one still there after a kill is
+// settled at the next login before the device's gold and copies are
+// uploaded, the cost then charged on the device.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -43,6 +44,8 @@ public:
         std::int32_t first = 0;
         std::int32_t second = 0;
         std::string unique_str;
+        // The gold the server charges for it (0 in a lesson).
+        std::int64_t cost = 0;
     };
 
     static save_data& getInstance();

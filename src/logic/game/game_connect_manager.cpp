@@ -12,6 +12,7 @@
 #include "logic/EventIDManager.h"
 #include "loading/loading_manager.h"
 #include "logic/Session.h"
+#include "logic/card/card_connect_manager.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/dress_room/full_set/info/full_set_info_manager.h"
 #include "logic/game/game_bus.h"
@@ -511,6 +512,15 @@ void game_connect_manager::run_sync() {
     // Saved before the first family is emptied on the server.
     save_data::getInstance().set_sync_pending(true);
     game_manager::getInstance().show_popup(POPUP_DATA_TRANSFER);
+    // A reinforce or compose a kill kept from its answer goes again first:
+    // the server charged it, so its cost comes off the device's gold before
+    // the user upload carries that gold, and its cards before the cards go.
+    card::card_connect_manager::settle_pending([] { getInstance().send_sync_uploads(); });
+}
+
+void game_connect_manager::send_sync_uploads() {
+    // A logout while the settling waited ended this batch.
+    if (!sync_.is_open()) return;
     user::user_connect_manager& user_requests = user::user_connect_manager::getInstance();
     user_requests.send_sync_req();
     user_requests.send_sync_ticket_req();
