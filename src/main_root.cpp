@@ -8,6 +8,7 @@
 #include "conf.h"
 #include "gpu_main.h"
 #include "logic/all_world/all_world_entries.h"
+#include "logic/attendance/attendance_entries.h"
 #include "logic/dress_room/dress_room_entries.h"
 #include "logic/enums.h"
 #include "logic/game/game_bus.h"
@@ -34,6 +35,7 @@
 #include "logic/stage_buy/stage_buy_entries.h"
 #include "logic/stage_data/stage_data_entries.h"
 #include "logic/stage_help/stage_help_entries.h"
+#include "logic/ticket_shop/ticket_shop_entries.h"
 #include "logic/starmode/starmode_entries.h"
 #include "logic/user/user_entries.h"
 #include "logic/util/util.h"
@@ -59,6 +61,7 @@
 #include "stages/splash/stage_splash.h"
 #include "stages/test/stage_test.h"
 #include "stages/world/card_suggest_link.h"
+#include "stages/world/attendance_link.h"
 #include "stages/world/notice_link.h"
 #include "stages/world/package_links.h"
 #include "stages/world/stage_world.h"
@@ -188,6 +191,8 @@ void main::install_features() {
     logic::world::world_entries::install();
     logic::stage_buy::stage_buy_entries::install();
     logic::stage_help::stage_help_entries::install();
+    logic::ticket_shop::ticket_shop_entries::install();
+    logic::attendance::attendance_entries::install();
     logic::reward::reward_entries::install();
     logic::event::event_entries::install();
     logic::shop::shop_entries::install();
@@ -213,6 +218,7 @@ void main::install_screens() {
     stages::test::stage_test::install();
     stages::world::stage_world::install();
     stages::world::notice_link::install();
+    stages::world::attendance_link::install();
     stages::world::package_links::install();
     stages::world::card_suggest_link::install();
     stages::game::stage_field::install();

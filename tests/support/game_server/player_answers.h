@@ -32,6 +32,7 @@
 #include "support/game_server/player_notices.h"
 #include "support/game_server/player_progress.h"
 #include "support/game_server/player_shop.h"
+#include "support/game_server/player_ticket.h"
 
 namespace kolu_test {
 
@@ -86,6 +87,8 @@ public:
     // Each player's cards and equip slots (player_cards).
     player_cards& cards() { return cards_; }
     player_dress& dress() { return dress_; }
+    // The roulette and the attendance book; not locked: set up before the game asks.
+    player_ticket& tickets() { return tickets_; }
     // Reinforcing and composing on those cards (player_card_work).
     player_card_work& card_work() { return card_work_; }
 
@@ -133,6 +136,7 @@ private:
     player_shop shop_;
     player_cards cards_;
     player_dress dress_;
+    player_ticket tickets_;
     player_card_work card_work_;
     player_cash cash_;
 };
