@@ -77,6 +77,8 @@
 #include "ui/popups/package_first/package_popups.h"
 #include "ui/popups/item_suggest/item_suggest.h"
 #include "ui/popups/stage_pass/stage_pass.h"
+#include "ui/popups/ticket_shop/ticket_shop.h"
+#include "ui/popups/ticket_shop_reward/ticket_shop_reward.h"
 #include "ui/popups/start_info/start_info.h"
 #include "ui/popups/network_error/start_up_popups.h"
 #include "ui/popups/nickname_make/nickname_popups.h"
@@ -159,6 +161,8 @@ void main::init() {
     ui::dress_room::equip_card::ready_card_row::install();
     ui::mini_shop::mini_shop_popups::install();
     ui::popups::stage_pass::stage_pass::install();
+    ui::popups::ticket_shop::ticket_shop::install();
+    ui::popups::ticket_shop_reward::ticket_shop_reward::install();
     ui::popups::help_item_first::help_item_first::install();
     ui::popups::chapter_book::chapter_popups::install();
     ui::popups::levelup::levelup_character::install();
