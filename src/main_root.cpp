@@ -68,6 +68,7 @@
 #include "tutorial/logic/tutorial_entries.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/account_info/account_popups.h"
+#include "ui/popups/attendance_book/attendance_book.h"
 #include "ui/popups/chapter_book/chapter_popups.h"
 #include "ui/popups/help/help.h"
 #include "ui/popups/help_item_first/help_item_first.h"
@@ -163,6 +164,7 @@ void main::init() {
     ui::popups::stage_pass::stage_pass::install();
     ui::popups::ticket_shop::ticket_shop::install();
     ui::popups::ticket_shop_reward::ticket_shop_reward::install();
+    ui::popups::attendance_book::attendance_book::install();
     ui::popups::help_item_first::help_item_first::install();
     ui::popups::chapter_book::chapter_popups::install();
     ui::popups::levelup::levelup_character::install();
