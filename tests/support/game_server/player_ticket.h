@@ -43,8 +43,9 @@ struct player_ticket {
     // The indices the next picks draw, first to last.
     std::vector<std::int64_t> draws;
     std::array<day_reward, 7> days{};
-    // True: the attendance answer is -1 (no book today).
-    bool no_book = false;
+    // True (as at first): the attendance answer is -1, no book today, so
+    // roads that do not look at the book find the map free.
+    bool no_book = true;
     std::map<std::string, player_state> players;
 
     static bool serves(std::string_view in_packet);
