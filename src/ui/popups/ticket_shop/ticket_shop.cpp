@@ -4,6 +4,7 @@
 
 #include "common_lib/font/font_finder.h"
 #include "logic/Session.h"
+#include "logic/enums.h"
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
 #include "logic/lang/lang_enum.h"
@@ -20,6 +21,7 @@
 #include "ui/popups/common/common_popup.h"
 #include "ui/popups/common/common_popup_btn_data.h"
 #include "ui/util/gpu/util.h"
+#include "ui/util/skeleton/util.h"
 
 namespace ui::popups::ticket_shop {
 
@@ -39,6 +41,12 @@ constexpr double BUTTON_Y = 762;
 constexpr double ACTION_X = 36;
 constexpr double SURVIVAL_X = 384;
 constexpr std::uint32_t HELP_COLOR = 0x5A3418;
+constexpr const char* CHARLIE_FILE = "skeleton_anim/worldmap/world7/charlie";
+constexpr const char* CHARLIE_ARMATURE = "charlie";
+constexpr double CHARLIE_X = 70, CHARLIE_Y = 650;
+// How far above the screen's bottom the popup stands; less on screens
+// whose width-to-height ratio lies between 0.66 and 0.67.
+constexpr double BOTTOM_MARGIN = 100, BOTTOM_MARGIN_SQUAT = 50;
 
 connect_manager& link() { return connect_manager::getInstance(); }
 logic::user::user_data& user() { return logic::user::user_data::getInstance(); }
@@ -88,6 +96,8 @@ void ticket_shop::init_contents() {
                                 common_lib::font::font_finder::getInstance().string_font_gpu(), rt::h_align::center,
                                 rt::v_align::center);
     txt_help_->set_text(logic::lang::text_of(lang_enum::TXT_TICKET_SHOP_HELP));
+    deco_charlie_ =
+        ui::util::skeleton::util::init_deco(group_, CHARLIE_FILE, CHARLIE_ARMATURE, CHARLIE_X, CHARLIE_Y, false);
 
     std::weak_ptr<ticket_shop> me = self<ticket_shop>();
     auto call = [me](void (ticket_shop::*in_fn)()) {
@@ -116,6 +126,14 @@ void ticket_shop::init_contents() {
         0, 0, true);
     if (btn_close_) btn_close_->set_position(width - btn_close_->width() + 12, -12);
     complete_init();
+}
+
+void ticket_shop::complete_init() {
+    popup::complete_init();
+    const double ratio = logic::enums::WIDTH / logic::enums::HEIGHT;
+    const double margin = 0.66 <= ratio && ratio <= 0.67 ? BOTTOM_MARGIN_SQUAT : BOTTOM_MARGIN;
+    const double free_height = logic::enums::HEIGHT / scale_y() - group_height_;
+    refresh_pos(0, 2 * margin - free_height);
 }
 
 bool ticket_shop::show(const rt::payload& in_obj) {
@@ -264,6 +282,7 @@ bool ticket_shop::clear() {
     img_title_ = util::clear_img(img_title_, false);
     img_deco_l_ = util::clear_img(img_deco_l_, false);
     img_deco_r_ = util::clear_img(img_deco_r_, false);
+    deco_charlie_ = ui::util::skeleton::util::clear_deco(deco_charlie_);
     return popup::clear();
 }
 

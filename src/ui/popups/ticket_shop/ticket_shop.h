@@ -20,6 +20,7 @@
 #include "ui/popups/ticket_shop/btn_survival.h"
 #include "ui/popups/ticket_shop/roulette/roulette.h"
 #include "ui/popups/ticket_shop/ticket_have.h"
+#include "ui/gpu/decoration.h"
 #include "ui/util/gpu/button.h"
 
 namespace ui::popups::ticket_shop {
@@ -54,6 +55,8 @@ public:
 protected:
     void init() override;
     void init_contents() override;
+    // Anchored to the bottom of the screen, not centred on it.
+    void complete_init() override;
     void onHide() override;
 
 private:
@@ -78,6 +81,7 @@ private:
     std::shared_ptr<rt::image> img_title_;
     std::shared_ptr<rt::image> img_deco_l_;
     std::shared_ptr<rt::image> img_deco_r_;
+    std::shared_ptr<ui::gpu::decoration> deco_charlie_;
     rt::subscription ticket_sub_;
     rt::subscription pick_sub_;
     rt::subscription free_enable_sub_;
