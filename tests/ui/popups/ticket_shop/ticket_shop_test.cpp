@@ -107,6 +107,8 @@ TEST_F(ticket_shop_test, the_first_visit_gives_30_tickets_and_fills_the_eight_sl
     frames(5);
     for (const auto& slot : slots) EXPECT_TRUE(slot->picture()) << "every shipped prize has its picture";
     EXPECT_FALSE(roulette->is_free_mode()) << "offline there is never a free pick";
+    dismiss_message();
+    kolu_test::save_screenshot(phone_.app().screenshot(), "roulette_wheel.png");
 }
 
 // A paid spin: charged and given before the wheel turns, the buttons dead

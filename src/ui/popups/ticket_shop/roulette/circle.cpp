@@ -12,7 +12,7 @@ namespace ui::popups::ticket_shop::roulette {
 namespace {
 // Where each slot stands on the rim, clockwise from the pointer.
 constexpr std::array<double, circle::SLOT_COUNT> SLOT_TURNS{23.6, 69.9, 106.6, 156.1, -161.5, -113.3, -62.9, -21.4};
-constexpr double SLOT_RADIUS = 150;
+constexpr double SLOT_RADIUS = 172;
 constexpr double FULL_TURN = 360;
 constexpr int WHEEL_TILES = 4;
 constexpr double EXTRA_TURNS = 1800;
