@@ -8,6 +8,7 @@
 #include "conf.h"
 #include "gpu_main.h"
 #include "logic/all_world/all_world_entries.h"
+#include "logic/attendance/attendance_entries.h"
 #include "logic/dress_room/dress_room_entries.h"
 #include "logic/enums.h"
 #include "logic/game/game_bus.h"
@@ -35,6 +36,7 @@
 #include "logic/stage_buy/stage_buy_entries.h"
 #include "logic/stage_data/stage_data_entries.h"
 #include "logic/stage_help/stage_help_entries.h"
+#include "logic/ticket_shop/ticket_shop_entries.h"
 #include "logic/starmode/starmode_entries.h"
 #include "logic/user/user_entries.h"
 #include "logic/util/util.h"
@@ -60,12 +62,14 @@
 #include "stages/splash/stage_splash.h"
 #include "stages/test/stage_test.h"
 #include "stages/world/card_suggest_link.h"
+#include "stages/world/attendance_link.h"
 #include "stages/world/notice_link.h"
 #include "stages/world/package_links.h"
 #include "stages/world/stage_world.h"
 #include "tutorial/logic/tutorial_entries.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/account_info/account_popups.h"
+#include "ui/popups/attendance_book/attendance_book.h"
 #include "ui/popups/chapter_book/chapter_popups.h"
 #include "ui/popups/help/help.h"
 #include "ui/popups/help_item_first/help_item_first.h"
@@ -75,6 +79,8 @@
 #include "ui/popups/package_first/package_popups.h"
 #include "ui/popups/item_suggest/item_suggest.h"
 #include "ui/popups/stage_pass/stage_pass.h"
+#include "ui/popups/ticket_shop/ticket_shop.h"
+#include "ui/popups/ticket_shop_reward/ticket_shop_reward.h"
 #include "ui/popups/start_info/start_info.h"
 #include "ui/ranking/ranking.h"
 #include "ui/popups/network_error/start_up_popups.h"
@@ -165,6 +171,9 @@ void main::init() {
     ui::dress_room::equip_card::ready_card_row::install();
     ui::mini_shop::mini_shop_popups::install();
     ui::popups::stage_pass::stage_pass::install();
+    ui::popups::ticket_shop::ticket_shop::install();
+    ui::popups::ticket_shop_reward::ticket_shop_reward::install();
+    ui::popups::attendance_book::attendance_book::install();
     ui::popups::help_item_first::help_item_first::install();
     ui::popups::chapter_book::chapter_popups::install();
     ui::popups::levelup::levelup_character::install();
@@ -197,6 +206,8 @@ void main::install_features() {
     logic::world::world_entries::install();
     logic::stage_buy::stage_buy_entries::install();
     logic::stage_help::stage_help_entries::install();
+    logic::ticket_shop::ticket_shop_entries::install();
+    logic::attendance::attendance_entries::install();
     logic::reward::reward_entries::install();
     logic::event::event_entries::install();
     logic::shop::shop_entries::install();
@@ -223,6 +234,7 @@ void main::install_screens() {
     stages::test::stage_test::install();
     stages::world::stage_world::install();
     stages::world::notice_link::install();
+    stages::world::attendance_link::install();
     stages::world::package_links::install();
     stages::world::card_suggest_link::install();
     stages::game::stage_field::install();

@@ -18,6 +18,7 @@
 #include "logic/survival/connect_manager.h"
 #include "logic/survival/survival_my_info.h"
 #include "logic/util/util.h"
+#include "logic/ticket_shop/connect_manager.h"
 #include "logic/world/world_manager.h"
 #include "obj/character/hero/ihero.h"
 #include "obj/tile/tile.h"
@@ -450,6 +451,7 @@ bool brain::update_data_after_game_end() {
     logic::game::game_connect_manager::getInstance().send_game_end(
         static_cast<std::uint32_t>(std::max(0, world_level)), record->level(), record->depth(), &result, is_arrived,
         game_data_->get_tile_info_to_str(), result.duration());
+    logic::ticket_shop::connect_manager::getInstance().send_ticket_add(game_data_->earn_ticket());
     if (game_data_->is_survival_mode()) add_survival_total_score(result.total_score());
     return true;
 }

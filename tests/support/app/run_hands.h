@@ -178,6 +178,10 @@ private:
         const auto* result = &stages::game::state::game_end::state_result::getInstance();
         using tip_popup = ui::popups::help::help;
         using ui::popups::new_item::new_item_gpu;
+        // The board is read at frames counted from here, not from the
+        // program's start, so a start-up that takes a turn more or less
+        // plays the same moves.
+        const auto first_frame = program_.app().frame_count();
         const bool ended = program_.run_until(
             [&] {
                 auto* machine = field->state_machine();
@@ -188,8 +192,8 @@ private:
                     rewards_shown_.push_back(won->txt_desc()->text());
                     program_.frames(30);
                     program_.tap(*won->confirm_button());
-                } else if (machine && 0 == program_.app().frame_count() % 6 && !pupil.act() && !in_win &&
-                           0 == program_.app().frame_count() % SWIPE_FRAMES) {
+                } else if (machine && 0 == (program_.app().frame_count() - first_frame) % 6 && !pupil.act() &&
+                           !in_win && 0 == (program_.app().frame_count() - first_frame) % SWIPE_FRAMES) {
                     if (auto move = board.pick()) board.play(*move);
                 }
                 return false;

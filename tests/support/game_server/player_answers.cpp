@@ -9,6 +9,7 @@
 #include "support/game_server/player_friend_popups.h"
 #include "support/game_server/player_packages.h"
 #include "support/game_server/player_revival.h"
+#include "support/game_server/player_ticket.h"
 #include "support/game_server/player_worlds.h"
 
 namespace kolu_test {
@@ -128,6 +129,7 @@ std::optional<std::string> player_answers::answer(const game_server_request& in_
     if (packet == "goods_action_reward_get_req") return std::string(ACTION_REWARDS);
     if (packet == "action_reward_take_req") return on_action_reward_take(in_request);
     if (packet == "ticket_get_req") return on_ticket_get(in_request);
+    if (player_ticket::serves(packet)) { auto it = players_.find(field(in_request, "uid")); return it == players_.end() ? tickets_.answer(in_request, nullptr, nullptr) : tickets_.answer(in_request, &it->second.progress, &it->second.mailbox); }
     if (packet == "goods_stage_reward_get_req") {
         std::string text = "0";
         for (const auto& row : stage_rewards_)

@@ -34,6 +34,7 @@
 #include "support/game_server/player_progress.h"
 #include "support/game_server/player_ranking.h"
 #include "support/game_server/player_shop.h"
+#include "support/game_server/player_ticket.h"
 
 namespace kolu_test {
 
@@ -90,6 +91,8 @@ public:
     // Each player's survival season, levels and rankings (player_survival).
     player_survival& survival() { return survival_; }
     player_dress& dress() { return dress_; }
+    // The roulette and the attendance book; not locked: set up before the game asks.
+    player_ticket& tickets() { return tickets_; }
     // Reinforcing and composing on those cards (player_card_work).
     player_card_work& card_work() { return card_work_; }
     // The stage rankings' answers and their shape (player_ranking).
@@ -140,6 +143,7 @@ private:
     player_cards cards_;
     player_survival survival_;
     player_dress dress_;
+    player_ticket tickets_;
     player_card_work card_work_;
     player_ranking ranking_;
     player_cash cash_;
