@@ -24,6 +24,8 @@
 #include "logic/card/card_entries.h"
 #include "logic/invite/invite_entries.h"
 #include "logic/message/message_entries.h"
+#include "logic/achievement/achievement_entries.h"
+#include "logic/achievement_daily/achievement_daily_entries.h"
 #include "logic/notice/notice_entries.h"
 #include "logic/reward/reward_entries.h"
 #include "logic/event/event_entries.h"
@@ -193,6 +195,8 @@ void main::install_features() {
     logic::shop::shop_entries::install();
     logic::card::card_entries::install();
     logic::message::message_entries::install();
+    logic::achievement::achievement_entries::install();
+    logic::achievement_daily::achievement_daily_entries::install();
     logic::invite::invite_entries::install();
     logic::notice::notice_entries::install();
     logic::dress_room::dress_room_entries::install();

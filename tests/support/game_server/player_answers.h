@@ -28,6 +28,7 @@
 #include "support/game_server/player_cards.h"
 #include "support/game_server/player_cash.h"
 #include "support/game_server/player_dress.h"
+#include "support/game_server/player_achievement.h"
 #include "support/game_server/player_mailbox.h"
 #include "support/game_server/player_notices.h"
 #include "support/game_server/player_progress.h"
@@ -86,6 +87,7 @@ public:
     // Each player's cards and equip slots (player_cards).
     player_cards& cards() { return cards_; }
     player_dress& dress() { return dress_; }
+    player_achievement& achievements() { return achievements_; }
     // Reinforcing and composing on those cards (player_card_work).
     player_card_work& card_work() { return card_work_; }
 
@@ -133,6 +135,7 @@ private:
     player_shop shop_;
     player_cards cards_;
     player_dress dress_;
+    player_achievement achievements_;
     player_card_work card_work_;
     player_cash cash_;
 };
