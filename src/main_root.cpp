@@ -61,6 +61,7 @@
 #include "stages/splash/stage_splash.h"
 #include "stages/test/stage_test.h"
 #include "stages/world/card_suggest_link.h"
+#include "stages/world/achievement_alarm_link.h"
 #include "stages/world/notice_link.h"
 #include "stages/world/package_links.h"
 #include "stages/world/stage_world.h"
@@ -219,6 +220,7 @@ void main::install_screens() {
     stages::world::notice_link::install();
     stages::world::package_links::install();
     stages::world::card_suggest_link::install();
+    stages::world::achievement_alarm_link::install();
     stages::game::stage_field::install();
 }
 
