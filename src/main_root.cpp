@@ -81,6 +81,7 @@
 #include "ui/popups/network_error/start_up_popups.h"
 #include "ui/popups/nickname_make/nickname_popups.h"
 #include "ui/popups/noti_msg/noti_msg_popups.h"
+#include "ui/popups/achievement/achievement.h"
 #include "ui/popups/message/message_popups.h"
 #include "ui/popups/notice/notice_popups.h"
 #include "ui/popups/option/message_option_outbox.h"
@@ -150,6 +151,7 @@ void main::init() {
     ui::popups::nickname_make::nickname_popups::install();
     ui::popups::account_info::account_popups::install();
     ui::popups::noti_msg::noti_msg_popups::install();
+    ui::popups::achievement::achievement::install();
     ui::popups::help::help::install();
     ui::popups::start_info::start_info::install();
     ui::popups::item_suggest::item_suggest::install();
