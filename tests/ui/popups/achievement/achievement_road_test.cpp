@@ -1,6 +1,6 @@
 // An achievement completed by a run's distance and its reward taken, in
-// the whole program as a player meets it, offline: the shipped table's
-// first distance level lies below stage 1's distance; the lesson's run is
+// the whole program as a player meets it, offline: with a table whose
+// first distance level lies below stage 1's distance, the lesson's run is
 // played; back on the map the alarm tells of it; the map's achievement
 // icon opens the popup, whose all tab takes the reward into the message
 // box with its toast; the box's take pays the gold once, the badge goes,
@@ -12,8 +12,10 @@
 
 #include "common_lib/stage/stage_enum.h"
 #include "logic/achievement/achievement_info_manager.h"
+#include "logic/achievement/local_data.h"
 #include "logic/message/message_manager.h"
 #include "logic/user/user_data.h"
+#include "logic/util/util_crypt.h"
 #include "runtime/io/file_roots.h"
 #include "stages/world/hud/achievement_icon.h"
 #include "stages/world/hud/alarm.h"
@@ -41,6 +43,12 @@ using kolu_test::whole_program;
 using ui::popups::achievement::achievement;
 using ui::popups::achievement_alarm::achievement_alarm;
 
+
+// Distance from 30 m for 300 gold, below stage 1's length; the next level
+// far away.
+constexpr const char* TABLE = R"([
+    {"i": 1, "n": "먼 길 달리기", "c1": 1, "c1v": 30, "c1r1i": 0, "c1r1v": 300, "c2": 1, "c2v": 5000, "c2r1i": 0, "c2r1v": 500}
+])";
 
 class hands : public kolu_test::run_hands {
 public:
@@ -81,14 +89,15 @@ protected:
 TEST_F(achievement_road_test, a_distance_level_reached_in_a_run_is_alarmed_taken_into_the_box_and_paid_once) {
     kolu_test::first_start_road road(*program_);
     ASSERT_TRUE(road.to_world_map());
+    // The table as the archive ships tables, enciphered.
+    logic::achievement::local_data::getInstance().process_after_load(
+        logic::util::util_crypt::getInstance().encrypt(TABLE), true);
     hands player(*program_);
     ASSERT_EQ(1, road.start_current_stage());
     ASSERT_LE(1u, player.play_to_the_success_form()) << "stage 1's lesson";
     player.close_the_form();
     auto& progress = logic::achievement::achievement_info_manager::getInstance();
     ASSERT_NE(nullptr, progress.get_info(1));
-    // The shipped table's first distance level, 30 m for 300 gold, lies
-    // below stage 1's distance.
     EXPECT_LE(30, progress.get_current_value(1)) << "the run's distance";
 
     // Back on the map: the alarm for it.
