@@ -26,6 +26,8 @@
 #include "logic/survival/survival_entries.h"
 #include "logic/invite/invite_entries.h"
 #include "logic/message/message_entries.h"
+#include "logic/achievement/achievement_entries.h"
+#include "logic/achievement_daily/achievement_daily_entries.h"
 #include "logic/notice/notice_entries.h"
 #include "logic/reward/reward_entries.h"
 #include "logic/event/event_entries.h"
@@ -62,6 +64,7 @@
 #include "stages/splash/stage_splash.h"
 #include "stages/test/stage_test.h"
 #include "stages/world/card_suggest_link.h"
+#include "stages/world/achievement_alarm_link.h"
 #include "stages/world/attendance_link.h"
 #include "stages/world/notice_link.h"
 #include "stages/world/package_links.h"
@@ -86,6 +89,7 @@
 #include "ui/popups/network_error/start_up_popups.h"
 #include "ui/popups/nickname_make/nickname_popups.h"
 #include "ui/popups/noti_msg/noti_msg_popups.h"
+#include "ui/popups/achievement/achievement.h"
 #include "ui/popups/message/message_popups.h"
 #include "ui/popups/friend_request/friend_popups.h"
 #include "ui/popups/ranking_worldmap/ranking_worldmap_popups.h"
@@ -161,6 +165,7 @@ void main::init() {
     ui::popups::nickname_make::nickname_popups::install();
     ui::popups::account_info::account_popups::install();
     ui::popups::noti_msg::noti_msg_popups::install();
+    ui::popups::achievement::achievement::install();
     ui::popups::help::help::install();
     ui::popups::start_info::start_info::install();
     ui::ranking::ranking::install();
@@ -214,6 +219,8 @@ void main::install_features() {
     logic::card::card_entries::install();
     logic::survival::survival_entries::install();
     logic::message::message_entries::install();
+    logic::achievement::achievement_entries::install();
+    logic::achievement_daily::achievement_daily_entries::install();
     logic::invite::invite_entries::install();
     logic::notice::notice_entries::install();
     logic::dress_room::dress_room_entries::install();
@@ -237,6 +244,7 @@ void main::install_screens() {
     stages::world::attendance_link::install();
     stages::world::package_links::install();
     stages::world::card_suggest_link::install();
+    stages::world::achievement_alarm_link::install();
     stages::game::stage_field::install();
 }
 

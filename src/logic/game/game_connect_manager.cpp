@@ -12,6 +12,10 @@
 #include "logic/EventIDManager.h"
 #include "loading/loading_manager.h"
 #include "logic/Session.h"
+#include "logic/achievement/achievement_enum.h"
+#include "logic/achievement/achievement_manager.h"
+#include "logic/achievement_daily/achievement_daily_enum.h"
+#include "logic/achievement_daily/achievement_daily_info_manager.h"
 #include "logic/card/card_connect_manager.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/dress_room/full_set/info/full_set_info_manager.h"
@@ -137,6 +141,14 @@ bool game_connect_manager::send_game_start(const run_stage* in_stage) {
     save_data& settings = save_data::getInstance();
     settings.set_total_play_count(settings.total_play_count() + 1);
     if (level != STAGE_SURVIVAL_LV) user.set_play_stage_count_this_session(user.play_stage_count_this_session() + 1);
+    // The day's goals count the start whatever the server answers to it.
+    using achievement_daily::achievement_daily_enum;
+    if (level == STAGE_SURVIVAL_LV)
+        achievement_daily::achievement_daily_info_manager::getInstance().add_value(
+            achievement_daily_enum::TYPE_PLAY_SURVIVAL, achievement_daily_enum::CONDITION_TYPE_PLAY_SURVIVAL, 1);
+    else
+        achievement_daily::achievement_daily_info_manager::getInstance().add_value(
+            achievement_daily_enum::TYPE_PLAY_STAGE, achievement_daily_enum::CONDITION_TYPE_PLAY_STAGE, 1);
     if (!Session::getInstance().did_login()) return hearts.use_heart_local(level);
     rt::http_form fields;
     fields.add("uid", user.uid());
@@ -395,6 +407,9 @@ void game_connect_manager::apply_revival(bool in_thunder, bool in_bridge, bool i
     if (in_thunder) shop.buy_ahead_of_time(shop::shop_enum::TYPE_REVIVAL_ITEM_THUNDER, 1);
     if (in_bridge) shop.buy_ahead_of_time(shop::shop_enum::TYPE_REVIVAL_ITEM_BRIDGE, 1);
     if (in_firework) shop.buy_ahead_of_time(shop::shop_enum::TYPE_REVIVAL_ITEM_FIREWORK, 1);
+    using achievement::achievement_enum;
+    achievement::achievement_manager::getInstance().reserve_value_in_game(achievement_enum::TYPE_USE_REVIVAL,
+                                                                          achievement_enum::CONDITION_USE_REVIVAL, 1);
     rt::payload applied;
     applied.set("result", true);
     raise(EVENT_REVIVAL, std::move(applied));

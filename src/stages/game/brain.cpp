@@ -5,6 +5,9 @@
 #include <limits>
 
 #include "common_lib/owner/owners.h"
+#include "logic/achievement/achievement_enum.h"
+#include "logic/achievement/achievement_info_manager.h"
+#include "logic/achievement/achievement_manager.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/Session.h"
 #include "logic/enums.h"
@@ -21,6 +24,7 @@
 #include "logic/ticket_shop/connect_manager.h"
 #include "logic/world/world_manager.h"
 #include "obj/character/hero/ihero.h"
+#include "runtime/io/local_store.h"
 #include "obj/tile/tile.h"
 #include "stages/game/chapter/chapter_data.h"
 #include "stages/game/chapter/local_data.h"
@@ -448,11 +452,24 @@ bool brain::update_data_after_game_end() {
     const stages::game::game_end_data& result = game_data_->game_end_data();
     const std::uint32_t is_arrived = logic::enums::DEAD_REASON_NONE == static_cast<int>(result.fail_reason()) ? 1 : 0;
     const std::int32_t world_level = logic::world::world_manager::getInstance().current_world_level();
+    // The run's bookings and its achievement counts reach the disk in one
+    // step: a kill during the upload keeps both or neither.
+    rt::local_store::group booking;
     logic::game::game_connect_manager::getInstance().send_game_end(
         static_cast<std::uint32_t>(std::max(0, world_level)), record->level(), record->depth(), &result, is_arrived,
         game_data_->get_tile_info_to_str(), result.duration());
     logic::ticket_shop::connect_manager::getInstance().send_ticket_add(game_data_->earn_ticket());
-    if (game_data_->is_survival_mode()) add_survival_total_score(result.total_score());
+    // The run's distance counts directly, then what the run held back, once.
+    using logic::achievement::achievement_enum;
+    auto& progress = logic::achievement::achievement_info_manager::getInstance();
+    progress.add_value(achievement_enum::TYPE_TOTAL_DISTANCE, achievement_enum::CONDITION_TOTAL_DISTANCE, result.dist());
+    logic::achievement::achievement_manager::getInstance().add_reserved_value();
+    if (game_data_->is_survival_mode()) {
+        progress.add_value(achievement_enum::TYPE_SURVIVAL_TOTAL_SCORE, achievement_enum::CONDITION_SURVIVAL_TOTAL_SCORE,
+                           std::floor(std::max(0.0, result.total_score())));
+        add_survival_total_score(result.total_score());
+    }
+    booking.commit();
     return true;
 }
 

@@ -114,6 +114,7 @@ std::optional<std::string> player_answers::answer(const game_server_request& in_
         const auto it = players_.find(field(in_request, "uid"));
         return cards_.answer(in_request, shop_, it == players_.end() ? nullptr : &it->second.progress);
     }
+    if (player_achievement::serves(packet)) { const auto it = players_.find(field(in_request, "uid")); return achievements_.answer(in_request, it == players_.end() ? nullptr : &it->second.mailbox); }
     if (player_dress::serves(in_request)) return dress_.answer(in_request, players_.count(field(in_request, "uid")) ? &players_[field(in_request, "uid")].progress : nullptr);
     if (shop_.serves(in_request)) {
         const auto buyer = players_.find(field(in_request, "uid"));

@@ -28,6 +28,7 @@
 #include "support/game_server/player_cards.h"
 #include "support/game_server/player_cash.h"
 #include "support/game_server/player_dress.h"
+#include "support/game_server/player_achievement.h"
 #include "support/game_server/player_mailbox.h"
 #include "support/game_server/player_notices.h"
 #include "support/game_server/player_survival.h"
@@ -93,6 +94,7 @@ public:
     player_dress& dress() { return dress_; }
     // The roulette and the attendance book; not locked: set up before the game asks.
     player_ticket& tickets() { return tickets_; }
+    player_achievement& achievements() { return achievements_; }
     // Reinforcing and composing on those cards (player_card_work).
     player_card_work& card_work() { return card_work_; }
     // The stage rankings' answers and their shape (player_ranking).
@@ -144,6 +146,7 @@ private:
     player_survival survival_;
     player_dress dress_;
     player_ticket tickets_;
+    player_achievement achievements_;
     player_card_work card_work_;
     player_ranking ranking_;
     player_cash cash_;
