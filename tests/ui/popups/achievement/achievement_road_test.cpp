@@ -18,7 +18,7 @@
 #include "logic/util/util_crypt.h"
 #include "runtime/io/file_roots.h"
 #include "stages/world/hud/achievement_icon.h"
-#include "stages/world/hud/alarm.h"
+#include "ui/hud_icon/alarm.h"
 #include "stages/world/hud/msg_box_icon.h"
 #include "stages/world/stage_world.h"
 #include "support/app/first_start_road.h"
