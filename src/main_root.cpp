@@ -23,6 +23,7 @@
 #include "logic/log/log.h"
 #include "logic/card/card_entries.h"
 #include "logic/survival/survival_entries.h"
+#include "logic/random_box/random_box_entries.h"
 #include "logic/invite/invite_entries.h"
 #include "logic/message/message_entries.h"
 #include "logic/notice/notice_entries.h"
@@ -194,6 +195,7 @@ void main::install_features() {
     logic::shop::shop_entries::install();
     logic::card::card_entries::install();
     logic::survival::survival_entries::install();
+    logic::random_box::random_box_entries::install();
     logic::message::message_entries::install();
     logic::invite::invite_entries::install();
     logic::notice::notice_entries::install();

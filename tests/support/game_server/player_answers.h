@@ -31,6 +31,7 @@
 #include "support/game_server/player_mailbox.h"
 #include "support/game_server/player_notices.h"
 #include "support/game_server/player_survival.h"
+#include "support/game_server/player_random_box.h"
 #include "support/game_server/player_progress.h"
 #include "support/game_server/player_shop.h"
 
@@ -88,6 +89,8 @@ public:
     player_cards& cards() { return cards_; }
     // Each player's survival season, levels and rankings (player_survival).
     player_survival& survival() { return survival_; }
+    // Each player's free picks, pick and box in use (player_random_box).
+    player_random_box& random_box() { return random_box_; }
     player_dress& dress() { return dress_; }
     // Reinforcing and composing on those cards (player_card_work).
     player_card_work& card_work() { return card_work_; }
@@ -136,6 +139,7 @@ private:
     player_shop shop_;
     player_cards cards_;
     player_survival survival_;
+    player_random_box random_box_;
     player_dress dress_;
     player_card_work card_work_;
     player_cash cash_;
