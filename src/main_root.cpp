@@ -24,6 +24,7 @@
 #include "logic/log/log.h"
 #include "logic/card/card_entries.h"
 #include "logic/survival/survival_entries.h"
+#include "logic/random_box/random_box_entries.h"
 #include "logic/invite/invite_entries.h"
 #include "logic/message/message_entries.h"
 #include "logic/achievement/achievement_entries.h"
@@ -218,6 +219,7 @@ void main::install_features() {
     logic::shop::shop_entries::install();
     logic::card::card_entries::install();
     logic::survival::survival_entries::install();
+    logic::random_box::random_box_entries::install();
     logic::message::message_entries::install();
     logic::achievement::achievement_entries::install();
     logic::achievement_daily::achievement_daily_entries::install();

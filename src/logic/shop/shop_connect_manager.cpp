@@ -21,6 +21,7 @@
 #include "logic/log/log.h"
 #include "logic/log/log_enum.h"
 #include "logic/network/PacketIDManager.h"
+#include "logic/random_box/random_box_manager.h"
 #include "logic/shop/shop_item_data_manager.h"
 #include "logic/shop/shop_manager.h"
 #include "logic/stage_data/stage_data_manager.h"
@@ -30,6 +31,7 @@
 #include "logic/util/answer_reader.h"
 #include "logic/util/server_bounds.h"
 #include "logic/util/text_lookup.h"
+#include "logic/util/util.h"
 
 namespace logic::shop {
 
@@ -131,6 +133,10 @@ bool shop_connect_manager::buy_goods(goods_id in_type, std::uint32_t in_count, s
     fields.add("uid", player_request::uid());
     fields.add("type", std::to_string(to_number(in_type)));
     fields.add("db_idx", player_request::db_idx());
+    // A box pick keeps the same text on every resend: the server draws and
+    // charges it once.
+    if (shop_enum::CATEGORY_RANDOM_BOX == shop_item_data_manager::getInstance().get_category(in_type))
+        fields.add("unique_str", util::util::make_unique_str());
     const bool sent = player_request::send(PacketIDManager::PACKET_BUY_GOODS_REQ, std::move(fields),
                                            [](const std::vector<std::string>& in_answer) {
                                                getInstance().on_buy_goods_ans(in_answer);
@@ -250,7 +256,11 @@ void shop_connect_manager::finish_purchase(goods_id in_type, std::int64_t in_cou
             track("card", name, level);
             return;
         case shop_enum::CATEGORY_RANDOM_BOX:
-            // The random box is not built: its drawn box goes nowhere.
+            // Only the pick being bought sets the box: an answer that came
+            // twice sets none.
+            if (in_asked == in_type)
+                random_box::random_box_manager::getInstance().on_pick_bought(static_cast<std::int32_t>(in_count),
+                                                                             shop_enum::TYPE_RANDOM_BOX_PICK == in_type);
             ask_record(shop_enum::TYPE_RANDOM_BOX_PICK_AGAIN == in_type ? log_enum::MONEY_USAGE_RANDOM_BOX_PICK_AGAIN
                                                                         : log_enum::MONEY_USAGE_RANDOM_BOX_PICK);
             track("random_box", name, level);

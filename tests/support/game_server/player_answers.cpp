@@ -106,6 +106,7 @@ std::optional<std::string> player_answers::answer(const game_server_request& in_
     }
     if (player_card_lessons::serves(packet)) return player_card_lessons::answer(in_request, cards_);
     if (player_survival::serves(packet)) return survival_.answer(in_request, players_.count(field(in_request, "uid")) ? &players_[field(in_request, "uid")].progress : nullptr);
+    if (player_random_box::serves(in_request)) return random_box_.answer(in_request, players_.count(field(in_request, "uid")) ? &players_[field(in_request, "uid")].progress : nullptr);
     if (player_card_work::serves(packet)) {
         const auto it = players_.find(field(in_request, "uid"));
         return card_work_.answer(in_request, cards_, it == players_.end() ? nullptr : &it->second.progress);

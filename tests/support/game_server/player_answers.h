@@ -32,6 +32,7 @@
 #include "support/game_server/player_mailbox.h"
 #include "support/game_server/player_notices.h"
 #include "support/game_server/player_survival.h"
+#include "support/game_server/player_random_box.h"
 #include "support/game_server/player_progress.h"
 #include "support/game_server/player_ranking.h"
 #include "support/game_server/player_shop.h"
@@ -91,6 +92,8 @@ public:
     player_cards& cards() { return cards_; }
     // Each player's survival season, levels and rankings (player_survival).
     player_survival& survival() { return survival_; }
+    // Each player's free picks, pick and box in use (player_random_box).
+    player_random_box& random_box() { return random_box_; }
     player_dress& dress() { return dress_; }
     // The roulette and the attendance book; not locked: set up before the game asks.
     player_ticket& tickets() { return tickets_; }
@@ -144,6 +147,7 @@ private:
     player_shop shop_;
     player_cards cards_;
     player_survival survival_;
+    player_random_box random_box_;
     player_dress dress_;
     player_ticket tickets_;
     player_achievement achievements_;
