@@ -131,7 +131,7 @@ protected:
     // and of stage 21 (after its drag lesson; the loading tips draw their
     // card after the seed).
     static constexpr std::uint64_t SECOND_STAGE_SEED = 1;
-    static constexpr std::uint64_t WORLD_2_SEED = 4;
+    static constexpr std::uint64_t WORLD_2_SEED = 7;
     static constexpr std::int32_t SECOND_STAGE = 102;
 
     void SetUp() override {
