@@ -87,8 +87,8 @@ bool dress_story(stages::game::stage_field& in_stage, std::uint32_t in_tutorial_
         case E::TYPE_WORLD5_MISS2:
         case E::TYPE_WORLD5_MISS3:
         case E::TYPE_WORLD5_MISS4: return scene->init_deco_flowerpot();
-        // Lily at the middle of Penny's first scene.
-        case E::TYPE_WORLD6_PENNY: return place_lily(in_stage, 320, 500);
+        // Lily above the scene, to come down with it to its middle.
+        case E::TYPE_WORLD6_PENNY: return place_lily(in_stage, 320, -240);
         case E::TYPE_WORLD6_FIND_FLOWER: return dress_flower_rock(in_stage, *scene);
         case E::TYPE_WORLD6_END_RESULT: return dress_letter(in_stage, *scene);
         default: return false;
