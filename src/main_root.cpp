@@ -8,6 +8,7 @@
 #include "conf.h"
 #include "gpu_main.h"
 #include "logic/all_world/all_world_entries.h"
+#include "logic/attendance/attendance_entries.h"
 #include "logic/dress_room/dress_room_entries.h"
 #include "logic/enums.h"
 #include "logic/game/game_bus.h"
@@ -22,8 +23,11 @@
 #include "logic/level/level_entries.h"
 #include "logic/log/log.h"
 #include "logic/card/card_entries.h"
+#include "logic/survival/survival_entries.h"
 #include "logic/invite/invite_entries.h"
 #include "logic/message/message_entries.h"
+#include "logic/achievement/achievement_entries.h"
+#include "logic/achievement_daily/achievement_daily_entries.h"
 #include "logic/notice/notice_entries.h"
 #include "logic/reward/reward_entries.h"
 #include "logic/event/event_entries.h"
@@ -34,6 +38,7 @@
 #include "logic/stage_buy/stage_buy_entries.h"
 #include "logic/stage_data/stage_data_entries.h"
 #include "logic/stage_help/stage_help_entries.h"
+#include "logic/ticket_shop/ticket_shop_entries.h"
 #include "logic/starmode/starmode_entries.h"
 #include "logic/user/user_entries.h"
 #include "logic/util/util.h"
@@ -59,12 +64,15 @@
 #include "stages/splash/stage_splash.h"
 #include "stages/test/stage_test.h"
 #include "stages/world/card_suggest_link.h"
+#include "stages/world/achievement_alarm_link.h"
+#include "stages/world/attendance_link.h"
 #include "stages/world/notice_link.h"
 #include "stages/world/package_links.h"
 #include "stages/world/stage_world.h"
 #include "tutorial/logic/tutorial_entries.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/account_info/account_popups.h"
+#include "ui/popups/attendance_book/attendance_book.h"
 #include "ui/popups/chapter_book/chapter_popups.h"
 #include "ui/popups/help/help.h"
 #include "ui/popups/help_item_first/help_item_first.h"
@@ -74,11 +82,18 @@
 #include "ui/popups/package_first/package_popups.h"
 #include "ui/popups/item_suggest/item_suggest.h"
 #include "ui/popups/stage_pass/stage_pass.h"
+#include "ui/popups/ticket_shop/ticket_shop.h"
+#include "ui/popups/ticket_shop_reward/ticket_shop_reward.h"
 #include "ui/popups/start_info/start_info.h"
+#include "ui/ranking/ranking.h"
 #include "ui/popups/network_error/start_up_popups.h"
 #include "ui/popups/nickname_make/nickname_popups.h"
 #include "ui/popups/noti_msg/noti_msg_popups.h"
+#include "ui/popups/achievement/achievement.h"
 #include "ui/popups/message/message_popups.h"
+#include "ui/popups/friend_request/friend_popups.h"
+#include "ui/popups/ranking_worldmap/ranking_worldmap_popups.h"
+#include "ui/popups/survival_common/survival_common_popups.h"
 #include "ui/popups/notice/notice_popups.h"
 #include "ui/popups/option/message_option_outbox.h"
 #include "ui/popups/option/option_popups.h"
@@ -142,13 +157,18 @@ void main::init() {
     ui::popups::network_error::start_up_popups::install();
     ui::popups::option::option_popups::install();
     ui::popups::message::message_popups::install();
+    ui::popups::friend_request::friend_popups::install();
+    ui::popups::ranking_worldmap::ranking_worldmap_popups::install();
+    ui::popups::survival_common::survival_common_popups::install();
     ui::popups::notice::notice_popups::install();
     ui::popups::pause::pause_popups::install();
     ui::popups::nickname_make::nickname_popups::install();
     ui::popups::account_info::account_popups::install();
     ui::popups::noti_msg::noti_msg_popups::install();
+    ui::popups::achievement::achievement::install();
     ui::popups::help::help::install();
     ui::popups::start_info::start_info::install();
+    ui::ranking::ranking::install();
     ui::popups::item_suggest::item_suggest::install();
     ui::shop::shop_popups::install();
     ui::card_shop::card_shop_popups::install();
@@ -156,6 +176,9 @@ void main::init() {
     ui::dress_room::equip_card::ready_card_row::install();
     ui::mini_shop::mini_shop_popups::install();
     ui::popups::stage_pass::stage_pass::install();
+    ui::popups::ticket_shop::ticket_shop::install();
+    ui::popups::ticket_shop_reward::ticket_shop_reward::install();
+    ui::popups::attendance_book::attendance_book::install();
     ui::popups::help_item_first::help_item_first::install();
     ui::popups::chapter_book::chapter_popups::install();
     ui::popups::levelup::levelup_character::install();
@@ -188,11 +211,16 @@ void main::install_features() {
     logic::world::world_entries::install();
     logic::stage_buy::stage_buy_entries::install();
     logic::stage_help::stage_help_entries::install();
+    logic::ticket_shop::ticket_shop_entries::install();
+    logic::attendance::attendance_entries::install();
     logic::reward::reward_entries::install();
     logic::event::event_entries::install();
     logic::shop::shop_entries::install();
     logic::card::card_entries::install();
+    logic::survival::survival_entries::install();
     logic::message::message_entries::install();
+    logic::achievement::achievement_entries::install();
+    logic::achievement_daily::achievement_daily_entries::install();
     logic::invite::invite_entries::install();
     logic::notice::notice_entries::install();
     logic::dress_room::dress_room_entries::install();
@@ -213,8 +241,10 @@ void main::install_screens() {
     stages::test::stage_test::install();
     stages::world::stage_world::install();
     stages::world::notice_link::install();
+    stages::world::attendance_link::install();
     stages::world::package_links::install();
     stages::world::card_suggest_link::install();
+    stages::world::achievement_alarm_link::install();
     stages::game::stage_field::install();
 }
 

@@ -102,6 +102,11 @@ void Session::set_error_popup(error_popup_fn in_show) { links().error_popup = st
 
 void Session::set_platform_calls(platform_calls in_calls) { links().platform = std::move(in_calls); }
 
+bool Session::send_platform_heart(const std::string& in_receiver_uid) const {
+    const platform_calls& platform = links().platform;
+    return platform.send_heart && platform.send_heart(in_receiver_uid);
+}
+
 void Session::set_app_id(const std::string& in_app_id) { links().app_id = in_app_id; }
 
 void Session::raise(const std::string& in_name, rt::payload in_value) {

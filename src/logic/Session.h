@@ -70,6 +70,8 @@ public:
         std::function<bool()> init;
         std::function<unsigned()> current_type;
         std::function<bool(const std::string& in_uid, unsigned in_db_index)> init_additional_api;
+        // A heart given to a friend, told to the social network too.
+        std::function<bool(const std::string& in_receiver_uid)> send_heart;
     };
 
     static Session& getInstance();
@@ -97,6 +99,8 @@ public:
     bool network_status_check();
     // This game has no social-network login.
     bool check_fb_connect() const { return false; }
+    // Tells the current social platform of a heart given; false without one.
+    bool send_platform_heart(const std::string& in_receiver_uid) const;
     void dispatch_find_uuid();
     void set_platform();
 

@@ -20,6 +20,10 @@ void session_link::install() {
         iplatform* current = platform_mgr::getInstance().current_platform();
         return current && current->init_additional_api(in_uid, in_db_index);
     };
+    calls.send_heart = [](const std::string& in_receiver_uid) {
+        iplatform* current = platform_mgr::getInstance().current_platform();
+        return current && current->send_heart(in_receiver_uid);
+    };
     logic::Session::getInstance().set_platform_calls(std::move(calls));
     // The basic-info batch asks the platform for the friends.
     logic::game::game_connect_manager::set_batch_sender(logic::game::batch_family::basic_friends, [] {

@@ -8,6 +8,8 @@
 // Offline, the program left in the shop and started again, the map starts
 // the compose lesson, which gives its material and marks itself told at
 // once, and leads through the card-shop icon to the compose button.
+// Online, the next start plays the compose lesson against the stand-in,
+// whose record and the device agree on its cards afterwards.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -310,7 +312,7 @@ protected:
     kolu_test::player_answers players_{conf::CURRENT_VERSION};
 };
 
-TEST_F(tuto_card_shop_online_test, the_lessons_picks_equip_and_reinforcement_reach_the_server_and_its_record_keeps_them) {
+TEST_F(tuto_card_shop_online_test, both_lessons_picks_equip_reinforcement_and_compose_reach_the_server_and_its_record_keeps_them) {
     start_online();
     players_.install(*server);
     ASSERT_TRUE(program.run_until([] { return login() && login()->start_button() && login()->start_button()->visible(); },
@@ -354,6 +356,47 @@ TEST_F(tuto_card_shop_online_test, the_lessons_picks_equip_and_reinforcement_rea
     auto& owned = logic::card::card_info_manager::getInstance();
     EXPECT_EQ(static_cast<std::uint64_t>(copies(0)), owned.get_count(0)) << "the device agrees";
     EXPECT_EQ(static_cast<std::uint64_t>(copies(1)), owned.get_count(1));
+
+    // The next start: the map, stage 20 cleared on the server's record and
+    // the compose lesson not yet told, plays it; its material and its
+    // compose reach the server once each, and its end lets world 2's book
+    // open by itself.
+    kolu_test::restart_program(program);
+    ASSERT_TRUE(kolu_test::run_hands(program).log_in_again() && map_shown());
+    ASSERT_TRUE(program.run_until([] { return lessons().is_playing(E::TYPE_CARD_COMPOSE); }, 600));
+    kolu_test::card_lesson_player compose(program, E::TYPE_CARD_COMPOSE);
+    ASSERT_TRUE(compose.play_until()) << "stuck at " << lessons().current_step();
+    EXPECT_FALSE(lessons().is_playing());
+    EXPECT_EQ(tutorial::logic::type::card::type_card_compose::STEP_CLICK_CLOSE, compose.steps().back())
+        << "whose close ends it";
+    EXPECT_EQ(1u, server->received("card_compose_tuto_add_card_req").size());
+    EXPECT_EQ(1u, server->received("card_compose_tuto_req").size());
+    const auto composed = players_.cards().of(uid);
+    for (const auto& [card, count] : composed.copies)
+        EXPECT_EQ(static_cast<std::uint64_t>(std::max<std::int64_t>(0, count)),
+                  logic::card::card_info_manager::getInstance().get_count(card))
+            << "card " << card << ": the device agrees with the record";
+    const std::int32_t worn = logic::card::card_manager::getInstance().get_equip_index(logic::card::card_enum::SLOT1);
+    EXPECT_LE(0, worn) << "the new card worn";
+    EXPECT_TRUE(program.run_until([&] { return worn == players_.cards().of(uid).slots[0]; }, 600))
+        << "and on the server";
+    const std::string compose_told = std::to_string(logic::help::to_number(help_enum::TYPE_STORY_CARD_COMPOSE));
+    EXPECT_TRUE(program.run_until(
+        [&] {
+            const auto& told = players_.find(uid)->progress.helps;
+            return std::count(told.begin(), told.end(), compose_told);
+        },
+        600))
+        << "help 95 on the server's record";
+    EXPECT_TRUE(logic::help::help_manager::getInstance().is_exist(help_enum::TYPE_STORY_CARD_COMPOSE));
+    kolu_test::close_package_offer(program);
+    auto shop = whole_program::on_layer<ui::card_shop::card_shop>(layer_enum::LAYER_POPUP_CARD_SHOP);
+    ASSERT_TRUE(shop);
+    program.tap(*shop->close_button());
+    ASSERT_TRUE(program.run_until(
+        [] { return !whole_program::on_layer<ui::card_shop::card_shop>(layer_enum::LAYER_POPUP_CARD_SHOP); }));
+    EXPECT_TRUE(kolu_test::run_hands(program).popped<ui::popups::book_cover::book_cover>())
+        << "world 2's book opens by itself";
 }
 
 }  // namespace

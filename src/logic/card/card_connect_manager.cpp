@@ -1,5 +1,6 @@
 #include "logic/card/card_connect_manager.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -23,6 +24,7 @@
 #include "logic/stage_data/stage_data_manager.h"
 #include "logic/user/player_request.h"
 #include "logic/user/user_connect_manager.h"
+#include "logic/user/user_data.h"
 #include "logic/util/answer_reader.h"
 #include "logic/util/server_bounds.h"
 #include "logic/util/util.h"
@@ -144,76 +146,133 @@ void card_connect_manager::on_pick_tuto_ans(const std::vector<std::string>& in_a
 bool card_connect_manager::reinforce(std::int32_t in_card, std::int32_t in_material, bool in_is_tutorial) {
     if (!did_login()) return slots().reinforce_client(in_card, in_material, in_is_tutorial);
     if (busy_) return false;
-    return send_action(in_is_tutorial ? PacketIDManager::PACKET_CARD_REINFORCE_TUTORIAL_REQ
-                                      : PacketIDManager::PACKET_CARD_REINFORCE_REQ,
-                       in_card, in_material, action{card_enum::PICK_TYPE_REINFORCE, in_is_tutorial});
+    const std::int64_t cost = in_is_tutorial ? 0 : slots().reinforce_cost(in_card).value_or(0);
+    return send_action(in_card, in_material, cost, action{card_enum::PICK_TYPE_REINFORCE, in_is_tutorial});
 }
 
 bool card_connect_manager::compose(std::int32_t in_first, std::int32_t in_second, bool in_is_tutorial) {
     if (!did_login()) return slots().compose_client(in_first, in_second, in_is_tutorial);
     if (busy_) return false;
-    return send_action(in_is_tutorial ? PacketIDManager::PACKET_CARD_COMPOSE_TUTORIAL_REQ
-                                      : PacketIDManager::PACKET_CARD_COMPOSE_REQ,
-                       in_first, in_second, action{card_enum::PICK_TYPE_COMPOSE, in_is_tutorial});
+    const card_data* first = local_data::getInstance().get_data_using_index(in_first);
+    const std::int64_t cost = in_is_tutorial || !first ? 0 : slots().compose_cost(first->grade()).value_or(0);
+    return send_action(in_first, in_second, cost, action{card_enum::PICK_TYPE_COMPOSE, in_is_tutorial});
 }
 
-bool card_connect_manager::send_action(const char* in_packet, std::int32_t in_first, std::int32_t in_second,
+bool card_connect_manager::send_action(std::int32_t in_first, std::int32_t in_second, std::int64_t in_cost,
                                        action in_action) {
     busy_ = in_action;
     circle_ = loading::loading_manager::getInstance().show_circle();
-    rt::http_form fields = player_request::fields();
-    fields.add("src_idx", std::to_string(in_first));
-    fields.add("dst_idx", std::to_string(in_second));
-    // The same on every resend of this request: the server applies it once.
-    fields.add("unique_str", util::util::make_unique_str());
-    const bool reinforce = card_enum::PICK_TYPE_REINFORCE == in_action.pick_type;
-    const bool sent = player_request::send(in_packet, std::move(fields), [reinforce](const std::vector<std::string>& in_answer) {
-        if (reinforce) getInstance().on_reinforce_ans(in_answer);
-        else getInstance().on_compose_ans(in_answer);
+    // Kept before it goes: a kill before its answer is written leaves it to
+    // the next login, whose upload would otherwise undo the server's change.
+    // The same unique_str on every resend: the server applies it once.
+    const save_data::pending_action kept{in_action.pick_type, in_action.is_tutorial, in_first, in_second,
+                                         util::util::make_unique_str(), in_cost};
+    if (!save_data::getInstance().keep_pending(kept))
+        util::answer_reader::trace_refused("card action: the card store could not keep it");
+    const bool sent = send_pending(kept, [](const std::vector<std::string>& in_answer) {
+        getInstance().on_action_ans(in_answer);
     });
-    if (!sent) fail_action(*finish_action());
+    if (!sent) {
+        save_data::getInstance().forget_pending();
+        save_data::getInstance().save();
+        fail_action(*finish_action());
+    }
     return sent;
 }
 
-// Read whole before anything changes: a card the table lacks, a missing
-// element or a value that is no number is an error answer.
-void card_connect_manager::on_reinforce_ans(const std::vector<std::string>& in_answer) {
-    const std::optional<action> reinforce = finish_action();
-    if (!reinforce) return;
-    const util::answer_reader answer(in_answer);
-    const std::optional<std::int64_t> result = answer.to_int(1);
-    const std::optional<std::int32_t> card = known_card(answer, 2);
-    const std::optional<std::int32_t> material = known_card(answer, 3);
-    if ((result != RESULT_OK && result != RESULT_REINFORCE_FAILED) || !card || !material) {
-        fail_action(*reinforce);
-        return;
-    }
-    // The material and the raised card change in one write: a kill leaves
-    // both or neither, and the next login's copies from the server settle it.
-    std::map<std::int32_t, std::int64_t> counts{{*material, copies(*material) - 1}};
-    if (RESULT_OK == *result) counts[*card] = copies(*card) + (*card == *material ? 0 : 1);
-    if (!store_counts(counts)) util::answer_reader::trace_refused("card reinforce: the card store could not be written");
-    slots().dispatch_pick(RESULT_OK == *result ? *card : card_enum::REINFORCE_FAIL_INDEX, card_enum::PICK_TYPE_REINFORCE);
-    refresh_currencies(log::log_enum::MONEY_USAGE_CARD_REINFORCE, log::log_enum::EVENT_DETAIL_BUY_CARD_REINFORCE);
+bool card_connect_manager::send_pending(const save_data::pending_action& in_action,
+                                        std::function<void(const std::vector<std::string>&)> in_on_answer) {
+    const bool reinforce = card_enum::PICK_TYPE_REINFORCE == in_action.pick_type;
+    const char* packet = reinforce ? (in_action.is_tutorial ? PacketIDManager::PACKET_CARD_REINFORCE_TUTORIAL_REQ
+                                                            : PacketIDManager::PACKET_CARD_REINFORCE_REQ)
+                                   : (in_action.is_tutorial ? PacketIDManager::PACKET_CARD_COMPOSE_TUTORIAL_REQ
+                                                            : PacketIDManager::PACKET_CARD_COMPOSE_REQ);
+    rt::http_form fields = player_request::fields();
+    fields.add("src_idx", std::to_string(in_action.first));
+    fields.add("dst_idx", std::to_string(in_action.second));
+    fields.add("unique_str", in_action.unique_str);
+    return player_request::send(packet, std::move(fields), std::move(in_on_answer));
 }
 
-void card_connect_manager::on_compose_ans(const std::vector<std::string>& in_answer) {
-    const std::optional<action> compose = finish_action();
-    if (!compose) return;
+// Read whole before anything changes: a card the table lacks, a missing
+// element or a value that is no number is an error answer. The copies the
+// outcome sets, and the pick event it shows.
+std::optional<card_connect_manager::outcome> card_connect_manager::read_outcome(std::int32_t in_pick_type,
+                                                                               const std::vector<std::string>& in_answer) {
     const util::answer_reader answer(in_answer);
+    if (card_enum::PICK_TYPE_REINFORCE == in_pick_type) {
+        const std::optional<std::int64_t> result = answer.to_int(1);
+        const std::optional<std::int32_t> card = known_card(answer, 2);
+        const std::optional<std::int32_t> material = known_card(answer, 3);
+        if ((result != RESULT_OK && result != RESULT_REINFORCE_FAILED) || !card || !material) return std::nullopt;
+        // The material is spent whether or not the chance held.
+        outcome raised{{{*material, copies(*material) - 1}}, card_enum::REINFORCE_FAIL_INDEX};
+        if (RESULT_OK == *result) {
+            raised.counts[*card] = copies(*card) + (*card == *material ? 0 : 1);
+            raised.shown = *card;
+        }
+        return raised;
+    }
     const std::optional<std::int32_t> made = known_card(answer, 2);
     const std::optional<std::int32_t> first = known_card(answer, 3);
     const std::optional<std::int32_t> second = known_card(answer, 4);
-    if (answer.to_int(1) != RESULT_OK || !made || !first || !second) {
-        fail_action(*compose);
+    if (answer.to_int(1) != RESULT_OK || !made || !first || !second) return std::nullopt;
+    outcome composed{{{*first, copies(*first) - card_enum::COMPOSE_ENABLE_COUNT},
+                      {*second, copies(*second) - card_enum::COMPOSE_ENABLE_COUNT}},
+                     *made};
+    composed.counts[*made] = copies(*made) + 1;
+    return composed;
+}
+
+// The changed copies and the end of the pending action in one write: a
+// kill leaves both or neither, and the next login settles what is left.
+void card_connect_manager::apply_outcome(const std::optional<outcome>& in_outcome,
+                                         std::optional<save_data::charge> in_charge) {
+    save_data& store = save_data::getInstance();
+    store.forget_pending();
+    const bool saved = in_outcome ? store_counts(in_outcome->counts, in_charge) : store.save();
+    if (!saved) util::answer_reader::trace_refused("card action: the card store could not be written");
+}
+
+void card_connect_manager::on_action_ans(const std::vector<std::string>& in_answer) {
+    const std::optional<action> done = finish_action();
+    if (!done) return;
+    const std::optional<outcome> result = read_outcome(done->pick_type, in_answer);
+    apply_outcome(result);
+    if (!result) {
+        fail_action(*done);
         return;
     }
-    std::map<std::int32_t, std::int64_t> counts{{*first, copies(*first) - card_enum::COMPOSE_ENABLE_COUNT},
-                                                {*second, copies(*second) - card_enum::COMPOSE_ENABLE_COUNT}};
-    counts[*made] = copies(*made) + 1;
-    if (!store_counts(counts)) util::answer_reader::trace_refused("card compose: the card store could not be written");
-    slots().dispatch_pick(*made, card_enum::PICK_TYPE_COMPOSE);
-    refresh_currencies(log::log_enum::MONEY_USAGE_CARD_COMPOSE, log::log_enum::EVENT_DETAIL_BUY_CARD_COMPOSE);
+    slots().dispatch_pick(result->shown, done->pick_type);
+    if (card_enum::PICK_TYPE_REINFORCE == done->pick_type)
+        refresh_currencies(log::log_enum::MONEY_USAGE_CARD_REINFORCE, log::log_enum::EVENT_DETAIL_BUY_CARD_REINFORCE);
+    else
+        refresh_currencies(log::log_enum::MONEY_USAGE_CARD_COMPOSE, log::log_enum::EVENT_DETAIL_BUY_CARD_COMPOSE);
+}
+
+// Sent again as it was: the server answers a unique_str it has applied the
+// same again, and the device, which never wrote that answer, applies it now.
+// The gold the device holds never lost the cost (the player may have earned
+// more since), so the cost comes off it as a change; a refusal charges
+// nothing.
+void card_connect_manager::settle_pending(std::function<void()> in_then) {
+    const std::optional<save_data::pending_action> kept = save_data::getInstance().pending();
+    if (!kept) {
+        in_then();
+        return;
+    }
+    const std::int32_t pick_type = kept->pick_type;
+    const std::int64_t cost = kept->cost;
+    const bool sent = send_pending(*kept, [pick_type, cost, in_then](const std::vector<std::string>& in_answer) {
+        const std::optional<outcome> result = read_outcome(pick_type, in_answer);
+        std::optional<save_data::charge> charge;
+        if (result && 0 < cost)
+            charge = save_data::charge{shop::shop_enum::PAY_TYPE_GOLD,
+                                       user::user_data::getInstance().gold() - static_cast<double>(cost)};
+        apply_outcome(result, charge);
+        in_then();
+    });
+    if (!sent) in_then();
 }
 
 std::optional<card_connect_manager::action> card_connect_manager::finish_action() {
@@ -233,7 +292,12 @@ void card_connect_manager::send_get_have_req() {
     const auto ticket = batches().add_send_basic_packet_count();
     player_request::send(PacketIDManager::PACKET_GET_CARD_HAVE_REQ, player_request::fields(),
                          [ticket](const std::vector<std::string>& in_answer) {
-                             if (owned().load_by_server(in_answer)) save_data::getInstance().save();
+                             // The server's copies hold whatever it applied of an action
+                             // still pending here: that action is settled with them.
+                             if (owned().load_by_server(in_answer)) {
+                                 save_data::getInstance().forget_pending();
+                                 save_data::getInstance().save();
+                             }
                              getInstance().send_get_equip_req();
                              batches().sub_send_basic_packet_count(ticket);
                          });
@@ -312,6 +376,8 @@ void card_connect_manager::on_compose_tuto_add_card_ans(const std::vector<std::s
 
 // --- The sync after offline play --------------------------------------------
 
+// An action still pending from before a kill was settled before the batch
+// began (settle_pending), so the copies sent hold the server's change.
 bool card_connect_manager::send_sync_req() {
     const auto ticket = batches().add_send_sync_packet_count();
     player_request::send(PacketIDManager::PACKET_REMOVE_CARD_REQ, player_request::fields(),

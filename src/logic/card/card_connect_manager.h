@@ -20,16 +20,24 @@
 // pick, reinforce or compose is refused (false, no event), so a double tap
 // pays once. The busy circle covers the game while reinforce or compose
 // waits; the paid picks go through the shop's purchase, which shows it.
+// A reinforce or compose is kept in the card store until its answer is
+// written with the copies it changes; one a kill left there is sent again
+// (same unique_str) at the next login before the device's gold and copies
+// are uploaded, its cost then charged on the device, or settled by the
+// server's copies and gold when nothing is uploaded.
 //
 // It also reads the owned copies and the slots in the player's-data batch
 // after a login, sends equip changes, and uploads the device's cards in the
 // sync batch after offline play.
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "loading/loading_hold.h"
+#include "logic/card/save_data.h"
 #include "logic/shop/shop_enum.h"
 
 namespace logic::card {
@@ -84,6 +92,12 @@ public:
     bool send_sync_req();
     // "sync_card_equip_req" with both slots, counted in the sync batch. True.
     bool send_sync_equip_req();
+    // For the sync batch, before any upload: a reinforce or compose a kill
+    // left pending is sent again and its answer applied, the cost it was
+    // sent with charged on the device's gold (the server charged it, the
+    // device never heard), in the same store write; then in_then. in_then
+    // at once when none is pending.
+    static void settle_pending(std::function<void()> in_then);
 
 private:
     struct action {
@@ -93,11 +107,22 @@ private:
     // A paid pick through the shop's purchase at the shown price.
     bool buy_pick(shop::goods_id in_goods, action in_action);
     void send_sync_card_req(std::uint32_t in_card, std::int64_t in_count);
-    // Sends an action's request under the circle; false when it could not go.
-    bool send_action(const char* in_packet, std::int32_t in_first, std::int32_t in_second, action in_action);
+    // What a reinforce or compose answer changes: the copies it sets and
+    // the card the pick event shows.
+    struct outcome {
+        std::map<std::int32_t, std::int64_t> counts;
+        std::int32_t shown = -1;
+    };
+    // Sends an action's request under the circle, kept in the card store as
+    // pending (with the gold it costs) first; false when it could not go.
+    bool send_action(std::int32_t in_first, std::int32_t in_second, std::int64_t in_cost, action in_action);
+    static bool send_pending(const save_data::pending_action& in_action,
+                             std::function<void(const std::vector<std::string>&)> in_on_answer);
+    static std::optional<outcome> read_outcome(std::int32_t in_pick_type, const std::vector<std::string>& in_answer);
+    static void apply_outcome(const std::optional<outcome>& in_outcome,
+                              std::optional<save_data::charge> in_charge = std::nullopt);
     void on_pick_tuto_ans(const std::vector<std::string>& in_answer);
-    void on_reinforce_ans(const std::vector<std::string>& in_answer);
-    void on_compose_ans(const std::vector<std::string>& in_answer);
+    void on_action_ans(const std::vector<std::string>& in_answer);
     void on_equip_ans(const std::vector<std::string>& in_answer);
     void on_get_equip_ans(const std::vector<std::string>& in_answer);
     void on_compose_tuto_add_card_ans(const std::vector<std::string>& in_answer);

@@ -23,6 +23,22 @@ std::optional<save_data::charge> read_charge(const save_data::json& in_object) {
     return save_data::charge{pay->get<std::uint32_t>(), balance->get<double>()};
 }
 
+std::optional<save_data::pending_action> read_pending(const save_data::json& in_object) {
+    const auto found = in_object.find(save_data::KEY_PENDING);
+    if (found == in_object.end() || !found->is_object()) return std::nullopt;
+    for (const char* key : {"pick", "src", "dst", "cost"})
+        if (!found->contains(key) || !(*found)[key].is_number_integer()) return std::nullopt;
+    if (!found->contains("unique_str") || !(*found)["unique_str"].is_string()) return std::nullopt;
+    save_data::pending_action action;
+    action.pick_type = (*found)["pick"].get<std::int32_t>();
+    action.is_tutorial = 1 == found->value("tuto", 0);
+    action.first = (*found)["src"].get<std::int32_t>();
+    action.second = (*found)["dst"].get<std::int32_t>();
+    action.unique_str = (*found)["unique_str"].get<std::string>();
+    action.cost = (*found)["cost"].get<std::int64_t>();
+    return action;
+}
+
 }  // namespace
 
 save_data& save_data::getInstance() {
@@ -36,6 +52,7 @@ bool save_data::load() {
     if (const auto cards = object->find(KEY_INFO); cards != object->end())
         card_info_manager::getInstance().load(*cards);
     card_manager::getInstance().load(*object);
+    pending_ = read_pending(*object);
     if (const std::optional<charge> left = read_charge(*object)) {
         pay(*left);
         save();
@@ -50,6 +67,13 @@ bool save_data::save() {
     object[KEY_INFO] = card_info_manager::getInstance().save();
     object[card_manager::KEY_SLOT1] = slots[0];
     object[card_manager::KEY_SLOT2] = slots[1];
+    if (pending_)
+        object[KEY_PENDING] = json{{"pick", pending_->pick_type},
+                                   {"tuto", pending_->is_tutorial ? 1 : 0},
+                                   {"src", pending_->first},
+                                   {"dst", pending_->second},
+                                   {"unique_str", pending_->unique_str},
+                                   {"cost", pending_->cost}};
     if (charge_) object[KEY_CHARGE] = json{{"pay", charge_->pay_type}, {"balance", charge_->balance}};
     return write_object(object);
 }
@@ -62,6 +86,11 @@ bool save_data::save_with_charge(charge in_charge) {
     pay(in_charge);
     save();
     return true;
+}
+
+bool save_data::keep_pending(const pending_action& in_action) {
+    pending_ = in_action;
+    return save() && wait_written();
 }
 
 void save_data::pay(const charge& in_charge) {

@@ -10,7 +10,16 @@
 // cleared once the player record holds it; a store read with it still
 // there (a kill between the two writes) sets that balance then, so the
 // purchase is paid exactly once.
+//
+// A reinforce or compose sent to the server is kept as "pending" ({"pick":
+// pick type, "tuto": 0/1, "src", "dst", "unique_str", "cost": the gold
+// shown}) from before it is sent until its answer is applied, in the same
+// write as the copies that answer changes; one still there after a kill is
+// settled at the next login before the device's gold and copies are
+// uploaded, the cost then charged on the device.
+#include <cstdint>
 #include <optional>
+#include <string>
 
 #include "logic/user/save_data_pattern.h"
 
@@ -20,11 +29,23 @@ class save_data : public user::save_data_pattern {
 public:
     static constexpr const char* DATA_NAME = "card_data";
     static constexpr const char* KEY_CHARGE = "charge";
+    static constexpr const char* KEY_PENDING = "pending";
 
     struct charge {
         // shop_enum's PAY_TYPE_RUBY or PAY_TYPE_GOLD.
         std::uint32_t pay_type = 0;
         double balance = 0;
+    };
+
+    struct pending_action {
+        // card_enum's PICK_TYPE_REINFORCE or PICK_TYPE_COMPOSE.
+        std::int32_t pick_type = 0;
+        bool is_tutorial = false;
+        std::int32_t first = 0;
+        std::int32_t second = 0;
+        std::string unique_str;
+        // The gold the server charges for it (0 in a lesson).
+        std::int64_t cost = 0;
     };
 
     static save_data& getInstance();
@@ -38,12 +59,20 @@ public:
     // nothing, when the first write fails.
     bool save_with_charge(charge in_charge);
 
+    // Keeps the action and returns once it is on disk; false when it could
+    // not be written.
+    bool keep_pending(const pending_action& in_action);
+    const std::optional<pending_action>& pending() const { return pending_; }
+    // Gone from the next write on (with the copies its answer changed).
+    void forget_pending() { pending_.reset(); }
+
 private:
     save_data() : save_data_pattern(DATA_NAME) {}
     static void pay(const charge& in_charge);
 
     bool did_load_ = false;
     std::optional<charge> charge_;
+    std::optional<pending_action> pending_;
 };
 
 }  // namespace logic::card

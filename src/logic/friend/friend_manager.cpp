@@ -82,6 +82,19 @@ bool friend_manager::set_heart_cooltime(const std::string& in_uid, double in_sec
     return true;
 }
 
+bool friend_manager::set_heart_given_now(const std::string& in_uid) {
+    friend_data* found = get_friend(in_uid);
+    if (!found) return false;
+    const double now = game::game_manager::getInstance().total_game_time();
+    // Before any heart answer no friend's wait counts from the base time.
+    if (received_heart_packet_time_ < 0) received_heart_packet_time_ = now;
+    double ago = received_heart_packet_time_ - now;
+    // -1 means "no heart within a day".
+    if (-1 == ago) ago = std::nextafter(-1.0, 0.0);
+    found->set_heart_cooltime(ago);
+    return true;
+}
+
 double friend_manager::get_heart_cooltime(const std::string& in_uid) {
     const friend_data* found = get_friend(in_uid);
     return found ? found->heart_cooltime() : 0;

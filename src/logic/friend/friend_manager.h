@@ -53,6 +53,10 @@ public:
                         std::uint32_t in_last_stage_depth, double in_last_stage_score);
     bool set_msg_blocked(const std::string& in_uid, bool in_value);
     bool set_heart_cooltime(const std::string& in_uid, double in_seconds);
+    // A heart was just given to the friend: the full wait starts now (a
+    // wait of 0 seconds as of the last heart answer would start it at that
+    // answer). False for a uid in neither list.
+    bool set_heart_given_now(const std::string& in_uid);
     // 0 for a uid in neither list.
     double get_heart_cooltime(const std::string& in_uid);
     void refresh_received_heart_packet_time();

@@ -1,5 +1,6 @@
 #include "logic/game/game_connect_manager.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -11,6 +12,11 @@
 #include "logic/EventIDManager.h"
 #include "loading/loading_manager.h"
 #include "logic/Session.h"
+#include "logic/achievement/achievement_enum.h"
+#include "logic/achievement/achievement_manager.h"
+#include "logic/achievement_daily/achievement_daily_enum.h"
+#include "logic/achievement_daily/achievement_daily_info_manager.h"
+#include "logic/card/card_connect_manager.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/dress_room/full_set/info/full_set_info_manager.h"
 #include "logic/game/game_bus.h"
@@ -35,6 +41,7 @@
 #include "logic/reward/connect_manager.h"
 #include "logic/reward/reward_info_manager.h"
 #include "logic/reward/reward_manager.h"
+#include "logic/score/score_manager.h"
 #include "logic/shop/shop_connect_manager.h"
 #include "logic/shop/shop_enum.h"
 #include "logic/shop/shop_item_data_manager.h"
@@ -134,6 +141,14 @@ bool game_connect_manager::send_game_start(const run_stage* in_stage) {
     save_data& settings = save_data::getInstance();
     settings.set_total_play_count(settings.total_play_count() + 1);
     if (level != STAGE_SURVIVAL_LV) user.set_play_stage_count_this_session(user.play_stage_count_this_session() + 1);
+    // The day's goals count the start whatever the server answers to it.
+    using achievement_daily::achievement_daily_enum;
+    if (level == STAGE_SURVIVAL_LV)
+        achievement_daily::achievement_daily_info_manager::getInstance().add_value(
+            achievement_daily_enum::TYPE_PLAY_SURVIVAL, achievement_daily_enum::CONDITION_TYPE_PLAY_SURVIVAL, 1);
+    else
+        achievement_daily::achievement_daily_info_manager::getInstance().add_value(
+            achievement_daily_enum::TYPE_PLAY_STAGE, achievement_daily_enum::CONDITION_TYPE_PLAY_STAGE, 1);
     if (!Session::getInstance().did_login()) return hearts.use_heart_local(level);
     rt::http_form fields;
     fields.add("uid", user.uid());
@@ -318,6 +333,11 @@ bool game_connect_manager::update_current_stage_info(std::int32_t in_score, std:
     auto* record = stage_data::info::stage_info_manager::getInstance().get_data(static_cast<std::uint32_t>(stage->index()));
     record->set_info(in_score, in_star);
     stage_data::save_data::getInstance().save();
+    // The friends' ranking of the stage takes the new score under the player.
+    if (0 <= record->level())
+        score::score_manager::getInstance().update_score(static_cast<std::uint32_t>(record->level()), record->depth(),
+                                                         user::user_data::getInstance().uid(),
+                                                         static_cast<std::uint32_t>(std::max(in_score, 0)));
     return true;
 }
 
@@ -343,6 +363,8 @@ bool game_connect_manager::send_revival_req(std::uint32_t in_goods_type, bool in
     fields.add("need_firework", in_buy_firework ? "1" : "0");
     fields.add("db_idx", db_idx_text());
     fields.add("revival_only_cost", std::to_string(in_revival_only_cost));
+    // Kept on every resend, so that the server charges one revival once.
+    fields.add("unique_str", util::util::make_unique_str());
     send(PacketIDManager::PACKET_REVIVAL_REQ, std::move(fields),
          [](const std::vector<std::string>& in_answer) { getInstance().on_revival_ans(in_answer); });
     return true;
@@ -385,6 +407,9 @@ void game_connect_manager::apply_revival(bool in_thunder, bool in_bridge, bool i
     if (in_thunder) shop.buy_ahead_of_time(shop::shop_enum::TYPE_REVIVAL_ITEM_THUNDER, 1);
     if (in_bridge) shop.buy_ahead_of_time(shop::shop_enum::TYPE_REVIVAL_ITEM_BRIDGE, 1);
     if (in_firework) shop.buy_ahead_of_time(shop::shop_enum::TYPE_REVIVAL_ITEM_FIREWORK, 1);
+    using achievement::achievement_enum;
+    achievement::achievement_manager::getInstance().reserve_value_in_game(achievement_enum::TYPE_USE_REVIVAL,
+                                                                          achievement_enum::CONDITION_USE_REVIVAL, 1);
     rt::payload applied;
     applied.set("result", true);
     raise(EVENT_REVIVAL, std::move(applied));
@@ -502,6 +527,15 @@ void game_connect_manager::run_sync() {
     // Saved before the first family is emptied on the server.
     save_data::getInstance().set_sync_pending(true);
     game_manager::getInstance().show_popup(POPUP_DATA_TRANSFER);
+    // A reinforce or compose a kill kept from its answer goes again first:
+    // the server charged it, so its cost comes off the device's gold before
+    // the user upload carries that gold, and its cards before the cards go.
+    card::card_connect_manager::settle_pending([] { getInstance().send_sync_uploads(); });
+}
+
+void game_connect_manager::send_sync_uploads() {
+    // A logout while the settling waited ended this batch.
+    if (!sync_.is_open()) return;
     user::user_connect_manager& user_requests = user::user_connect_manager::getInstance();
     user_requests.send_sync_req();
     user_requests.send_sync_ticket_req();

@@ -126,6 +126,8 @@ private:
     void send_family(batch_family in_family);
     void on_login_count_ans(const std::vector<std::string>& in_answer);
     void run_sync();
+    // The sync batch's uploads, once nothing is left to settle first.
+    void send_sync_uploads();
     void close_sync();
     void hide_data_transfer();
     // True when the run earns the first-three-star heart, which offline play

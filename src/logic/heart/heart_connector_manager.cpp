@@ -8,8 +8,13 @@
 #include "common_lib/owner/owners.h"
 #include "logic/Session.h"
 #include "logic/game/game_connect_manager.h"
+#include "logic/friend/friend_manager.h"
 #include "logic/heart/heart_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_format.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/log/log.h"
+#include "logic/message/message_manager.h"
 #include "logic/network/PacketIDManager.h"
 #include "logic/user/player_request.h"
 #include "logic/util/answer_reader.h"
@@ -79,6 +84,47 @@ void heart_connector_manager::on_update_heart_ans(const std::vector<std::string>
     heart_manager::getInstance().set_info(static_cast<std::uint32_t>(std::min(*count + unsent, MAX_COUNT)),
                                           static_cast<std::uint32_t>(*max_count), *time, *unlimited_time);
     applying_ = applying::none;
+}
+
+bool heart_connector_manager::send_heart_req(const std::string& in_receiver) {
+    rt::http_form fields;
+    fields.add("uid", player_request::uid());
+    fields.add("receiver", in_receiver);
+    fields.add("db_idx", player_request::db_idx());
+    return player_request::send(PacketIDManager::PACKET_HEART_SEND_REQ, std::move(fields),
+                                [](const std::vector<std::string>& in_answer) { getInstance().on_heart_send_ans(in_answer); });
+}
+
+// Codes: 2 and 3 given; 0 given today already; 1 the receiver's box is
+// full; 4 no such player; 5 the receiver takes no hearts.
+void heart_connector_manager::on_heart_send_ans(const std::vector<std::string>& in_answer) {
+    const util::answer_reader answer(in_answer);
+    const auto code = answer.to_int(1);
+    const std::string receiver = answer.text(2).value_or("");
+    friend_::friend_manager& friends = friend_::friend_manager::getInstance();
+    const friend_::friend_data* mate = friends.get_friend(receiver);
+    Session& session = Session::getInstance();
+    using lang::lang_enum;
+    const auto named = [&mate](std::int32_t in_text) {
+        return lang::lang_format::fill(lang::text_of(in_text), {mate ? mate->name() : ""});
+    };
+    switch (code.value_or(-1)) {
+        case 0: session.show_error_popup(lang::text_of(lang_enum::TXT_MSG_SEND_ONETIME)); return;
+        case 1: session.show_error_popup(mate ? named(lang_enum::TXT_MSG_FULL2) : lang::text_of(lang_enum::TXT_FRIEND2)); return;
+        case 2:
+        case 3:
+            if (!mate) return;
+            friends.set_heart_given_now(receiver);
+            message::message_manager::getInstance().show_noti_msg(message::message_manager::NOTI_TYPE_NORMAL, "", 0, 0,
+                                                                  named(lang_enum::TXT_HEART_SEND_OK));
+            return;
+        case 4: session.show_error_popup(lang::text_of(lang_enum::TXT_USER_NOT_EXIST)); return;
+        case 5:
+            friends.set_msg_blocked(receiver, true);
+            session.show_error_popup(lang::text_of(lang_enum::TXT_MSG_NOT_ENABLE));
+            return;
+        default: session.show_error_popup(); return;
+    }
 }
 
 bool heart_connector_manager::send_sync_req() {

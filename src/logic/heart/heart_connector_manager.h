@@ -22,6 +22,11 @@ public:
     // Online "update_heart_req", whose answer replaces the record; offline
     // the local regeneration.
     void send_update_heart_req();
+    // "heart_send_req": a heart from the player to the receiver, online and
+    // offline alike (offline the request layer sends nothing). The answer
+    // starts the friend's 24-hour wait and tells the player how it went.
+    // False, nothing queued, while server use is off.
+    bool send_heart_req(const std::string& in_receiver);
     // "sync_heart_req" with the hearts and slots, counted in the sync batch; true.
     bool send_sync_req();
 
@@ -34,6 +39,7 @@ private:
     enum class applying { none, answer, reask_answer };
 
     void send_update(bool in_is_reask);
+    void on_heart_send_ans(const std::vector<std::string>& in_answer);
     void on_update_heart_ans(const std::vector<std::string>& in_answer, bool in_is_reask);
 
     applying applying_ = applying::none;

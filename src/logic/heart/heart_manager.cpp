@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "common_lib/event/common_event.h"
 #include "common_lib/owner/owners.h"
@@ -13,9 +14,13 @@
 #include "logic/game/game_manager.h"
 #include "logic/heart/heart_connector_manager.h"
 #include "logic/heart/save_data.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_format.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/stage_data/stage_data_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/util/text_lookup.h"
+#include "logic/util/util.h"
 #include "logic/util/util_time.h"
 
 namespace logic::heart {
@@ -163,6 +168,21 @@ bool heart_manager::add_heart_local(std::uint32_t in_count, bool in_enable_surpa
 bool heart_manager::set_heart_full_local() {
     if (heart_ > max_heart_) return false;
     add_heart_local(max_heart_, false);
+    return true;
+}
+
+bool heart_manager::show_send_heart_to_friend_popup(const std::string& in_name, std::function<void()> in_on_confirm) {
+    if (!in_on_confirm) return false;
+    rt::payload_callable callback = [fn = std::move(in_on_confirm)](const rt::payload&) {
+        fn();
+        return rt::payload();
+    };
+    const std::string desc =
+        lang::lang_format::fill(lang::text_of(lang::lang_enum::TXT_HEART_SEND), {util::util::set_reduce_str(in_name)});
+    game::game_manager::getInstance().show_popup(
+        POPUP_COMMON_CONFIRM, rt::payload(rt::payload_record{{"btn_str", lang::text_of(lang::lang_enum::TXT_CONFIRM)},
+                                                             {"desc", desc},
+                                                             {"callback", std::move(callback)}}));
     return true;
 }
 

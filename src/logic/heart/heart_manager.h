@@ -29,6 +29,8 @@ public:
     static constexpr std::uint32_t START_HEART = 5;
     // The refill notice comes this long after the hearts are full.
     static constexpr std::int64_t NOTI_DELAY_SEC = 1200;
+    // The common confirm popup.
+    static constexpr unsigned POPUP_COMMON_CONFIRM = 51;
 
     explicit heart_manager(guard);
     static heart_manager& getInstance();
@@ -60,6 +62,10 @@ public:
     void dispatch_heart_noti_cancel();
     // No stage and no period is heart-free in this game.
     bool is_heart_free_state(std::int32_t, bool) const { return false; }
+
+    // The confirm popup before a heart goes to a friend, naming them; its
+    // button runs in_on_confirm. False, showing nothing, without a callback.
+    bool show_send_heart_to_friend_popup(const std::string& in_name, std::function<void()> in_on_confirm);
 
     // Listens for the refresh; the handler gets the record {heart,
     // max_heart, time, unlimited_time}.

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "common_lib/owner/owners.h"
+#include "logic/achievement/achievement_manager.h"
 #include "logic/Session.h"
 #include "logic/item/item_connect_manager.h"
 #include "logic/item/item_enum.h"
@@ -76,6 +77,8 @@ bool item_manager::use_item(std::uint32_t in_index) {
         info->set_free(false);
         return true;
     }
+    // A paid use counts for the achievements when the run ends.
+    achievement::achievement_manager::getInstance().add_value_use_item(static_cast<std::int32_t>(in_index));
     if (!is_online) return use_item_client(in_index);
     return item_connect_manager::getInstance().send_use_item_req(
         in_index, logic::stage_data::stage_data_manager::getInstance().current_stage_lv());

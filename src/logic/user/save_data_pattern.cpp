@@ -78,4 +78,6 @@ bool save_data_pattern::write_object(const json& in_object) {
     return store.flush();
 }
 
+bool save_data_pattern::wait_written() { return record().wait_written(); }
+
 }  // namespace logic::user

@@ -41,6 +41,8 @@ protected:
     std::optional<json> read_nested(const char* in_key);
     // Enciphers the object into field "e" and flushes the record.
     bool write_object(const json& in_object);
+    // Waits until the last write_object is on disk; false when it is not.
+    bool wait_written();
     // For a record read whole that has not the owner's shape: traced, and
     // its bytes kept once as .bad.
     void keep_unreadable_record(const std::string& in_reason);

@@ -5,6 +5,8 @@
 
 #include "common_lib/event/common_event.h"
 #include "common_lib/owner/owners.h"
+#include "logic/achievement/achievement_enum.h"
+#include "logic/achievement/achievement_info_manager.h"
 #include "logic/card/card_manager.h"
 #include "logic/dress_room/full_set/full_set_enum.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
@@ -198,7 +200,13 @@ void user_data::set_ruby(double in_ruby) {
 }
 
 void user_data::set_ticket(std::int32_t in_ticket) {
+    const std::int32_t before = ticket_;
     ticket_ = in_ticket < 0 ? 0 : in_ticket;
+    // Tickets spent count for their achievement.
+    if (before > ticket_)
+        achievement::achievement_info_manager::getInstance().add_value(
+            achievement::achievement_enum::TYPE_USE_CRYSTAL, achievement::achievement_enum::CONDITION_USE_CRYSTAL,
+            before - ticket_);
     save_store();
     dispatch_event(EVENT_REFRESH_TICKET);
 }

@@ -5,7 +5,11 @@
 #include <limits>
 
 #include "common_lib/owner/owners.h"
+#include "logic/achievement/achievement_enum.h"
+#include "logic/achievement/achievement_info_manager.h"
+#include "logic/achievement/achievement_manager.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
+#include "logic/Session.h"
 #include "logic/enums.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/save_data.h"
@@ -14,9 +18,13 @@
 #include "logic/stage_data/data/stage_data.h"
 #include "logic/stage_data/stage_data_enum.h"
 #include "logic/stage_data/stage_data_manager.h"
+#include "logic/survival/connect_manager.h"
+#include "logic/survival/survival_my_info.h"
 #include "logic/util/util.h"
+#include "logic/ticket_shop/connect_manager.h"
 #include "logic/world/world_manager.h"
 #include "obj/character/hero/ihero.h"
+#include "runtime/io/local_store.h"
 #include "obj/tile/tile.h"
 #include "stages/game/chapter/chapter_data.h"
 #include "stages/game/chapter/local_data.h"
@@ -444,10 +452,24 @@ bool brain::update_data_after_game_end() {
     const stages::game::game_end_data& result = game_data_->game_end_data();
     const std::uint32_t is_arrived = logic::enums::DEAD_REASON_NONE == static_cast<int>(result.fail_reason()) ? 1 : 0;
     const std::int32_t world_level = logic::world::world_manager::getInstance().current_world_level();
+    // The run's bookings and its achievement counts reach the disk in one
+    // step: a kill during the upload keeps both or neither.
+    rt::local_store::group booking;
     logic::game::game_connect_manager::getInstance().send_game_end(
         static_cast<std::uint32_t>(std::max(0, world_level)), record->level(), record->depth(), &result, is_arrived,
         game_data_->get_tile_info_to_str(), result.duration());
-    if (game_data_->is_survival_mode()) add_survival_total_score(result.total_score());
+    logic::ticket_shop::connect_manager::getInstance().send_ticket_add(game_data_->earn_ticket());
+    // The run's distance counts directly, then what the run held back, once.
+    using logic::achievement::achievement_enum;
+    auto& progress = logic::achievement::achievement_info_manager::getInstance();
+    progress.add_value(achievement_enum::TYPE_TOTAL_DISTANCE, achievement_enum::CONDITION_TOTAL_DISTANCE, result.dist());
+    logic::achievement::achievement_manager::getInstance().add_reserved_value();
+    if (game_data_->is_survival_mode()) {
+        progress.add_value(achievement_enum::TYPE_SURVIVAL_TOTAL_SCORE, achievement_enum::CONDITION_SURVIVAL_TOTAL_SCORE,
+                           std::floor(std::max(0.0, result.total_score())));
+        add_survival_total_score(result.total_score());
+    }
+    booking.commit();
     return true;
 }
 
@@ -460,6 +482,14 @@ void brain::add_survival_total_score(double in_total_score) {
     settings.set_total_survival_score(before + score);
     logic::dress_room::full_set::full_set_manager::getInstance().check_complete_challenge_survival_total_score(
         static_cast<std::int64_t>(before), static_cast<std::int64_t>(settings.total_survival_score()));
+    // The season's league score: the first run of a season places the
+    // player; later ones count when they reach the season score.
+    auto& link = logic::survival::connect_manager::getInstance();
+    const auto points = static_cast<std::uint32_t>(score);
+    const std::uint32_t season_league = logic::survival::survival_my_info::getInstance().league();
+    if (!logic::Session::getInstance().did_login()) link.send_set_score_req(points);
+    else if (0 == season_league) link.send_set_league_req(points);
+    else if (points >= logic::survival::survival_my_info::getInstance().score()) link.send_set_score_req(points);
 }
 
 bool brain::clear() {

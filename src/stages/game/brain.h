@@ -133,7 +133,8 @@ public:
 
 private:
     bool current_state_is_one_of(std::initializer_list<const play_state*> in_states) const;
-    // Adds a survival run's settled score to the stored survival total.
+    // Adds a survival run's settled score to the stored survival total and
+    // hands it on as the season's league score.
     void add_survival_total_score(double in_total_score);
     // Whether the stage's mission is met, so that the closing sweep may run.
     bool is_enable_start_tile_breaker_mode();

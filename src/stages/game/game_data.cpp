@@ -10,9 +10,11 @@
 #include "logic/game/game_manager.h"
 #include "logic/score/local_data.h"
 #include "logic/score/score_enum.h"
+#include "logic/score/score_manager.h"
 #include "logic/stage_data/data/stage_data.h"
 #include "logic/stage_data/stage_data_enum.h"
 #include "logic/stage_data/stage_data_manager.h"
+#include "logic/survival/survival_manager.h"
 #include "logic/user/user_data.h"
 #include "stages/game/chapter/chapter_data.h"
 #include "stages/game/fever/logic/fever_data.h"
@@ -97,9 +99,11 @@ bool game_data::set_stage_info(const logic::stage_data::data::stage_data* in_sta
     condition_star1_ = in_stage->condition_star1();
     condition_star2_ = in_stage->condition_star2();
     condition_star3_ = in_stage->condition_star3();
-    // The worn costume's and the cards' score bonus; the survival level's
-    // comes with survival.
-    score_add_offset_ = logic::user::user_data::calc_score_add() * PERCENT;
+    // The worn costume's and the cards' score bonus, and in survival runs
+    // the chosen survival level's.
+    const logic::survival::survival_manager& survival = logic::survival::survival_manager::getInstance();
+    const std::uint32_t level_score_add = is_survival_mode() ? survival.calc_current_level_score_add() : 0;
+    score_add_offset_ = (logic::user::user_data::calc_score_add() + level_score_add) * PERCENT;
     clear_condition_tile_dic_.clear();
     for (const auto& need : in_stage->tile_break_vec())
         clear_condition_tile_dic_[need.index()] = static_cast<double>(need.count());
@@ -112,7 +116,7 @@ bool game_data::set_stage_info(const logic::stage_data::data::stage_data* in_sta
         remain_move_count_ = static_cast<std::uint32_t>(in_stage->move_count());
         use_move_limit_ = true;
     }
-    survival_mode_dash_distance_ = 0;
+    survival_mode_dash_distance_ = is_survival_mode() ? survival.calc_current_level_dash_distance() : 0;
     return true;
 }
 
@@ -154,8 +158,8 @@ std::uint32_t game_data::dist_score() const { return score_text::to_uint(dist_sc
 std::uint32_t game_data::gold() const { return score_text::to_uint(gold_crypt_); }
 
 void game_data::calc_total_score() {
-    const std::uint32_t base = saturating_add(score(), dist_score());
-    total_score_crypt_ = score_text::from_real(clamp_to_uint(base + base * score_add_offset_));
+    total_score_crypt_ =
+        score_text::from_real(logic::score::score_manager::calc_score(score(), dist_score(), score_add_offset_));
 }
 
 bool game_data::add_distance(std::uint32_t in_rows, std::uint32_t in_score_per_row) {

@@ -13,6 +13,7 @@
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/stage_data_enum.h"
 #include "logic/stage_data/stage_data_manager.h"
+#include "logic/survival/survival_manager.h"
 #include "logic/user/user_data.h"
 #include "stages/game/game_data.h"
 #include "stages/game/score_text.h"
@@ -44,10 +45,12 @@ bool game_end_data::set_info(const game_data* in_run) {
     total_score_crypt_ = score_text::from_real(run_total * in_run->current_level_stage_multiplier());
 
     // The gold bonus: the worn costume's and the cards' level rows, the
-    // gold cards' ability on top (both count) and the VIP package's bonus.
-    // The survival level's bonus comes with that feature.
+    // gold cards' ability on top (both count), the chosen survival level's
+    // in survival runs and the VIP package's bonus.
     double gold_add_percent =
         logic::user::user_data::calc_gold_add() + logic::card::card_manager::getInstance().check_use_add_gold_card();
+    if (in_run->is_survival_mode())
+        gold_add_percent += logic::survival::survival_manager::getInstance().calc_current_level_gold_add();
     if (0 < logic::shop::package_info::package_info_manager::getInstance().purchase_count(logic::shop::package_enum::TYPE_VIP))
         gold_add_percent += VIP_GOLD_ADD_PERCENT;
     gold_ = in_run->gold();

@@ -11,6 +11,7 @@
 #include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "logic/EventIDManager.h"
+#include "logic/achievement/achievement_manager.h"
 #include "logic/Session.h"
 #include "logic/card/card_manager.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
@@ -255,6 +256,9 @@ void stage_field::on_start_server_mode() {
 // --- Leaving -----------------------------------------------------------------
 
 void stage_field::on_back() {
+    // What this run held back counts now; after a settled result there is
+    // nothing left to count.
+    logic::achievement::achievement_manager::getInstance().add_reserved_value();
     if (!brain_) return;
     if (game_data().is_survival_mode() && !brain().is_survival_ready_mode() && !brain().is_end_mode()) {
         // A survival run goes back to its lobby, without its start popup.

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "logic/achievement/achievement_enum.h"
+#include "logic/achievement/achievement_manager.h"
 #include "logic/coin/coin_enum.h"
 #include "logic/coin/local_data.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
@@ -274,6 +276,9 @@ bool stage_field::take_star(obj::tile::tile* in_tile) {
 bool stage_field::take_super(obj::tile::tile* in_tile) {
     if (!in_tile) return false;
     take_common_tail(in_tile);
+    using logic::achievement::achievement_enum;
+    logic::achievement::achievement_manager::getInstance().reserve_value_in_game(
+        achievement_enum::TYPE_USE_ITEM_3X3, achievement_enum::CONDITION_USE_ITEM_3X3, 1);
     auto& run = game_data();
     run.charge_super_power();
     if (auto* heroine = hero()) heroine->show_super_power(run.super_power_remain_count());

@@ -16,6 +16,7 @@
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/stage_data_enum.h"
 #include "logic/stage_data/stage_data_manager.h"
+#include "logic/survival/survival_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/world/world_manager.h"
 #include "loading/loading_manager.h"
@@ -37,6 +38,7 @@
 #include "stages/game/effect/pet_effect.h"
 #include "stages/game/game_data.h"
 #include "stages/game/game_end/obj/gate.h"
+#include "stages/game/game_ui/hud/survival/hud_survival.h"
 #include "stages/game/game_ui/hud/top/hud_top.h"
 #include "stages/game/game_ui/hud/top/remain_get_item/remain_group.h"
 #include "stages/game/game_ui/item/item_group.h"
@@ -176,9 +178,12 @@ bool stage_field::reset_stage_info() {
     return true;
 }
 
-// The player's chosen survival level comes with the survival mode, which
-// is not in the game: the survival HUD and the mission panel keep theirs.
+// The survival bar and the start mission show the player's chosen level;
+// the run's own survival level starts at 1 and rises with the chapters.
 bool stage_field::reset_stage_info_survival() {
+    const std::uint32_t chosen = logic::survival::survival_manager::getInstance().current_level();
+    if (auto* bar = hud_survival()) bar->set_info(chosen);
+    if (auto* panel = mission()) panel->set_survival_info(chosen);
     bg_move_offset_ = BG_MOVE_OFFSET_SURVIVAL_MODE;
     if (brain_) game_data().set_survival_mode_level(1);
     logic::world::world_manager::getInstance().refresh_survival_wall_texture_name(1);

@@ -25,7 +25,6 @@
 #include "sound/sound_enum.h"
 #include "stages/world/arrival_links.h"
 #include "stages/world/hud/achievement_icon.h"
-#include "stages/world/hud/card_icon.h"
 #include "stages/world/hud/dress_room_btn.h"
 #include "stages/world/hud/event_btn.h"
 #include "stages/world/hud/icon_enum.h"
@@ -42,6 +41,8 @@
 #include "stages/world/world_start_story.h"
 #include "tutorial/logic/tutorial_enum.h"
 #include "tutorial/logic/tutorial_manager.h"
+#include "ui/hud_icon/card_icon.h"
+#include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/util/gpu/util.h"
 
@@ -78,6 +79,8 @@ stage_world::~stage_world() = default;
 
 void stage_world::show() {
     if (visible()) return;
+    // The ranking strip belongs to the screens the map stands behind.
+    ui::popup::gpu::popup_manager::getInstance().hide(ui::popup::gpu::popup_enums::POPUP_RANKING);
     if (check_loading()) return;
     full_show();
 }
@@ -157,7 +160,7 @@ void stage_world::build_hud() {
         icon_vec_.push_back(icon);
         switch (each.kind) {
             case hud::icon_enum::TYPE_ACHIEVEMENT: icon_achievement_ = std::static_pointer_cast<hud::achievement_icon>(icon); break;
-            case hud::icon_enum::TYPE_CARD_SHOP: icon_card_shop_ = std::static_pointer_cast<hud::card_icon>(icon); break;
+            case hud::icon_enum::TYPE_CARD_SHOP: icon_card_shop_ = std::static_pointer_cast<ui::hud_icon::card_icon>(icon); break;
             case hud::icon_enum::TYPE_MSG_BOX: icon_msg_box_ = std::static_pointer_cast<hud::msg_box_icon>(icon); break;
             case hud::icon_enum::TYPE_SURVIVAL_MODE:
                 icon_survival_mode_ = std::static_pointer_cast<hud::survival_mode_icon>(icon);

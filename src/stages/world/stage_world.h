@@ -15,6 +15,11 @@
 #include "stages/world/arrival_links.h"
 #include "stages/world/brain.h"
 
+namespace ui::hud_icon {
+class card_icon;
+class icon_abstract;
+}  // namespace ui::hud_icon
+
 namespace stages::world {
 
 namespace worldmap {
@@ -22,10 +27,9 @@ class worldmap;
 }
 namespace hud {
 class achievement_icon;
-class card_icon;
 class dress_room_btn;
 class event_btn;
-class icon_abstract;
+using ui::hud_icon::icon_abstract;
 class icon_factory;
 class menu_str;
 class msg_box_icon;
@@ -67,7 +71,7 @@ public:
     bool loading_tuto_end() const { return loading_tuto_end_; }
     // The HUD, while the screen is built.
     const std::vector<std::shared_ptr<hud::icon_abstract>>& icon_vec() const { return icon_vec_; }
-    hud::card_icon* icon_card_shop() const { return icon_card_shop_.get(); }
+    ui::hud_icon::card_icon* icon_card_shop() const { return icon_card_shop_.get(); }
     hud::msg_box_icon* icon_msg_box() const { return icon_msg_box_.get(); }
     hud::survival_mode_icon* icon_survival_mode() const { return icon_survival_mode_.get(); }
     hud::icon_abstract* icon_ticket_shop() const { return icon_ticket_shop_.get(); }
@@ -121,7 +125,7 @@ private:
     rt::timer_handle loading_tuto_timer_;
     std::vector<std::shared_ptr<hud::icon_abstract>> icon_vec_;
     std::unique_ptr<hud::icon_factory> icon_factory_;
-    std::shared_ptr<hud::card_icon> icon_card_shop_;
+    std::shared_ptr<ui::hud_icon::card_icon> icon_card_shop_;
     std::shared_ptr<hud::msg_box_icon> icon_msg_box_;
     std::shared_ptr<hud::survival_mode_icon> icon_survival_mode_;
     std::shared_ptr<hud::icon_abstract> icon_ticket_shop_;

@@ -2,6 +2,7 @@
 
 #include "common_lib/image/image_manager.h"
 #include "ui/tween/tween_move.h"
+#include "ui/tween/tween_scale_brief.h"
 #include "ui/util/gpu/util.h"
 #include "ui/util/skeleton/util.h"
 
@@ -141,6 +142,16 @@ bool base_room::is_inside(double in_x, double in_y) const {
 }
 
 void base_room::onClickClose() { close_by(btn_close_); }
+
+void base_room::pop_in_stat(const std::shared_ptr<rt::display_object>& in_stat) {
+    if (!in_stat) return;
+    in_stat->set_visible(true);
+    std::weak_ptr<base_room> me = self<base_room>();
+    ui::tween::tween_scale_brief::play_tween(in_stat, STAT_POP_DURATION, 0, 0, 1, false, [me](const auto&) {
+        auto room = me.lock();
+        if (room && room->character_) room->character_->show_ui();
+    });
+}
 
 bool base_room::show_deco_ui() {
     if (deco_light_) deco_light_->show();

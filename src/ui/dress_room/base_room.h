@@ -25,6 +25,7 @@ public:
     static constexpr double CHARACTER_Y = 316;
     // The roof between the room's top and the title, where the cook walks.
     static constexpr double ROOF_HEIGHT = 112;
+    static constexpr double STAT_POP_DURATION = 0.3;
 
     base_room(bool in_need_bg, bool in_use_tween, double in_bg_alpha = 0.5);
     ~base_room() override;
@@ -55,6 +56,9 @@ protected:
     virtual double group_offset_y() const;
 
     virtual void onClickClose();
+    // Once the room has dropped in: the stat panel pops in, then the
+    // heroine's bubble.
+    void pop_in_stat(const std::shared_ptr<rt::display_object>& in_stat);
     bool show_deco_ui();
     bool hide_deco_ui();
     virtual void add_event();

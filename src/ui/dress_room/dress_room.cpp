@@ -23,7 +23,6 @@
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/tween/tween_button_manager.h"
-#include "ui/tween/tween_scale_brief.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::dress_room {
@@ -116,14 +115,7 @@ bool dress_room::show(const rt::payload& in_obj) {
 
 void dress_room::onShow() {
     base_room::onShow();
-    std::weak_ptr<dress_room> me = self<dress_room>();
-    if (stat_) {
-        stat_->set_visible(true);
-        ui::tween::tween_scale_brief::play_tween(stat_, STAT_POP_DURATION, 0, 0, 1, false, [me](const auto&) {
-            auto room = me.lock();
-            if (room && room->character_) room->character_->show_ui();
-        });
-    }
+    pop_in_stat(stat_);
     popup_manager::getInstance().show(popup_enums::POPUP_DRESS_ROOM_CARD, rt::payload(select_full_set_index_));
     if (auto& stages = common_lib::stage::stage_manager::getInstance()) stages->hide_current_stage();
 }

@@ -20,7 +20,6 @@ namespace ui::dress_room {
 class dress_room : public base_room {
 public:
     static constexpr const char* PATH = "dress_room/";
-    static constexpr double STAT_POP_DURATION = 0.3;
 
     dress_room();
     ~dress_room() override;

@@ -25,10 +25,11 @@ constexpr double CARDS_Y = 160, CARD_SLOT_GAP = 103, CARDS_SCALE = 0.7;
 constexpr double CARD_WIDTH = 80;
 constexpr double SCORE_Y = 246, SCORE_HEIGHT = 40;
 
-// A card of -1 is the player's own equipped card of that slot.
-std::int32_t card_of(std::int64_t in_card, std::uint32_t in_slot) {
-    return in_card >= 0 ? static_cast<std::int32_t>(in_card)
-                        : logic::card::card_manager::getInstance().get_equip_index(in_slot);
+// On the player's own panel a card of -1 is her equipped card of that
+// slot; on another player's it is an empty slot.
+std::int32_t card_of(std::int64_t in_card, std::uint32_t in_slot, bool in_is_me) {
+    if (in_card >= 0 || !in_is_me) return static_cast<std::int32_t>(in_card);
+    return logic::card::card_manager::getInstance().get_equip_index(in_slot);
 }
 constexpr std::uint32_t NAME_COLOR = 0xFFFFFF;
 constexpr std::uint32_t TEXT_COLOR = 0xFFF4DC;
@@ -76,7 +77,7 @@ bool stat::set_info(const logic::dress_room::full_set::data::full_set_data* in_d
                     std::int64_t in_card1, std::int64_t in_count1, std::int64_t in_card2, std::int64_t in_count2,
                     bool in_need_check_lock) {
     if (!in_data) return false;
-    if (card_group_) card_group_->refresh(card_of(in_card1, 0), card_of(in_card2, 1), in_need_check_lock);
+    if (card_group_) card_group_->refresh(card_of(in_card1, 0, is_me_), card_of(in_card2, 1, is_me_), in_need_check_lock);
     if (level_) level_->refresh(in_data->index(), in_exp);
     txt_name_->set_text(logic::dress_room::full_set::full_set_manager::getInstance().get_full_name(in_data->index()));
     const std::int32_t score =

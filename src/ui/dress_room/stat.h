@@ -23,7 +23,8 @@ public:
     stat(const std::shared_ptr<rt::texture_atlas>& in_atlas, bool in_is_me);
 
     // Fills the panel; a card of -1 is the player's equipped card of that
-    // slot and a count of -1 the player's owned copies. False without a set
+    // slot on her own panel and an empty slot on another player's, and a
+    // count of -1 the player's owned copies. False without a set
     // row, leaving the panel as it was.
     bool set_info(const logic::dress_room::full_set::data::full_set_data* in_data, std::int64_t in_exp,
                   std::int64_t in_card1, std::int64_t in_count1, std::int64_t in_card2, std::int64_t in_count2,

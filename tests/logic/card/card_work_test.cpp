@@ -5,24 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "common_lib/owner/owners.h"
 #include "logic/card/card_connect_manager.h"
 #include "logic/card/card_entries.h"
 #include "logic/card/card_fixture.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/network/http_connect.h"
 #include "logic/user/save_data.h"
+#include "support/child_test.h"
 #include "support/game_server/player_answers.h"
-
-extern char** environ;
 
 namespace {
 
@@ -37,7 +36,10 @@ constexpr const char* COMPOSE = R"([{"g": 0, "c": 100}, {"g": 2, "c": 5000}])";
 
 constexpr const char* CHILD_STORAGE = "KOLU_CARD_KILL_STORAGE";
 constexpr const char* CHILD_SERVER = "KOLU_CARD_KILL_SERVER";
-constexpr const char* CHILD_TEST = "card_work_test.DISABLED_child_reinforces_online_and_is_killed";
+constexpr const char* CHILD_PACKET = "KOLU_CARD_KILL_PACKET";
+constexpr const char* CHILD_TEST = "card_work_test.DISABLED_child_acts_online_and_is_killed";
+constexpr const char* REINFORCE_REQ = "card_reinforce_req";
+constexpr const char* COMPOSE_REQ = "card_compose_req";
 
 // Player u1 has 5000 gold on the server; the shop's popups cannot open here.
 class card_work_test : public kolu_test::card_fixture {
@@ -68,6 +70,47 @@ protected:
     void own(std::map<std::int64_t, std::int64_t> in_copies) {
         for (const auto& [card, count] : in_copies) owned().set_count(card, count);
         players_.cards().set_record("u1", {std::move(in_copies), {-1, -1}});
+    }
+
+    // An action the child below sends online: the copies the device and
+    // the server hold before it, the server's once it is applied, and the
+    // gold it costs.
+    struct killed_action {
+        const char* packet;
+        std::map<std::int64_t, std::int64_t> before;
+        std::map<std::int64_t, std::int64_t> after;
+        std::int64_t cost;
+    };
+    static killed_action killed(const std::string& in_packet) {
+        // The S card raised with the C card; five and five C cards into the B card.
+        if (COMPOSE_REQ == in_packet)
+            return {COMPOSE_REQ, {{C_CARD, 5}, {C_CARD2, 5}}, {{C_CARD, 0}, {C_CARD2, 0}, {B_CARD, 1}}, 100};
+        return {REINFORCE_REQ, {{S_CARD, 1}, {C_CARD, 1}}, {{S_CARD, 2}, {C_CARD, 0}}, 2000};
+    }
+
+    // The device and the server hold the action's cards and 5000 gold; a
+    // child process on this storage logs in and sends the action, and is
+    // killed as the server answers, the server having applied and charged it.
+    void act_in_a_child_killed_at_the_answer(const killed_action& in_action) {
+        own(in_action.before);
+        user().set_gold(5000);
+        ASSERT_TRUE(logic::card::save_data::getInstance().save());
+        players_.card_work().force(true);
+        std::atomic<pid_t> child{0};
+        const std::string packet = in_action.packet;
+        players_.install(*server_, [&child, packet](const kolu_test::game_server_request& in_request, const std::string&) {
+            if (packet == in_request.packet && 0 < child.load()) ::kill(child.load(), SIGKILL);
+        });
+        rt::local_store::wait_for_writes();
+        const int status = kolu_test::run_child_test(CHILD_TEST,
+                                                     {{CHILD_STORAGE, rt::file_roots::current().storage_dir().string()},
+                                                      {CHILD_SERVER, server_->address()},
+                                                      {CHILD_PACKET, packet}},
+                                                     [&child](pid_t in_pid) { child = in_pid; });
+        players_.install(*server_);
+        ASSERT_TRUE(WIFSIGNALED(status) && SIGKILL == WTERMSIG(status)) << "status " << status;
+        for (const auto& [card, count] : in_action.after) EXPECT_EQ(count, server_copies(card)) << "card " << card;
+        EXPECT_EQ(std::to_string(5000 - in_action.cost), server_gold());
     }
 
     kolu_test::player_answers players_{"1.0.0"};
@@ -201,14 +244,18 @@ TEST_F(card_work_test, online_a_resent_reinforce_is_charged_and_applied_once) {
     EXPECT_NE(sent[0].field("unique_str"), server_->received("card_reinforce_req").back().field("unique_str"));
 }
 
-// Run by the test below in a process of its own, against the parent's
-// server: it logs in and reinforces; the parent kills it as its server
-// answers, before the answer reaches the card store.
-TEST_F(card_work_test, DISABLED_child_reinforces_online_and_is_killed) {
+// Run by the tests below in a process of its own, against the parent's
+// server: it logs in and reinforces or composes (the packet the parent
+// names); the parent kills it as its server answers, before the answer
+// reaches the card store.
+TEST_F(card_work_test, DISABLED_child_acts_online_and_is_killed) {
     const char* storage = std::getenv(CHILD_STORAGE);
     const char* address = std::getenv(CHILD_SERVER);
-    ASSERT_TRUE(storage && address);
+    const char* packet = std::getenv(CHILD_PACKET);
+    ASSERT_TRUE(storage && address && packet);
     rt::file_roots::current().set_storage_dir(storage);
+    // The player's stores as a new process finds them in that directory.
+    common_lib::owner::end_account();
     rt::json_value json = rt::json_value::object();
     json["build_mode"] = DESKTOP_BUILD;
     json["crypto_key"] = key_;
@@ -221,40 +268,14 @@ TEST_F(card_work_test, DISABLED_child_reinforces_online_and_is_killed) {
     logic::user::user_data::getInstance().set_uid("u1");
     logic::Session::getInstance().initialize();
     ASSERT_TRUE(pump([] { return logic::Session::getInstance().did_login(); }));
-    ASSERT_TRUE(link().reinforce(S_CARD, C_CARD, false));
+    if (std::string(COMPOSE_REQ) == packet) ASSERT_TRUE(link().compose(C_CARD, C_CARD2, false));
+    else ASSERT_TRUE(link().reinforce(S_CARD, C_CARD, false));
     pump([this] { return !picks_.empty(); });
-    ADD_FAILURE() << "the reinforce ran to its end";
+    ADD_FAILURE() << "the action ran to its end";
 }
 
 TEST_F(card_work_test, online_a_kill_between_the_servers_answer_and_the_store_write_changes_the_card_once) {
-    own({{S_CARD, 1}, {C_CARD, 1}});
-    players_.card_work().force(true);
-    std::atomic<pid_t> child{0};
-    players_.install(*server_, [&child](const kolu_test::game_server_request& in_request, const std::string&) {
-        if ("card_reinforce_req" == in_request.packet && 0 < child.load()) ::kill(child.load(), SIGKILL);
-    });
-    const std::string storage = rt::file_roots::current().storage_dir().string();
-    std::vector<std::string> args{"/proc/self/exe", std::string("--gtest_filter=") + CHILD_TEST,
-                                  "--gtest_also_run_disabled_tests"};
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> env_texts{std::string(CHILD_STORAGE) + "=" + storage,
-                                       std::string(CHILD_SERVER) + "=" + server_->address()};
-    for (char** e = environ; *e; ++e) env_texts.emplace_back(*e);
-    std::vector<char*> envp;
-    for (std::string& text : env_texts) envp.push_back(text.data());
-    envp.push_back(nullptr);
-    rt::local_store::wait_for_writes();
-    pid_t pid = 0;
-    ASSERT_EQ(0, posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()));
-    child = pid;
-    int status = 0;
-    ASSERT_EQ(pid, ::waitpid(pid, &status, 0));
-    ASSERT_TRUE(WIFSIGNALED(status) && SIGKILL == WTERMSIG(status)) << "status " << status;
-    EXPECT_EQ(2, server_copies(S_CARD));
-    EXPECT_EQ(0, server_copies(C_CARD));
-    EXPECT_EQ("3000", server_gold());
+    ASSERT_NO_FATAL_FAILURE(act_in_a_child_killed_at_the_answer(killed(REINFORCE_REQ)));
 
     // The next start: the device's store never heard of it; the login's
     // player data brings the server's copies, and nothing is sent again.
@@ -267,6 +288,62 @@ TEST_F(card_work_test, online_a_kill_between_the_servers_answer_and_the_store_wr
     EXPECT_EQ(0, copies(C_CARD));
     EXPECT_EQ(1u, server_->received("card_reinforce_req").size());
     EXPECT_EQ("3000", server_gold());
+    logic::card::save_data::getInstance().load();
+    EXPECT_FALSE(logic::card::save_data::getInstance().pending()) << "settled by the server's copies";
 }
+
+// The same kill, then offline play (gold and a card earned) before the
+// next login, which uploads the device's gold and copies: the action kept
+// on the device goes again first (same unique_str, applied once by the
+// server), its answer is applied with its cost taken off the device's
+// gold, and only then do the gold and the copies go up, so the upload
+// holds the server's change and charge once, and the offline earnings.
+class card_work_kill_test : public card_work_test, public testing::WithParamInterface<const char*> {};
+
+TEST_P(card_work_kill_test, then_offline_play_lets_the_next_logins_upload_keep_the_servers_change_and_charge) {
+    const killed_action action = killed(GetParam());
+    ASSERT_NO_FATAL_FAILURE(act_in_a_child_killed_at_the_answer(action));
+    logic::card::save_data::getInstance().load();
+    ASSERT_TRUE(logic::card::save_data::getInstance().pending()) << "kept before it was sent";
+    for (const auto& [card, count] : action.before) EXPECT_EQ(count, copies(card)) << "card " << card;
+    EXPECT_EQ(5000, user().gold()) << "the device never heard the charge";
+    // Offline: a start counted, a card and gold earned.
+    user().set_login_count(user().login_count() + 1);
+    owned().set_count(GOLD_CARD, 1);
+    user().set_gold(user().gold() + 700);
+    ASSERT_TRUE(logic::card::save_data::getInstance().save());
+
+    logic::card::card_entries::install();
+    log_in("u1");
+    auto& batches = logic::game::game_connect_manager::getInstance();
+    ASSERT_TRUE(batches.send_sync_req());
+    ASSERT_TRUE(pump([&] { return batches.is_received_sync_ans_packet(); }));
+    const auto sent = server_->received(action.packet);
+    ASSERT_EQ(2u, sent.size()) << "sent again at the login";
+    EXPECT_EQ(sent[0].field("unique_str"), sent[1].field("unique_str"));
+    for (const auto& [card, count] : action.after) {
+        EXPECT_EQ(count, copies(card)) << "card " << card;
+        EXPECT_EQ(count, server_copies(card)) << "the upload keeps the server's change, card " << card;
+    }
+    EXPECT_EQ(1, server_copies(GOLD_CARD)) << "and brings the offline card";
+    const std::string gold = std::to_string(5000 - action.cost + 700);
+    EXPECT_EQ(gold, server_gold()) << "charged once, the offline gold kept";
+    EXPECT_EQ(gold, std::to_string(static_cast<std::int64_t>(user().gold())));
+    std::vector<std::string> order;
+    for (const auto& request : server_->received())
+        if (action.packet == request.packet || "sync_user_req" == request.packet || "remove_card_req" == request.packet)
+            order.push_back(request.packet);
+    EXPECT_EQ((std::vector<std::string>{action.packet, action.packet, "sync_user_req", "remove_card_req"}), order)
+        << "the uploads waited for it";
+    // Settled in the store: the next login sends it no more.
+    logic::card::save_data::getInstance().load();
+    EXPECT_FALSE(logic::card::save_data::getInstance().pending());
+    for (const auto& [card, count] : action.after) EXPECT_EQ(count, copies(card)) << "card " << card;
+}
+
+INSTANTIATE_TEST_SUITE_P(online_a_kill, card_work_kill_test, testing::Values(REINFORCE_REQ, COMPOSE_REQ),
+                         [](const testing::TestParamInfo<const char*>& in_info) {
+                             return std::string(COMPOSE_REQ == std::string(in_info.param) ? "compose" : "reinforce");
+                         });
 
 }  // namespace

@@ -142,8 +142,11 @@ TEST_F(run_requests_test, an_online_revival_follows_the_server_and_always_refres
     EXPECT_EQ(popups_[0].text, "TXT_ERROR {0} {1}");
     const std::vector<std::pair<std::string, std::string>> fields{
         {"uid", "u1"},          {"goods_type", "5"}, {"need_thunder", "0"},       {"need_bridge", "1"},
-        {"need_firework", "0"}, {"db_idx", "7"},     {"revival_only_cost", "10"}};
+        {"need_firework", "0"}, {"db_idx", "7"},     {"revival_only_cost", "10"},
+        {"unique_str", server_->received("revival2_req")[0].field("unique_str").value_or("")}};
     EXPECT_EQ(server_->received("revival2_req")[0].fields, fields);
+    EXPECT_NE(server_->received("revival2_req")[0].field("unique_str"), server_->received("revival2_req")[1].field("unique_str"))
+        << "each purchase its own id";
     ASSERT_TRUE(pump([&] { return server_->received("get_my_info_req").size() == 2; }));
     EXPECT_EQ(server_->received("get_my_info_req")[0].field("usage"), "revival");
 }

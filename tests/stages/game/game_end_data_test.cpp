@@ -13,6 +13,8 @@
 #include "logic/stage_data/info/stage_info_data.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/stage_data_manager.h"
+#include "logic/survival/local_data.h"
+#include "logic/survival/survival_manager.h"
 #include "stages/game/chapter/chapter_data.h"
 #include "stages/game/game_data.h"
 
@@ -137,6 +139,27 @@ TEST_F(game_end_data_test, survival_and_trial_runs) {
     EXPECT_EQ(0u, result.star_count());
     EXPECT_FALSE(result.set_info_pass(&run, 500));
     EXPECT_FALSE(result.set_info(nullptr));
+}
+
+TEST_F(game_end_data_test, survival_runs_take_the_chosen_levels_bonuses_and_story_runs_do_not) {
+    const kolu_test::game_settings settings;
+    logic::survival::local_data::getInstance().process_after_load(
+        kolu_test::table_file_text(R"([{"l": 1}, {"l": 4, "e_s": 10, "e_f": 2, "e_d": 30, "e_g": 20}])"), false);
+    logic::survival::survival_manager::getInstance().load_level_info(4, 4);
+    start(R"({"i": 900, "b": 2, "t": 0})");
+    EXPECT_DOUBLE_EQ(0.10, run.score_add_offset());
+    EXPECT_EQ(30u, run.survival_mode_dash_distance());
+    run.add_gold(100);
+    game_end_data result;
+    ASSERT_TRUE(result.set_info(&run));
+    EXPECT_EQ(20u, result.gold_bonus());
+
+    start(R"({"i": 101, "b": 0, "t": 2, "s1": 500, "s2": 900, "s3": 2000})");
+    EXPECT_DOUBLE_EQ(0, run.score_add_offset());
+    EXPECT_EQ(0u, run.survival_mode_dash_distance());
+    run.add_gold(100);
+    ASSERT_TRUE(result.set_info(&run));
+    EXPECT_EQ(0u, result.gold_bonus());
 }
 
 TEST_F(game_end_data_test, a_bought_pass_gives_the_servers_score_and_one_star) {

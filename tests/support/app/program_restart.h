@@ -13,16 +13,17 @@
 
 namespace kolu_test {
 
-inline void restart_program(std::unique_ptr<whole_program>& io_program) {
+inline void restart_program(whole_program& io_program) {
     whole_program::screens()->change_stage(common_lib::stage::stage_enum::ID_IDLE);
-    io_program->frames(2);
+    io_program.frames(2);
     rt::local_store::wait_for_writes();
     const rt::file_roots roots = rt::file_roots::current();
-    io_program.reset();
+    io_program.stop();
     forget_the_process();
     rt::file_roots::current() = roots;
-    io_program = std::make_unique<whole_program>();
-    io_program->start();
+    io_program.start();
 }
+
+inline void restart_program(std::unique_ptr<whole_program>& io_program) { restart_program(*io_program); }
 
 }  // namespace kolu_test

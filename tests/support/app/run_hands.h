@@ -59,6 +59,11 @@ public:
     // win. The stars won; 0 when the run ended otherwise.
     std::uint32_t win_this_run() { return to_the_success_form(true); }
 
+    // The run played as play_to_the_success_form plays it, up to its result,
+    // whatever screen follows (a trial's end offer, a form). False when it
+    // did not end.
+    bool play_to_the_result() { return nullptr != to_the_result(false); }
+
     // The success form's close, the notices the queue lets out read, and
     // the map shown and loaded.
     bool close_to_the_map() { return close_the_form() && map_loaded(); }
@@ -146,23 +151,37 @@ protected:
 
 private:
     std::uint32_t to_the_success_form(bool in_win) {
+        auto field = to_the_result(in_win);
+        if (!field) return 0;
+        const std::uint32_t stars = field->game_data().game_end_data().star_count();
+        form_ = field->result_scene()->result_success();
+        if (!form_ || !program_.run_until([&] { return form_->visible() && form_->did_complete_ani(); })) return 0;
+        return stars;
+    }
+
+    // The game screen once its run reached its result; null otherwise.
+    std::shared_ptr<stages::game::stage_field> to_the_result(bool in_win) {
         using common_lib::layer::layer_enum;
         using common_lib::stage::stage_enum;
         if (!program_.run_until([] { return stage_enum::ID_FIELD == whole_program::screens()->current_stage_id(); }))
-            return 0;
+            return nullptr;
         auto field = whole_program::screen<stages::game::stage_field>(stage_enum::ID_FIELD);
         if (in_win) {
             const auto* play = &stages::game::state::state_play::getInstance();
             if (!program_.run_until([&] { return field->state_machine() && play == field->state_machine()->current_state(); }))
-                return 0;
+                return nullptr;
             field->add_score(field->game_data().condition_star1(), -1);
-            if (!field->set_game_end(logic::enums::DEAD_REASON_NONE)) return 0;
+            if (!field->set_game_end(logic::enums::DEAD_REASON_NONE)) return nullptr;
         }
         board_player board(program_.app(), *field);
         lesson_player pupil(program_.app(), board);
         const auto* result = &stages::game::state::game_end::state_result::getInstance();
         using tip_popup = ui::popups::help::help;
         using ui::popups::new_item::new_item_gpu;
+        // The board is read at frames counted from here, not from the
+        // program's start, so a start-up that takes a turn more or less
+        // plays the same moves.
+        const auto first_frame = program_.app().frame_count();
         const bool ended = program_.run_until(
             [&] {
                 auto* machine = field->state_machine();
@@ -173,18 +192,14 @@ private:
                     rewards_shown_.push_back(won->txt_desc()->text());
                     program_.frames(30);
                     program_.tap(*won->confirm_button());
-                } else if (machine && 0 == program_.app().frame_count() % 6 && !pupil.act() && !in_win &&
-                           0 == program_.app().frame_count() % SWIPE_FRAMES) {
+                } else if (machine && 0 == (program_.app().frame_count() - first_frame) % 6 && !pupil.act() &&
+                           !in_win && 0 == (program_.app().frame_count() - first_frame) % SWIPE_FRAMES) {
                     if (auto move = board.pick()) board.play(*move);
                 }
                 return false;
             },
             60 * 240);
-        if (!ended) return 0;
-        const std::uint32_t stars = field->game_data().game_end_data().star_count();
-        form_ = field->result_scene()->result_success();
-        if (!form_ || !program_.run_until([&] { return form_->visible() && form_->did_complete_ani(); })) return 0;
-        return stars;
+        return ended ? field : nullptr;
     }
 
     stages::game::result::success::form_success* form_ = nullptr;

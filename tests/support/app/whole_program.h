@@ -27,6 +27,8 @@ public:
         program_ = std::make_unique<rt::app>(rt::app_options::from_args(2, args));
         program_->get_stage()->classic_root()->add_child(main::create());
     }
+    // The program ended as its process would end it; start() begins anew.
+    void stop() { program_.reset(); }
 
     rt::app& app() { return *program_; }
     void frames(int in_count) {

@@ -6,7 +6,10 @@
 
 #include "runtime/codec/json_codec.h"
 #include "support/game_server/player_card_lessons.h"
+#include "support/game_server/player_friend_popups.h"
 #include "support/game_server/player_packages.h"
+#include "support/game_server/player_revival.h"
+#include "support/game_server/player_ticket.h"
 #include "support/game_server/player_worlds.h"
 
 namespace kolu_test {
@@ -84,9 +87,8 @@ std::optional<std::string> player_answers::answer(const game_server_request& in_
     if (packet == "set_option_message_req") return on_set_option(in_request, &player::message);
     if (packet == "set_option_push_req") return on_set_option(in_request, &player::push);
     if (packet == "customer_msg_save_req") return std::string("0|ok");
-    // A revival and a stage pass,
-    // bought on the road of a lost run, are refused as unpaid purchases are.
-    if (packet == "revival2_req") return std::string("0|fail");
+    if (player_revival::serves(in_request)) return player_revival::answer(in_request, players_.count(field(in_request, "uid")) ? &players_[field(in_request, "uid")].progress : nullptr);
+    // A stage pass, bought on the road of a lost run, is refused as unpaid purchases are.
     if (packet == "stage_buy_req") return std::string("0|0");
     if (player_packages::serves(packet)) return player_packages{}.answer(in_request, cash_);
     if (player_progress::serves(packet)) return on_progress(in_request);
@@ -103,6 +105,7 @@ std::optional<std::string> player_answers::answer(const game_server_request& in_
         return last == players_.end() ? player_notices{}.answer() : last->second.notices.answer();
     }
     if (player_card_lessons::serves(packet)) return player_card_lessons::answer(in_request, cards_);
+    if (player_survival::serves(packet)) return survival_.answer(in_request, players_.count(field(in_request, "uid")) ? &players_[field(in_request, "uid")].progress : nullptr);
     if (player_card_work::serves(packet)) {
         const auto it = players_.find(field(in_request, "uid"));
         return card_work_.answer(in_request, cards_, it == players_.end() ? nullptr : &it->second.progress);
@@ -111,11 +114,14 @@ std::optional<std::string> player_answers::answer(const game_server_request& in_
         const auto it = players_.find(field(in_request, "uid"));
         return cards_.answer(in_request, shop_, it == players_.end() ? nullptr : &it->second.progress);
     }
+    if (player_achievement::serves(packet)) { const auto it = players_.find(field(in_request, "uid")); return achievements_.answer(in_request, it == players_.end() ? nullptr : &it->second.mailbox); }
     if (player_dress::serves(in_request)) return dress_.answer(in_request, players_.count(field(in_request, "uid")) ? &players_[field(in_request, "uid")].progress : nullptr);
     if (shop_.serves(in_request)) {
         const auto buyer = players_.find(field(in_request, "uid"));
         return shop_.answer(in_request, buyer == players_.end() ? nullptr : &buyer->second.progress);
     }
+    if (player_friend_popups::serves(packet)) return player_friend_popups::answer(in_request, players_, cards_);
+    if (player_ranking::serves(packet)) return ranking_.answer(in_request, players_);
     if (packet == "heart_send_req") return on_heart_send(in_request);
     if (packet == "friend_get_req" || packet == "get_friends_stage_req" || packet == "get_friends_heart_req" ||
         packet == "find_user_req")
@@ -124,6 +130,7 @@ std::optional<std::string> player_answers::answer(const game_server_request& in_
     if (packet == "goods_action_reward_get_req") return std::string(ACTION_REWARDS);
     if (packet == "action_reward_take_req") return on_action_reward_take(in_request);
     if (packet == "ticket_get_req") return on_ticket_get(in_request);
+    if (player_ticket::serves(packet)) { auto it = players_.find(field(in_request, "uid")); return it == players_.end() ? tickets_.answer(in_request, nullptr, nullptr) : tickets_.answer(in_request, &it->second.progress, &it->second.mailbox); }
     if (packet == "goods_stage_reward_get_req") {
         std::string text = "0";
         for (const auto& row : stage_rewards_)

@@ -28,10 +28,14 @@
 #include "support/game_server/player_cards.h"
 #include "support/game_server/player_cash.h"
 #include "support/game_server/player_dress.h"
+#include "support/game_server/player_achievement.h"
 #include "support/game_server/player_mailbox.h"
 #include "support/game_server/player_notices.h"
+#include "support/game_server/player_survival.h"
 #include "support/game_server/player_progress.h"
+#include "support/game_server/player_ranking.h"
 #include "support/game_server/player_shop.h"
+#include "support/game_server/player_ticket.h"
 
 namespace kolu_test {
 
@@ -85,9 +89,16 @@ public:
     player_shop& shop() { return shop_; }
     // Each player's cards and equip slots (player_cards).
     player_cards& cards() { return cards_; }
+    // Each player's survival season, levels and rankings (player_survival).
+    player_survival& survival() { return survival_; }
     player_dress& dress() { return dress_; }
+    // The roulette and the attendance book; not locked: set up before the game asks.
+    player_ticket& tickets() { return tickets_; }
+    player_achievement& achievements() { return achievements_; }
     // Reinforcing and composing on those cards (player_card_work).
     player_card_work& card_work() { return card_work_; }
+    // The stage rankings' answers and their shape (player_ranking).
+    player_ranking& ranking() { return ranking_; }
 
     // The stage reward table the server answers, as (stage level, reward
     // type, count); the shipped table until it is set.
@@ -132,8 +143,12 @@ private:
     std::vector<player_invites::step> invite_steps_ = player_invites::shipped_steps();
     player_shop shop_;
     player_cards cards_;
+    player_survival survival_;
     player_dress dress_;
+    player_ticket tickets_;
+    player_achievement achievements_;
     player_card_work card_work_;
+    player_ranking ranking_;
     player_cash cash_;
 };
 

@@ -84,7 +84,7 @@ TEST(player_answers, the_record_keeps_players_names_accounts_and_options) {
         {request("current_version_get_req", {{"is_android", "1"}}), "0|1.2.3"},
         {request("revival2_req", {{"uid", "a"}, {"goods_type", "5"}}), "0|fail"},
         {request("stage_buy_req", {{"uid", "a"}, {"stage_lv", "2"}}), "0|0"},
-        {request("achievement_get_req", {{"uid", "a"}}), std::nullopt},
+        {request("no_such_packet_req", {{"uid", "a"}}), std::nullopt},
     };
     for (const row& r : rows) EXPECT_EQ(r.answer, server.answer(r.sent)) << r.sent.packet;
     ASSERT_TRUE(server.find("a"));
@@ -220,11 +220,11 @@ TEST(player_answers, installed_on_a_server_it_counts_the_game_starts_that_the_he
     // A packet neither the server nor the record answers is named on
     // standard error as it is refused.
     testing::internal::CaptureStderr();
-    const auto refused = client.Post("/kolu/handler/achievement_get_req.php", "uid=a", "application/x-www-form-urlencoded");
+    const auto refused = client.Post("/kolu/handler/no_such_packet_req.php", "uid=a", "application/x-www-form-urlencoded");
     const std::string said = testing::internal::GetCapturedStderr();
     ASSERT_TRUE(refused);
     EXPECT_EQ(404, refused->status);
-    EXPECT_EQ("game_server: no answer for achievement_get_req\n", said);
+    EXPECT_EQ("game_server: no answer for no_such_packet_req\n", said);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // server of the register art's fixture: the card table of the game's
 // own data, the card shop open from the first stage on, the second slot
 // from the second, the art the asset build made (shop atlas, reveal
-// skeletons, every card's pictures) under the fixture's resource root, and
+// skeletons, every card's pictures, the map's card-shop icon) under the fixture's resource root, and
 // test popups in place of the screens the shop opens that this fixture
 // does not build.
 #include <gtest/gtest.h>
@@ -53,7 +53,8 @@ public:
                                        "images/skeleton_anim/card_shop/card_shop_frog.pack",
                                        "images/skeleton_anim/card_shop/card_shop_compose.pack",
                                        "images/skeleton_anim/room/greenbear/greenbear_star3.pack",
-                                       "images/skeleton_anim/character/kolu_front3.pack"};
+                                       "images/skeleton_anim/character/kolu_front3.pack",
+                                       "images/skeleton_anim/worldmap/hud/card_icon.pack"};
         for (const auto& card : logic::card::local_data::getInstance().data()) {
             names.push_back(card.filename_small());
             names.push_back(card.filename_big());

@@ -46,7 +46,13 @@ public:
                             "images/dress_room/room/greenbear/room_greenbear.xml",
                             "images/dress_room/room/greenbear/room_greenbear.png",
                             "images/dress_room/room/knight/room_knight.xml",
-                            "images/dress_room/room/knight/room_knight.png"});
+                            "images/dress_room/room/knight/room_knight.png",
+                            "images/skeleton_anim/room/magician/ball.pack",
+                            "images/skeleton_anim/room/greenbear/greenbear_star1.pack",
+                            "images/skeleton_anim/room/greenbear/greenbear_star2.pack",
+                            "images/skeleton_anim/room/greenbear/greenbear_star3.pack",
+                            "images/skeleton_anim/room/knight/room_knight_obj_big.pack",
+                            "images/skeleton_anim/room/knight/room_knight_obj_small.pack"});
         register_shared_atlases(art_);
         const std::string source = std::string(KOLU_SOURCE_DIR) + "/assets/data/";
         kolu_test::resource_dirs::write(root_ / "data/kolly_fullset.json",

@@ -7,7 +7,8 @@
 // set's experience from the run and the worn set survive a restart of the
 // program on the same storage. A trial started from the heroine's bubble
 // ends in its offer, whose close goes back to the map with the worn set as
-// it was.
+// it was: won at once for the magician, played on the board to its end for
+// the viking.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -49,6 +50,7 @@ using logic::dress_room::full_set::full_set_manager;
 using logic::dress_room::full_set::info::full_set_info_manager;
 
 constexpr std::uint32_t MAGICIAN = 1;
+constexpr std::uint32_t VIKING = 2;
 // The magician's hat among the dress parts.
 constexpr std::int32_t MAGICIAN_HEAD = 3;
 // Her own clothes' pick-up: the eight cells round her and her own.
@@ -213,6 +215,44 @@ TEST_F(dress_room_road_test, a_trial_run_ends_in_its_offer_and_back_leaves_the_w
     EXPECT_FALSE(sets.is_trial_full_set());
     EXPECT_EQ(0u, sets.current_full_set_index()) << "the worn set is as it was";
     EXPECT_FALSE(full_set_info_manager::getInstance().is_bought(MAGICIAN));
+}
+
+// The viking's trial as a player meets it: started from the dress room
+// (the bubble's trial button, the trial popup's start), its real stage
+// played on the board to its end, which opens the offer; back leaves the
+// worn set and what she owns as they were.
+TEST_F(dress_room_road_test, the_vikings_trial_stage_played_to_its_end_opens_the_offer) {
+    kolu_test::first_start_road road(*program_);
+    ASSERT_TRUE(road.to_world_map());
+    ASSERT_TRUE(open_room_from_the_map());
+    auto& sets = full_set_manager::getInstance();
+    program_->tap(*strip()->card_list()->item_of_set(VIKING)->card_button());
+    program_->frames(60);
+    program_->tap(*room()->room_character()->bubble()->btn_write());
+    using trial = ui::popups::dress_trial::dress_trial;
+    auto offer = [] { return whole_program::on_layer<trial>(layer_enum::LAYER_POPUP_DRESS_ROOM_CARD); };
+    ASSERT_TRUE(program_->run_until([&] { return settled(offer()); }));
+    ASSERT_TRUE(offer()->is_trial_start());
+    program_->tap(*offer()->start_button());
+
+    kolu_test::run_hands hands(*program_);
+    ASSERT_TRUE(hands.play_to_the_result()) << "the trial stage played to its end";
+    auto field = whole_program::screen<stages::game::stage_field>(stage_enum::ID_FIELD);
+    ASSERT_TRUE(field);
+    EXPECT_TRUE(field->game_data().is_trial_stage());
+    // A trial keeps no end record: the run's own score shows it was played.
+    EXPECT_LT(0, field->game_data().total_score()) << "played, not skipped";
+    EXPECT_EQ(static_cast<std::int32_t>(VIKING), sets.trial_full_set_index()) << "she ran in the viking's set";
+    ASSERT_TRUE(program_->run_until([&] { return settled(offer()); }, 60 * 60)) << "the trial's end offer";
+    EXPECT_FALSE(offer()->is_trial_start());
+    EXPECT_EQ(static_cast<std::int64_t>(VIKING), offer()->full_set_index());
+    EXPECT_FALSE(field->result_scene()->result_success() && field->result_scene()->result_success()->visible())
+        << "a trial ends in its offer, not in the success form";
+    program_->tap(*offer()->close_button());
+    ASSERT_TRUE(hands.map_loaded()) << "back to the map";
+    EXPECT_FALSE(sets.is_trial_full_set());
+    EXPECT_EQ(0u, sets.current_full_set_index());
+    EXPECT_FALSE(full_set_info_manager::getInstance().is_bought(VIKING));
 }
 
 }  // namespace

@@ -10,9 +10,12 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dress_room_fixture.h"
 #include "logic/lang/lang_enum.h"
+#include "runtime/skeleton/skeleton_clock.h"
 #include "support/screenshot_file.h"
 #include "ui/popups/dress_bought/dress_bought.h"
 
@@ -158,6 +161,66 @@ TEST_F(dress_room_test, no_furnishing_of_any_set_hides_behind_the_stat_panel) {
             EXPECT_FALSE(panel.contains(clip->bounds_in(space).x, clip->bounds_in(space).y))
                 << "a clip at x " << clip->x();
     }
+}
+
+// The magician's crystal balls, the bear's stars and the knight's objects
+// load and keep moving in their rooms; each room's picture is left beside
+// the build.
+TEST_F(dress_room_test, the_rooms_ornaments_load_and_move) {
+    auto shown = open_room();
+    ASSERT_TRUE(shown);
+    const auto* space = shown->group().get();
+    const std::pair<std::int64_t, const char*> rooms[] = {
+        {1, "dress_room_magician.png"}, {3, "dress_room_greenbear.png"}, {4, "dress_room_knight.png"}};
+    for (const auto& [set, picture] : rooms) {
+        SCOPED_TRACE("set " + std::to_string(set));
+        tap_on(*card_of(set)->card_button());
+        frames(40);
+        const auto& furnishing = shown->room_deco()->current_deco();
+        ASSERT_TRUE(furnishing);
+        ASSERT_FALSE(furnishing->decos().empty());
+        std::vector<rt::rect> before;
+        for (const auto& clip : furnishing->decos()) {
+            EXPECT_GT(clip->num_children(), 0) << "its clip loaded";
+            EXPECT_FALSE(clip->ani_name().empty()) << "and playing";
+            before.push_back(clip->bounds_in(space));
+        }
+        // As the game's root frame handler does each frame.
+        rt::skeleton_clock::main().advance_sec(0.4);
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            const rt::rect now = furnishing->decos()[i]->bounds_in(space);
+            EXPECT_TRUE(now.x != before[i].x || now.y != before[i].y || now.width != before[i].width ||
+                        now.height != before[i].height)
+                << "clip " << i << " stood still";
+        }
+        kolu_test::save_screenshot(phone_.app().screenshot(), picture);
+    }
+}
+
+// The strip stands on the screen's bottom edge: every card, its lock plate
+// or level gauge included, ends inside the screen, selected or not.
+TEST_F(dress_room_test, every_card_of_the_strip_ends_inside_the_screen) {
+    auto shown = open_room();
+    ASSERT_TRUE(shown);
+    const double bottom = phone_.app().app().height_px();
+    auto check = [&] {
+        for (std::int64_t set = 0; set < 5; ++set) {
+            SCOPED_TRACE("set " + std::to_string(set));
+            auto card = card_of(set);
+            ASSERT_TRUE(card);
+            const auto* stage = &phone_.app().stage();
+            EXPECT_LE(card->card_button()->bounds_in(stage).bottom(), bottom + 0.5) << "the card's face";
+            const auto& plate = card->challenge_panel();
+            if (plate && plate->visible() && plate->lock_bg() && plate->lock_bg()->visible())
+                EXPECT_LE(plate->lock_bg()->bounds_in(stage).bottom(), bottom + 0.5) << "the lock plate";
+            if (card->level_panel() && card->level_panel()->visible())
+                EXPECT_LE(card->level_panel()->bounds_in(stage).bottom(), bottom + 0.5) << "the level gauge";
+        }
+    };
+    check();
+    tap_on(*card_of(1)->card_button());
+    frames(40);
+    check();
 }
 
 TEST_F(dress_room_test, as_a_player_sees_it) {

@@ -338,6 +338,26 @@ void draw_trophy(cairo_t* in_cr, const colour& in_colour) {
     shape(in_cr, palette("white"), [](cairo_t* cr) { star_path(cr, 0, -16, 12, 5.5); });
 }
 
+// Three rounded points over a band, a jewel on each point and one in the band.
+void draw_crown(cairo_t* in_cr, const colour& in_colour) {
+    shape(in_cr, in_colour, [](cairo_t* cr) {
+        cairo_move_to(cr, -40, 30);
+        cairo_line_to(cr, -44, -22);
+        cairo_line_to(cr, -20, 0);
+        cairo_line_to(cr, 0, -34);
+        cairo_line_to(cr, 20, 0);
+        cairo_line_to(cr, 44, -22);
+        cairo_line_to(cr, 40, 30);
+        cairo_close_path(cr);
+    });
+    shape(in_cr, palette("orange"), [](cairo_t* cr) { cairo_rectangle(cr, -40, 18, 80, 12); });
+    for (const double x : {-44.0, 0.0, 44.0}) {
+        const double y = 0 == x ? -36 : -24;
+        shape(in_cr, palette("white"), [x, y](cairo_t* cr) { cairo_arc(cr, x, y, 6, 0, 2 * M_PI); });
+    }
+    shape(in_cr, palette("red"), [](cairo_t* cr) { cairo_arc(cr, 0, 10, 7, 0, 2 * M_PI); });
+}
+
 void draw_gift(cairo_t* in_cr, const colour& in_colour) {
     colour ribbon = palette("red");
     shape(in_cr, ribbon, [](cairo_t* cr) {
@@ -413,7 +433,7 @@ struct glyph {
     void (*draw)(cairo_t*, const colour&);
 };
 
-constexpr std::array<glyph, 24> GLYPHS{{
+constexpr std::array<glyph, 25> GLYPHS{{
     {"heart", "red", draw_heart},
     {"coin", "gold", draw_coin},
     {"gold", "gold", draw_coin},
@@ -434,6 +454,7 @@ constexpr std::array<glyph, 24> GLYPHS{{
     {"friend", "orange", draw_friend},
     {"mail", "paper", draw_mail},
     {"trophy", "gold", draw_trophy},
+    {"crown", "gold", draw_crown},
     {"gift", "pink", draw_gift},
     {"shop", "coral", draw_shop},
     {"card", "blue", draw_card},

@@ -1,5 +1,7 @@
 #include "stages/game/tile/tile_list.h"
 
+#include "logic/achievement/achievement_enum.h"
+#include "logic/achievement/achievement_manager.h"
 #include "logic/enums.h"
 #include "obj/boss/boss_list.h"
 #include "obj/character/runaway/runaway_list.h"
@@ -455,12 +457,20 @@ bool tile_list::check_make_empty_tiles(const std::shared_ptr<obj::tile::tile>& i
     explode(in_tile);
     if (tile_enum::TILE_MAKE_EMPTY == kind && !owner_->brain().is_fever_mode()) {
         if (auto other = container_tiles_->get_tile(in_prev_col, in_prev_row)) explode(other);
+        reserve_dice_blast();
         owner_->add_combo(tile_enum::MATCH_TILE_5);
         state::fastup::state_fastup::getInstance().set_is_play_by_5tile(true);
         owner_->start_fastup_mode();
         return true;
     }
     return convert_same_type_to_empty_tile_start(kind);
+}
+
+// A magic dice that went off counts for its achievement when the run ends.
+void tile_list::reserve_dice_blast() {
+    using logic::achievement::achievement_enum;
+    logic::achievement::achievement_manager::getInstance().reserve_value_in_game(
+        achievement_enum::TYPE_USE_ITEM_BOMB, achievement_enum::CONDITION_USE_ITEM_BOMB, 1);
 }
 
 bool tile_list::convert_same_type_to_empty_tile_start(logic::tile::tile_index in_kind) {
@@ -531,6 +541,7 @@ void tile_list::convert_same_type_to_empty_tile_end() {
             container_tiles_->make_tile(col, row, is_fever ? calc_coin_type_when_fever_mode() : tile_enum::TILE_COIN);
     }
     container_bomb_tiles_->clear_tiles();
+    reserve_dice_blast();
     owner_->add_combo(tile_enum::MATCH_TILE_5);
     // The converted tiles may have taken the guide that holds the board.
     check_leave_stop_near_guide();

@@ -169,6 +169,7 @@ private:
     void make_tiles_if_needed();
     void remove_row_if_needed();
     void convert_same_type_to_empty_tile_end();
+    static void reserve_dice_blast();
     // The board thinned out enough: the fast-up sweep starts; true then.
     bool check_start_fastup();
     logic::tile::tile_index calc_coin_type_when_fever_mode() const;

@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "logic/achievement/achievement_info_manager.h"
+#include "logic/achievement/achievement_manager.h"
+#include "logic/achievement_daily/achievement_daily_info_manager.h"
+#include "logic/achievement_daily/achievement_daily_manager.h"
 #include "logic/game/game_manager.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
@@ -12,6 +16,23 @@ void achievement_icon::init() {
     init_deco(FILE, ARMATURE);
     init_alarm(ALARM_X, ALARM_Y);
     set_visible_alarm(false);
+    using logic::achievement::achievement_manager;
+    using logic::achievement_daily::achievement_daily_manager;
+    achievement_manager& normal = achievement_manager::getInstance();
+    achievement_daily_manager& daily = achievement_daily_manager::getInstance();
+    recount_ = {normal.on<achievement_manager::take_reward_event>(
+                    [this](const achievement_manager::take_reward_event&) { refresh_alarm(); }),
+                normal.on<achievement_manager::refresh_event>(
+                    [this](const achievement_manager::refresh_event&) { refresh_alarm(); }),
+                daily.on<achievement_daily_manager::take_reward_event>(
+                    [this](const achievement_daily_manager::take_reward_event&) { refresh_alarm(); }),
+                daily.on<achievement_daily_manager::refresh_event>(
+                    [this](const achievement_daily_manager::refresh_event&) { refresh_alarm(); })};
+}
+
+bool achievement_icon::clear() {
+    recount_ = {};
+    return icon_abstract::clear();
 }
 
 void achievement_icon::show() {
@@ -19,8 +40,11 @@ void achievement_icon::show() {
     icon_abstract::show();
 }
 
-// The achievements are not in the game yet, so no reward waits.
-void achievement_icon::refresh_alarm() { set_count(0); }
+// Rewards waiting, normal and daily.
+void achievement_icon::refresh_alarm() {
+    set_count(logic::achievement::achievement_info_manager::getInstance().complete_and_not_receive_reward_count() +
+              logic::achievement_daily::achievement_daily_info_manager::getInstance().complete_and_not_receive_reward_count());
+}
 
 void achievement_icon::set_count(std::uint32_t in_count) {
     if (1 > in_count) {

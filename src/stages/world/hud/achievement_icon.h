@@ -1,8 +1,10 @@
 #pragma once
 // The achievements' icon at the bottom left; its badge counts the
 // achievements, normal and daily, whose reward waits, and hides at none.
+#include <array>
 #include <cstdint>
 
+#include "runtime/events/event_dispatcher.h"
 #include "stages/world/hud/icon_abstract.h"
 
 namespace stages::world::hud {
@@ -25,10 +27,15 @@ public:
     void refresh_alarm();
     // The badge reads the count; below 1 it hides.
     void set_count(std::uint32_t in_count);
+    bool clear() override;
 
 protected:
     void init() override;
     bool do_action() override;
+
+private:
+    // Takes and server refreshes of both kinds recount the badge.
+    std::array<rt::subscription, 4> recount_;
 };
 
 }  // namespace stages::world::hud

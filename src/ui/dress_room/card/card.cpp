@@ -20,7 +20,7 @@ void card::init() { make_atlas(PATH); }
 void card::init_contents() {
     init_group();
     auto box = std::make_shared<rt::container>();
-    box->set_position(LIST_X, 0);
+    box->set_position(LIST_X, LIST_Y);
     // A clear sheet gives the strip its size and takes the drags; the
     // strip is not clipped, so a raised card stands above it.
     auto sheet = ui::util::gpu::util::init_img_using_bitmap(box, rt::bitmap(1, 1));

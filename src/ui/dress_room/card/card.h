@@ -17,6 +17,9 @@ public:
     static constexpr const char* PATH = "dress_card/";
     static constexpr double HEIGHT = 285;
     static constexpr double LIST_X = 10, LIST_WIDTH = 760, LIST_HEIGHT = 366;
+    // The cards' faces, taller than the strip, stand on the screen's bottom
+    // edge: at 0 their lower part, lock plates and level gauges, fell off it.
+    static constexpr double LIST_Y = HEIGHT - item::FACE_HEIGHT;
 
     card();
     ~card() override;

@@ -26,14 +26,13 @@ using ui::util::gpu::util;
 
 // The card picture fills the top 300 units; the price button waits under
 // it and comes into sight when the card rises.
-constexpr double CARD_HEIGHT = 300;
 constexpr double NAME_Y = 10, NAME_HEIGHT = 32;
 constexpr double USE_X = 112, USE_Y = -12;
 constexpr double FIGURE_X = 62, FIGURE_Y = 180;
 constexpr double LEVEL_X = 15, LEVEL_Y = 236;
 constexpr double CHALLENGE_X = 10, CHALLENGE_Y = 228;
 constexpr double VIEW_X = 30, VIEW_Y = 184;
-constexpr double BUY_Y = CARD_HEIGHT + 4;
+constexpr double BUY_Y = item::FACE_HEIGHT + 4;
 constexpr double MSG_Y = -128;
 constexpr double TAG_X = -6, TAG_Y = -6;
 // Dark brown on both card faces, as the shop's labels: white washed out on

@@ -30,6 +30,8 @@ class item : public ui::gpu::list::list_item {
 public:
     static constexpr double WIDTH = 180;
     static constexpr double HEIGHT = 366;
+    // The card's face; the buy buttons stand below it, seen when it rises.
+    static constexpr double FACE_HEIGHT = 300;
     static constexpr double TWEEN_DURATION = 0.3;
     static constexpr double UP_POS_Y = -120;
 

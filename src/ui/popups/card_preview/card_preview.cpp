@@ -1,8 +1,7 @@
 #include "ui/popups/card_preview/card_preview.h"
 
 #include "logic/card/card_manager.h"
-#include "logic/lang/lang_enum.h"
-#include "logic/lang/lang_manager.h"
+#include "ui/hud_icon/card_icon.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::card_preview {
@@ -10,7 +9,7 @@ namespace ui::popups::card_preview {
 namespace {
 using gpu_util = ui::util::gpu::util;
 constexpr double DARK_ALPHA = 1;
-constexpr double SHOP_Y = card_equip::card_band_popup::HEIGHT - 60;
+constexpr double SHOP_ICON_Y = card_equip::card_band_popup::HEIGHT - hud_icon::card_icon::HEIGHT - 10;
 }  // namespace
 
 card_preview::card_preview() : card_band_popup(DARK_ALPHA, false) {}
@@ -27,19 +26,11 @@ void card_preview::init_contents() {
         group_->add_child(slots_[i]);
         slots_[i]->init();
     }
-    std::weak_ptr<card_preview> me = self<card_preview>();
-    auto texture = gpu_util::common_texture("btn/btn_type6");
-    btn_shop_ = gpu_util::init_text_btn(
-        group_, texture,
-        [me](rt::event&) {
-            if (auto self = me.lock()) self->on_shop();
-        },
-        logic::lang::text_of(logic::lang::lang_enum::TXT_CARD_SHOP_TITLE), 0, SHOP_Y, 0, 20,
-        texture ? texture->width() : 180, 40, 28, 0xFFFFFF);
-    if (btn_shop_) {
-        btn_shop_->set_x((WIDTH - btn_shop_->width()) / 2);
-        btn_shop_->hide();
-    }
+    // Centred under the slots; its own press opens the shop and hides this.
+    icon_shop_ = std::make_shared<hud_icon::card_icon>();
+    icon_shop_->set_position((WIDTH - hud_icon::card_icon::WIDTH) / 2, SHOP_ICON_Y);
+    icon_shop_->set_visible(false);
+    group_->add_child(icon_shop_);
     complete_init();
 }
 
@@ -52,17 +43,17 @@ bool card_preview::show(const rt::payload& in_obj) {
     if (!card_band_popup::show(in_obj)) return false;
     for (std::uint32_t i = 0; i < slots_.size(); ++i)
         if (slots_[i]) slots_[i]->set_info(cards_[i], need_show_shop_btn_);
-    // The same test as the card shop's own opening.
-    if (btn_shop_)
-        btn_shop_->set_visible(need_show_shop_btn_ && logic::card::card_manager::getInstance().is_enable_use_card_shop());
+    // The same test as the card shop's own opening; the icon's own rule
+    // then unlocks it and shows its "N" until it has been pressed.
+    if (icon_shop_) {
+        if (need_show_shop_btn_ && logic::card::card_manager::getInstance().is_enable_use_card_shop()) {
+            icon_shop_->refresh();
+            icon_shop_->show();
+        } else {
+            icon_shop_->hide();
+        }
+    }
     return true;
-}
-
-void card_preview::on_shop() {
-    if (!act_once()) return;
-    press(btn_shop_);
-    hide();
-    logic::card::card_manager::getInstance().show_card_shop(-1, -1);
 }
 
 bool card_preview::clear() {
@@ -70,7 +61,12 @@ bool card_preview::clear() {
         if (slot) slot->clear();
         slot = gpu_util::clear_sprite(slot);
     }
-    btn_shop_ = gpu_util::clear_text_btn(btn_shop_);
+    if (icon_shop_) {
+        icon_shop_->hide();
+        icon_shop_->clear();
+        icon_shop_->remove_from_parent();
+        icon_shop_.reset();
+    }
     return card_band_popup::clear();
 }
 

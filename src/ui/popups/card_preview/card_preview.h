@@ -3,14 +3,18 @@
 // player wears, opened by a touch on a small pair of equipped cards. With
 // {slot1_index, slot2_index, need_show_shop_btn}; when the pair is the
 // player's own, slots not open yet show their padlocks and, once the card
-// shop is open, a button leads into the shop. It changes nothing.
+// shop is open, the world map's card-shop icon leads into the shop (and
+// closes the preview). It changes nothing.
 #include <array>
 #include <cstdint>
 #include <memory>
 
 #include "ui/popups/card_equip/card_band_popup.h"
 #include "ui/popups/card_equip/card_slot.h"
-#include "ui/util/gpu/text_button.h"
+
+namespace ui::hud_icon {
+class card_icon;
+}
 
 namespace ui::popups::card_preview {
 
@@ -25,18 +29,16 @@ public:
     bool clear() override;
 
     const std::shared_ptr<card_equip::card_slot>& slot(std::uint32_t in_slot) const { return slots_[in_slot]; }
-    const std::shared_ptr<util::gpu::text_button>& shop_button() const { return btn_shop_; }
+    const std::shared_ptr<hud_icon::card_icon>& shop_icon() const { return icon_shop_; }
 
 protected:
     void init_contents() override;
 
 private:
-    void on_shop();
-
     std::array<std::int32_t, 2> cards_{-1, -1};
     bool need_show_shop_btn_ = false;
     std::array<std::shared_ptr<card_equip::card_slot>, 2> slots_;
-    std::shared_ptr<util::gpu::text_button> btn_shop_;
+    std::shared_ptr<hud_icon::card_icon> icon_shop_;
 };
 
 }  // namespace ui::popups::card_preview

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "common_lib/font/font_finder.h"
-#include "logic/dress_room/full_set/data/local_data.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/event/event_manager.h"
 #include "logic/lang/lang_enum.h"
@@ -30,38 +29,22 @@ constexpr double DESC_Y = 388, DESC_HEIGHT = 40;
 constexpr double BUTTON_Y = 434;
 }  // namespace
 
-dress_bought::dress_bought() : popup(true, true, 1) { set_removed_when_hidden(); }
+dress_bought::dress_bought() : set_popup(PATH) {}
 
 dress_bought::~dress_bought() = default;
-
-void dress_bought::init() {
-    show_loading_circle();
-    util::set_origin_scale3(this);
-    make_atlas(PATH);
-}
 
 void dress_bought::init_contents() {
     init_group();
     img_bg_ = util::init_img_using_texture(group_, util::common_texture("card_back"));
     const double width = img_bg_ ? img_bg_->width() : 391;
-    img_card_bg_ = util::init_img(group_, atlas_, "card_bg");
-    if (img_card_bg_) img_card_bg_->set_position((width - img_card_bg_->width()) / 2, CARD_Y);
-    frame_ = std::make_shared<ui::popups::dress_challenge_complete::dress_card_frame>();
-    frame_->set_position((width - 180) / 2, CARD_Y);
-    group_->add_child(frame_);
+    add_card(width, CARD_Y, 1);
     const auto& fonts = common_lib::font::font_finder::getInstance();
     txt_title_ = util::init_text(group_, 12, TITLE_Y, width - 24, TITLE_HEIGHT, 30, 0xFFFFFF, fonts.title_font_gpu(),
                                  rt::h_align::center, rt::v_align::center);
     txt_desc_ = util::init_text(group_, 12, DESC_Y, width - 24, DESC_HEIGHT, 22, 0xFFF4DC, fonts.string_font_gpu(),
                                 rt::h_align::center, rt::v_align::center);
+    add_close_button(width);
     std::weak_ptr<dress_bought> me = self<dress_bought>();
-    btn_close_ = util::init_btn_using_texture(
-        group_, util::common_texture("btn/btn_close"), nullptr,
-        [me](rt::event&) {
-            if (auto popup = me.lock()) popup->close_by(popup->btn_close_);
-        },
-        0, 0, true);
-    if (btn_close_) btn_close_->set_position(width - btn_close_->width() + 8, -8);
     if (auto texture = util::common_texture("btn/btn_type5")) {
         btn_ok_ = util::init_text_btn(
             group_, texture,
@@ -83,7 +66,7 @@ void dress_bought::init_contents() {
 }
 
 bool dress_bought::show(const rt::payload& in_obj) {
-    if (in_obj.is_number()) full_set_index_ = in_obj.as_int();
+    take_set_argument(in_obj);
     if (!popup::show(in_obj)) return false;
     if (!set_info()) {
         hide();
@@ -96,53 +79,45 @@ bool dress_bought::show(const rt::payload& in_obj) {
 }
 
 bool dress_bought::set_info() {
-    if (full_set_index_ < 0) return false;
+    const auto* set = row();
+    if (!set) return false;
     const auto index = static_cast<std::uint32_t>(full_set_index_);
-    const auto* row = logic::dress_room::full_set::data::local_data::getInstance().get_data_using_index(index);
-    if (!row) return false;
     const std::string name = logic::dress_room::full_set::full_set_manager::getInstance().get_full_name(index);
     txt_title_->set_text(logic::lang::lang_format::fill(text_of(lang_enum::TXT_DRESS_CHANGE), {name}));
     txt_desc_->set_text(logic::lang::lang_format::fill(text_of(lang_enum::TXT_DRESS_PLAY), {name}));
-    frame_->set_info(row);
+    frame_->set_info(set);
     return true;
 }
 
 void dress_bought::onClickShare() {
     if (!act_once()) return;
     press(nullptr);
-    const std::int32_t SET_TEXTS[] = {lang_enum::TXT_DRESS_SHARE_MAGICIAN, lang_enum::TXT_DRESS_SHARE_VIKING,
-                                                 lang_enum::TXT_DRESS_SHARE_GREENBEAR, lang_enum::TXT_DRESS_SHARE_KNIGHT};
+    const std::string set_text =
+        text_of_set(full_set_index_, {lang_enum::TXT_DRESS_SHARE_MAGICIAN, lang_enum::TXT_DRESS_SHARE_VIKING,
+                                      lang_enum::TXT_DRESS_SHARE_GREENBEAR, lang_enum::TXT_DRESS_SHARE_KNIGHT});
     std::string text;
-    if (full_set_index_ >= 1 && full_set_index_ <= 4)
-        text = text_of(lang_enum::TXT_SHARE_FIRST) + "\n\n" + text_of(SET_TEXTS[full_set_index_ - 1]) + "\n\n" +
-               text_of(lang_enum::TXT_SHARE_END);
+    if (!set_text.empty())
+        text = text_of(lang_enum::TXT_SHARE_FIRST) + "\n\n" + set_text + "\n\n" + text_of(lang_enum::TXT_SHARE_END);
     hide();
     logic::event::event_manager::getInstance().share(text, "", group_->x(), group_->y(), group_width_, group_height_);
 }
 
 void dress_bought::onHide() {
-    if (frame_) frame_->reset();
+    reset_card();
     auto keep = self<dress_bought>();
     popup::onHide();
     ui::popup::popup_queue::getInstance().pop();
 }
 
 bool dress_bought::clear() {
-    if (frame_) {
-        frame_->clear();
-        frame_->remove_from_parent();
-    }
-    frame_.reset();
-    img_card_bg_ = util::clear_img(img_card_bg_, false);
-    btn_close_ = util::clear_btn(btn_close_);
+    clear_panel();
     btn_ok_ = util::clear_text_btn(btn_ok_);
     if (btn_share_) btn_share_->clear();
     btn_share_ = util::clear_sprite(btn_share_);
     txt_title_ = util::clear_text(txt_title_);
     txt_desc_ = util::clear_text(txt_desc_);
-    full_set_index_ = -1;
     img_bg_ = util::clear_img(img_bg_, false);
-    return popup::clear();
+    return set_popup::clear();
 }
 
 }  // namespace ui::popups::dress_bought

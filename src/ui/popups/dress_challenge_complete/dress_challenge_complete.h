@@ -7,16 +7,13 @@
 #include <memory>
 
 #include "runtime/text/text_field.h"
-#include "ui/dress_room/set_purchase.h"
-#include "ui/popup/gpu/popup.h"
+#include "ui/dress_room/set_popup.h"
 #include "ui/popups/dress_challenge_complete/btn_buy.h"
-#include "ui/popups/dress_challenge_complete/dress_card_frame.h"
-#include "ui/util/gpu/button.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace ui::popups::dress_challenge_complete {
 
-class dress_challenge_complete : public popup::gpu::popup {
+class dress_challenge_complete : public ui::dress_room::set_popup {
 public:
     static constexpr const char* PATH = "popups/dress_challenge_complete/";
 
@@ -27,16 +24,12 @@ public:
     bool show(const rt::payload& in_obj = {}) override;
     bool clear() override;
 
-    std::int64_t full_set_index() const { return full_set_index_; }
     const std::shared_ptr<rt::text_field>& txt_challenge() const { return txt_challenge_; }
     const std::shared_ptr<rt::text_field>& txt_desc() const { return txt_desc_; }
     const std::shared_ptr<ui::util::gpu::text_button>& trial_button() const { return btn_trial_; }
     const std::shared_ptr<btn_buy>& buy_button() const { return btn_buy_; }
-    const std::shared_ptr<ui::util::gpu::button>& close_button() const { return btn_close_; }
-    const std::shared_ptr<dress_card_frame>& frame() const { return frame_; }
 
 protected:
-    void init() override;
     void init_contents() override;
     void onHide() override;
 
@@ -47,18 +40,13 @@ private:
     void onClickBuy();
     void buy_after_question();
 
-    std::shared_ptr<rt::image> img_card_bg_;
     std::shared_ptr<rt::image> img_text_bg_;
-    std::shared_ptr<dress_card_frame> frame_;
-    std::shared_ptr<ui::util::gpu::button> btn_close_;
     std::shared_ptr<ui::util::gpu::text_button> btn_trial_;
     std::shared_ptr<btn_buy> btn_buy_;
     std::shared_ptr<rt::text_field> txt_desc_;
     std::shared_ptr<rt::text_field> txt_fixed_;
     std::shared_ptr<rt::text_field> txt_challenge_;
     std::shared_ptr<rt::text_field> txt_hint_;
-    std::int64_t full_set_index_ = -1;
-    ui::dress_room::set_purchase::promotion_flags flags_;
 };
 
 }  // namespace ui::popups::dress_challenge_complete

@@ -4,9 +4,7 @@
 
 #include "common_lib/font/font_finder.h"
 #include "logic/EventIDManager.h"
-#include "logic/dress_room/full_set/data/local_data.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
-#include "logic/event/event_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
@@ -31,24 +29,11 @@ constexpr double NAME_Y = 108, NAME_HEIGHT = 40;
 constexpr double HEROINE_Y = 330;
 constexpr double DESC_Y = 340, DESC_HEIGHT = 56;
 constexpr double BUTTON_Y = 424;
-
-// What each set's trial run is about ("" for the heroine's own clothes).
-std::string trial_text(std::uint32_t in_index) {
-    const std::int32_t texts[] = {lang_enum::TXT_DRESS_TRIAL_MAGICIAN, lang_enum::TXT_DRESS_TRIAL_VIKING,
-                                  lang_enum::TXT_DRESS_TRIAL_GREENBEAR, lang_enum::TXT_DRESS_TRIAL_KNIGHT};
-    return in_index >= 1 && in_index <= 4 ? text_of(texts[in_index - 1]) : "";
-}
 }  // namespace
 
-dress_trial::dress_trial() : popup(true, true, 1) { set_removed_when_hidden(); }
+dress_trial::dress_trial() : set_popup(PATH) {}
 
 dress_trial::~dress_trial() = default;
-
-void dress_trial::init() {
-    show_loading_circle();
-    util::set_origin_scale3(this);
-    make_atlas(PATH);
-}
 
 void dress_trial::init_contents() {
     init_group();
@@ -58,14 +43,8 @@ void dress_trial::init_contents() {
     if (img_title_bg_) img_title_bg_->set_position((width - img_title_bg_->width()) / 2, TITLE_Y);
     img_body_bg_ = util::init_img(group_, atlas_, "body_bg");
     if (img_body_bg_) img_body_bg_->set_position((width - img_body_bg_->width()) / 2, BODY_Y);
+    add_close_button(width);
     std::weak_ptr<dress_trial> me = self<dress_trial>();
-    btn_close_ = util::init_btn_using_texture(
-        group_, util::common_texture("btn/btn_close"), nullptr,
-        [me](rt::event&) {
-            if (auto popup = me.lock()) popup->close_by(popup->btn_close_);
-        },
-        0, 0, true);
-    if (btn_close_) btn_close_->set_position(width - btn_close_->width() + 8, -8);
     const auto& fonts = common_lib::font::font_finder::getInstance();
     txt_title_ = util::init_text(group_, 40, TITLE_Y, width - 80, TITLE_HEIGHT, 32, 0xFFFFFF, fonts.title_font_gpu(),
                                  rt::h_align::center, rt::v_align::center);
@@ -109,16 +88,15 @@ bool dress_trial::show(const rt::payload& in_obj) {
 }
 
 bool dress_trial::set_info() {
-    if (full_set_index_ < 0) return false;
+    const auto* set = row();
+    if (!set) return false;
     const auto index = static_cast<std::uint32_t>(full_set_index_);
-    const auto* row = logic::dress_room::full_set::data::local_data::getInstance().get_data_using_index(index);
-    if (!row) return false;
     txt_name_->set_text(full_set_manager::getInstance().get_full_name(index));
     if (!overview_character_ && character_holder_) {
         const double scale = 0 != scale_x() ? 1 / scale_x() : 1;
         overview_character_ = std::make_unique<ui::figure::overview_character_front_gpu>(character_holder_, 0, 0, scale);
         const bool is_start = is_trial_start_;
-        const std::vector<std::int32_t> parts = row->dress_index_vec();
+        const std::vector<std::int32_t> parts = set->dress_index_vec();
         loaded_listener_ = overview_character_->add_listener(
             ui::figure::overview_character_abstract_gpu::EVENT_LOADED, [this, is_start, parts](rt::event&) {
                 loaded_listener_.reset();
@@ -133,7 +111,9 @@ bool dress_trial::set_info() {
     }
     if (is_trial_start_) {
         txt_title_->set_text(text_of(lang_enum::TXT_DRESS_TRIAL));
-        txt_desc_->set_text(trial_text(index));
+        // What the set's trial run is about.
+        txt_desc_->set_text(text_of_set(index, {lang_enum::TXT_DRESS_TRIAL_MAGICIAN, lang_enum::TXT_DRESS_TRIAL_VIKING,
+                                                lang_enum::TXT_DRESS_TRIAL_GREENBEAR, lang_enum::TXT_DRESS_TRIAL_KNIGHT}));
         return true;
     }
     txt_title_->set_text(text_of(lang_enum::TXT_DRESS_TRIAL_COMPLETE));
@@ -145,14 +125,13 @@ bool dress_trial::set_info() {
 }
 
 bool dress_trial::set_info_cost() {
+    const auto* set = row();
+    if (!set || !btn_buy_) return false;
     const auto index = static_cast<std::uint32_t>(full_set_index_);
-    const auto* row = logic::dress_room::full_set::data::local_data::getInstance().get_data_using_index(index);
-    if (!row || !btn_buy_) return false;
-    const bool met = full_set_manager::getInstance().is_complete_challenge(row->challenge_type(), row->challenge_value());
+    const bool met = full_set_manager::getInstance().is_complete_challenge(set->challenge_type(), set->challenge_value());
     is_buy_force_ = !met;
-    const auto cost = ui::dress_room::set_purchase::cost_of(index, is_buy_force_);
+    const auto cost = take_price(is_buy_force_);
     if (!cost) return false;
-    flags_.take(*cost);
     using logic::shop::shop_enum;
     const auto goods = shop_enum::convert_full_set_type_to_shop_type(
         index, met ? shop_enum::PAY_TYPE_GOLD : shop_enum::PAY_TYPE_RUBY);
@@ -167,20 +146,7 @@ void dress_trial::onClickStart() {
 }
 
 void dress_trial::onClickBuy() {
-    // A tap does not lock the buttons: the question may be cancelled.
-    if (did_click_ || full_set_index_ < 0) return;
-    press(btn_buy_);
-    const ui::dress_room::set_purchase::promotion_flags shown = flags_;
-    set_info_cost();
-    const auto cost = ui::dress_room::set_purchase::cost_of(static_cast<std::uint32_t>(full_set_index_), is_buy_force_);
-    std::weak_ptr<dress_trial> me = self<dress_trial>();
-    if (cost && shown.ended_in(*cost)) {
-        logic::event::event_manager::getInstance().show_expired_popup([me] {
-            if (auto popup = me.lock()) popup->buy_after_question();
-        });
-        return;
-    }
-    buy_after_question();
+    offer_buy(btn_buy_, [this] { set_info_cost(); }, [this] { buy_after_question(); });
 }
 
 void dress_trial::buy_after_question() {
@@ -212,14 +178,12 @@ bool dress_trial::clear() {
     character_holder_ = util::clear_sprite(character_holder_);
     img_title_bg_ = util::clear_img(img_title_bg_, false);
     img_body_bg_ = util::clear_img(img_body_bg_, false);
-    btn_close_ = util::clear_btn(btn_close_);
     btn_start_ = util::clear_text_btn(btn_start_);
     if (btn_buy_) btn_buy_->clear();
     btn_buy_ = util::clear_sprite(btn_buy_);
     for (auto* field : {&txt_title_, &txt_name_, &txt_desc_}) *field = util::clear_text(*field);
-    full_set_index_ = -1;
-    flags_ = {};
-    return popup::clear();
+    clear_panel();
+    return set_popup::clear();
 }
 
 }  // namespace ui::popups::dress_trial

@@ -8,16 +8,14 @@
 #include <memory>
 
 #include "runtime/text/text_field.h"
-#include "ui/dress_room/set_purchase.h"
+#include "ui/dress_room/set_popup.h"
 #include "ui/figure/overview_character_abstract_gpu.h"
-#include "ui/popup/gpu/popup.h"
 #include "ui/popups/dress_trial/btn_buy.h"
-#include "ui/util/gpu/button.h"
 #include "ui/util/gpu/text_button.h"
 
 namespace ui::popups::dress_trial {
 
-class dress_trial : public popup::gpu::popup {
+class dress_trial : public ui::dress_room::set_popup {
 public:
     static constexpr const char* PATH = "popups/dress_trial/";
 
@@ -28,17 +26,14 @@ public:
     bool show(const rt::payload& in_obj = {}) override;
     bool clear() override;
 
-    std::int64_t full_set_index() const { return full_set_index_; }
     bool is_trial_start() const { return is_trial_start_; }
     const std::shared_ptr<rt::text_field>& txt_title() const { return txt_title_; }
     const std::shared_ptr<rt::text_field>& txt_name() const { return txt_name_; }
     const std::shared_ptr<rt::text_field>& txt_desc() const { return txt_desc_; }
     const std::shared_ptr<ui::util::gpu::text_button>& start_button() const { return btn_start_; }
     const std::shared_ptr<btn_buy>& buy_button() const { return btn_buy_; }
-    const std::shared_ptr<ui::util::gpu::button>& close_button() const { return btn_close_; }
 
 protected:
-    void init() override;
     void init_contents() override;
     void onHide() override;
 
@@ -51,7 +46,6 @@ private:
 
     std::shared_ptr<rt::image> img_title_bg_;
     std::shared_ptr<rt::image> img_body_bg_;
-    std::shared_ptr<ui::util::gpu::button> btn_close_;
     std::shared_ptr<rt::text_field> txt_title_;
     std::shared_ptr<rt::text_field> txt_name_;
     std::shared_ptr<rt::text_field> txt_desc_;
@@ -60,10 +54,8 @@ private:
     rt::subscription loaded_listener_;
     std::shared_ptr<ui::util::gpu::text_button> btn_start_;
     std::shared_ptr<btn_buy> btn_buy_;
-    std::int64_t full_set_index_ = -1;
     bool is_trial_start_ = true;
     bool is_buy_force_ = false;
-    ui::dress_room::set_purchase::promotion_flags flags_;
 };
 
 }  // namespace ui::popups::dress_trial

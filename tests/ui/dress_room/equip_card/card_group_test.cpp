@@ -2,12 +2,18 @@
 // padlocks of both slots, the empty-slot hint (at most one, the first
 // slot's first, gone by itself on the stepped clock), and the preview a
 // touch on a thumbnail opens, with the pair's cards, its shop flag and the
-// card shop behind its button. The shop opens at stage 1 (cleared), the
+// card shop behind the map's card icon. The shop opens at stage 1 (cleared), the
 // second slot at stage 2 (not cleared).
 #include <gtest/gtest.h>
 
 #include "../../popups/card_equip/card_popups_fixture.h"
+#include "logic/help/help_enum.h"
+#include "logic/help/help_manager.h"
+#include "runtime/skeleton/skeleton_clock.h"
 #include "ui/dress_room/equip_card/card_group.h"
+#include "ui/gpu/decoration.h"
+#include "ui/hud_icon/alarm.h"
+#include "ui/hud_icon/card_icon.h"
 #include "ui/popups/card_preview/card_preview.h"
 
 namespace ui::dress_room::equip_card {
@@ -70,7 +76,7 @@ TEST_F(card_group_test, one_hint_at_a_time_the_first_slot_first_and_gone_after_i
     EXPECT_FALSE(group->check_slot_empty()) << "the player's slots are read, not the cards shown";
 }
 
-TEST_F(card_group_test, a_touch_on_a_card_opens_the_preview_of_both_with_the_shop_behind_its_button) {
+TEST_F(card_group_test, a_touch_on_a_card_opens_the_preview_of_both_with_the_shop_behind_the_maps_card_icon) {
     owned().add_count(LOCK_KILLER);
     ASSERT_TRUE(cards().set_equip_index(0, LOCK_KILLER, true, false, false, false));
     auto group = make_group(true);
@@ -86,16 +92,30 @@ TEST_F(card_group_test, a_touch_on_a_card_opens_the_preview_of_both_with_the_sho
     EXPECT_FALSE(shown->slot(1)->frame()->is_front()) << "the popup received -1";
     EXPECT_TRUE(shown->slot(1)->lock()->visible()) << "the player's own second slot is closed";
     EXPECT_FALSE(shown->slot(0)->equip_button()->visible()) << "read only";
-    ASSERT_TRUE(shown->shop_button()->visible());
     EXPECT_TRUE(shop_visible_.empty()) << "the preview does not cover the card shop";
-    tap_on(*shown->shop_button());
-    frames(5);
-    EXPECT_TRUE(popups().is_show(popup_enums::POPUP_CARD_SHOP));
-    frames_until([&] { return !preview(); });
-    EXPECT_FALSE(preview());
+    // The map's card-shop icon, open, with its "N" while it was never pressed.
+    const auto icon = shown->shop_icon();
+    ASSERT_TRUE(icon->visible());
+    EXPECT_FALSE(icon->lock()->visible());
+    EXPECT_TRUE(icon->is_alarm_shown());
+    EXPECT_EQ("N", icon->get_alarm()->text());
+    ASSERT_TRUE(frames_until([&] { return icon->deco()->armature_set() && !icon->deco()->ani_name().empty(); }));
+    EXPECT_EQ(ui::hud_icon::icon_abstract::ANI_NORMAL, icon->deco()->ani_name());
+    // Pressed and released on its figure, it opens, then the shop shows and
+    // the preview goes.
+    tap_on(*icon->deco());
+    EXPECT_EQ(ui::hud_icon::icon_abstract::ANI_OPEN, icon->current_ani());
+    // The skeletons' clock, which the game's root runs, is not in this fixture.
+    ASSERT_TRUE(frames_until([&] {
+        rt::skeleton_clock::main().advance_sec(1 / 60.0);
+        return popups().is_show(popup_enums::POPUP_CARD_SHOP);
+    }));
+    EXPECT_TRUE(logic::help::help_manager::getInstance().is_exist(logic::help::help_enum::TYPE_CLICK_CARD_SHOP_ICON))
+        << "pressed: its N goes for good";
+    EXPECT_TRUE(frames_until([&] { return !preview(); }));
 }
 
-TEST_F(card_group_test, another_players_pair_shows_no_lock_and_no_shop_button) {
+TEST_F(card_group_test, another_players_pair_shows_no_lock_and_no_card_icon) {
     auto group = make_group(false);
     group->refresh(-1, LOCK_KILLER, false);
     frames(5);
@@ -105,7 +125,7 @@ TEST_F(card_group_test, another_players_pair_shows_no_lock_and_no_shop_button) {
     auto shown = preview();
     EXPECT_FALSE(shown->slot(1)->lock()->visible());
     EXPECT_TRUE(shown->slot(1)->frame()->is_front());
-    EXPECT_FALSE(shown->shop_button()->visible());
+    EXPECT_FALSE(shown->shop_icon()->visible());
     tap_outside();
     EXPECT_TRUE(frames_until([&] { return !preview(); }));
 }

@@ -18,6 +18,7 @@
 #include "start_info_fixture.h"
 #include "ui/dress_room/equip_card/ready_card_row.h"
 #include "ui/popups/card_equip/card_equip_popups.h"
+#include "ui/hud_icon/card_icon.h"
 #include "ui/popups/card_preview/card_preview.h"
 
 namespace ui::popups::start_info {
@@ -79,7 +80,7 @@ TEST_F(start_info_cards_test, an_open_empty_first_slot_pops_its_hint) {
     EXPECT_TRUE(group->slot1()->msg_slot_empty()->visible());
 }
 
-TEST_F(start_info_cards_test, the_worn_card_shows_adds_its_bonus_and_opens_the_preview_with_the_shop_button) {
+TEST_F(start_info_cards_test, the_worn_card_shows_adds_its_bonus_and_opens_the_preview_with_the_card_icon) {
     clear_card_shop_stage();
     ASSERT_TRUE(logic::card::card_info_manager::getInstance().add_count(LOCK_KILLER));
     ASSERT_TRUE(logic::card::card_manager::getInstance().set_equip_index(0, LOCK_KILLER, true, false, false, false));
@@ -104,7 +105,7 @@ TEST_F(start_info_cards_test, the_worn_card_shows_adds_its_bonus_and_opens_the_p
     frames(40);
     EXPECT_TRUE(preview()->slot(0)->frame()->is_front());
     EXPECT_TRUE(preview()->slot(1)->lock()->visible());
-    EXPECT_TRUE(preview()->shop_button()->visible());
+    EXPECT_TRUE(preview()->shop_icon()->visible()) << "the map's card-shop icon";
     save_screenshot("card_preview.png");
 }
 

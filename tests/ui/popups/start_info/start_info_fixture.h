@@ -48,7 +48,8 @@ public:
         art_.unpack(root_, {"images/popups/start_info_new/start_info_new.xml",
                             "images/popups/start_info_new/start_info_new.png",
                             "images/popups/help/help.xml", "images/popups/help/help.png",
-                            "images/skeleton_anim/character/kolu_front3.pack"});
+                            "images/skeleton_anim/character/kolu_front3.pack",
+                            "images/skeleton_anim/worldmap/hud/card_icon.pack"});
         art_.register_atlas("ingame");
         register_shared_atlases(art_);
         logic::heart::save_data::getInstance().load();

@@ -5,6 +5,7 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_format.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/survival/survival_my_info.h"
 #include "stages/game/game_ui/start_mission/layer_stage_mode.h"
 #include "stages/game/game_ui/start_mission/panel_cards.h"
 #include "stages/game/game_ui/start_mission/panel_text.h"
@@ -52,13 +53,14 @@ layer_survival_mode::layer_survival_mode() {
     add_child(card_group_);
 }
 
-// No random-box draw and no survival record exist in this build: the box
-// stays hidden and the best score to beat is 0.
+// No random-box draw exists in this build: the box stays hidden. The score
+// to beat is the player's best survival score.
 bool layer_survival_mode::set_info(std::uint32_t) {
     if (img_random_box_) img_random_box_->set_visible(false);
     refresh_panel_cards(*card_group_);
+    const double best = logic::survival::survival_my_info::getInstance().best_score();
     txt_score_->set_text(logic::lang::lang_format::fill(text_of(lang_enum::TXT_SCORE_SPECIFIC),
-                                                        {logic::game::UserCurrency::thousandsSeperate(0)}));
+                                                        {logic::game::UserCurrency::thousandsSeperate(best)}));
     return true;
 }
 

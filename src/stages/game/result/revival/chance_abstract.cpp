@@ -1,6 +1,7 @@
 #include "stages/game/result/revival/chance_abstract.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
@@ -19,6 +20,7 @@
 #include "runtime/anim/juggler.h"
 #include "runtime/core/loop.h"
 #include "runtime/display/tween_props.h"
+#include "runtime/io/local_store.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
 #include "stages/game/game_data.h"
@@ -472,13 +474,18 @@ void chance_abstract::use_purchase() {
     const bool thunder = item_ && item_->need_buy(ITEM_THUNDER);
     const bool bridge = item_ && item_->need_buy(ITEM_BRIDGE);
     const bool firework = item_ && item_->need_buy(ITEM_FIREWORK);
-    logic::game::game_connect_manager::getInstance().send_revival_req(
-        static_cast<std::uint32_t>(temp_goods_type_), thunder, bridge, firework,
-        static_cast<std::int32_t>(temp_revival_only_cost_));
+    // Offline the charge, the items bought along and the day's revival
+    // reach the disk together: a kill in between leaves none of them.
+    std::optional<rt::local_store::group> together;
     if (offline) {
+        together.emplace();
         auto& user = logic::user::user_data::getInstance();
         user.set_ruby(user.ruby() - static_cast<double>(total));
     }
+    logic::game::game_connect_manager::getInstance().send_revival_req(
+        static_cast<std::uint32_t>(temp_goods_type_), thunder, bridge, firework,
+        static_cast<std::int32_t>(temp_revival_only_cost_));
+    if (together) together->commit();
 }
 
 void chance_abstract::on_revival_answer(bool in_result) {

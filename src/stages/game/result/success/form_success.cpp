@@ -14,9 +14,12 @@
 #include "logic/help/help_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/score/score_manager.h"
 #include "logic/stage_data/data/stage_data.h"
 #include "logic/stage_data/info/fail_info_manager.h"
+#include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/stage_data_manager.h"
+#include "logic/user/user_data.h"
 #include "logic/world/data/world_data.h"
 #include "logic/world/info/world_info_manager.h"
 #include "logic/world/world_manager.h"
@@ -177,9 +180,8 @@ void form_success::set_info() {
                               : best                ? lang_enum::TXT_BUBBLE_MSG_BEST
                                                     : lang_enum::TXT_BUBBLE_MSG_CHEER;
     if (character_) character_->set_bubble_info(logic::lang::text_of(text), true, true, 0);
-    // A crown needs first place in the stage's friend ranking; this game has
-    // no ranking list yet, so there is none.
-    need_crown_ = false;
+    // A crown for a new best that stands first in the stage's friend ranking.
+    need_crown_ = best && is_first_in_ranking();
     if (character_) character_->set_need_show_crown(need_crown_);
     logic::stage_data::info::fail_info_manager::getInstance().reset();
     if (is_current_stage_boss_stage_ && 0 == game_end_data_->prev_star_count()) {
@@ -191,6 +193,17 @@ void form_success::set_info() {
         STAGE_LV_CARD_COMPOSE == stages_of().current_stage_lv() &&
         !logic::help::help_manager::getInstance().is_exist(logic::help::help_enum::TYPE_STORY_CARD_COMPOSE);
     btn_retry_->set_enabled(!retry_locked);
+}
+
+bool form_success::is_first_in_ranking() const {
+    const auto* stage = stages_of().current_stage();
+    if (!stage || 0 > stage->index()) return false;
+    const auto* record =
+        logic::stage_data::info::stage_info_manager::getInstance().get_data(static_cast<std::uint32_t>(stage->index()));
+    if (!record || 0 > record->level()) return false;
+    return 1 == logic::score::score_manager::getInstance().find_rank(static_cast<std::uint32_t>(record->level()),
+                                                                     record->depth(),
+                                                                     logic::user::user_data::getInstance().uid());
 }
 
 void form_success::onShow() {

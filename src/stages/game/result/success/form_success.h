@@ -68,6 +68,8 @@ protected:
 
 private:
     void set_info();
+    // The player stands first in the current stage's friend ranking.
+    bool is_first_in_ranking() const;
     void start_stars_and_gauge();
     void on_stars_landed();
     void check_complete_ani();

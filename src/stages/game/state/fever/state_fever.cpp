@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common_lib/owner/owners.h"
+#include "logic/survival/survival_manager.h"
 #include "obj/character/chaser/chaser.h"
 #include "stages/game/bg/bg_fever.h"
 #include "stages/game/fever/logic/fever_data.h"
@@ -42,6 +43,9 @@ void state_fever::enter(stages::game::stage_field& in_owner) {
     is_succeeded_restore_velocity_ = false;
     const auto& fever_rows = stages::game::fever::logic::local_data::getInstance();
     if (const auto* row = fever_rows.get_data(in_owner.game_data().fever_level())) duration_ = row->duration();
+    // A survival run's fevers last the chosen survival level's extra seconds.
+    if (in_owner.game_data().is_survival_mode())
+        duration_ += logic::survival::survival_manager::getInstance().calc_current_level_fever_time();
     in_owner.set_fps(stage_field::FPS_HURRY);
     if (auto* pursuer = in_owner.chaser()) pursuer->hide();
     if (auto* bg = in_owner.bg_fever()) bg->show();

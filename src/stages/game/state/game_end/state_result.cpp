@@ -14,6 +14,7 @@
 #include "logic/stage_data/info/fail_info_manager.h"
 #include "logic/stage_data/stage_data_enum.h"
 #include "logic/stage_data/stage_data_manager.h"
+#include "logic/survival/survival_ranking_manager.h"
 #include "logic/tile/tile_enum.h"
 #include "sound/SoundManager.h"
 #include "stages/game/game_data.h"
@@ -66,6 +67,9 @@ void state_result::set_result(stages::game::stage_field& in_stage) {
         return;
     }
     const auto& result = run.game_end_data();
+    // A survival run's score moves the player's rows in the survival rankings.
+    if (run.is_survival_mode())
+        logic::survival::survival_ranking_manager::getInstance().update_my_info(result.total_score(), true);
     if (0 < result.star_count()) {
         if (auto* results = in_stage.result_scene()) {
             const auto shared_run = in_stage.brain().shared_game_data();

@@ -5,6 +5,7 @@
 #include "common_lib/owner/owners.h"
 #include "logic/game/game_manager.h"
 #include "logic/stage_data/local_data.h"
+#include "logic/survival/connect_manager.h"
 #include "logic/world/data/world_data.h"
 #include "logic/world/world_manager.h"
 #include "obj/character/chaser/chaser.h"
@@ -46,8 +47,12 @@ void state_ready_survival::execute(stages::game::stage_field&, double in_elapsed
     is_show_popup_ = true;
     // The player's start then runs the run start again, which goes on with
     // the run-up from this state.
-    if (need_show_start_popup_) show_survival_start_info();
-    else ui::popup::gpu::popup_manager::getInstance().show(ui::popup::gpu::popup_enums::POPUP_SURVIVAL_READY);
+    if (need_show_start_popup_) {
+        show_survival_start_info();
+        logic::survival::connect_manager::getInstance().send_get_end_time_req();
+    } else {
+        ui::popup::gpu::popup_manager::getInstance().show(ui::popup::gpu::popup_enums::POPUP_SURVIVAL_READY);
+    }
 }
 
 void state_ready_survival::exit(stages::game::stage_field& in_owner) {

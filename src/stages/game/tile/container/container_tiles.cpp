@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "logic/achievement/achievement_manager.h"
 #include "logic/help/help_enum.h"
 #include "logic/tile/tile_info_manager.h"
 #include "obj/tile/util_tile.h"
@@ -201,6 +202,8 @@ bool container_tiles::add_get_tile_count(logic::tile::tile_index in_index, int i
     istage_field* stage = board_.owner();
     if (!stage) return false;
     const logic::tile::tile_index root = obj::tile::util_tile::get_root_tile_index(in_index);
+    // Achievements count creatures and boxes whatever the stage's missions are.
+    logic::achievement::achievement_manager::getInstance().add_value_tile_break(static_cast<std::int32_t>(to_number(root)), 1);
     if (!stage->game_data().is_mission_tile(root)) return false;
     if (!stage->add_get_tile_count(to_number(root), 1)) return false;
     auto* group = stage->remain_get_item_group();

@@ -59,8 +59,10 @@ void revival_online_test::buy_free_escape_with_a_bridge(outcome how) {
             ASSERT_EQ(1u, sent.size());
             const std::vector<std::pair<std::string, std::string>> fields{
                 {"uid", "u1"},          {"goods_type", "150"}, {"need_thunder", "0"},      {"need_bridge", "1"},
-                {"need_firework", "0"}, {"db_idx", "7"},       {"revival_only_cost", "0"}};
+                {"need_firework", "0"}, {"db_idx", "7"},       {"revival_only_cost", "0"},
+                {"unique_str", sent[0].field("unique_str").value_or("")}};
             EXPECT_EQ(fields, sent[0].fields);
+            EXPECT_FALSE(sent[0].field("unique_str").value_or("").empty());
             break;
         }
         case outcome::refused: {

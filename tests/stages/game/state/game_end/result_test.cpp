@@ -17,6 +17,10 @@
 #include "logic/help/help_manager.h"
 #include "logic/stage_data/info/fail_info_manager.h"
 #include "logic/stage_data/stage_data_enum.h"
+#include "logic/game/game_enum.h"
+#include "logic/survival/survival_my_info.h"
+#include "logic/survival/survival_ranking_manager.h"
+#include "logic/user/user_data.h"
 #include "stages/game/game_data.h"
 #include "stages/game/game_end_data.h"
 #include "stages/game/result/revival/chance_abstract.h"
@@ -97,6 +101,25 @@ TEST_F(result_test, a_trial_run_ends_in_the_trial_popup_of_the_stages_set) {
     EXPECT_FALSE(asked[0].second["is_start"].as_bool(true));
     EXPECT_EQ(nullptr, screen()->result_scene()->result_success()) << "nothing else";
     EXPECT_FALSE(offer_shown());
+}
+
+TEST_F(result_test, a_survival_run_puts_its_score_into_the_players_survival_ranking_rows) {
+    logic::user::user_data::getInstance().set_uid("runner");
+    logic::survival::survival_my_info::getInstance().set_league(5);
+    ASSERT_NO_FATAL_FAILURE(open_own_stage(stage_row(2, OPEN_ROAD)));
+    states_until(&stages::game::state::ready::state_ready_survival::getInstance());
+    logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_START);
+    states_until(&stages::game::state::state_play::getInstance());
+    run().set_score(4321);
+    ASSERT_NO_FATAL_FAILURE(end_and_decide(enums::DEAD_REASON_CHASER));
+    const auto& rankings = logic::survival::survival_ranking_manager::getInstance();
+    const double total = run().game_end_data().total_score();
+    ASSERT_LT(0, total);
+    ASSERT_NE(nullptr, rankings.get_data("runner"));
+    EXPECT_EQ(total, rankings.get_data("runner")->score());
+    EXPECT_EQ(1u, rankings.my_rank_normal());
+    ASSERT_NE(nullptr, rankings.get_friend_data("runner"));
+    EXPECT_EQ(total, rankings.get_world_data("runner")->score());
 }
 
 TEST_F(result_test, a_lost_run_counts_the_failure_and_is_offered_a_revival_once) {

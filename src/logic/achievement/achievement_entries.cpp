@@ -1,0 +1,28 @@
+#include "logic/achievement/achievement_entries.h"
+
+#include "logic/achievement/achievement_info_manager.h"
+#include "logic/achievement/connect_manager.h"
+#include "logic/achievement/local_data.h"
+#include "logic/achievement/save_data.h"
+#include "logic/game/batch_family.h"
+#include "logic/game/game_connect_manager.h"
+#include "logic/game/game_manager.h"
+#include "logic/game/startup_entries.h"
+
+namespace logic::achievement {
+
+void achievement_entries::install() {
+    game::game_manager& manager = game::game_manager::getInstance();
+    manager.set_table(game::static_table::achievement, &local_data::getInstance());
+    // The leaving player's progress is saved empty.
+    manager.set_store(
+        game::saved_store::achievement, [] { return save_data::getInstance().load(); },
+        [] { achievement_info_manager::getInstance().reset(); });
+    using game::batch_family;
+    game::game_connect_manager::set_batch_sender(batch_family::basic_achievement,
+                                                 [] { connect_manager::getInstance().send_get_req(); });
+    game::game_connect_manager::set_batch_sender(batch_family::sync_achievement,
+                                                 [] { connect_manager::getInstance().send_sync_req(); });
+}
+
+}  // namespace logic::achievement

@@ -1,0 +1,144 @@
+#include "logic/achievement/connect_manager.h"
+
+#include <array>
+#include <memory>
+
+#include "common_lib/owner/owners.h"
+#include "logic/Session.h"
+#include "logic/achievement/achievement_info_manager.h"
+#include "logic/achievement/achievement_manager.h"
+#include "logic/achievement/save_data.h"
+#include "logic/game/game_connect_manager.h"
+#include "logic/message/connect_manager.h"
+#include "logic/message/message_manager.h"
+#include "logic/network/PacketIDManager.h"
+#include "logic/user/player_request.h"
+#include "logic/util/answer_reader.h"
+#include "logic/util/server_bounds.h"
+
+namespace logic::achievement {
+
+namespace {
+
+using network::PacketIDManager;
+using user::player_request;
+using util::answer_reader;
+
+game::game_connect_manager& batches() { return game::game_connect_manager::getInstance(); }
+
+void send_sync_entry(const achievement_info_data& in_entry) {
+    rt::http_form fields = player_request::fields();
+    fields.add("index", std::to_string(in_entry.index()));
+    fields.add("level", std::to_string(in_entry.level()));
+    fields.add("value", std::to_string(static_cast<std::int32_t>(in_entry.current_value())));
+    const auto ticket = batches().add_send_sync_packet_count();
+    player_request::send(PacketIDManager::PACKET_SYNC_ACHIEVEMENT_REQ, std::move(fields),
+                         [ticket](const std::vector<std::string>&) { batches().sub_send_sync_packet_count(ticket); });
+}
+
+}  // namespace
+
+connect_manager& connect_manager::getInstance() {
+    return common_lib::owner::account().get<connect_manager>([] { return std::make_unique<connect_manager>(guard{}); });
+}
+
+bool connect_manager::send_get_req() {
+    if (!Session::getInstance().did_login()) return false;
+    const auto ticket = batches().add_send_basic_packet_count();
+    player_request::send(PacketIDManager::PACKET_ACHIEVEMENT_GET_REQ, player_request::fields(),
+                         [ticket](const std::vector<std::string>& in_answer) {
+                             getInstance().on_get_ans(in_answer);
+                             batches().sub_send_basic_packet_count(ticket);
+                         });
+    return true;
+}
+
+// Flat (index, level, value) triples after the header; a triple cut short
+// reads its missing values as 0. A value that is there but no number
+// leaves the progress as it was.
+void connect_manager::on_get_ans(const std::vector<std::string>& in_answer) {
+    const answer_reader answer(in_answer);
+    if (answer.is_unreadable()) return;
+    std::vector<std::array<std::int64_t, 3>> triples;
+    for (std::size_t first = 1; first < answer.size(); first += 3) {
+        std::array<std::int64_t, 3> triple{0, 0, 0};
+        for (std::size_t k = 0; k < 3 && first + k < answer.size(); ++k) {
+            const auto value = answer.to_int_in(first + k, INT32_MIN, INT32_MAX);
+            if (!value) {
+                answer_reader::trace_refused(PacketIDManager::PACKET_ACHIEVEMENT_GET_REQ);
+                return;
+            }
+            triple[k] = *value;
+        }
+        triples.push_back(triple);
+    }
+    achievement_info_manager::getInstance().load_from_server(triples);
+    achievement_manager::getInstance().dispatch_refresh();
+}
+
+bool connect_manager::send_update_req(std::int32_t in_index, double in_value) {
+    if (!Session::getInstance().did_login()) return false;
+    rt::http_form fields = player_request::fields();
+    fields.add("idx", std::to_string(in_index));
+    fields.add("value", std::to_string(static_cast<std::int32_t>(in_value)));
+    player_request::send(PacketIDManager::PACKET_ACHIEVEMENT_UPDATE_REQ, std::move(fields),
+                         [](const std::vector<std::string>& in_answer) { getInstance().on_update_ans(in_answer); });
+    return true;
+}
+
+void connect_manager::on_update_ans(const std::vector<std::string>& in_answer) {
+    const answer_reader answer(in_answer);
+    const auto result = answer.to_int(1);
+    const auto total = answer.to_real_in(2, 0, util::server_bounds::MAX_COUNT);
+    const auto index = answer.to_int_in(3, 0, INT32_MAX);
+    if (!result || RESULT_OK != *result || !total || !index) return;
+    achievement_info_manager::getInstance().set_value(static_cast<std::int32_t>(*index), *total, true);
+}
+
+bool connect_manager::send_take_req(std::int32_t in_index) {
+    if (!Session::getInstance().did_login()) return false;
+    rt::http_form fields = player_request::fields();
+    fields.add("idx", std::to_string(in_index));
+    player_request::send(PacketIDManager::PACKET_ACHIEVEMENT_TAKE_REQ, std::move(fields),
+                         [](const std::vector<std::string>& in_answer) { getInstance().on_take_ans(in_answer); });
+    return true;
+}
+
+void connect_manager::on_take_ans(const std::vector<std::string>& in_answer) {
+    const answer_reader answer(in_answer);
+    const auto result = answer.to_int(1);
+    using util::server_bounds::MAX_COUNT;
+    const std::array rewards{std::pair{answer.to_int_in(2, NO_REWARD, INT32_MAX), answer.to_int_in(3, NO_REWARD, MAX_COUNT)},
+                             std::pair{answer.to_int_in(4, NO_REWARD, INT32_MAX), answer.to_int_in(5, NO_REWARD, MAX_COUNT)}};
+    const auto index = answer.to_int_in(6, 0, INT32_MAX);
+    if (!result || RESULT_OK != *result || !index || !rewards[0].first || !rewards[0].second || !rewards[1].first ||
+        !rewards[1].second) {
+        Session::getInstance().show_error_popup();
+        return;
+    }
+    achievement_info_data* entry = achievement_info_manager::getInstance().get_info(static_cast<std::int32_t>(*index));
+    if (!entry) return;
+    entry->take_reward();
+    save_data::getInstance().save();
+    for (const auto& [type, count] : rewards)
+        if (NO_REWARD != *type)
+            message::message_manager::getInstance().show_take_reward_msg(static_cast<std::uint32_t>(*type), *count,
+                                                                         false, "");
+    message::connect_manager::getInstance().send_get_message_req();
+}
+
+bool connect_manager::send_sync_req() {
+    const auto ticket = batches().add_send_sync_packet_count();
+    player_request::send(PacketIDManager::PACKET_REMOVE_ACHIEVEMENT_REQ, player_request::fields(),
+                         [ticket](const std::vector<std::string>&) {
+                             // Every upload is counted before the removal's own count goes,
+                             // so the batch cannot close in between.
+                             for (const auto& [index, entry] : achievement_info_manager::getInstance().data())
+                                 if (0 <= index && 0 <= entry.level() && 1 <= static_cast<std::int32_t>(entry.current_value()))
+                                     send_sync_entry(entry);
+                             batches().sub_send_sync_packet_count(ticket);
+                         });
+    return true;
+}
+
+}  // namespace logic::achievement

@@ -1,0 +1,33 @@
+#pragma once
+// The normal achievements' link to the game server: the progress read at
+// login, each counted increment reported, a complete level paid by the
+// server, and the upload of the local progress after offline play (one
+// remove, then one sync per entry). Get, update and take send nothing and
+// answer false when not logged in.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace logic::achievement {
+
+class connect_manager {
+    struct guard {};
+
+public:
+    static constexpr std::int64_t RESULT_OK = 1;
+    static constexpr std::int64_t NO_REWARD = -1;
+
+    explicit connect_manager(guard) {}
+    static connect_manager& getInstance();
+
+    bool send_get_req();
+    bool send_update_req(std::int32_t in_index, double in_value);
+    bool send_take_req(std::int32_t in_index);
+    bool send_sync_req();
+
+    void on_get_ans(const std::vector<std::string>& in_answer);
+    void on_update_ans(const std::vector<std::string>& in_answer);
+    void on_take_ans(const std::vector<std::string>& in_answer);
+};
+
+}  // namespace logic::achievement

@@ -1,0 +1,161 @@
+#include "logic/achievement_daily/connect_manager.h"
+
+#include <array>
+#include <memory>
+
+#include "common_lib/owner/owners.h"
+#include "logic/Session.h"
+#include "logic/achievement_daily/achievement_daily_enum.h"
+#include "logic/achievement_daily/achievement_daily_info_manager.h"
+#include "logic/achievement_daily/achievement_daily_manager.h"
+#include "logic/achievement_daily/save_data.h"
+#include "logic/game/game_connect_manager.h"
+#include "logic/message/connect_manager.h"
+#include "logic/message/message_manager.h"
+#include "logic/network/PacketIDManager.h"
+#include "logic/user/player_request.h"
+#include "logic/util/answer_reader.h"
+#include "logic/util/server_bounds.h"
+
+namespace logic::achievement_daily {
+
+namespace {
+
+using network::PacketIDManager;
+using user::player_request;
+using util::answer_reader;
+using util::server_bounds::MAX_COUNT;
+
+game::game_connect_manager& batches() { return game::game_connect_manager::getInstance(); }
+
+void send_sync_entry(const achievement_daily_info& in_entry) {
+    rt::http_form fields = player_request::fields();
+    fields.add("index", std::to_string(in_entry.index()));
+    fields.add("value", std::to_string(in_entry.current_value()));
+    fields.add("reward_received", achievement_daily_enum::STATE_DOING == in_entry.state() ? "0" : "1");
+    const auto ticket = batches().add_send_sync_packet_count();
+    player_request::send(PacketIDManager::PACKET_SYNC_ACHIEVEMENT_DAILY_REQ, std::move(fields),
+                         [ticket](const std::vector<std::string>&) { batches().sub_send_sync_packet_count(ticket); });
+}
+
+}  // namespace
+
+connect_manager& connect_manager::getInstance() {
+    return common_lib::owner::account().get<connect_manager>([] { return std::make_unique<connect_manager>(guard{}); });
+}
+
+bool connect_manager::send_check_expire_time_req() {
+    if (!Session::getInstance().did_login()) return false;
+    const auto ticket = batches().add_send_basic_packet_count();
+    player_request::send(PacketIDManager::PACKET_ACHIEVEMENT_DAILY_CHECK_EXPIRE_TIME_REQ, player_request::fields(),
+                         [ticket](const std::vector<std::string>& in_answer) {
+                             getInstance().on_check_expire_time_ans(in_answer);
+                             batches().sub_send_basic_packet_count(ticket);
+                         });
+    return true;
+}
+
+// The day's progress is asked for whatever the answer says.
+void connect_manager::on_check_expire_time_ans(const std::vector<std::string>& in_answer) {
+    send_get_req();
+    const answer_reader answer(in_answer);
+    const auto turned = answer.to_int(1);
+    if (turned && DAY_TURNED == *turned) achievement_daily_manager::getInstance().set_new_time();
+}
+
+bool connect_manager::send_get_req() {
+    if (!Session::getInstance().did_login()) return false;
+    const auto ticket = batches().add_send_basic_packet_count();
+    player_request::send(PacketIDManager::PACKET_ACHIEVEMENT_DAILY_GET_REQ, player_request::fields(),
+                         [ticket](const std::vector<std::string>& in_answer) {
+                             getInstance().on_get_ans(in_answer);
+                             batches().sub_send_basic_packet_count(ticket);
+                         });
+    return true;
+}
+
+// Flat (index, value, reward received) triples after the header; a triple
+// cut short reads its missing values as 0. A value that is there but no
+// number leaves the day as it was.
+void connect_manager::on_get_ans(const std::vector<std::string>& in_answer) {
+    const answer_reader answer(in_answer);
+    if (answer.is_unreadable()) return;
+    std::vector<std::array<std::int64_t, 3>> triples;
+    for (std::size_t first = 1; first < answer.size(); first += 3) {
+        std::array<std::int64_t, 3> triple{0, 0, 0};
+        for (std::size_t k = 0; k < 3 && first + k < answer.size(); ++k) {
+            const auto value = answer.to_int_in(first + k, INT32_MIN, INT32_MAX);
+            if (!value) {
+                answer_reader::trace_refused(PacketIDManager::PACKET_ACHIEVEMENT_DAILY_GET_REQ);
+                return;
+            }
+            triple[k] = *value;
+        }
+        triples.push_back(triple);
+    }
+    achievement_daily_info_manager::getInstance().load_from_server(triples);
+    achievement_daily_manager::getInstance().dispatch_refresh();
+}
+
+bool connect_manager::send_update_req(std::int32_t in_index, std::int32_t in_value) {
+    if (!Session::getInstance().did_login()) return false;
+    rt::http_form fields = player_request::fields();
+    fields.add("idx", std::to_string(in_index));
+    fields.add("value", std::to_string(in_value));
+    player_request::send(PacketIDManager::PACKET_ACHIEVEMENT_DAILY_UPDATE_REQ, std::move(fields),
+                         [](const std::vector<std::string>& in_answer) { getInstance().on_update_ans(in_answer); });
+    return true;
+}
+
+void connect_manager::on_update_ans(const std::vector<std::string>& in_answer) {
+    const answer_reader answer(in_answer);
+    const auto result = answer.to_int(1);
+    const auto value = answer.to_int_in(2, 0, MAX_COUNT);
+    const auto index = answer.to_int_in(3, 0, INT32_MAX);
+    if (!result || RESULT_OK != *result || !value || !index) return;
+    achievement_daily_info_manager::getInstance().set_value(static_cast<std::int32_t>(*index),
+                                                            static_cast<std::int32_t>(*value));
+}
+
+bool connect_manager::send_take_req(std::int32_t in_index) {
+    if (!Session::getInstance().did_login()) return false;
+    rt::http_form fields = player_request::fields();
+    fields.add("idx", std::to_string(in_index));
+    player_request::send(PacketIDManager::PACKET_ACHIEVEMENT_DAILY_TAKE_REQ, std::move(fields),
+                         [](const std::vector<std::string>& in_answer) { getInstance().on_take_ans(in_answer); });
+    return true;
+}
+
+void connect_manager::on_take_ans(const std::vector<std::string>& in_answer) {
+    const answer_reader answer(in_answer);
+    const auto result = answer.to_int(1);
+    const auto type = answer.to_int_in(2, -1, INT32_MAX);
+    const auto count = answer.to_int_in(3, -1, MAX_COUNT);
+    const auto index = answer.to_int_in(4, 0, INT32_MAX);
+    if (!result || RESULT_OK != *result || !type || !count || !index) {
+        Session::getInstance().show_error_popup();
+        return;
+    }
+    achievement_daily_info* entry =
+        achievement_daily_info_manager::getInstance().get_info(static_cast<std::int32_t>(*index));
+    if (!entry) return;
+    entry->take_reward();
+    save_data::getInstance().save();
+    if (0 <= *type)
+        message::message_manager::getInstance().show_take_reward_msg(static_cast<std::uint32_t>(*type), *count, false,
+                                                                     "");
+    message::connect_manager::getInstance().send_get_message_req();
+}
+
+bool connect_manager::send_sync_req() {
+    const auto ticket = batches().add_send_sync_packet_count();
+    player_request::send(PacketIDManager::PACKET_REMOVE_ACHIEVEMENT_DAILY_REQ, player_request::fields(),
+                         [ticket](const std::vector<std::string>&) {
+                             for (const auto& [index, entry] : achievement_daily_info_manager::getInstance().data())
+                                 if (0 <= index && 0 <= entry.current_value()) send_sync_entry(entry);
+                             batches().sub_send_sync_packet_count(ticket);
+                         });
+    return true;
+}
+
+}  // namespace logic::achievement_daily

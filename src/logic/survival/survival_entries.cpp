@@ -1,0 +1,33 @@
+#include "logic/survival/survival_entries.h"
+
+#include "logic/game/batch_family.h"
+#include "logic/game/game_connect_manager.h"
+#include "logic/game/game_manager.h"
+#include "logic/game/startup_entries.h"
+#include "logic/survival/connect_manager.h"
+#include "logic/survival/local_data.h"
+#include "logic/survival/save_data.h"
+#include "logic/survival/survival_manager.h"
+#include "logic/survival/survival_my_info.h"
+#include "logic/survival/survival_ranking_manager.h"
+
+namespace logic::survival {
+
+void survival_entries::install() {
+    game::game_manager& manager = game::game_manager::getInstance();
+    manager.set_table(game::static_table::survival, &local_data::getInstance());
+    // The leaving player's levels go back to 1 and the best score to 0,
+    // saved for the next one.
+    manager.set_store(
+        game::saved_store::survival, [] { return save_data::getInstance().load(); },
+        [] {
+            survival_manager::getInstance().reset();
+            survival_my_info::getInstance().reset();
+            survival_ranking_manager::getInstance().reset();
+            connect_manager::getInstance().reset();
+        });
+    game::game_connect_manager::set_batch_sender(game::batch_family::sync_survival_lv,
+                                                 [] { connect_manager::getInstance().send_sync_level_req(); });
+}
+
+}  // namespace logic::survival

@@ -1,0 +1,106 @@
+#include "logic/achievement/connect_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "logic/achievement/achievement_fixture.h"
+#include "support/game_server/player_answers.h"
+
+namespace {
+
+using logic::achievement::connect_manager;
+
+connect_manager& link() { return connect_manager::getInstance(); }
+
+// Player u1 is known to the stand-in server, whose tables are the test's.
+class achievement_online_test : public kolu_test::achievement_fixture {
+protected:
+    void SetUp() override {
+        achievement_fixture::SetUp();
+        players_.install(*server_);
+        players_.achievements().set_tables(TABLE, DAILY_TABLE);
+        kolu_test::player_answers::player player;
+        player.uid = "u1";
+        player.nickname = "runner";
+        players_.add_player(player);
+        log_in("u1");
+    }
+    std::size_t count_of(const std::string& in_packet) const {
+        std::size_t count = 0;
+        for (const std::string& name : packets()) count += name == in_packet;
+        return count;
+    }
+    bool pump_packets(const std::string& in_packet, std::size_t in_count) {
+        return pump([&] { return count_of(in_packet) >= in_count && !server_->received().empty(); });
+    }
+
+    kolu_test::player_answers players_{"1.0.0"};
+};
+
+TEST_F(achievement_online_test, the_servers_progress_replaces_the_devices) {
+    progress().add_value(4, 9, 3);
+    ASSERT_TRUE(pump([] { return 3 == progress().get_current_value(4); }));
+    int refreshes = 0;
+    auto sub = front().on<logic::achievement::achievement_manager::refresh_event>([&refreshes](const auto&) { ++refreshes; });
+    link().on_get_ans({"0", "0", "2", "150", "3", "0", "40"});
+    EXPECT_EQ(1, refreshes);
+    ASSERT_EQ(2u, progress().data().size());
+    // Achievement 0 has no table row: its level reads as all done.
+    EXPECT_EQ(-1, progress().get_level(0));
+    EXPECT_EQ(150, progress().get_current_value(0));
+    EXPECT_EQ(0, progress().get_level(3));
+    EXPECT_EQ(40, progress().get_current_value(3));
+    EXPECT_TRUE(progress().get_info(3)->is_complete());
+    EXPECT_EQ(nullptr, progress().get_info(4));
+    // A value that is no number leaves it as it was; an empty answer empties it.
+    link().on_get_ans({"0", "1", "x", "5"});
+    EXPECT_EQ(2u, progress().data().size());
+    link().on_get_ans({"0"});
+    EXPECT_TRUE(progress().data().empty());
+}
+
+// Each increment is reported; the server's total replaces the local one.
+TEST_F(achievement_online_test, increments_are_reported_and_the_total_comes_back) {
+    players_.achievements().set_achievements("u1", {{1, {0, 40}}});
+    progress().add_value(1, 1, 5);
+    progress().add_value(1, 1, 7);
+    ASSERT_TRUE(pump([] { return 52 == progress().get_current_value(1); }));
+    EXPECT_EQ(2u, count_of("achievement_update_req"));
+    EXPECT_EQ(52, players_.achievements().achievements("u1")[1].value);
+    link().on_update_ans({"0", "0", "999", "1"});
+    EXPECT_EQ(52, progress().get_current_value(1));
+}
+
+// The server pays into the box; the device moves the level on the answer.
+TEST_F(achievement_online_test, a_take_is_paid_by_the_server_and_applied_on_its_answer) {
+    players_.achievements().set_achievements("u1", {{1, {0, 100}}});
+    progress().set_value(1, 100, false);
+    ASSERT_TRUE(progress().take_reward(1));
+    EXPECT_EQ(0, progress().get_level(1));
+    ASSERT_TRUE(pump([] { return 1 == progress().get_level(1); }));
+    EXPECT_EQ(2u, players_.find("u1")->mailbox.messages.size());
+    // The box is fetched again and holds both gifts.
+    ASSERT_TRUE(pump([] { return 2u == box().data().size(); }));
+    // A refused take leaves the entry complete and says so.
+    progress().set_value(1, 400, false);
+    const std::size_t before = popups_.size();
+    link().on_take_ans({"0", "0", "-1", "-1", "-1", "-1", "1"});
+    EXPECT_EQ(before + 1, popups_.size());
+    EXPECT_TRUE(progress().get_info(1)->is_complete());
+    EXPECT_EQ(1, progress().get_level(1));
+}
+
+TEST_F(achievement_online_test, the_sync_sends_the_remove_and_the_entries_with_a_level_and_a_value) {
+    progress().load_from_server({{1, 1, 500}, {3, -1, 900}, {4, 0, 0}});
+    link().send_sync_req();
+    ASSERT_TRUE(pump([this] { return 1 == count_of("sync_achievement_req"); }));
+    loop_.step_ms(100);
+    EXPECT_EQ(1u, count_of("remove_achievement_req"));
+    EXPECT_EQ(1u, count_of("sync_achievement_req"));
+    EXPECT_EQ(1, players_.achievements().achievements("u1")[1].level);
+    EXPECT_EQ(500, players_.achievements().achievements("u1")[1].value);
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include "logic/achievement_daily/achievement_daily_info_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common_lib/owner/owners.h"
+#include "logic/achievement/achievement_fixture.h"
+#include "logic/achievement_daily/achievement_daily_enum.h"
+#include "logic/achievement_daily/achievement_daily_manager.h"
+#include "logic/achievement_daily/connect_manager.h"
+#include "logic/game/game_connect_manager.h"
+#include "logic/heart/heart_manager.h"
+#include "logic/heart/save_data.h"
+#include "runtime/core/clock.h"
+#include "support/game_server/player_answers.h"
+
+namespace {
+
+using E = logic::achievement_daily::achievement_daily_enum;
+using logic::achievement_daily::achievement_daily_manager;
+
+class achievement_daily_test : public kolu_test::achievement_fixture {};
+
+// The start counts before it is sent; a start without a heart counts nothing.
+TEST_F(achievement_daily_test, game_starts_count_by_kind_and_a_refused_start_counts_nothing) {
+    logic::heart::save_data::getInstance().load();
+    logic::heart::heart_manager::getInstance().set_info_by_save_data(5, 5, 0);
+    auto& starts = logic::game::game_connect_manager::getInstance();
+    logic::game::run_stage stage{3, 0};
+    logic::game::run_stage survival{-1, 0};
+    ASSERT_TRUE(starts.send_game_start(&stage));
+    ASSERT_TRUE(starts.send_game_start(&stage));
+    ASSERT_TRUE(starts.send_game_start(&survival));
+    EXPECT_EQ(2, day().get_current_value(E::TYPE_PLAY_STAGE));
+    EXPECT_EQ(1, day().get_current_value(E::TYPE_PLAY_SURVIVAL));
+    logic::heart::heart_manager::getInstance().set_info_by_save_data(0, 5, 0);
+    EXPECT_FALSE(starts.send_game_start(&stage));
+    EXPECT_EQ(2, day().get_current_value(E::TYPE_PLAY_STAGE));
+}
+
+TEST_F(achievement_daily_test, the_target_completes_counts_go_on_and_an_offline_take_pays_once) {
+    for (int k = 0; k < 5; ++k) day().add_value(0, 21, 1);
+    EXPECT_EQ(E::STATE_COMPLETE, day().get_info(0)->state());
+    day().add_value(0, 21, 1);
+    EXPECT_EQ(6, day().get_current_value(0));
+    EXPECT_EQ(E::STATE_COMPLETE, day().get_info(0)->state());
+    EXPECT_FALSE(day().add_value(0, 20, 1));
+    EXPECT_EQ(1u, day().complete_and_not_receive_reward_count());
+    std::vector<int> taken;
+    auto sub = achievement_daily_manager::getInstance().on<achievement_daily_manager::take_reward_event>(
+        [&taken](const auto& in_event) { taken.push_back(in_event.index); });
+    ASSERT_TRUE(day().take_reward(0));
+    EXPECT_EQ((std::vector<int>{0}), taken);
+    EXPECT_EQ(E::STATE_DID_TAKE_REWARD, day().get_info(0)->state());
+    EXPECT_EQ(0u, day().complete_and_not_receive_reward_count());
+    ASSERT_EQ(1u, box().data().size());
+    EXPECT_EQ(300u, box().data()[0].count());
+    EXPECT_EQ((std::vector<unsigned>{36}), opened_kinds());
+    EXPECT_FALSE(day().take_reward(0));
+    EXPECT_EQ(1u, box().data().size());
+    // Kept as stored.
+    common_lib::owner::end_account();
+    read_stores();
+    EXPECT_EQ(E::STATE_DID_TAKE_REWARD, day().get_info(0)->state());
+    EXPECT_EQ(6, day().get_current_value(0));
+}
+
+TEST_F(achievement_daily_test, the_servers_day_replaces_the_devices) {
+    day().add_value(1, 20, 1);
+    logic::achievement_daily::connect_manager::getInstance().on_get_ans({"0", "0", "5", "0", "1", "2", "1"});
+    EXPECT_EQ(E::STATE_COMPLETE, day().get_info(0)->state());
+    EXPECT_EQ(5, day().get_current_value(0));
+    EXPECT_EQ(E::STATE_DID_TAKE_REWARD, day().get_info(1)->state());
+    logic::achievement_daily::connect_manager::getInstance().on_get_ans({"0", "0", "3", "0"});
+    EXPECT_EQ(E::STATE_DOING, day().get_info(0)->state());
+    EXPECT_EQ(nullptr, day().get_info(1));
+}
+
+// The milliseconds of now are kept (00:00:00.250).
+TEST_F(achievement_daily_test, the_next_refresh_is_the_next_local_midnight) {
+    loop_.time().set_wall_ms(rt::from_local(2026, 0, 31, 23, 59, 59, 250));
+    auto& daily = achievement_daily_manager::getInstance();
+    EXPECT_EQ(achievement_daily_manager::NO_TIME, daily.refresh_time());
+    ASSERT_TRUE(daily.check_expire_time());
+    EXPECT_EQ(rt::from_local(2026, 1, 1, 0, 0, 0, 250), daily.refresh_time());
+    day().add_value(0, 21, 2);
+    EXPECT_FALSE(daily.check_expire_time());
+    loop_.time().set_wall_ms(rt::from_local(2026, 1, 1, 0, 0, 1));
+    ASSERT_TRUE(daily.check_expire_time());
+    EXPECT_TRUE(day().data().empty());
+    // The time is stored with the day.
+    common_lib::owner::end_account();
+    read_stores();
+    EXPECT_EQ(rt::from_local(2026, 1, 2, 0, 0, 0, 0), achievement_daily_manager::getInstance().refresh_time());
+}
+
+class achievement_daily_online_test : public kolu_test::achievement_fixture {
+protected:
+    void SetUp() override {
+        achievement_fixture::SetUp();
+        players_.install(*server_);
+        players_.achievements().set_tables(TABLE, DAILY_TABLE);
+        kolu_test::player_answers::player player;
+        player.uid = "u1";
+        player.nickname = "runner";
+        players_.add_player(player);
+        log_in("u1");
+    }
+    std::size_t count_of(const std::string& in_packet) const {
+        std::size_t count = 0;
+        for (const std::string& name : packets()) count += name == in_packet;
+        return count;
+    }
+    kolu_test::player_answers players_{"1.0.0"};
+};
+
+TEST_F(achievement_daily_online_test, the_days_turn_sets_the_refresh_time_and_reloads_the_day) {
+    players_.achievements().set_dailies("u1", {{0, {3, false}}});
+    players_.achievements().set_day_turned(true);
+    ASSERT_TRUE(achievement_daily_manager::getInstance().check_expire_time());
+    ASSERT_TRUE(pump([this] { return 1 == count_of("achievement_daily_get_req"); }));
+    loop_.step_ms(50);
+    EXPECT_NE(achievement_daily_manager::NO_TIME, achievement_daily_manager::getInstance().refresh_time());
+    EXPECT_TRUE(day().data().empty());
+    // A day that has not turned still reloads and keeps the time.
+    players_.achievements().set_dailies("u1", {{0, {3, false}}});
+    achievement_daily_manager::getInstance().set_refresh_time(5);
+    achievement_daily_manager::getInstance().check_expire_time();
+    ASSERT_TRUE(pump([] { return 3 == day().get_current_value(0); }));
+    EXPECT_EQ(5, achievement_daily_manager::getInstance().refresh_time());
+}
+
+TEST_F(achievement_daily_online_test, the_sync_sends_every_entry_with_its_reward_flag) {
+    day().load_from_server({{0, 0, 0}, {1, 3, 1}, {2, 4, 0}});
+    logic::achievement_daily::connect_manager::getInstance().send_sync_req();
+    ASSERT_TRUE(pump([this] { return 3 == count_of("sync_achievement_daily_req"); }));
+    loop_.step_ms(50);
+    const auto server = players_.achievements().dailies("u1");
+    ASSERT_EQ(3u, server.size());
+    EXPECT_FALSE(server.at(0).received);
+    EXPECT_TRUE(server.at(1).received);
+    EXPECT_EQ(4, server.at(2).value);
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#include "support/game_server/player_revival.h"
+
+namespace kolu_test {
+
+namespace {
+
+std::string field(const game_server_request& in_request, const char* in_name) {
+    return in_request.field(in_name).value_or("");
+}
+
+std::int64_t whole(const std::string& in_text) {
+    try {
+        std::size_t used = 0;
+        const std::int64_t value = std::stoll(in_text, &used);
+        return used == in_text.size() ? value : -1;
+    } catch (...) {
+        return -1;
+    }
+}
+
+}  // namespace
+
+std::string player_revival::answer(const game_server_request& in_request, player_progress* io_progress) {
+    const std::string unique = field(in_request, "unique_str");
+    const std::int64_t own_cost = whole(field(in_request, "revival_only_cost"));
+    const std::int64_t goods = whole(field(in_request, "goods_type"));
+    if (!io_progress || unique.empty() || own_cost < 0 || goods < 0) return "0|fail";
+    std::int64_t price = own_cost;
+    std::string flags;
+    for (const char* item : {"need_thunder", "need_bridge", "need_firework"}) {
+        const bool bought = "1" == field(in_request, item);
+        if (bought) price += ITEM_PRICE;
+        flags += bought ? "|1" : "|0";
+    }
+    const std::string accepted = "0|ok" + flags + "|" + std::to_string(goods);
+    const std::string booking = "revival_" + unique;
+    if (io_progress->booked_runs.count(booking)) return accepted;
+    const std::int64_t rubies = whole(io_progress->ruby);
+    if (rubies < price) return "0|fail";
+    io_progress->ruby = std::to_string(rubies - price);
+    io_progress->booked_runs.insert(booking);
+    return accepted;
+}
+
+}  // namespace kolu_test

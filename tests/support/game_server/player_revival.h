@@ -1,0 +1,28 @@
+#pragma once
+// The revival of a lost run as a game server sells it ("revival2_req"):
+// the offer's own price (the request's revival_only_cost) and each item
+// bought along at the catalogue's price, charged in rubies from the
+// player's record; refused ("fail") for an unknown player, a malformed
+// request or too few rubies. One revival is booked once per unique_str
+// (in the record's booked runs): a resend is answered as the first time
+// and charges nothing more. The items themselves are the client's to add
+// (it adds them ahead and reads them back), so the record keeps the money
+// only.
+#include <cstdint>
+#include <string>
+
+#include "support/game_server/game_server.h"
+#include "support/game_server/player_progress.h"
+
+namespace kolu_test {
+
+class player_revival {
+public:
+    // The catalogue's ruby price of a thunder, a bridge or a firework.
+    static constexpr std::int64_t ITEM_PRICE = 10;
+
+    static bool serves(const game_server_request& in_request) { return "revival2_req" == in_request.packet; }
+    static std::string answer(const game_server_request& in_request, player_progress* io_progress);
+};
+
+}  // namespace kolu_test

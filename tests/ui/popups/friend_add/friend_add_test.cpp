@@ -1,0 +1,238 @@
+// The add-friend popup on the real display tree, opened from the
+// friend-request popup, against the stand-in game server's players: a
+// search by id shows the one player found, whose row opens her room and
+// sends a friend request; an id nobody has, or an answer that is short,
+// not "ok" or malformed, shows the not-found panel; the player's own id,
+// a friend's id, nothing or the prompt's own text send nothing. Offline a
+// search sends nothing. The recommended rows skip the player and her
+// friends and stop at ten. The picture it leaves beside the build is for
+// looking at the look.
+#include "ui/popups/friend_add/friend_add.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../friend_request/friend_popups_fixture.h"
+#include "logic/friend/friend_data.h"
+#include "logic/friend/friend_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_format.h"
+#include "logic/stage_world_ranking/stage_world_ranking_manager.h"
+#include "logic/util/util.h"
+#include "support/screenshot_file.h"
+#include "ui/popups/common/common_popup.h"
+#include "ui/popups/friend_add/item.h"
+#include "ui/popups/profile/profile.h"
+
+namespace ui::popups::friend_add {
+namespace {
+
+using logic::lang::lang_enum;
+
+class friend_add_test : public ui_test::friend_popups_fixture {
+public:
+    // Logged in as u1 among u1, u2 and u3, the add-friend popup opened from
+    // the friend-request popup.
+    std::shared_ptr<friend_add> open_online() {
+        logic::stage_world_ranking::stage_world_ranking_manager::getInstance().reset_data();
+        for (const char* uid : {"u1", "u2", "u3"}) add_player(uid);
+        log_in_as("u1");
+        if (HasFatalFailure()) return nullptr;
+        return open_from_request();
+    }
+    std::shared_ptr<friend_add> open_from_request() {
+        auto request = open<ui::popups::friend_request::friend_request>(kinds::POPUP_FRIEND_REQUEST);
+        EXPECT_TRUE(request);
+        if (!request) return nullptr;
+        tap_on(*request->add_panel()->add_button());
+        EXPECT_TRUE(until_shown<friend_add>([this] { return add_popup(); }));
+        frames(10);
+        return add_popup();
+    }
+    // The player types an id and presses search.
+    void search(friend_add& in_popup, const std::string& in_id) {
+        in_popup.find_panel()->form()->reset();
+        type_into(in_popup.find_panel()->form()->text_write(), in_id);
+        in_popup.find_panel()->form()->text_write()->blur();
+        tap_on(*in_popup.find_panel()->search_button());
+    }
+    static std::vector<std::shared_ptr<item>> shown_rows(const friend_add& in_popup) {
+        std::vector<std::shared_ptr<item>> rows;
+        const auto& list = in_popup.list_panel()->rows();
+        if (!list->sprite()->visible()) return rows;
+        for (const auto& row : list->item_vec()) {
+            auto each = std::static_pointer_cast<item>(row);
+            if (each->sprite() && each->record()) rows.push_back(each);
+        }
+        return rows;
+    }
+    // Players the all-players ranking holds, in that order.
+    static void hold_players(const std::vector<std::string>& in_uids) {
+        auto& all = logic::stage_world_ranking::stage_world_ranking_manager::getInstance();
+        all.reset_data();
+        for (const auto& uid : in_uids)
+            all.push_data(logic::stage_world_ranking::ranking_stage_info(uid, "nick_" + uid, "", 0, 100, 1, false, 12));
+    }
+    std::size_t user_lists() { return server_->received("stage_get_world_users_req").size(); }
+    std::size_t finds() { return server_->received("find_user_req").size(); }
+};
+
+TEST_F(friend_add_test, a_search_shows_the_one_player_found_whose_row_visits_her_room) {
+    auto popup = open_online();
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->find_panel()->form()->text_write()->shown()) << "the entry shows once popped in";
+    ASSERT_TRUE(pump([&] { return 2u == shown_rows(*popup).size(); })) << "the recommended players first";
+    search(*popup, "u2");
+    ASSERT_TRUE(pump([&] { return 1u == shown_rows(*popup).size(); }));
+    ASSERT_EQ(1u, finds());
+    EXPECT_EQ("u2", server_->received("find_user_req")[0].field("uid").value_or(""));
+    const auto row = shown_rows(*popup)[0];
+    EXPECT_EQ("u2", row->name_text()->text()) << "the row names the uid, not the name";
+    EXPECT_EQ("0", row->stage_text()->text()) << "u2 has cleared no stage yet";
+    EXPECT_FALSE(popup->list_panel()->not_found()->visible());
+    tap_on(*row->home_button());
+    ASSERT_TRUE(frames_until([&] { return popups().is_show(kinds::POPUP_PROFILE); }));
+    const auto room = on_layer<ui::popups::profile::profile>(common_lib::layer::layer_enum::LAYER_POPUP_PROFILE);
+    ASSERT_TRUE(room);
+    EXPECT_EQ("u2", room->uid());
+}
+
+TEST_F(friend_add_test, a_row_sends_the_friend_request_after_the_question_and_disables_its_button) {
+    auto popup = open_online();
+    ASSERT_TRUE(popup);
+    search(*popup, "u3");
+    ASSERT_TRUE(pump([&] { return 1u == shown_rows(*popup).size(); }));
+    const auto row = shown_rows(*popup)[0];
+    tap_on(*row->add_friend_button());
+    ASSERT_TRUE(message_shown());
+    EXPECT_EQ(logic::lang::lang_format::fill(text(lang_enum::TXT_FRIEND_REQUEST_SEND),
+                                             {logic::util::util::set_reduce_str("u3")}),
+              message_popup()->message()->text());
+    tap_on(*message_popup()->button_of(ui::popups::common::common_popup::BTN_OK));
+    ASSERT_TRUE(pump([&] { return !players_.find("u3")->requests.empty(); }));
+    EXPECT_EQ("u1", players_.find("u3")->requests[0]);
+    EXPECT_FALSE(row->add_friend_button()->enabled());
+}
+
+// Answers that are no player show the not-found panel and empty the list.
+TEST_F(friend_add_test, an_id_nobody_has_or_a_broken_answer_shows_the_not_found_panel) {
+    auto popup = open_online();
+    ASSERT_TRUE(popup);
+    search(*popup, "u2");
+    ASSERT_TRUE(pump([&] { return 1u == shown_rows(*popup).size(); }));
+    const struct {
+        const char* what;
+        const char* scripted;  // null: the stand-in's own answer
+    } cases[] = {{"an id nobody has", nullptr},
+                 {"ok with six elements", "0|ok|u9|3|10|nick"},
+                 {"not ok", "0|fail|u9|3|10|nick|0"},
+                 {"a level that is no number", "0|ok|u9|x|10|nick|0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.scripted) server_->queue_answer("find_user_req", kolu_test::game_server_answer::enciphered(c.scripted));
+        const std::size_t before = finds();
+        search(*popup, "nobody");
+        ASSERT_TRUE(pump([&] { return popup->list_panel()->not_found()->visible(); }));
+        EXPECT_EQ(before + 1, finds());
+        EXPECT_TRUE(shown_rows(*popup).empty());
+        EXPECT_TRUE(popup->list_panel()->not_found()->heroine());
+        // A player found again hides the panel.
+        search(*popup, "u2");
+        ASSERT_TRUE(pump([&] { return 1u == shown_rows(*popup).size(); }));
+        EXPECT_FALSE(popup->list_panel()->not_found()->visible());
+    }
+}
+
+TEST_F(friend_add_test, the_players_own_id_a_friends_id_and_nothing_send_no_search) {
+    auto popup = open_online();
+    ASSERT_TRUE(popup);
+    logic::friend_::friend_manager::getInstance().push_installed_user_data(
+        logic::friend_::friend_data("u2", "", "", "nick_u2", "", "", "", false, true));
+    const struct {
+        const char* id;
+        std::int32_t told;  // -1: nothing
+    } cases[] = {{"u1", lang_enum::TXT_IS_ME}, {"u2", lang_enum::TXT_ALREADY_FRIEND}, {"", -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        search(*popup, c.id);
+        frames(30);
+        if (c.told < 0) {
+            EXPECT_FALSE(message_popup());
+        } else {
+            ASSERT_TRUE(message_shown());
+            EXPECT_EQ(text(c.told), message_popup()->message()->text());
+            tap_on(*message_popup()->button_of(ui::popups::common::common_popup::BTN_CONFIRM));
+            frames(30);
+        }
+        popup->find_panel()->form()->reset();
+    }
+    EXPECT_EQ(0u, finds());
+}
+
+TEST_F(friend_add_test, an_entry_reading_the_prompt_counts_as_empty) {
+    auto popup = open_online();
+    ASSERT_TRUE(popup);
+    popup->find_panel()->form()->text_write()->set_text(text(lang_enum::TXT_INPUT_ID));
+    EXPECT_EQ("", popup->find_panel()->search_value());
+    tap_on(*popup->find_panel()->search_button());
+    frames(10);
+    EXPECT_EQ(0u, finds());
+}
+
+TEST_F(friend_add_test, offline_a_search_sends_nothing_and_shows_nothing) {
+    auto popup = open<friend_add>(kinds::POPUP_FRIEND_ADD);
+    ASSERT_TRUE(popup);
+    search(*popup, "u2");
+    frames(30);
+    EXPECT_EQ(0u, finds());
+    EXPECT_TRUE(shown_rows(*popup).empty());
+    EXPECT_FALSE(popup->list_panel()->not_found()->visible());
+}
+
+// Thirty players, the player and four friends among the first fifteen: the
+// first ten others in held order.
+TEST_F(friend_add_test, the_recommended_rows_skip_the_player_and_her_friends_and_stop_at_ten) {
+    logic::user::user_data::getInstance().set_uid("p3");
+    auto& friends = logic::friend_::friend_manager::getInstance();
+    for (const char* uid : {"p1", "p5", "p8", "p12"})
+        friends.push_installed_user_data(logic::friend_::friend_data(uid, "", "", uid, "", "", "", false, true));
+    std::vector<std::string> all;
+    for (int i = 0; i < 30; ++i) all.push_back("p" + std::to_string(i));
+    hold_players(all);
+    auto popup = open<friend_add>(kinds::POPUP_FRIEND_ADD);
+    ASSERT_TRUE(popup);
+    std::vector<std::string> listed;
+    for (const auto& row : popup->list_panel()->rows()->item_vec())
+        if (const auto* record = std::static_pointer_cast<item>(row)->record()) listed.push_back(record->uid());
+    EXPECT_EQ((std::vector<std::string>{"p0", "p2", "p4", "p6", "p7", "p9", "p10", "p11", "p13", "p14"}), listed);
+}
+
+// The first opening asks for the all-players ranking and lists it when it
+// comes; the next opening lists the held players without asking.
+TEST_F(friend_add_test, the_all_players_ranking_is_asked_once_and_then_listed_at_once) {
+    auto popup = open_online();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(1u, user_lists());
+    ASSERT_TRUE(pump([&] { return 2u == shown_rows(*popup).size(); })) << "u2 and u3, not the player";
+    popup->hide(false);
+    frames(5);
+    popup = open_from_request();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(2u, shown_rows(*popup).size());
+    EXPECT_EQ(1u, user_lists());
+}
+
+TEST_F(friend_add_test, as_a_player_sees_it) {
+    auto popup = open_online();
+    ASSERT_TRUE(popup);
+    search(*popup, "u2");
+    ASSERT_TRUE(pump([&] { return 1u == shown_rows(*popup).size(); }));
+    frames(30);
+    kolu_test::save_screenshot(phone_.app().screenshot(), "friend_add.png");
+}
+
+}  // namespace
+}  // namespace ui::popups::friend_add

@@ -1,0 +1,286 @@
+// The stage ranking strip (popup 10) drawn from the atlases the asset
+// build made and opened through the popup manager: offline, with friends'
+// scores fetched from the stand-in game server, and the row buttons. The
+// picture it leaves beside the build is for looking at the look.
+#include "ui/ranking/ranking.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../popups/built_art.h"
+#include "../popups/common/common_popup_fixture.h"
+#include "conf.h"
+#include "logic/friend/friend_data.h"
+#include "logic/friend/friend_manager.h"
+#include "logic/game/game_manager.h"
+#include "logic/game/save_data.h"
+#include "logic/heart/save_data.h"
+#include "logic/score/score_manager.h"
+#include "logic/stage_data/info/stage_info_manager.h"
+#include "logic/user/player_request.h"
+#include "logic/user/save_data.h"
+#include "logic/user/user_data.h"
+#include "runtime/display/asset_registry.h"
+#include "runtime/text/fonts.h"
+#include "support/app/stand_in_login.h"
+#include "support/screenshot_file.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_factory.h"
+#include "ui/ranking/btn_add_friend.h"
+#include "ui/ranking/btn_heart.h"
+#include "ui/ranking/btn_home.h"
+#include "ui/ranking/list/item.h"
+
+namespace ui::ranking {
+namespace {
+
+namespace fs = std::filesystem;
+using logic::friend_::friend_data;
+using ui::popup::gpu::popup_enums;
+
+constexpr std::int64_t STAGE_5_INDEX = 4;
+
+class ranking_test : public ui_test::common_popup_fixture {
+public:
+    void SetUp() override {
+        common_popup_fixture::SetUp();
+        rt::file_roots::current().set_storage_dir(root_ / "storage");
+        logic::game::save_data::getInstance().load();
+        logic::user::save_data::getInstance().load();
+        logic::heart::save_data::getInstance().load();
+        auto& stages = logic::stage_data::info::stage_info_manager::getInstance();
+        for (std::uint32_t index = 0; index < 25; ++index) stages.get_data(index)->set_level_info(index + 1, 0);
+        ranking::install();
+        for (unsigned kind : {popup_enums::POPUP_PROFILE, popup_enums::POPUP_DRESS_ROOM})
+            ui::popup::gpu::popup_factory::getInstance().add_kind(kind, [this, kind] {
+                opened_.push_back(kind);
+                return std::shared_ptr<ui::popup::gpu::popup>();
+            });
+        ASSERT_TRUE(rt::fonts::current().register_pack_file(fs::path(KOLU_APP_DIR) / "font/nanum.pack"));
+        ui_test::built_art art;
+        art.unpack(root_, {"images/ranking/ranking.xml", "images/ranking/ranking.png"});
+        for (const char* name : {"common", "outgame"}) art.register_atlas(name);
+    }
+    void TearDown() override {
+        online_.reset();
+        popups().remove_item(popup_enums::POPUP_RANKING);
+        popups().remove_item(popup_enums::POPUP_COMMON);
+        popups().remove_item(popup_enums::POPUP_COMMON_CONFIRM);
+        for (const char* name : {"common", "outgame"}) rt::asset_registry::main().remove_atlas(name);
+        popup_fixture::TearDown();
+    }
+
+    std::shared_ptr<ranking> strip() { return on_layer<ranking>(common_lib::layer::layer_enum::LAYER_POPUP); }
+    std::shared_ptr<ranking> open(std::int64_t in_center = -1, std::int64_t in_stage = STAGE_5_INDEX) {
+        rt::payload argument;
+        argument.set(ranking::KEY_CENTER_POPUP_INDEX, in_center);
+        argument.set(ranking::KEY_STAGE_INDEX, in_stage);
+        EXPECT_TRUE(popups().show(popup_enums::POPUP_RANKING, argument));
+        frames_until([&] { return strip() && strip()->is_built() && 0 == strip()->tween_state(); });
+        frames(40);  // faded in
+        return strip();
+    }
+    void go_online(std::initializer_list<const char*> in_uids) {
+        online_ = std::make_unique<kolu_test::stand_in_login>(in_uids);
+        conf::set_cdnurl(root_.string() + "/");
+        ASSERT_TRUE(online_->log_in("me"));
+    }
+    // A friend of the player on the server's record and in the friend list.
+    void befriend(const std::string& in_uid, const std::string& in_name, std::int64_t in_stage_5_score) {
+        kolu_test::player_answers::player who;
+        who.uid = in_uid;
+        who.nickname = in_name;
+        if (0 <= in_stage_5_score) who.progress.stages[5] = {in_stage_5_score, 1};
+        online_->players().add_player(who);
+        friends().push_installed_user_data(friend_data(in_uid, "", "", in_name, "", "", "", false, true));
+    }
+    void set_my_score(std::int64_t in_score) {
+        auto me = *online_->players().find("me");
+        me.progress.stages[5] = {in_score, 1};
+        online_->players().add_player(me);
+    }
+    static bool pump(const std::function<bool()>& in_done) { return kolu_test::stand_in_login::pump(in_done); }
+    // The cards that show a row now, in order.
+    static std::vector<std::shared_ptr<list::item>> cards(const ranking& in_strip) {
+        std::vector<std::shared_ptr<list::item>> shown;
+        for (const auto& row : in_strip.card_list()->item_vec()) {
+            auto card = std::static_pointer_cast<list::item>(row);
+            if (card->sprite() && card->info()) shown.push_back(card);
+        }
+        return shown;
+    }
+    std::size_t score_requests() const { return online_ ? online_->server().received("get_user_score_req").size() : 0; }
+    static logic::friend_::friend_manager& friends() { return logic::friend_::friend_manager::getInstance(); }
+
+    std::unique_ptr<kolu_test::stand_in_login> online_;
+    std::vector<unsigned> opened_;
+};
+
+TEST_F(ranking_test, offline_no_list_shows_and_nothing_is_asked) {
+    auto shown = open();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->visible());
+    EXPECT_FALSE(shown->card_list()->sprite()->visible());
+    EXPECT_FALSE(shown->invite()->visible());
+    EXPECT_EQ(nullptr, logic::score::score_manager::getInstance().get_ranking_vec(5, 0));
+}
+
+TEST_F(ranking_test, a_centre_popup_gone_before_the_strip_shows_hides_it) {
+    auto shown = open(popup_enums::POPUP_START_INFO);
+    frames(40);
+    EXPECT_TRUE(!shown || !shown->visible() || !strip());
+}
+
+// Friends' cards in score order: a score of 0 and a player who is no
+// friend are left out, the others keep their places, only the first wears
+// the crown.
+TEST_F(ranking_test, the_friends_scores_are_fetched_and_shown_at_their_places) {
+    go_online({"me", "stranger"});
+    set_my_score(700);
+    befriend("f1", "토끼", 900);
+    befriend("f2", "다람쥐", 0);
+    befriend("f3", "고양이", 300);
+    // A player who stopped being a friend still stands in the server's list.
+    auto stranger = *online_->players().find("stranger");
+    stranger.progress.stages[5] = {800, 1};
+    online_->players().add_player(stranger);
+    logic::score::score_manager::getInstance().set_data(6, 0, {});
+    auto shown = open();
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(pump([] { return nullptr != logic::score::score_manager::getInstance().get_ranking_vec(5, 0); }));
+    frames(4);
+    EXPECT_EQ("me|f1|f2|f3", online_->server().received("get_user_score_req").front().field("ids").value_or(""));
+    // The server does not know the stranger as asked: put them in as a list from before.
+    logic::score::score_manager::getInstance().update_score(5, 0, "stranger", 800);
+    frames(4);
+    const auto shown_cards = cards(*shown);
+    ASSERT_EQ(3u, shown_cards.size());
+    EXPECT_EQ("토끼", shown_cards[0]->info()->name());
+    EXPECT_EQ(1u, shown_cards[0]->info()->rank());
+    EXPECT_EQ(3u, shown_cards[1]->info()->rank()) << "the stranger's place stays counted";
+    EXPECT_EQ("me", shown_cards[1]->info()->uid());
+    EXPECT_EQ(4u, shown_cards[2]->info()->rank());
+    EXPECT_TRUE(shown_cards[0]->crown()->visible());
+    EXPECT_FALSE(shown_cards[1]->crown()->visible());
+    EXPECT_EQ("700", shown_cards[1]->txt_score()->text());
+    EXPECT_FALSE(shown->invite()->visible());
+    EXPECT_TRUE(shown->card_list()->sprite()->visible());
+    EXPECT_EQ(1u, score_requests()) << "a fetched list is not asked for again";
+    kolu_test::save_screenshot(phone_.app().screenshot(), "ranking_strip_cards.png");
+
+    // A new best of the player redraws the strip at once.
+    logic::score::score_manager::getInstance().update_score(5, 0, "me", 1000);
+    frames(2);
+    EXPECT_EQ("me", cards(*shown)[0]->info()->uid());
+    EXPECT_TRUE(cards(*shown)[0]->crown()->visible());
+}
+
+TEST_F(ranking_test, the_player_alone_gets_the_invitation_and_everyone_at_zero_an_empty_strip) {
+    go_online({"me"});
+    auto shown = open();
+    ASSERT_TRUE(pump([] { return nullptr != logic::score::score_manager::getInstance().get_ranking_vec(5, 0); }));
+    frames(2);
+    EXPECT_TRUE(shown->invite()->visible());
+    EXPECT_FALSE(shown->card_list()->sprite()->visible());
+    tap_on(*shown->invite()->button());
+    frames(2);
+
+    befriend("f1", "토끼", 0);
+    logic::score::score_manager::getInstance().set_data(5, 0, {{"me", 0}, {"f1", 0}});
+    logic::score::score_manager::getInstance().dispatch_refresh();
+    frames(2);
+    EXPECT_FALSE(shown->invite()->visible());
+    EXPECT_TRUE(cards(*shown).empty());
+}
+
+// An answer filed under another stage makes the strip ask once more, and
+// no more in the same show.
+TEST_F(ranking_test, an_answer_for_another_stage_is_asked_again_once) {
+    go_online({"me"});
+    online_->server().queue_answer("get_user_score_req", kolu_test::game_server_answer::enciphered("0|9|0|me|1"));
+    online_->server().queue_answer("get_user_score_req", kolu_test::game_server_answer::enciphered("0|9|0|me|1"));
+    online_->server().queue_answer("get_user_score_req", kolu_test::game_server_answer::enciphered("0|9|0|me|1"));
+    open();
+    ASSERT_TRUE(pump([this] { return 2u == score_requests(); }));
+    // Every answer owed so far has come once a later request is answered.
+    bool answered = false;
+    logic::user::player_request::send("sentinel_req", logic::user::player_request::fields(),
+                                      [&answered](const std::vector<std::string>&) { answered = true; });
+    ASSERT_TRUE(pump([&answered] { return answered; }));
+    frames(2);
+    EXPECT_EQ(2u, score_requests());
+    EXPECT_NE(nullptr, logic::score::score_manager::getInstance().get_ranking_vec(9, 0));
+}
+
+TEST_F(ranking_test, the_heart_button_follows_the_wait_and_the_players_own_switch) {
+    go_online({"me"});
+    befriend("ready", "준비", 100);
+    befriend("waiting", "대기", 90);
+    befriend("blocked", "차단", 80);
+    friends().refresh_received_heart_packet_time();
+    friends().set_heart_cooltime("ready", 86400 - 59);
+    friends().set_heart_cooltime("waiting", 86400 - 3600);
+    friends().set_msg_blocked("blocked", true);
+
+    auto shared = std::make_shared<btn_heart>();
+    btn_heart& button = *shared;
+    button.refresh("ready");
+    EXPECT_TRUE(button.enabled()) << "59 seconds left count as none";
+    EXPECT_TRUE(button.heart()->visible() && button.arrow()->visible());
+    EXPECT_FALSE(button.text()->visible());
+    button.refresh("waiting");
+    EXPECT_FALSE(button.enabled());
+    EXPECT_EQ("1:0", button.text()->text());
+    EXPECT_TRUE(button.text()->visible() && button.disabled_image()->visible());
+    button.refresh("blocked");
+    EXPECT_FALSE(button.enabled());
+    button.refresh("nobody");
+    EXPECT_FALSE(button.enabled());
+    EXPECT_FALSE(button.heart()->visible());
+
+    auto& me = logic::user::user_data::getInstance();
+    me.set_is_enable_message(false);
+    button.refresh("me");
+    EXPECT_TRUE(button.enabled());
+    EXPECT_EQ(text(logic::lang::lang_enum::TXT_OFF), button.text()->text());
+    button.onClick();
+    EXPECT_TRUE(me.is_enable_message()) << "switched on without asking";
+    EXPECT_EQ(text(logic::lang::lang_enum::TXT_ON), button.text()->text());
+    ASSERT_TRUE(pump([this] { return !online_->server().received("set_option_message_req").empty(); }));
+}
+
+TEST_F(ranking_test, the_house_opens_the_dress_room_for_the_player_and_the_profile_for_others) {
+    logic::user::user_data::getInstance().set_uid("me");
+    btn_home button;
+    button.refresh("me");
+    button.onClick();
+    button.refresh("f1");
+    button.onClick();
+    EXPECT_EQ((std::vector<unsigned>{popup_enums::POPUP_DRESS_ROOM, popup_enums::POPUP_PROFILE}), opened_);
+}
+
+TEST_F(ranking_test, a_friend_request_asked_and_sent_keeps_the_button_disabled) {
+    go_online({"me", "other"});
+    auto button = std::make_shared<btn_add_friend>();
+    button->refresh("me", "Me");
+    button->onClick();
+    frames(2);
+    EXPECT_FALSE(message_popup()) << "nothing for the player's own row";
+    button->refresh("other", "Other");
+    button->onClick();
+    ASSERT_TRUE(message_shown());
+    tap_on(*message_popup()->button_of(ui::popups::common::common_popup::BTN_OK));
+    frames(2);
+    EXPECT_FALSE(button->enabled());
+    ASSERT_TRUE(pump([this] { return !online_->server().received("friend_request_add_req").empty(); }));
+    button->refresh("third", "Third");
+    button->set_enabled(true);
+    EXPECT_FALSE(button->enabled()) << "disabled for as long as it exists";
+}
+
+}  // namespace
+}  // namespace ui::ranking
