@@ -24,6 +24,15 @@
 #include "tutorial/logic/type/world5/type_world5_end.h"
 #include "tutorial/logic/type/world5/type_world5_miss.h"
 #include "tutorial/logic/type/world5/type_world5_start.h"
+#include "tutorial/logic/type/world6/type_world6_end_ready.h"
+#include "tutorial/logic/type/world6/type_world6_end_result.h"
+#include "tutorial/logic/type/world6/type_world6_find_flower.h"
+#include "tutorial/logic/type/world6/type_world6_go_nightmare.h"
+#include "tutorial/logic/type/world6/type_world6_lily.h"
+#include "tutorial/logic/type/world6/type_world6_penny.h"
+#include "tutorial/logic/type/world6/type_world6_start.h"
+#include "tutorial/logic/type/world7/type_world7_jack.h"
+#include "tutorial/logic/type/world7/type_world7_start.h"
 
 namespace tutorial::logic {
 
@@ -57,6 +66,15 @@ void tutorial_entries::install() {
     add<type::world3::type_world3_start>(tutorial_enum::TYPE_WORLD3_START);
     add<type::world3::type_world3_end_result>(tutorial_enum::TYPE_WORLD3_END_RESULT);
     add<type::world5::type_world5_start>(tutorial_enum::TYPE_WORLD5_START);
+    add<type::world6::type_world6_start>(tutorial_enum::TYPE_WORLD6_START);
+    add<type::world6::type_world6_lily>(tutorial_enum::TYPE_WORLD6_LILY);
+    add<type::world6::type_world6_penny>(tutorial_enum::TYPE_WORLD6_PENNY);
+    add<type::world6::type_world6_find_flower>(tutorial_enum::TYPE_WORLD6_FIND_FLOWER);
+    add<type::world6::type_world6_go_nightmare>(tutorial_enum::TYPE_WORLD6_GO_NIGHTMARE);
+    add<type::world6::type_world6_end_ready>(tutorial_enum::TYPE_WORLD6_END_READY);
+    add<type::world6::type_world6_end_result>(tutorial_enum::TYPE_WORLD6_END_RESULT);
+    add<type::world7::type_world7_start>(tutorial_enum::TYPE_WORLD7_START);
+    add<type::world7::type_world7_jack>(tutorial_enum::TYPE_WORLD7_JACK);
     add<type::card::type_card_shop>(tutorial_enum::TYPE_CARD_SHOP);
     add<type::card::type_card_compose>(tutorial_enum::TYPE_CARD_COMPOSE);
 }

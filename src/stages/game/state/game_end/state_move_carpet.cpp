@@ -111,17 +111,23 @@ void state_move_carpet::set_scene(stage_field& in_stage) {
         return;
     }
     const std::int32_t world = logic::world::world_manager::getInstance().current_world_level();
-    // World 5's boss story plays at Jack's house, which has no gate.
+    // World 5's boss story plays at Jack's house.
     const std::uint32_t story = ::tutorial::logic::tutorial_manager::getInstance().current_type();
     const bool at_jack_home = ::tutorial::logic::tutorial_enum::TYPE_WORLD5_END == story;
+    // The way into the nightmare opens at its own door.
+    const bool at_nightmare = ::tutorial::logic::tutorial_enum::TYPE_WORLD6_GO_NIGHTMARE == story;
     if (auto* holder = scenery(in_stage)) {
         if (at_jack_home)
             holder->show_jack_home();
+        else if (at_nightmare)
+            holder->show_nightmare_entrance();
         else
             holder->show(static_cast<std::uint32_t>(std::max(0, world)));
+        // Penny's scenes lie off the lit road to the goal.
+        if (!at_jack_home && !at_nightmare && story_without_gate(story)) holder->set_visible_light(false);
     }
     if (auto* gate = in_stage.gate()) {
-        if (at_jack_home)
+        if (story_without_gate(story))
             gate->hide();
         else
             gate->show();

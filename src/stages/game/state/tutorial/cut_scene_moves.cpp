@@ -20,6 +20,14 @@ void move_to(rt::display_object* in_node, double in_x, double in_y, double in_se
         .animate(rt::props::y(me), in_y);
 }
 
+void fade_in(rt::display_object* in_node, double in_seconds, rt::transition in_ease) {
+    if (!in_node) return;
+    auto me = in_node->self<rt::display_object>();
+    in_node->set_visible(true);
+    in_node->set_alpha(0);
+    rt::juggler::main().tween(in_node, me, in_seconds, in_ease)->animate(rt::props::alpha(me), 1);
+}
+
 void fade_out(rt::display_object* in_node, double in_seconds, rt::transition in_ease) {
     if (!in_node) return;
     auto me = in_node->self<rt::display_object>();

@@ -28,6 +28,9 @@ inline constexpr double CUT_FADE_SEC = 1;
 // Moves the figure to (x, y) over the seconds; nothing for none.
 void move_to(rt::display_object* in_node, double in_x, double in_y, double in_seconds = CUT_MOVE_SEC,
              rt::transition in_ease = rt::transition::sine_ease_out);
+// Shows the figure at alpha 0 and fades it in over the seconds.
+void fade_in(rt::display_object* in_node, double in_seconds = CUT_FADE_SEC,
+             rt::transition in_ease = rt::transition::sine_ease_out);
 // Fades the figure to alpha 0 over the seconds; it stays visible.
 void fade_out(rt::display_object* in_node, double in_seconds = CUT_FADE_SEC,
               rt::transition in_ease = rt::transition::sine_ease_out);

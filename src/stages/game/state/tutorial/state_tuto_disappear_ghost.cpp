@@ -23,6 +23,9 @@ void state_tuto_disappear_ghost::enter(stages::game::stage_field& in_owner) {
         auto* home = jack_home_of(in_owner);
         if (home && home->jack()) fade_out(home->jack().get());
     }
+    if (E::TYPE_WORLD6_PENNY == type || E::TYPE_WORLD6_FIND_FLOWER == type || E::TYPE_WORLD6_END_RESULT == type)
+        fade_out(in_owner.init_penny());
+    if (E::TYPE_WORLD7_JACK == type) fade_out(in_owner.init_jack());
 }
 
 }  // namespace stages::game::state::tutorial

@@ -1,20 +1,15 @@
 #include "tutorial/logic/type/world5/type_world5_end.h"
 
 #include <array>
-#include <memory>
 
 #include "logic/help/help_enum.h"
 #include "logic/lang/lang_enum.h"
-#include "logic/reward/local_data.h"
-#include "logic/reward/reward_data.h"
-#include "logic/stage_data/stage_data_manager.h"
 #include "tutorial/logic/tutorial_enum.h"
 #include "tutorial/logic/tutorial_manager.h"
+#include "tutorial/logic/type/stage_reward_step.h"
 #include "tutorial/logic/type/step_words.h"
 #include "tutorial/logic/type/story_speakers.h"
 #include "tutorial/ui/tutorial.h"
-#include "ui/popup/gpu/popup_enums.h"
-#include "ui/popup/gpu/popup_manager.h"
 
 namespace tutorial::logic::type::world5 {
 
@@ -77,20 +72,9 @@ const std::array<step_row, 32> ROWS{{
 type_world5_end::type_world5_end(ui::tutorial& in_tutorial)
     : table_script(tutorial_enum::TYPE_WORLD5_END, in_tutorial, STEP_END, ROWS) {}
 
-// The stage's first-clear reward, shown in the new-item popup; the game
-// screen takes the story on when the popup closes.
 bool type_world5_end::set_step_by_code(std::uint32_t in_step, const rt::payload&) {
     if (STEP_SHOW_REWARD != in_step) return false;
-    const std::int32_t level = ::logic::stage_data::stage_data_manager::getInstance().current_stage_lv();
-    const ::logic::reward::reward_data* row =
-        0 > level ? nullptr : ::logic::reward::local_data::getInstance().get_data(static_cast<std::uint32_t>(level));
-    if (row) {
-        ::ui::popup::gpu::popup_manager::getInstance().show(
-            ::ui::popup::gpu::popup_enums::POPUP_NEW_ITEM,
-            rt::payload::object(std::make_shared<::logic::reward::reward_data>(*row)));
-        return true;
-    }
-    if (tutorial_->tuto_mgr()) tutorial_->tuto_mgr()->next_step(NO_REWARD_MS);
+    show_stage_reward(tutorial_->tuto_mgr());
     return true;
 }
 

@@ -21,8 +21,6 @@ public:
     static constexpr std::uint32_t STEP_SHOW_REWARD = 31;
     static constexpr std::uint32_t STEP_RESULT_SHOW_RESULT = 32;
     static constexpr std::uint32_t STEP_END = 33;
-    // Without a reward to show, the story goes on after this long.
-    static constexpr double NO_REWARD_MS = 10;
 
     explicit type_world5_end(ui::tutorial& in_tutorial);
 

@@ -1,4 +1,4 @@
-// The story scenes of worlds 2 to 5 on the real game screen, offline,
+// The story scenes of worlds 2 to 7 on the real game screen, offline,
 // reached as a player reaches them: a shipped stage won with stars starts
 // its world's (or its stage's) end story, the carpet brings the story's
 // scene down and brakes to rest there, and the story walks its steps in
@@ -47,6 +47,15 @@
 #include "tutorial/logic/type/world4/type_world4_end.h"
 #include "tutorial/logic/type/world5/type_world5_end.h"
 #include "tutorial/logic/type/world5/type_world5_miss.h"
+#include "tutorial/logic/type/world6/type_world6_end_ready.h"
+#include "tutorial/logic/type/world6/type_world6_end_result.h"
+#include "tutorial/logic/type/world6/type_world6_find_flower.h"
+#include "tutorial/logic/type/world6/type_world6_go_nightmare.h"
+#include "tutorial/logic/type/world6/type_world6_lily.h"
+#include "tutorial/logic/type/world6/type_world6_penny.h"
+#include "tutorial/logic/type/world7/type_world7_jack.h"
+#include "obj/character/friend/friend_list.h"
+#include "obj/character/friend/lily.h"
 #include "tutorial/ui/tools/talk_msg.h"
 #include "tutorial/ui/tutorial.h"
 #include "ui/gpu/decoration.h"
@@ -106,6 +115,57 @@ const end_story END_STORIES[] = {
     {"world_5_miss_2", E::TYPE_WORLD5_MISS2, 7, H::TYPE_STORY_WORLD5_MISS2, miss_states(5), 0, E::STAGE_WORLD5_MISS2, 4},
     {"world_5_miss_3", E::TYPE_WORLD5_MISS3, 7, H::TYPE_STORY_WORLD5_MISS3, miss_states(5), 0, E::STAGE_WORLD5_MISS3, 4},
     {"world_5_miss_4", E::TYPE_WORLD5_MISS4, 8, H::TYPE_STORY_WORLD5_MISS4, miss_states(6), 0, E::STAGE_WORLD5_MISS4, 5},
+    {"world_6_lily", E::TYPE_WORLD6_LILY, 49, H::TYPE_STORY_WORLD6_LILY,
+     {{1, E::STATE_APPEAR_GHOST}, {2, E::STATE_KOLU_AND_FRIENDS_QUESTION}, {47, E::STATE_RESULT_MOVE},
+      {48, E::STATE_RESULT_STOP_HERO}},
+     0, E::STAGE_WORLD6_APPEAR_LILY, 4},
+    {"world_6_penny", E::TYPE_WORLD6_PENNY, 48, H::TYPE_STORY_WORLD6_PENNY,
+     {{1, E::STATE_APPEAR_GHOST},
+      {2, E::STATE_KOLU_AND_FRIENDS_QUESTION},
+      {6, E::STATE_LILY_MOVE_TO_PENNY},
+      {41, E::STATE_DISAPPEAR_GHOST},
+      {46, E::STATE_RESULT_MOVE},
+      {47, E::STATE_RESULT_STOP_HERO}},
+     0, E::STAGE_WORLD6_APPEAR_PENNY, 4},
+    {"world_6_find_flower", E::TYPE_WORLD6_FIND_FLOWER, 27, H::TYPE_STORY_WORLD6_FIND_FLOWER,
+     {{1, E::STATE_APPEAR_GHOST},
+      {2, E::STATE_KOLU_AND_FRIENDS_QUESTION},
+      {5, E::STATE_LILY_TAKE_FLOWER},
+      {6, E::STATE_LILY_CHANGE},
+      {22, E::STATE_KOLU_AND_FRIENDS_HIDE},
+      {22, E::STATE_DISAPPEAR_GHOST},
+      {26, E::STATE_RESULT_STOP_HERO}},
+     0, E::STAGE_WORLD6_FIND_FLOWER, 7},
+    {"world_6_go_nightmare", E::TYPE_WORLD6_GO_NIGHTMARE, 32, H::TYPE_STORY_WORLD6_GO_NIGHTMARE,
+     {{5, E::STATE_RICHARD_TALK_SHOW},
+      {6, E::STATE_RICHARD_TALK_HIDE},
+      {8, E::STATE_RICHARD_TALK_SHOW},
+      {9, E::STATE_RICHARD_TALK_HIDE},
+      {11, E::STATE_RICHARD_TALK_SHOW},
+      {12, E::STATE_RICHARD_TALK_HIDE},
+      {14, E::STATE_APPEAR_GHOST},
+      {17, E::STATE_RICHARD_TALK_SHOW},
+      {18, E::STATE_RICHARD_TALK_SHOW},
+      {19, E::STATE_RICHARD_TALK_SHOW},
+      {20, E::STATE_RICHARD_TALK_HIDE},
+      {25, E::STATE_RUN_TO_NIGHTMARE},
+      {31, E::STATE_RESULT_STOP_HERO}},
+     0, E::STAGE_WORLD6_GO_NIGHTMARE, 17},
+    {"world_6_end", E::TYPE_WORLD6_END_RESULT, 27, H::TYPE_STORY_WORLD6_END_RESULT,
+     {{1, E::STATE_KOLU_QUESTION},
+      {5, E::STATE_APPEAR_GHOST},
+      {15, E::STATE_DISAPPEAR_GHOST},
+      {18, E::STATE_TAKE_LETTER},
+      {19, E::STATE_KOLU_AND_FRIENDS_HIDE},
+      {26, E::STATE_RESULT_STOP_HERO}},
+     6, 0, 6},
+    {"world_7_jack", E::TYPE_WORLD7_JACK, 39, H::TYPE_STORY_WORLD7_JACK,
+     {{1, E::STATE_APPEAR_GHOST},
+      {2, E::STATE_KOLU_AND_FRIENDS_QUESTION},
+      {32, E::STATE_DISAPPEAR_GHOST},
+      {35, E::STATE_RESULT_MOVE},
+      {38, E::STATE_RESULT_STOP_HERO}},
+     0, E::STAGE_WORLD7_JACK, 4},
 };
 
 class story_scenes_fixture : public end_test::end_fixture {
@@ -126,6 +186,13 @@ public:
         log_.record<type::world5::type_world5_miss2>(E::TYPE_WORLD5_MISS2);
         log_.record<type::world5::type_world5_miss3>(E::TYPE_WORLD5_MISS3);
         log_.record<type::world5::type_world5_miss4>(E::TYPE_WORLD5_MISS4);
+        log_.record<type::world6::type_world6_lily>(E::TYPE_WORLD6_LILY);
+        log_.record<type::world6::type_world6_penny>(E::TYPE_WORLD6_PENNY);
+        log_.record<type::world6::type_world6_find_flower>(E::TYPE_WORLD6_FIND_FLOWER);
+        log_.record<type::world6::type_world6_go_nightmare>(E::TYPE_WORLD6_GO_NIGHTMARE);
+        log_.record<type::world6::type_world6_end_ready>(E::TYPE_WORLD6_END_READY);
+        log_.record<type::world6::type_world6_end_result>(E::TYPE_WORLD6_END_RESULT);
+        log_.record<type::world7::type_world7_jack>(E::TYPE_WORLD7_JACK);
     }
     static tutorial::logic::tutorial_manager& lessons() { return tutorial::logic::tutorial_manager::getInstance(); }
     static std::int32_t stage_of_level(std::int32_t in_level) {
@@ -214,7 +281,10 @@ TEST_P(story_end_scenes_road_test, the_won_stage_tells_its_story_whole_once_and_
     EXPECT_DOUBLE_EQ(end_state::state_move_carpet::BRAKE_END, end_state::state_move_carpet::getInstance().velocity_end())
         << "the carpet brakes to rest at the story's scene";
     const bool at_jack_home = E::TYPE_WORLD5_END == story.type;
-    EXPECT_EQ(!at_jack_home, screen()->gate()->visible());
+    // The stories told away from the goal have no gate.
+    const bool in_the_open = E::TYPE_WORLD6_PENNY == story.type || E::TYPE_WORLD6_FIND_FLOWER == story.type ||
+                        E::TYPE_WORLD6_GO_NIGHTMARE == story.type || E::TYPE_WORLD6_END_RESULT == story.type;
+    EXPECT_EQ(!at_jack_home && !in_the_open, screen()->gate()->visible());
     if (at_jack_home) {
         ASSERT_NE(scenery().jack_home(), nullptr);
         EXPECT_TRUE(scenery().jack_home()->visible());
@@ -229,6 +299,15 @@ TEST_P(story_end_scenes_road_test, the_won_stage_tells_its_story_whole_once_and_
         }
         // The scene's speakers, looked at: a line of each story's own speaker.
         if (story.shot_step == in_step) shoot(std::string("tuto_") + story.name + ".png");
+        if (E::TYPE_WORLD6_LILY == story.type && 3 == in_step) {
+            const auto lily = screen()->friend_list()->lily();
+            EXPECT_TRUE(lily->visible());
+            EXPECT_DOUBLE_EQ(1, lily->alpha()) << "Lily faded in";
+        }
+        if ((E::TYPE_WORLD6_PENNY == story.type || E::TYPE_WORLD6_FIND_FLOWER == story.type) && 3 == in_step)
+            EXPECT_DOUBLE_EQ(1, screen()->init_penny()->alpha()) << "Penny faded in";
+        if (E::TYPE_WORLD7_JACK == story.type && 3 == in_step)
+            EXPECT_DOUBLE_EQ(1, screen()->init_jack()->alpha()) << "Jack faded in";
         if (at_jack_home && 14 == in_step) EXPECT_DOUBLE_EQ(0, scenery().jack_home()->jack()->alpha()) << "and out";
         if (story.steps - 2 == in_step) EXPECT_FALSE(told(story.help)) << "marked only at its last step";
     });
@@ -247,7 +326,7 @@ TEST_P(story_end_scenes_road_test, the_won_stage_tells_its_story_whole_once_and_
                      end_state::state_move_carpet::getInstance().velocity_end());
 }
 
-INSTANTIATE_TEST_SUITE_P(worlds_2_to_5, story_end_scenes_road_test, ::testing::ValuesIn(END_STORIES),
+INSTANTIATE_TEST_SUITE_P(worlds_2_to_7, story_end_scenes_road_test, ::testing::ValuesIn(END_STORIES),
                          [](const ::testing::TestParamInfo<end_story>& in_info) { return std::string(in_info.param.name); });
 
 using story_scenes_test = story_scenes_fixture;
@@ -311,6 +390,44 @@ TEST_F(story_scenes_test, world_3s_boss_opens_with_zizi_at_every_start_until_wor
         ASSERT_NO_FATAL_FAILURE(leave());
         frames(2);
     }
+}
+
+TEST_F(story_scenes_test, world_6s_boss_opens_with_lily_until_its_end_story_has_run_and_both_are_then_marked) {
+    const auto& world6 = kolu_test::world_of_level(6);
+    const std::int32_t boss = world6.boss_stage()->index();
+    // Started twice, lost or left: the walk-in each time.
+    for (int start = 0; start < 2; ++start) {
+        log_.clear();
+        choose_stage(boss);
+        ASSERT_TRUE(lessons().check_start_story_when_game_ready(&world6, boss)) << "start " << start;
+        ASSERT_TRUE(lessons().is_playing(E::TYPE_WORLD6_END_READY));
+        ASSERT_NO_FATAL_FAILURE(open_stage(boss));
+        const auto shown = play_through([&](std::uint32_t in_step) {
+            if (1 != in_step) return;
+            EXPECT_TRUE(screen()->friend_list()->lily()->visible()) << "Lily walks in beside her";
+            if (0 == start) shoot("tuto_world6_boss_ready.png");
+        });
+        EXPECT_EQ(kolu_test::steps_to(3), shown);
+        EXPECT_EQ(log_.states, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{2, E::STATE_START_RUN}}));
+        EXPECT_EQ("play", states_until(&stages::game::state::state_play::getInstance()).back()) << "then the run";
+        EXPECT_FALSE(told(H::TYPE_STORY_WORLD6_END_READY)) << "it marks nothing itself";
+        ASSERT_NO_FATAL_FAILURE(leave());
+        frames(2);
+    }
+    // Won: the end story marks both, and the next start runs at once.
+    ASSERT_NO_FATAL_FAILURE(win(boss));
+    ASSERT_TRUE(lessons().is_playing(E::TYPE_WORLD6_END_RESULT));
+    play_through([&](std::uint32_t in_step) {
+        if (E::TYPE_WORLD6_END_RESULT == lessons().current_type() && 25 == in_step)
+            EXPECT_FALSE(told(H::TYPE_STORY_WORLD6_END_READY)) << "marked at the last step";
+    });
+    EXPECT_TRUE(told(H::TYPE_STORY_WORLD6_END_READY));
+    EXPECT_TRUE(told(H::TYPE_STORY_WORLD6_END_RESULT));
+    ASSERT_NO_FATAL_FAILURE(leave());
+    frames(2);
+    choose_stage(boss);
+    EXPECT_FALSE(lessons().check_start_story_when_game_ready(&world6, boss));
+    EXPECT_FALSE(lessons().is_playing());
 }
 
 }  // namespace

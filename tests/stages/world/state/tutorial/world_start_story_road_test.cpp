@@ -54,6 +54,7 @@
 #include "tutorial/logic/tutorial_manager.h"
 #include "tutorial/logic/type/world2/type_world2_start.h"
 #include "tutorial/logic/type/world4/type_world4_start.h"
+#include "tutorial/logic/type/world7/type_world7_start.h"
 #include "tutorial/ui/tools/narration.h"
 #include "tutorial/ui/tools/talk_msg.h"
 #include "tutorial/ui/tutorial.h"
@@ -82,6 +83,7 @@ struct world_start_story_road_test : world_fixture {
         });
         log_.record<tutorial::logic::type::world2::type_world2_start>(tutorial_enum::TYPE_WORLD2_START);
         log_.record<tutorial::logic::type::world4::type_world4_start>(tutorial_enum::TYPE_WORLD4_START);
+        log_.record<tutorial::logic::type::world7::type_world7_start>(tutorial_enum::TYPE_WORLD7_START);
     }
     static tutorial::logic::tutorial_manager& lessons() { return tutorial::logic::tutorial_manager::getInstance(); }
     void tap_screen() {
@@ -304,6 +306,28 @@ TEST_F(world_start_story_road_test, world_4s_arrival_brings_zerizov_and_takes_hi
     EXPECT_TRUE(told(logic::help::help_enum::TYPE_STORY_WORLD4_START));
     ASSERT_EQ(1u, start_infos());
     EXPECT_EQ(world4.root_stage()->index(), start_info()["stage_index"].as_int(-1));
+}
+
+TEST_F(world_start_story_road_test, world_7s_arrival_talks_in_the_snow_beside_the_companions_and_opens_the_first_stage) {
+    kolu_test::reach_world(7);
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_TRUE(lessons().is_playing(tutorial_enum::TYPE_WORLD7_START));
+    const auto shown = play_through([&](std::uint32_t in_step) {
+        if (3 == in_step) {
+            save_shot("tuto_world7_arrival_cook.png");
+            EXPECT_EQ(bubble_down(), text(L::TXT_TUTO_WORLD7_START_3)) << "the cook";
+            EXPECT_TRUE(map()->friend_list()->visible()) << "beside her";
+        }
+        if (5 == in_step) EXPECT_EQ(bubble_up(), text(L::TXT_TUTO_WORLD7_START_5)) << "the heroine";
+        if (11 == in_step) EXPECT_FALSE(told(logic::help::help_enum::TYPE_STORY_WORLD7_START)) << "marked at its end";
+    });
+    EXPECT_EQ(kolu_test::steps_to(13), shown);
+    EXPECT_EQ(log_.states, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{
+                           {1, tutorial_enum::STATE_WORLDMAP_SET_CHARACTER_POS},
+                           {12, tutorial_enum::STATE_SHOW_START_INFO}}));
+    EXPECT_TRUE(told(logic::help::help_enum::TYPE_STORY_WORLD7_START));
+    ASSERT_EQ(1u, start_infos());
+    EXPECT_EQ(kolu_test::world_of_level(7).root_stage()->index(), start_info()["stage_index"].as_int(-1));
 }
 
 TEST_F(world_start_story_road_test, a_story_cut_short_replays_from_its_first_step_and_marks_nothing) {

@@ -1,0 +1,167 @@
+// World 6's arrival in the whole program, offline: world 5 behind the
+// player and world 6 unlocked, the map leaves for the prologue screen's
+// world 6 pictures; the start button on their last page brings the map
+// back, the companions' talk is tapped on, and the story ends on the
+// first world 6 stage's start info. The story is marked told as it starts:
+// closing the program in the middle of it does not tell it again.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "common_lib/layer/layer_enum.h"
+#include "common_lib/stage/stage_enum.h"
+#include "logic/game/game_bus.h"
+#include "logic/game/game_enum.h"
+#include "logic/help/help_enum.h"
+#include "logic/help/help_manager.h"
+#include "logic/world/data/world_data.h"
+#include "runtime/io/file_roots.h"
+#include "stages/login/stage_login.h"
+#include "stages/prologue/prologue.h"
+#include "stages/prologue/skip.h"
+#include "stages/prologue/stage_prologue.h"
+#include "stages/world/stage_world.h"
+#include "stages/world/worldmap/character.h"
+#include "stages/world/worldmap/worldmap.h"
+#include "support/app/first_start_road.h"
+#include "support/app/program_restart.h"
+#include "support/app/whole_program.h"
+#include "support/game_settings.h"
+#include "support/recorded_story.h"
+#include "support/resource_dirs.h"
+#include "tutorial/logic/tutorial_enum.h"
+#include "tutorial/logic/tutorial_manager.h"
+#include "tutorial/logic/type/world6/type_world6_start.h"
+#include "tutorial/ui/tutorial.h"
+#include "ui/util/gpu/button.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/start_info/start_info.h"
+
+namespace {
+
+using common_lib::stage::stage_enum;
+using kolu_test::whole_program;
+using tutorial::logic::tutorial_enum;
+using tutorial::logic::type::world6::type_world6_start;
+
+struct tuto_world6_arrival_road_test : ::testing::Test {
+    kolu_test::resource_dirs dirs;
+    kolu_test::game_settings shipped;
+    std::unique_ptr<whole_program> program = std::make_unique<whole_program>();
+
+    void SetUp() override {
+        rt::file_roots::current().set_application_dir(KOLU_APP_DIR);
+        program->start();
+    }
+    void TearDown() override {
+        whole_program::screens()->change_stage(stage_enum::ID_IDLE);
+        program->frames(2);
+    }
+    static tutorial::logic::tutorial_manager& lessons() { return tutorial::logic::tutorial_manager::getInstance(); }
+    static bool told() {
+        return logic::help::help_manager::getInstance().is_exist(logic::help::help_enum::TYPE_STORY_WORLD6_START);
+    }
+    static std::shared_ptr<stages::prologue::stage_prologue> pictures() {
+        return whole_program::screen<stages::prologue::stage_prologue>(stage_enum::ID_PROLOGUE);
+    }
+    // World 5 cleared and world 6 unlocked, as its boss's first win leaves them.
+    void reach_world_6() {
+        // The intro left stage 1's start info open: closed, as a player would.
+        ui::popup::gpu::popup_manager::getInstance().hide(ui::popup::gpu::popup_enums::POPUP_START_INFO);
+        program->run_until([] {
+            auto world = whole_program::screen<stages::world::stage_world>(stage_enum::ID_WORLD);
+            auto* map = world ? world->get_worldmap() : nullptr;
+            return map && map->get_character() && 0 != map->get_character()->y();
+        });
+        kolu_test::reach_world(6);
+        logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_UNLOCK_WORLD);
+    }
+    // The world 6 pictures shown whole.
+    bool pictures_shown() {
+        return program->run_until([] {
+            auto s = pictures();
+            return stage_enum::ID_PROLOGUE == whole_program::screens()->current_stage_id() && s &&
+                   s->is_loaded_prologue() && s->visible();
+        });
+    }
+    // Leafs to the last picture and presses its start.
+    bool leaf_through() {
+        for (int page = 0; page < stages::prologue::prologue::WORLD6_PAGE_COUNT && !pictures()->pages()->is_last_page();
+             ++page) {
+            program->tap(*pictures()->right_arrow());
+            program->frames(10);
+        }
+        if (!pictures()->pages()->is_last_page()) return false;
+        program->tap(*pictures()->start_button());
+        return true;
+    }
+    // Taps the story on until it ends or reaches that step; the last step seen.
+    std::uint32_t play_until(std::uint32_t in_stop_step = 1000) {
+        std::uint32_t last = 0;
+        program->run_until(
+            [&] {
+                if (!lessons().is_playing()) return true;
+                last = lessons().current_step();
+                if (last >= in_stop_step) return true;
+                auto* overlay = lessons().tutorial();
+                if (overlay && overlay->is_loaded() && overlay->listens_to_mask()) {
+                    program->app().pointer_down(300, 300);
+                    program->app().pointer_up(300, 300);
+                }
+                return false;
+            },
+            60 * 60);
+        return last;
+    }
+    bool back_to_the_map() {
+        auto login = [] { return whole_program::screen<stages::login::stage_login>(stage_enum::ID_LOGIN); };
+        if (!program->run_until([&] { return login() && login()->start_button() && login()->start_button()->visible(); }))
+            return false;
+        program->tap(*login()->start_button());
+        return kolu_test::first_start_road(*program).map_shown();
+    }
+    static std::shared_ptr<ui::popups::start_info::start_info> start_info() {
+        return whole_program::on_layer<ui::popups::start_info::start_info>(common_lib::layer::layer_enum::LAYER_POPUP);
+    }
+};
+
+TEST_F(tuto_world6_arrival_road_test, the_gate_of_world_6_tells_its_pictures_and_talk_into_the_first_stages_start_info) {
+    kolu_test::first_start_road road(*program);
+    ASSERT_TRUE(road.to_world_map());
+    reach_world_6();
+    ASSERT_TRUE(lessons().is_playing(tutorial_enum::TYPE_WORLD6_START));
+    ASSERT_TRUE(pictures_shown());
+    EXPECT_EQ(stages::prologue::prologue::WORLD6_PAGE_COUNT, pictures()->pages()->page_count());
+    EXPECT_TRUE(told()) << "marked as it starts";
+    ASSERT_TRUE(leaf_through()) << "on page " << pictures()->pages()->page_index();
+    ASSERT_TRUE(program->run_until([] {
+        return stage_enum::ID_WORLD == whole_program::screens()->current_stage_id() &&
+               type_world6_start::STEP_NARRATION == lessons().current_step();
+    }));
+    EXPECT_EQ(type_world6_start::STEP_SHOW_START_INFO, play_until());
+    EXPECT_FALSE(lessons().is_playing());
+    ASSERT_TRUE(program->run_until([] { return whole_program::popped_in<ui::popups::start_info::start_info>(
+                                            common_lib::layer::layer_enum::LAYER_POPUP); }));
+    EXPECT_EQ(kolu_test::world_of_level(6).root_stage()->index(), start_info()->stage_index());
+}
+
+TEST_F(tuto_world6_arrival_road_test, a_program_closed_in_the_middle_of_the_story_does_not_tell_it_again) {
+    kolu_test::first_start_road road(*program);
+    ASSERT_TRUE(road.to_world_map());
+    reach_world_6();
+    ASSERT_TRUE(pictures_shown());
+    ASSERT_TRUE(leaf_through());
+    // Closed in the companions' talk.
+    EXPECT_LE(6u, play_until(6));
+    ASSERT_TRUE(lessons().is_playing(tutorial_enum::TYPE_WORLD6_START));
+    kolu_test::restart_program(program);
+    ASSERT_TRUE(back_to_the_map());
+    EXPECT_TRUE(told()) << "the help store kept it";
+    reach_world_6();
+    program->frames(10);
+    EXPECT_FALSE(lessons().is_playing());
+    EXPECT_EQ(stage_enum::ID_WORLD, whole_program::screens()->current_stage_id()) << "no pictures either";
+}
+
+}  // namespace
