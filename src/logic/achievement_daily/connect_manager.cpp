@@ -80,20 +80,9 @@ bool connect_manager::send_get_req() {
 void connect_manager::on_get_ans(const std::vector<std::string>& in_answer) {
     const answer_reader answer(in_answer);
     if (answer.is_unreadable()) return;
-    std::vector<std::array<std::int64_t, 3>> triples;
-    for (std::size_t first = 1; first < answer.size(); first += 3) {
-        std::array<std::int64_t, 3> triple{0, 0, 0};
-        for (std::size_t k = 0; k < 3 && first + k < answer.size(); ++k) {
-            const auto value = answer.to_int_in(first + k, INT32_MIN, INT32_MAX);
-            if (!value) {
-                answer_reader::trace_refused(PacketIDManager::PACKET_ACHIEVEMENT_DAILY_GET_REQ);
-                return;
-            }
-            triple[k] = *value;
-        }
-        triples.push_back(triple);
-    }
-    achievement_daily_info_manager::getInstance().load_from_server(triples);
+    const auto triples = answer.int32_triples(1, PacketIDManager::PACKET_ACHIEVEMENT_DAILY_GET_REQ);
+    if (!triples) return;
+    achievement_daily_info_manager::getInstance().load_from_server(*triples);
     achievement_daily_manager::getInstance().dispatch_refresh();
 }
 

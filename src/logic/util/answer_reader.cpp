@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "logic/log/log.h"
 
@@ -60,6 +61,24 @@ std::size_t answer_reader::group_count(std::size_t in_first, std::size_t in_grou
         logic::log::log::getInstance().print_trace(
             "answer_reader", "dropped a partial record of " + std::to_string(left % in_group_size) + " elements");
     return left / in_group_size;
+}
+
+std::optional<std::vector<std::array<std::int64_t, 3>>> answer_reader::int32_triples(std::size_t in_first,
+                                                                                    std::string_view in_packet) const {
+    std::vector<std::array<std::int64_t, 3>> triples;
+    for (std::size_t first = in_first; first < elements_.size(); first += 3) {
+        std::array<std::int64_t, 3> triple{0, 0, 0};
+        for (std::size_t k = 0; k < 3 && first + k < elements_.size(); ++k) {
+            const auto value = to_int_in(first + k, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+            if (!value) {
+                trace_refused(in_packet);
+                return std::nullopt;
+            }
+            triple[k] = *value;
+        }
+        triples.push_back(triple);
+    }
+    return triples;
 }
 
 void answer_reader::trace_refused(std::string_view in_packet) {

@@ -3,6 +3,7 @@
 // the result code or the first value, records follow flat. Nothing is read
 // past the end and no number conversion throws; a handler states what it
 // needs and sends a short or malformed answer down its failure branch.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -36,6 +37,11 @@ public:
     // How many complete records of in_group_size elements follow from
     // in_first; a partial tail is left out and traced.
     std::size_t group_count(std::size_t in_first, std::size_t in_group_size) const;
+    // Flat triples of 32-bit whole numbers from in_first on; a triple cut
+    // short reads its missing values as 0. None (traced for in_packet) when
+    // a value that is there is no such number.
+    std::optional<std::vector<std::array<std::int64_t, 3>>> int32_triples(std::size_t in_first,
+                                                                         std::string_view in_packet) const;
 
     // Traces an answer refused whole for a value that is no number or out
     // of range.
