@@ -1,5 +1,6 @@
 #include "ui/ranking/ranking.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ constexpr double TITLE_X = 6, TITLE_Y = 23;
 constexpr double LIST_X = 50;
 constexpr double TITLE_TEXT_SIZE = 24;
 constexpr std::uint32_t TITLE_COLOR = 0xFFFFFF;
+constexpr std::uint32_t CONNECT_TEXT_COLOR = 0xFFF4D6;
 
 struct stage_key {
     std::uint32_t level;
@@ -75,6 +77,18 @@ void ranking::init_contents() {
     invite_msg_ = std::make_shared<invite_msg>();
     invite_msg_->hide();
     group_->add_child(invite_msg_);
+    connect_help_ = std::make_shared<ui::ranking_survival::connect_help>(atlas_ ? atlas_->get_texture("btn_connect") : nullptr);
+    // Fitted into the list's place, centred there.
+    const rt::rect own = connect_help_->bounds_in(connect_help_.get());
+    const double fit = std::min({1.0, 0 < own.height ? list::list::REGION_HEIGHT / own.height : 1.0,
+                                 0 < own.width ? list::list::REGION_WIDTH / own.width : 1.0});
+    connect_help_->set_scale(fit);
+    connect_help_->set_x(LIST_X + (list::list::REGION_WIDTH - own.width * fit) / 2 - own.x * fit);
+    connect_help_->set_y((list::list::REGION_HEIGHT - own.height * fit) / 2 - own.y * fit);
+    // The panel's brown line is drawn for a light page; the strip is dark wood.
+    if (connect_help_->desc()) connect_help_->desc()->set_color(CONNECT_TEXT_COLOR);
+    connect_help_->hide();
+    group_->add_child(connect_help_);
     auto box = std::make_shared<rt::container>();
     box->set_x(LIST_X);
     // A full-size catch so a drag between the cards still scrolls.
@@ -143,7 +157,9 @@ void ranking::fill() {
         hide(false);
         return;
     }
-    if (!logic::Session::getInstance().did_login()) {
+    const bool logged_in = logic::Session::getInstance().did_login();
+    connect_help_->set_visible(!logged_in);
+    if (!logged_in) {
         list_->hide();
         invite_msg_->hide();
         return;
@@ -200,6 +216,8 @@ bool ranking::clear() {
     list_.reset();
     if (invite_msg_) invite_msg_->clear();
     invite_msg_ = util::clear_sprite(invite_msg_);
+    if (connect_help_) connect_help_->clear();
+    connect_help_ = util::clear_sprite(connect_help_);
     txt_title_ = util::clear_text(txt_title_);
     return popup::clear();
 }

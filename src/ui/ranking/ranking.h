@@ -4,7 +4,7 @@
 // start information (which passes its stage) or the success form (the
 // current stage). It asks the server for the stage's list when there is
 // none, redraws whenever the friends' scores change, and while not logged
-// in shows no list. Bound to a centre popup, it hides once that popup is
+// in shows the connect panel in place of the list. Bound to a centre popup, it hides once that popup is
 // gone. It takes no touches outside itself and goes once hidden.
 #include <cstdint>
 #include <memory>
@@ -15,6 +15,7 @@
 #include "ui/popup/gpu/popup.h"
 #include "ui/ranking/invite_msg.h"
 #include "ui/ranking/list/list.h"
+#include "ui/ranking_survival/connect_help.h"
 
 namespace ui::ranking {
 
@@ -42,6 +43,7 @@ public:
     std::uint32_t stage_depth() const { return stage_depth_; }
     const std::shared_ptr<list::list>& card_list() const { return list_; }
     const std::shared_ptr<invite_msg>& invite() const { return invite_msg_; }
+    const std::shared_ptr<ui::ranking_survival::connect_help>& connect() const { return connect_help_; }
     const std::shared_ptr<ui::gpu::decorator::scrollh_decorator>& scroller() const { return scroll_; }
 
 protected:
@@ -64,6 +66,7 @@ private:
     int requests_this_show_ = 0;
     std::shared_ptr<rt::text_field> txt_title_;
     std::shared_ptr<invite_msg> invite_msg_;
+    std::shared_ptr<ui::ranking_survival::connect_help> connect_help_;
     std::shared_ptr<list::list> list_;
     std::shared_ptr<ui::gpu::decorator::scrollh_decorator> scroll_;
     rt::subscription refresh_sub_;

@@ -120,12 +120,24 @@ public:
     std::vector<unsigned> opened_;
 };
 
-TEST_F(ranking_test, offline_no_list_shows_and_nothing_is_asked) {
+TEST_F(ranking_test, offline_the_connect_panel_stands_in_the_strip_and_nothing_is_asked) {
     auto shown = open();
     ASSERT_TRUE(shown);
     EXPECT_TRUE(shown->visible());
     EXPECT_FALSE(shown->card_list()->sprite()->visible());
     EXPECT_FALSE(shown->invite()->visible());
+    ASSERT_TRUE(shown->connect());
+    EXPECT_TRUE(shown->connect()->visible());
+    ASSERT_TRUE(shown->connect()->connect_button()) << "the strip's atlas gives the panel its button";
+    // The panel stands inside the strip's list region.
+    const rt::rect strip = shown->card_list()->sprite()->parent()->bounds_in(nullptr);
+    const rt::rect panel = shown->connect()->bounds_in(nullptr);
+    EXPECT_GE(panel.x, strip.x - 1);
+    EXPECT_LE(panel.x + panel.width, strip.x + strip.width + 1);
+    EXPECT_GE(panel.y, strip.y - 1);
+    EXPECT_LE(panel.y + panel.height, strip.y + strip.height + 1);
+    frames(2);
+    kolu_test::save_screenshot(phone_.app().screenshot(), "ranking_strip_offline.png");
     EXPECT_EQ(nullptr, logic::score::score_manager::getInstance().get_ranking_vec(5, 0));
 }
 
@@ -154,6 +166,7 @@ TEST_F(ranking_test, the_friends_scores_are_fetched_and_shown_at_their_places) {
     ASSERT_TRUE(pump([] { return nullptr != logic::score::score_manager::getInstance().get_ranking_vec(5, 0); }));
     frames(4);
     EXPECT_EQ("me|f1|f2|f3", online_->server().received("get_user_score_req").front().field("ids").value_or(""));
+    EXPECT_FALSE(shown->connect()->visible()) << "logged in, the list stands where the connect panel would";
     // The server does not know the stranger as asked: put them in as a list from before.
     logic::score::score_manager::getInstance().update_score(5, 0, "stranger", 800);
     frames(4);
