@@ -300,6 +300,12 @@ TEST_F(ranking_road_test, a_heart_goes_to_a_friend_from_the_strip_and_a_new_best
     EXPECT_EQ(1u, first->info()->rank());
     EXPECT_TRUE(first->crown()->visible());
     EXPECT_FALSE(card_of(*after, b)->crown()->visible());
+    // The heroine on the success form wears the crown too: a new best in first place.
+    EXPECT_TRUE(program_->run_until([&] {
+        const auto* form = hands_->form();
+        const auto& heroine = form ? form->room_character() : nullptr;
+        return heroine && heroine->crown() && heroine->crown()->visible();
+    }, 600));
     ASSERT_TRUE(hands_->close_to_the_map());
 
     // Device B: the badge shows A's heart; taken, it adds one.
