@@ -222,7 +222,7 @@ TEST_F(survival_packets_test, the_level_choice_the_end_time_and_the_sync_of_leve
 
     ASSERT_TRUE(link().send_sync_level_req());
     ASSERT_TRUE(pump([this] { return 1u == server_->received("sync_survival_lv_req").size(); }));
-    const auto& sync = server_->received("sync_survival_lv_req")[0];
+    const auto sync = server_->received("sync_survival_lv_req")[0];
     EXPECT_EQ("2", sync.field("current_lv").value_or(""));
     EXPECT_EQ("3", sync.field("enable_lv").value_or(""));
     EXPECT_EQ("7", sync.field("db_idx").value_or(""));
