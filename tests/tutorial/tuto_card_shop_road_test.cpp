@@ -383,8 +383,10 @@ TEST_F(tuto_card_shop_online_test, both_lessons_picks_equip_reinforcement_and_co
     const std::string compose_told = std::to_string(logic::help::to_number(help_enum::TYPE_STORY_CARD_COMPOSE));
     EXPECT_TRUE(program.run_until(
         [&] {
-            const auto& told = players_.find(uid)->progress.helps;
-            return std::count(told.begin(), told.end(), compose_told);
+            const auto record = players_.find(uid);  // a copy: keep it while reading
+            if (!record) return false;
+            const auto& told = record->progress.helps;
+            return 0 < std::count(told.begin(), told.end(), compose_told);
         },
         600))
         << "help 95 on the server's record";
