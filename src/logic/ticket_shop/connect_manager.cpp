@@ -166,6 +166,8 @@ void connect_manager::on_pick_ans(const std::vector<std::string>& in_answer) {
 }
 
 bool connect_manager::send_pick_free() {
+    // The free pick exists only on the server: offline nothing goes.
+    if (!Session::getInstance().did_login()) return false;
     player_request::send(PacketIDManager::PACKET_TICKET_SHOP_PICK_FREE_REQ, player_request::fields(),
                          [](const std::vector<std::string>& in_answer) { getInstance().on_pick_free_ans(in_answer); });
     return true;
@@ -184,6 +186,8 @@ void connect_manager::on_pick_free_ans(const std::vector<std::string>& in_answer
 }
 
 bool connect_manager::send_pick_free_enable() {
+    // The free pick exists only on the server: offline nothing goes.
+    if (!Session::getInstance().did_login()) return false;
     player_request::send(PacketIDManager::PACKET_TICKET_SHOP_PICK_FREE_ENABLE_REQ, player_request::fields(),
                          [](const std::vector<std::string>& in_answer) {
                              getInstance().on_pick_free_enable_ans(in_answer);

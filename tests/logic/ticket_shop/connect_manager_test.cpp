@@ -73,8 +73,8 @@ TEST_F(ticket_connect_test, offline_tickets_are_added_on_the_device_and_nothing_
     EXPECT_EQ(8, user().ticket());
     EXPECT_EQ((std::vector<std::string>{"refresh_ticket", "refresh_ticket"}), order_);
     // The free pick has no device road: no answer, no event, ever.
-    EXPECT_TRUE(link().send_pick_free_enable());
-    EXPECT_TRUE(link().send_pick_free());
+    EXPECT_FALSE(link().send_pick_free_enable());
+    EXPECT_FALSE(link().send_pick_free());
     loop_.step_ms(1000);
     EXPECT_TRUE(picks_.empty());
     EXPECT_EQ(0u, server_->received_count());
