@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "common_lib/owner/owners.h"
+#include "logic/achievement/achievement_enum.h"
+#include "logic/achievement/achievement_info_manager.h"
 #include "logic/random_box/local_data.h"
 #include "logic/random_box/random_box_enum.h"
 #include "logic/random_box/save_data.h"
@@ -23,6 +25,16 @@ std::int32_t whole(const rt::json_value& in_info, const char* in_key) {
     const double number = found->get<double>();
     if (!(number > INT32_MIN && number < INT32_MAX)) return 0;
     return static_cast<std::int32_t>(number);
+}
+
+// A box drawn (free or paid, pick or re-pick, on the device or by the
+// server) counts once towards the achievement of picks; an answer of no
+// box or one that could not be read is no pick.
+void count_pick(std::int32_t in_index) {
+    if (in_index < 0) return;
+    using achievement::achievement_enum;
+    achievement::achievement_info_manager::getInstance().add_value(achievement_enum::TYPE_PICK_RANDOM_BOX,
+                                                                  achievement_enum::CONDITION_PICK_RANDOM_BOX, 1);
 }
 
 }  // namespace
@@ -92,6 +104,7 @@ bool random_box_manager::draw_local(bool in_is_again) {
             return false;
         }
     }
+    count_pick(index);
     raise(pick_received_event{index, !in_is_again});
     raise(refresh_event{});
     return true;
@@ -108,6 +121,7 @@ void random_box_manager::on_free_pick_answered(std::optional<std::int32_t> in_in
     // The count and the pick in one write.
     pick_index_crypt_ = write_index(*in_index);
     save_store();
+    count_pick(*in_index);
     if (in_is_again) raise(free_pick_again_received_event{*in_index});
     else raise(free_pick_received_event{*in_index});
     raise(refresh_event{});
@@ -115,6 +129,7 @@ void random_box_manager::on_free_pick_answered(std::optional<std::int32_t> in_in
 
 void random_box_manager::on_pick_bought(std::int32_t in_index, bool in_is_pick) {
     set_pick_index(in_index);
+    count_pick(in_index);
     raise(pick_received_event{in_index, in_is_pick});
     raise(refresh_event{});
 }

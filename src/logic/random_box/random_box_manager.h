@@ -13,6 +13,9 @@
 // free pick while one is left, else with the catalogue price in gold. The
 // gold and the pick are written together (save_data's pending balance), so
 // a kill between the two writes neither loses the pick nor charges twice.
+//
+// Every box drawn, on the device, by a free pick's answer or bought, counts
+// one pick for the achievements; an answer of no box counts none.
 #include <cstdint>
 #include <optional>
 #include <string>

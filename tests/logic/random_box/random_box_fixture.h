@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "common_lib/owner/owners.h"
+#include "logic/achievement/achievement_info_manager.h"
+#include "logic/achievement/local_data.h"
 #include "logic/random_box/connect_manager.h"
 #include "logic/random_box/local_data.h"
 #include "logic/random_box/random_box_manager.h"
@@ -42,6 +44,13 @@ protected:
         table.reset_load();
         table.process_after_load(in_text, false);
     }
+    // An achievement table whose achievement 5 counts box picks up to 50,
+    // and the picks it has counted.
+    static void count_picks_for_achievements() {
+        logic::achievement::local_data::getInstance().process_after_load(
+            R"([{"i": 5, "n": "boxes", "c1": 10, "c1v": 50, "c1r1i": 0, "c1r1v": 500}])", false);
+    }
+    static double picks_counted() { return logic::achievement::achievement_info_manager::getInstance().get_current_value(5); }
     // What the next start finds: the player's objects gone, the stores read again.
     void restart() {
         rt::local_store::wait_for_writes();

@@ -129,6 +129,43 @@ TEST_F(random_box_packets_test, a_resent_paid_pick_is_charged_once_and_sets_the_
     EXPECT_EQ("650", server_gold());
 }
 
+// The server's free picks and bought boxes count once each, also when the
+// request went twice; an answer of no box or one that cannot be read, and
+// a bought answer for other goods, count none. The server keeps the total.
+TEST_F(random_box_packets_test, each_box_the_server_draws_counts_one_pick_and_a_resend_counts_once) {
+    count_picks_for_achievements();
+    lose_first_answer("random_box_free_pick_req");
+    log_in("u1");
+    server_box().set_record("u1", {.free_picks = 1});
+    server_box().set_next_box(3);
+    box().set_free_counts(1, 0);
+    ASSERT_TRUE(link().free_pick_req());
+    resend("random_box_free_pick_req");
+    ASSERT_TRUE(pump([this] { return 1 == free_picks_.size(); }));
+    EXPECT_EQ(1, picks_counted());
+
+    ASSERT_TRUE(link().free_pick_req()) << "none left on the server";
+    ASSERT_TRUE(pump([this] { return 2 == free_picks_.size(); }));
+    EXPECT_EQ(-1, free_picks_[1]);
+    server_box().set_malformed(true);
+    ASSERT_TRUE(link().free_pick_again_req());
+    ASSERT_TRUE(pump([this] { return 3 == free_picks_.size(); }));
+    server_box().set_malformed(false);
+    EXPECT_EQ(1, picks_counted());
+
+    server_->queue_answer("buy_goods_req", game_server_answer::enciphered("0|ok|96|3"));
+    auto& shop = logic::shop::shop_connect_manager::getInstance();
+    ASSERT_TRUE(link().pick_req());
+    ASSERT_TRUE(pump([&] { return !shop.is_buying(); }));
+    EXPECT_EQ(1, picks_counted()) << "an answer for the other goods";
+    ASSERT_TRUE(link().pick_again_req());
+    ASSERT_TRUE(pump([this] { return 1 == picks_.size(); }));
+    EXPECT_EQ(2, picks_counted());
+    ASSERT_TRUE(pump([this] { return 2 == players_.achievements().achievements("u1")[5].value; }))
+        << "the server's total";
+    EXPECT_EQ(2u, server_->received("achievement_update_req").size());
+}
+
 TEST_F(random_box_packets_test, after_a_kill_before_the_store_write_the_servers_pick_comes_back) {
     log_in("u1");
     // The server drew and kept box 5; this device never wrote it.

@@ -132,6 +132,21 @@ TEST_F(random_box_test, offline_paid_draws_charge_the_price_once_and_a_short_pur
     EXPECT_EQ(kept, box().pick_index());
 }
 
+// Each box drawn on the device counts one pick, free or paid; a draw
+// refused for want of gold counts none.
+TEST_F(random_box_test, every_offline_draw_counts_one_pick_for_the_achievements) {
+    count_picks_for_achievements();
+    box().set_free_counts(1, 1);
+    user().set_gold(900);
+    ASSERT_TRUE(link().free_pick_req());
+    ASSERT_TRUE(link().free_pick_again_req());
+    ASSERT_TRUE(link().pick_req());
+    EXPECT_EQ(3, picks_counted());
+    EXPECT_FALSE(link().pick_again_req()) << "no gold left";
+    EXPECT_FALSE(link().pick_req());
+    EXPECT_EQ(3, picks_counted());
+}
+
 TEST_F(random_box_test, an_empty_table_draws_nothing_and_a_table_numbered_otherwise_picks_boxes_without_a_row) {
     user().set_gold(5000);
     load_table("[]");
