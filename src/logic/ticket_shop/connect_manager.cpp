@@ -8,6 +8,7 @@
 #include "logic/message/connect_manager.h"
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/http_connect.h"
+#include "logic/reward/reward_enum.h"
 #include "logic/reward/reward_manager.h"
 #include "logic/ticket_shop/local_data.h"
 #include "logic/ticket_shop/ticket_shop_enum.h"
@@ -16,6 +17,7 @@
 #include "logic/user/user_data.h"
 #include "logic/util/answer_reader.h"
 #include "logic/util/server_bounds.h"
+#include "runtime/io/local_store.h"
 
 namespace logic::ticket_shop {
 
@@ -125,26 +127,34 @@ bool connect_manager::pick_local(bool in_is_use_ticket) {
                                           : ticket_shop_enum::NEED_RUBY <= user.ruby();
     const local_data& table = local_data::getInstance();
     const ticket_shop_data* prize = can_pay ? table.get_data_using_index(table.get_random_pick_index()) : nullptr;
-    if (!prize) {
+    // A prize the box refuses is known before anything is charged.
+    if (!prize || !reward::reward_enum::is_enable_receive(prize->reward_index())) {
+        if (prize) trace("the message box cannot keep prize type " + std::to_string(prize->reward_index()));
         raise(pick_event{});
         return false;
     }
-    // Charged before it is given, so a prize is never had for nothing.
+    bool given = false;
+    {
+        // The price and the prize reach the disk in one store commit: a kill
+        // keeps both or neither.
+        rt::local_store::group together;
+        charge(in_is_use_ticket, 1);
+        given = reward::reward_manager::getInstance().take_reward(prize->reward_index(), prize->reward_count(), false);
+        if (!given) {
+            trace("no gift made of prize " + std::to_string(prize->index()) + ": price handed back");
+            charge(in_is_use_ticket, -1);
+        }
+    }
+    raise(pick_event{given ? static_cast<std::int32_t>(prize->index()) : -1});
+    return given;
+}
+
+void connect_manager::charge(bool in_is_use_ticket, std::int32_t in_times) {
+    user::user_data& user = user::user_data::getInstance();
     if (in_is_use_ticket)
-        user.set_ticket(user.ticket() - ticket_shop_enum::NEED_TICKET);
+        user.set_ticket(user.ticket() - in_times * ticket_shop_enum::NEED_TICKET);
     else
-        user.set_ruby(user.ruby() - ticket_shop_enum::NEED_RUBY);
-    if (!reward::reward_manager::getInstance().take_reward(prize->reward_index(), prize->reward_count(), false)) {
-        trace("the message box cannot keep prize type " + std::to_string(prize->reward_index()) + ": price handed back");
-        if (in_is_use_ticket)
-            user.set_ticket(user.ticket() + ticket_shop_enum::NEED_TICKET);
-        else
-            user.set_ruby(user.ruby() + ticket_shop_enum::NEED_RUBY);
-        raise(pick_event{});
-        return false;
-    }
-    raise(pick_event{static_cast<std::int32_t>(prize->index())});
-    return true;
+        user.set_ruby(user.ruby() - in_times * ticket_shop_enum::NEED_RUBY);
 }
 
 // A code of 2 or 3 is a refusal; a missing or unreadable code is no

@@ -50,12 +50,15 @@ public:
     bool send_pick_free_enable();
 
     // The device's paid pick: refused (-1 event, false) without the price,
-    // or when the draw finds no prize; else charged, then the prize given as
-    // a gift in the message box (the price is handed back when the box
-    // cannot keep it), then announced.
+    // when the draw finds no prize or one the message box cannot keep; else
+    // charged and the prize given as a gift in the box, both in one store
+    // commit (the price is handed back when no gift could be made), then
+    // announced.
     bool pick_local(bool in_is_use_ticket);
 
 private:
+    // The spin's price taken in_times times (-1 hands it back).
+    static void charge(bool in_is_use_ticket, std::int32_t in_times);
     void on_goods_info_ans(const std::vector<std::string>& in_answer);
     void on_ticket_add_ans(const std::vector<std::string>& in_answer);
     void on_ticket_get_ans(const std::vector<std::string>& in_answer);

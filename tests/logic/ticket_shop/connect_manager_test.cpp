@@ -124,7 +124,7 @@ TEST_F(ticket_connect_test, an_offline_spin_without_the_price_or_a_keepable_priz
     EXPECT_EQ(9, user().ruby());
     EXPECT_TRUE(box().data().empty());
 
-    // The box keeps no unlock prizes: the price is handed back.
+    // The box keeps no unlock prizes: nothing is charged.
     use_prizes({{0, reward_enum::TYPE_OPEN_SURVIVAL_MODE, 1, 100}});
     user().set_ticket(10);
     EXPECT_FALSE(link().send_pick(true));
