@@ -8,6 +8,7 @@
 #include "logic/achievement/achievement_info_manager.h"
 #include "logic/achievement/achievement_manager.h"
 #include "logic/achievement/save_data.h"
+#include "logic/achievement/take_hold.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/message/connect_manager.h"
 #include "logic/message/message_manager.h"
@@ -88,9 +89,9 @@ bool connect_manager::send_take_req(std::int32_t in_index) {
     if (!Session::getInstance().did_login()) return false;
     rt::http_form fields = player_request::fields();
     fields.add("idx", std::to_string(in_index));
-    player_request::send(PacketIDManager::PACKET_ACHIEVEMENT_TAKE_REQ, std::move(fields),
-                         [](const std::vector<std::string>& in_answer) { getInstance().on_take_ans(in_answer); });
-    return true;
+    return take_hold::getInstance().send(
+        PacketIDManager::PACKET_ACHIEVEMENT_TAKE_REQ, std::move(fields),
+        [](const std::vector<std::string>& in_answer) { getInstance().on_take_ans(in_answer); });
 }
 
 void connect_manager::on_take_ans(const std::vector<std::string>& in_answer) {

@@ -5,6 +5,7 @@
 
 #include "common_lib/owner/owners.h"
 #include "logic/Session.h"
+#include "logic/achievement/take_hold.h"
 #include "logic/achievement_daily/achievement_daily_enum.h"
 #include "logic/achievement_daily/achievement_daily_info_manager.h"
 #include "logic/achievement_daily/achievement_daily_manager.h"
@@ -110,9 +111,9 @@ bool connect_manager::send_take_req(std::int32_t in_index) {
     if (!Session::getInstance().did_login()) return false;
     rt::http_form fields = player_request::fields();
     fields.add("idx", std::to_string(in_index));
-    player_request::send(PacketIDManager::PACKET_ACHIEVEMENT_DAILY_TAKE_REQ, std::move(fields),
-                         [](const std::vector<std::string>& in_answer) { getInstance().on_take_ans(in_answer); });
-    return true;
+    return achievement::take_hold::getInstance().send(
+        PacketIDManager::PACKET_ACHIEVEMENT_DAILY_TAKE_REQ, std::move(fields),
+        [](const std::vector<std::string>& in_answer) { getInstance().on_take_ans(in_answer); });
 }
 
 void connect_manager::on_take_ans(const std::vector<std::string>& in_answer) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "logic/achievement/achievement_fixture.h"
+#include "logic/achievement/take_hold.h"
+#include "logic/achievement_daily/achievement_daily_info_manager.h"
 #include "support/game_server/player_answers.h"
 
 namespace {
@@ -90,6 +92,50 @@ TEST_F(achievement_online_test, a_take_is_paid_by_the_server_and_applied_on_its_
     EXPECT_EQ(before + 1, popups_.size());
     EXPECT_TRUE(progress().get_info(1)->is_complete());
     EXPECT_EQ(1, progress().get_level(1));
+}
+
+// One take in flight for both tabs: a second tap sends nothing until the
+// answer comes.
+TEST_F(achievement_online_test, a_take_in_flight_holds_every_take_until_its_answer) {
+    players_.achievements().set_achievements("u1", {{1, {0, 400}}});
+    progress().set_value(1, 400, false);
+    auto& daily = logic::achievement_daily::achievement_daily_info_manager::getInstance();
+    daily.set_value(0, 5);
+    ASSERT_TRUE(progress().take_reward(1));
+    EXPECT_FALSE(progress().take_reward(1)) << "the double tap";
+    EXPECT_FALSE(daily.take_reward(0)) << "the other tab";
+    ASSERT_TRUE(pump([] { return 1 == progress().get_level(1); }));
+    EXPECT_FALSE(logic::achievement::take_hold::getInstance().is_held());
+    EXPECT_EQ(1u, count_of("achievement_take_req"));
+    ASSERT_TRUE(progress().take_reward(1)) << "the last level, once the answer came";
+    ASSERT_TRUE(pump([] { return -1 == progress().get_level(1); }));
+    EXPECT_EQ(2u, count_of("achievement_take_req"));
+}
+
+// An answer that never comes: the time-out lets the player go on, with the
+// error popup.
+TEST_F(achievement_online_test, a_take_without_an_answer_times_out_with_the_error_popup) {
+    server_->set_handler([this](const kolu_test::game_server_request& in_request)
+                             -> std::optional<kolu_test::game_server_answer> {
+        std::optional<std::string> text = players_.answer(in_request);
+        if (!text) return std::nullopt;
+        if ("achievement_take_req" == in_request.packet) return kolu_test::game_server_answer::held(*text);
+        return kolu_test::game_server_answer::enciphered(*text);
+    });
+    players_.achievements().set_achievements("u1", {{1, {0, 400}}});
+    progress().set_value(1, 400, false);
+    auto& hold = logic::achievement::take_hold::getInstance();
+    ASSERT_TRUE(progress().take_reward(1));
+    ASSERT_TRUE(pump([this] { return 1 == count_of("achievement_take_req"); }));
+    const std::size_t before = popups_.size();
+    loop_.step_ms(logic::achievement::take_hold::TIME_OUT_MS - 1);
+    EXPECT_TRUE(hold.is_held());
+    loop_.step_ms(2);
+    EXPECT_FALSE(hold.is_held());
+    EXPECT_EQ(before + 1, popups_.size());
+    EXPECT_EQ(0, progress().get_level(1));
+    ASSERT_TRUE(progress().take_reward(1)) << "taps work again";
+    EXPECT_TRUE(hold.is_held());
 }
 
 TEST_F(achievement_online_test, the_sync_sends_the_remove_and_the_entries_with_a_level_and_a_value) {
