@@ -8,6 +8,7 @@
 #include "logic/achievement/achievement_fixture.h"
 #include "logic/achievement/take_hold.h"
 #include "logic/achievement_daily/achievement_daily_info_manager.h"
+#include "support/game_server/held_packet.h"
 #include "support/game_server/player_answers.h"
 
 namespace {
@@ -115,13 +116,7 @@ TEST_F(achievement_online_test, a_take_in_flight_holds_every_take_until_its_answ
 // An answer that never comes: the time-out lets the player go on, with the
 // error popup.
 TEST_F(achievement_online_test, a_take_without_an_answer_times_out_with_the_error_popup) {
-    server_->set_handler([this](const kolu_test::game_server_request& in_request)
-                             -> std::optional<kolu_test::game_server_answer> {
-        std::optional<std::string> text = players_.answer(in_request);
-        if (!text) return std::nullopt;
-        if ("achievement_take_req" == in_request.packet) return kolu_test::game_server_answer::held(*text);
-        return kolu_test::game_server_answer::enciphered(*text);
-    });
+    kolu_test::hold_answers_to(*server_, players_, "achievement_take_req");
     players_.achievements().set_achievements("u1", {{1, {0, 400}}});
     progress().set_value(1, 400, false);
     auto& hold = logic::achievement::take_hold::getInstance();

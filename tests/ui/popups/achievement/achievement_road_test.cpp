@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "common_lib/stage/stage_enum.h"
@@ -30,6 +29,7 @@
 #include "support/app/run_hands.h"
 #include "support/app/seen_helps.h"
 #include "support/app/whole_program.h"
+#include "support/game_server/held_packet.h"
 #include "support/game_settings.h"
 #include "support/resource_dirs.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -218,13 +218,7 @@ TEST_F(achievement_online_road_test, a_distance_level_reached_in_a_run_is_taken_
     auto row = open_the_all_tab(program, player, popup);
     ASSERT_TRUE(row);
     // The server holds the take's answer while the player taps again.
-    server->set_handler([this](const kolu_test::game_server_request& in_request)
-                            -> std::optional<kolu_test::game_server_answer> {
-        std::optional<std::string> text = players_.answer(in_request);
-        if (!text) return std::nullopt;
-        if ("achievement_take_req" == in_request.packet) return kolu_test::game_server_answer::held(*text);
-        return kolu_test::game_server_answer::enciphered(*text);
-    });
+    kolu_test::hold_answers_to(*server, players_, "achievement_take_req");
     program.tap(*row->take_button());
     program.frames(30);
     program.tap(*row->take_button());
