@@ -4,6 +4,8 @@
 // server, and the upload of the local progress after offline play (one
 // remove, then one sync per entry). Get, update and take send nothing and
 // answer false when not logged in.
+// A take goes under take_hold: while another take, normal or daily, waits
+// for its answer it sends nothing and answers false.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -5,6 +5,8 @@
 // of the day after offline play (one remove, then one sync per entry).
 // Check, get, update and take send nothing and answer false when not
 // logged in.
+// A take goes under take_hold: while another take, normal or daily, waits
+// for its answer it sends nothing and answers false.
 #include <cstdint>
 #include <string>
 #include <vector>
