@@ -6,7 +6,10 @@
 #include "ui/popups/survival_level/survival_level.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +22,9 @@
 #include "logic/shop/shop_enum.h"
 #include "logic/survival/connect_manager.h"
 #include "logic/survival/survival_my_info.h"
+#include "logic/user/save_data.h"
+#include "runtime/io/file_roots.h"
+#include "support/child_test.h"
 #include "survival_popups_fixture.h"
 #include "support/screenshot_file.h"
 #include "ui/popup/gpu/popup_enums.h"
@@ -33,10 +39,25 @@ using logic::lang::lang_enum;
 using ui::popup::gpu::popup_enums;
 using detail_popup = ui::popups::survival_level_detail::survival_level_detail;
 using notice_popup = ui::popups::survival_new_level::survival_new_level;
-constexpr double LEVEL_PRICE = 150;
+constexpr const char* CHILD_STORAGE = "KOLU_LEVEL_DETAIL_KILL_STORAGE";
+constexpr const char* CHILD_TEST = "survival_level_test.DISABLED_child_is_killed_as_the_detail_charges";
 
 class survival_level_test : public ui_test::survival_popups_fixture {
 public:
+    void SetUp() override {
+        survival_popups_fixture::SetUp();
+        if (const char* dir = std::getenv(CHILD_STORAGE)) {
+            rt::file_roots::current().set_storage_dir(dir);
+            restart();
+        }
+    }
+    // What the next start finds: the player's objects gone, the stores read again.
+    static void restart() {
+        rt::local_store::wait_for_writes();
+        common_lib::owner::end_account();
+        logic::user::save_data::getInstance().load();
+        logic::survival::save_data::getInstance().load();
+    }
     void TearDown() override {
         for (unsigned kind : {popup_enums::POPUP_SURVIVAL_LEVEL, popup_enums::POPUP_SURVIVAL_LEVEL_DETAIL,
                               popup_enums::POPUP_SURVIVAL_NEW_LEVEL, popup_enums::POPUP_COMMON})
@@ -282,6 +303,39 @@ TEST_F(survival_level_test, offline_a_purchase_charges_once_opens_the_level_and_
     kolu_test::save_screenshot(phone_.app().screenshot(), "survival_new_level.png");
     tap_on(*notice()->close_button());
     ASSERT_TRUE(frames_until([this] { return !notice(); })) << "the notice goes once closed";
+}
+
+// Run by the test below in a process of its own: the purchase is killed as
+// the rubies are taken.
+TEST_F(survival_level_test, DISABLED_child_is_killed_as_the_detail_charges) {
+    ASSERT_NE(nullptr, std::getenv(CHILD_STORAGE));
+    user().set_ruby(400);
+    rt::local_store::wait_for_writes();
+    auto killer = user().listen(logic::user::user_data::EVENT_REFRESH_RUBY, [](const rt::payload&) {
+        rt::local_store::wait_for_writes();
+        ::kill(::getpid(), SIGKILL);
+    });
+    auto shown = open_detail(2);
+    tap_on(*shown->enter()->button());
+    frames(2);
+    ADD_FAILURE() << "the purchase ran to its end";
+}
+
+TEST_F(survival_level_test, a_kill_in_the_middle_of_a_purchase_from_the_detail_neither_charges_nor_opens) {
+    const int status =
+        kolu_test::run_child_test(CHILD_TEST, CHILD_STORAGE, rt::file_roots::current().storage_dir().string());
+    ASSERT_TRUE(WIFSIGNALED(status) && SIGKILL == WTERMSIG(status)) << "status " << status;
+    restart();
+    EXPECT_EQ(400, user().ruby());
+    EXPECT_EQ(1u, levels().enable_level());
+    auto shown = open_detail(2);
+    tap_on(*shown->enter()->button());
+    frames(2);
+    EXPECT_EQ(250, user().ruby()) << "bought once after the restart";
+    EXPECT_EQ(2u, levels().enable_level());
+    restart();
+    EXPECT_EQ(250, user().ruby());
+    EXPECT_EQ(2u, levels().enable_level());
 }
 
 TEST_F(survival_level_test, too_few_rubies_bring_the_shortage_message_and_leave_the_detail_usable) {
