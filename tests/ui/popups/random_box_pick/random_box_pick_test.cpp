@@ -173,6 +173,7 @@ TEST_F(random_box_pick_test, online_free_picks_go_before_gold_and_a_double_tap_d
     EXPECT_EQ(logic::lang::lang_format::fill(text(lang_enum::TXT_FREE_COUNT), {"2"}),
               shown->pick_button()->badge()->text()->text());
     EXPECT_TRUE(shown->pick_button()->sale_stick()->visible());
+    kolu_test::save_screenshot(phone_.app().screenshot(), "random_box_free.png");
 
     tap_on(*shown->pick_button()->button());
     tap_on(*shown->pick_button()->button());
