@@ -183,7 +183,7 @@ TEST_F(random_box_pick_test, online_free_picks_go_before_gold_and_a_double_tap_d
     EXPECT_EQ(FEVER_BOX, boxes().pick_index());
     EXPECT_EQ(buff(FEVER_BOX), shown->desc()->text());
     EXPECT_EQ(1, players_.random_box().of("u1").free_picks);
-    EXPECT_EQ("2000", players_.find("u1")->progress.gold);
+    EXPECT_EQ("2000", runner().progress.gold);
 
     // No free re-pick: the re-pick is the purchase of goods 96, paid once.
     user().set_gold(2000);
@@ -194,7 +194,7 @@ TEST_F(random_box_pick_test, online_free_picks_go_before_gold_and_a_double_tap_d
     ASSERT_TRUE(pump([] { return COMBO_BOX == boxes().pick_index(); }));
     ASSERT_TRUE(until_revealed(shown));
     EXPECT_EQ(1u, server_->received("buy_goods_req").size());
-    EXPECT_EQ(std::to_string(2000 - kolu_test::player_random_box::PICK_AGAIN_PRICE), players_.find("u1")->progress.gold);
+    EXPECT_EQ(std::to_string(2000 - kolu_test::player_random_box::PICK_AGAIN_PRICE), runner().progress.gold);
     EXPECT_EQ(buff(COMBO_BOX), shown->desc()->text());
 }
 

@@ -376,7 +376,7 @@ TEST_F(survival_level_test, online_the_server_charges_once_for_a_double_tap_and_
     server_->release_held();
     ASSERT_TRUE(pump([] { return 2u == levels().enable_level(); }));
     EXPECT_EQ(1, players_.survival().purchases()) << "charged once";
-    EXPECT_EQ("350", players_.find("u1")->progress.ruby);
+    EXPECT_EQ("350", runner().progress.ruby);
     ASSERT_TRUE(pump([] { return 350 == user().ruby(); }));
     ASSERT_TRUE(notice_shown());
     EXPECT_TRUE(notice()->is_open());

@@ -82,6 +82,12 @@ public:
         logic::Session::getInstance().initialize();
         ASSERT_TRUE(pump([] { return logic::Session::getInstance().did_login(); }));
     }
+    // The stand-in's record of the player (a copy: the stand-in answers by value).
+    kolu_test::player_answers::player runner() const {
+        const auto found = players_.find("u1");
+        EXPECT_TRUE(found);
+        return found ? *found : kolu_test::player_answers::player{};
+    }
     // Frames of the stepped clock for that long.
     void run_ms(double in_ms) { phone_.step_ms(in_ms); }
 
