@@ -13,6 +13,8 @@
 
 #include "../survival_level/survival_popups_fixture.h"
 #include "logic/lang/lang_enum.h"
+#include "logic/event/event_data.h"
+#include "logic/event/event_manager.h"
 #include "logic/game/UserCurrency.h"
 #include "logic/lang/lang_format.h"
 #include "logic/random_box/connect_manager.h"
@@ -160,6 +162,21 @@ TEST_F(random_box_pick_test, gold_below_the_shown_price_brings_the_shortage_mess
     EXPECT_EQ(random_box_pick::mode::pick, shown->current_mode());
     EXPECT_EQ(100, user().gold());
     EXPECT_EQ(logic::random_box::random_box_enum::NO_BOX, boxes().pick_index());
+}
+
+TEST_F(random_box_pick_test, a_sale_on_the_pick_is_the_price_shown_tested_and_charged) {
+    logic::event::event_manager::getInstance().push(std::make_shared<const logic::event::event_data>(
+        logic::shop::to_number(logic::shop::shop_enum::TYPE_RANDOM_BOX_PICK), logic::shop::shop_enum::PROMOTION_TYPE_SALE,
+        50, 0, 60));
+    const double sale_price = price(logic::shop::shop_enum::TYPE_RANDOM_BOX_PICK);
+    ASSERT_LT(sale_price, kolu_test::player_random_box::PICK_PRICE);
+    user().set_gold(sale_price);
+    auto shown = open();
+    EXPECT_EQ(logic::game::UserCurrency::thousandsSeperate(sale_price), shown->pick_button()->price_text()->text());
+    tap_on(*shown->pick_button()->button());
+    frames(1);
+    EXPECT_EQ(0, user().gold()) << "the sale price is enough and is what is paid";
+    EXPECT_EQ(random_box_pick::mode::animating, shown->current_mode());
 }
 
 TEST_F(random_box_pick_test, online_free_picks_go_before_gold_and_a_double_tap_draws_once) {
