@@ -65,6 +65,7 @@
 #include "stages/splash/stage_splash.h"
 #include "stages/test/stage_test.h"
 #include "stages/world/card_suggest_link.h"
+#include "stages/world/survival_first_open_link.h"
 #include "stages/world/achievement_alarm_link.h"
 #include "stages/world/attendance_link.h"
 #include "stages/world/notice_link.h"
@@ -246,6 +247,7 @@ void main::install_screens() {
     stages::world::attendance_link::install();
     stages::world::package_links::install();
     stages::world::card_suggest_link::install();
+    stages::world::survival_first_open_link::install();
     stages::world::achievement_alarm_link::install();
     stages::game::stage_field::install();
 }
