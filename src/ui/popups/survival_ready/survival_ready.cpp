@@ -167,18 +167,25 @@ void survival_ready::init_frame(double in_width) {
     txt_title_->set_text(text_of(lang_enum::TXT_SURVIVAL_MODE));
 }
 
+// The reward button and the tabs draw their pictures first and their
+// labels after, in one layer over them.
 void survival_ready::init_tabs(double in_width) {
     std::weak_ptr<survival_ready> me = self<survival_ready>();
+    auto labels = std::make_shared<rt::container>();
+    labels->set_touchable(false);
+    const auto& fonts = common_lib::font::font_finder::getInstance();
     const auto reward_texture = texture_of(atlas_, "btn_reward");
     if (reward_texture) {
-        btn_reward_ = util::init_text_btn(
-            group_, reward_texture,
+        btn_reward_ = util::init_btn_using_texture(
+            group_, reward_texture, nullptr,
             [me](rt::event&) {
                 if (auto self = me.lock()) self->on_click_reward();
             },
-            text_of(lang_enum::TXT_SHOW_REWARD), REWARD_X, REWARD_Y, 0, 0, reward_texture->width(),
-            reward_texture->height(), REWARD_TEXT_SIZE, REWARD_TEXT_COLOR);
-        btn_reward_->set_v_align(rt::v_align::center);
+            REWARD_X, REWARD_Y, true);
+        txt_reward_ = util::init_text(labels, REWARD_X, REWARD_Y, reward_texture->width(), reward_texture->height(),
+                                      REWARD_TEXT_SIZE, REWARD_TEXT_COLOR, fonts.title_font_gpu(), rt::h_align::center,
+                                      rt::v_align::center);
+        txt_reward_->set_text(text_of(lang_enum::TXT_SHOW_REWARD));
     }
     const auto texture = texture_of(atlas_, "tab");
     const double tab_width = texture ? texture->width() : (in_width - 4 * TAB_GAP) / 3;
@@ -187,13 +194,15 @@ void survival_ready::init_tabs(double in_width) {
         auto button = std::make_shared<tab_btn>(texture, TAB_LEAGUE == tab ? LEAGUE_TAB_COLOR : OTHER_TAB_COLOR, [me, tab] {
             if (auto self = me.lock()) self->on_click_tab(tab);
         });
-        button->set_position(x, TABS_Y);
+        button->place(*labels, x, TABS_Y);
         group_->add_child(button);
         tabs_[tab - 1] = std::move(button);
         x += tab_width + TAB_GAP;
     }
     tabs_[TAB_WORLD - 1]->set_text(text_of(lang_enum::TXT_WORLD_RANKING));
     tabs_[TAB_FRIEND - 1]->set_text(text_of(lang_enum::TXT_SURVIVAL_FRIEND_RANKING));
+    labels_ = std::move(labels);
+    group_->add_child(labels_);
 }
 
 void survival_ready::init_standing(double in_width) {
@@ -440,6 +449,7 @@ void survival_ready::on_click_tab(std::uint32_t in_tab) {
 
 // The reward table and the grade guide take the place of the page and tabs.
 void survival_ready::on_click_reward() {
+    press(btn_reward_, press_sound::none);
     reward_->hide();
     grade_guide_->hide();
     hide_step();
@@ -549,7 +559,9 @@ bool survival_ready::clear() {
         if (button) button->clear();
         button = util::clear_sprite(button);
     }
-    btn_reward_ = util::clear_text_btn(btn_reward_);
+    btn_reward_ = util::clear_btn(btn_reward_);
+    txt_reward_ = util::clear_text(txt_reward_);
+    labels_ = util::clear_sprite(labels_);
     btn_ready_ = util::clear_text_btn(btn_ready_);
     btn_close_ = util::clear_btn(btn_close_);
     img_light_ = util::clear_img(img_light_, false);

@@ -86,7 +86,7 @@ public:
     const remain_time& counter() const { return *remain_time_; }
     const std::shared_ptr<rt::text_field>& remain_time_line() const { return txt_remain_time_; }
     const std::shared_ptr<rt::text_field>& title() const { return txt_title_; }
-    const std::shared_ptr<ui::util::gpu::text_button>& reward_button() const { return btn_reward_; }
+    const std::shared_ptr<ui::util::gpu::button>& reward_button() const { return btn_reward_; }
     const std::shared_ptr<ui::util::gpu::text_button>& ready_button() const { return btn_ready_; }
     const std::shared_ptr<ui::util::gpu::button>& close_button() const { return btn_close_; }
     bool is_pulsing() const { return pulse_ && pulse_->is_playing(); }
@@ -132,7 +132,9 @@ private:
     std::shared_ptr<ui::gpu::decoration> devu_;
     std::shared_ptr<welcome::welcome> welcome_;
     std::shared_ptr<ranking::ranking> ranking_;
-    std::shared_ptr<ui::util::gpu::text_button> btn_reward_;
+    std::shared_ptr<ui::util::gpu::button> btn_reward_;
+    std::shared_ptr<rt::text_field> txt_reward_;
+    std::shared_ptr<rt::container> labels_;
     std::shared_ptr<tab_btn> tabs_[3];
     std::shared_ptr<rt::image> img_stat_bg_;
     std::shared_ptr<rt::text_field> txt_title_;

@@ -2,7 +2,8 @@
 // One of the lobby's three tab buttons: a button whose disabled look is its
 // normal look, a centred label and the check mark at its end. Selected, the
 // button takes no press and the mark shows; unselected, it takes presses and
-// the mark hides.
+// the mark hides. The label lies in a layer the lobby gives, over every
+// tab, so that the tabs' pictures draw together and their labels after.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,7 +12,8 @@
 #include "runtime/display/container.h"
 #include "runtime/display/image.h"
 #include "runtime/display/texture.h"
-#include "ui/util/gpu/text_button.h"
+#include "runtime/text/text_field.h"
+#include "ui/util/gpu/button.h"
 
 namespace ui::popups::survival_ready {
 
@@ -22,19 +24,23 @@ public:
 
     tab_btn(const std::shared_ptr<rt::texture>& in_texture, std::uint32_t in_label_color, std::function<void()> in_callback);
 
+    // Puts the label into in_layer over the tab placed at (in_x, in_y) there.
+    void place(rt::container& in_layer, double in_x, double in_y);
     bool select();
     bool unselect();
-    void show() { set_visible(true); }
-    void hide() { set_visible(false); }
+    void show();
+    void hide();
     void set_text(const std::string& in_text);
     void clear();
 
     bool is_selected() const { return is_selected_; }
-    const std::shared_ptr<ui::util::gpu::text_button>& button() const { return btn_; }
+    const std::shared_ptr<ui::util::gpu::button>& button() const { return btn_; }
+    const std::shared_ptr<rt::text_field>& label() const { return txt_label_; }
     const std::shared_ptr<rt::image>& check() const { return img_check_; }
 
 private:
-    std::shared_ptr<ui::util::gpu::text_button> btn_;
+    std::shared_ptr<ui::util::gpu::button> btn_;
+    std::shared_ptr<rt::text_field> txt_label_;
     std::shared_ptr<rt::image> img_check_;
     bool is_selected_ = false;
 };

@@ -86,7 +86,7 @@ TEST_F(survival_ready_test, offline_the_welcome_page_asks_to_connect_on_every_ta
     EXPECT_EQ(survival_ready::TAB_LEAGUE, popup->current_tab());
     EXPECT_EQ(survival_ready::STEP_WELCOME, popup->step());
     EXPECT_EQ(logic::lang::lang_format::fill(text(lang_enum::TXT_SURVIVAL_LEAGUE2), {"-"}),
-              popup->tab(survival_ready::TAB_LEAGUE)->button()->text_field()->text());
+              popup->tab(survival_ready::TAB_LEAGUE)->label()->text());
     EXPECT_TRUE(popup->tab(survival_ready::TAB_LEAGUE)->check()->visible());
     EXPECT_FALSE(popup->tab(survival_ready::TAB_WORLD)->check()->visible());
     const auto& page = popup->welcome_page();
@@ -134,7 +134,7 @@ TEST_F(survival_ready_test, the_reward_table_and_the_grade_guide_cover_the_page_
     const auto& table = popup->reward_panel();
     EXPECT_FALSE(table->visible());
 
-    tap(*popup->reward_button()->btn());
+    tap(*popup->reward_button());
     EXPECT_TRUE(table->visible());
     EXPECT_FALSE(popup->welcome_page()->visible());
     EXPECT_FALSE(popup->tab(survival_ready::TAB_LEAGUE)->visible());
@@ -265,7 +265,7 @@ TEST_F(survival_ready_online_test, the_league_list_opens_at_the_players_row_with
     EXPECT_TRUE(popup->ranking_panel()->visible());
     EXPECT_FALSE(popup->welcome_page()->visible());
     EXPECT_EQ(logic::lang::lang_format::fill(text(lang_enum::TXT_SURVIVAL_LEAGUE2), {text(lang_enum::TXT_SURVIVAL_LEAGUE_NAME5)}),
-              popup->tab(survival_ready::TAB_LEAGUE)->button()->text_field()->text());
+              popup->tab(survival_ready::TAB_LEAGUE)->label()->text());
     ASSERT_EQ(20u, popup->ranking_panel()->rows()->entry_count());
     EXPECT_GE(7u, popup->ranking_panel()->rows()->item_sprite_vec().size()) << "seven slots however long";
     const auto view = in_view(*popup);

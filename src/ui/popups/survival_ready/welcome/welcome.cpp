@@ -40,6 +40,15 @@ welcome::welcome(const std::shared_ptr<rt::texture_atlas>& in_atlas) {
     host_->set_position((AREA_WIDTH - HOST_WIDTH) / 2, HOST_Y);
     add_child(host_);
     host_->init();
+    // The plate's picture draws with the bubbles' (one atlas), its text after.
+    img_name_ = util::init_img_using_texture(nullptr, texture_of(in_atlas, "welcome/name_bg"));
+    const double plate_width = img_name_ ? img_name_->width() * PLATE_SCALE : HOST_WIDTH;
+    const double plate_height = img_name_ ? img_name_->height() * PLATE_SCALE : NAME_SIZE * 2;
+    if (img_name_) {
+        img_name_->set_scale(PLATE_SCALE);
+        img_name_->set_position((AREA_WIDTH - plate_width) / 2, PLATE_Y);
+        add_child(img_name_);
+    }
     const auto bubble = texture_of(in_atlas, "welcome/box_bg");
     const auto pointer = texture_of(in_atlas, "welcome/edge");
     talkbox_ = std::make_shared<talkbox>(bubble, pointer, text_of(lang_enum::TXT_SURVIVAL_DESC));
@@ -49,14 +58,6 @@ welcome::welcome(const std::shared_ptr<rt::texture_atlas>& in_atlas) {
                                                      text_of(lang_enum::TXT_SURVIVAL_UNABLE));
     place_bubble(talkbox_login_);
     add_child(talkbox_login_);
-    img_name_ = util::init_img_using_texture(nullptr, texture_of(in_atlas, "welcome/name_bg"));
-    const double plate_width = img_name_ ? img_name_->width() * PLATE_SCALE : HOST_WIDTH;
-    const double plate_height = img_name_ ? img_name_->height() * PLATE_SCALE : NAME_SIZE * 2;
-    if (img_name_) {
-        img_name_->set_scale(PLATE_SCALE);
-        img_name_->set_position((AREA_WIDTH - plate_width) / 2, PLATE_Y);
-        add_child(img_name_);
-    }
     txt_name_ = util::init_text(nullptr, (AREA_WIDTH - plate_width) / 2, PLATE_Y, plate_width, plate_height, NAME_SIZE,
                                 NAME_COLOR, common_lib::font::font_finder::getInstance().title_font_gpu(),
                                 rt::h_align::center, rt::v_align::center);
