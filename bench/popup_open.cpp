@@ -9,7 +9,12 @@
 // reads the popup's atlas cold and is printed, not judged; the later opens
 // find its files in the system's cache and are judged. KOLU_BENCH_BATCHES
 // set prints the popup's draw calls with the pieces that make them.
-// A later heavy popup joins by a row of POPUPS.
+// A later heavy popup joins by a row of POPUPS. The survival lobby is
+// opened over the survival stage instead, as its ready state opens it: the
+// program enters survival mode, the stage's own first open reads the atlas
+// cold, and each later open builds the lobby anew (the game stage removes
+// it whenever the ready state ends), timed from the show to the slide's
+// start.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -25,6 +30,8 @@
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_kinds.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "common_lib/stage/stage_enum.h"
+#include "logic/survival/survival_manager.h"
 
 namespace {
 
@@ -48,6 +55,9 @@ const popup_row POPUPS[] = {
      rt::payload(rt::payload_record{{"pick_card_index", std::int64_t{-1}}, {"pick_type", std::int64_t{-1}}}), 16, 60},
     {"dress room", popup_enums::POPUP_DRESS_ROOM, rt::payload(), 8, 30, 90},
 };
+
+// Its slide down takes 0.8 s.
+const popup_row LOBBY = {"survival lobby", popup_enums::POPUP_SURVIVAL_READY, rt::payload(), 8, 30, 60};
 
 constexpr int WARM_OPENS = 10;
 
@@ -105,11 +115,77 @@ bool open_once(kolu_bench::program_road& io_road, const popup_row& in_row, open_
     out_figures.own_calls = own_draw_calls(app, shown);
     shown.reset();
     popups.hide(in_row.kind);
-    // Gone from its layer: the next show builds it anew.
-    return io_road.program().run_until([&] { return nullptr == on_layer(in_row.kind); }, 240);
+    // Gone from its layer: the next show builds it anew. A popup its screen
+    // keeps built once hidden is removed as the screen removes it.
+    return io_road.program().run_until(
+        [&] {
+            auto held = on_layer(in_row.kind);
+            if (held && !held->visible()) popups.remove_item(in_row.kind);
+            return nullptr == on_layer(in_row.kind);
+        },
+        240);
 }
 
 }  // namespace
+
+// Prints one row's cold open and its warm opens; false when it failed.
+bool measure(kolu_bench::program_road& io_road, const popup_row& in_row, bool in_cold_done = false) {
+    if (!in_cold_done) {
+        open_figures cold;
+        if (!open_once(io_road, in_row, cold)) {
+            std::printf("  %s: did not open and close\n", in_row.name);
+            return false;
+        }
+        std::printf("  %s, cold atlas: CPU %.2f ms, own draw calls %d (not judged)\n", in_row.name, cold.cpu_ms,
+                    cold.own_calls);
+    }
+    std::vector<double> cpu;
+    int most_calls = 0;
+    for (int open = 0; open < WARM_OPENS; ++open) {
+        open_figures warm;
+        if (!open_once(io_road, in_row, warm)) break;
+        cpu.push_back(warm.cpu_ms);
+        most_calls = std::max(most_calls, warm.own_calls);
+    }
+    if (cpu.empty()) {
+        std::printf("  %s: did not open again\n", in_row.name);
+        return false;
+    }
+    std::sort(cpu.begin(), cpu.end());
+    const double median = cpu[cpu.size() / 2];
+    const double most = cpu.back();
+    std::printf("  %s, cached atlas: %zu opens; CPU median %.2f ms, most %.2f ms (target <= %.0f)%s; own draw "
+                "calls most %d (target <= %d)%s\n",
+                in_row.name, cpu.size(), median, most, in_row.cpu_target_ms,
+                most <= in_row.cpu_target_ms ? " ok" : " MISSED", most_calls, in_row.calls_target,
+                most_calls <= in_row.calls_target ? " ok" : " MISSED");
+    return true;
+}
+
+// Into survival mode from the map; the ready state's own open of the lobby
+// (its atlas read cold) is let finish and closed.
+bool enter_survival(kolu_bench::program_road& io_road) {
+    using common_lib::stage::stage_enum;
+    if (!logic::survival::survival_manager::getInstance().check_enter()) return false;
+    auto& program = io_road.program();
+    const bool shown = program.run_until(
+        [] {
+            auto lobby = on_layer(popup_enums::POPUP_SURVIVAL_READY);
+            return stage_enum::ID_FIELD == kolu_test::whole_program::screens()->current_stage_id() && lobby &&
+                   lobby->is_built() && lobby->visible();
+        },
+        60 * 30);
+    if (!shown) return false;
+    program.frames(LOBBY.settle_frames);
+    popup_manager::getInstance().hide(LOBBY.kind);
+    return program.run_until(
+        [] {
+            auto held = on_layer(popup_enums::POPUP_SURVIVAL_READY);
+            if (held && !held->visible()) popup_manager::getInstance().remove_item(popup_enums::POPUP_SURVIVAL_READY);
+            return nullptr == on_layer(popup_enums::POPUP_SURVIVAL_READY);
+        },
+        240);
+}
 
 int main() {
     kolu_bench::program_road road;
@@ -122,36 +198,14 @@ int main() {
     std::printf("popup_open (over world 1 of a first start, %d x %d px):\n", road.app().width_px(),
                 road.app().height_px());
     int failures = 0;
-    for (const popup_row& row : POPUPS) {
-        open_figures cold;
-        if (!open_once(road, row, cold)) {
-            std::printf("  %s: did not open and close\n", row.name);
-            ++failures;
-            continue;
-        }
-        std::printf("  %s, cold atlas: CPU %.2f ms, own draw calls %d (not judged)\n", row.name, cold.cpu_ms,
-                    cold.own_calls);
-        std::vector<double> cpu;
-        int most_calls = 0;
-        for (int open = 0; open < WARM_OPENS; ++open) {
-            open_figures warm;
-            if (!open_once(road, row, warm)) break;
-            cpu.push_back(warm.cpu_ms);
-            most_calls = std::max(most_calls, warm.own_calls);
-        }
-        if (cpu.empty()) {
-            std::printf("  %s: did not open again\n", row.name);
-            ++failures;
-            continue;
-        }
-        std::sort(cpu.begin(), cpu.end());
-        const double median = cpu[cpu.size() / 2];
-        const double most = cpu.back();
-        std::printf("  %s, cached atlas: %zu opens; CPU median %.2f ms, most %.2f ms (target <= %.0f)%s; own draw "
-                    "calls most %d (target <= %d)%s\n",
-                    row.name, cpu.size(), median, most, row.cpu_target_ms,
-                    most <= row.cpu_target_ms ? " ok" : " MISSED", most_calls, row.calls_target,
-                    most_calls <= row.calls_target ? " ok" : " MISSED");
+    for (const popup_row& row : POPUPS)
+        if (!measure(road, row)) ++failures;
+    if (!enter_survival(road)) {
+        std::printf("  %s: survival mode did not open it\n", LOBBY.name);
+        ++failures;
+    } else {
+        std::printf("  %s, over the survival stage (its first open there read the atlas cold):\n", LOBBY.name);
+        if (!measure(road, LOBBY, true)) ++failures;
     }
     return 0 == failures ? 0 : 1;
 }

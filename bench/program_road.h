@@ -79,8 +79,15 @@ public:
         using info = ui::popups::start_info::start_info;
         auto opened = kolu_test::whole_program::on_layer<info>(layer_enum::LAYER_POPUP);
         if (!opened) return fail("the start information the first-visit story opens");
-        program_.tap(*opened->close_button());
-        if (!until("the start information closed", [] { return !kolu_test::whole_program::on_layer<info>(layer_enum::LAYER_POPUP); }))
+        // The first-visit story may take a close for its own next step: the
+        // player closes again until the start information goes.
+        int frames = 0;
+        if (!until("the start information closed", [&] {
+                auto still = kolu_test::whole_program::on_layer<info>(layer_enum::LAYER_POPUP);
+                if (!still) return true;
+                if (0 == ++frames % 60) program_.tap(*still->close_button());
+                return false;
+            }))
             return false;
         return map_ready();
     }

@@ -65,6 +65,7 @@
 #include "stages/splash/stage_splash.h"
 #include "stages/test/stage_test.h"
 #include "stages/world/card_suggest_link.h"
+#include "stages/world/survival_first_open_link.h"
 #include "stages/world/achievement_alarm_link.h"
 #include "stages/world/attendance_link.h"
 #include "stages/world/notice_link.h"
@@ -96,6 +97,7 @@
 #include "ui/popups/ranking_worldmap/ranking_worldmap_popups.h"
 #include "ui/popups/survival_common/survival_common_popups.h"
 #include "ui/popups/survival_level/survival_level_popups.h"
+#include "ui/popups/survival_ready/survival_ready.h"
 #include "ui/popups/notice/notice_popups.h"
 #include "ui/popups/option/message_option_outbox.h"
 #include "ui/popups/option/option_popups.h"
@@ -163,6 +165,7 @@ void main::init() {
     ui::popups::ranking_worldmap::ranking_worldmap_popups::install();
     ui::popups::survival_common::survival_common_popups::install();
     ui::popups::survival_level::survival_level_popups::install();
+    ui::popups::survival_ready::survival_ready::install();
     ui::popups::notice::notice_popups::install();
     ui::popups::pause::pause_popups::install();
     ui::popups::nickname_make::nickname_popups::install();
@@ -248,6 +251,7 @@ void main::install_screens() {
     stages::world::attendance_link::install();
     stages::world::package_links::install();
     stages::world::card_suggest_link::install();
+    stages::world::survival_first_open_link::install();
     stages::world::achievement_alarm_link::install();
     stages::game::stage_field::install();
 }

@@ -120,6 +120,7 @@ bool connect_manager::reset() {
     state_get_info_packet_ = survival_enum::STATE_GET_INFO_NOT_SEND;
     prev_score_ = prev_league_ = prev_group_rank_ = 0;
     is_buying_ = false;
+    is_asking_end_time_ = false;
     return true;
 }
 
@@ -198,11 +199,15 @@ void connect_manager::on_get_prev_league_ans(const std::vector<std::string>& in_
 bool connect_manager::send_get_end_time_req() {
     rt::http_form fields;
     fields.add("uid", player_request::uid());
-    return player_request::send(PacketIDManager::PACKET_SURVIVAL_GET_END_TIME_REQ, std::move(fields),
-                                to(&connect_manager::on_get_end_time_ans));
+    if (!player_request::send(PacketIDManager::PACKET_SURVIVAL_GET_END_TIME_REQ, std::move(fields),
+                              to(&connect_manager::on_get_end_time_ans)))
+        return false;
+    is_asking_end_time_ = true;
+    return true;
 }
 
 void connect_manager::on_get_end_time_ans(const std::vector<std::string>& in_answer) {
+    is_asking_end_time_ = false;
     const auto minutes = answer_reader(in_answer).to_int_in(1, INT32_MIN, INT32_MAX);
     if (!minutes) {
         answer_reader::trace_refused(PacketIDManager::PACKET_SURVIVAL_GET_END_TIME_REQ);
@@ -230,6 +235,12 @@ bool connect_manager::send_get_info_req() {
     return true;
 }
 
+bool connect_manager::send_get_info_again_req() {
+    if (survival_enum::STATE_GET_INFO_SEND == state_get_info_packet_) return false;
+    state_get_info_packet_ = survival_enum::STATE_GET_INFO_NOT_SEND;
+    return send_get_info_req();
+}
+
 void connect_manager::on_get_info_ans(const std::vector<std::string>& in_answer) {
     const answer_reader answer(in_answer);
     const auto score = read_count(answer, 2);
@@ -241,8 +252,7 @@ void connect_manager::on_get_info_ans(const std::vector<std::string>& in_answer)
     if (!score || !best || !league || !group || !total_rank || !total_user) {
         // Nothing taken; a later screen may ask again.
         answer_reader::trace_refused(PacketIDManager::PACKET_SURVIVAL_GET_INFO_REQ);
-        if (survival_enum::STATE_GET_INFO_SEND == state_get_info_packet_)
-            state_get_info_packet_ = survival_enum::STATE_GET_INFO_NOT_SEND;
+        fail_get_info();
         return;
     }
     survival_my_info& info = my_info();
@@ -261,6 +271,14 @@ void connect_manager::on_get_info_ans(const std::vector<std::string>& in_answer)
     send_get_group_users_req(*league, *group);
 }
 
+// Only a request still waiting fails: a refused group list that merely
+// refreshes held data leaves the state at 2.
+void connect_manager::fail_get_info() {
+    if (survival_enum::STATE_GET_INFO_SEND != state_get_info_packet_) return;
+    state_get_info_packet_ = survival_enum::STATE_GET_INFO_NOT_SEND;
+    raise(fail_get_info_event{});
+}
+
 void connect_manager::send_get_group_users_req(std::uint32_t in_league, std::uint32_t in_group) {
     rt::http_form fields;
     fields.add("league", std::to_string(in_league));
@@ -271,7 +289,10 @@ void connect_manager::send_get_group_users_req(std::uint32_t in_league, std::uin
 
 void connect_manager::on_get_group_users_ans(const std::vector<std::string>& in_answer) {
     auto rows = read_ranking(answer_reader(in_answer), PacketIDManager::PACKET_SURVIVAL_GET_GROUP_USERS_REQ);
-    if (!rows) return;
+    if (!rows) {
+        fail_get_info();
+        return;
+    }
     survival_ranking_manager& lists = rankings();
     lists.reset_data();
     for (score::ranking_info& row : *rows) lists.push_data(std::move(row));

@@ -36,6 +36,10 @@ public:
 
     // The season data arrived (get-info state 2 through an answer).
     struct received_get_info_event {};
+    // The season data's answer (the standing or the group list it leads
+    // to) was refused: the state is back to 0, so a waiting screen goes on
+    // with what it holds and a later one may ask again.
+    struct fail_get_info_event {};
     // A group list arrived while the state was already 2, or a new season
     // score was offered.
     struct refresh_event {};
@@ -69,9 +73,16 @@ public:
     // popup, and the season data fetched again if it was held.
     bool send_get_prev_league_req();
     bool send_get_end_time_req();
+    // An end-time request is out and its answer (or its failure) has not
+    // come: a caller that only wants fresh minutes need not ask again.
+    bool is_asking_end_time() const { return is_asking_end_time_; }
     // Only from state 0. Offline: state 2 at once and false. Otherwise the
     // standing, then the world list and (with a league) the group list.
     bool send_get_info_req();
+    // The standing asked anew even when it was held (state 2 goes back to
+    // 0 first), so a screen opened after a placement or a run shows fresh
+    // ranks; nothing new while a request is out. True when it sent now.
+    bool send_get_info_again_req();
     // After a first survival run of the season: places the player.
     bool send_set_league_req(std::uint32_t in_score);
     // After a survival run with a league (offline: the score is offered at once).
@@ -108,6 +119,7 @@ public:
 
 private:
     void send_receive_reward_msg_req();
+    void fail_get_info();
     void send_get_group_users_req(std::uint32_t in_league, std::uint32_t in_group);
     void send_get_world_users_req();
     // A new season score: taken when not below the held one, into the
@@ -120,6 +132,7 @@ private:
     std::int32_t prev_league_ = 0;
     std::int32_t prev_group_rank_ = 0;
     bool is_buying_ = false;
+    bool is_asking_end_time_ = false;
 };
 
 }  // namespace logic::survival

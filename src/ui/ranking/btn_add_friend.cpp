@@ -1,5 +1,6 @@
 #include "ui/ranking/btn_add_friend.h"
 
+#include "common_lib/owner/owners.h"
 #include "logic/friend/friend_connect_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_format.h"
@@ -26,13 +27,18 @@ btn_add_friend::btn_add_friend() {
     if (btn_) add_child(btn_);
 }
 
+std::set<std::string>& btn_add_friend::requested() {
+    return common_lib::owner::value_in<std::set<std::string>, btn_add_friend>(common_lib::owner::account());
+}
+
 void btn_add_friend::refresh(const std::string& in_uid, const std::string& in_name) {
     uid_ = in_uid;
     name_ = in_name;
+    if (btn_) btn_->set_enabled(!did_send());
 }
 
 void btn_add_friend::set_enabled(bool in_enabled) {
-    if (btn_) btn_->set_enabled(in_enabled && !did_send_);
+    if (btn_) btn_->set_enabled(in_enabled && !did_send());
 }
 
 void btn_add_friend::clear() {
@@ -61,7 +67,7 @@ void btn_add_friend::onClick() {
 // full friend list) leaves the button for another try.
 void btn_add_friend::send_request() {
     if (!logic::friend_::friend_connect_manager::getInstance().send_friend_request_add_req(uid_)) return;
-    did_send_ = true;
+    requested().insert(uid_);
     if (btn_) btn_->set_enabled(false);
 }
 

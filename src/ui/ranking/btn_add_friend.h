@@ -1,8 +1,10 @@
 #pragma once
 // The add-friend button of a ranking row: asks first, then sends a friend
-// request to the row's player. Once a request went, the button stays
-// disabled for as long as it exists, whichever row it shows later.
+// request to the row's player. A player asked once stays asked for the
+// logged-in player's session: the button is disabled on every row that
+// shows that player, and only there (rows are reused for other players).
 #include <memory>
+#include <set>
 #include <string>
 
 #include "runtime/display/container.h"
@@ -29,9 +31,12 @@ public:
 private:
     void send_request();
 
+    // The players asked so far by any add-friend button.
+    static std::set<std::string>& requested();
+    bool did_send() const { return requested().contains(uid_); }
+
     std::string uid_;
     std::string name_;
-    bool did_send_ = false;
     std::shared_ptr<ui::util::gpu::button> btn_;
 };
 

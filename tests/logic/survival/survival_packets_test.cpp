@@ -68,6 +68,47 @@ TEST_F(survival_packets_test, the_info_chain_fills_the_standing_the_world_and_th
     EXPECT_EQ(1u, rankings().get_all_data().size());
 }
 
+TEST_F(survival_packets_test, the_info_is_asked_again_on_demand_and_a_refused_answer_frees_its_waiters) {
+    log_in("u1");
+    seed_season();
+    int failures = 0;
+    auto fail_sub = link().on<connect_manager::fail_get_info_event>([&](const auto&) { ++failures; });
+    ASSERT_TRUE(link().send_get_info_again_req());
+    EXPECT_FALSE(link().send_get_info_again_req()) << "nothing new while a request is out";
+    ASSERT_TRUE(pump([this] { return 1 == received_info_; }));
+    ASSERT_TRUE(link().send_get_info_again_req()) << "held data is asked anew";
+    ASSERT_TRUE(pump([this] { return 2 == received_info_; }));
+    EXPECT_EQ(2u, server_->received("survival_get_info_req").size());
+
+    // A refused standing or group list while asking: state 0 and the event.
+    link().send_get_info_again_req();
+    link().on_get_info_ans({"0", "ok", "many"});
+    EXPECT_EQ(1, failures);
+    EXPECT_EQ(survival_enum::STATE_GET_INFO_NOT_SEND, link().state_get_info_packet());
+    link().send_get_info_req();
+    link().on_get_info_ans({"0", "ok", "1", "1", "5", "1", "1", "1"});
+    link().on_get_group_users_ans({"0", "u2", "lots", "0", "two", "", "1"});
+    EXPECT_EQ(2, failures);
+    EXPECT_EQ(survival_enum::STATE_GET_INFO_NOT_SEND, link().state_get_info_packet());
+    // A refused refresh of held data changes nothing.
+    ASSERT_TRUE(pump([this] { return survival_enum::STATE_GET_INFO_RECEIVED == link().state_get_info_packet(); }));
+    link().on_get_group_users_ans({"0", "u2", "lots", "0", "two", "", "1"});
+    EXPECT_EQ(2, failures);
+    EXPECT_EQ(survival_enum::STATE_GET_INFO_RECEIVED, link().state_get_info_packet());
+}
+
+TEST_F(survival_packets_test, an_end_time_question_is_out_until_its_answer_or_failure) {
+    log_in("u1");
+    EXPECT_FALSE(link().is_asking_end_time());
+    ASSERT_TRUE(link().send_get_end_time_req());
+    EXPECT_TRUE(link().is_asking_end_time());
+    ASSERT_TRUE(pump([] { return survival_enum::NOT_INIT_REMAIN_TIME != manager().remain_time(); }));
+    EXPECT_FALSE(link().is_asking_end_time());
+    ASSERT_TRUE(link().send_get_end_time_req());
+    link().on_get_end_time_ans({""});
+    EXPECT_FALSE(link().is_asking_end_time()) << "a failed answer ends the question too";
+}
+
 TEST_F(survival_packets_test, without_a_league_the_info_answer_ends_the_chain_and_records_at_least_one_user) {
     log_in("u1");
     link().send_get_info_req();

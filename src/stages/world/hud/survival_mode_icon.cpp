@@ -3,6 +3,7 @@
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
 #include "logic/reward/reward_enum.h"
+#include "logic/survival/survival_manager.h"
 
 namespace stages::world::hud {
 
@@ -35,8 +36,7 @@ bool survival_mode_icon::do_action() {
         set_visible_alarm(false);
         helps.push_data(help_enum::TYPE_CLICK_SURVIVAL_ICON, true, true);
     }
-    // Entering survival mode belongs to the survival feature, which is not
-    // in the game yet: the press goes no further.
+    logic::survival::survival_manager::getInstance().check_enter();
     return true;
 }
 

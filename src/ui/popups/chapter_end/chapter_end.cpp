@@ -10,6 +10,7 @@
 #include "logic/lang/lang_format.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/stage_data/info/stage_info_manager.h"
+#include "logic/survival/survival_manager.h"
 #include "logic/world/info/world_info_manager.h"
 #include "logic/world/local_data.h"
 #include "ui/popup/gpu/popup_enums.h"
@@ -30,8 +31,10 @@ using ui::util::gpu::util;
 constexpr double ROW_TOTAL_Y = 318;
 constexpr double ROW_CHAPTER_Y = 378;
 constexpr double BUTTON_Y = 462;
-constexpr double BUTTON_WIDTH = 300;
+constexpr double BUTTON_WIDTH = 250;
 constexpr double BUTTON_HEIGHT = 80;
+// The stage and survival buttons stand side by side, this far apart.
+constexpr double BUTTON_GAP = 20;
 constexpr double CLOSE_MARGIN = 18;
 constexpr std::uint32_t TEXT_COLOR = 0x6B4226;
 constexpr std::uint32_t VALUE_COLOR = 0xE0563F;
@@ -108,14 +111,20 @@ void chapter_end::init_contents() {
     txt_chapter_star_title_ = text(60, ROW_CHAPTER_Y, 300, 50, 30, TEXT_COLOR, rt::h_align::left);
     txt_chapter_star_ = text(width - 260, ROW_CHAPTER_Y, 120, 50, 32, VALUE_COLOR, rt::h_align::right);
     txt_chapter_need_ = text(width - 140, ROW_CHAPTER_Y, 80, 50, 32, TEXT_COLOR, rt::h_align::left);
-    if (auto texture = atlas_ ? atlas_->get_texture("btn_stage") : nullptr) {
-        auto label = util::init_text(nullptr, 0, 0, BUTTON_WIDTH, BUTTON_HEIGHT - 6, 32, 0xFFFFFF, fonts.title_font_gpu(),
+    auto make_button = [&](const char* in_texture, std::int32_t in_label, double in_x, auto in_action) {
+        auto texture = atlas_ ? atlas_->get_texture(in_texture) : nullptr;
+        if (!texture) return std::shared_ptr<ui::util::scale9_btn>();
+        auto label = util::init_text(nullptr, 0, 0, BUTTON_WIDTH, BUTTON_HEIGHT - 6, 30, 0xFFFFFF, fonts.title_font_gpu(),
                                      rt::h_align::center, rt::v_align::center);
-        if (label) label->set_text(text_of(lang_enum::TXT_TAKE_STAR));
-        btn_stage_ = util::init_scale9_btn(group_, texture, nullptr, nullptr, [this](rt::event&) { press_stage(); },
-                                           (width - BUTTON_WIDTH) / 2, BUTTON_Y, BUTTON_WIDTH, BUTTON_HEIGHT, 30, 30,
-                                           texture->width() - 30, texture->height() - 30, label);
-    }
+        if (label) label->set_text(text_of(in_label));
+        return util::init_scale9_btn(group_, texture, nullptr, nullptr, [in_action](rt::event&) { in_action(); }, in_x,
+                                     BUTTON_Y, BUTTON_WIDTH, BUTTON_HEIGHT, 30, 30, texture->width() - 30,
+                                     texture->height() - 30, label);
+    };
+    btn_stage_ = make_button("btn_stage", lang_enum::TXT_TAKE_STAR, width / 2 - BUTTON_GAP / 2 - BUTTON_WIDTH,
+                             [this] { press_stage(); });
+    btn_survival_ = make_button("btn_survival", lang_enum::TXT_GO_SURVIVAL_MODE, width / 2 + BUTTON_GAP / 2,
+                                [this] { press_survival(); });
     btn_close_ = util::init_btn_using_texture(
         group_, image_manager::getInstance().get_texture_from_atlas(image_manager::TEXTURE_ATLAS_COMMON, "btn/btn_close"),
         nullptr, [this](rt::event&) { close_by(btn_close_); }, 0, 0, false);
@@ -204,12 +213,20 @@ void chapter_end::press_stage() {
     logic::game::game_manager::getInstance().show_start_info_popup(world_index_, stage_index_, false);
 }
 
+void chapter_end::press_survival() {
+    if (!act_once()) return;
+    press(btn_survival_);
+    hide();
+    logic::survival::survival_manager::getInstance().check_enter();
+}
+
 bool chapter_end::clear() {
     img_deco_ = util::clear_img(img_deco_, false);
     for (auto* field : {&txt_desc_, &txt_total_star_title_, &txt_total_star_, &txt_chapter_star_title_,
                         &txt_chapter_star_, &txt_chapter_need_})
         *field = util::clear_text(*field);
     btn_stage_ = util::clear_scale9_btn(btn_stage_);
+    btn_survival_ = util::clear_scale9_btn(btn_survival_);
     btn_close_ = util::clear_btn(btn_close_);
     return popup::clear();
 }

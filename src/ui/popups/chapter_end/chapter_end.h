@@ -2,8 +2,7 @@
 // Shown once the map's last stage has been cleared: new chapters are on
 // their way, the stars collected so far, and what is left to play, a world
 // whose stars fall short of the next world's need, or a stage short of
-// three stars. The way to survival mode comes with survival mode; the game
-// has none yet, so its button is not made.
+// three stars; or survival mode, entered as the map's survival icon enters it.
 #include <cstdint>
 #include <memory>
 
@@ -32,6 +31,7 @@ public:
     // The search of what is left to play; true when something was found.
     bool search();
     void press_stage();
+    void press_survival();
 
     std::int32_t world_index() const { return world_index_; }
     std::int32_t world_level() const { return world_level_; }
@@ -44,6 +44,7 @@ public:
     const std::shared_ptr<rt::text_field>& chapter_star_text() const { return txt_chapter_star_; }
     const std::shared_ptr<rt::text_field>& chapter_need_text() const { return txt_chapter_need_; }
     const std::shared_ptr<ui::util::scale9_btn>& stage_button() const { return btn_stage_; }
+    const std::shared_ptr<ui::util::scale9_btn>& survival_button() const { return btn_survival_; }
 
 protected:
     void init() override;
@@ -67,6 +68,7 @@ private:
     std::shared_ptr<rt::text_field> txt_chapter_star_;
     std::shared_ptr<rt::text_field> txt_chapter_need_;
     std::shared_ptr<ui::util::scale9_btn> btn_stage_;
+    std::shared_ptr<ui::util::scale9_btn> btn_survival_;
     std::shared_ptr<ui::util::gpu::button> btn_close_;
 };
 

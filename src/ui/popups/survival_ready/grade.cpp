@@ -46,12 +46,6 @@ grade::grade(lobby_face* in_owner, const std::shared_ptr<rt::texture>& in_plate,
     const double height = img_plate_ ? img_plate_->height() : BADGE_SIZE + 2 * BADGE_X;
     if (img_plate_) add_child(img_plate_);
     const std::string font = common_lib::font::font_finder::getInstance().title_font_gpu();
-    txt_name_ = util::init_text(nullptr, TEXT_X, NAME_Y, TEXT_WIDTH, TEXT_HEIGHT, NAME_SIZE, NAME_COLOR, font,
-                                rt::h_align::left, rt::v_align::center);
-    txt_percent_ = util::init_text(nullptr, TEXT_X, PERCENT_Y, TEXT_WIDTH, TEXT_HEIGHT, PERCENT_SIZE, PERCENT_COLOR, font,
-                                   rt::h_align::left, rt::v_align::center);
-    add_child(txt_name_);
-    add_child(txt_percent_);
     btn_info_ = util::init_btn_using_texture(nullptr, in_info, in_info, [this](rt::event&) {
         sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON);
         if (owner_) owner_->show_grade_guide();
@@ -60,6 +54,13 @@ grade::grade(lobby_face* in_owner, const std::shared_ptr<rt::texture>& in_plate,
         btn_info_->set_position(width - btn_info_->width() - INFO_MARGIN, (height - btn_info_->height()) / 2);
         add_child(btn_info_);
     }
+    // The texts after every picture of the plate's atlas, which then draw together.
+    txt_name_ = util::init_text(nullptr, TEXT_X, NAME_Y, TEXT_WIDTH, TEXT_HEIGHT, NAME_SIZE, NAME_COLOR, font,
+                                rt::h_align::left, rt::v_align::center);
+    txt_percent_ = util::init_text(nullptr, TEXT_X, PERCENT_Y, TEXT_WIDTH, TEXT_HEIGHT, PERCENT_SIZE, PERCENT_COLOR, font,
+                                   rt::h_align::left, rt::v_align::center);
+    add_child(txt_name_);
+    add_child(txt_percent_);
     candidate_ = std::make_shared<promotion_candidate>(in_plate);
     candidate_->set_scale(0.35);
     candidate_->set_position(BADGE_X, height - BADGE_X);

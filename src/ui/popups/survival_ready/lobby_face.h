@@ -1,7 +1,7 @@
 #pragma once
-// What the survival lobby offers the standing widgets it places: the line
-// of the season's remaining time, whether it is on screen, and its grade
-// guide.
+// What the survival lobby offers the widgets and panels it places: the line
+// of the season's remaining time, whether it is on screen, its grade guide
+// and the redrawing of its content area (the panels' confirm buttons).
 #include <string>
 
 namespace ui::popups::survival_ready {
@@ -12,6 +12,7 @@ public:
     virtual void set_remain_time_text(const std::string& in_text) = 0;
     virtual bool is_lobby_visible() const = 0;
     virtual void show_grade_guide() = 0;
+    virtual bool refresh_step() = 0;
 };
 
 }  // namespace ui::popups::survival_ready

@@ -12,6 +12,7 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/reward/connect_manager.h"
 #include "logic/shop/shop_manager.h"
+#include "logic/survival/survival_manager.h"
 #include "logic/ticket_shop/ticket_shop_enum.h"
 #include "logic/user/user_data.h"
 #include "logic/world/world_manager.h"
@@ -244,12 +245,12 @@ void ticket_shop::onClickFree() {
     link().send_pick_free();
 }
 
-// Survival mode is entered by its own feature; the roulette only makes way.
 void ticket_shop::onClickSurvival() {
     if (did_click_) return;
     press(btn_survival_->button());
     did_click_ = true;
     hide();
+    logic::survival::survival_manager::getInstance().check_enter();
 }
 
 void ticket_shop::onClickClose() {

@@ -4,6 +4,10 @@
 #include "logic/all_world/local_data.h"
 #include "support/screenshot_file.h"
 #include "ui/popups/chapter_end/chapter_end.h"
+#include "logic/game/game_bus.h"
+#include "logic/game/game_enum.h"
+#include "logic/stage_data/local_data.h"
+#include "logic/stage_data/stage_data_manager.h"
 
 namespace chapter_book_test {
 namespace {
@@ -108,6 +112,31 @@ TEST_F(chapter_end_test, a_stage_short_of_three_in_the_last_world_needs_sixty_st
     EXPECT_EQ(popup->stage_index(), root->index());
     EXPECT_EQ(popup->chapter_star_text()->text(), "123");
     EXPECT_EQ(popup->chapter_need_text()->text(), "/60");
+}
+
+}  // namespace
+}  // namespace chapter_book_test
+
+namespace chapter_book_test {
+namespace {
+
+// The survival button enters survival mode as the map's icon does: offline
+// at once, the survival stage made current and "event_start" raised.
+TEST_F(chapter_end_test, the_survival_button_closes_the_popup_and_enters_survival_mode) {
+    all_done();
+    auto popup = shown_end();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->survival_button());
+    EXPECT_EQ(popup->survival_button()->text_field()->text(), "무한모드 하러 가기");
+    int starts = 0;
+    rt::subscription start = logic::game::game_bus::getInstance().add_listener(
+        logic::game::game_enum::EVENT_START, [&](rt::event&) { ++starts; });
+    ASSERT_TRUE(touchable_now());
+    tap_on(*popup->survival_button());
+    EXPECT_EQ(1, starts);
+    EXPECT_EQ(logic::stage_data::local_data::getInstance().survival_mode_index(),
+              logic::stage_data::stage_data_manager::getInstance().current_stage()->index());
+    EXPECT_TRUE(frames_until([] { return !is_up(popup_enums::POPUP_CHAPTER_END); }));
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ public:
     void set_remain_time_text(const std::string& in_text) override { lines.push_back(in_text); }
     bool is_lobby_visible() const override { return visible; }
     void show_grade_guide() override { ++guides; }
+    bool refresh_step() override { return true; }
 
     std::vector<std::string> lines;
     bool visible = true;
