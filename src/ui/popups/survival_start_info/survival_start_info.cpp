@@ -103,13 +103,13 @@ void survival_start_info::init() {
 
 void survival_start_info::init_contents() {
     init_group();
-    img_deco_ = util::init_img(group_, atlas_, "deco");
     img_light_ = util::init_img(group_, atlas_, "light");
+    img_deco_ = util::init_img(group_, atlas_, "deco");
     img_bg_ = util::init_img(group_, atlas_, "bg");
     if (img_bg_) img_bg_->set_scale(BG_SCALE);
     const double width = img_bg_ ? img_bg_->width() : 0;
-    // The decoration crowns the panel, the light glows behind its top.
-    for (const auto& image : {img_deco_, img_light_}) {
+    // The decoration crowns the panel in the light's glow.
+    for (const auto& image : {img_light_, img_deco_}) {
         if (!image) continue;
         image->set_position((width - image->width()) / 2, DECO_OVERLAP - image->height());
         image->set_touchable(false);

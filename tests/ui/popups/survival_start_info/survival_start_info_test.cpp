@@ -47,6 +47,7 @@ TEST_F(survival_start_info_test, the_box_slot_shows_a_closed_box_until_a_pick_wi
     box().on_server_pick(DASH_BOX);
     EXPECT_TRUE(shown->box_slot()->is_open());
     EXPECT_EQ(logic::random_box::random_box_enum::get_type_str(1, 50), shown->box_slot()->text());
+    save_screenshot("survival_start_info.png");
     box().on_server_pick(7);
     EXPECT_FALSE(shown->box_slot()->is_open()) << "a pick without a row";
     EXPECT_EQ("???????", shown->box_slot()->text());
