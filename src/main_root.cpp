@@ -87,6 +87,7 @@
 #include "ui/popups/ticket_shop/ticket_shop.h"
 #include "ui/popups/ticket_shop_reward/ticket_shop_reward.h"
 #include "ui/popups/start_info/start_info.h"
+#include "ui/popups/survival_start_info/survival_start_info.h"
 #include "ui/ranking/ranking.h"
 #include "ui/popups/network_error/start_up_popups.h"
 #include "ui/popups/nickname_make/nickname_popups.h"
@@ -174,6 +175,7 @@ void main::init() {
     ui::popups::achievement::achievement::install();
     ui::popups::help::help::install();
     ui::popups::start_info::start_info::install();
+    ui::popups::survival_start_info::survival_start_info::install();
     ui::ranking::ranking::install();
     ui::popups::item_suggest::item_suggest::install();
     ui::shop::shop_popups::install();

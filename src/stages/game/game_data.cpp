@@ -8,6 +8,7 @@
 #include "logic/coin/coin_enum.h"
 #include "logic/coin/local_data.h"
 #include "logic/game/game_manager.h"
+#include "logic/random_box/random_box_manager.h"
 #include "logic/score/local_data.h"
 #include "logic/score/score_enum.h"
 #include "logic/score/score_manager.h"
@@ -116,7 +117,15 @@ bool game_data::set_stage_info(const logic::stage_data::data::stage_data* in_sta
         remain_move_count_ = static_cast<std::uint32_t>(in_stage->move_count());
         use_move_limit_ = true;
     }
-    survival_mode_dash_distance_ = is_survival_mode() ? survival.calc_current_level_dash_distance() : 0;
+    // A survival run starts with the level's dash and the box's in use.
+    if (is_survival_mode()) {
+        const std::int64_t rows = std::int64_t{survival.calc_current_level_dash_distance()} +
+                                  logic::random_box::random_box_manager::getInstance().calc_start_dash_distance();
+        survival_mode_dash_distance_ =
+            static_cast<std::uint32_t>(std::clamp<std::int64_t>(rows, 0, std::numeric_limits<std::int32_t>::max()));
+    } else {
+        survival_mode_dash_distance_ = 0;
+    }
     return true;
 }
 
@@ -138,8 +147,9 @@ bool game_data::set_fever_level(std::uint32_t in_level, const fever::logic::feve
 
 bool game_data::calc_combo_default_score() {
     const std::uint32_t combo = logic::score::local_data::getInstance().get_score(logic::score::score_enum::TYPE_COMBO);
-    const std::int64_t score =
-        std::int64_t{combo} + logic::card::card_manager::getInstance().check_use_add_combo_score_card();
+    const std::int64_t score = std::int64_t{combo} +
+                               logic::random_box::random_box_manager::getInstance().calc_combo_score() +
+                               logic::card::card_manager::getInstance().check_use_add_combo_score_card();
     combo_default_score_ = static_cast<std::int32_t>(std::clamp<std::int64_t>(score, 0, std::numeric_limits<std::int32_t>::max()));
     return true;
 }

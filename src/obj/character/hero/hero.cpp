@@ -11,6 +11,7 @@
 #include "logic/enums.h"
 #include "logic/item/item_manager.h"
 #include "logic/log/log_connect_manager.h"
+#include "logic/random_box/random_box_manager.h"
 #include "logic/reward/reward_enum.h"
 #include "logic/tile/tile_enum.h"
 #include "logic/tile/tile_info_manager.h"
@@ -229,11 +230,12 @@ void hero::reset() {
 }
 
 void hero::reset_shield_counts() {
-    // The equipped cards' shields; the random box adds its own once it exists.
+    // The equipped cards' shields and the random box's in use.
     const logic::card::card_manager& cards = logic::card::card_manager::getInstance();
-    shield_sickle_count_ = cards.check_use_sickle_shield_card();
-    shield_big_monster_count_ = cards.check_use_big_monster_shield_card();
-    shield_all_monster_count_ = cards.check_use_all_monster_shield_card();
+    const logic::random_box::random_box_manager& box = logic::random_box::random_box_manager::getInstance();
+    shield_sickle_count_ = cards.check_use_sickle_shield_card() + box.calc_defend_sickle_count();
+    shield_big_monster_count_ = cards.check_use_big_monster_shield_card() + box.calc_defend_big_monster_count();
+    shield_all_monster_count_ = cards.check_use_all_monster_shield_card() + box.calc_defend_all_monster_count();
     shield_one_tile_count_ = logic::dress_room::full_set::full_set_enum::TYPE_KNIGHT ==
                                      logic::dress_room::full_set::full_set_manager::getInstance().equip_full_set_index()
                                  ? KNIGHT_ONE_TILE_SHIELDS

@@ -12,6 +12,7 @@
 #include "logic/help/help_manager.h"
 #include "logic/item/item_info_manager.h"
 #include "obj/item/item_base.h"
+#include "logic/random_box/random_box_manager.h"
 #include "logic/tile/tile_info_manager.h"
 #include "obj/character/hero/hero.h"
 #include "sound/SoundManager.h"
@@ -71,8 +72,9 @@ void state_struggle::enter(stages::game::stage_field& in_owner) {
         in_owner.check_show_help_popup(logic::help::help_enum::TYPE_BLOCK_TILE, false);
     else if (enums::COLLISION_RESULT_WALL == code)
         in_owner.check_show_help_popup(logic::help::help_enum::TYPE_BLOCK_WALL, false);
-    // Add-time cards lengthen it; the random box will too once it exists.
-    duration_ = DURATION + logic::card::card_manager::getInstance().check_use_add_time_card();
+    // Add-time cards and the random box in use lengthen it.
+    duration_ = DURATION + logic::card::card_manager::getInstance().check_use_add_time_card() +
+                logic::random_box::random_box_manager::getInstance().calc_struggle_time();
     choose_guide_item(in_owner);
     sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_KOLU_BLOCK);
 }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "common_lib/stage/stage_enum.h"
-#include "common_lib/stage/stage_manager.h"
 #include "conf.h"
 #include "logic/EventIDManager.h"
 #include "logic/enums.h"
@@ -16,28 +14,22 @@
 #include "logic/help/itutorial_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
-#include "logic/message/message_manager.h"
-#include "logic/reward/reward_enum.h"
+#include "logic/random_box/random_box_manager.h"
 #include "logic/shop/package_manager.h"
-#include "logic/shop/shop_enum.h"
-#include "logic/shop/shop_manager.h"
 #include "logic/stage_data/connect_manager.h"
 #include "logic/stage_data/info/stage_info_manager.h"
-#include "logic/stage_data/local_data.h"
 #include "logic/stage_data/stage_data_manager.h"
 #include "logic/world/info/world_info_manager.h"
 #include "logic/world/world_manager.h"
-#include "runtime/anim/bezier_path.h"
 #include "runtime/anim/juggler.h"
-#include "runtime/display/tween_props.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_manager.h"
-#include "ui/popups/common/common_popup.h"
-#include "ui/popups/common/common_popup_btn_data.h"
 #include "ui/popups/start_info/debug_pass.h"
+#include "ui/popups/start_info/heart_road.h"
+#include "ui/popups/start_info/start_target.h"
 #include "ui/popups/start_info/item_suggestion.h"
 #include "ui/popups/start_info/start_help.h"
 #include "ui/util/gpu/util.h"
@@ -60,7 +52,6 @@ constexpr double CLOSE_X_ITEM = 538;
 constexpr double CLOSE_Y = 12;
 // Room left under the panel for the ranking strip.
 constexpr double STRIP_ROOM = 188;
-constexpr double HEART_SIZE = 60;
 constexpr double DECO_OVERLAP = 14;
 #ifdef KOLU_DEBUG_TOOLS
 // The debug PASS stands left of the start button.
@@ -126,13 +117,7 @@ void start_info::init_contents() {
 #endif
     btn_tween_ = std::make_unique<ui::tween::tween_scale_repeat>(btn_start_, 0.98, 1.03, 1.0, START_X_MISSION, START_Y);
 
-    img_heart_ = util::init_img_using_texture(self<rt::container>(), util::common_texture("heart"));
-    if (img_heart_) {
-        img_heart_->set_width(HEART_SIZE);
-        img_heart_->set_height(HEART_SIZE);
-        img_heart_->set_visible(false);
-        img_heart_->set_touchable(false);
-    }
+    img_heart_ = heart_road::make_heart(self<rt::container>());
     complete_init();
 }
 
@@ -142,31 +127,21 @@ void start_info::complete_init() {
     // The heart lands centred on the start button at its first-step place.
     const double width = btn_start_ ? btn_start_->width() : 0;
     const double height = btn_start_ ? btn_start_->height() : 0;
-    heart_to_x_ = group_->x() + START_X_MISSION + (width - HEART_SIZE) / 2;
-    heart_to_y_ = group_->y() + START_Y + (height - HEART_SIZE) / 2;
+    heart_to_x_ = group_->x() + START_X_MISSION + (width - heart_road::HEART_SIZE) / 2;
+    heart_to_y_ = group_->y() + START_Y + (height - heart_road::HEART_SIZE) / 2;
 }
 
 void start_info::on_build_failed() { popup::on_build_failed(); }
 
-bool start_info::is_over_world_map() const {
-    const auto& stages = common_lib::stage::stage_manager::getInstance();
-    return stages && common_lib::stage::stage_enum::ID_WORLD == stages->current_stage_id();
-}
-
 bool start_info::show(const rt::payload& in_obj) {
-    if (in_obj.has("world_index") || in_obj.has("stage_index")) {
-        world_index_ = static_cast<std::int32_t>(in_obj["world_index"].as_int(-1));
-        stage_index_ = static_cast<std::int32_t>(in_obj["stage_index"].as_int(-1));
-    }
+    start_target::read(in_obj, world_index_, stage_index_);
     if (!popup::show(in_obj)) return false;
-    current_stage_ = 0 > stage_index_ ? nullptr
-                                      : logic::stage_data::local_data::getInstance().get_data_using_index(
-                                            static_cast<std::uint32_t>(stage_index_));
+    current_stage_ = start_target::stage_row(stage_index_);
     if (!current_stage_) {
         hide(false);
         return false;
     }
-    if (!is_over_world_map()) remove_click_event();
+    if (!start_target::is_over_world_map()) remove_click_event();
     std::weak_ptr<start_info> me = self<start_info>();
     auto& session = logic::Session::getInstance();
     maintenance_listener_ =
@@ -182,8 +157,11 @@ bool start_info::show(const rt::payload& in_obj) {
             if (popup && !popup->is_start_) popup->send_game_start();
         });
     set_info();
-    // The random box's pending pick belongs to the shop's draws, which this
-    // game does not have yet: there is nothing to clear.
+    // A story stage's start lets go of a drawn box not yet used (the box in
+    // use stays in force): the server keeps the pick and gives it back at
+    // the next survival start. Offline the store holds the only copy of a
+    // box paid for, so it stays.
+    if (session.did_login()) logic::random_box::random_box_manager::getInstance().reset_pick();
     session.send_maintenance_req();
     return true;
 }
@@ -196,7 +174,7 @@ void start_info::set_info() {
     help_type_ = start_help::mission_help_type(*current_stage_);
     need_show_move_limit_help_ = start_help::need_show_move_limit_help(*current_stage_, help_type_);
     if (btn_tween_) btn_tween_->start();
-    if (!is_over_world_map()) popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+    if (!start_target::is_over_world_map()) popup_manager::getInstance().show(popup_enums::POPUP_STAT);
     auto& stages = logic::stage_data::stage_data_manager::getInstance();
     stages.set_current_stage_play_count(0);
     auto& progress = logic::stage_data::info::stage_info_manager::getInstance();
@@ -295,37 +273,13 @@ void start_info::on_help_closed(std::uint64_t in_generation) {
     send_game_start();
 }
 
-// No heart to start with: hearts waiting in the message box are offered
-// first (No opens the shop's heart tab), else the heart tab opens at once.
-void start_info::offer_hearts() {
-    using logic::reward::reward_enum;
-    const auto& box = logic::message::message_manager::getInstance().data();
-    const bool hearts_wait = std::any_of(box.begin(), box.end(), [](const auto& in_message) {
-        return reward_enum::TYPE_HEART == in_message.type() || reward_enum::TYPE_HEART_UNLIMITED == in_message.type();
-    });
-    auto heart_tab = [] { logic::shop::shop_manager::getInstance().show_shop(logic::shop::shop_enum::TAB_HEART); };
-    if (!hearts_wait) {
-        heart_tab();
-        return;
-    }
-    using ui::popups::common::common_popup;
-    using ui::popups::common::common_popup_btn_data;
-    auto& popups = ui::popup::gpu::popup_manager::getInstance();
-    popups.show_common_popup(
-        logic::lang::text_of(logic::lang::lang_enum::TXT_USE_MSG_HEART_CONFIRM),
-        {std::make_shared<common_popup_btn_data>(common_popup::BTN_CANCEL, heart_tab),
-         std::make_shared<common_popup_btn_data>(common_popup::BTN_OK, [] {
-             ui::popup::gpu::popup_manager::getInstance().show(ui::popup::gpu::popup_enums::POPUP_MESSAGE);
-         })});
-}
-
 void start_info::send_game_start() {
     auto& progress = logic::stage_data::info::stage_info_manager::getInstance();
     const logic::stage_data::info::stage_info_data* record = progress.get_data(current_stage_->index());
     const logic::game::run_stage stage{record->level(), record->depth()};
     if (!logic::game::game_connect_manager::getInstance().send_game_start(&stage)) {
         did_click_ = false;
-        offer_hearts();
+        heart_road::offer_hearts();
         return;
     }
     is_start_ = true;
@@ -340,28 +294,10 @@ void start_info::play_heart_ani() {
         next_step();
         return;
     }
-    img_heart_->set_position(0, 0);
-    img_heart_->set_alpha(1);
-    img_heart_->set_visible(true);
-    heart_tween_ = std::make_shared<rt::tween>(img_heart_, HEART_SECONDS, rt::transition::sine_ease_out);
-    const auto path = rt::bezier_path::through({0, 0}, {200, 200}, {heart_to_x_, heart_to_y_});
-    std::weak_ptr<rt::image> heart = img_heart_;
-    path.animate_on(*heart_tween_, {[heart](double in_x) {
-                                        if (auto image = heart.lock()) image->set_x(in_x);
-                                    },
-                                    [heart](double in_y) {
-                                        if (auto image = heart.lock()) image->set_y(in_y);
-                                    },
-                                    {}});
-    heart_tween_->animate(rt::props::alpha(img_heart_), 0.5);
     std::weak_ptr<start_info> me = self<start_info>();
-    heart_tween_->on_complete([me] {
-        auto popup = me.lock();
-        if (!popup) return;
-        if (popup->img_heart_) popup->img_heart_->set_visible(false);
-        popup->next_step();
+    heart_tween_ = heart_road::fly(img_heart_, heart_to_x_, heart_to_y_, [me] {
+        if (auto popup = me.lock()) popup->next_step();
     });
-    rt::juggler::main().add(heart_tween_);
 }
 
 void start_info::next_step() {
@@ -382,7 +318,7 @@ void start_info::next_step_hide() {
     }
     did_click_ = true;
     hide(true);
-    if (!is_over_world_map()) logic::game::game_manager::getInstance().dispatch_event(logic::EventIDManager::BACK);
+    if (!start_target::is_over_world_map()) logic::game::game_manager::getInstance().dispatch_event(logic::EventIDManager::BACK);
 }
 
 void start_info::start() {
@@ -420,7 +356,7 @@ bool start_info::hide(bool in_use_tween) {
     if (!popup::hide(in_use_tween)) return false;
     stop_listening();
     auto& popups = popup_manager::getInstance();
-    if (!is_over_world_map()) popups.hide(popup_enums::POPUP_STAT);
+    if (!start_target::is_over_world_map()) popups.hide(popup_enums::POPUP_STAT);
     logic::world::world_manager::getInstance().show_worldmap_obj();
     popups.hide(popup_enums::POPUP_RANKING);
     return true;

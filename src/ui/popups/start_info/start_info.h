@@ -35,7 +35,6 @@ public:
     static constexpr unsigned STEP_MISSION = 1;
     static constexpr unsigned STEP_ITEM = 2;
     static constexpr double START_Y = 712;
-    static constexpr double HEART_SECONDS = 0.8;
     // The ranking strip's band at the bottom of the screen is never outside.
     static constexpr double BOTTOM_BAND = 238;
 
@@ -79,7 +78,6 @@ protected:
     void touch_outside() override;
 
 private:
-    bool is_over_world_map() const;
     void set_info();
     void set_step(unsigned in_step, bool in_on_show);
     void place_buttons();
@@ -89,7 +87,6 @@ private:
     void show_help();
     void on_help_closed(std::uint64_t in_generation);
     void send_game_start();
-    void offer_hearts();
     void play_heart_ani();
     void next_step();
     void next_step_hide();

@@ -18,6 +18,7 @@
 #include "stages/game/state/state_play.h"
 #include "stages/game/tile/tile_list.h"
 #include "stages/game/tile/util/util_physics.h"
+#include "support/random_box_in_use.h"
 
 namespace {
 
@@ -74,6 +75,15 @@ TEST_F(card_run_test, shield_and_range_cards_arm_the_heroine_and_the_board_as_th
     EXPECT_EQ(3u, logic::user::user_data::getInstance().tile_effect_type());
     EXPECT_DOUBLE_EQ(120, screen()->tile_list()->util_physics().tile_velocity_end()) << "no speed card";
     EXPECT_TRUE(screen()->pet_list()->pets().empty());
+}
+
+// The box in use adds its shields to the worn cards' ones.
+TEST_F(card_run_test, a_shield_box_in_use_adds_its_charges_to_the_cards_ones) {
+    kolu_test::use_random_box(R"([{"i": 0, "t": 7, "v": 3}])", 0);
+    wear(RANGE, ALL_MONSTER);
+    ASSERT_NO_FATAL_FAILURE(open_in_play());
+    EXPECT_EQ(2 + 3, screen()->hero()->shield_all_monster_count());
+    EXPECT_EQ(0, screen()->hero()->shield_sickle_count());
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include "stages/game/tile/container/container_tiles.h"
 #include "stages/game/tile/tile_list.h"
 #include "stages/game/tile/util/util_physics.h"
+#include "support/random_box_in_use.h"
 #include "ui/util/gpu/button.h"
 
 namespace {
@@ -110,6 +111,14 @@ TEST_F(struggle_test, an_add_time_card_worn_lengthens_the_struggle_by_its_second
     logic::card::local_data::getInstance().process_after_load(
         kolu_test::table_file_text(R"([{"i": 4, "a_t": 4, "a_v": 2}])"), false);
     logic::card::card_manager::getInstance().set_equip_index(1, 4, false, false, false, true);
+    ASSERT_NO_FATAL_FAILURE(open_in_play(ONE_KIND));
+    ASSERT_EQ((std::vector<std::string>{"play", "struggle"}), states_until(&state_struggle::getInstance(), 600));
+    EXPECT_DOUBLE_EQ(state_struggle::DURATION + 2, state_struggle::getInstance().duration());
+}
+
+// The box a survival start put in use stays in force for the story runs after it.
+TEST_F(struggle_test, a_struggle_time_box_in_use_lengthens_a_story_runs_struggle_by_its_seconds) {
+    kolu_test::use_random_box(R"([{"i": 0, "t": 4, "v": 2}])", 0);
     ASSERT_NO_FATAL_FAILURE(open_in_play(ONE_KIND));
     ASSERT_EQ((std::vector<std::string>{"play", "struggle"}), states_until(&state_struggle::getInstance(), 600));
     EXPECT_DOUBLE_EQ(state_struggle::DURATION + 2, state_struggle::getInstance().duration());

@@ -6,13 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "common_lib/layer/layer_enum.h"
 #include "logic/enums.h"
+#include "logic/heart/heart_manager.h"
+#include "logic/help/help_enum.h"
+#include "logic/help/help_manager.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "obj/character/hero/hero.h"
 #include "stages/game/brain.h"
 #include "stages/game/game_data.h"
 #include "stages/game/state/play_fixture.h"
+#include "support/app/game_screens.h"
+#include "ui/popups/survival_start_info/survival_start_info.h"
 
 namespace {
 
@@ -24,6 +30,14 @@ using stages::game::state::state_play;
 class survival_opening_test : public play_test::play_fixture {
 protected:
     static constexpr std::uint32_t BASE_TYPE_SURVIVAL = 2;
+
+    static std::shared_ptr<ui::popups::survival_start_info::survival_start_info> start_info() {
+        auto holder = kolu_test::game_screens::gpu()->get_layer(common_lib::layer::layer_enum::LAYER_POPUP);
+        for (int i = 0; i < holder->num_children(); ++i)
+            if (auto found = std::dynamic_pointer_cast<ui::popups::survival_start_info::survival_start_info>(holder->child_at(i)))
+                return found;
+        return nullptr;
+    }
 };
 
 TEST_F(survival_opening_test, she_walks_over_the_bridge_waits_for_the_start_and_then_runs_up_fast) {
@@ -53,3 +67,26 @@ TEST_F(survival_opening_test, she_walks_over_the_bridge_waits_for_the_start_and_
 }
 
 }  // namespace
+
+// The retry road: asked for its start popup, the wait opens the survival
+// start information a second in; its START spends a heart and the run runs up.
+TEST_F(survival_opening_test, asked_for_its_start_popup_the_wait_opens_the_start_info_whose_start_runs_up) {
+    ui::popups::survival_start_info::survival_start_info::install();
+    logic::heart::heart_manager::getInstance().set_info(5, 5, 0, 0);
+    // The random box's first-time help has been read.
+    logic::help::help_manager::getInstance().push_data(logic::help::help_enum::TYPE_RANDOM_BOX, false, false);
+    ASSERT_NO_FATAL_FAILURE(open_own_stage(stage_row(BASE_TYPE_SURVIVAL, OPEN_ROAD)));
+    ready::state_ready_survival::getInstance().set_need_show_start_popup(true);
+    ASSERT_TRUE(frames_until([] { return "survival wait" == name_of(current()); }));
+    ASSERT_TRUE(frames_until([] {
+        auto shown = start_info();
+        return shown && shown->visible() && shown->start_button();
+    })) << "a second into the wait";
+    frames(40);
+    const rt::rect button = start_info()->start_button()->bounds_in(&phone_.app().stage());
+    phone_.app().tap_px(button.x + button.width / 2, button.y + button.height / 2);
+    EXPECT_EQ(4u, logic::heart::heart_manager::getInstance().heart());
+    ASSERT_TRUE(frames_until([] { return &ready::state_ready_survival::getInstance() != current(); }));
+    EXPECT_EQ("run", name_of(current()));
+    EXPECT_EQ(nullptr, start_info()) << "leaving the wait destroys it";
+}

@@ -37,11 +37,12 @@ namespace ui_test {
 class start_info_fixture : public register_art_fixture {
 public:
     // Stage index → global level: a score stage with a move limit, a plain
-    // stage and the two tutorial stages.
+    // stage and the two tutorial stages; and the survival stage.
     static constexpr std::uint32_t STAGE_SCORE = 105;
     static constexpr std::uint32_t STAGE_PLAIN = 106;
     static constexpr std::uint32_t STAGE_TUTORIAL_1 = 101;
     static constexpr std::uint32_t STAGE_TUTORIAL_21 = 121;
+    static constexpr std::uint32_t STAGE_SURVIVAL = 900;
 
     void SetUp() override {
         register_art_fixture::SetUp();
@@ -76,7 +77,8 @@ public:
                                             R"({"i": 101, "n": "1-1", "b": 0, "t": 0, "s1": 10, "s2": 20, "s3": 30, "c": "1", )" + items + "}," +
                                             R"({"i": 105, "n": "1-5", "b": 0, "t": 2, "s1": 10, "s2": 20, "s3": 30, "c": "1", "m": 20, )" + items + "}," +
                                             R"({"i": 106, "n": "1-6", "b": 0, "t": 0, "s1": 10, "s2": 20, "s3": 30, "c": "1", )" + items + "}," +
-                                            R"({"i": 121, "n": "2-1", "b": 0, "t": 0, "s1": 10, "s2": 20, "s3": 30, "c": "1", )" + items + "}]");
+                                            R"({"i": 121, "n": "2-1", "b": 0, "t": 0, "s1": 10, "s2": 20, "s3": 30, "c": "1", )" + items + "}," +
+                                            R"({"i": 900, "n": "S", "b": 2, "t": 0, "c": "1", )" + items + "}]");
         load_table(logic::stage_data::local_data::getInstance());
         // The shipped full sets, for the heroine's costume level.
         kolu_test::resource_dirs::write(root_ / "data/kolly_fullset.json",

@@ -19,6 +19,7 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/network/http_connect.h"
+#include "logic/random_box/random_box_manager.h"
 #include "logic/reward/local_data.h"
 #include "logic/game/game_manager.h"
 #include "logic/message/message_manager.h"
@@ -189,6 +190,20 @@ TEST_F(start_info_test, online_the_server_spends_the_heart_once_also_when_an_ans
     EXPECT_EQ(2u, server_->received("game_start_req").size());
     EXPECT_EQ(1u, server_->received("update_heart_req").size());
     EXPECT_EQ(1, starts_);
+}
+
+// Online the server keeps the pick and gives it back at the next survival
+// start; offline the store holds the only copy of a box paid for.
+TEST_F(start_info_test, a_story_stages_start_lets_the_drawn_box_go_online_only) {
+    auto& box = logic::random_box::random_box_manager::getInstance();
+    box.set_pick_index(3);
+    open(STAGE_PLAIN);
+    EXPECT_EQ(3, box.pick_index());
+    press_close();
+    frames(40);
+    ASSERT_NO_FATAL_FAILURE(log_in());
+    open(STAGE_PLAIN);
+    EXPECT_EQ(-1, box.pick_index());
 }
 
 TEST_F(start_info_test, the_helps_come_in_their_fixed_order_and_the_start_waits_for_the_last) {

@@ -5,6 +5,8 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_format.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/random_box/random_box_enum.h"
+#include "logic/random_box/random_box_manager.h"
 #include "logic/survival/survival_my_info.h"
 #include "stages/game/game_ui/start_mission/layer_stage_mode.h"
 #include "stages/game/game_ui/start_mission/panel_cards.h"
@@ -53,10 +55,13 @@ layer_survival_mode::layer_survival_mode() {
     add_child(card_group_);
 }
 
-// No random-box draw exists in this build: the box stays hidden. The score
-// to beat is the player's best survival score.
+// The box shows while one is in use for this run: the start has moved the
+// drawn box into use (and cleared the pick) before this panel is set up.
+// The score to beat is the player's best survival score.
 bool layer_survival_mode::set_info(std::uint32_t) {
-    if (img_random_box_) img_random_box_->set_visible(false);
+    if (img_random_box_)
+        img_random_box_->set_visible(logic::random_box::random_box_enum::NO_BOX !=
+                                     logic::random_box::random_box_manager::getInstance().use_index());
     refresh_panel_cards(*card_group_);
     const double best = logic::survival::survival_my_info::getInstance().best_score();
     txt_score_->set_text(logic::lang::lang_format::fill(text_of(lang_enum::TXT_SCORE_SPECIFIC),

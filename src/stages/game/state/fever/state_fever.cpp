@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common_lib/owner/owners.h"
+#include "logic/random_box/random_box_manager.h"
 #include "logic/survival/survival_manager.h"
 #include "obj/character/chaser/chaser.h"
 #include "stages/game/bg/bg_fever.h"
@@ -43,9 +44,11 @@ void state_fever::enter(stages::game::stage_field& in_owner) {
     is_succeeded_restore_velocity_ = false;
     const auto& fever_rows = stages::game::fever::logic::local_data::getInstance();
     if (const auto* row = fever_rows.get_data(in_owner.game_data().fever_level())) duration_ = row->duration();
-    // A survival run's fevers last the chosen survival level's extra seconds.
+    // A survival run's fevers last the chosen survival level's extra seconds
+    // and the random box's in use.
     if (in_owner.game_data().is_survival_mode())
-        duration_ += logic::survival::survival_manager::getInstance().calc_current_level_fever_time();
+        duration_ += logic::survival::survival_manager::getInstance().calc_current_level_fever_time() +
+                     logic::random_box::random_box_manager::getInstance().calc_fever_time();
     in_owner.set_fps(stage_field::FPS_HURRY);
     if (auto* pursuer = in_owner.chaser()) pursuer->hide();
     if (auto* bg = in_owner.bg_fever()) bg->show();

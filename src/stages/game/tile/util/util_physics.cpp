@@ -2,6 +2,7 @@
 
 #include "logic/card/card_manager.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
+#include "logic/random_box/random_box_manager.h"
 #include "logic/tile/tile_enum.h"
 #include "stages/game/chapter/chapter_data.h"
 #include "stages/game/ibrain.h"
@@ -42,7 +43,7 @@ bool util_physics::set_velocity(istage_field& in_stage, const chapter::chapter_d
     if (!in_chapter) return false;
     double start = in_chapter->speed_start();
     double end = in_chapter->speed_end();
-    // The costume and the cards scale both speeds (the random box will too);
+    // The costume, the cards and the random box in use scale both speeds;
     // during a tutorial the board keeps the chapter's own.
     const double costume =
         SLOW_FULL_SET == logic::dress_room::full_set::full_set_manager::getInstance().equip_full_set_index()
@@ -50,7 +51,8 @@ bool util_physics::set_velocity(istage_field& in_stage, const chapter::chapter_d
             : 0;
     const double modifier = tutorial::logic::tutorial_manager::getInstance().is_playing()
                                 ? 0
-                                : costume + logic::card::card_manager::getInstance().check_use_move_speed_card();
+                                : costume + logic::card::card_manager::getInstance().check_use_move_speed_card() +
+                                      logic::random_box::random_box_manager::getInstance().calc_move_speed();
     start += start * modifier;
     end += end * modifier;
     tile_velocity_backup_ = start;

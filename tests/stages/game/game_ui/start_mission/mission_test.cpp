@@ -17,6 +17,7 @@
 #include "logic/reward/reward_enum.h"
 #include "logic/stage_data/data/stage_data.h"
 #include "logic/stage_data/info/stage_info_manager.h"
+#include "logic/random_box/random_box_manager.h"
 #include "logic/stage_data/stage_data_enum.h"
 #include "logic/tile/tile_info_manager.h"
 #include "runtime/display/asset_registry.h"
@@ -27,6 +28,7 @@
 #include "support/app/stepped_app.h"
 #include "support/card_tables.h"
 #include "support/game_settings.h"
+#include "support/random_box_in_use.h"
 #include "support/screenshot_file.h"
 #include "runtime/core/random.h"
 #include "ui/card_frame/small/card_frame.h"
@@ -168,6 +170,14 @@ TEST_F(mission_test, survival_and_stage_layouts_take_turns) {
     EXPECT_FALSE(panel_->survival_layer()->visible());
     panel_->set_survival_info(1);
     EXPECT_FALSE(layer().visible());
+}
+
+// The start has already moved the drawn box into use (the pick is cleared).
+TEST_F(mission_test, the_survival_layout_shows_the_box_while_one_is_in_use) {
+    kolu_test::use_random_box(2);
+    ASSERT_EQ(-1, logic::random_box::random_box_manager::getInstance().pick_index());
+    ASSERT_TRUE(panel_->set_survival_info(3));
+    EXPECT_TRUE(panel_->survival_layer()->random_box()->visible());
 }
 
 TEST_F(mission_test, fades_in_over_a_second_and_out_over_half) {

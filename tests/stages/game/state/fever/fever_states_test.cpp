@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "logic/survival/local_data.h"
+#include "logic/survival/survival_manager.h"
 #include "logic/tile/tile_enum.h"
+#include "logic/world_tables_fixture.h"
 #include "logic/world/world_manager.h"
 #include "obj/character/chaser/chaser.h"
 #include "obj/character/hero/hero.h"
@@ -23,6 +26,7 @@
 #include "stages/game/state/fastup/state_fastup.h"
 #include "stages/game/state/fever/fever_fixture.h"
 #include "stages/game/tile/container/container_tiles.h"
+#include "support/random_box_in_use.h"
 
 namespace {
 
@@ -198,6 +202,17 @@ TEST_F(fever_states_test, the_fever_background_scrolls_twice_as_fast_as_the_stag
     for (int i = 0; i < 600 && fever_bg->images()[0]->y() > logic::enums::HEIGHT - h; ++i) frames(1);
     EXPECT_LT(fever_bg->images()[0]->y(), logic::enums::HEIGHT);
     EXPECT_GT(fever_bg->images()[0]->y(), fever_bg->images()[1]->y());
+}
+
+TEST_F(fever_states_test, the_survival_levels_and_the_random_boxs_fever_seconds_lengthen_the_fever) {
+    logic::survival::local_data::getInstance().process_after_load(
+        kolu_test::table_file_text(R"([{"l": 1}, {"l": 4, "e_f": 3}])"), false);
+    logic::survival::survival_manager::getInstance().load_level_info(4, 4);
+    kolu_test::use_random_box(R"([{"i": 0, "t": 0, "v": 2}])", 0);
+    ASSERT_NO_FATAL_FAILURE(open_survival_in_play(OPEN_ROAD));
+    fill_gauge();
+    ASSERT_TRUE(frames_until([] { return &fever::state_fever::getInstance() == current(); }, 600));
+    EXPECT_DOUBLE_EQ(fever_row(0).duration() + 3 + 2, fever::state_fever::getInstance().duration());
 }
 
 TEST_F(fever_states_test, a_time_item_lengthens_the_fever_only_while_the_fever_itself_runs) {

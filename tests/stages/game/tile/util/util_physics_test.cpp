@@ -10,6 +10,7 @@
 #include "stages/game/chapter/chapter_data.h"
 #include "stages/game/tile/util/chapter_data.h"
 #include "support/game/stand_in_stage_field.h"
+#include "support/random_box_in_use.h"
 
 namespace {
 
@@ -124,6 +125,17 @@ TEST_F(util_physics_test, the_worn_speed_cards_scale_both_speeds_by_their_values
     ASSERT_TRUE(physics.set_velocity(stage, &chapter));
     EXPECT_DOUBLE_EQ(182, physics.tile_velocity());
     EXPECT_DOUBLE_EQ(273, physics.tile_velocity_end());
+}
+
+// A slow box of 20 in use with the slow costume worn: -0.2 and -0.15.
+TEST_F(util_physics_test, a_slow_box_in_use_scales_both_speeds_with_the_costume) {
+    const kolu_test::game_settings settings;
+    kolu_test::use_random_box(R"([{"i": 0, "t": 2, "v": 20}])", 0);
+    logic::dress_room::full_set::full_set_manager::getInstance().set_trial(util_physics::SLOW_FULL_SET);
+    const auto chapter = chapter_of(R"({"dist": 50, "speed_start": 200, "speed_end": 300})");
+    ASSERT_TRUE(physics.set_velocity(stage, &chapter));
+    EXPECT_NEAR(130, physics.tile_velocity(), 1e-9);
+    EXPECT_NEAR(195, physics.tile_velocity_end(), 1e-9);
 }
 
 TEST_F(util_physics_test, a_chapter_of_no_rows_runs_at_its_end_speed) {
