@@ -89,6 +89,9 @@
 #include "ui/popups/start_info/start_info.h"
 #include "ui/popups/survival_start_info/survival_start_info.h"
 #include "ui/ranking/ranking.h"
+#include "ui/popups/survival_result_detail/survival_result_detail.h"
+#include "ui/popups/survival_set_league/survival_set_league.h"
+#include "ui/ranking_survival/ranking_survival.h"
 #include "ui/popups/network_error/start_up_popups.h"
 #include "ui/popups/nickname_make/nickname_popups.h"
 #include "ui/popups/noti_msg/noti_msg_popups.h"
@@ -177,6 +180,9 @@ void main::init() {
     ui::popups::start_info::start_info::install();
     ui::popups::survival_start_info::survival_start_info::install();
     ui::ranking::ranking::install();
+    ui::ranking_survival::ranking_survival::install();
+    ui::popups::survival_result_detail::survival_result_detail::install();
+    ui::popups::survival_set_league::survival_set_league::install();
     ui::popups::item_suggest::item_suggest::install();
     ui::shop::shop_popups::install();
     ui::card_shop::card_shop_popups::install();

@@ -34,6 +34,8 @@ public:
     // The suggestion comes only once this stage is cleared, after 30 % of runs.
     static constexpr std::uint32_t SUGGEST_STAGE_LV = 30;
     static constexpr double SUGGEST_SKIP_CHANCE = 0.7;
+    // Survival runs started this session before the survival suggestion may come.
+    static constexpr std::int32_t SUGGEST_SURVIVAL_MIN_PLAYS = 2;
     // The card-shop lesson's step at its first pick.
     static constexpr std::uint32_t TUTORIAL_FIRST_PICK_STEP = 39;
 
@@ -130,6 +132,9 @@ public:
     // since the last reset, stage 30 cleared and a draw of 30 %; then the
     // card suggestion opens (the popup marks the day). True when it opened.
     bool check_show_suggest_popup_stage() const;
+    // After a survival run that climbed no ranking: not shown today yet and
+    // at least two survival runs started this session; no draw.
+    bool check_show_suggest_popup_survival() const;
 
     // Back to the kept slots after a run (a card worn for that run only
     // goes): offline the card store is read again, logged in the server is

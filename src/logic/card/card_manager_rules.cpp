@@ -19,6 +19,7 @@
 #include "logic/shop/shop_enum.h"
 #include "logic/shop/shop_manager.h"
 #include "logic/stage_data/info/stage_info_manager.h"
+#include "logic/survival/survival_manager.h"
 #include "logic/user/user_data.h"
 #include "runtime/core/loop.h"
 #include "runtime/events/payload.h"
@@ -186,6 +187,14 @@ bool card_manager::check_show_suggest_popup_stage() const {
     return game::game_manager::getInstance().show_popup(
         POPUP_CARD_SUGGEST,
         rt::payload(rt::payload_record{{"text", lang::text_of(lang::lang_enum::TXT_CARD_SUGGEST_STAGE)}}));
+}
+
+bool card_manager::check_show_suggest_popup_survival() const {
+    if (game::save_data::getInstance().did_show_card_suggest_today()) return false;
+    if (survival::survival_manager::getInstance().current_session_play_count() < SUGGEST_SURVIVAL_MIN_PLAYS) return false;
+    return game::game_manager::getInstance().show_popup(
+        POPUP_CARD_SUGGEST,
+        rt::payload(rt::payload_record{{"text", lang::text_of(lang::lang_enum::TXT_CARD_SUGGEST_SURVIVAL)}}));
 }
 
 bool card_manager::show_card_shop(std::int32_t in_card, std::int32_t in_pick_type) {

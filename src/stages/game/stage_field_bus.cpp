@@ -142,8 +142,10 @@ void stage_field::on_show_fail_popup() {
         did_upload_fail_ = true;
         brain().update_data_after_game_end();
     }
-    // Survival runs have their own result form, which this game does not have.
-    if (game_data().is_survival_mode()) return;
+    if (game_data().is_survival_mode()) {
+        if (result_scene_) result_scene_->show_result_survival(brain().shared_game_data());
+        return;
+    }
     if (check_show_stage_pass_popup()) return;
     if (result_scene_) result_scene_->show_result_fail(brain().shared_game_data());
 }

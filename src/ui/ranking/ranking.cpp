@@ -78,13 +78,7 @@ void ranking::init_contents() {
     invite_msg_->hide();
     group_->add_child(invite_msg_);
     connect_help_ = std::make_shared<ui::ranking_survival::connect_help>(atlas_ ? atlas_->get_texture("btn_connect") : nullptr);
-    // Fitted into the list's place, centred there.
-    const rt::rect own = connect_help_->bounds_in(connect_help_.get());
-    const double fit = std::min({1.0, 0 < own.height ? list::list::REGION_HEIGHT / own.height : 1.0,
-                                 0 < own.width ? list::list::REGION_WIDTH / own.width : 1.0});
-    connect_help_->set_scale(fit);
-    connect_help_->set_x(LIST_X + (list::list::REGION_WIDTH - own.width * fit) / 2 - own.x * fit);
-    connect_help_->set_y((list::list::REGION_HEIGHT - own.height * fit) / 2 - own.y * fit);
+    connect_help_->fit_into(rt::rect{LIST_X, 0, list::list::REGION_WIDTH, list::list::REGION_HEIGHT});
     // The panel's brown line is drawn for a light page; the strip is dark wood.
     if (connect_help_->desc()) connect_help_->desc()->set_color(CONNECT_TEXT_COLOR);
     connect_help_->hide();

@@ -1,5 +1,7 @@
 #include "ui/ranking_survival/connect_help.h"
 
+#include <algorithm>
+
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
 #include "logic/lang/lang_enum.h"
@@ -60,6 +62,16 @@ void connect_help::clear() {
     img_pic_ = gpu_util::clear_img(img_pic_, false);
     txt_desc_ = gpu_util::clear_text(txt_desc_);
     btn_connect_ = gpu_util::clear_text_btn(btn_connect_);
+}
+
+void connect_help::fit_into(const rt::rect& in_region) {
+    set_scale(1);
+    const rt::rect own = bounds_in(this);
+    const double fit = std::min({1.0, 0 < own.height ? in_region.height / own.height : 1.0,
+                                 0 < own.width ? in_region.width / own.width : 1.0});
+    set_scale(fit);
+    set_x(in_region.x + (in_region.width - own.width * fit) / 2 - own.x * fit);
+    set_y(in_region.y + (in_region.height - own.height * fit) / 2 - own.y * fit);
 }
 
 }  // namespace ui::ranking_survival

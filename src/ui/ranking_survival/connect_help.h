@@ -23,6 +23,9 @@ public:
     // No button is made without a texture.
     explicit connect_help(const std::shared_ptr<rt::texture>& in_button_texture);
 
+    // Scaled down to fit the region where a list would stand (never up),
+    // centred there.
+    void fit_into(const rt::rect& in_region);
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
     void clear();

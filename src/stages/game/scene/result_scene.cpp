@@ -5,6 +5,7 @@
 #include "stages/game/result/fail/form_fail_gpu.h"
 #include "stages/game/result/run_record.h"
 #include "stages/game/result/success/form_success.h"
+#include "stages/game/result/survival/form_survival.h"
 #include "stages/game/scene/clear_child.h"
 
 namespace stages::game::scene {
@@ -33,6 +34,18 @@ bool result_scene::show_result_fail(const std::shared_ptr<game_data>& in_game_da
     return true;
 }
 
+bool result_scene::show_result_survival(const std::shared_ptr<game_data>& in_game_data) {
+    if (!result_survival_) {
+        result_survival_ = std::make_shared<result::survival::form_survival>();
+        add_child(result_survival_);
+    }
+    rt::payload record = result::run_record::make(in_game_data);
+    record.set(result::survival::form_survival::KEY_NEED_FALL_ANI, in_game_data && 0 < in_game_data->revival_count());
+    result_survival_->show(record);
+    set_visible(true);
+    return true;
+}
+
 bool result_scene::hide() {
     clear();
     set_visible(false);
@@ -42,6 +55,7 @@ bool result_scene::hide() {
 bool result_scene::clear() {
     clear_child(result_success_);
     clear_child(result_fail_);
+    clear_child(result_survival_);
     return true;
 }
 

@@ -18,6 +18,9 @@ class form_success;
 namespace stages::game::result::fail {
 class form_fail_gpu;
 }
+namespace stages::game::result::survival {
+class form_survival;
+}
 
 namespace stages::game::scene {
 
@@ -32,6 +35,9 @@ public:
     // Makes the fail form if there is none, shows it with the run and its
     // settled result and makes the layer visible; true.
     bool show_result_fail(const std::shared_ptr<game_data>& in_game_data);
+    // Makes the survival result form if there is none, shows it with the
+    // run, dropping in after a revival, and makes the layer visible; true.
+    bool show_result_survival(const std::shared_ptr<game_data>& in_game_data);
     // Empties the layer, then makes it invisible; true.
     bool hide();
     // Releases the forms held, leaving the visibility as it is; true.
@@ -39,10 +45,12 @@ public:
 
     result::success::form_success* result_success() const { return result_success_.get(); }
     result::fail::form_fail_gpu* result_fail() const { return result_fail_.get(); }
+    result::survival::form_survival* result_survival() const { return result_survival_.get(); }
 
 private:
     std::shared_ptr<result::success::form_success> result_success_;
     std::shared_ptr<result::fail::form_fail_gpu> result_fail_;
+    std::shared_ptr<result::survival::form_survival> result_survival_;
 };
 
 }  // namespace stages::game::scene

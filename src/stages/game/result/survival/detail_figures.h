@@ -1,0 +1,13 @@
+#pragma once
+// The argument of the score breakdown (popup 31) for a run's settled result.
+#include "runtime/events/payload.h"
+
+namespace stages::game {
+class game_end_data;
+}
+
+namespace stages::game::result::survival {
+
+rt::payload detail_figures(const game_end_data& in_result);
+
+}  // namespace stages::game::result::survival
