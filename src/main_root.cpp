@@ -66,6 +66,7 @@
 #include "stages/test/stage_test.h"
 #include "stages/world/card_suggest_link.h"
 #include "stages/world/survival_first_open_link.h"
+#include "stages/world/survival_prev_info_link.h"
 #include "stages/world/achievement_alarm_link.h"
 #include "stages/world/attendance_link.h"
 #include "stages/world/notice_link.h"
@@ -82,6 +83,7 @@
 #include "ui/dress_room/dress_room.h"
 #include "ui/popups/new_item/new_item_gpu.h"
 #include "ui/popups/package_first/package_popups.h"
+#include "ui/popups/survival_reward/season_popups.h"
 #include "ui/popups/item_suggest/item_suggest.h"
 #include "ui/popups/stage_pass/stage_pass.h"
 #include "ui/popups/ticket_shop/ticket_shop.h"
@@ -199,6 +201,7 @@ void main::init() {
     ui::dress_room::dress_room::install();
     ui::popups::new_item::new_item_gpu::install();
     ui::popups::package_first::package_popups::install();
+    ui::popups::survival_reward::season_popups::install();
     ui::popups::option::message_option_outbox::getInstance().resume();
     init_data_update();
     add_child(common_lib::layer::layer_manager::getInstance());
@@ -260,6 +263,7 @@ void main::install_screens() {
     stages::world::package_links::install();
     stages::world::card_suggest_link::install();
     stages::world::survival_first_open_link::install();
+    stages::world::survival_prev_info_link::install();
     stages::world::achievement_alarm_link::install();
     stages::game::stage_field::install();
 }

@@ -107,6 +107,12 @@ bool Session::send_platform_heart(const std::string& in_receiver_uid) const {
     return platform.send_heart && platform.send_heart(in_receiver_uid);
 }
 
+bool Session::post_platform_feed(const std::string& in_receiver_uid, std::int32_t in_type,
+                                 const std::string& in_info1, const std::string& in_info2) const {
+    const platform_calls& platform = links().platform;
+    return platform.feed && platform.feed(in_receiver_uid, in_type, in_info1, in_info2);
+}
+
 void Session::set_app_id(const std::string& in_app_id) { links().app_id = in_app_id; }
 
 void Session::raise(const std::string& in_name, rt::payload in_value) {

@@ -72,6 +72,10 @@ public:
         std::function<bool(const std::string& in_uid, unsigned in_db_index)> init_additional_api;
         // A heart given to a friend, told to the social network too.
         std::function<bool(const std::string& in_receiver_uid)> send_heart;
+        // A story posted to a friend: its kind and two details.
+        std::function<bool(const std::string& in_receiver_uid, std::int32_t in_type, const std::string& in_info1,
+                           const std::string& in_info2)>
+            feed;
     };
 
     static Session& getInstance();
@@ -101,6 +105,9 @@ public:
     bool check_fb_connect() const { return false; }
     // Tells the current social platform of a heart given; false without one.
     bool send_platform_heart(const std::string& in_receiver_uid) const;
+    // Posts a story of that kind to a friend on the current social platform; false without one.
+    bool post_platform_feed(const std::string& in_receiver_uid, std::int32_t in_type, const std::string& in_info1,
+                            const std::string& in_info2) const;
     void dispatch_find_uuid();
     void set_platform();
 

@@ -24,6 +24,13 @@ void session_link::install() {
         iplatform* current = platform_mgr::getInstance().current_platform();
         return current && current->send_heart(in_receiver_uid);
     };
+    calls.feed = [](const std::string& in_receiver_uid, std::int32_t in_type, const std::string& in_info1,
+                    const std::string& in_info2) {
+        iplatform* current = platform_mgr::getInstance().current_platform();
+        if (!current) return false;
+        current->feed("", "", "", "", in_receiver_uid, in_type, in_info1, in_info2);
+        return true;
+    };
     logic::Session::getInstance().set_platform_calls(std::move(calls));
     // The basic-info batch asks the platform for the friends.
     logic::game::game_connect_manager::set_batch_sender(logic::game::batch_family::basic_friends, [] {

@@ -60,13 +60,14 @@ bool stage_field::update_game_end(double in_px) {
     return bg_scene_ && bg_scene_->update_game_end(in_px);
 }
 
-// The survival offer belongs to survival mode, which the game does not have
-// yet: a survival run is offered nothing and goes the fail road.
+// A survival run is offered its own revival whatever ended it; a stage run
+// only when it did not arrive.
 bool stage_field::show_chance_popup(std::uint32_t in_fail_reason) {
     if (!brain_ || !chance_scene_) return false;
-    if (game_data().is_survival_mode()) return false;
+    const auto record = result::run_record::make(brain_->shared_game_data());
+    if (game_data().is_survival_mode()) return chance_scene_->show_revival_survival(record);
     if (enums::DEAD_REASON_NONE == in_fail_reason) return false;
-    return chance_scene_->show_revival(result::run_record::make(brain_->shared_game_data()));
+    return chance_scene_->show_revival(record);
 }
 
 // Bonus-gold stages have no result of their own; this does nothing.
