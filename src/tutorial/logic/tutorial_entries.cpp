@@ -31,6 +31,7 @@
 #include "tutorial/logic/type/world6/type_world6_lily.h"
 #include "tutorial/logic/type/world6/type_world6_penny.h"
 #include "tutorial/logic/type/world6/type_world6_start.h"
+#include "tutorial/logic/type/world7/type_world7_end_result.h"
 #include "tutorial/logic/type/world7/type_world7_jack.h"
 #include "tutorial/logic/type/world7/type_world7_start.h"
 
@@ -75,6 +76,7 @@ void tutorial_entries::install() {
     add<type::world6::type_world6_end_result>(tutorial_enum::TYPE_WORLD6_END_RESULT);
     add<type::world7::type_world7_start>(tutorial_enum::TYPE_WORLD7_START);
     add<type::world7::type_world7_jack>(tutorial_enum::TYPE_WORLD7_JACK);
+    add<type::world7::type_world7_end_result>(tutorial_enum::TYPE_WORLD7_END_RESULT);
     add<type::card::type_card_shop>(tutorial_enum::TYPE_CARD_SHOP);
     add<type::card::type_card_compose>(tutorial_enum::TYPE_CARD_COMPOSE);
 }

@@ -53,6 +53,7 @@
 #include "tutorial/logic/type/world6/type_world6_go_nightmare.h"
 #include "tutorial/logic/type/world6/type_world6_lily.h"
 #include "tutorial/logic/type/world6/type_world6_penny.h"
+#include "tutorial/logic/type/world7/type_world7_end_result.h"
 #include "tutorial/logic/type/world7/type_world7_jack.h"
 #include "obj/character/friend/friend_list.h"
 #include "obj/character/friend/lily.h"
@@ -166,6 +167,8 @@ const end_story END_STORIES[] = {
       {35, E::STATE_RESULT_MOVE},
       {38, E::STATE_RESULT_STOP_HERO}},
      0, E::STAGE_WORLD7_JACK, 4},
+    {"world_7_end", E::TYPE_WORLD7_END_RESULT, 8, H::TYPE_STORY_WORLD7_END_RESULT,
+     {{4, E::STATE_RESULT_MOVE}, {7, E::STATE_RESULT_STOP_HERO}}, 7, 0, 2},
 };
 
 class story_scenes_fixture : public end_test::end_fixture {
@@ -193,6 +196,7 @@ public:
         log_.record<type::world6::type_world6_end_ready>(E::TYPE_WORLD6_END_READY);
         log_.record<type::world6::type_world6_end_result>(E::TYPE_WORLD6_END_RESULT);
         log_.record<type::world7::type_world7_jack>(E::TYPE_WORLD7_JACK);
+        log_.record<type::world7::type_world7_end_result>(E::TYPE_WORLD7_END_RESULT);
     }
     static tutorial::logic::tutorial_manager& lessons() { return tutorial::logic::tutorial_manager::getInstance(); }
     static std::int32_t stage_of_level(std::int32_t in_level) {
@@ -310,10 +314,13 @@ TEST_P(story_end_scenes_road_test, the_won_stage_tells_its_story_whole_once_and_
             EXPECT_DOUBLE_EQ(1, screen()->init_jack()->alpha()) << "Jack faded in";
         if (at_jack_home && 14 == in_step) EXPECT_DOUBLE_EQ(0, scenery().jack_home()->jack()->alpha()) << "and out";
         if (story.steps - 2 == in_step) EXPECT_FALSE(told(story.help)) << "marked only at its last step";
+        if (E::TYPE_WORLD7_END_RESULT == story.type && story.steps - 2 == in_step)
+            EXPECT_FALSE(told(H::TYPE_STORY_WORLD7_END_READY)) << "nor the boss's opening";
     });
     EXPECT_EQ(kolu_test::steps_to(story.steps), shown);
     EXPECT_EQ(story.states, log_.states);
     EXPECT_TRUE(told(story.help));
+    if (E::TYPE_WORLD7_END_RESULT == story.type) EXPECT_TRUE(told(H::TYPE_STORY_WORLD7_END_READY));
     EXPECT_EQ(rewarded ? 1 : 0, popups_closed_) << "a first clear's reward shows once, on the way";
     EXPECT_TRUE(result_follows());
 
