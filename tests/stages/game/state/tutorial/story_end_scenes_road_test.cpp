@@ -18,6 +18,8 @@
 #include "logic/game/game_manager.h"
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/reward/local_data.h"
 #include "logic/tile/tile_enum.h"
 #include "logic/stage_data/info/stage_info_data.h"
@@ -313,18 +315,22 @@ public:
         return 0 != in_story.world_level ? kolu_test::world_of_level(in_story.world_level).boss_stage()->index()
                                          : stage_of_level(in_story.stage_level);
     }
-    // The stage in play, then its goal reached with stars.
-    void win(std::int32_t in_stage) {
-        ASSERT_NO_FATAL_FAILURE(open_stage(in_stage));
+    // Frames until the run plays, its name then. A stage with a creature
+    // new to the player opens its help, which holds the run (a boss's,
+    // before play begins): read and closed.
+    std::string until_play() {
         states_until(&stages::game::state::state_play::getInstance());
-        // A stage with a creature new to the player opens its help, which
-        // holds the run (a boss's, before play begins): read and closed.
         if (run().is_pause()) {
             ui::popup::gpu::popup_manager::getInstance().hide(ui::popup::gpu::popup_enums::POPUP_HELP);
             screen()->set_is_pause(false);
             states_until(&stages::game::state::state_play::getInstance());
         }
-        ASSERT_EQ("play", now());
+        return now();
+    }
+    // The stage in play, then its goal reached with stars.
+    void win(std::int32_t in_stage) {
+        ASSERT_NO_FATAL_FAILURE(open_stage(in_stage));
+        ASSERT_EQ("play", until_play());
         ASSERT_FALSE(run().is_pause());
         // Every tile the stage asks for broken, and a score for the stars.
         const auto need = run().clear_condition_tile_dic();
@@ -567,6 +573,74 @@ TEST_F(story_scenes_test, world_6s_boss_opens_with_lily_until_its_end_story_has_
     choose_stage(boss);
     EXPECT_FALSE(lessons().check_start_story_when_game_ready(&world6, boss));
     EXPECT_FALSE(lessons().is_playing());
+}
+
+// Zizi's walk-in, her line, her run up, the heroine's line and chase, then
+// the run: the states the openings raise, by step.
+const std::vector<std::pair<std::uint32_t, std::uint32_t>> ZIZI_CHASE_STATES{
+    {1, E::STATE_WORLD3_END_READY_ZIZI_SURPRISE},
+    {2, E::STATE_WORLD3_END_READY_ZIZI_RUNAWAY},
+    {4, E::STATE_WORLD3_END_READY_KOLU_CHASE_ZIZI_TOP},
+    {5, E::STATE_START_RUN}};
+
+TEST_F(story_scenes_test, world_7s_boss_opens_with_zizi_at_every_start_until_its_end_story_has_run) {
+    const auto& world7 = kolu_test::world_of_level(7);
+    const std::int32_t boss = world7.boss_stage()->index();
+    for (int start = 0; start < 3; ++start) {
+        log_.clear();
+        choose_stage(boss);
+        ASSERT_TRUE(lessons().check_start_story_when_game_ready(&world7, boss)) << "start " << start;
+        ASSERT_TRUE(lessons().is_playing(E::TYPE_WORLD7_END_READY));
+        ASSERT_NO_FATAL_FAILURE(open_stage(boss));
+        ASSERT_NE(screen()->zizi(), nullptr) << "Zizi walks in where the heroine would";
+        const auto shown = play_through([&](std::uint32_t in_step) {
+            if (0 == start && 1 == in_step) shoot("tuto_world7_zizi.png");
+            // The tap on her line starts the chase, which takes no tap.
+            if (2 == in_step) EXPECT_FALSE(lessons().tutorial()->listens_to_mask());
+            if (3 == in_step) EXPECT_FALSE(lessons().tutorial()->talk_msg_down()->text()->text().empty());
+        });
+        EXPECT_EQ(kolu_test::steps_to(6), shown);
+        EXPECT_EQ(ZIZI_CHASE_STATES, log_.states);
+        EXPECT_EQ("play", until_play()) << "then the run";
+        EXPECT_FALSE(told(H::TYPE_STORY_WORLD7_END_READY)) << "it marks nothing itself";
+        ASSERT_NO_FATAL_FAILURE(leave());
+        frames(2);
+    }
+    // Won: the end story marks both, and the next start runs at once.
+    ASSERT_NO_FATAL_FAILURE(win(boss));
+    ASSERT_TRUE(lessons().is_playing(E::TYPE_WORLD7_END_RESULT));
+    play_through();
+    EXPECT_TRUE(told(H::TYPE_STORY_WORLD7_END_READY));
+    EXPECT_TRUE(told(H::TYPE_STORY_WORLD7_END_RESULT));
+    ASSERT_NO_FATAL_FAILURE(leave());
+    frames(2);
+    choose_stage(boss);
+    EXPECT_FALSE(lessons().check_start_story_when_game_ready(&world7, boss));
+    EXPECT_FALSE(lessons().is_playing());
+}
+
+// Nothing in the game starts world 8's boss opening; started by hand it
+// plays Zizi's chase whole into the run and marks nothing.
+TEST_F(story_scenes_test, world_8s_boss_opening_is_started_by_nothing_and_driven_plays_zizis_chase_into_the_run) {
+    const auto& world8 = kolu_test::world_of_level(8);
+    const std::int32_t boss = world8.boss_stage()->index();
+    choose_stage(boss);
+    EXPECT_FALSE(lessons().check_start_story_when_game_ready(&world8, boss));
+    EXPECT_FALSE(lessons().is_playing());
+
+    ASSERT_TRUE(lessons().start(E::TYPE_WORLD8_END_READY));
+    ASSERT_NO_FATAL_FAILURE(open_stage(boss));
+    ASSERT_NE(screen()->zizi(), nullptr);
+    const auto shown = play_through([&](std::uint32_t in_step) {
+        if (1 == in_step || 3 == in_step)
+            EXPECT_EQ(lessons().tutorial()->talk_msg_down()->text()->text(),
+                      logic::lang::text_of(1 == in_step ? logic::lang::lang_enum::TXT_TUTO_WORLD8_END_READY_1
+                                                        : logic::lang::lang_enum::TXT_TUTO_WORLD8_END_READY_2));
+    });
+    EXPECT_EQ(kolu_test::steps_to(6), shown);
+    EXPECT_EQ(ZIZI_CHASE_STATES, log_.states);
+    EXPECT_EQ("play", until_play());
+    EXPECT_FALSE(told(H::TYPE_STORY_WORLD8_END_READY));
 }
 
 }  // namespace
