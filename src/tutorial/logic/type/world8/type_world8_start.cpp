@@ -17,10 +17,12 @@ using L = ::logic::lang::lang_enum;
 using E = tutorial_enum;
 using H = ::logic::help::help_enum;
 
-// On the map the companions stand below and right of the heroine.
-constexpr bubble_place OVER_KOLU{60, 360, 280};
-constexpr bubble_place UNDER_COOK{150, 800, 250};
-constexpr bubble_place UNDER_LOCK_KILLER{240, 770, 330};
+// World 8's first stage lies right of the map's middle, and the
+// companions stand below and right of the heroine: her bubble above her,
+// theirs hanging below them, clear of the other companion.
+constexpr bubble_place OVER_KOLU{200, 190, 317};
+constexpr bubble_place UNDER_COOK{100, 740, 446};
+constexpr bubble_place UNDER_LOCK_KILLER{244, 870, 452};
 
 constexpr shows kolu_map(const std::int32_t* in_text) { return said_over(in_text, OVER_KOLU); }
 constexpr shows cook_map(const std::int32_t* in_text) { return said_under(in_text, UNDER_COOK); }
