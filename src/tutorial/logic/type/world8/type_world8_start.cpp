@@ -17,12 +17,13 @@ using L = ::logic::lang::lang_enum;
 using E = tutorial_enum;
 using H = ::logic::help::help_enum;
 
-// World 8's first stage lies right of the map's middle, and the
-// companions stand below and right of the heroine: her bubble above her,
-// theirs hanging below them, clear of the other companion.
+// World 8's first stage lies near the map's right edge: the cook stands
+// below and right of the heroine, the lock killer below and left of her
+// (the right would be off the screen). Her bubble stands above her, theirs
+// hang below them.
 constexpr bubble_place OVER_KOLU{200, 190, 317};
-constexpr bubble_place UNDER_COOK{100, 740, 446};
-constexpr bubble_place UNDER_LOCK_KILLER{244, 870, 452};
+constexpr bubble_place UNDER_COOK{244, 860, 452};
+constexpr bubble_place UNDER_LOCK_KILLER{100, 840, 245};
 
 constexpr shows kolu_map(const std::int32_t* in_text) { return said_over(in_text, OVER_KOLU); }
 constexpr shows cook_map(const std::int32_t* in_text) { return said_under(in_text, UNDER_COOK); }

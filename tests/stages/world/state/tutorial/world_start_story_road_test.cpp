@@ -352,6 +352,20 @@ TEST_F(world_start_story_road_test, world_8s_arrival_talks_among_the_pumpkins_an
         if (4 == in_step) EXPECT_EQ(bubble_up(), text(L::TXT_TUTO_WORLD8_START_4)) << "the cook, over his";
         if (5 == in_step) EXPECT_EQ(bubble_up(), text(L::TXT_TUTO_WORLD8_START_5)) << "the lock killer";
         if (3 <= in_step && in_step <= 5) expect_bubble_clear_of_the_others({hero, cook.get(), lock_killer.get()});
+        // The companion who speaks stands on the screen, the bubble's
+        // pointer ending over him.
+        const auto* speaker = 4 == in_step ? cook.get() : 5 == in_step ? lock_killer.get() : nullptr;
+        if (speaker) {
+            const rt::rect body = speaker->bounds_in(screen().get());
+            EXPECT_GE(body.x, 0);
+            EXPECT_LE(body.right(), logic::enums::WIDTH);
+            const rt::rect tip = lessons().tutorial()->talk_msg_up()->pointer()->bounds_in(screen().get());
+            const double tip_x = tip.x + tip.width / 2;
+            EXPECT_GE(tip_x, body.x) << "step " << in_step;
+            EXPECT_LE(tip_x, body.right()) << "step " << in_step;
+            EXPECT_NEAR(body.bottom(), tip.y, 40) << "step " << in_step;
+        }
+        if (4 == in_step) save_shot("tuto_world8_arrival_cook.png");
         if (7 == in_step) EXPECT_FALSE(told(logic::help::help_enum::TYPE_STORY_WORLD8_START)) << "marked at its end";
     });
     EXPECT_EQ(kolu_test::steps_to(9), shown);
