@@ -7,14 +7,22 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 #include "common_lib/layer/layer_enum.h"
 #include "common_lib/stage/stage_enum.h"
+#include "logic/achievement/achievement_info_data.h"
+#include "logic/achievement/achievement_info_manager.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
+#include "logic/stage_data/info/stage_info_data.h"
+#include "logic/stage_data/info/stage_info_manager.h"
+#include "logic/user/user_data.h"
+#include "logic/world/connection_data.h"
 #include "logic/world/data/world_data.h"
+#include "logic/world/info/world_info_manager.h"
 #include "runtime/io/file_roots.h"
 #include "stages/login/stage_login.h"
 #include "stages/prologue/prologue.h"
@@ -36,6 +44,8 @@
 #include "ui/util/gpu/button.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/chapter_book/btn_enter.h"
+#include "ui/popups/chapter_book/chapter_book.h"
 #include "ui/popups/start_info/start_info.h"
 
 namespace {
@@ -121,6 +131,17 @@ struct tuto_world6_arrival_road_test : ::testing::Test {
         program->tap(*login()->start_button());
         return kolu_test::first_start_road(*program).map_shown();
     }
+    // No popup stands over the pictures (they lie under the popup layer),
+    // and their arrow takes a tap.
+    void expect_pictures_take_taps() {
+        program->frames(30);
+        const auto top = ui::popup::gpu::popup_manager::getInstance().top_open_popup();
+        EXPECT_EQ(top, nullptr) << "popup " << (top ? top->kind() : 0) << " stands over the pictures";
+        const std::size_t page = pictures()->pages()->page_index();
+        program->tap(*pictures()->right_arrow());
+        program->frames(10);
+        EXPECT_EQ(page + 1, pictures()->pages()->page_index()) << "the arrow took the tap";
+    }
     static std::shared_ptr<ui::popups::start_info::start_info> start_info() {
         return whole_program::on_layer<ui::popups::start_info::start_info>(common_lib::layer::layer_enum::LAYER_POPUP);
     }
@@ -162,6 +183,61 @@ TEST_F(tuto_world6_arrival_road_test, a_program_closed_in_the_middle_of_the_stor
     program->frames(10);
     EXPECT_FALSE(lessons().is_playing());
     EXPECT_EQ(stage_enum::ID_WORLD, whole_program::screens()->current_stage_id()) << "no pictures either";
+}
+
+// The road a player takes: world 5 behind her, world 6 entered through
+// its chapter book, which closes as the world opens. The pictures, which
+// lie under the popups, then stand with none over them, so their arrows
+// and start take her taps.
+TEST_F(tuto_world6_arrival_road_test, entered_through_its_chapter_book_the_pictures_take_their_taps) {
+    kolu_test::first_start_road road(*program);
+    ASSERT_TRUE(road.to_world_map());
+    ui::popup::gpu::popup_manager::getInstance().hide(ui::popup::gpu::popup_enums::POPUP_START_INFO);
+    kolu_test::reach_world(6);
+    logic::world::info::world_info_manager::getInstance().set_unlock(6, false, false);
+    // World 5 won with all its stars, as its book asks.
+    std::set<const logic::world::connection_data*> seen;
+    for (auto* node = kolu_test::world_of_level(5).root_stage(); node && seen.insert(node).second; node = node->first_next())
+        logic::stage_data::info::stage_info_manager::getInstance()
+            .get_data(static_cast<std::uint32_t>(node->index()))
+            ->set_info(100, 3);
+    logic::world::info::world_info_manager::getInstance().repair_stars_from_stages();
+    logic::user::user_data::getInstance().set_gold(1e7);
+    const auto& world6 = kolu_test::world_of_level(6);
+    ASSERT_TRUE(ui::popup::gpu::popup_manager::getInstance().show(ui::popup::gpu::popup_enums::POPUP_CHAPTER_BOOK,
+                                                                 rt::payload(static_cast<std::int64_t>(world6.index()))));
+    using ui::popups::chapter_book::chapter_book;
+    ASSERT_TRUE(program->run_until([] { return whole_program::popped_in<chapter_book>(common_lib::layer::layer_enum::LAYER_POPUP); }));
+    auto book = whole_program::on_layer<chapter_book>(common_lib::layer::layer_enum::LAYER_POPUP);
+    ASSERT_NE(book->enter_button(), nullptr);
+    ASSERT_TRUE(book->enter_button()->visible()) << "world 5 won, world 6 may be entered";
+    program->tap(*book->enter_button());
+    ASSERT_TRUE(lessons().is_playing(tutorial_enum::TYPE_WORLD6_START));
+    ASSERT_TRUE(pictures_shown());
+    expect_pictures_take_taps();
+}
+
+// The map loaded at world 6's gate with world 6's story untold, an arrival
+// offer due (an achievement's progress): the story takes the map's show,
+// and the offer waits for it, so that nothing stands over the pictures,
+// whose buttons lie under the popups.
+TEST_F(tuto_world6_arrival_road_test, the_map_loaded_at_its_gate_holds_its_arrival_offers_while_the_pictures_show) {
+    kolu_test::first_start_road road(*program);
+    ASSERT_TRUE(road.to_world_map());
+    ui::popup::gpu::popup_manager::getInstance().hide(ui::popup::gpu::popup_enums::POPUP_START_INFO);
+    kolu_test::reach_world(6);
+    auto& progress = logic::achievement::achievement_info_manager::getInstance();
+    progress.add_value(0, 0, 1);
+    ASSERT_NE(progress.get_info(0), nullptr);
+    progress.get_info(0)->set_need_show_alarm(true);
+    // The map comes again (from another screen), and loads anew.
+    ASSERT_TRUE(whole_program::screens()->change_stage(stage_enum::ID_IDLE));
+    program->frames(2);
+    ASSERT_TRUE(whole_program::screens()->change_stage(stage_enum::ID_WORLD));
+    ASSERT_TRUE(program->run_until([] { return lessons().is_playing(tutorial_enum::TYPE_WORLD6_START); }, 60 * 60));
+    ASSERT_TRUE(pictures_shown());
+    EXPECT_TRUE(progress.get_info(0)->need_show_alarm()) << "the offer waits";
+    expect_pictures_take_taps();
 }
 
 }  // namespace

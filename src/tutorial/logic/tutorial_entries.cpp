@@ -31,8 +31,23 @@
 #include "tutorial/logic/type/world6/type_world6_lily.h"
 #include "tutorial/logic/type/world6/type_world6_penny.h"
 #include "tutorial/logic/type/world6/type_world6_start.h"
+#include "tutorial/logic/type/world7/type_world7_charlie.h"
+#include "tutorial/logic/type/world7/type_world7_end_ready.h"
+#include "tutorial/logic/type/world7/type_world7_end_result.h"
 #include "tutorial/logic/type/world7/type_world7_jack.h"
 #include "tutorial/logic/type/world7/type_world7_start.h"
+#include "tutorial/logic/type/world7/type_world7_tom1.h"
+#include "tutorial/logic/type/world7/type_world7_tom2.h"
+#include "tutorial/logic/type/world7/type_world7_tom3.h"
+#include "tutorial/logic/type/world7/type_world7_tom4.h"
+#include "tutorial/logic/type/world8/type_world8_end_ready.h"
+#include "tutorial/logic/type/world8/type_world8_end_result.h"
+#include "tutorial/logic/type/world8/type_world8_pumpkin_1.h"
+#include "tutorial/logic/type/world8/type_world8_pumpkin_2.h"
+#include "tutorial/logic/type/world8/type_world8_pumpkin_3.h"
+#include "tutorial/logic/type/world8/type_world8_start.h"
+#include "tutorial/logic/type/world8/type_world8_witch.h"
+#include "tutorial/logic/type/world8/type_world8_zizi.h"
 
 namespace tutorial::logic {
 
@@ -75,6 +90,21 @@ void tutorial_entries::install() {
     add<type::world6::type_world6_end_result>(tutorial_enum::TYPE_WORLD6_END_RESULT);
     add<type::world7::type_world7_start>(tutorial_enum::TYPE_WORLD7_START);
     add<type::world7::type_world7_jack>(tutorial_enum::TYPE_WORLD7_JACK);
+    add<type::world7::type_world7_tom1>(tutorial_enum::TYPE_WORLD7_TOM1);
+    add<type::world7::type_world7_tom2>(tutorial_enum::TYPE_WORLD7_TOM2);
+    add<type::world7::type_world7_tom3>(tutorial_enum::TYPE_WORLD7_TOM3);
+    add<type::world7::type_world7_tom4>(tutorial_enum::TYPE_WORLD7_TOM4);
+    add<type::world7::type_world7_charlie>(tutorial_enum::TYPE_WORLD7_CHARLIE);
+    add<type::world7::type_world7_end_ready>(tutorial_enum::TYPE_WORLD7_END_READY);
+    add<type::world7::type_world7_end_result>(tutorial_enum::TYPE_WORLD7_END_RESULT);
+    add<type::world8::type_world8_start>(tutorial_enum::TYPE_WORLD8_START);
+    add<type::world8::type_world8_zizi>(tutorial_enum::TYPE_WORLD8_ZIZI);
+    add<type::world8::type_world8_pumpkin_1>(tutorial_enum::TYPE_WORLD8_PUMPKIN1);
+    add<type::world8::type_world8_pumpkin_2>(tutorial_enum::TYPE_WORLD8_PUMPKIN2);
+    add<type::world8::type_world8_pumpkin_3>(tutorial_enum::TYPE_WORLD8_PUMPKIN3);
+    add<type::world8::type_world8_witch>(tutorial_enum::TYPE_WORLD8_WITCH);
+    add<type::world8::type_world8_end_ready>(tutorial_enum::TYPE_WORLD8_END_READY);
+    add<type::world8::type_world8_end_result>(tutorial_enum::TYPE_WORLD8_END_RESULT);
     add<type::card::type_card_shop>(tutorial_enum::TYPE_CARD_SHOP);
     add<type::card::type_card_compose>(tutorial_enum::TYPE_CARD_COMPOSE);
 }

@@ -64,6 +64,8 @@ constexpr mask tap(double in_to = 0.01, double in_from = -1, double in_seconds =
 constexpr mask tap_dim_in() { return tap(0.5, 0); }
 // Tap, the screen half black at once.
 constexpr mask tap_dim() { return tap(0.5); }
+// Tap, clearing from half black (a line after a narration).
+constexpr mask tap_undim() { return tap(0.01, 0.5); }
 // The whole screen, waiting for no touch.
 constexpr mask block(double in_to = 0.01, double in_from = -1, double in_seconds = 1) {
     return mask{.kind = mask_kind::block, .to_alpha = in_to, .from_alpha = in_from, .duration = in_seconds};

@@ -34,5 +34,7 @@ constexpr bubble_place UNDER_KOLU_AT_REWARD{50, 700, 310};
 constexpr bubble_place UNDER_COOK_AT_END{20, 700, 130};
 constexpr bubble_place UNDER_LOCK_KILLER_AT_END{200, 700, 320};
 constexpr bubble_place OVER_LOCK_KILLER_AT_END{200, 300, 300};
+// A story figure standing near the top of the end scene, about (340, 400).
+constexpr bubble_place OVER_END_FIGURE{100, 160, 210};
 
 }  // namespace tutorial::logic::type::words

@@ -91,6 +91,19 @@ bool dress_story(stages::game::stage_field& in_stage, std::uint32_t in_tutorial_
         case E::TYPE_WORLD6_PENNY: return place_lily(in_stage, 320, -240);
         case E::TYPE_WORLD6_FIND_FLOWER: return dress_flower_rock(in_stage, *scene);
         case E::TYPE_WORLD6_END_RESULT: return dress_letter(in_stage, *scene);
+        // Tom, with his cold heart: hidden until he shows himself the first
+        // time, then waiting; the last time over the compass he kept.
+        case E::TYPE_WORLD7_TOM1: return scene->init_deco_tom(false);
+        case E::TYPE_WORLD7_TOM2:
+        case E::TYPE_WORLD7_TOM3: return scene->init_deco_tom(true);
+        case E::TYPE_WORLD7_TOM4:
+            return scene->init_deco_tom(true) && show_picture(*scene, image_manager::TEXTURE_ATLAS_INGAME, "story/compass");
+        case E::TYPE_WORLD7_CHARLIE: return scene->init_deco_charlie();
+        // World 8's figures wait hidden until they fade in.
+        case E::TYPE_WORLD8_PUMPKIN1: return scene->init_deco_pumpkin1();
+        case E::TYPE_WORLD8_PUMPKIN2: return scene->init_deco_pumpkin2();
+        case E::TYPE_WORLD8_PUMPKIN3: return scene->init_deco_pumpkin3();
+        case E::TYPE_WORLD8_WITCH: return scene->init_deco_witch();
         default: return false;
     }
 }

@@ -6,6 +6,7 @@
 #include "obj/character/friend/lily.h"
 #include "stages/game/game_end/scene/jack_home.h"
 #include "stages/game/stage_field.h"
+#include "stages/game/state/game_end/end_walk.h"
 #include "stages/game/state/tutorial/cut_scene_moves.h"
 #include "stages/game/state/tutorial/hand_off.h"
 #include "tutorial/logic/tutorial_enum.h"
@@ -64,6 +65,12 @@ void state_tuto_appear_ghost::enter(stages::game::stage_field& in_owner) {
     if (E::TYPE_WORLD6_GO_NIGHTMARE == type) bring_billy(in_owner);
     if (E::TYPE_WORLD6_END_RESULT == type) bring(in_owner.init_penny(), 430, 350);
     if (E::TYPE_WORLD7_JACK == type) bring(in_owner.init_jack(), 480, 450);
+    // Tom, a pumpkin or the witch, waiting hidden in the end scene.
+    if (E::TYPE_WORLD7_TOM1 == type || E::TYPE_WORLD8_PUMPKIN1 == type || E::TYPE_WORLD8_PUMPKIN2 == type ||
+        E::TYPE_WORLD8_PUMPKIN3 == type || E::TYPE_WORLD8_WITCH == type) {
+        auto* scene = game_end::end_walk::normal_of(in_owner);
+        if (auto figure = scene ? scene->deco_reward() : nullptr) fade_in(figure.get());
+    }
 }
 
 void state_tuto_appear_ghost::execute(stages::game::stage_field& in_owner, double) { pause(in_owner); }

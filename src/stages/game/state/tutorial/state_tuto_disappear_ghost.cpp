@@ -26,6 +26,11 @@ void state_tuto_disappear_ghost::enter(stages::game::stage_field& in_owner) {
     if (E::TYPE_WORLD6_PENNY == type || E::TYPE_WORLD6_FIND_FLOWER == type || E::TYPE_WORLD6_END_RESULT == type)
         fade_out(in_owner.init_penny());
     if (E::TYPE_WORLD7_JACK == type) fade_out(in_owner.init_jack());
+    // Tom, a pumpkin or the witch fades and leaves the scene.
+    const bool end_figure = (E::TYPE_WORLD7_TOM1 <= type && type <= E::TYPE_WORLD7_TOM4) ||
+                            (E::TYPE_WORLD8_PUMPKIN1 <= type && type <= E::TYPE_WORLD8_WITCH);
+    if (end_figure)
+        if (auto* scene = game_end::end_walk::normal_of(in_owner)) scene->hide_deco_reward();
 }
 
 }  // namespace stages::game::state::tutorial

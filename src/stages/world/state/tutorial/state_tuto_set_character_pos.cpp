@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "logic/enums.h"
 #include "obj/character/friend/friend_list.h"
 #include "obj/character/runaway/zizi.h"
 #include "stages/world/stage_world.h"
@@ -36,6 +37,8 @@ constexpr double WORLD3_HERO_X = 295;
 constexpr const char* GOLD_BOX = "worldmap/gold_box";
 constexpr double ZIZI_DX = -15;
 constexpr double ZIZI_DY = -213;
+// Half a companion's map figure, which stands on its middle.
+constexpr double COMPANION_HALF_WIDTH = 50;
 }  // namespace
 
 void state_tuto_set_character_pos::enter(stages::world::stage_world& in_owner) {
@@ -57,8 +60,15 @@ void state_tuto_set_character_pos::enter(stages::world::stage_world& in_owner) {
     const double y = hero->y();
     if (auto* friends = map->friend_list()) {
         using obj::character::friend_::friend_list;
-        friends->set_item_pos(friend_list::TYPE_COOK, x + place->cook_dx, y + place->cook_dy);
-        friends->set_item_pos(friend_list::TYPE_LOCK_KILLER, x + place->killer_dx, y + place->killer_dy);
+        // A companion who would stand off the screen, beside a heroine near
+        // its edge, stands as far on her other side.
+        const auto beside = [&](double in_dx) {
+            const double on_screen = map->x() + friends->x() + x + in_dx;
+            const bool off = on_screen < COMPANION_HALF_WIDTH || on_screen > logic::enums::WIDTH - COMPANION_HALF_WIDTH;
+            return x + (off ? -in_dx : in_dx);
+        };
+        friends->set_item_pos(friend_list::TYPE_COOK, beside(place->cook_dx), y + place->cook_dy);
+        friends->set_item_pos(friend_list::TYPE_LOCK_KILLER, beside(place->killer_dx), y + place->killer_dy);
     }
     if (!world3) return;
     if (auto* zizi = map->init_zizi()) {

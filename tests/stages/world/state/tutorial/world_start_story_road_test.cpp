@@ -55,6 +55,7 @@
 #include "tutorial/logic/type/world2/type_world2_start.h"
 #include "tutorial/logic/type/world4/type_world4_start.h"
 #include "tutorial/logic/type/world7/type_world7_start.h"
+#include "tutorial/logic/type/world8/type_world8_start.h"
 #include "tutorial/ui/tools/narration.h"
 #include "tutorial/ui/tools/talk_msg.h"
 #include "tutorial/ui/tutorial.h"
@@ -84,6 +85,7 @@ struct world_start_story_road_test : world_fixture {
         log_.record<tutorial::logic::type::world2::type_world2_start>(tutorial_enum::TYPE_WORLD2_START);
         log_.record<tutorial::logic::type::world4::type_world4_start>(tutorial_enum::TYPE_WORLD4_START);
         log_.record<tutorial::logic::type::world7::type_world7_start>(tutorial_enum::TYPE_WORLD7_START);
+        log_.record<tutorial::logic::type::world8::type_world8_start>(tutorial_enum::TYPE_WORLD8_START);
     }
     static tutorial::logic::tutorial_manager& lessons() { return tutorial::logic::tutorial_manager::getInstance(); }
     void tap_screen() {
@@ -328,6 +330,63 @@ TEST_F(world_start_story_road_test, world_7s_arrival_talks_in_the_snow_beside_th
     EXPECT_TRUE(told(logic::help::help_enum::TYPE_STORY_WORLD7_START));
     ASSERT_EQ(1u, start_infos());
     EXPECT_EQ(kolu_test::world_of_level(7).root_stage()->index(), start_info()["stage_index"].as_int(-1));
+}
+
+TEST_F(world_start_story_road_test, world_8s_arrival_talks_among_the_pumpkins_and_opens_the_first_stage) {
+    kolu_test::reach_world(8);
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_TRUE(lessons().is_playing(tutorial_enum::TYPE_WORLD8_START));
+    const auto* hero = map()->get_character();
+    const auto* friends = map()->friend_list();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(friends, nullptr);
+    using obj::character::friend_::friend_list;
+    const auto cook = friends->get_item(friend_list::TYPE_COOK);
+    const auto lock_killer = friends->get_item(friend_list::TYPE_LOCK_KILLER);
+    const auto shown = play_through([&](std::uint32_t in_step) {
+        if (3 == in_step) {
+            save_shot("tuto_world8_arrival_kolu.png");
+            EXPECT_EQ(bubble_down(), text(L::TXT_TUTO_WORLD8_START_3)) << "the heroine, under her bubble";
+            EXPECT_TRUE(friends->visible()) << "the companions beside her";
+        }
+        if (4 == in_step) EXPECT_EQ(bubble_up(), text(L::TXT_TUTO_WORLD8_START_4)) << "the cook, over his";
+        if (5 == in_step) EXPECT_EQ(bubble_up(), text(L::TXT_TUTO_WORLD8_START_5)) << "the lock killer";
+        if (3 <= in_step && in_step <= 5) expect_bubble_clear_of_the_others({hero, cook.get(), lock_killer.get()});
+        // The companion who speaks stands on the screen, the bubble's
+        // pointer ending over him.
+        const auto* speaker = 4 == in_step ? cook.get() : 5 == in_step ? lock_killer.get() : nullptr;
+        if (speaker) {
+            const rt::rect body = speaker->bounds_in(screen().get());
+            EXPECT_GE(body.x, 0);
+            EXPECT_LE(body.right(), logic::enums::WIDTH);
+            const rt::rect tip = lessons().tutorial()->talk_msg_up()->pointer()->bounds_in(screen().get());
+            const double tip_x = tip.x + tip.width / 2;
+            EXPECT_GE(tip_x, body.x) << "step " << in_step;
+            EXPECT_LE(tip_x, body.right()) << "step " << in_step;
+            EXPECT_NEAR(body.bottom(), tip.y, 40) << "step " << in_step;
+        }
+        if (4 == in_step) save_shot("tuto_world8_arrival_cook.png");
+        if (7 == in_step) EXPECT_FALSE(told(logic::help::help_enum::TYPE_STORY_WORLD8_START)) << "marked at its end";
+    });
+    EXPECT_EQ(kolu_test::steps_to(9), shown);
+    EXPECT_EQ(log_.states, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{
+                           {1, tutorial_enum::STATE_WORLDMAP_SET_CHARACTER_POS},
+                           {8, tutorial_enum::STATE_SHOW_START_INFO}}));
+    EXPECT_TRUE(told(logic::help::help_enum::TYPE_STORY_WORLD8_START));
+    ASSERT_EQ(1u, start_infos());
+    EXPECT_EQ(kolu_test::world_of_level(8).root_stage()->index(), start_info()["stage_index"].as_int(-1));
+}
+
+TEST_F(world_start_story_road_test, world_8s_arrival_is_not_told_once_its_first_stage_is_cleared_even_unseen) {
+    kolu_test::reach_world(8);
+    const auto* root = kolu_test::world_of_level(8).root_stage();
+    logic::stage_data::info::stage_info_manager::getInstance()
+        .get_data(static_cast<std::uint32_t>(root->index()))
+        ->set_info(100, 1);
+    ASSERT_NO_FATAL_FAILURE(open());
+    frames(3);
+    EXPECT_FALSE(lessons().is_playing());
+    EXPECT_FALSE(told(logic::help::help_enum::TYPE_STORY_WORLD8_START));
 }
 
 TEST_F(world_start_story_road_test, a_story_cut_short_replays_from_its_first_step_and_marks_nothing) {
