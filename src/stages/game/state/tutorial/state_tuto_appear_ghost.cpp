@@ -5,7 +5,6 @@
 #include "obj/character/hero/hero.h"
 #include "obj/character/friend/lily.h"
 #include "stages/game/game_end/scene/jack_home.h"
-#include "stages/game/game_end/scene/normal.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/game_end/end_walk.h"
 #include "stages/game/state/tutorial/cut_scene_moves.h"
@@ -44,15 +43,6 @@ void bring(ui::gpu::decoration* in_figure, double in_x, double in_y) {
     in_figure->show();
     fade_in(in_figure);
 }
-// The ordinary end scene's reward figure (the survival ghost) fades in
-// where it stands.
-void bring_reward_figure(stages::game::stage_field& in_owner) {
-    auto* scene = game_end::end_walk::normal_of(in_owner);
-    std::shared_ptr<ui::gpu::decoration> figure = scene ? scene->deco_reward() : nullptr;
-    if (!figure) return;
-    figure->show();
-    fade_in(figure.get());
-}
 // Billy comes up out of the dark behind the heroine.
 void bring_billy(stages::game::stage_field& in_owner) {
     constexpr double BEHIND = 300;
@@ -68,7 +58,11 @@ void state_tuto_appear_ghost::enter(stages::game::stage_field& in_owner) {
     using E = ::tutorial::logic::tutorial_enum;
     const std::uint32_t type = ::tutorial::logic::tutorial_manager::getInstance().current_type();
     if (E::TYPE_WORLD4_END == type) in_owner.show_zerizov();
-    if (E::TYPE_SURVIVAL_MODE == type) bring_reward_figure(in_owner);
+    // The survival ghost, waiting hidden in the end scene.
+    if (E::TYPE_SURVIVAL_MODE == type) {
+        auto* scene = game_end::end_walk::normal_of(in_owner);
+        if (auto figure = scene ? scene->deco_reward() : nullptr) fade_in(figure.get());
+    }
     if (E::TYPE_WORLD5_END == type) bring_jack(in_owner);
     if (E::TYPE_WORLD6_LILY == type) bring_lily(in_owner);
     if (E::TYPE_WORLD6_PENNY == type) bring(in_owner.init_penny(), 500, 400);
