@@ -98,16 +98,15 @@ void seed_up_to_stage_29() {
     seed.commit();
 }
 
-// What the lesson shows, step by step, and the states it raises; and how
-// often the survival lobby was asked for.
+// What the lesson shows, step by step, and the states it raises.
 struct lesson_seen {
     std::vector<std::uint32_t> steps;
     std::vector<std::uint32_t> states;
-    int lobby_asked = 0;
 };
 
 // Watches the lesson from now on; the lobby's kind counts its asks (made
-// by the lobby's own class once it has one, else by nothing).
+// by the lobby's own class once it has one, else by nothing; the count
+// outlives the watch, as the factory keeps the maker).
 class lesson_watch {
 public:
     lesson_watch(whole_program& io_program, lesson_seen& out_seen) : seen_(out_seen) {
@@ -124,14 +123,15 @@ public:
         auto& factory = ui::popup::gpu::popup_factory::getInstance();
         has_lobby_ = nullptr != factory.make_popup(popup_enums::POPUP_SURVIVAL_READY);
         if (!has_lobby_)
-            factory.add_kind(popup_enums::POPUP_SURVIVAL_READY, [this]() -> std::shared_ptr<ui::popup::gpu::popup> {
-                ++seen_.lobby_asked;
-                return nullptr;
-            });
+            factory.add_kind(popup_enums::POPUP_SURVIVAL_READY,
+                             [asked = lobby_asked_]() -> std::shared_ptr<ui::popup::gpu::popup> {
+                                 ++*asked;
+                                 return nullptr;
+                             });
     }
     // The lobby asked for, or open, since the watch began.
     bool lobby_came() const {
-        if (!has_lobby_) return 0 < seen_.lobby_asked;
+        if (!has_lobby_) return 0 < *lobby_asked_;
         auto lobby = ui::popup::gpu::popup_manager::getInstance().top_open_popup();
         return lobby && popup_enums::POPUP_SURVIVAL_READY == lobby->kind();
     }
@@ -141,6 +141,7 @@ private:
     rt::subscription states_;
     rt::timer_handle steps_;
     bool has_lobby_ = false;
+    std::shared_ptr<int> lobby_asked_ = std::make_shared<int>(0);
 };
 
 // The lesson's step counter, as it moves: every step in order, the bridge
