@@ -421,9 +421,12 @@ void form_success::onHide() {
     if (btn_share_) btn_share_->hide();
     hide_deco_ui();
     // The survival stage starts without its start information; its bridge
-    // walk takes the lesson on.
-    if (std::exchange(start_survival_on_hide_, false) && is_survival_lesson())
-        logic::survival::survival_manager::getInstance().enter();
+    // walk takes the lesson on. The next turn: the new run clears this form,
+    // whose hide is still running.
+    if (std::exchange(start_survival_on_hide_, false))
+        rt::loop::current().post([] {
+            if (is_survival_lesson()) logic::survival::survival_manager::getInstance().enter();
+        });
 }
 
 bool form_success::clear() {
