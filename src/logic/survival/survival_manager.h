@@ -99,6 +99,9 @@ public:
     // and enters only while the season runs (else the resetting notice).
     // False only when offline and the table has no survival stage.
     bool check_enter();
+    // Makes the survival stage current and asks for its start, with no
+    // question to the server (the survival lesson leads in so).
+    bool enter();
     // The survival notice with the league-resetting text; in_callback runs
     // when it hides. True.
     bool show_reset_league_popup(std::function<void()> in_callback);
@@ -114,8 +117,6 @@ public:
 
 private:
     const survival_data* current_row() const;
-    // Makes the survival stage current and asks the map to start it.
-    bool enter();
 
     std::uint32_t current_level_ = 1;
     std::uint32_t enable_level_ = 1;

@@ -9,6 +9,7 @@
 #include "tutorial/logic/type/card/type_card_compose.h"
 #include "tutorial/logic/type/card/type_card_shop.h"
 #include "tutorial/logic/type/intro/type_intro.h"
+#include "tutorial/logic/type/survival/type_survival_mode.h"
 #include "tutorial/logic/type/type_drag_mode.h"
 #include "tutorial/logic/type/type_item_guide.h"
 #include "tutorial/logic/type/type_move_count.h"
@@ -76,6 +77,7 @@ void tutorial_entries::install() {
     add<type::world5::type_world5_miss3>(tutorial_enum::TYPE_WORLD5_MISS3);
     add<type::world5::type_world5_miss4>(tutorial_enum::TYPE_WORLD5_MISS4);
     add<type::type_item_guide>(tutorial_enum::TYPE_ITEM_GUIDE);
+    add<type::survival::type_survival_mode>(tutorial_enum::TYPE_SURVIVAL_MODE);
     add<type::type_drag_mode>(tutorial_enum::TYPE_DRAG_MODE);
     add<type::type_move_count>(tutorial_enum::TYPE_MOVE_COUNT);
     add<type::world3::type_world3_start>(tutorial_enum::TYPE_WORLD3_START);

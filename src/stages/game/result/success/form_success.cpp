@@ -1,6 +1,7 @@
 #include "stages/game/result/success/form_success.h"
 
 #include <string>
+#include <utility>
 
 #include "logic/card/card_manager.h"
 #include "logic/EventIDManager.h"
@@ -19,6 +20,7 @@
 #include "logic/stage_data/info/fail_info_manager.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/stage_data_manager.h"
+#include "logic/survival/survival_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/world/data/world_data.h"
 #include "logic/world/info/world_info_manager.h"
@@ -27,6 +29,8 @@
 #include "runtime/display/asset_registry.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
+#include "tutorial/logic/tutorial_enum.h"
+#include "tutorial/logic/tutorial_manager.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popup/popup_queue.h"
@@ -56,6 +60,10 @@ constexpr std::int32_t STAGE_LV_CARD_COMPOSE = 20;
 logic::stage_data::stage_data_manager& stages_of() { return logic::stage_data::stage_data_manager::getInstance(); }
 
 void click_sound() { sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON); }
+
+bool is_lesson(std::uint32_t in_type) { return ::tutorial::logic::tutorial_manager::getInstance().is_playing(in_type); }
+// The survival lesson goes on from this form straight into a first survival run.
+bool is_survival_lesson() { return is_lesson(::tutorial::logic::tutorial_enum::TYPE_SURVIVAL_MODE); }
 
 }  // namespace
 
@@ -189,9 +197,11 @@ void form_success::set_info() {
             ui::popup::popup_queue::getInstance().push(ui::popup::popup_queue::TYPE_CHAPTER_CLEAR,
                                                        rt::payload(world->index()));
     }
+    // The lessons that lead on from this form leave no way back into the stage.
     const bool retry_locked =
-        STAGE_LV_CARD_COMPOSE == stages_of().current_stage_lv() &&
-        !logic::help::help_manager::getInstance().is_exist(logic::help::help_enum::TYPE_STORY_CARD_COMPOSE);
+        is_lesson(::tutorial::logic::tutorial_enum::TYPE_CARD_SHOP) || is_survival_lesson() ||
+        (STAGE_LV_CARD_COMPOSE == stages_of().current_stage_lv() &&
+         !logic::help::help_manager::getInstance().is_exist(logic::help::help_enum::TYPE_STORY_CARD_COMPOSE));
     btn_retry_->set_enabled(!retry_locked);
 }
 
@@ -298,7 +308,16 @@ void form_success::on_build_failed() {
 void form_success::onClickClose() {
     if (!act_once()) return;
     click_sound();
+    if (is_survival_lesson()) {
+        hide_into_survival();
+        return;
+    }
     go_worldmap();
+}
+
+void form_success::hide_into_survival() {
+    start_survival_on_hide_ = true;
+    hide();
 }
 
 bool form_success::check_show_chapter_book() const {
@@ -320,6 +339,10 @@ std::int32_t form_success::get_next_stage_world_index() const {
 void form_success::onClickNext() {
     if (!act_once()) return;
     click_sound();
+    if (is_survival_lesson()) {
+        hide_into_survival();
+        return;
+    }
     if (check_show_chapter_book()) {
         go_worldmap();
         return;
@@ -397,6 +420,13 @@ void form_success::onHide() {
     if (btn_next_) btn_next_->hide();
     if (btn_share_) btn_share_->hide();
     hide_deco_ui();
+    // The survival stage starts without its start information; its bridge
+    // walk takes the lesson on. The next turn: the new run clears this form,
+    // whose hide is still running.
+    if (std::exchange(start_survival_on_hide_, false))
+        rt::loop::current().post([] {
+            if (is_survival_lesson()) logic::survival::survival_manager::getInstance().enter();
+        });
 }
 
 bool form_success::clear() {

@@ -5,7 +5,9 @@
 // on a first three-star clear. When the stars and the gauge are done it
 // lets the popup queue out (the level-up popup first), then offers retry,
 // share and next; close leads back to the world map ("back"), next and
-// retry to a stage's start information.
+// retry to a stage's start information. In the lessons that lead on from
+// it there is no retry; in the survival lesson next and close only hide
+// it, and a first survival run follows.
 #include <cstdint>
 #include <memory>
 
@@ -78,6 +80,9 @@ private:
     void onClickRetry();
     void onClickShare();
     void go_worldmap();
+    // Next and close in the survival lesson: the form only hides, and once
+    // hidden starts the survival stage.
+    void hide_into_survival();
     bool check_show_chapter_book() const;
     std::int32_t get_next_stage_world_index() const;
     void show_no_more_stage_popup();
@@ -96,6 +101,7 @@ private:
     bool stars_done_ = false;
     bool gauge_done_ = false;
     bool did_complete_ani_ = false;
+    bool start_survival_on_hide_ = false;
     std::shared_ptr<success::share_scene> share_scene_;
     rt::subscription share_listener_;
     rt::timer_handle share_drop_timer_;

@@ -8,6 +8,10 @@
 #include "obj/pet/pet_list.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/ready/state_ready_survival.h"
+#include "stages/game/state/tutorial/hand_off.h"
+#include "tutorial/logic/tutorial_enum.h"
+#include "tutorial/logic/tutorial_manager.h"
+#include "tutorial/logic/type/survival/type_survival_mode.h"
 #include "ui/figure/figure_enum.h"
 
 namespace stages::game::state::ready {
@@ -46,6 +50,13 @@ void state_ready_survival_bridge_walk::execute(stages::game::stage_field& in_own
     const double start_y = logic::enums::hero_start_pos_y();
     if (hero->y() > start_y) return;
     hero->set_y(start_y);
+    auto& lessons = ::tutorial::logic::tutorial_manager::getInstance();
+    if (lessons.is_playing(::tutorial::logic::tutorial_enum::TYPE_SURVIVAL_MODE)) {
+        // The survival lesson talks on the bridge; its end opens the lobby.
+        tutorial::pause(in_owner);
+        lessons.show(::tutorial::logic::type::survival::type_survival_mode::STEP_BRIDGE_KOLU_SAY);
+        return;
+    }
     if (auto* machine = in_owner.state_machine()) machine->change_state(&state_ready_survival::getInstance());
 }
 

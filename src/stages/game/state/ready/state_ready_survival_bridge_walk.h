@@ -1,6 +1,7 @@
 #pragma once
 // The opening of a survival run: the heroine and her two friends walk up
-// over the bridge to her play height.
+// over the bridge to her play height, then wait for the player's start
+// (or, in the survival lesson, for its talk on the bridge).
 #include "common_lib/state/state.h"
 
 namespace stages::game {

@@ -58,6 +58,11 @@ void state_tuto_appear_ghost::enter(stages::game::stage_field& in_owner) {
     using E = ::tutorial::logic::tutorial_enum;
     const std::uint32_t type = ::tutorial::logic::tutorial_manager::getInstance().current_type();
     if (E::TYPE_WORLD4_END == type) in_owner.show_zerizov();
+    // The survival ghost, waiting hidden in the end scene.
+    if (E::TYPE_SURVIVAL_MODE == type) {
+        auto* scene = game_end::end_walk::normal_of(in_owner);
+        if (auto figure = scene ? scene->deco_reward() : nullptr) fade_in(figure.get());
+    }
     if (E::TYPE_WORLD5_END == type) bring_jack(in_owner);
     if (E::TYPE_WORLD6_LILY == type) bring_lily(in_owner);
     if (E::TYPE_WORLD6_PENNY == type) bring(in_owner.init_penny(), 500, 400);

@@ -19,6 +19,9 @@ void state_tuto_disappear_ghost::enter(stages::game::stage_field& in_owner) {
         in_owner.hide_zerizov();
         if (auto* scene = game_end::end_walk::normal_of(in_owner)) scene->set_visible_img_reward(false, true);
     }
+    if (E::TYPE_SURVIVAL_MODE == type) {
+        if (auto* scene = game_end::end_walk::normal_of(in_owner)) scene->hide_deco_reward();
+    }
     if (E::TYPE_WORLD5_END == type) {
         auto* home = jack_home_of(in_owner);
         if (home && home->jack()) fade_out(home->jack().get());
