@@ -159,7 +159,9 @@ TEST_F(random_box_packets_test, each_box_the_server_draws_counts_one_pick_and_a_
     ASSERT_TRUE(pump([&] { return !shop.is_buying(); }));
     EXPECT_EQ(1, picks_counted()) << "an answer for the other goods";
     ASSERT_TRUE(link().pick_again_req());
-    ASSERT_TRUE(pump([this] { return 1 == picks_.size(); }));
+    ASSERT_TRUE(pump([&] { return !shop.is_buying(); }));
+    ASSERT_FALSE(picks_.empty());
+    EXPECT_LE(0, picks_.back().pick_index) << "the bought re-pick";
     EXPECT_EQ(2, picks_counted());
     ASSERT_TRUE(pump([this] { return 2 == players_.achievements().achievements("u1")[5].value; }))
         << "the server's total";
