@@ -96,6 +96,7 @@
 #include "ui/popups/friend_request/friend_popups.h"
 #include "ui/popups/ranking_worldmap/ranking_worldmap_popups.h"
 #include "ui/popups/survival_common/survival_common_popups.h"
+#include "ui/popups/survival_level/survival_level_popups.h"
 #include "ui/popups/survival_ready/survival_ready.h"
 #include "ui/popups/notice/notice_popups.h"
 #include "ui/popups/option/message_option_outbox.h"
@@ -163,6 +164,7 @@ void main::init() {
     ui::popups::friend_request::friend_popups::install();
     ui::popups::ranking_worldmap::ranking_worldmap_popups::install();
     ui::popups::survival_common::survival_common_popups::install();
+    ui::popups::survival_level::survival_level_popups::install();
     ui::popups::survival_ready::survival_ready::install();
     ui::popups::notice::notice_popups::install();
     ui::popups::pause::pause_popups::install();

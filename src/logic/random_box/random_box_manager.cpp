@@ -119,6 +119,10 @@ void random_box_manager::on_pick_bought(std::int32_t in_index, bool in_is_pick) 
     raise(refresh_event{});
 }
 
+void random_box_manager::on_pick_refused(bool in_is_pick) {
+    raise(pick_received_event{random_box_enum::NO_BOX, in_is_pick});
+}
+
 void random_box_manager::on_server_pick(std::int32_t in_index) {
     set_pick_index(in_index);
     raise(refresh_event{});

@@ -70,6 +70,9 @@ public:
     void on_free_pick_answered(std::optional<std::int32_t> in_index, bool in_is_again);
     // A bought box (goods 95 or 96): the purchase answer's index.
     void on_pick_bought(std::int32_t in_index, bool in_is_pick);
+    // A bought box the server refused: pick_received_event with NO_BOX, so
+    // the box popup takes its buttons back (the purchase told the player).
+    void on_pick_refused(bool in_is_pick);
     // The server's pick.
     void on_server_pick(std::int32_t in_index);
 

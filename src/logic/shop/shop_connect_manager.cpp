@@ -190,9 +190,14 @@ void shop_connect_manager::on_buy_goods_ans(const std::vector<std::string>& in_a
     // goods than the draw asked is no draw.
     const bool card_asked =
         asked && shop_enum::CATEGORY_CARD == shop_item_data_manager::getInstance().get_category(*asked);
-    const bool other_goods = goods && card_asked && goods_id{static_cast<std::uint32_t>(*goods)} != *asked;
+    // So does the random box popup for its box.
+    const bool box_asked =
+        asked && (shop_enum::TYPE_RANDOM_BOX_PICK == *asked || shop_enum::TYPE_RANDOM_BOX_PICK_AGAIN == *asked);
+    const bool other_goods =
+        goods && (card_asked || box_asked) && goods_id{static_cast<std::uint32_t>(*goods)} != *asked;
     if (answer.text(1) != "ok" || !goods || !count || other_goods) {
         if (card_asked) card::card_connect_manager::getInstance().on_pick_answered(std::nullopt, pick_type_of(*asked));
+        if (box_asked) random_box::random_box_manager::getInstance().on_pick_refused(shop_enum::TYPE_RANDOM_BOX_PICK == *asked);
         finish_failed_purchase();
         return;
     }

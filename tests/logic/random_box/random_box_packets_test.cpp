@@ -180,16 +180,20 @@ TEST_F(random_box_packets_test, short_or_malformed_answers_change_nothing) {
     EXPECT_EQ(4, box().pick_index());
     EXPECT_EQ(0, refreshed_);
 
-    // A bought pick whose answer names other goods, or no box, sets none.
+    // A bought pick whose answer names other goods, or no box, sets none:
+    // it is refused, and the refusal frees the box popup.
     auto& shop = logic::shop::shop_connect_manager::getInstance();
     for (const char* text : {"0|ok|96|3", "0|ok|95|x", "0|ok|95", "0|fail"}) {
         server_box().set_malformed(false);
         server_->queue_answer("buy_goods_req", game_server_answer::enciphered(text));
+        picks_.clear();
         ASSERT_TRUE(link().pick_req()) << text;
         ASSERT_TRUE(pump([&] { return !shop.is_buying(); })) << text;
         EXPECT_EQ(4, box().pick_index()) << text;
+        ASSERT_EQ(1u, picks_.size()) << text;
+        EXPECT_EQ(logic::random_box::random_box_enum::NO_BOX, picks_[0].pick_index) << text;
+        EXPECT_TRUE(picks_[0].is_pick) << text;
     }
-    EXPECT_TRUE(picks_.empty());
 }
 
 }  // namespace

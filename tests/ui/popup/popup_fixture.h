@@ -14,6 +14,7 @@
 #include "loading/loading_manager.h"
 #include "support/game_settings.h"
 #include "runtime/core/random.h"
+#include "runtime/io/local_store.h"
 #include "test_popup.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -29,7 +30,13 @@ public:
         conf::set_cdnurl(root_.string() + "/");
         phone_.add_screens_with_plain_field();
     }
-    void TearDown() override { std::filesystem::remove_all(root_); }
+    // A store write may still be in flight on the writer thread: let it end
+    // before the directory goes.
+    void TearDown() override {
+        rt::local_store::wait_for_writes();
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
 
     // Gives the kind a test popup class; the last instance made is kept weakly.
     void use_kind(unsigned in_kind, test_popup_options in_options = {}) {
