@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "logic/game/game_bus.h"
+#include "logic/game/game_enum.h"
+
 #include <string>
 #include <vector>
 
@@ -237,9 +240,6 @@ TEST_F(hud_test, taps_lead_where_each_icon_goes) {
     EXPECT_TRUE(helps.is_exist(help_enum::TYPE_CLICK_CARD_SHOP_ICON_AFTER_SLOT_OPEN));
     EXPECT_FALSE(badge(s->icon_card_shop()));
     EXPECT_FALSE(ui::popup::gpu::popup_manager::getInstance().is_show(4)) << "the card shop is not in the game";
-    tap_badge(*s->icon_survival_mode());
-    EXPECT_TRUE(helps.is_exist(help_enum::TYPE_CLICK_SURVIVAL_ICON));
-    EXPECT_FALSE(badge(s->icon_survival_mode()));
     // The option icon, pressed and released on its figure, opens the options.
     ui::popups::option::option_popups::install();
     auto* option = s->icon_vec()[3].get();
@@ -249,6 +249,22 @@ TEST_F(hud_test, taps_lead_where_each_icon_goes) {
     ASSERT_TRUE(frames_until([] {
         return ui::popup::gpu::popup_manager::getInstance().is_show(ui::popup::gpu::popup_enums::POPUP_OPTION);
     }));
+}
+
+// The survival icon records its first tap and enters survival mode:
+// offline at once.
+TEST_F(hud_test, the_survival_icon_enters_survival_mode) {
+    ASSERT_TRUE(load_tables());
+    clear_level(SURVIVAL_LEVEL);
+    open_and_settle();
+    auto s = screen();
+    int starts = 0;
+    rt::subscription start = logic::game::game_bus::getInstance().add_listener(
+        logic::game::game_enum::EVENT_START, [&](rt::event&) { ++starts; });
+    tap_badge(*s->icon_survival_mode());
+    EXPECT_TRUE(help_manager::getInstance().is_exist(help_enum::TYPE_CLICK_SURVIVAL_ICON));
+    EXPECT_FALSE(badge(s->icon_survival_mode()));
+    EXPECT_EQ(1, starts);
 }
 
 // The mail badge opens the message box, which shows the gift it counted.
