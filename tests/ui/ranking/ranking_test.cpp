@@ -276,7 +276,7 @@ TEST_F(ranking_test, the_house_opens_the_dress_room_for_the_player_and_the_profi
     EXPECT_EQ((std::vector<unsigned>{popup_enums::POPUP_DRESS_ROOM, popup_enums::POPUP_PROFILE}), opened_);
 }
 
-TEST_F(ranking_test, a_friend_request_asked_and_sent_keeps_the_button_disabled) {
+TEST_F(ranking_test, a_friend_request_asked_and_sent_keeps_the_button_disabled_for_that_player) {
     go_online({"me", "other"});
     auto button = std::make_shared<btn_add_friend>();
     button->refresh("me", "Me");
@@ -290,9 +290,14 @@ TEST_F(ranking_test, a_friend_request_asked_and_sent_keeps_the_button_disabled) 
     frames(2);
     EXPECT_FALSE(button->enabled());
     ASSERT_TRUE(pump([this] { return !online_->server().received("friend_request_add_req").empty(); }));
+    // Rows are reused for other players: the asked player stays asked, the
+    // next one can be asked.
     button->refresh("third", "Third");
     button->set_enabled(true);
-    EXPECT_FALSE(button->enabled()) << "disabled for as long as it exists";
+    EXPECT_TRUE(button->enabled()) << "another player on the reused row";
+    button->refresh("other", "Other");
+    button->set_enabled(true);
+    EXPECT_FALSE(button->enabled()) << "the asked player, on whichever row";
 }
 
 }  // namespace

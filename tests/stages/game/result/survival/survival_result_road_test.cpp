@@ -17,6 +17,8 @@
 #include "stages/game/game_data.h"
 #include "stages/game/game_end_data.h"
 #include "stages/game/result/survival/form_survival.h"
+#include "stages/game/result/revival/chance_abstract.h"
+#include "stages/game/scene/chance_scene.h"
 #include "stages/game/scene/result_scene.h"
 #include "stages/game/state/game_end/end_fixture.h"
 #include "stages/game/state/ready/state_ready_survival.h"
@@ -26,6 +28,7 @@
 #include "ui/popups/survival_result_detail/survival_result_detail.h"
 #include "ui/popups/survival_set_league/survival_set_league.h"
 #include "ui/ranking_survival/ranking_survival.h"
+#include "ui/util/gpu/button.h"
 
 namespace {
 
@@ -67,6 +70,17 @@ protected:
         ASSERT_EQ("play", now());
         run().set_score(in_score);
         ASSERT_TRUE(screen()->set_game_end(logic::enums::DEAD_REASON_CHASER));
+        // The run is offered its survival revival first: turned down, it ends.
+        ASSERT_TRUE(frames_until(
+            [] {
+                const auto& offer = screen()->chance_scene()->revival();
+                return offer && offer->visible() && offer->is_built() && 0 == offer->tween_state();
+            },
+            600));
+        frames(60);
+        const auto close = screen()->chance_scene()->revival()->close_button();
+        tap_on(*close);
+        tap_on(*close);
     }
     static form_survival* form() {
         auto* results = screen()->result_scene();

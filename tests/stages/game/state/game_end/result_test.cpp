@@ -120,7 +120,7 @@ TEST_F(result_test, a_survival_run_puts_its_score_into_the_players_survival_rank
     EXPECT_EQ(1u, rankings.my_rank_normal());
     ASSERT_NE(nullptr, rankings.get_friend_data("runner"));
     EXPECT_EQ(total, rankings.get_world_data("runner")->score());
-    EXPECT_FALSE(offer_shown()) << "a survival run offers no revival yet";
+    EXPECT_TRUE(offer_shown()) << "a lost survival run is offered its own revival";
 }
 
 TEST_F(result_test, a_lost_run_counts_the_failure_and_is_offered_a_revival_once) {
