@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "common_lib/file_loader/file_loader_one_by_one.h"
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
 #include "logic/Session.h"
@@ -130,9 +129,8 @@ bool ranking::show(const rt::payload& in_obj) {
     refresh_sub_ = logic::score::score_manager::getInstance().listen_refresh([me] {
         if (auto self = me.lock()) self->fill();
     });
-    fling_sub_ = scroll_->add_listener(ui::gpu::decorator::scroll_decorator::EVENT_STRONG_AUTO_MOVE, [me](rt::event& in_event) {
-        if (auto self = me.lock())
-            self->on_strong_auto_move(in_event.data["is_start"].as_bool(), in_event.data["need_refresh"].as_bool());
+    fling_.listen(*scroll_, [me] {
+        if (auto self = me.lock(); self && self->list_) self->list_->refresh();
     });
     scroll_->add_event();
     fill();
@@ -165,7 +163,7 @@ void ranking::fill() {
         return;
     }
     scroll_->stop();
-    is_strong_auto_move_ = false;
+    fling_.forget();
     const bool made = list_->make(entries);
     invite_msg_->set_visible(!made);
     if (made)
@@ -184,26 +182,19 @@ void ranking::request_list(std::uint32_t in_level, std::uint32_t in_depth) {
     logic::score::score_connect_manager::getInstance().send_get_score_req(in_level, in_depth, uids);
 }
 
-void ranking::on_strong_auto_move(bool in_is_start, bool in_need_refresh) {
-    is_strong_auto_move_ = in_is_start;
-    if (in_is_start) common_lib::file_loader::file_loader_one_by_one::getInstance().reset();
-    if (in_need_refresh && list_) list_->refresh();
-}
-
 bool ranking::hide(bool in_use_tween) {
     refresh_sub_.reset();
-    fling_sub_.reset();
+    fling_.stop();
     if (scroll_) scroll_->remove_event();
     stage_level_ = -1;
     stage_depth_ = 0;
     showing_center_popup_index_ = -1;
-    is_strong_auto_move_ = false;
     return popup::hide(in_use_tween);
 }
 
 bool ranking::clear() {
     refresh_sub_.reset();
-    fling_sub_.reset();
+    fling_.stop();
     if (scroll_) scroll_->clear();
     scroll_.reset();
     if (list_) list_->clear();

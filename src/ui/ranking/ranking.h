@@ -11,6 +11,7 @@
 
 #include "runtime/events/event_dispatcher.h"
 #include "runtime/text/text_field.h"
+#include "ui/gpu/decorator/fling_hold.h"
 #include "ui/gpu/decorator/scrollh_decorator.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/ranking/invite_msg.h"
@@ -38,7 +39,7 @@ public:
     bool hide(bool in_use_tween = true) override;
     bool clear() override;
 
-    bool is_strong_auto_move() const { return is_strong_auto_move_; }
+    bool is_strong_auto_move() const { return fling_.is_strong_auto_move(); }
     std::int32_t stage_level() const { return stage_level_; }
     std::uint32_t stage_depth() const { return stage_depth_; }
     const std::shared_ptr<list::list>& card_list() const { return list_; }
@@ -57,12 +58,10 @@ private:
     void keep_argument(const rt::payload& in_obj);
     void fill();
     void request_list(std::uint32_t in_level, std::uint32_t in_depth);
-    void on_strong_auto_move(bool in_is_start, bool in_need_refresh);
 
     std::int32_t stage_level_ = -1;
     std::uint32_t stage_depth_ = 0;
     std::int32_t showing_center_popup_index_ = -1;
-    bool is_strong_auto_move_ = false;
     int requests_this_show_ = 0;
     std::shared_ptr<rt::text_field> txt_title_;
     std::shared_ptr<invite_msg> invite_msg_;
@@ -70,7 +69,7 @@ private:
     std::shared_ptr<list::list> list_;
     std::shared_ptr<ui::gpu::decorator::scrollh_decorator> scroll_;
     rt::subscription refresh_sub_;
-    rt::subscription fling_sub_;
+    ui::gpu::decorator::fling_hold fling_;
 };
 
 }  // namespace ui::ranking

@@ -119,11 +119,16 @@ bool item::set_info(const rt::payload& in_info) {
     if (!record || record->message.has_value() == record->request.has_value()) return false;
     record_ = *record;
     init();
-    refresh();
+    // Drawn when it gets a view: the list refreshes it then.
     return true;
 }
 
 bool item::refresh() {
+    if (fling_ && fling_->is_strong_auto_move()) return false;
+    return draw();
+}
+
+bool item::draw() {
     if (!layer_) return false;
     for (const auto& hidden : {std::static_pointer_cast<rt::display_object>(btn_take_),
                                std::static_pointer_cast<rt::display_object>(btn_accept_),
@@ -255,7 +260,8 @@ void item::on_deny() {
 
 bool item::reset() {
     record_ = {};
-    if (layer_) refresh();
+    // A row leaving its view blanks itself even during a fling.
+    draw();
     show_pic(nullptr);
     return list_item::reset();
 }

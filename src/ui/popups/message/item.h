@@ -7,6 +7,7 @@
 
 #include "runtime/display/image.h"
 #include "runtime/text/text_field.h"
+#include "ui/gpu/decorator/fling_hold.h"
 #include "ui/gpu/list/list_item.h"
 #include "ui/popups/message/row_record.h"
 #include "ui/user_pic/user_pic.h"
@@ -19,10 +20,13 @@ public:
     static constexpr double WIDTH = 501;
     static constexpr double HEIGHT = 108;
 
-    explicit item(std::shared_ptr<rt::texture_atlas> in_atlas) : list_item(std::move(in_atlas)) {}
+    // in_fling (the box's, may be null) holds the redraw back during a fast fling.
+    item(std::shared_ptr<rt::texture_atlas> in_atlas, const ui::gpu::decorator::fling_hold* in_fling)
+        : list_item(std::move(in_atlas)), fling_(in_fling) {}
 
     // False unless the payload holds a row_record.
     bool set_info(const rt::payload& in_info) override;
+    // False, drawing nothing, while the list runs a fast fling.
     bool refresh() override;
     bool reset() override;
     bool clear() override;
@@ -40,6 +44,8 @@ protected:
     void init() override;
 
 private:
+    // Shows the record's look (blank for none).
+    bool draw();
     void draw_message(const logic::message::data::message_data& in_message);
     void draw_request(const logic::message::data::message_friend_request_data& in_request);
     void show_pic(const std::shared_ptr<rt::texture>& in_texture);
@@ -47,6 +53,7 @@ private:
     void on_accept();
     void on_deny();
 
+    const ui::gpu::decorator::fling_hold* fling_;
     row_record record_;
     std::shared_ptr<rt::image> img_slot_;
     std::shared_ptr<rt::image> img_pic_;

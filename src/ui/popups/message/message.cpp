@@ -121,7 +121,7 @@ void message::init_contents() {
     sheet->set_height(LIST_HEIGHT);
     list_box_->set_clip_rect(rt::rect{0, 0, LIST_WIDTH, LIST_HEIGHT});
     group_->add_child(list_box_);
-    list_ = std::make_shared<message_list>(list_box_);
+    list_ = std::make_shared<message_list>(list_box_, &fling_);
     scroll_ = std::make_shared<ui::gpu::decorator::scrollv_decorator>(list_);
     complete_init();
 }
@@ -150,7 +150,12 @@ bool message::show(const rt::payload& in_obj) {
     if (!popup::show(in_obj)) return false;
     did_click_ = false;
     std::weak_ptr<message> me = self<message>();
-    if (scroll_) scroll_->add_event();
+    if (scroll_) {
+        scroll_->add_event();
+        fling_.listen(*scroll_, [me] {
+            if (auto self = me.lock(); self && self->list_) self->list_->refresh();
+        });
+    }
     box_sub_ = message_manager::getInstance().on<message_manager::refresh_event>(
         [me](const message_manager::refresh_event& in_event) {
             if (auto self = me.lock()) self->build_list(in_event.need_find_tab, in_event.need_find_tab);
@@ -269,6 +274,7 @@ bool message::hide(bool in_use_tween) {
     if (!popup::hide(in_use_tween)) return false;
     box_sub_.reset();
     request_sub_.reset();
+    fling_.stop();
     if (scroll_) scroll_->remove_event();
     if (did_hide_worldmap_) {
         logic::world::world_manager::getInstance().show_worldmap_obj();
@@ -280,6 +286,7 @@ bool message::hide(bool in_use_tween) {
 bool message::clear() {
     box_sub_.reset();
     request_sub_.reset();
+    fling_.stop();
     if (did_hide_worldmap_) {
         logic::world::world_manager::getInstance().show_worldmap_obj();
         did_hide_worldmap_ = false;

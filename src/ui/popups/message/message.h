@@ -12,6 +12,7 @@
 #include "runtime/display/image.h"
 #include "runtime/events/event_dispatcher.h"
 #include "runtime/text/text_field.h"
+#include "ui/gpu/decorator/fling_hold.h"
 #include "ui/gpu/decorator/scrollv_decorator.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popups/message/message_list.h"
@@ -43,10 +44,13 @@ public:
     bool select_tab(int in_tab, bool in_need_refresh_list = true);
 
     int current_tab() const { return current_tab_; }
+    // True while the list runs a fast fling; the rows do not redraw then.
+    bool is_strong_auto_move() const { return fling_.is_strong_auto_move(); }
     bool is_empty_shown() const { return txt_empty_ && txt_empty_->visible(); }
     const std::shared_ptr<tab_btn>& tab(int in_tab) const { return tabs_.at(static_cast<std::size_t>(in_tab)); }
     const std::shared_ptr<message_list>& rows() const { return list_; }
     const std::shared_ptr<util::gpu::button>& close_button() const { return btn_close_; }
+    const std::shared_ptr<ui::gpu::decorator::scrollv_decorator>& scroller() const { return scroll_; }
 
 protected:
     void init() override;
@@ -71,6 +75,7 @@ private:
     std::shared_ptr<message_list> list_;
     std::shared_ptr<ui::gpu::decorator::scrollv_decorator> scroll_;
     int current_tab_ = TAB_HEART;
+    ui::gpu::decorator::fling_hold fling_;
     rt::subscription box_sub_;
     rt::subscription request_sub_;
     // hide_worldmap_obj is counted, so each hide is paired with one show.

@@ -15,6 +15,7 @@
 
 #include "../built_art.h"
 #include "../common/common_popup_fixture.h"
+#include "common_lib/file_loader/file_loader_one_by_one.h"
 #include "conf.h"
 #include "logic/Session.h"
 #include "logic/enums.h"
@@ -104,6 +105,12 @@ public:
             if (shown->sprite() && (shown->record().message || shown->record().request)) rows.push_back(shown);
         }
         return rows;
+    }
+    // The scroller's report of a fast fling starting or ending.
+    static void fling(const message& in_box, bool in_is_start, bool in_need_refresh) {
+        in_box.scroller()->dispatch_event(
+            ui::gpu::decorator::scroll_decorator::EVENT_STRONG_AUTO_MOVE,
+            rt::payload(rt::payload_record{{"is_start", in_is_start}, {"need_refresh", in_need_refresh}}));
     }
     static logic::message::message_manager& box() { return logic::message::message_manager::getInstance(); }
     static logic::friend_::friend_manager& friends() { return logic::friend_::friend_manager::getInstance(); }
@@ -200,6 +207,46 @@ TEST_F(message_test, a_request_is_accepted_or_denied_and_its_row_leaves) {
     frames(40);
     EXPECT_TRUE(friends().request_vec().empty());
     EXPECT_TRUE(popup->is_empty_shown());
+}
+
+// A fast fling through a long box, as the scroller reports it: the rows it
+// brings into view stay blank while frames run and the picture loads queued
+// before it are dropped; when it ends every row in view is drawn.
+TEST_F(message_test, a_fast_fling_holds_the_rows_back_and_drops_queued_pictures_until_it_rests) {
+    for (std::uint32_t index = 0; index < 30; ++index)
+        ASSERT_TRUE(box().push_data(message_data(index, "a_gift", reward_enum::TYPE_GOLD, 100 + index, 0)));
+    auto popup = open();
+    ASSERT_TRUE(popup);
+    const auto first = shown_rows(*popup);
+    ASSERT_FALSE(first.empty());
+    const auto is_drawn = [](const item& in_row) {
+        return in_row.name_text() && in_row.name_text()->visible() && text(lang_enum::TXT_RONI) == in_row.name_text()->text();
+    };
+    for (const auto& row : first) EXPECT_TRUE(is_drawn(*row));
+
+    // Loads waiting as the fling starts; the list flies twelve rows on.
+    int answered = 0;
+    auto& pictures = common_lib::file_loader::file_loader_one_by_one::getInstance();
+    for (int i = 0; i < 3; ++i)
+        pictures.add_load_img((root_ / ("waiting" + std::to_string(i) + ".png")).string(),
+                              [&answered](const std::string&, const rt::bitmap&) { ++answered; });
+    fling(*popup, true, false);
+    ASSERT_TRUE(popup->is_strong_auto_move());
+    popup->rows()->move(0, -static_cast<int>(item::HEIGHT * 12));
+    frames(20);
+    std::size_t blank = 0;
+    for (const auto& row : shown_rows(*popup))
+        if (!is_drawn(*row)) ++blank;
+    EXPECT_LT(0u, blank) << "rows met in the fling are not drawn";
+
+    fling(*popup, false, true);
+    EXPECT_FALSE(popup->is_strong_auto_move());
+    const auto rested = shown_rows(*popup);
+    ASSERT_FALSE(rested.empty());
+    EXPECT_NE(first.front()->record().message->index(), rested.front()->record().message->index()) << "it flew on";
+    for (const auto& row : rested) EXPECT_TRUE(is_drawn(*row)) << "drawn once it rests";
+    frames(30);
+    EXPECT_EQ(0, answered) << "the queued loads were dropped";
 }
 
 // The two looks the issue asks to be seen: the heart tab with hearts from
