@@ -12,16 +12,12 @@
 
 #include "runtime/display/image.h"
 #include "runtime/text/text_field.h"
-#include "ui/gpu/list/list_item.h"
-#include "ui/ranking/btn_add_friend.h"
-#include "ui/ranking/btn_heart.h"
-#include "ui/ranking/btn_home.h"
 #include "ui/popups/ranking_worldmap/list/row_info.h"
-#include "ui/user_pic/user_pic.h"
+#include "ui/ranking/row.h"
 
 namespace ui::popups::ranking_worldmap::list {
 
-class item : public ui::gpu::list::list_item {
+class item : public ui::ranking::row {
 public:
     static constexpr double WIDTH = 501;
     static constexpr double HEIGHT = 108;
@@ -41,18 +37,10 @@ public:
     row_kind kind() const { return kind_; }
     const row_info& info() const { return info_; }
     bool is_me() const;
-    const std::shared_ptr<rt::image>& bg() const { return img_bg_; }
-    const std::shared_ptr<rt::text_field>& rank_text() const { return txt_rank_; }
-    const std::shared_ptr<rt::text_field>& name_text() const { return txt_name_; }
     // Stage rows only.
     const std::shared_ptr<rt::text_field>& stage_text() const { return txt_stage_; }
     const std::shared_ptr<rt::text_field>& world_text() const { return txt_world_; }
-    // Survival rows only.
-    const std::shared_ptr<rt::text_field>& score_text() const { return txt_score_; }
-    const std::shared_ptr<ui::user_pic::user_pic>& face() const { return pic_; }
-    const std::shared_ptr<ui::ranking::btn_home>& home_button() const { return btn_home_; }
-    const std::shared_ptr<ui::ranking::btn_heart>& heart_button() const { return btn_heart_; }
-    const std::shared_ptr<ui::ranking::btn_add_friend>& add_friend_button() const { return btn_add_friend_; }
+    // score_text(): survival rows only.
 
 protected:
     void init() override;
@@ -60,24 +48,15 @@ protected:
 private:
     bool is_stage() const { return row_kind::stage_all == kind_ || row_kind::stage_friend == kind_; }
     bool is_all() const { return row_kind::stage_all == kind_ || row_kind::survival_all == kind_; }
-    void init_buttons();
     void refresh_buttons();
 
     row_kind kind_;
     fling_fn is_strong_auto_move_;
     row_info info_;
     bool has_info_ = false;
-    std::shared_ptr<rt::image> img_bg_;
     std::shared_ptr<rt::image> img_stage_;
-    std::shared_ptr<rt::text_field> txt_rank_;
-    std::shared_ptr<rt::text_field> txt_name_;
     std::shared_ptr<rt::text_field> txt_stage_;
     std::shared_ptr<rt::text_field> txt_world_;
-    std::shared_ptr<rt::text_field> txt_score_;
-    std::shared_ptr<ui::user_pic::user_pic> pic_;
-    std::shared_ptr<ui::ranking::btn_home> btn_home_;
-    std::shared_ptr<ui::ranking::btn_heart> btn_heart_;
-    std::shared_ptr<ui::ranking::btn_add_friend> btn_add_friend_;
 };
 
 }  // namespace ui::popups::ranking_worldmap::list

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "runtime/display/texture_atlas.h"
-#include "ui/gpu/list/listv.h"
 #include "ui/popups/ranking_worldmap/list/item.h"
 #include "ui/popups/ranking_worldmap/list/row_info.h"
+#include "ui/ranking/row_list.h"
 
 namespace ui::popups::ranking_worldmap::list {
 
-class list : public ui::gpu::list::listv {
+class list : public ui::ranking::row_list {
 public:
     static constexpr unsigned MAX_ROW_VIEWS = 7;
     static constexpr double GAP = 5;
@@ -24,16 +24,9 @@ public:
     // without entries. True whatever was built.
     bool make(const std::shared_ptr<rt::texture_atlas>& in_atlas, row_kind in_kind, const std::vector<row_info>& in_rows);
     // Fills every row that sits in a slot.
-    void refresh();
-
-protected:
-    // A row that scrolls into a slot is filled there.
-    bool move_item_from_top_to_btm() override;
-    bool move_item_from_btm_to_top() override;
+    void refresh() { refresh_rows(); }
 
 private:
-    void refresh_row(long in_index) const;
-
     item::fling_fn is_strong_auto_move_;
 };
 

@@ -1,14 +1,10 @@
 #include "ui/popups/survival_ready/ranking/item.h"
 
-#include <algorithm>
 #include <initializer_list>
 
 #include "common_lib/font/font_finder.h"
-#include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/friend/friend_manager.h"
-#include "logic/game/UserCurrency.h"
 #include "logic/user/user_data.h"
-#include "logic/util/util.h"
 #include "ui/popups/survival_ready/ranking/list.h"
 #include "ui/popups/survival_ready/survival_ready.h"
 #include "ui/util/gpu/util.h"
@@ -33,9 +29,6 @@ constexpr double TEXT_SIZE = 24;
 constexpr std::uint32_t RANK_COLOR = 0x8A5A36;
 constexpr std::uint32_t NAME_COLOR = 0x4A2C1A;
 constexpr std::uint32_t SCORE_COLOR = 0xE8436B;
-constexpr double BTN_SCALE = 0.7;
-constexpr double BTN_GAP = 6;
-constexpr double BTN_RIGHT_MARGIN = 12;
 }  // namespace
 
 item::item(list* in_owner) : owner_(in_owner) {}
@@ -45,37 +38,15 @@ void item::init() {
     layer_ = std::make_shared<rt::container>();
     img_bg_ = gpu_util::init_img_using_texture(layer_, gpu_util::common_texture(TEXTURE_BG));
     if (img_bg_) img_bg_->set_scale(BG_SCALE);
-    init_buttons();
+    init_buttons(WIDTH, HEIGHT);
     const auto& fonts = common_lib::font::font_finder::getInstance();
     txt_rank_ = gpu_util::init_text(layer_, RANK_X, 0, RANK_WIDTH, HEIGHT, RANK_SIZE, RANK_COLOR, fonts.title_font_gpu(),
                                     rt::h_align::center, rt::v_align::center);
-    pic_ = std::make_shared<ui::user_pic::user_pic>(false);
-    pic_->set_position(FACE_X, FACE_Y);
-    layer_->add_child(pic_);
+    init_face(FACE_X, FACE_Y);
     txt_name_ = gpu_util::init_text(layer_, TEXT_X, NAME_Y, TEXT_WIDTH, LINE_HEIGHT, TEXT_SIZE, NAME_COLOR,
                                     fonts.string_font_gpu(), rt::h_align::left, rt::v_align::center);
     txt_score_ = gpu_util::init_text(layer_, TEXT_X, SCORE_Y, TEXT_WIDTH, LINE_HEIGHT, TEXT_SIZE, SCORE_COLOR,
                                      fonts.string_font_gpu(), rt::h_align::center, rt::v_align::center);
-}
-
-// The heart and the add-friend button share the spot at the row's end, the
-// house button stands before them.
-void item::init_buttons() {
-    btn_heart_ = std::make_shared<ui::ranking::btn_heart>();
-    btn_add_friend_ = std::make_shared<ui::ranking::btn_add_friend>();
-    btn_home_ = std::make_shared<ui::ranking::btn_home>();
-    double right = WIDTH - BTN_RIGHT_MARGIN;
-    for (const auto& button : std::initializer_list<std::shared_ptr<rt::container>>{btn_heart_, btn_add_friend_}) {
-        button->set_scale(BTN_SCALE);
-        button->set_position(right - button->width(), (HEIGHT - button->height()) / 2);
-        button->set_visible(false);
-        layer_->add_child(button);
-    }
-    right -= std::max(btn_heart_->width(), btn_add_friend_->width()) + BTN_GAP;
-    btn_home_->set_scale(BTN_SCALE);
-    btn_home_->set_position(right - btn_home_->width(), (HEIGHT - btn_home_->height()) / 2);
-    btn_home_->set_visible(false);
-    layer_->add_child(btn_home_);
 }
 
 bool item::set_info(const rt::payload& in_info) {
@@ -91,18 +62,15 @@ bool item::refresh() {
     if (!info_) return false;
     if (owner_ && owner_->owner() && owner_->owner()->is_strong_auto_move()) return false;
     init();
-    txt_rank_->set_text(0 == info_->rank() ? "-" : std::to_string(info_->rank()));
-    // The score as the server's unsigned 32-bit number; none for 0.
-    const auto score = static_cast<std::uint32_t>(std::max(0.0, info_->score()));
-    txt_score_->set_text(0 == score ? "" : logic::game::UserCurrency::thousandsSeperate(score));
+    show_rank(info_->rank());
+    show_score(info_->score());
     txt_rank_->set_visible(true);
     txt_score_->set_visible(true);
     btn_home_->refresh(info_->uid());
     btn_home_->show();
-    txt_name_->set_text(logic::util::util::set_reduce_str(info_->name()));
+    show_name(info_->name());
     txt_name_->set_visible(true);
-    if (auto face = logic::dress_room::full_set::full_set_manager::getInstance().get_face_texture(info_->full_set_index()))
-        pic_->set_pic_using_texture(std::move(face));
+    show_face(info_->full_set_index());
     pic_->set_visible(true);
     refresh_social();
     if (img_bg_) {
@@ -138,21 +106,9 @@ bool item::reset() {
 }
 
 bool item::clear() {
-    img_bg_ = gpu_util::clear_img(img_bg_, false);
-    txt_rank_ = gpu_util::clear_text(txt_rank_);
-    txt_name_ = gpu_util::clear_text(txt_name_);
-    txt_score_ = gpu_util::clear_text(txt_score_);
-    if (pic_) pic_->clear();
-    pic_ = gpu_util::clear_sprite(pic_);
-    if (btn_home_) btn_home_->clear();
-    btn_home_ = gpu_util::clear_sprite(btn_home_);
-    if (btn_heart_) btn_heart_->clear();
-    btn_heart_ = gpu_util::clear_sprite(btn_heart_);
-    if (btn_add_friend_) btn_add_friend_->clear();
-    btn_add_friend_ = gpu_util::clear_sprite(btn_add_friend_);
     info_.reset();
     owner_ = nullptr;
-    return list_item::clear();
+    return clear_parts();
 }
 
 }  // namespace ui::popups::survival_ready::ranking

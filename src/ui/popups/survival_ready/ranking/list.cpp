@@ -16,7 +16,7 @@ using logic::survival::survival_ranking_manager;
 }  // namespace
 
 list::list(std::shared_ptr<rt::container> in_container, ranking* in_owner)
-    : listv(std::move(in_container), MAX_ROW_VIEWS, GAP), owner_(in_owner) {}
+    : row_list(std::move(in_container), MAX_ROW_VIEWS, GAP), owner_(in_owner) {}
 
 bool list::make(std::uint32_t in_tab) {
     tab_ = in_tab;
@@ -48,8 +48,7 @@ bool list::make(std::uint32_t in_tab) {
     calc_size();
     scroll_to_row(my_position + MY_INFO_VISIBLE_INDEX_OFFSET);
     // The rows the scroll did not bring in were attached unfilled.
-    for (const auto& row : item_vec_)
-        if (row && row->sprite()) row->refresh();
+    refresh_rows();
     return true;
 }
 
@@ -60,27 +59,10 @@ void list::scroll_to_row(long in_row) {
     move(0, -static_cast<int>(static_cast<double>(in_row) * item_height_));
 }
 
-bool list::move_item_from_top_to_btm() {
-    if (!listv::move_item_from_top_to_btm()) return false;
-    refresh_row(static_cast<long>(current_top_item_index_) + static_cast<long>(max_item_sprite_count_) - 1);
-    return true;
-}
-
-bool list::move_item_from_btm_to_top() {
-    if (!listv::move_item_from_btm_to_top()) return false;
-    refresh_row(current_top_item_index_);
-    return true;
-}
-
-void list::refresh_row(long in_index) const {
-    if (const auto row = get_item(in_index)) row->refresh();
-}
-
 bool list::refresh() {
     if (cleared_) return false;
     common_lib::file_loader::file_loader_one_by_one::getInstance().reset();
-    for (const auto& row : item_vec_)
-        if (row && row->sprite()) row->refresh();
+    refresh_rows();
     return true;
 }
 

@@ -6,14 +6,14 @@
 #include <cstdint>
 #include <memory>
 
-#include "ui/gpu/list/listv.h"
 #include "ui/popups/survival_ready/ranking/item.h"
+#include "ui/ranking/row_list.h"
 
 namespace ui::popups::survival_ready::ranking {
 
 class ranking;
 
-class list : public ui::gpu::list::listv {
+class list : public ui::ranking::row_list {
 public:
     static constexpr unsigned MAX_ROW_VIEWS = 7;
     static constexpr double GAP = 3;
@@ -36,13 +36,7 @@ public:
     // Entries of the last build.
     std::size_t entry_count() const { return entries_; }
 
-protected:
-    // A row that scrolls into a slot is filled there.
-    bool move_item_from_top_to_btm() override;
-    bool move_item_from_btm_to_top() override;
-
 private:
-    void refresh_row(long in_index) const;
     void scroll_to_row(long in_row);
 
     ranking* owner_;
