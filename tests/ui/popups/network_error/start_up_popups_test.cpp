@@ -16,6 +16,7 @@
 #include "runtime/io/local_store.h"
 #include "runtime/app/app.h"
 #include "runtime/text/fonts.h"
+#include "support/screenshot_file.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popups/common/common_popup.h"
 #include "ui/popups/network_error/network_error.h"
@@ -176,13 +177,13 @@ TEST_F(start_up_popups_test, a_store_that_cannot_be_written_tells_the_player_and
 
 namespace ui::popups::network_error {
 namespace {
-// Drawn with the shipped atlas and font and saved beside the tests, to be
-// looked at.
+// Drawn with the shipped atlas and font and saved with the other
+// screenshots, to be looked at.
 TEST_F(start_up_popups_test, the_network_error_is_drawn_with_its_texts) {
     ASSERT_TRUE(rt::fonts::current().register_pack_file(std::filesystem::path(KOLU_APP_DIR) / "font/nanum.pack"));
     start_up_popups::show_network_error([] {});
     ASSERT_TRUE(shown<network_error>());
-    EXPECT_TRUE(rt::app::save_picture(phone_.app().screenshot(), "network_error_popup.png"));
+    kolu_test::save_screenshot(phone_.app().screenshot(), "network_error_popup.png");
 }
 }  // namespace
 }  // namespace ui::popups::network_error

@@ -301,7 +301,7 @@ TEST_F(survival_ready_online_test, the_league_list_opens_at_the_players_row_with
     tap(*popup->tab(survival_ready::TAB_LEAGUE)->button());
     EXPECT_EQ("p7", in_view(*popup).front()) << "the league list again, at the player's row";
     frames(30);
-    kolu_test::save_screenshot(phone_.app().screenshot(), "survival_lobby.png");
+    kolu_test::save_screenshot(phone_.app().screenshot(), "survival_lobby_popup.png");
 }
 
 TEST_F(survival_ready_online_test, row_texts_and_a_request_marks_only_its_players_rows) {

@@ -125,7 +125,7 @@ TEST_F(survival_result_road_test, offline_the_run_ends_in_the_survival_form_with
     EXPECT_TRUE(popups().is_show(popup_enums::POPUP_RANKING_SURVIVAL));
     EXPECT_TRUE(shown->connect()->visible());
     frames(40);
-    kolu_test::save_screenshot(phone_.app().screenshot(), "survival_result.png");
+    kolu_test::save_screenshot(phone_.app().screenshot(), "survival_result_form.png");
     EXPECT_FALSE(popups().is_show(popup_enums::POPUP_SURVIVAL_SET_LEAGUE)) << "offline nobody is placed";
 
     // Top: back into the survival wait, bound for the lobby.
