@@ -26,9 +26,6 @@ using logic::lang::lang_enum;
 using ui::popup::gpu::popup_enums;
 using ui::popups::survival_start_info::item::slot::lock_small;
 constexpr const char* LOCK_TEXTURE = "etc/lock";
-constexpr double BUTTON_TEXT_Y = 20, BUTTON_TEXT_HEIGHT = 40;
-constexpr unsigned BUTTON_TEXT_SIZE = 28;
-constexpr std::uint32_t BUTTON_TEXT_COLOR = 0x451A16;
 
 const logic::card::card_data* card_row(std::int32_t in_card) {
     return logic::card::local_data::getInstance().get_data_using_index(in_card);
@@ -54,15 +51,10 @@ void card_slot::init() {
             if (auto slot = weak.lock()) ((*slot).*in_action)();
         };
     };
-    auto button = [&](const char* in_texture, std::int32_t in_text, void (card_slot::*in_action)(), double in_x) {
-        auto texture = gpu_util::common_texture(in_texture);
-        return gpu_util::init_text_btn(me, texture, on(in_action), logic::lang::text_of(in_text), in_x, BUTTON_Y, 0,
-                                       BUTTON_TEXT_Y, texture ? texture->width() : BUTTON_WIDTH, BUTTON_TEXT_HEIGHT,
-                                       BUTTON_TEXT_SIZE, BUTTON_TEXT_COLOR);
-    };
-    btn_equip_ = button("btn/btn_type7", lang_enum::TXT_DO_EQUIP, &card_slot::on_equip, EQUIP_BTN_POS_CENTER);
-    btn_extra_ = button("btn/btn_type4", lang_enum::TXT_DO_CARD_REINFORCE, &card_slot::on_extra,
-                        WIDTH / 2 + BUTTON_GAP / 2);
+    btn_equip_ = gpu_util::init_btn_type7(me, EQUIP_BTN_POS_CENTER, BUTTON_Y, logic::lang::text_of(lang_enum::TXT_DO_EQUIP),
+                                          on(&card_slot::on_equip));
+    btn_extra_ = gpu_util::init_btn_type4(me, WIDTH / 2 + BUTTON_GAP / 2, BUTTON_Y,
+                                          logic::lang::text_of(lang_enum::TXT_DO_CARD_REINFORCE), on(&card_slot::on_extra));
     const std::uint32_t opener = 0 == slot_index_ ? logic::reward::reward_enum::TYPE_OPEN_CARD_SHOP
                                                   : logic::reward::reward_enum::TYPE_ADD_CARD_SLOT;
     lock_ = std::make_shared<lock_small>(logic::reward::reward_info_manager::getInstance().get_enable_after_cler_stage_str(opener),

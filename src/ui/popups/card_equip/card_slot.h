@@ -21,7 +21,10 @@ class card_slot : public rt::container {
 public:
     static constexpr double WIDTH = card_frame::big::card_frame::WIDTH;
     static constexpr double BUTTON_Y = card_frame::big::card_frame::HEIGHT + 14;
-    static constexpr double BUTTON_WIDTH = 180;
+    // The equip and reinforce buttons are the type-7 and type-4 text buttons,
+    // drawn doubled from their half-size art.
+    static constexpr double BUTTON_WIDTH = 152;
+    static constexpr double BUTTON_HEIGHT = 82;
     static constexpr double BUTTON_GAP = 16;
     static constexpr double EQUIP_BTN_POS_LEFT = WIDTH / 2 - BUTTON_WIDTH - BUTTON_GAP / 2;
     static constexpr double EQUIP_BTN_POS_CENTER = (WIDTH - BUTTON_WIDTH) / 2;

@@ -42,6 +42,8 @@ constexpr double FRAME_Y = 78;
 constexpr double DESC_Y = FRAME_Y + card_frame::big::card_frame::HEIGHT + 12;
 constexpr double BUTTON_Y = DESC_Y + 96;
 constexpr double BUTTON_GAP = 24;
+// The height of the doubled type-4 buttons of the row.
+constexpr double ROW_HEIGHT = 82;
 // The sale badge sits on the pick-again button's top edge, centred over the
 // struck price, as the shop's price buttons wear theirs: beside the button
 // it would hang past the popup's buttons row.
@@ -91,10 +93,10 @@ void card_pick::init_contents() {
             if (auto self = me.lock()) ((*self).*in_action)();
         };
     };
-    auto gold_face = gpu_util::common_texture("btn/btn_type8");
-    btn_equip_ = gpu_util::init_text_btn(group_, gold_face, on(&card_pick::set_equip),
-                                         logic::lang::text_of(lang_enum::TXT_DO_EQUIP), 0, BUTTON_Y, 0, 20,
-                                         gold_face ? gold_face->width() : 180, 40, 28, 0x6B3A1E);
+    btn_equip_ = gpu_util::init_btn_type8(group_, 0, BUTTON_Y, logic::lang::text_of(lang_enum::TXT_DO_EQUIP),
+                                          on(&card_pick::set_equip), 0x6B3A1E);
+    // The lower equip button stands level with the middle of the one beside it.
+    if (btn_equip_) btn_equip_->set_y(BUTTON_Y + (ROW_HEIGHT - btn_equip_->height()) / 2);
     btn_pick_again_ = std::make_shared<dress_challenge_complete::btn_buy>(
         logic::lang::text_of(lang_enum::TXT_PICK_CARD_CONTINUE), on(&card_pick::pick_again), PICK_AGAIN_BADGE_X,
         PICK_AGAIN_BADGE_Y);

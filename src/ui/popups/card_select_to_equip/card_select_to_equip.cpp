@@ -41,7 +41,7 @@ void card_select_to_equip::init_contents() {
         slots_[i]->init();
     }
     if (is_temp_) {
-        const double y = SLOT_Y + (card_equip::card_slot::BUTTON_Y + 81) * SLOT_SCALE + 8;
+        const double y = SLOT_Y + (card_equip::card_slot::BUTTON_Y + card_equip::card_slot::BUTTON_HEIGHT) * SLOT_SCALE + 8;
         txt_desc_ = gpu_util::init_text(group_, 0, y, WIDTH, DESC_HEIGHT, 28, 0xFFF3D6,
                                         common_lib::font::font_finder::getInstance().string_font_gpu(),
                                         rt::h_align::center, rt::v_align::center);

@@ -25,17 +25,14 @@ void card_slot::init() {
     add_child(frame_);
     frame_->init();
     std::weak_ptr<card_slot> weak = self<card_slot>();
-    auto texture = gpu_util::common_texture("btn/btn_type7");
-    btn_change_ = gpu_util::init_text_btn(
-        self<rt::container>(), texture,
-        [weak](rt::event&) {
-            auto slot = weak.lock();
-            if (!slot) return;
-            sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_CARD_EQUIP);
-            if (slot->on_equip_) slot->on_equip_(slot->slot_index_);
-        },
-        logic::lang::text_of(logic::lang::lang_enum::TXT_CHANGE), equip_slot::EQUIP_BTN_POS_CENTER, equip_slot::BUTTON_Y, 0,
-        20, texture ? texture->width() : equip_slot::BUTTON_WIDTH, 40, 28, 0x451A16);
+    btn_change_ = gpu_util::init_btn_type7(self<rt::container>(), equip_slot::EQUIP_BTN_POS_CENTER, equip_slot::BUTTON_Y,
+                                           logic::lang::text_of(logic::lang::lang_enum::TXT_CHANGE), [weak](rt::event&) {
+                                               auto slot = weak.lock();
+                                               if (!slot) return;
+                                               sound::SoundManager::getInstance().playEffect(
+                                                   sound::sound_enum::SOUND_CARD_EQUIP);
+                                               if (slot->on_equip_) slot->on_equip_(slot->slot_index_);
+                                           });
 }
 
 bool card_slot::set_info() {

@@ -40,19 +40,25 @@ void item::init() {
             if (auto self = weak.lock()) ((*self).*in_action)();
         };
     };
-    auto button = [&](const char* in_texture, std::int32_t in_text, void (item::*in_action)(), double in_x) {
-        auto texture = gpu_util::common_texture(in_texture);
-        return gpu_util::init_text_btn(layer_, texture, on(in_action), logic::lang::text_of(in_text), in_x,
-                                       equip_slot::BUTTON_Y, 0, 20, texture ? texture->width() : equip_slot::BUTTON_WIDTH,
-                                       40, 28, 0x451A16);
-    };
-    btn_equip_ = button("btn/btn_type7", lang_enum::TXT_DO_EQUIP, &item::on_equip, equip_slot::EQUIP_BTN_POS_LEFT);
+    btn_equip_ = gpu_util::init_btn_type7(layer_, equip_slot::EQUIP_BTN_POS_LEFT, equip_slot::BUTTON_Y,
+                                          logic::lang::text_of(lang_enum::TXT_DO_EQUIP), on(&item::on_equip));
     const double extra_x = WIDTH / 2 + equip_slot::BUTTON_GAP / 2;
-    btn_extra_ = button("btn/btn_type4", lang_enum::TXT_DO_CARD_REINFORCE, &item::on_extra, extra_x);
+    btn_extra_ = gpu_util::init_btn_type4(layer_, extra_x, equip_slot::BUTTON_Y,
+                                          logic::lang::text_of(lang_enum::TXT_DO_CARD_REINFORCE), on(&item::on_extra));
 #ifdef KOLU_DEBUG_TOOLS
     // A free copy for trying cards out, offline in debug-tools builds only.
-    if (conf::is_debug() && !logic::Session::getInstance().did_login())
-        btn_pick_ = button("btn/btn_type6", lang_enum::TXT_DO_CARD_PICK, &item::on_pick, extra_x);
+    if (conf::is_debug() && !logic::Session::getInstance().did_login()) {
+        // It takes the reinforce button's place, at that button's size.
+        btn_pick_ = gpu_util::init_text_btn(layer_, gpu_util::common_texture("btn/btn_type6"), on(&item::on_pick),
+                                            logic::lang::text_of(lang_enum::TXT_DO_CARD_PICK), extra_x,
+                                            equip_slot::BUTTON_Y, 0, 0, equip_slot::BUTTON_WIDTH,
+                                            equip_slot::BUTTON_HEIGHT, 26, 0xFFFFFF);
+        if (btn_pick_) {
+            btn_pick_->set_btn_width(equip_slot::BUTTON_WIDTH);
+            btn_pick_->set_btn_height(equip_slot::BUTTON_HEIGHT);
+            btn_pick_->set_v_align(rt::v_align::center);
+        }
+    }
 #endif
 }
 

@@ -20,7 +20,6 @@ constexpr double PICTURE_Y = 100;
 constexpr double DESC_Y = 396;
 constexpr double DESC_HEIGHT = 96;
 constexpr double CONFIRM_Y = 506;
-constexpr double CONFIRM_SCALE = 1.5;
 constexpr std::uint32_t TITLE_COLOR = 0x4B351E;
 constexpr std::uint32_t DESC_COLOR = 0x4A2C1A;
 }  // namespace
@@ -46,18 +45,11 @@ void card_suggest::init_contents() {
                                 rt::h_align::center, rt::v_align::center);
     txt_desc_->set_word_wrap(true);
     std::weak_ptr<card_suggest> me = self<card_suggest>();
-    auto face = util::common_texture("btn/btn_type6");
-    btn_confirm_ = util::init_text_btn(
-        group_, face,
-        [me](rt::event&) {
-            if (auto self = me.lock()) self->on_confirm();
-        },
-        logic::lang::text_of(lang_enum::TXT_GO_TO_PICK), 0, CONFIRM_Y, 0, 20, face ? face->width() : 180, 40, 24, 0xFFFFFF);
-    if (btn_confirm_) {
-        // Enlarged, still inside the panel.
-        btn_confirm_->set_scale(CONFIRM_SCALE);
-        btn_confirm_->set_x((width - btn_confirm_->width()) / 2);
-    }
+    btn_confirm_ = util::init_btn_type6(group_, 0, CONFIRM_Y, logic::lang::text_of(lang_enum::TXT_GO_TO_PICK),
+                                        [me](rt::event&) {
+                                            if (auto self = me.lock()) self->on_confirm();
+                                        });
+    if (btn_confirm_) btn_confirm_->set_x((width - btn_confirm_->width()) / 2);
     btn_close_ = suggest_panel::make_close(group_, width, [me](rt::event&) {
         if (auto self = me.lock()) self->close_by(self->btn_close_);
     });

@@ -71,7 +71,7 @@ void card_suggest_mission::init_contents() {
     group_->add_child(btn_use_);
     btn_use_->init();
     if (btn_use_->button())
-        btn_use_->set_position((width - btn_use_->button()->width() * btn_use_->button()->scale_x()) / 2, USE_Y);
+        btn_use_->set_position((width - btn_use_->button()->width()) / 2, USE_Y);
     btn_close_ = suggest_panel::make_close(group_, width, [me](rt::event&) {
         if (auto self = me.lock()) self->on_close();
     });

@@ -1,7 +1,6 @@
 #include "ui/popups/customer_center/customer_center.h"
 
 #include "common_lib/font/font_finder.h"
-#include "common_lib/image/image_manager.h"
 #include "common_lib/layer/layer_enum.h"
 #include "common_lib/layer/layer_manager.h"
 #include "logic/Session.h"
@@ -10,7 +9,6 @@
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/http_connect.h"
 #include "logic/user/user_data.h"
-#include "runtime/display/asset_registry.h"
 #include "runtime/display/touch.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -43,10 +41,7 @@ constexpr double LINE_SPACING = 1.3;
 constexpr std::uint32_t MESSAGE_COLOR = 0x451A16;
 constexpr double HELP_X = 48, HELP_Y = 342, HELP_PITCH = 34, HELP_WIDTH = 560, HELP_HEIGHT = 32, HELP_SIZE = 22;
 constexpr std::uint32_t HELP_COLOR = 0x6B4226;
-constexpr const char* TEXTURE_CONFIRM = "btn/btn_type6";
-constexpr double BUTTON_GAP = 24;
-constexpr unsigned CONFIRM_TEXT_SIZE = 32;
-constexpr unsigned CONFIRM_TEXT_COLOR = 0xFFFFFF;
+constexpr double BUTTON_GAP = 16;
 constexpr unsigned BUTTON_CONFIRM = 2;
 
 using logic::lang::text_of;
@@ -100,23 +95,14 @@ void customer_center::init_contents() {
     complete_init();
 }
 
-// The common type-6 button, its caption centred on the whole picture: the
-// common pictures are drawn at full size, so the button is not doubled.
+// The type-6 text button, centred under the layer.
 void customer_center::init_confirm_button(double in_width) {
-    const auto common = rt::asset_registry::main().get_atlas(common_lib::image::image_manager::TEXTURE_ATLAS_COMMON);
-    const auto texture = common ? common->get_texture(TEXTURE_CONFIRM) : nullptr;
-    if (!texture) return;
     std::weak_ptr<customer_center> me = self<customer_center>();
-    btn_confirm_ = gpu_util::init_text_btn(
-        group_, texture,
-        [me](rt::event&) {
-            if (auto self = me.lock()) self->on_confirm();
-        },
-        text_of(lang_enum::TXT_CONFIRM), (in_width - texture->width()) / 2, LAYER_Y + LAYER_HEIGHT + BUTTON_GAP, 0, 0,
-        texture->width(), texture->height(), CONFIRM_TEXT_SIZE, CONFIRM_TEXT_COLOR);
-    if (!btn_confirm_) return;
-    btn_confirm_->set_h_align(rt::h_align::center);
-    btn_confirm_->set_v_align(rt::v_align::center);
+    btn_confirm_ = gpu_util::init_btn_type6(group_, 0, LAYER_Y + LAYER_HEIGHT + BUTTON_GAP, text_of(lang_enum::TXT_CONFIRM),
+                                            [me](rt::event&) {
+                                                if (auto self = me.lock()) self->on_confirm();
+                                            });
+    if (btn_confirm_) btn_confirm_->set_x((in_width - btn_confirm_->width()) / 2);
 }
 
 void customer_center::complete_init() {

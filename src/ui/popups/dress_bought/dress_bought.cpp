@@ -56,6 +56,7 @@ void dress_bought::init_contents() {
             },
             text_of(lang_enum::TXT_CONFIRM2), width / 2 - texture->width() - 6, BUTTON_Y, 0, 0, texture->width(),
             texture->height() - 6, 28, 0xFFFFFF);
+        if (btn_ok_) btn_ok_->set_v_align(rt::v_align::center);
     }
     btn_share_ = std::make_shared<ui::popups::levelup::share_btn>([me] {
         if (auto popup = me.lock()) popup->onClickShare();

@@ -24,10 +24,12 @@ btn_buy::btn_buy(std::string in_caption, click_fn in_click, double in_badge_x, d
       pay_type_(shop_enum::PAY_TYPE_GOLD) {}
 
 void btn_buy::init() {
+    // The face is the half-size type-4 art, drawn doubled like the type-4 text button.
     auto face = gpu_util::common_texture("btn/btn_type4");
-    const double width = face ? face->width() : 180;
+    const double width = face ? 2 * face->width() : 150;
     btn_ = gpu_util::init_text_btn(self<rt::container>(), face, click_, caption_, 0, 0, 0, CAPTION_Y, width, CAPTION_HEIGHT, 24,
                                    0xFFFFFF);
+    if (btn_) gpu_util::set_big_scale(btn_->btn().get());
     // The price sits under the caption; the badge stands where the owner asked.
     const shop::price_view::look look{14, 44, 30, 26, 2, 46, 40, 84, 36, 26, 0xFFF3D6, badge_x_, badge_y_ - 40, 0.8};
     price_view_ = std::make_shared<shop::price_view>(look);

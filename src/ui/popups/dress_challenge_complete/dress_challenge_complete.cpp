@@ -56,10 +56,10 @@ void dress_challenge_complete::init_contents() {
     txt_hint_->set_text(text_of(lang_enum::TXT_DRESS_COMPLETE_CHALLENGE_GOLD));
     add_close_button(width);
     std::weak_ptr<dress_challenge_complete> me = self<dress_challenge_complete>();
-    btn_trial_ = util::init_btn_type7(group_, width / 2 - 186, BUTTON_Y, text_of(lang_enum::TXT_DRESS_TRIAL),
-                                      [me](rt::event&) {
-                                          if (auto popup = me.lock()) popup->onClickTrial();
-                                      });
+    btn_trial_ = util::init_btn_type7(group_, 0, BUTTON_Y, text_of(lang_enum::TXT_DRESS_TRIAL), [me](rt::event&) {
+        if (auto popup = me.lock()) popup->onClickTrial();
+    });
+    if (btn_trial_) btn_trial_->set_x(width / 2 - 6 - btn_trial_->width());
     btn_buy_ = std::make_shared<btn_buy>(text_of(lang_enum::TXT_BUY), [me](rt::event&) {
         if (auto popup = me.lock()) popup->onClickBuy();
     });

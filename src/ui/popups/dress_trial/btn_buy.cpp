@@ -8,10 +8,10 @@ namespace ui::popups::dress_trial {
 namespace {
 using gpu_util = ui::util::gpu::util;
 using logic::shop::shop_enum;
-// The face is this game's full-size purple button (180 × 81), drawn at its
-// own size so the offer fits the popup: a large currency picture at the
-// left, the price beside it, the sale badge over its top right.
-constexpr shop::price_view::look LOOK{16, 12, 56, 44, 2, 76, 12, 96, 56, 38, 0xFFFFFF, 112, -34, 0.8};
+// The face is the half-size purple type-6 art drawn doubled (258 × 124):
+// a large currency picture at the left of its face, the price beside it,
+// the sale badge over its top right.
+constexpr shop::price_view::look LOOK{22, 18, 76, 60, 2, 106, 26, 136, 60, 40, 0xFFFFFF, 176, -34, 0.8};
 constexpr double TAG_X = -10, TAG_Y = -10;
 }  // namespace
 
@@ -20,6 +20,7 @@ btn_buy::btn_buy(click_fn in_click) : click_(std::move(in_click)), pay_type_(sho
 void btn_buy::init() {
     btn_ = gpu_util::init_btn_using_texture(self<rt::container>(), gpu_util::common_texture("btn/btn_type6"), nullptr,
                                             click_, 0, 0, true);
+    if (btn_) gpu_util::set_big_scale(btn_.get());
     price_view_ = std::make_shared<shop::price_view>(LOOK);
     add_child(price_view_);
     sale_tag_ = std::make_shared<sale_frame::sale_tag>();

@@ -18,8 +18,8 @@ namespace {
 
 using logic::lang::lang_enum;
 using ui::util::gpu::util;
-// The fixed edges of the shared button picture (180 by 81), in its pixels.
-constexpr double GRID_LEFT = 30, GRID_TOP = 30, GRID_RIGHT = 150, GRID_BOTTOM = 51;
+// The button stretches the half-size type-6 art by its fixed edges.
+constexpr const util::scale9_type& GRID = util::SCALE9_BTN_TYPE6;
 constexpr double ICON_X = 26;
 constexpr double LABEL_X = 96;
 constexpr double LABEL_RIGHT_MARGIN = 28;
@@ -32,7 +32,7 @@ btn_confirm::btn_confirm(const std::shared_ptr<rt::texture>& in_up, const std::s
     : may_press_(std::move(in_may_press)), on_done_(std::move(in_on_done)) {
     btn_ = util::init_scale9_btn(
         nullptr, in_up, in_down, nullptr, [this](rt::event&) { on_click(); }, 0, 0, WIDTH, HEIGHT,
-        GRID_LEFT, GRID_TOP, GRID_RIGHT, GRID_BOTTOM, nullptr);
+        GRID.left, GRID.top, GRID.right, GRID.bottom, nullptr);
     if (btn_) add_child(btn_);
     txt_ = util::init_text(nullptr, LABEL_X, 0, WIDTH - LABEL_X - LABEL_RIGHT_MARGIN, HEIGHT - 6, LABEL_SIZE, 0xFFFFFF,
                            common_lib::font::font_finder::getInstance().title_font_gpu(), rt::h_align::right,

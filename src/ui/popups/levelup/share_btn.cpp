@@ -19,15 +19,17 @@ constexpr std::uint32_t TEXT_COLOR = 0xFFFFFF;
 share_btn::share_btn(std::function<void()> in_on_click) : on_click_(std::move(in_on_click)) {
     auto& images = image_manager::getInstance();
     if (auto texture = images.get_texture_from_atlas(image_manager::TEXTURE_ATLAS_COMMON, BTN_TEXTURE)) {
+        // The half-size type-4 art drawn doubled, as the type-4 text button draws it.
         btn_ = util::init_text_btn(
             nullptr, texture,
             [this](rt::event&) {
                 if (btn_) ui::tween::tween_button_manager::getInstance().add(btn_);
                 if (on_click_) on_click_();
             },
-            logic::lang::text_of(logic::lang::lang_enum::TXT_SHARE), 0, 0, 0, 0, texture->width(),
-            texture->height() - 6, TEXT_SIZE, TEXT_COLOR);
+            logic::lang::text_of(logic::lang::lang_enum::TXT_SHARE), 0, 0, 0, 0, 2 * texture->width(),
+            2 * texture->height() - 6, TEXT_SIZE, TEXT_COLOR);
         if (btn_) {
+            util::set_big_scale(btn_->btn().get());
             btn_->set_v_align(rt::v_align::center);
             add_child(btn_);
         }

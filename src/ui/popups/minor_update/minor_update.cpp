@@ -23,7 +23,6 @@ constexpr const char* TEXTURE_LAYER = "bg_layer";
 constexpr const char* TEXTURE_SLOT = "btn_slot";
 constexpr const char* TEXTURE_CLOSE = "btn/btn_close";
 constexpr const char* TEXTURE_TICK = "check_box/check_succ";
-constexpr const char* TEXTURE_UPDATE = "btn/btn_type8";
 
 constexpr double WIDTH = minor_update::PICTURE_X * 2 + minor_update::PICTURE_WIDTH;
 constexpr double CONTROLS_Y = minor_update::PICTURE_Y + minor_update::PICTURE_HEIGHT + 16;
@@ -34,7 +33,6 @@ constexpr double LABEL_GAP = 10;
 constexpr double LABEL_WIDTH = 250;
 constexpr double LABEL_HEIGHT = 44;
 constexpr double LABEL_SIZE = 26;
-constexpr double CAPTION_SIZE = 30;
 constexpr std::uint32_t LABEL_COLOR = 0xFFFFFF;
 constexpr std::uint32_t CAPTION_COLOR = 0x5A3A10;
 
@@ -60,18 +58,15 @@ void minor_update::init_contents() {
     if (btn_close_)
         btn_close_->set_position(PICTURE_X + PICTURE_WIDTH - btn_close_->width(), PICTURE_Y - btn_close_->height() - CLOSE_GAP);
 
-    const auto update = gpu_util::common_texture(TEXTURE_UPDATE);
-    if (update) {
-        btn_update_ = gpu_util::init_text_btn(
-            group_, update,
-            [me](rt::event&) {
-                if (auto self = me.lock()) self->on_update();
-            },
-            logic::lang::text_of(logic::lang::lang_enum::TXT_UPDATE),
-            PICTURE_X + PICTURE_WIDTH - update->width(), CONTROLS_Y, 0, 0, update->width(), update->height(),
-            CAPTION_SIZE, CAPTION_COLOR);
-        if (btn_update_) btn_update_->set_v_align(rt::v_align::center);
-    }
+    btn_update_ = gpu_util::init_btn_type8(
+        group_, 0, 0, logic::lang::text_of(logic::lang::lang_enum::TXT_UPDATE),
+        [me](rt::event&) {
+            if (auto self = me.lock()) self->on_update();
+        },
+        CAPTION_COLOR);
+    if (btn_update_)
+        btn_update_->set_position(PICTURE_X + PICTURE_WIDTH - btn_update_->width(),
+                                  CONTROLS_Y + (CONTROLS_HEIGHT - btn_update_->height()) / 2);
     init_not_today(CONTROLS_Y);
     complete_init();
 }

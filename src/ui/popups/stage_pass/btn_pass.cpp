@@ -11,8 +11,8 @@ namespace ui::popups::stage_pass {
 
 namespace {
 using ui::util::gpu::util;
-// The fixed edges of the shared button picture (180 by 81), in its pixels.
-constexpr double GRID_LEFT = 30, GRID_TOP = 30, GRID_RIGHT = 150, GRID_BOTTOM = 51;
+// The button stretches the half-size type-6 art by its fixed edges.
+constexpr const util::scale9_type& GRID = util::SCALE9_BTN_TYPE6;
 constexpr double LABEL_X = 26, LABEL_WIDTH = 160;
 constexpr double RUBY_X = 196;
 constexpr std::uint32_t TEXT_COLOR = 0xFFFFFF;
@@ -24,7 +24,7 @@ btn_pass::btn_pass(std::function<void()> in_on_click) : on_click_(std::move(in_o
         [this](rt::event&) {
             if (on_click_) on_click_();
         },
-        0, 0, WIDTH, HEIGHT, GRID_LEFT, GRID_TOP, GRID_RIGHT, GRID_BOTTOM, nullptr);
+        0, 0, WIDTH, HEIGHT, GRID.left, GRID.top, GRID.right, GRID.bottom, nullptr);
     if (btn_) add_child(btn_);
     const auto& fonts = common_lib::font::font_finder::getInstance();
     txt_ = util::init_text(nullptr, LABEL_X, 0, LABEL_WIDTH, HEIGHT - 6, 32, TEXT_COLOR, fonts.title_font_gpu(),

@@ -62,8 +62,10 @@ constexpr double GRADE_SCALE = 0.75;
 constexpr double GRADE_X = 34;
 constexpr double STAT_SCALE = 0.85;
 constexpr double STAT_WIDGET_X = 350;
-constexpr double READY_Y = 950;
+constexpr double READY_Y = 940;
 constexpr double READY_TEXT_SIZE = 34;
+// The raised lip under the face of the doubled button.
+constexpr double READY_LIP = 12;
 constexpr std::uint32_t READY_TEXT_COLOR = 0xFFFFFF;
 constexpr double CLOSE_MARGIN = 14;
 constexpr double LIGHT_Y = -330;
@@ -241,13 +243,16 @@ void survival_ready::init_buttons(double in_width) {
     if (btn_close_) btn_close_->set_position(in_width - btn_close_->width() - CLOSE_MARGIN, CLOSE_MARGIN);
     const auto ready = util::common_texture("btn/btn_type6");
     if (!ready) return;
+    // The half-size type-6 art drawn doubled, its caption centred on the face.
+    const double width = 2 * ready->width(), height = 2 * ready->height();
     btn_ready_ = util::init_text_btn(
         group_, ready,
         [me](rt::event&) {
             if (auto self = me.lock()) self->on_click_ready();
         },
-        text_of(lang_enum::TXT_READY2), (in_width - ready->width()) / 2, READY_Y, 0, 0, ready->width(), ready->height(),
-        READY_TEXT_SIZE, READY_TEXT_COLOR);
+        text_of(lang_enum::TXT_READY2), (in_width - width) / 2, READY_Y, 0, 0, width, height - READY_LIP, READY_TEXT_SIZE,
+        READY_TEXT_COLOR);
+    util::set_big_scale(btn_ready_->btn().get());
     btn_ready_->set_v_align(rt::v_align::center);
 }
 

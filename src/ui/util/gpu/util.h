@@ -105,6 +105,9 @@ public:
     };
     // Types 1 to 9 in order; the art is drawn to fit these grids.
     static std::span<const scale9_type> scale9_types();
+    // The fixed edges of the half-size type-6 button art (129 by 62), for
+    // the buttons that stretch it to their own size.
+    static constexpr scale9_type SCALE9_BTN_TYPE6{"btn/btn_type6", 24, 22, 105, 36};
 
     // Nine-slice images and buttons; the grid is given by its four edges.
     static std::shared_ptr<scale9_image> init_scale9_img(const parent_ptr& in_parent,

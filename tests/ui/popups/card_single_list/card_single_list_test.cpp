@@ -9,6 +9,7 @@
 #include "logic/card/card_enum.h"
 #include "logic/card/local_data.h"
 #include "logic/lang/lang_enum.h"
+#include "support/screenshot_file.h"
 #include "ui/popups/card_single_list/card_single_list.h"
 #include "ui/popups/card_single_list/item.h"
 
@@ -61,6 +62,8 @@ TEST_F(card_single_list_test, from_an_equip_slot_it_lists_owned_cards_from_the_f
     EXPECT_EQ(2u, listed(*popup));
     EXPECT_EQ(0, popup->card_list()->offset());
     EXPECT_EQ((std::vector<bool>{false}), shop_visible_);
+    frames(60);
+    kolu_test::save_screenshot(phone_.app().screenshot(), "card_single_list.png");
 }
 
 TEST_F(card_single_list_test, from_the_shop_it_centres_the_card_clamps_at_the_ends_and_a_new_tab_starts_at_the_first) {

@@ -16,6 +16,7 @@
 #include "logic/user/user_data.h"
 #include "runtime/core/loop.h"
 #include "support/http_test_server.h"
+#include "support/screenshot_file.h"
 #include "ui/popups/card_select_to_equip/card_select_to_equip_temp.h"
 #include "ui/popups/card_suggest/card_suggest_mission.h"
 
@@ -87,6 +88,7 @@ TEST_F(card_suggest_mission_test, offline_the_rented_card_replaces_the_first_slo
     EXPECT_EQ("x30", shown->use_button()->price_text()->text());
     EXPECT_NE(std::string::npos, shown->description()->text().find("대여 부적"));
     EXPECT_TRUE(shown->frame()->is_front());
+    kolu_test::save_screenshot(phone_.app().screenshot(), "card_suggest_mission.png");
     use_and_confirm(shown);
     EXPECT_EQ(RENTED, cards().get_equip_index(0));
     EXPECT_DOUBLE_EQ(70, user().ruby());

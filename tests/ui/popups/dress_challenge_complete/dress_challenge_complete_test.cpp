@@ -42,6 +42,8 @@ TEST_F(dress_challenge_complete_test, shows_the_set_its_challenge_and_its_gold_p
     EXPECT_EQ("<" + text(lang_enum::TXT_CHALLENGE_KOLU_LEVEL) + " 10>", shown->txt_challenge()->text());
     EXPECT_EQ(10000, shown->buy_button()->price());
     EXPECT_EQ(sets().get_full_name(1).substr(0, 3), shown->frame()->txt_name()->text().substr(0, 3));
+    frames(60);
+    kolu_test::save_screenshot(phone_.app().screenshot(), "dress_challenge_complete.png");
 }
 
 TEST_F(dress_challenge_complete_test, buying_with_enough_gold_closes_it_and_the_bought_popup_follows) {
@@ -52,6 +54,7 @@ TEST_F(dress_challenge_complete_test, buying_with_enough_gold_closes_it_and_the_
     tap_on(*shown->buy_button()->button());
     ASSERT_TRUE(until_shown<ui::popups::dress_bought::dress_bought>([this] { return bought(); }));
     frames(40);
+    kolu_test::save_screenshot(phone_.app().screenshot(), "dress_bought.png");
     EXPECT_FALSE(notice());
     EXPECT_EQ(0, user().gold());
     EXPECT_TRUE(progress().is_bought(1));

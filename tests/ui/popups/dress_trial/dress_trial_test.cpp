@@ -151,5 +151,12 @@ TEST_F(dress_trial_test, the_end_offer_as_a_player_sees_it) {
     kolu_test::save_screenshot(phone_.app().screenshot(), "dress_trial_end.png");
 }
 
+TEST_F(dress_trial_test, the_start_offer_as_a_player_sees_it) {
+    load_stages();
+    ASSERT_TRUE(open(true, 1));
+    frames(60);
+    kolu_test::save_screenshot(phone_.app().screenshot(), "dress_trial_start.png");
+}
+
 }  // namespace
 }  // namespace ui::popups::dress_trial
