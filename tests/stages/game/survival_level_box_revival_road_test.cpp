@@ -20,20 +20,14 @@
 
 #include "common_lib/layer/layer_enum.h"
 #include "common_lib/stage/stage_enum.h"
-#include "conf.h"
 #include "logic/game/save_data.h"
 #include "logic/help/help_enum.h"
-#include "logic/help/help_manager.h"
 #include "logic/random_box/local_data.h"
 #include "logic/random_box/random_box_enum.h"
 #include "logic/random_box/random_box_manager.h"
-#include "logic/stage_data/info/stage_info_manager.h"
-#include "logic/stage_data/save_data.h"
 #include "logic/survival/local_data.h"
 #include "logic/survival/survival_manager.h"
 #include "logic/user/user_data.h"
-#include "logic/world/info/world_info_manager.h"
-#include "runtime/io/file_roots.h"
 #include "runtime/io/local_store.h"
 #include "stages/game/fever/fever_gauge.h"
 #include "stages/game/fever/logic/fever_data.h"
@@ -52,18 +46,14 @@
 #include "stages/world/hud/survival_mode_icon.h"
 #include "stages/world/stage_world.h"
 #include "support/app/first_start_road.h"
-#include "support/app/online_program.h"
+#include "support/app/past_stage_30.h"
 #include "support/app/package_offer.h"
 #include "support/app/program_restart.h"
 #include "support/app/run_hands.h"
-#include "support/app/seen_helps.h"
 #include "support/app/whole_program.h"
 #include "support/game_server/player_answers.h"
-#include "support/game_settings.h"
-#include "support/resource_dirs.h"
 #include "support/screenshot_file.h"
 #include "ui/popup/gpu/popup_manager.h"
-#include "ui/popups/book_cover/book_cover.h"
 #include "ui/popups/help/help.h"
 #include "ui/popups/random_box_pick/btn_pick.h"
 #include "ui/popups/random_box_pick/random_box_pick.h"
@@ -97,7 +87,6 @@ using level_notice = ui::popups::survival_new_level::survival_new_level;
 using repick_question = ui::popups::survival_common_confirm::survival_common_confirm;
 namespace fever = stages::game::state::fever;
 
-constexpr std::uint32_t SURVIVAL_OPENING_STAGE = 30;
 constexpr std::uint32_t LEVEL_BOUGHT = 2;
 // Box 1 of the shipped table adds three seconds to every fever.
 constexpr std::int64_t FEVER_BOX = 1;
@@ -394,53 +383,25 @@ void expect_the_road(const road_seen& in_seen) {
     EXPECT_TRUE(in_seen.result_shown);
 }
 
-class survival_level_box_revival_road_test : public kolu_test::online_program_test {
+class survival_level_box_revival_road_test : public kolu_test::past_stage_30_online_test {
 protected:
-    void SetUp() override {
-        start_online();
-        players_.install(*server);
-    }
-    void TearDown() override {
-        whole_program::screens()->change_stage(stage_enum::ID_IDLE);
-        program.frames(2);
-        server->stop();
-    }
-
-    // A returning player past stage 30 (short of level 2's conditions),
-    // with rubies and one free box pick, on the calm map.
-    void log_in_past_stage_30() {
-        ASSERT_TRUE(program.run_until([] { return login() && login()->start_button() && login()->start_button()->visible(); },
-                                      2400));
-        uid_ = logic::user::user_data::getInstance().uid();
-        auto helps = kolu_test::map_lessons_seen_on_server();
+    // Short of level 2's conditions, with rubies, and one free box pick
+    // that the stand-in answers with a fever-time box.
+    void log_in() {
         // The fever is known already: its tip would hold the run while it is counted.
-        for (auto known : {logic::help::help_enum::TYPE_RANDOM_BOX, logic::help::help_enum::TYPE_FEVER})
-            helps.push_back(std::to_string(logic::help::to_number(known)));
-        ASSERT_TRUE(kolu_test::known_named_player(players_, uid_, helps));
-        auto me = *players_.find(uid_);
-        for (std::int64_t stage = 1; stage <= SURVIVAL_OPENING_STAGE; ++stage) me.progress.stages[stage] = {3000, 3};
-        me.progress.worlds[1] = {60, true};
-        me.progress.ruby = std::to_string(static_cast<std::int64_t>(RUBIES));
-        players_.add_player(me);
+        ASSERT_NO_FATAL_FAILURE(log_in_past_stage_30(
+            {logic::help::help_enum::TYPE_RANDOM_BOX, logic::help::help_enum::TYPE_FEVER},
+            [](kolu_test::player_answers::player& io_me) { io_me.progress.ruby = std::to_string(static_cast<std::int64_t>(RUBIES)); }));
         kolu_test::player_random_box::record box;
         box.free_picks = 1;
         players_.random_box().set_record(uid_, box);
         players_.random_box().set_next_box(FEVER_BOX);
-        program.tap(*login()->start_button());
-        ASSERT_TRUE(map_shown());
-        kolu_test::close_package_offer(program);
-        if (program.run_until([] { return whole_program::popped_in<ui::popups::book_cover::book_cover>(layer_enum::LAYER_POPUP); }, 120))
-            program.tap(*whole_program::on_layer<ui::popups::book_cover::book_cover>(layer_enum::LAYER_POPUP)->close_button());
-        ASSERT_TRUE(program.run_until([] { return !run_hands::top_popup<ui::popup::gpu::popup>(); })) << "top " << top_kind();
     }
     std::size_t sent(const char* in_packet) const { return server->received(in_packet).size(); }
-
-    std::string uid_;
-    kolu_test::player_answers players_{conf::CURRENT_VERSION};
 };
 
 TEST_F(survival_level_box_revival_road_test, online_a_bought_level_and_a_free_fever_box_carry_into_a_run_revived_once_for_free) {
-    ASSERT_NO_FATAL_FAILURE(log_in_past_stage_30());
+    ASSERT_NO_FATAL_FAILURE(log_in());
     road_seen seen;
     ASSERT_NO_FATAL_FAILURE(ride(program, true, seen));
     expect_the_road(seen);
@@ -459,45 +420,22 @@ TEST_F(survival_level_box_revival_road_test, online_a_bought_level_and_a_free_fe
     EXPECT_LE(1u, sent("game_end_req"));
 }
 
-class survival_level_box_revival_offline_road_test : public ::testing::Test {
+class survival_level_box_revival_offline_road_test : public kolu_test::past_stage_30_offline_test {
 protected:
-    void SetUp() override {
-        rt::file_roots::current().set_application_dir(KOLU_APP_DIR);
-        kolu_test::store_map_lessons_seen();
-        program_->start();
-    }
-    void TearDown() override {
-        whole_program::screens()->change_stage(stage_enum::ID_IDLE);
-        program_->frames(2);
-    }
-    static void seed_past_stage_30() {
+    static void seed() {
+        // The fever is known already, as online.
+        seed_past_stage_30({logic::help::help_enum::TYPE_RANDOM_BOX, logic::help::help_enum::TYPE_FEVER});
         rt::local_store::group seed;
-        auto& stages = logic::stage_data::info::stage_info_manager::getInstance();
-        for (std::uint32_t level = 1; level <= SURVIVAL_OPENING_STAGE; ++level)
-            stages.get_data_using_level(level, 0)->set_info(10000, 3);
-        stages.set_last_level(SURVIVAL_OPENING_STAGE);
-        logic::stage_data::save_data::getInstance().save();
-        auto& worlds = logic::world::info::world_info_manager::getInstance();
-        worlds.get_data(0)->set_star(60);
-        worlds.set_unlock(worlds.get_level(1), true, true);
-        auto& helps = logic::help::help_manager::getInstance();
-        helps.push_data(logic::help::help_enum::TYPE_TUTORIAL_COMPLETE, true, false);
-        helps.push_data(logic::help::help_enum::TYPE_RANDOM_BOX, true, false);
-        helps.push_data(logic::help::help_enum::TYPE_FEVER, true, false);
         auto& user = logic::user::user_data::getInstance();
         user.set_ruby(RUBIES);
         user.set_gold(GOLD);
         seed.commit();
     }
-
-    kolu_test::resource_dirs dirs_;
-    kolu_test::game_settings shipped_;
-    std::unique_ptr<whole_program> program_ = std::make_unique<whole_program>();
 };
 
 TEST_F(survival_level_box_revival_offline_road_test, offline_the_level_and_a_bought_fever_box_carry_into_a_run_revived_once_for_free) {
     ASSERT_TRUE(kolu_test::first_start_road(*program_).to_world_map());
-    seed_past_stage_30();
+    seed();
     kolu_test::restart_program(program_);
     ASSERT_TRUE(run_hands(*program_).log_in_again());
     kolu_test::close_package_offer(*program_);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,8 +79,10 @@ protected:
 class past_stage_30_online_test : public player_record_test {
 protected:
     // A returning player past stage 30 who has seen the map's lessons and
-    // in_more_helps, logged in to the calm map; their uid in uid_.
-    void log_in_past_stage_30(const std::vector<logic::help::help_type>& in_more_helps = {}) {
+    // in_more_helps, logged in to the calm map; their uid in uid_. in_more
+    // adds to the record before the login reads it (rubies, say).
+    void log_in_past_stage_30(const std::vector<logic::help::help_type>& in_more_helps = {},
+                              const std::function<void(player_answers::player&)>& in_more = {}) {
         using common_lib::layer::layer_enum;
         using ui::popups::book_cover::book_cover;
         ASSERT_TRUE(program.run_until([] { return login() && login()->start_button() && login()->start_button()->visible(); },
@@ -91,6 +94,7 @@ protected:
         auto me = *players_.find(uid_);
         for (std::int64_t stage = 1; stage <= SURVIVAL_OPENING_STAGE; ++stage) me.progress.stages[stage] = {3000, 3};
         me.progress.worlds[1] = {60, true};
+        if (in_more) in_more(me);
         players_.add_player(me);
         program.tap(*login()->start_button());
         ASSERT_TRUE(map_shown());
