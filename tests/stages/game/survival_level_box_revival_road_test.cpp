@@ -96,43 +96,19 @@ constexpr double GOLD = 20000;
 std::shared_ptr<stages::world::stage_world> the_map() {
     return whole_program::screen<stages::world::stage_world>(stage_enum::ID_WORLD);
 }
-std::shared_ptr<stages::game::stage_field> field() {
-    return whole_program::screen<stages::game::stage_field>(stage_enum::ID_FIELD);
-}
-template <class T>
-std::shared_ptr<T> shown_on(common_lib::layer::layer_id in_layer) {
-    return whole_program::popped_in<T>(in_layer) ? whole_program::on_layer<T>(in_layer) : nullptr;
-}
 // Popped in, visible and still.
 template <class T>
 std::shared_ptr<T> settled_on(common_lib::layer::layer_id in_layer) {
-    auto popup = shown_on<T>(in_layer);
+    auto popup = whole_program::shown_on<T>(in_layer);
     return popup && popup->visible() && 0 == popup->tween_state() ? popup : nullptr;
 }
-unsigned top_kind() {
-    auto top = ui::popup::gpu::popup_manager::getInstance().top_open_popup();
-    return top ? top->kind() : 0;
-}
 const stages::game::brain::play_state* run_state() {
-    auto screen = field();
+    auto screen = run_hands::field();
     return screen && screen->state_machine() ? screen->state_machine()->current_state() : nullptr;
 }
 bool box_is_fever_time(std::int32_t in_index) {
     const auto* row = logic::random_box::local_data::getInstance().get_data(in_index);
     return row && logic::random_box::random_box_enum::TYPE_FEVER_TIME == row->type();
-}
-
-using tip_popup = ui::popups::help::help;
-std::shared_ptr<tip_popup> tip_shown() {
-    return whole_program::popped_in<tip_popup>(layer_enum::LAYER_HELP) ? whole_program::on_layer<tip_popup>(layer_enum::LAYER_HELP)
-                                                                      : run_hands::top_popup<tip_popup>();
-}
-// A tip met on the way, read.
-void read_tip(whole_program& io_program) {
-    auto tip = tip_shown();
-    if (tip && tip->visible() && 0 == tip->tween_state() && 0 == io_program.app().frame_count() % 30) {
-        io_program.tap(*tip->confirm());
-    }
 }
 
 // What the road saw, for the two ways to compare.
@@ -165,49 +141,54 @@ public:
         ASSERT_TRUE(icon && icon->visible());
         program_.tap(*icon);
         std::shared_ptr<survival_ready> lobby;
-        ASSERT_TRUE(program_.run_until([&] { return nullptr != (lobby = shown_on<survival_ready>(layer_enum::LAYER_POPUP)); },
-                                       60 * 30))
-            << "the lobby; top " << top_kind();
-        ASSERT_TRUE(program_.run_until([&] { return lobby->ready_button()->btn()->enabled(); })) << "the season's end known";
+        ASSERT_TRUE(program_.run_until(
+            [&] { return nullptr != (lobby = whole_program::shown_on<survival_ready>(layer_enum::LAYER_POPUP)); },
+            60 * 30))
+            << "the lobby; top " << run_hands::top_kind();
+        ASSERT_TRUE(program_.run_until([&] { return lobby->ready_button()->btn()->enabled(); }))
+            << "the season's end known";
         program_.frames(30);
         program_.tap(*lobby->ready_button()->btn());
         ASSERT_TRUE(program_.run_until(
             [&] {
-                info_ = shown_on<survival_start_info>(layer_enum::LAYER_POPUP);
+                info_ = whole_program::shown_on<survival_start_info>(layer_enum::LAYER_POPUP);
                 return info_ && info_->start_button()->enabled() && 0 == info_->tween_state();
             },
             900))
-            << "the start info; top " << top_kind();
+            << "the start info; top " << run_hands::top_kind();
         program_.frames(30);
     }
 
     // Level 2's locked card, its detail, the purchase and the notice.
     void buy_level(road_seen& out_seen) {
         std::shared_ptr<level_strip> strip;
-        ASSERT_TRUE(program_.run_until([&] { return nullptr != (strip = settled_on<level_strip>(layer_enum::LAYER_POPUP)); }, 600))
-            << "the level strip under the start info; top " << top_kind();
+        ASSERT_TRUE(program_.run_until(
+            [&] { return nullptr != (strip = settled_on<level_strip>(layer_enum::LAYER_POPUP)); }, 600))
+            << "the level strip under the start info; top " << run_hands::top_kind();
         program_.frames(20);
         auto card = strip->cards()->card_of(LEVEL_BOUGHT);
         ASSERT_TRUE(card) << "level 2's card";
         out_seen.rubies_before = logic::user::user_data::getInstance().ruby();
         program_.tap(*card->card_button());
         std::shared_ptr<level_detail> detail;
-        ASSERT_TRUE(program_.run_until([&] { return nullptr != (detail = settled_on<level_detail>(layer_enum::LAYER_POPUP)); }, 600))
-            << "the locked level's detail; top " << top_kind();
+        ASSERT_TRUE(program_.run_until(
+            [&] { return nullptr != (detail = settled_on<level_detail>(layer_enum::LAYER_POPUP)); }, 600))
+            << "the locked level's detail; top " << run_hands::top_kind();
         program_.frames(10);
         ASSERT_TRUE(detail->enter()->visible()) << "a locked level can be bought";
         program_.tap(*detail->enter()->button());
         std::shared_ptr<level_notice> notice;
-        ASSERT_TRUE(program_.run_until([&] { return nullptr != (notice = settled_on<level_notice>(layer_enum::LAYER_POPUP_TOP)); },
-                                       60 * 20))
-            << "the new-level notice; top " << top_kind();
+        ASSERT_TRUE(program_.run_until(
+            [&] { return nullptr != (notice = settled_on<level_notice>(layer_enum::LAYER_POPUP_TOP)); }, 60 * 20))
+            << "the new-level notice; top " << run_hands::top_kind();
         out_seen.rubies_after_level = logic::user::user_data::getInstance().ruby();
         out_seen.notice_title = notice->title()->text();
         out_seen.notice_is_open = notice->is_open();
         program_.frames(20);
         program_.tap(*notice->close_button());
-        ASSERT_TRUE(program_.run_until([] { return !whole_program::on_layer<level_notice>(layer_enum::LAYER_POPUP_TOP); }))
-            << "the notice goes once closed";
+        ASSERT_TRUE(program_.run_until([] {
+            return !whole_program::on_layer<level_notice>(layer_enum::LAYER_POPUP_TOP);
+        })) << "the notice goes once closed";
     }
 
     // The box slot, a pick (online the free one; offline paid, and picked
@@ -216,8 +197,9 @@ public:
         out_seen.gold_before = logic::user::user_data::getInstance().gold();
         program_.tap(*info_->box_slot()->button());
         std::shared_ptr<random_box_pick> box;
-        ASSERT_TRUE(program_.run_until([&] { return nullptr != (box = settled_on<random_box_pick>(layer_enum::LAYER_POPUP)); }, 600))
-            << "the random box; top " << top_kind();
+        ASSERT_TRUE(program_.run_until(
+            [&] { return nullptr != (box = settled_on<random_box_pick>(layer_enum::LAYER_POPUP)); }, 600))
+            << "the random box; top " << run_hands::top_kind();
         program_.frames(10);
         ASSERT_EQ(random_box_pick::mode::pick, box->current_mode());
         program_.tap(*box->pick_button()->button());
@@ -238,47 +220,50 @@ public:
         kolu_test::save_screenshot(program_.app().capture_stage(),
                                    online_ ? "survival_box_picked.png" : "survival_box_picked_offline.png");
         program_.tap(*box->confirm_button());
-        ASSERT_TRUE(program_.run_until([] { return !whole_program::on_layer<random_box_pick>(layer_enum::LAYER_POPUP); }));
+        ASSERT_TRUE(
+            program_.run_until([] { return !whole_program::on_layer<random_box_pick>(layer_enum::LAYER_POPUP); }));
         ASSERT_TRUE(program_.run_until([&] { return info_->box_slot()->is_open(); })) << "the slot shows the box";
         out_seen.slot_text = info_->box_slot()->text();
     }
 
     // START, the run in play, and the box in use.
     void start(road_seen& out_seen) {
-        ASSERT_TRUE(program_.run_until([&] { return info_->start_button()->enabled() && 0 == info_->tween_state(); }, 600));
+        ASSERT_TRUE(
+            program_.run_until([&] { return info_->start_button()->enabled() && 0 == info_->tween_state(); }, 600));
         program_.tap(*info_->start_button()->button());
         ASSERT_TRUE(program_.run_until(
             [&] {
-                read_tip(program_);
+                run_hands(program_).read_tip();
                 return &stages::game::state::state_play::getInstance() == run_state();
             },
             60 * 60))
-            << "the survival run in play; top " << top_kind();
-        ASSERT_TRUE(field()->game_data().is_survival_mode());
+            << "the survival run in play; top " << run_hands::top_kind();
+        ASSERT_TRUE(run_hands::field()->game_data().is_survival_mode());
         out_seen.box_in_use = logic::random_box::random_box_manager::getInstance().use_index();
     }
 
     // Two big potions fill the gauge; the fever, counted in frames.
     void run_a_fever(road_seen& out_seen) {
-        auto* gauge = field()->fever_gauge();
+        auto* gauge = run_hands::field()->fever_gauge();
         ASSERT_TRUE(gauge && gauge->visible());
         gauge->add_gauge_using_item(41);
         gauge->add_gauge_using_item(41);
         const auto* in_fever = &fever::state_fever::getInstance();
         ASSERT_TRUE(program_.run_until(
             [&] {
-                read_tip(program_);
+                run_hands(program_).read_tip();
                 return in_fever == run_state();
             },
             60 * 30))
-            << "the fever; top " << top_kind() << ", state " << (run_state() ? typeid(*run_state()).name() : "none");
+            << "the fever; top " << run_hands::top_kind() << ", state "
+            << (run_state() ? typeid(*run_state()).name() : "none");
         out_seen.fever_seconds = in_fever->duration();
         out_seen.table_fever_seconds = stages::game::fever::logic::local_data::getInstance().get_data(0)->duration();
         // Frames of play: a tip met on the board (a padlock, say) holds the
         // run while it stands, and is read.
         for (int frame = 0; frame < 60 * 60 && in_fever == run_state(); ++frame) {
-            const bool held = nullptr != tip_shown();
-            read_tip(program_);
+            const bool held = nullptr != run_hands::tip();
+            run_hands(program_).read_tip();
             program_.frames(1);
             if (!held) ++out_seen.fever_frames;
         }
@@ -291,11 +276,11 @@ public:
         const auto* play = &stages::game::state::state_play::getInstance();
         ASSERT_TRUE(program_.run_until(
             [&] {
-                read_tip(program_);
+                run_hands(program_).read_tip();
                 return struggle == run_state();
             },
             60 * 120))
-            << "blocked; top " << top_kind();
+            << "blocked; top " << run_hands::top_kind();
         out_seen.struggled = true;
         ASSERT_NO_FATAL_FAILURE(until_offer());
         ++out_seen.offers;
@@ -305,41 +290,42 @@ public:
         program_.tap(*offer()->escape_button()->btn());
         out_seen.revived_into_play = program_.run_until([&] { return play == run_state(); }, 60 * 20);
         out_seen.rubies_after_revival = logic::user::user_data::getInstance().ruby();
-        ASSERT_TRUE(out_seen.revived_into_play) << "top " << top_kind();
+        ASSERT_TRUE(out_seen.revived_into_play) << "top " << run_hands::top_kind();
 
-        auto* results = field()->result_scene();
+        auto* results = run_hands::field()->result_scene();
         ASSERT_TRUE(results);
         ASSERT_TRUE(program_.run_until(
             [&] {
-                read_tip(program_);
+                run_hands(program_).read_tip();
                 if (offer() && offer()->visible()) ++out_seen.offers;
                 form_survival* form = results->result_survival();
                 return form && form->visible();
             },
             60 * 180))
-            << "the second catch to the survival result; top " << top_kind();
+            << "the second catch to the survival result; top " << run_hands::top_kind();
         out_seen.result_shown = true;
     }
 
 private:
     static std::shared_ptr<stages::game::result::revival::chance_abstract> offer() {
-        auto screen = field();
+        auto screen = run_hands::field();
         auto* chances = screen ? screen->chance_scene() : nullptr;
         return chances ? chances->revival() : nullptr;
     }
     void until_offer() {
         ASSERT_TRUE(program_.run_until(
             [&] {
-                read_tip(program_);
+                run_hands(program_).read_tip();
                 auto shown = offer();
-                return shown && shown->visible() && shown->is_built() && 0 == shown->tween_state() && shown->escape_button() &&
-                       shown->escape_button()->visible();
+                return shown && shown->visible() && shown->is_built() && 0 == shown->tween_state() &&
+                       shown->escape_button() && shown->escape_button()->visible();
             },
             60 * 120))
-            << "the survival revival offer; top " << top_kind();
+            << "the survival revival offer; top " << run_hands::top_kind();
     }
     void until_revealed(const std::shared_ptr<random_box_pick>& in_box) {
-        ASSERT_TRUE(program_.run_until([&] { return random_box_pick::mode::re_pick == in_box->current_mode(); }, 60 * 20))
+        ASSERT_TRUE(
+            program_.run_until([&] { return random_box_pick::mode::re_pick == in_box->current_mode(); }, 60 * 20))
             << "the box opens";
         program_.frames(30);
     }
@@ -364,7 +350,8 @@ void expect_the_road(const road_seen& in_seen) {
     auto& levels = logic::survival::survival_manager::getInstance();
     EXPECT_EQ(LEVEL_BOUGHT, levels.enable_level());
     EXPECT_EQ(LEVEL_BOUGHT, levels.current_level());
-    EXPECT_EQ(logic::survival::local_data::getInstance().get_data_using_level(LEVEL_BOUGHT)->name(), in_seen.notice_title);
+    EXPECT_EQ(logic::survival::local_data::getInstance().get_data_using_level(LEVEL_BOUGHT)->name(),
+              in_seen.notice_title);
     EXPECT_TRUE(in_seen.notice_is_open) << "the notice says the level opened";
     EXPECT_FALSE(in_seen.slot_text.empty());
     EXPECT_TRUE(box_is_fever_time(in_seen.box_in_use)) << "the picked box is in use for the run";
@@ -389,9 +376,11 @@ protected:
     // that the stand-in answers with a fever-time box.
     void log_in() {
         // The fever is known already: its tip would hold the run while it is counted.
-        ASSERT_NO_FATAL_FAILURE(log_in_past_stage_30(
-            {logic::help::help_enum::TYPE_RANDOM_BOX, logic::help::help_enum::TYPE_FEVER},
-            [](kolu_test::player_answers::player& io_me) { io_me.progress.ruby = std::to_string(static_cast<std::int64_t>(RUBIES)); }));
+        ASSERT_NO_FATAL_FAILURE(
+            log_in_past_stage_30({logic::help::help_enum::TYPE_RANDOM_BOX, logic::help::help_enum::TYPE_FEVER},
+                                 [](kolu_test::player_answers::player& io_me) {
+                                     io_me.progress.ruby = std::to_string(static_cast<std::int64_t>(RUBIES));
+                                 }));
         kolu_test::player_random_box::record box;
         box.free_picks = 1;
         players_.random_box().set_record(uid_, box);
@@ -400,7 +389,8 @@ protected:
     std::size_t sent(const char* in_packet) const { return server->received(in_packet).size(); }
 };
 
-TEST_F(survival_level_box_revival_road_test, online_a_bought_level_and_a_free_fever_box_carry_into_a_run_revived_once_for_free) {
+TEST_F(survival_level_box_revival_road_test,
+       online_a_bought_level_and_a_free_fever_box_carry_into_a_run_revived_once_for_free) {
     ASSERT_NO_FATAL_FAILURE(log_in());
     road_seen seen;
     ASSERT_NO_FATAL_FAILURE(ride(program, true, seen));
@@ -433,13 +423,15 @@ protected:
     }
 };
 
-TEST_F(survival_level_box_revival_offline_road_test, offline_the_level_and_a_bought_fever_box_carry_into_a_run_revived_once_for_free) {
+TEST_F(survival_level_box_revival_offline_road_test,
+       offline_the_level_and_a_bought_fever_box_carry_into_a_run_revived_once_for_free) {
     ASSERT_TRUE(kolu_test::first_start_road(*program_).to_world_map());
     seed();
     kolu_test::restart_program(program_);
     ASSERT_TRUE(run_hands(*program_).log_in_again());
     kolu_test::close_package_offer(*program_);
-    ASSERT_TRUE(program_->run_until([] { return !run_hands::top_popup<ui::popup::gpu::popup>(); })) << "top " << top_kind();
+    ASSERT_TRUE(program_->run_until([] { return !run_hands::top_popup<ui::popup::gpu::popup>(); }))
+        << "top " << run_hands::top_kind();
     road_seen seen;
     ASSERT_NO_FATAL_FAILURE(ride(*program_, false, seen));
     expect_the_road(seen);

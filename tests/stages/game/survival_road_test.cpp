@@ -70,32 +70,10 @@ const std::string SURVIVAL_LEVEL = std::to_string(logic::game::game_connect_mana
 std::shared_ptr<stages::world::stage_world> the_map() {
     return whole_program::screen<stages::world::stage_world>(stage_enum::ID_WORLD);
 }
-std::shared_ptr<stages::game::stage_field> field() {
-    return whole_program::screen<stages::game::stage_field>(stage_enum::ID_FIELD);
-}
-template <class T>
-std::shared_ptr<T> shown_on(common_lib::layer::layer_id in_layer) {
-    return whole_program::popped_in<T>(in_layer) ? whole_program::on_layer<T>(in_layer) : nullptr;
-}
 template <class T>
 bool on_layer_visible(common_lib::layer::layer_id in_layer) {
     auto popup = whole_program::on_layer<T>(in_layer);
     return popup && popup->visible();
-}
-// The kind of the popup on top, for a road that stopped; 0 for none.
-unsigned top_kind() {
-    auto top = ui::popup::gpu::popup_manager::getInstance().top_open_popup();
-    return top ? top->kind() : 0;
-}
-
-// A tip met on the way (the survival run's own, on its first time), read.
-void read_tip(whole_program& io_program) {
-    using tip_popup = ui::popups::help::help;
-    auto tip = whole_program::popped_in<tip_popup>(layer_enum::LAYER_HELP) ? whole_program::on_layer<tip_popup>(layer_enum::LAYER_HELP)
-                                                                          : run_hands::top_popup<tip_popup>();
-    if (tip && tip->visible() && 0 == tip->tween_state() && 0 == io_program.app().frame_count() % 30) {
-        io_program.tap(*tip->confirm());
-    }
 }
 
 // What the road saw on its way, for the two ways to compare.
@@ -122,18 +100,22 @@ void ride_the_road(whole_program& io_program, bool in_online, road_seen& out_see
     ASSERT_TRUE(icon && icon->visible());
     io_program.tap(*icon);
     ASSERT_TRUE(io_program.run_until(
-        [] { return stage_enum::ID_FIELD == whole_program::screens()->current_stage_id() && shown_on<survival_ready>(layer_enum::LAYER_POPUP); },
+        [] {
+            return stage_enum::ID_FIELD == whole_program::screens()->current_stage_id() &&
+                   whole_program::shown_on<survival_ready>(layer_enum::LAYER_POPUP);
+        },
         60 * 30))
-        << "the survival stage, then the lobby; top " << top_kind();
-    auto lobby = shown_on<survival_ready>(layer_enum::LAYER_POPUP);
+        << "the survival stage, then the lobby; top " << run_hands::top_kind();
+    auto lobby = whole_program::shown_on<survival_ready>(layer_enum::LAYER_POPUP);
     ASSERT_TRUE(io_program.run_until([&] { return lobby->ready_button()->btn()->enabled(); })) << "the season's end known";
     io_program.frames(30);
     kolu_test::save_screenshot(io_program.app().capture_stage(), in_online ? "survival_lobby_first.png" : "survival_lobby_first_offline.png");
     io_program.tap(*lobby->ready_button()->btn());
 
     std::shared_ptr<survival_start_info> info;
-    ASSERT_TRUE(io_program.run_until([&] { return nullptr != (info = shown_on<survival_start_info>(layer_enum::LAYER_POPUP)); }, 600))
-        << "the start info after the lobby's slide; top " << top_kind();
+    ASSERT_TRUE(io_program.run_until(
+        [&] { return nullptr != (info = whole_program::shown_on<survival_start_info>(layer_enum::LAYER_POPUP)); }, 600))
+        << "the start info after the lobby's slide; top " << run_hands::top_kind();
     ASSERT_TRUE(io_program.run_until([&] { return info->start_button()->enabled() && 0 == info->tween_state(); }, 600));
     io_program.frames(30);
     out_seen.hearts_before = logic::heart::heart_manager::getInstance().heart();
@@ -141,26 +123,26 @@ void ride_the_road(whole_program& io_program, bool in_online, road_seen& out_see
     const auto* play = &stages::game::state::state_play::getInstance();
     ASSERT_TRUE(io_program.run_until(
         [&] {
-            read_tip(io_program);
-            auto screen = field();
+            run_hands(io_program).read_tip();
+            auto screen = run_hands::field();
             return screen && screen->state_machine() && play == screen->state_machine()->current_state();
         },
         60 * 60))
-        << "the survival run in play; top " << top_kind();
+        << "the survival run in play; top " << run_hands::top_kind();
     out_seen.hearts_after = logic::heart::heart_manager::getInstance().heart();
-    EXPECT_TRUE(field()->game_data().is_survival_mode());
+    EXPECT_TRUE(run_hands::field()->game_data().is_survival_mode());
 
     // A little running, some score, then the chaser catches her.
     io_program.frames(120);
-    field()->add_score(1234, -1);
-    ASSERT_TRUE(field()->set_game_end(logic::enums::DEAD_REASON_CHASER));
-    auto* results = field()->result_scene();
+    run_hands::field()->add_score(1234, -1);
+    ASSERT_TRUE(run_hands::field()->set_game_end(logic::enums::DEAD_REASON_CHASER));
+    auto* results = run_hands::field()->result_scene();
     ASSERT_TRUE(results);
     form_survival* form = nullptr;
     ASSERT_TRUE(io_program.run_until(
         [&] {
-            read_tip(io_program);
-            auto* chances = field()->chance_scene();
+            run_hands(io_program).read_tip();
+            auto* chances = run_hands::field()->chance_scene();
             auto offer = chances ? chances->revival() : nullptr;
             if (offer && offer->visible() && offer->is_built() && 0 == offer->tween_state() && offer->close_button() &&
                 offer->close_button()->visible()) {
@@ -172,15 +154,19 @@ void ride_the_road(whole_program& io_program, bool in_online, road_seen& out_see
             return form && form->visible();
         },
         60 * 60))
-        << "the survival result form; top " << top_kind();
-    out_seen.score = static_cast<std::uint32_t>(field()->game_data().game_end_data().total_score());
+        << "the survival result form; top " << run_hands::top_kind();
+    out_seen.score = static_cast<std::uint32_t>(run_hands::field()->game_data().game_end_data().total_score());
 
     // Online, the placement from the popup queue, confirmed.
     if (in_online) {
         std::shared_ptr<survival_set_league> placement;
         ASSERT_TRUE(io_program.run_until(
-            [&] { return nullptr != (placement = shown_on<survival_set_league>(layer_enum::LAYER_POPUP_TOP)); }, 60 * 30))
-            << "the placement; top " << top_kind();
+            [&] {
+                return nullptr !=
+                       (placement = whole_program::shown_on<survival_set_league>(layer_enum::LAYER_POPUP_TOP));
+            },
+            60 * 30))
+            << "the placement; top " << run_hands::top_kind();
         out_seen.placed = true;
         io_program.frames(20);
         io_program.tap(*placement->confirm_button());
@@ -189,22 +175,22 @@ void ride_the_road(whole_program& io_program, bool in_online, road_seen& out_see
     // The strip and the form's buttons.
     ASSERT_TRUE(io_program.run_until(
         [&] {
-            out_seen.strip = shown_on<ranking_survival>(layer_enum::LAYER_POPUP);
+            out_seen.strip = whole_program::shown_on<ranking_survival>(layer_enum::LAYER_POPUP);
             return out_seen.strip && form->top_button() && form->top_button()->btn()->enabled() &&
                    form->top_button()->visible();
         },
         60 * 30))
-        << "the strip and the form's buttons; top " << top_kind();
-    out_seen.placed_later = nullptr != shown_on<survival_set_league>(layer_enum::LAYER_POPUP_TOP);
+        << "the strip and the form's buttons; top " << run_hands::top_kind();
+    out_seen.placed_later = nullptr != whole_program::shown_on<survival_set_league>(layer_enum::LAYER_POPUP_TOP);
     io_program.frames(60);
     kolu_test::save_screenshot(io_program.app().capture_stage(), in_online ? "survival_result.png" : "survival_result_offline.png");
 
     if (out_seen.strip->row_list()) out_seen.strip_rows = out_seen.strip->row_list()->rows();
     out_seen.strip_asks_to_connect = out_seen.strip->connect() && out_seen.strip->connect()->visible();
     io_program.tap(*form->top_button()->btn());
-    ASSERT_TRUE(io_program.run_until([&] { return nullptr != (lobby = shown_on<survival_ready>(layer_enum::LAYER_POPUP)); },
-                                     60 * 30))
-        << "top leads to the lobby; top " << top_kind();
+    ASSERT_TRUE(io_program.run_until(
+        [&] { return nullptr != (lobby = whole_program::shown_on<survival_ready>(layer_enum::LAYER_POPUP)); }, 60 * 30))
+        << "top leads to the lobby; top " << run_hands::top_kind();
     io_program.frames(60);
     out_seen.lobby_ranks[0] = lobby->stat_widget()->value(0).text();
     out_seen.lobby_ranks[1] = lobby->stat_widget()->value(1).text();
@@ -270,7 +256,8 @@ TEST_F(survival_offline_road_test, offline_the_same_road_runs_with_zeros_from_th
     kolu_test::restart_program(program_);
     ASSERT_TRUE(run_hands(*program_).log_in_again());
     kolu_test::close_package_offer(*program_);
-    ASSERT_TRUE(program_->run_until([] { return !run_hands::top_popup<ui::popup::gpu::popup>(); })) << "top " << top_kind();
+    ASSERT_TRUE(program_->run_until([] { return !run_hands::top_popup<ui::popup::gpu::popup>(); }))
+        << "top " << run_hands::top_kind();
     road_seen seen;
     ASSERT_NO_FATAL_FAILURE(ride_the_road(*program_, false, seen));
     EXPECT_EQ(seen.hearts_before - 1, seen.hearts_after) << "START spends a heart offline too";

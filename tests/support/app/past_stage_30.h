@@ -85,8 +85,8 @@ protected:
                               const std::function<void(player_answers::player&)>& in_more = {}) {
         using common_lib::layer::layer_enum;
         using ui::popups::book_cover::book_cover;
-        ASSERT_TRUE(program.run_until([] { return login() && login()->start_button() && login()->start_button()->visible(); },
-                                      2400));
+        ASSERT_TRUE(program.run_until(
+            [] { return login() && login()->start_button() && login()->start_button()->visible(); }, 2400));
         uid_ = logic::user::user_data::getInstance().uid();
         auto helps = map_lessons_seen_on_server();
         for (const auto type : in_more_helps) helps.push_back(std::to_string(logic::help::to_number(type)));
