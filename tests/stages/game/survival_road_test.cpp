@@ -23,14 +23,7 @@
 #include "logic/game/game_connect_manager.h"
 #include "logic/heart/heart_manager.h"
 #include "logic/help/help_enum.h"
-#include "logic/help/help_manager.h"
 #include "logic/score/ranking_info.h"
-#include "logic/stage_data/info/stage_info_manager.h"
-#include "logic/stage_data/save_data.h"
-#include "logic/user/user_data.h"
-#include "logic/world/info/world_info_manager.h"
-#include "runtime/io/file_roots.h"
-#include "runtime/io/local_store.h"
 #include "stages/game/game_data.h"
 #include "stages/game/game_end_data.h"
 #include "stages/game/result/revival/chance_abstract.h"
@@ -42,18 +35,14 @@
 #include "stages/world/hud/survival_mode_icon.h"
 #include "stages/world/stage_world.h"
 #include "support/app/first_start_road.h"
-#include "support/app/online_program.h"
 #include "support/app/package_offer.h"
+#include "support/app/past_stage_30.h"
 #include "support/app/program_restart.h"
 #include "support/app/run_hands.h"
-#include "support/app/seen_helps.h"
 #include "support/app/whole_program.h"
 #include "support/game_server/player_answers.h"
-#include "support/game_settings.h"
-#include "support/resource_dirs.h"
 #include "support/screenshot_file.h"
 #include "ui/popup/gpu/popup_manager.h"
-#include "ui/popups/book_cover/book_cover.h"
 #include "ui/popups/help/help.h"
 #include "ui/popups/survival_ready/survival_ready.h"
 #include "ui/popups/survival_set_league/survival_set_league.h"
@@ -76,38 +65,15 @@ using ui::popups::survival_set_league::survival_set_league;
 using ui::popups::survival_start_info::survival_start_info;
 using ui::ranking_survival::ranking_survival;
 
-constexpr std::uint32_t SURVIVAL_OPENING_STAGE = 30;
 const std::string SURVIVAL_LEVEL = std::to_string(logic::game::game_connect_manager::STAGE_SURVIVAL_LV);
 
 std::shared_ptr<stages::world::stage_world> the_map() {
     return whole_program::screen<stages::world::stage_world>(stage_enum::ID_WORLD);
 }
-std::shared_ptr<stages::game::stage_field> field() {
-    return whole_program::screen<stages::game::stage_field>(stage_enum::ID_FIELD);
-}
-template <class T>
-std::shared_ptr<T> shown_on(common_lib::layer::layer_id in_layer) {
-    return whole_program::popped_in<T>(in_layer) ? whole_program::on_layer<T>(in_layer) : nullptr;
-}
 template <class T>
 bool on_layer_visible(common_lib::layer::layer_id in_layer) {
     auto popup = whole_program::on_layer<T>(in_layer);
     return popup && popup->visible();
-}
-// The kind of the popup on top, for a road that stopped; 0 for none.
-unsigned top_kind() {
-    auto top = ui::popup::gpu::popup_manager::getInstance().top_open_popup();
-    return top ? top->kind() : 0;
-}
-
-// A tip met on the way (the survival run's own, on its first time), read.
-void read_tip(whole_program& io_program) {
-    using tip_popup = ui::popups::help::help;
-    auto tip = whole_program::popped_in<tip_popup>(layer_enum::LAYER_HELP) ? whole_program::on_layer<tip_popup>(layer_enum::LAYER_HELP)
-                                                                          : run_hands::top_popup<tip_popup>();
-    if (tip && tip->visible() && 0 == tip->tween_state() && 0 == io_program.app().frame_count() % 30) {
-        io_program.tap(*tip->confirm());
-    }
 }
 
 // What the road saw on its way, for the two ways to compare.
@@ -134,18 +100,22 @@ void ride_the_road(whole_program& io_program, bool in_online, road_seen& out_see
     ASSERT_TRUE(icon && icon->visible());
     io_program.tap(*icon);
     ASSERT_TRUE(io_program.run_until(
-        [] { return stage_enum::ID_FIELD == whole_program::screens()->current_stage_id() && shown_on<survival_ready>(layer_enum::LAYER_POPUP); },
+        [] {
+            return stage_enum::ID_FIELD == whole_program::screens()->current_stage_id() &&
+                   whole_program::shown_on<survival_ready>(layer_enum::LAYER_POPUP);
+        },
         60 * 30))
-        << "the survival stage, then the lobby; top " << top_kind();
-    auto lobby = shown_on<survival_ready>(layer_enum::LAYER_POPUP);
+        << "the survival stage, then the lobby; top " << run_hands::top_kind();
+    auto lobby = whole_program::shown_on<survival_ready>(layer_enum::LAYER_POPUP);
     ASSERT_TRUE(io_program.run_until([&] { return lobby->ready_button()->btn()->enabled(); })) << "the season's end known";
     io_program.frames(30);
     kolu_test::save_screenshot(io_program.app().capture_stage(), in_online ? "survival_lobby_first.png" : "survival_lobby_first_offline.png");
     io_program.tap(*lobby->ready_button()->btn());
 
     std::shared_ptr<survival_start_info> info;
-    ASSERT_TRUE(io_program.run_until([&] { return nullptr != (info = shown_on<survival_start_info>(layer_enum::LAYER_POPUP)); }, 600))
-        << "the start info after the lobby's slide; top " << top_kind();
+    ASSERT_TRUE(io_program.run_until(
+        [&] { return nullptr != (info = whole_program::shown_on<survival_start_info>(layer_enum::LAYER_POPUP)); }, 600))
+        << "the start info after the lobby's slide; top " << run_hands::top_kind();
     ASSERT_TRUE(io_program.run_until([&] { return info->start_button()->enabled() && 0 == info->tween_state(); }, 600));
     io_program.frames(30);
     out_seen.hearts_before = logic::heart::heart_manager::getInstance().heart();
@@ -153,26 +123,26 @@ void ride_the_road(whole_program& io_program, bool in_online, road_seen& out_see
     const auto* play = &stages::game::state::state_play::getInstance();
     ASSERT_TRUE(io_program.run_until(
         [&] {
-            read_tip(io_program);
-            auto screen = field();
+            run_hands(io_program).read_tip();
+            auto screen = run_hands::field();
             return screen && screen->state_machine() && play == screen->state_machine()->current_state();
         },
         60 * 60))
-        << "the survival run in play; top " << top_kind();
+        << "the survival run in play; top " << run_hands::top_kind();
     out_seen.hearts_after = logic::heart::heart_manager::getInstance().heart();
-    EXPECT_TRUE(field()->game_data().is_survival_mode());
+    EXPECT_TRUE(run_hands::field()->game_data().is_survival_mode());
 
     // A little running, some score, then the chaser catches her.
     io_program.frames(120);
-    field()->add_score(1234, -1);
-    ASSERT_TRUE(field()->set_game_end(logic::enums::DEAD_REASON_CHASER));
-    auto* results = field()->result_scene();
+    run_hands::field()->add_score(1234, -1);
+    ASSERT_TRUE(run_hands::field()->set_game_end(logic::enums::DEAD_REASON_CHASER));
+    auto* results = run_hands::field()->result_scene();
     ASSERT_TRUE(results);
     form_survival* form = nullptr;
     ASSERT_TRUE(io_program.run_until(
         [&] {
-            read_tip(io_program);
-            auto* chances = field()->chance_scene();
+            run_hands(io_program).read_tip();
+            auto* chances = run_hands::field()->chance_scene();
             auto offer = chances ? chances->revival() : nullptr;
             if (offer && offer->visible() && offer->is_built() && 0 == offer->tween_state() && offer->close_button() &&
                 offer->close_button()->visible()) {
@@ -184,15 +154,19 @@ void ride_the_road(whole_program& io_program, bool in_online, road_seen& out_see
             return form && form->visible();
         },
         60 * 60))
-        << "the survival result form; top " << top_kind();
-    out_seen.score = static_cast<std::uint32_t>(field()->game_data().game_end_data().total_score());
+        << "the survival result form; top " << run_hands::top_kind();
+    out_seen.score = static_cast<std::uint32_t>(run_hands::field()->game_data().game_end_data().total_score());
 
     // Online, the placement from the popup queue, confirmed.
     if (in_online) {
         std::shared_ptr<survival_set_league> placement;
         ASSERT_TRUE(io_program.run_until(
-            [&] { return nullptr != (placement = shown_on<survival_set_league>(layer_enum::LAYER_POPUP_TOP)); }, 60 * 30))
-            << "the placement; top " << top_kind();
+            [&] {
+                return nullptr !=
+                       (placement = whole_program::shown_on<survival_set_league>(layer_enum::LAYER_POPUP_TOP));
+            },
+            60 * 30))
+            << "the placement; top " << run_hands::top_kind();
         out_seen.placed = true;
         io_program.frames(20);
         io_program.tap(*placement->confirm_button());
@@ -201,22 +175,22 @@ void ride_the_road(whole_program& io_program, bool in_online, road_seen& out_see
     // The strip and the form's buttons.
     ASSERT_TRUE(io_program.run_until(
         [&] {
-            out_seen.strip = shown_on<ranking_survival>(layer_enum::LAYER_POPUP);
+            out_seen.strip = whole_program::shown_on<ranking_survival>(layer_enum::LAYER_POPUP);
             return out_seen.strip && form->top_button() && form->top_button()->btn()->enabled() &&
                    form->top_button()->visible();
         },
         60 * 30))
-        << "the strip and the form's buttons; top " << top_kind();
-    out_seen.placed_later = nullptr != shown_on<survival_set_league>(layer_enum::LAYER_POPUP_TOP);
+        << "the strip and the form's buttons; top " << run_hands::top_kind();
+    out_seen.placed_later = nullptr != whole_program::shown_on<survival_set_league>(layer_enum::LAYER_POPUP_TOP);
     io_program.frames(60);
     kolu_test::save_screenshot(io_program.app().capture_stage(), in_online ? "survival_result.png" : "survival_result_offline.png");
 
     if (out_seen.strip->row_list()) out_seen.strip_rows = out_seen.strip->row_list()->rows();
     out_seen.strip_asks_to_connect = out_seen.strip->connect() && out_seen.strip->connect()->visible();
     io_program.tap(*form->top_button()->btn());
-    ASSERT_TRUE(io_program.run_until([&] { return nullptr != (lobby = shown_on<survival_ready>(layer_enum::LAYER_POPUP)); },
-                                     60 * 30))
-        << "top leads to the lobby; top " << top_kind();
+    ASSERT_TRUE(io_program.run_until(
+        [&] { return nullptr != (lobby = whole_program::shown_on<survival_ready>(layer_enum::LAYER_POPUP)); }, 60 * 30))
+        << "top leads to the lobby; top " << run_hands::top_kind();
     io_program.frames(60);
     out_seen.lobby_ranks[0] = lobby->stat_widget()->value(0).text();
     out_seen.lobby_ranks[1] = lobby->stat_widget()->value(1).text();
@@ -230,42 +204,13 @@ std::string thousands(std::uint32_t in_value) {
     return digits;
 }
 
-class survival_road_test : public kolu_test::online_program_test {
+class survival_road_test : public kolu_test::past_stage_30_online_test {
 protected:
-    void SetUp() override {
-        start_online();
-        players_.install(*server);
-    }
-    void TearDown() override {
-        whole_program::screens()->change_stage(stage_enum::ID_IDLE);
-        program.frames(2);
-        server->stop();
-    }
-
-    // A returning player past stage 30, in a first season, logged in to
-    // the calm map; their uid.
+    // In a first season, the random box lesson seen too.
     void log_in_past_stage_30() {
-        ASSERT_TRUE(program.run_until([] { return login() && login()->start_button() && login()->start_button()->visible(); },
-                                      2400));
-        uid_ = logic::user::user_data::getInstance().uid();
-        auto helps = kolu_test::map_lessons_seen_on_server();
-        helps.push_back(std::to_string(logic::help::to_number(logic::help::help_enum::TYPE_RANDOM_BOX)));
-        ASSERT_TRUE(kolu_test::known_named_player(players_, uid_, helps));
-        auto me = *players_.find(uid_);
-        for (std::int64_t stage = 1; stage <= SURVIVAL_OPENING_STAGE; ++stage) me.progress.stages[stage] = {3000, 3};
-        me.progress.worlds[1] = {60, true};
-        players_.add_player(me);
-        program.tap(*login()->start_button());
-        ASSERT_TRUE(map_shown());
-        kolu_test::close_package_offer(program);
-        if (program.run_until([] { return whole_program::popped_in<ui::popups::book_cover::book_cover>(layer_enum::LAYER_POPUP); }, 120))
-            program.tap(*whole_program::on_layer<ui::popups::book_cover::book_cover>(layer_enum::LAYER_POPUP)->close_button());
-        ASSERT_TRUE(program.run_until([] { return !run_hands::top_popup<ui::popup::gpu::popup>(); })) << "top " << top_kind();
+        past_stage_30_online_test::log_in_past_stage_30({logic::help::help_enum::TYPE_RANDOM_BOX});
     }
     std::size_t sent(const char* in_packet) const { return server->received(in_packet).size(); }
-
-    std::string uid_;
-    kolu_test::player_answers players_{conf::CURRENT_VERSION};
 };
 
 TEST_F(survival_road_test, online_a_first_season_run_goes_from_the_map_icon_to_the_league_and_back_to_the_lobby) {
@@ -303,45 +248,16 @@ TEST_F(survival_road_test, online_a_first_season_run_goes_from_the_map_icon_to_t
     EXPECT_EQ(0u, seen.lobby_ranks[0].rfind("1", 0)) << seen.lobby_ranks[0] << ": first in its group, alone";
 }
 
-class survival_offline_road_test : public ::testing::Test {
-protected:
-    void SetUp() override {
-        rt::file_roots::current().set_application_dir(KOLU_APP_DIR);
-        kolu_test::store_map_lessons_seen();
-        program_->start();
-    }
-    void TearDown() override {
-        whole_program::screens()->change_stage(stage_enum::ID_IDLE);
-        program_->frames(2);
-    }
-    static void seed_past_stage_30() {
-        rt::local_store::group seed;
-        auto& stages = logic::stage_data::info::stage_info_manager::getInstance();
-        for (std::uint32_t level = 1; level <= SURVIVAL_OPENING_STAGE; ++level)
-            stages.get_data_using_level(level, 0)->set_info(10000, 3);
-        stages.set_last_level(SURVIVAL_OPENING_STAGE);
-        logic::stage_data::save_data::getInstance().save();
-        auto& worlds = logic::world::info::world_info_manager::getInstance();
-        worlds.get_data(0)->set_star(60);
-        worlds.set_unlock(worlds.get_level(1), true, true);
-        auto& helps = logic::help::help_manager::getInstance();
-        helps.push_data(logic::help::help_enum::TYPE_TUTORIAL_COMPLETE, true, false);
-        helps.push_data(logic::help::help_enum::TYPE_RANDOM_BOX, true, false);
-        seed.commit();
-    }
-
-    kolu_test::resource_dirs dirs_;
-    kolu_test::game_settings shipped_;
-    std::unique_ptr<whole_program> program_ = std::make_unique<whole_program>();
-};
+class survival_offline_road_test : public kolu_test::past_stage_30_offline_test {};
 
 TEST_F(survival_offline_road_test, offline_the_same_road_runs_with_zeros_from_the_servers_side) {
     ASSERT_TRUE(kolu_test::first_start_road(*program_).to_world_map());
-    seed_past_stage_30();
+    seed_past_stage_30({logic::help::help_enum::TYPE_RANDOM_BOX});
     kolu_test::restart_program(program_);
     ASSERT_TRUE(run_hands(*program_).log_in_again());
     kolu_test::close_package_offer(*program_);
-    ASSERT_TRUE(program_->run_until([] { return !run_hands::top_popup<ui::popup::gpu::popup>(); })) << "top " << top_kind();
+    ASSERT_TRUE(program_->run_until([] { return !run_hands::top_popup<ui::popup::gpu::popup>(); }))
+        << "top " << run_hands::top_kind();
     road_seen seen;
     ASSERT_NO_FATAL_FAILURE(ride_the_road(*program_, false, seen));
     EXPECT_EQ(seen.hearts_before - 1, seen.hearts_after) << "START spends a heart offline too";

@@ -121,9 +121,31 @@ public:
     static std::shared_ptr<stages::world::stage_world> world() {
         return whole_program::screen<stages::world::stage_world>(common_lib::stage::stage_enum::ID_WORLD);
     }
+    static std::shared_ptr<stages::game::stage_field> field() {
+        return whole_program::screen<stages::game::stage_field>(common_lib::stage::stage_enum::ID_FIELD);
+    }
     template <class T>
     static std::shared_ptr<T> top_popup() {
         return std::dynamic_pointer_cast<T>(ui::popup::gpu::popup_manager::getInstance().top_open_popup());
+    }
+    // The kind of the popup on top, for a road that stopped; 0 for none.
+    static unsigned top_kind() {
+        auto top = ui::popup::gpu::popup_manager::getInstance().top_open_popup();
+        return top ? top->kind() : 0;
+    }
+    // A tip standing over the screen or the run, popped in or not; none.
+    static std::shared_ptr<ui::popups::help::help> tip() {
+        using common_lib::layer::layer_enum;
+        using tip_popup = ui::popups::help::help;
+        return whole_program::popped_in<tip_popup>(layer_enum::LAYER_HELP)
+                   ? whole_program::on_layer<tip_popup>(layer_enum::LAYER_HELP)
+                   : top_popup<tip_popup>();
+    }
+    // A tip met on the way, read at a player's pace (a tap every half second).
+    void read_tip() {
+        auto shown = tip();
+        if (shown && shown->visible() && 0 == shown->tween_state() && 0 == program_.app().frame_count() % 30)
+            program_.tap(*shown->confirm());
     }
 
     // That popup on top, popped in.

@@ -72,6 +72,11 @@ public:
         auto popup = on_layer<T>(in_layer);
         return popup && popup->visible() && 0 == popup->tween_state();
     }
+    // That popup once popped in on its layer; none before.
+    template <class T>
+    static std::shared_ptr<T> shown_on(common_lib::layer::layer_id in_layer) {
+        return popped_in<T>(in_layer) ? on_layer<T>(in_layer) : nullptr;
+    }
 
 private:
     void step() {
