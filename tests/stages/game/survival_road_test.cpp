@@ -23,14 +23,7 @@
 #include "logic/game/game_connect_manager.h"
 #include "logic/heart/heart_manager.h"
 #include "logic/help/help_enum.h"
-#include "logic/help/help_manager.h"
 #include "logic/score/ranking_info.h"
-#include "logic/stage_data/info/stage_info_manager.h"
-#include "logic/stage_data/save_data.h"
-#include "logic/user/user_data.h"
-#include "logic/world/info/world_info_manager.h"
-#include "runtime/io/file_roots.h"
-#include "runtime/io/local_store.h"
 #include "stages/game/game_data.h"
 #include "stages/game/game_end_data.h"
 #include "stages/game/result/revival/chance_abstract.h"
@@ -42,18 +35,14 @@
 #include "stages/world/hud/survival_mode_icon.h"
 #include "stages/world/stage_world.h"
 #include "support/app/first_start_road.h"
-#include "support/app/online_program.h"
 #include "support/app/package_offer.h"
+#include "support/app/past_stage_30.h"
 #include "support/app/program_restart.h"
 #include "support/app/run_hands.h"
-#include "support/app/seen_helps.h"
 #include "support/app/whole_program.h"
 #include "support/game_server/player_answers.h"
-#include "support/game_settings.h"
-#include "support/resource_dirs.h"
 #include "support/screenshot_file.h"
 #include "ui/popup/gpu/popup_manager.h"
-#include "ui/popups/book_cover/book_cover.h"
 #include "ui/popups/help/help.h"
 #include "ui/popups/survival_ready/survival_ready.h"
 #include "ui/popups/survival_set_league/survival_set_league.h"
@@ -76,7 +65,6 @@ using ui::popups::survival_set_league::survival_set_league;
 using ui::popups::survival_start_info::survival_start_info;
 using ui::ranking_survival::ranking_survival;
 
-constexpr std::uint32_t SURVIVAL_OPENING_STAGE = 30;
 const std::string SURVIVAL_LEVEL = std::to_string(logic::game::game_connect_manager::STAGE_SURVIVAL_LV);
 
 std::shared_ptr<stages::world::stage_world> the_map() {
@@ -230,42 +218,13 @@ std::string thousands(std::uint32_t in_value) {
     return digits;
 }
 
-class survival_road_test : public kolu_test::online_program_test {
+class survival_road_test : public kolu_test::past_stage_30_online_test {
 protected:
-    void SetUp() override {
-        start_online();
-        players_.install(*server);
-    }
-    void TearDown() override {
-        whole_program::screens()->change_stage(stage_enum::ID_IDLE);
-        program.frames(2);
-        server->stop();
-    }
-
-    // A returning player past stage 30, in a first season, logged in to
-    // the calm map; their uid.
+    // In a first season, the random box lesson seen too.
     void log_in_past_stage_30() {
-        ASSERT_TRUE(program.run_until([] { return login() && login()->start_button() && login()->start_button()->visible(); },
-                                      2400));
-        uid_ = logic::user::user_data::getInstance().uid();
-        auto helps = kolu_test::map_lessons_seen_on_server();
-        helps.push_back(std::to_string(logic::help::to_number(logic::help::help_enum::TYPE_RANDOM_BOX)));
-        ASSERT_TRUE(kolu_test::known_named_player(players_, uid_, helps));
-        auto me = *players_.find(uid_);
-        for (std::int64_t stage = 1; stage <= SURVIVAL_OPENING_STAGE; ++stage) me.progress.stages[stage] = {3000, 3};
-        me.progress.worlds[1] = {60, true};
-        players_.add_player(me);
-        program.tap(*login()->start_button());
-        ASSERT_TRUE(map_shown());
-        kolu_test::close_package_offer(program);
-        if (program.run_until([] { return whole_program::popped_in<ui::popups::book_cover::book_cover>(layer_enum::LAYER_POPUP); }, 120))
-            program.tap(*whole_program::on_layer<ui::popups::book_cover::book_cover>(layer_enum::LAYER_POPUP)->close_button());
-        ASSERT_TRUE(program.run_until([] { return !run_hands::top_popup<ui::popup::gpu::popup>(); })) << "top " << top_kind();
+        past_stage_30_online_test::log_in_past_stage_30({logic::help::help_enum::TYPE_RANDOM_BOX});
     }
     std::size_t sent(const char* in_packet) const { return server->received(in_packet).size(); }
-
-    std::string uid_;
-    kolu_test::player_answers players_{conf::CURRENT_VERSION};
 };
 
 TEST_F(survival_road_test, online_a_first_season_run_goes_from_the_map_icon_to_the_league_and_back_to_the_lobby) {
@@ -303,41 +262,11 @@ TEST_F(survival_road_test, online_a_first_season_run_goes_from_the_map_icon_to_t
     EXPECT_EQ(0u, seen.lobby_ranks[0].rfind("1", 0)) << seen.lobby_ranks[0] << ": first in its group, alone";
 }
 
-class survival_offline_road_test : public ::testing::Test {
-protected:
-    void SetUp() override {
-        rt::file_roots::current().set_application_dir(KOLU_APP_DIR);
-        kolu_test::store_map_lessons_seen();
-        program_->start();
-    }
-    void TearDown() override {
-        whole_program::screens()->change_stage(stage_enum::ID_IDLE);
-        program_->frames(2);
-    }
-    static void seed_past_stage_30() {
-        rt::local_store::group seed;
-        auto& stages = logic::stage_data::info::stage_info_manager::getInstance();
-        for (std::uint32_t level = 1; level <= SURVIVAL_OPENING_STAGE; ++level)
-            stages.get_data_using_level(level, 0)->set_info(10000, 3);
-        stages.set_last_level(SURVIVAL_OPENING_STAGE);
-        logic::stage_data::save_data::getInstance().save();
-        auto& worlds = logic::world::info::world_info_manager::getInstance();
-        worlds.get_data(0)->set_star(60);
-        worlds.set_unlock(worlds.get_level(1), true, true);
-        auto& helps = logic::help::help_manager::getInstance();
-        helps.push_data(logic::help::help_enum::TYPE_TUTORIAL_COMPLETE, true, false);
-        helps.push_data(logic::help::help_enum::TYPE_RANDOM_BOX, true, false);
-        seed.commit();
-    }
-
-    kolu_test::resource_dirs dirs_;
-    kolu_test::game_settings shipped_;
-    std::unique_ptr<whole_program> program_ = std::make_unique<whole_program>();
-};
+class survival_offline_road_test : public kolu_test::past_stage_30_offline_test {};
 
 TEST_F(survival_offline_road_test, offline_the_same_road_runs_with_zeros_from_the_servers_side) {
     ASSERT_TRUE(kolu_test::first_start_road(*program_).to_world_map());
-    seed_past_stage_30();
+    seed_past_stage_30({logic::help::help_enum::TYPE_RANDOM_BOX});
     kolu_test::restart_program(program_);
     ASSERT_TRUE(run_hands(*program_).log_in_again());
     kolu_test::close_package_offer(*program_);

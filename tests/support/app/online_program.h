@@ -106,4 +106,21 @@ protected:
     whole_program program;
 };
 
+// The program online, the stand-in server's player record answering the
+// player's packets; at the end the screens go idle and the server stops.
+class player_record_test : public online_program_test {
+protected:
+    void SetUp() override {
+        start_online();
+        players_.install(*server);
+    }
+    void TearDown() override {
+        whole_program::screens()->change_stage(common_lib::stage::stage_enum::ID_IDLE);
+        program.frames(2);
+        server->stop();
+    }
+
+    player_answers players_{conf::CURRENT_VERSION};
+};
+
 }  // namespace kolu_test

@@ -38,18 +38,8 @@ using kolu_test::whole_program;
 using ui::popups::ranking_worldmap::ranking_worldmap;
 using ui::popups::ranking_worldmap::list::item;
 
-class ranking_worldmap_road_test : public kolu_test::online_program_test {
+class ranking_worldmap_road_test : public kolu_test::player_record_test {
 protected:
-    void SetUp() override {
-        start_online();
-        players_.install(*server);
-    }
-    void TearDown() override {
-        whole_program::screens()->change_stage(common_lib::stage::stage_enum::ID_IDLE);
-        program.frames(2);
-        server->stop();
-    }
-
     static kolu_test::player_answers::player friend_with(const std::string& in_uid, const std::string& in_name,
                                                          std::int64_t in_last_stage) {
         kolu_test::player_answers::player who;
@@ -124,8 +114,6 @@ protected:
         program.run_until([&] { return !popup->rows()->item_vec().empty(); });
         return popup;
     }
-
-    kolu_test::player_answers players_{conf::CURRENT_VERSION};
 };
 
 TEST_F(ranking_worldmap_road_test, online_the_maps_button_opens_the_ranking_its_all_list_comes_once_and_the_friends_list_is_ordered) {

@@ -17,29 +17,20 @@
 #include "conf.h"
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
-#include "logic/user/user_data.h"
-#include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/stage_data_manager.h"
 #include "logic/stage_data/local_data.h"
-#include "logic/stage_data/save_data.h"
 #include "logic/world/info/world_info_manager.h"
-#include "runtime/io/file_roots.h"
-#include "runtime/io/local_store.h"
 #include "stages/world/hud/survival_mode_icon.h"
 #include "stages/world/stage_world.h"
 #include "support/app/first_start_road.h"
 #include "support/app/program_restart.h"
-#include "support/app/seen_helps.h"
-#include "support/app/online_program.h"
 #include "support/app/package_offer.h"
+#include "support/app/past_stage_30.h"
 #include "support/app/run_hands.h"
 #include "support/app/whole_program.h"
 #include "support/game_server/player_answers.h"
-#include "support/game_settings.h"
-#include "support/resource_dirs.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
-#include "ui/popups/book_cover/book_cover.h"
 #include "ui/popups/survival_ready/survival_ready.h"
 
 namespace {
@@ -50,7 +41,6 @@ using kolu_test::whole_program;
 using ui::popup::gpu::popup_enums;
 using ui::popups::survival_ready::survival_ready;
 
-constexpr std::uint32_t SURVIVAL_OPENING_STAGE = 30;
 
 // Stands for the survival start info, which its own feature builds: it
 // records when it is asked for and with what.
@@ -90,41 +80,7 @@ bool lobby_over_the_survival_stage(whole_program& io_program) {
         60 * 30);
 }
 
-class survival_ready_road_test : public kolu_test::online_program_test {
-protected:
-    void SetUp() override {
-        start_online();
-        players_.install(*server);
-    }
-    void TearDown() override {
-        whole_program::screens()->change_stage(stage_enum::ID_IDLE);
-        program.frames(2);
-        server->stop();
-    }
-
-    // A returning player past stage 30, logged in to the map.
-    void log_in_past_stage_30() {
-        ASSERT_TRUE(program.run_until([] { return login() && login()->start_button() && login()->start_button()->visible(); },
-                                      2400));
-        const std::string uid = logic::user::user_data::getInstance().uid();
-        ASSERT_TRUE(kolu_test::known_named_player(players_, uid, kolu_test::map_lessons_seen_on_server()));
-        auto me = *players_.find(uid);
-        for (std::int64_t stage = 1; stage <= SURVIVAL_OPENING_STAGE; ++stage) me.progress.stages[stage] = {3000, 3};
-        me.progress.worlds[1] = {60, true};
-        players_.add_player(me);
-        program.tap(*login()->start_button());
-        ASSERT_TRUE(map_shown());
-        kolu_test::close_package_offer(program);
-        // The next world's closed book opens at its gate on arrival.
-        if (program.run_until([] { return whole_program::popped_in<ui::popups::book_cover::book_cover>(layer_enum::LAYER_POPUP); }, 120))
-            program.tap(*whole_program::on_layer<ui::popups::book_cover::book_cover>(layer_enum::LAYER_POPUP)->close_button());
-        const bool calm = program.run_until([] { return !kolu_test::run_hands::top_popup<ui::popup::gpu::popup>(); });
-        auto left = kolu_test::run_hands::top_popup<ui::popup::gpu::popup>();
-        ASSERT_TRUE(calm) << "kind " << (left ? left->kind() : 0);
-    }
-
-    kolu_test::player_answers players_{conf::CURRENT_VERSION};
-};
+class survival_ready_road_test : public kolu_test::past_stage_30_online_test {};
 
 TEST_F(survival_ready_road_test, online_the_survival_icon_asks_the_end_time_and_leads_over_the_bridge_to_the_lobby) {
     ASSERT_NO_FATAL_FAILURE(log_in_past_stage_30());
@@ -178,37 +134,7 @@ TEST_F(survival_ready_road_test, online_a_season_being_settled_keeps_the_player_
     EXPECT_FALSE(the_lobby());
 }
 
-class survival_ready_offline_road_test : public ::testing::Test {
-protected:
-    void SetUp() override {
-        rt::file_roots::current().set_application_dir(KOLU_APP_DIR);
-        kolu_test::store_map_lessons_seen();
-        program_->start();
-    }
-    void TearDown() override {
-        whole_program::screens()->change_stage(stage_enum::ID_IDLE);
-        program_->frames(2);
-    }
-
-    // Stages 1 to 30 cleared with every star, in the running program's stores.
-    static void seed_past_stage_30() {
-        rt::local_store::group seed;
-        auto& stages = logic::stage_data::info::stage_info_manager::getInstance();
-        for (std::uint32_t level = 1; level <= SURVIVAL_OPENING_STAGE; ++level)
-            stages.get_data_using_level(level, 0)->set_info(10000, 3);
-        stages.set_last_level(SURVIVAL_OPENING_STAGE);
-        logic::stage_data::save_data::getInstance().save();
-        auto& worlds = logic::world::info::world_info_manager::getInstance();
-        worlds.get_data(0)->set_star(60);
-        worlds.set_unlock(worlds.get_level(1), true, true);
-        logic::help::help_manager::getInstance().push_data(logic::help::help_enum::TYPE_TUTORIAL_COMPLETE, true, false);
-        seed.commit();
-    }
-
-    kolu_test::resource_dirs dirs_;
-    kolu_test::game_settings shipped_;
-    std::unique_ptr<whole_program> program_ = std::make_unique<whole_program>();
-};
+class survival_ready_offline_road_test : public kolu_test::past_stage_30_offline_test {};
 
 TEST_F(survival_ready_offline_road_test, offline_the_survival_icon_enters_at_once_and_the_lobby_asks_to_connect) {
     kolu_test::first_start_road road(*program_);
