@@ -19,8 +19,6 @@
 #include "logic/stage_data/stage_data_manager.h"
 #include "logic/world/info/world_info_manager.h"
 #include "logic/world/world_manager.h"
-#include "sound/SoundManager.h"
-#include "sound/sound_enum.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -57,22 +55,14 @@ constexpr unsigned PASS_TEXT_SIZE = 26;
 constexpr unsigned PASS_TEXT_COLOR = 0xFFFFFF;
 #endif
 
-void play_button_sound() { sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON); }
-
 }  // namespace
 
-start_info::start_info() : start_popup(BOTTOM_BAND) { set_removed_when_hidden(); }
+start_info::start_info() : start_popup(BOTTOM_BAND, "popups/start_info_new/") { set_removed_when_hidden(); }
 
 start_info::~start_info() { stop_listening(); }
 
 void start_info::install() {
     ui::popup::gpu::popup_factory::getInstance().add_kind<start_info>(KIND);
-}
-
-void start_info::init() {
-    show_loading_circle();
-    util::set_origin_scale3(this);
-    make_atlas("popups/start_info_new/");
 }
 
 void start_info::init_contents() {

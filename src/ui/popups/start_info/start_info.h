@@ -61,7 +61,6 @@ public:
 #endif
 
 protected:
-    void init() override;
     void init_contents() override;
     void complete_init() override;
     void onShow() override;

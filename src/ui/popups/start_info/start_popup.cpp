@@ -3,6 +3,8 @@
 #include "logic/enums.h"
 #include "logic/game/game_connect_manager.h"
 #include "runtime/anim/juggler.h"
+#include "sound/SoundManager.h"
+#include "sound/sound_enum.h"
 #include "ui/popups/start_info/heart_road.h"
 #include "ui/popups/start_info/start_target.h"
 #include "ui/util/gpu/util.h"
@@ -13,10 +15,21 @@ namespace {
 using ui::util::gpu::util;
 }  // namespace
 
-start_popup::start_popup(double in_bottom_band) : popup(true, true), bottom_band_(in_bottom_band) {}
+start_popup::start_popup(double in_bottom_band, const char* in_atlas_folder)
+    : popup(true, true), bottom_band_(in_bottom_band), atlas_folder_(in_atlas_folder) {}
 
 start_popup::~start_popup() {
     if (heart_tween_) rt::juggler::main().remove(heart_tween_.get());
+}
+
+void start_popup::init() {
+    show_loading_circle();
+    util::set_origin_scale3(this);
+    make_atlas(atlas_folder_);
+}
+
+void start_popup::play_button_sound() {
+    sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON);
 }
 
 bool start_popup::show_target(const rt::payload& in_obj) {

@@ -30,9 +30,13 @@ public:
 
 protected:
     // in_bottom_band: the height of the band along the screen's bottom that
-    // a tap on counts as inside.
-    explicit start_popup(double in_bottom_band);
+    // a tap on counts as inside; in_atlas_folder: the popup's own atlas.
+    start_popup(double in_bottom_band, const char* in_atlas_folder);
     ~start_popup() override;
+
+    // Loads the atlas behind the loading circle.
+    void init() override;
+    static void play_button_sound();
 
     // Reads the opening's target and shows; false while building and for a
     // stage index without a row (then hidden at once).
@@ -69,6 +73,7 @@ protected:
 
 private:
     double bottom_band_;
+    const char* atlas_folder_;
     std::shared_ptr<rt::image> img_heart_;
     std::shared_ptr<rt::tween> heart_tween_;
     double heart_to_x_ = 0, heart_to_y_ = 0;

@@ -29,8 +29,6 @@
 #include "logic/survival/survival_enum.h"
 #include "logic/survival/survival_manager.h"
 #include "runtime/core/loop.h"
-#include "sound/SoundManager.h"
-#include "sound/sound_enum.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -77,22 +75,14 @@ constexpr double CLOSE_X = 538;
 constexpr double CLOSE_Y = 12;
 constexpr double DECO_OVERLAP = 14;
 
-void play_button_sound() { sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON); }
-
 }  // namespace
 
-survival_start_info::survival_start_info() : start_popup(BOTTOM_BAND) {}
+survival_start_info::survival_start_info() : start_popup(BOTTOM_BAND, "popups/survival_start_info/") {}
 
 survival_start_info::~survival_start_info() { stop_listening(); }
 
 void survival_start_info::install() {
     ui::popup::gpu::popup_factory::getInstance().add_kind<survival_start_info>(KIND);
-}
-
-void survival_start_info::init() {
-    show_loading_circle();
-    util::set_origin_scale3(this);
-    make_atlas("popups/survival_start_info/");
 }
 
 void survival_start_info::init_contents() {

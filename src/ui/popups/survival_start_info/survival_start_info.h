@@ -59,7 +59,6 @@ public:
     ui::popups::start_info::ready_item::card_row* cards() const { return card_row_.get(); }
 
 protected:
-    void init() override;
     void init_contents() override;
     void complete_init() override;
     void onShow() override;
