@@ -9,12 +9,11 @@
 #include <memory>
 #include <set>
 
+#include "arrival_road_fixture.h"
 #include "common_lib/layer/layer_enum.h"
 #include "common_lib/stage/stage_enum.h"
 #include "logic/achievement/achievement_info_data.h"
 #include "logic/achievement/achievement_info_manager.h"
-#include "logic/game/game_bus.h"
-#include "logic/game/game_enum.h"
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
 #include "logic/stage_data/info/stage_info_data.h"
@@ -23,30 +22,20 @@
 #include "logic/world/connection_data.h"
 #include "logic/world/data/world_data.h"
 #include "logic/world/info/world_info_manager.h"
-#include "runtime/io/file_roots.h"
-#include "stages/login/stage_login.h"
 #include "stages/prologue/prologue.h"
 #include "stages/prologue/skip.h"
 #include "stages/prologue/stage_prologue.h"
-#include "stages/world/stage_world.h"
-#include "stages/world/worldmap/character.h"
-#include "stages/world/worldmap/worldmap.h"
 #include "support/app/first_start_road.h"
 #include "support/app/program_restart.h"
 #include "support/app/whole_program.h"
-#include "support/game_settings.h"
 #include "support/recorded_story.h"
-#include "support/resource_dirs.h"
 #include "tutorial/logic/tutorial_enum.h"
-#include "tutorial/logic/tutorial_manager.h"
 #include "tutorial/logic/type/world6/type_world6_start.h"
-#include "tutorial/ui/tutorial.h"
 #include "ui/util/gpu/button.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/chapter_book/btn_enter.h"
 #include "ui/popups/chapter_book/chapter_book.h"
-#include "ui/popups/start_info/start_info.h"
 
 namespace {
 
@@ -55,20 +44,7 @@ using kolu_test::whole_program;
 using tutorial::logic::tutorial_enum;
 using tutorial::logic::type::world6::type_world6_start;
 
-struct tuto_world6_arrival_road_test : ::testing::Test {
-    kolu_test::resource_dirs dirs;
-    kolu_test::game_settings shipped;
-    std::unique_ptr<whole_program> program = std::make_unique<whole_program>();
-
-    void SetUp() override {
-        rt::file_roots::current().set_application_dir(KOLU_APP_DIR);
-        program->start();
-    }
-    void TearDown() override {
-        whole_program::screens()->change_stage(stage_enum::ID_IDLE);
-        program->frames(2);
-    }
-    static tutorial::logic::tutorial_manager& lessons() { return tutorial::logic::tutorial_manager::getInstance(); }
+struct tuto_world6_arrival_road_test : kolu_test::arrival_road_fixture {
     static bool told() {
         return logic::help::help_manager::getInstance().is_exist(logic::help::help_enum::TYPE_STORY_WORLD6_START);
     }
@@ -79,13 +55,7 @@ struct tuto_world6_arrival_road_test : ::testing::Test {
     void reach_world_6() {
         // The intro left stage 1's start info open: closed, as a player would.
         ui::popup::gpu::popup_manager::getInstance().hide(ui::popup::gpu::popup_enums::POPUP_START_INFO);
-        program->run_until([] {
-            auto world = whole_program::screen<stages::world::stage_world>(stage_enum::ID_WORLD);
-            auto* map = world ? world->get_worldmap() : nullptr;
-            return map && map->get_character() && 0 != map->get_character()->y();
-        });
-        kolu_test::reach_world(6);
-        logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_UNLOCK_WORLD);
+        arrive_at(6);
     }
     // The world 6 pictures shown whole.
     bool pictures_shown() {
@@ -106,31 +76,6 @@ struct tuto_world6_arrival_road_test : ::testing::Test {
         program->tap(*pictures()->start_button());
         return true;
     }
-    // Taps the story on until it ends or reaches that step; the last step seen.
-    std::uint32_t play_until(std::uint32_t in_stop_step = 1000) {
-        std::uint32_t last = 0;
-        program->run_until(
-            [&] {
-                if (!lessons().is_playing()) return true;
-                last = lessons().current_step();
-                if (last >= in_stop_step) return true;
-                auto* overlay = lessons().tutorial();
-                if (overlay && overlay->is_loaded() && overlay->listens_to_mask()) {
-                    program->app().pointer_down(300, 300);
-                    program->app().pointer_up(300, 300);
-                }
-                return false;
-            },
-            60 * 60);
-        return last;
-    }
-    bool back_to_the_map() {
-        auto login = [] { return whole_program::screen<stages::login::stage_login>(stage_enum::ID_LOGIN); };
-        if (!program->run_until([&] { return login() && login()->start_button() && login()->start_button()->visible(); }))
-            return false;
-        program->tap(*login()->start_button());
-        return kolu_test::first_start_road(*program).map_shown();
-    }
     // No popup stands over the pictures (they lie under the popup layer),
     // and their arrow takes a tap.
     void expect_pictures_take_taps() {
@@ -141,9 +86,6 @@ struct tuto_world6_arrival_road_test : ::testing::Test {
         program->tap(*pictures()->right_arrow());
         program->frames(10);
         EXPECT_EQ(page + 1, pictures()->pages()->page_index()) << "the arrow took the tap";
-    }
-    static std::shared_ptr<ui::popups::start_info::start_info> start_info() {
-        return whole_program::on_layer<ui::popups::start_info::start_info>(common_lib::layer::layer_enum::LAYER_POPUP);
     }
 };
 
@@ -162,8 +104,7 @@ TEST_F(tuto_world6_arrival_road_test, the_gate_of_world_6_tells_its_pictures_and
     }));
     EXPECT_EQ(type_world6_start::STEP_SHOW_START_INFO, play_until());
     EXPECT_FALSE(lessons().is_playing());
-    ASSERT_TRUE(program->run_until([] { return whole_program::popped_in<ui::popups::start_info::start_info>(
-                                            common_lib::layer::layer_enum::LAYER_POPUP); }));
+    ASSERT_TRUE(start_info_shown());
     EXPECT_EQ(kolu_test::world_of_level(6).root_stage()->index(), start_info()->stage_index());
 }
 

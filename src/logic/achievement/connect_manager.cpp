@@ -9,7 +9,7 @@
 #include "logic/achievement/achievement_manager.h"
 #include "logic/achievement/save_data.h"
 #include "logic/achievement/take_hold.h"
-#include "logic/game/game_connect_manager.h"
+#include "logic/game/counted_request.h"
 #include "logic/message/connect_manager.h"
 #include "logic/message/message_manager.h"
 #include "logic/network/PacketIDManager.h"
@@ -25,16 +25,12 @@ using network::PacketIDManager;
 using user::player_request;
 using util::answer_reader;
 
-game::game_connect_manager& batches() { return game::game_connect_manager::getInstance(); }
-
 void send_sync_entry(const achievement_info_data& in_entry) {
     rt::http_form fields = player_request::fields();
     fields.add("index", std::to_string(in_entry.index()));
     fields.add("level", std::to_string(in_entry.level()));
     fields.add("value", std::to_string(static_cast<std::int32_t>(in_entry.current_value())));
-    const auto ticket = batches().add_send_sync_packet_count();
-    player_request::send(PacketIDManager::PACKET_SYNC_ACHIEVEMENT_REQ, std::move(fields),
-                         [ticket](const std::vector<std::string>&) { batches().sub_send_sync_packet_count(ticket); });
+    game::counted_request::send_sync(PacketIDManager::PACKET_SYNC_ACHIEVEMENT_REQ, std::move(fields));
 }
 
 }  // namespace
@@ -45,12 +41,8 @@ connect_manager& connect_manager::getInstance() {
 
 bool connect_manager::send_get_req() {
     if (!Session::getInstance().did_login()) return false;
-    const auto ticket = batches().add_send_basic_packet_count();
-    player_request::send(PacketIDManager::PACKET_ACHIEVEMENT_GET_REQ, player_request::fields(),
-                         [ticket](const std::vector<std::string>& in_answer) {
-                             getInstance().on_get_ans(in_answer);
-                             batches().sub_send_basic_packet_count(ticket);
-                         });
+    game::counted_request::send_basic(PacketIDManager::PACKET_ACHIEVEMENT_GET_REQ, player_request::fields(),
+                                      [](const std::vector<std::string>& in_answer) { getInstance().on_get_ans(in_answer); });
     return true;
 }
 
@@ -118,16 +110,14 @@ void connect_manager::on_take_ans(const std::vector<std::string>& in_answer) {
 }
 
 bool connect_manager::send_sync_req() {
-    const auto ticket = batches().add_send_sync_packet_count();
-    player_request::send(PacketIDManager::PACKET_REMOVE_ACHIEVEMENT_REQ, player_request::fields(),
-                         [ticket](const std::vector<std::string>&) {
-                             // Every upload is counted before the removal's own count goes,
-                             // so the batch cannot close in between.
-                             for (const auto& [index, entry] : achievement_info_manager::getInstance().data())
-                                 if (0 <= index && 0 <= entry.level() && 1 <= static_cast<std::int32_t>(entry.current_value()))
-                                     send_sync_entry(entry);
-                             batches().sub_send_sync_packet_count(ticket);
-                         });
+    game::counted_request::send_sync(
+        PacketIDManager::PACKET_REMOVE_ACHIEVEMENT_REQ, player_request::fields(), [](const std::vector<std::string>&) {
+            // Every upload is counted before the removal's own count goes,
+            // so the batch cannot close in between.
+            for (const auto& [index, entry] : achievement_info_manager::getInstance().data())
+                if (0 <= index && 0 <= entry.level() && 1 <= static_cast<std::int32_t>(entry.current_value()))
+                    send_sync_entry(entry);
+        });
     return true;
 }
 

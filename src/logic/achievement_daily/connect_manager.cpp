@@ -10,7 +10,7 @@
 #include "logic/achievement_daily/achievement_daily_info_manager.h"
 #include "logic/achievement_daily/achievement_daily_manager.h"
 #include "logic/achievement_daily/save_data.h"
-#include "logic/game/game_connect_manager.h"
+#include "logic/game/counted_request.h"
 #include "logic/message/connect_manager.h"
 #include "logic/message/message_manager.h"
 #include "logic/network/PacketIDManager.h"
@@ -27,16 +27,12 @@ using user::player_request;
 using util::answer_reader;
 using util::server_bounds::MAX_COUNT;
 
-game::game_connect_manager& batches() { return game::game_connect_manager::getInstance(); }
-
 void send_sync_entry(const achievement_daily_info& in_entry) {
     rt::http_form fields = player_request::fields();
     fields.add("index", std::to_string(in_entry.index()));
     fields.add("value", std::to_string(in_entry.current_value()));
     fields.add("reward_received", achievement_daily_enum::STATE_DOING == in_entry.state() ? "0" : "1");
-    const auto ticket = batches().add_send_sync_packet_count();
-    player_request::send(PacketIDManager::PACKET_SYNC_ACHIEVEMENT_DAILY_REQ, std::move(fields),
-                         [ticket](const std::vector<std::string>&) { batches().sub_send_sync_packet_count(ticket); });
+    game::counted_request::send_sync(PacketIDManager::PACKET_SYNC_ACHIEVEMENT_DAILY_REQ, std::move(fields));
 }
 
 }  // namespace
@@ -47,12 +43,9 @@ connect_manager& connect_manager::getInstance() {
 
 bool connect_manager::send_check_expire_time_req() {
     if (!Session::getInstance().did_login()) return false;
-    const auto ticket = batches().add_send_basic_packet_count();
-    player_request::send(PacketIDManager::PACKET_ACHIEVEMENT_DAILY_CHECK_EXPIRE_TIME_REQ, player_request::fields(),
-                         [ticket](const std::vector<std::string>& in_answer) {
-                             getInstance().on_check_expire_time_ans(in_answer);
-                             batches().sub_send_basic_packet_count(ticket);
-                         });
+    game::counted_request::send_basic(
+        PacketIDManager::PACKET_ACHIEVEMENT_DAILY_CHECK_EXPIRE_TIME_REQ, player_request::fields(),
+        [](const std::vector<std::string>& in_answer) { getInstance().on_check_expire_time_ans(in_answer); });
     return true;
 }
 
@@ -66,12 +59,8 @@ void connect_manager::on_check_expire_time_ans(const std::vector<std::string>& i
 
 bool connect_manager::send_get_req() {
     if (!Session::getInstance().did_login()) return false;
-    const auto ticket = batches().add_send_basic_packet_count();
-    player_request::send(PacketIDManager::PACKET_ACHIEVEMENT_DAILY_GET_REQ, player_request::fields(),
-                         [ticket](const std::vector<std::string>& in_answer) {
-                             getInstance().on_get_ans(in_answer);
-                             batches().sub_send_basic_packet_count(ticket);
-                         });
+    game::counted_request::send_basic(PacketIDManager::PACKET_ACHIEVEMENT_DAILY_GET_REQ, player_request::fields(),
+                                      [](const std::vector<std::string>& in_answer) { getInstance().on_get_ans(in_answer); });
     return true;
 }
 
@@ -138,13 +127,11 @@ void connect_manager::on_take_ans(const std::vector<std::string>& in_answer) {
 }
 
 bool connect_manager::send_sync_req() {
-    const auto ticket = batches().add_send_sync_packet_count();
-    player_request::send(PacketIDManager::PACKET_REMOVE_ACHIEVEMENT_DAILY_REQ, player_request::fields(),
-                         [ticket](const std::vector<std::string>&) {
-                             for (const auto& [index, entry] : achievement_daily_info_manager::getInstance().data())
-                                 if (0 <= index && 0 <= entry.current_value()) send_sync_entry(entry);
-                             batches().sub_send_sync_packet_count(ticket);
-                         });
+    game::counted_request::send_sync(PacketIDManager::PACKET_REMOVE_ACHIEVEMENT_DAILY_REQ, player_request::fields(),
+                                     [](const std::vector<std::string>&) {
+                                         for (const auto& [index, entry] : achievement_daily_info_manager::getInstance().data())
+                                             if (0 <= index && 0 <= entry.current_value()) send_sync_entry(entry);
+                                     });
     return true;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// What a ranking row of the world map and of the survival lobby share: the
-// rank, the face, the name, the score and the row's end of buttons (the
-// house button, then the heart and the add-friend button on one spot).
-// Each row lays out its texts itself; this base fills and disposes them.
+// What a ranking row of the world map, of the survival lobby and of the
+// survival strip share: the rank, the face, the name, the score and the
+// row's end of buttons (the house button, then the heart and the
+// add-friend button on one spot). Each row lays out its texts itself and
+// takes the face and the buttons only if it shows them; this base fills
+// and disposes what it has.
 #include <cstdint>
 #include <memory>
 #include <string>

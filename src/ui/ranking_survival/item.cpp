@@ -1,13 +1,8 @@
 #include "ui/ranking_survival/item.h"
 
-#include <cmath>
-#include <string>
-
 #include "common_lib/font/font_finder.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
-#include "logic/game/UserCurrency.h"
 #include "logic/user/user_data.h"
-#include "logic/util/util.h"
 #include "ui/ranking_survival/list.h"
 #include "ui/ranking_survival/ranking_survival.h"
 #include "ui/util/gpu/util.h"
@@ -67,10 +62,9 @@ bool item::is_mine() const { return info_ && info_->uid() == logic::user::user_d
 bool item::refresh() {
     if (!layer_ || !info_) return false;
     if (list_ && list_->owner() && list_->owner()->is_strong_auto_move()) return false;
-    txt_rank_->set_text(0 == info_->rank() ? "-" : std::to_string(info_->rank()));
-    const double whole = std::floor(info_->score());
-    txt_score_->set_text(0 == whole ? "" : logic::game::UserCurrency::thousandsSeperate(whole));
-    txt_name_->set_text(logic::util::util::set_reduce_str(info_->name()));
+    show_rank(info_->rank());
+    show_score(info_->score());
+    show_name(info_->name());
     for (const auto& text : {txt_rank_, txt_name_, txt_score_}) text->set_visible(true);
     if (img_pic_) img_pic_ = util::clear_img(img_pic_, false);
     const std::int64_t set = info_->full_set_index();
@@ -106,13 +100,9 @@ bool item::clear() {
     if (arrow_) arrow_->clear();
     arrow_ = util::clear_sprite(arrow_);
     img_pic_ = util::clear_img(img_pic_, false);
-    img_bg_ = util::clear_img(img_bg_, false);
-    txt_rank_ = util::clear_text(txt_rank_);
-    txt_name_ = util::clear_text(txt_name_);
-    txt_score_ = util::clear_text(txt_score_);
     info_.reset();
     list_ = nullptr;
-    return list_item::clear();
+    return clear_parts();
 }
 
 }  // namespace ui::ranking_survival

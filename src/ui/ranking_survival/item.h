@@ -3,21 +3,23 @@
 // face, the name cut to ten characters, the score's whole part with
 // thousands separators (empty below 1). The player's own row has its own
 // background and, after climbing, the rank-gain mark. It draws when a
-// display slot takes it and not while the strip flings.
+// display slot takes it and not while the strip flings. Unlike the lobby's
+// rows it has no buttons, and its face is a plain picture of the first five
+// sets only.
 #include <memory>
 #include <optional>
 
 #include "logic/score/ranking_info.h"
 #include "runtime/display/image.h"
 #include "runtime/text/text_field.h"
-#include "ui/gpu/list/list_item.h"
+#include "ui/ranking/row.h"
 #include "ui/ranking_survival/arrow.h"
 
 namespace ui::ranking_survival {
 
 class list;
 
-class item : public ui::gpu::list::list_item {
+class item : public ui::ranking::row {
 public:
     static constexpr double WIDTH = 633;
     static constexpr double HEIGHT = 93;
@@ -35,7 +37,6 @@ public:
 
     const std::optional<logic::score::ranking_info>& info() const { return info_; }
     bool is_mine() const;
-    const std::shared_ptr<rt::image>& bg() const { return img_bg_; }
     const std::shared_ptr<rt::image>& pic() const { return img_pic_; }
     const std::shared_ptr<rt::text_field>& txt_rank() const { return txt_rank_; }
     const std::shared_ptr<rt::text_field>& txt_name() const { return txt_name_; }
@@ -48,11 +49,7 @@ protected:
 private:
     list* list_;
     std::optional<logic::score::ranking_info> info_;
-    std::shared_ptr<rt::image> img_bg_;
     std::shared_ptr<rt::image> img_pic_;
-    std::shared_ptr<rt::text_field> txt_rank_;
-    std::shared_ptr<rt::text_field> txt_name_;
-    std::shared_ptr<rt::text_field> txt_score_;
     std::shared_ptr<arrow> arrow_;
 };
 

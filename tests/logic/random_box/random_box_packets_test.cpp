@@ -10,6 +10,7 @@
 #include "logic/random_box/random_box_enum.h"
 #include "logic/random_box/random_box_fixture.h"
 #include "logic/shop/shop_connect_manager.h"
+#include "support/game_server/held_packet.h"
 
 namespace {
 
@@ -21,18 +22,7 @@ protected:
     player_random_box& server_box() { return players_.random_box(); }
     // The server's first answer to in_packet is lost in a silence: the
     // request goes again and the late answer meets a cancelled transfer.
-    void lose_first_answer(const std::string& in_packet) {
-        server_->set_handler([this, in_packet, cut = false](const kolu_test::game_server_request& in_request) mutable
-                             -> std::optional<game_server_answer> {
-            std::optional<std::string> text = players_.answer(in_request);
-            if (!text) return std::nullopt;
-            if (in_packet == in_request.packet && !cut) {
-                cut = true;
-                return game_server_answer::held(*text);
-            }
-            return game_server_answer::enciphered(*text);
-        });
-    }
+    void lose_first_answer(const std::string& in_packet) { kolu_test::hold_first_answer_to(*server_, players_, in_packet); }
     void resend(const std::string& in_packet) {
         ASSERT_TRUE(pump([&] { return !server_->received(in_packet).empty(); }));
         loop_.step_ms(logic::network::http_connect::CONNECTION_CHECK_MS + 1);

@@ -4,9 +4,7 @@
 
 #include "conf.h"
 #include "logic/EventIDManager.h"
-#include "logic/enums.h"
 #include "logic/Session.h"
-#include "logic/game/game_connect_manager.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
@@ -21,14 +19,10 @@
 #include "logic/stage_data/stage_data_manager.h"
 #include "logic/world/info/world_info_manager.h"
 #include "logic/world/world_manager.h"
-#include "runtime/anim/juggler.h"
-#include "sound/SoundManager.h"
-#include "sound/sound_enum.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/start_info/debug_pass.h"
-#include "ui/popups/start_info/heart_road.h"
 #include "ui/popups/start_info/start_target.h"
 #include "ui/popups/start_info/item_suggestion.h"
 #include "ui/popups/start_info/start_help.h"
@@ -61,25 +55,14 @@ constexpr unsigned PASS_TEXT_SIZE = 26;
 constexpr unsigned PASS_TEXT_COLOR = 0xFFFFFF;
 #endif
 
-void play_button_sound() { sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON); }
-
 }  // namespace
 
-start_info::start_info() : popup(true, true) { set_removed_when_hidden(); }
+start_info::start_info() : start_popup(BOTTOM_BAND, "popups/start_info_new/") { set_removed_when_hidden(); }
 
-start_info::~start_info() {
-    stop_listening();
-    if (heart_tween_) rt::juggler::main().remove(heart_tween_.get());
-}
+start_info::~start_info() { stop_listening(); }
 
 void start_info::install() {
     ui::popup::gpu::popup_factory::getInstance().add_kind<start_info>(KIND);
-}
-
-void start_info::init() {
-    show_loading_circle();
-    util::set_origin_scale3(this);
-    make_atlas("popups/start_info_new/");
 }
 
 void start_info::init_contents() {
@@ -100,47 +83,28 @@ void start_info::init_contents() {
     group_->add_child(ready_item_);
     ready_item_->hide();
 
-    std::weak_ptr<start_info> me = self<start_info>();
-    btn_start_ = std::make_shared<btn_start>(atlas_ ? atlas_->get_texture("btn_start") : nullptr, [me] {
-        if (auto popup = me.lock()) popup->on_click_start();
-    });
-    btn_start_->set_position(START_X_MISSION, START_Y);
-    group_->add_child(btn_start_);
-    btn_close_ = util::init_btn_using_texture(
-        group_, util::common_texture("btn/btn_close"), nullptr,
-        [me](rt::event&) {
-            if (auto popup = me.lock()) popup->on_click_close();
-        },
-        CLOSE_X_MISSION, CLOSE_Y, true);
+    init_start_button(START_X_MISSION, START_Y);
+    init_close_button(CLOSE_X_MISSION, CLOSE_Y);
 #ifdef KOLU_DEBUG_TOOLS
     init_pass_button();
 #endif
     btn_tween_ = std::make_unique<ui::tween::tween_scale_repeat>(btn_start_, 0.98, 1.03, 1.0, START_X_MISSION, START_Y);
 
-    img_heart_ = heart_road::make_heart(self<rt::container>());
+    init_heart();
     complete_init();
 }
 
 void start_info::complete_init() {
     popup::complete_init();
     refresh_pos(0, STRIP_ROOM);
-    // The heart lands centred on the start button at its first-step place.
-    const double width = btn_start_ ? btn_start_->width() : 0;
-    const double height = btn_start_ ? btn_start_->height() : 0;
-    heart_to_x_ = group_->x() + START_X_MISSION + (width - heart_road::HEART_SIZE) / 2;
-    heart_to_y_ = group_->y() + START_Y + (height - heart_road::HEART_SIZE) / 2;
+    // The heart lands on the start button at its first-step place.
+    aim_heart(START_X_MISSION, START_Y);
 }
 
 void start_info::on_build_failed() { popup::on_build_failed(); }
 
 bool start_info::show(const rt::payload& in_obj) {
-    start_target::read(in_obj, world_index_, stage_index_);
-    if (!popup::show(in_obj)) return false;
-    current_stage_ = start_target::stage_row(stage_index_);
-    if (!current_stage_) {
-        hide(false);
-        return false;
-    }
+    if (!show_target(in_obj)) return false;
     if (!start_target::is_over_world_map()) remove_click_event();
     std::weak_ptr<start_info> me = self<start_info>();
     auto& session = logic::Session::getInstance();
@@ -276,28 +240,11 @@ void start_info::on_help_closed(std::uint64_t in_generation) {
 void start_info::send_game_start() {
     auto& progress = logic::stage_data::info::stage_info_manager::getInstance();
     const logic::stage_data::info::stage_info_data* record = progress.get_data(current_stage_->index());
-    const logic::game::run_stage stage{record->level(), record->depth()};
-    if (!logic::game::game_connect_manager::getInstance().send_game_start(&stage)) {
-        did_click_ = false;
-        heart_road::offer_hearts();
-        return;
-    }
-    is_start_ = true;
+    if (!send_start(logic::game::run_stage{record->level(), record->depth()})) return;
     if (logic::stage_data::stage_data_manager::getInstance().is_tutorial_stage(record->level()))
         next_step();
     else
         play_heart_ani();
-}
-
-void start_info::play_heart_ani() {
-    if (!img_heart_) {
-        next_step();
-        return;
-    }
-    std::weak_ptr<start_info> me = self<start_info>();
-    heart_tween_ = heart_road::fly(img_heart_, heart_to_x_, heart_to_y_, [me] {
-        if (auto popup = me.lock()) popup->next_step();
-    });
 }
 
 void start_info::next_step() {
@@ -339,17 +286,6 @@ void start_info::on_click_close() {
     is_start_ = false;
     play_button_sound();
     next_step();
-}
-
-void start_info::touch_outside() {
-    if (did_click_) return;
-    is_start_ = false;
-    next_step();
-}
-
-bool start_info::is_inside(double in_x, double in_y) const {
-    if (in_y > logic::enums::HEIGHT - BOTTOM_BAND) return true;
-    return popup::is_inside(in_x, in_y);
 }
 
 bool start_info::hide(bool in_use_tween) {
@@ -432,33 +368,23 @@ void start_info::on_click_pass() {
 
 bool start_info::clear() {
     stop_listening();
-    if (heart_tween_) rt::juggler::main().remove(heart_tween_.get());
-    heart_tween_.reset();
     if (btn_tween_) btn_tween_->clear();
     btn_tween_.reset();
     if (ready_mission_) ready_mission_->clear();
     ready_mission_ = util::clear_sprite(ready_mission_);
     if (ready_item_) ready_item_->clear();
     ready_item_ = util::clear_sprite(ready_item_);
-    if (btn_start_) btn_start_->clear();
-    btn_start_ = util::clear_sprite(btn_start_);
-    btn_close_ = util::clear_sprite(btn_close_);
 #ifdef KOLU_DEBUG_TOOLS
     if (btn_clear_) btn_clear_->clear();
     btn_clear_ = util::clear_sprite(btn_clear_);
 #endif
     img_deco_ = util::clear_img(img_deco_, false);
-    img_heart_ = util::clear_img(img_heart_, false);
-    current_stage_ = nullptr;
-    world_index_ = -1;
-    stage_index_ = -1;
     help_type_ = logic::help::help_enum::TYPE_NONE;
     need_show_move_limit_help_ = false;
-    is_start_ = false;
     did_start_ = false;
     prev_step_ = current_step_ = STEP_NONE;
     open_helps_ = 0;
-    return popup::clear();
+    return clear_parts();
 }
 
 }  // namespace ui::popups::start_info

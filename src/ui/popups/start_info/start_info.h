@@ -19,8 +19,7 @@
 #include "runtime/anim/tween.h"
 #include "runtime/display/image.h"
 #include "runtime/events/event_dispatcher.h"
-#include "ui/popup/gpu/popup.h"
-#include "ui/popups/start_info/btn_start.h"
+#include "ui/popups/start_info/start_popup.h"
 #include "ui/popups/start_info/ready_item/ready_item.h"
 #include "ui/popups/start_info/ready_mission/ready_mission.h"
 #include "ui/tween/tween_scale_repeat.h"
@@ -29,7 +28,7 @@
 
 namespace ui::popups::start_info {
 
-class start_info : public popup::gpu::popup {
+class start_info : public start_popup {
 public:
     static constexpr unsigned STEP_NONE = 0;
     static constexpr unsigned STEP_MISSION = 1;
@@ -51,14 +50,8 @@ public:
     bool clear() override;
 
     unsigned current_step() const { return current_step_; }
-    std::int32_t world_index() const { return world_index_; }
-    std::int32_t stage_index() const { return stage_index_; }
-    bool is_start() const { return is_start_; }
     logic::help::help_type help_type() const { return help_type_; }
     bool need_show_move_limit_help() const { return need_show_move_limit_help_; }
-    const std::shared_ptr<btn_start>& start_button() const { return btn_start_; }
-    const std::shared_ptr<ui::util::gpu::button>& close_button() const { return btn_close_; }
-    const std::shared_ptr<rt::image>& heart() const { return img_heart_; }
     const std::shared_ptr<ready_mission::ready_mission>& mission_step() const { return ready_mission_; }
     const std::shared_ptr<ready_item::ready_item>& item_step() const { return ready_item_; }
     const std::shared_ptr<rt::image>& decoration() const { return img_deco_; }
@@ -68,27 +61,23 @@ public:
 #endif
 
 protected:
-    void init() override;
     void init_contents() override;
     void complete_init() override;
     void onShow() override;
     void onHide() override;
     void on_build_failed() override;
-    bool is_inside(double in_x, double in_y) const override;
-    void touch_outside() override;
 
 private:
     void set_info();
     void set_step(unsigned in_step, bool in_on_show);
     void place_buttons();
-    void on_click_start();
-    void on_click_close();
+    void on_click_start() override;
+    void on_click_close() override;
     void check_auto_show_item_popup();
     void show_help();
     void on_help_closed(std::uint64_t in_generation);
     void send_game_start();
-    void play_heart_ani();
-    void next_step();
+    void next_step() override;
     void next_step_hide();
     void start();
     void stop_listening();
@@ -97,25 +86,16 @@ private:
     void on_click_pass();
 #endif
 
-    std::shared_ptr<btn_start> btn_start_;
-    std::shared_ptr<ui::util::gpu::button> btn_close_;
     std::shared_ptr<rt::image> img_deco_;
-    std::shared_ptr<rt::image> img_heart_;
 #ifdef KOLU_DEBUG_TOOLS
     std::shared_ptr<ui::util::gpu::text_button> btn_clear_;
 #endif
     std::shared_ptr<ready_mission::ready_mission> ready_mission_;
     std::shared_ptr<ready_item::ready_item> ready_item_;
     std::unique_ptr<ui::tween::tween_scale_repeat> btn_tween_;
-    std::shared_ptr<rt::tween> heart_tween_;
-    double heart_to_x_ = 0, heart_to_y_ = 0;
 
-    logic::stage_data::data::stage_data* current_stage_ = nullptr;
-    std::int32_t world_index_ = -1;
-    std::int32_t stage_index_ = -1;
     logic::help::help_type help_type_ = logic::help::help_enum::TYPE_NONE;
     bool need_show_move_limit_help_ = false;
-    bool is_start_ = false;
     // "event_start" has been raised for this opening.
     bool did_start_ = false;
     unsigned prev_step_ = STEP_NONE;

@@ -28,14 +28,10 @@
 #include "logic/survival/connect_manager.h"
 #include "logic/survival/survival_enum.h"
 #include "logic/survival/survival_manager.h"
-#include "runtime/anim/juggler.h"
 #include "runtime/core/loop.h"
-#include "sound/SoundManager.h"
-#include "sound/sound_enum.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_manager.h"
-#include "ui/popups/start_info/heart_road.h"
 #include "ui/popups/start_info/start_target.h"
 #include "ui/util/gpu/util.h"
 
@@ -47,7 +43,6 @@ using logic::lang::lang_enum;
 using logic::lang::text_of;
 using ui::popup::gpu::popup_enums;
 using ui::popup::gpu::popup_manager;
-using ui::popups::start_info::heart_road::HEART_SIZE;
 using ui::util::gpu::util;
 namespace start_target = ui::popups::start_info::start_target;
 
@@ -80,25 +75,14 @@ constexpr double CLOSE_X = 538;
 constexpr double CLOSE_Y = 12;
 constexpr double DECO_OVERLAP = 14;
 
-void play_button_sound() { sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_BUTTON); }
-
 }  // namespace
 
-survival_start_info::survival_start_info() : popup(true, true) {}
+survival_start_info::survival_start_info() : start_popup(BOTTOM_BAND, "popups/survival_start_info/") {}
 
-survival_start_info::~survival_start_info() {
-    stop_listening();
-    if (heart_tween_) rt::juggler::main().remove(heart_tween_.get());
-}
+survival_start_info::~survival_start_info() { stop_listening(); }
 
 void survival_start_info::install() {
     ui::popup::gpu::popup_factory::getInstance().add_kind<survival_start_info>(KIND);
-}
-
-void survival_start_info::init() {
-    show_loading_circle();
-    util::set_origin_scale3(this);
-    make_atlas("popups/survival_start_info/");
 }
 
 void survival_start_info::init_contents() {
@@ -145,20 +129,11 @@ void survival_start_info::init_contents() {
     });
     random_box_->set_position((width - random_box::random_box::BOX_WIDTH) / 2, BOX_Y);
     group_->add_child(random_box_);
-    btn_close_ = util::init_btn_using_texture(
-        group_, util::common_texture("btn/btn_close"), nullptr,
-        [me](rt::event&) {
-            if (auto popup = me.lock()) popup->on_click_close();
-        },
-        CLOSE_X, CLOSE_Y, true);
-    btn_start_ = std::make_shared<ui::popups::start_info::btn_start>(atlas_ ? atlas_->get_texture("btn_start") : nullptr,
-                                                                     [me] {
-                                                                         if (auto popup = me.lock()) popup->on_click_start();
-                                                                     });
-    btn_start_->set_position((width - btn_start_->width()) / 2, START_Y);
-    group_->add_child(btn_start_);
+    init_close_button(CLOSE_X, CLOSE_Y);
+    init_start_button(0, START_Y);
+    btn_start_->set_x((width - btn_start_->width()) / 2);
 
-    img_heart_ = ui::popups::start_info::heart_road::make_heart(self<rt::container>());
+    init_heart();
     complete_init();
 }
 
@@ -168,20 +143,11 @@ void survival_start_info::complete_init() {
     group_->set_x(static_cast<int>((logic::enums::WIDTH / scale_x() - group_width_) / 2));
     group_->set_y(static_cast<int>(std::max(0.0, logic::enums::HEIGHT / scale_y() - BOTTOM_ROOM - group_height_)));
     refresh_tween_pos();
-    const double width = btn_start_ ? btn_start_->width() : 0;
-    const double height = btn_start_ ? btn_start_->height() : 0;
-    heart_to_x_ = group_->x() + (btn_start_ ? btn_start_->x() : 0) + (width - HEART_SIZE) / 2;
-    heart_to_y_ = group_->y() + START_Y + (height - HEART_SIZE) / 2;
+    aim_heart(btn_start_ ? btn_start_->x() : 0, START_Y);
 }
 
 bool survival_start_info::show(const rt::payload& in_obj) {
-    start_target::read(in_obj, world_index_, stage_index_);
-    if (!popup::show(in_obj)) return false;
-    current_stage_ = start_target::stage_row(stage_index_);
-    if (!current_stage_) {
-        hide(false);
-        return false;
-    }
+    if (!show_target(in_obj)) return false;
     is_start_ = false;
     next_timer_.cancel();
     listen();
@@ -310,25 +276,9 @@ void survival_start_info::on_click_start() {
 
 void survival_start_info::send_game_start() {
     const auto* record = logic::stage_data::info::stage_info_manager::getInstance().get_data(current_stage_->index());
-    const logic::game::run_stage stage{logic::game::game_connect_manager::STAGE_SURVIVAL_LV, record ? record->depth() : 0};
-    if (!logic::game::game_connect_manager::getInstance().send_game_start(&stage)) {
-        did_click_ = false;
-        ui::popups::start_info::heart_road::offer_hearts();
-        return;
-    }
-    is_start_ = true;
-    play_heart_ani();
-}
-
-void survival_start_info::play_heart_ani() {
-    if (!img_heart_) {
-        next_step();
-        return;
-    }
-    std::weak_ptr<survival_start_info> me = self<survival_start_info>();
-    heart_tween_ = ui::popups::start_info::heart_road::fly(img_heart_, heart_to_x_, heart_to_y_, [me] {
-        if (auto popup = me.lock()) popup->next_step();
-    });
+    if (send_start(logic::game::run_stage{logic::game::game_connect_manager::STAGE_SURVIVAL_LV,
+                                          record ? record->depth() : 0}))
+        play_heart_ani();
 }
 
 // Hides, then 800 ms later either starts the run or brings the lobby back.
@@ -365,17 +315,6 @@ void survival_start_info::on_click_box() {
     popup_manager::getInstance().show(popup_enums::POPUP_RANDOM_BOX_PICK);
 }
 
-void survival_start_info::touch_outside() {
-    if (did_click_) return;
-    is_start_ = false;
-    next_step();
-}
-
-bool survival_start_info::is_inside(double in_x, double in_y) const {
-    if (in_y > logic::enums::HEIGHT - BOTTOM_BAND) return true;
-    return popup::is_inside(in_x, in_y);
-}
-
 void survival_start_info::onShow() {
     popup_manager::getInstance().show(popup_enums::POPUP_SURVIVAL_LEVEL);
     logic::shop::package_manager::getInstance().check_show_popup_when_game();
@@ -402,8 +341,6 @@ void survival_start_info::onHide() {
 bool survival_start_info::clear() {
     stop_listening();
     next_timer_.cancel();
-    if (heart_tween_) rt::juggler::main().remove(heart_tween_.get());
-    heart_tween_.reset();
     img_deco_ = util::clear_img(img_deco_, false);
     img_light_ = util::clear_img(img_light_, false);
     txt_title_ = util::clear_text(txt_title_);
@@ -417,15 +354,7 @@ bool survival_start_info::clear() {
     btn_group_ = util::clear_sprite(btn_group_);
     if (random_box_) random_box_->clear();
     random_box_ = util::clear_sprite(random_box_);
-    btn_close_ = util::clear_sprite(btn_close_);
-    if (btn_start_) btn_start_->clear();
-    btn_start_ = util::clear_sprite(btn_start_);
-    img_heart_ = util::clear_img(img_heart_, false);
-    current_stage_ = nullptr;
-    world_index_ = -1;
-    stage_index_ = -1;
-    is_start_ = false;
-    return popup::clear();
+    return clear_parts();
 }
 
 }  // namespace ui::popups::survival_start_info

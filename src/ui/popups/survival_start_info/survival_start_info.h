@@ -22,18 +22,17 @@
 #include "runtime/display/image.h"
 #include "runtime/events/event_dispatcher.h"
 #include "runtime/text/text_field.h"
-#include "ui/popup/gpu/popup.h"
-#include "ui/popups/start_info/btn_start.h"
 #include "ui/popups/start_info/info/character.h"
 #include "ui/popups/start_info/info/stat.h"
 #include "ui/popups/start_info/ready_item/card_row.h"
+#include "ui/popups/start_info/start_popup.h"
 #include "ui/popups/survival_start_info/item/btn_group_gpu.h"
 #include "ui/popups/survival_start_info/random_box/random_box.h"
 #include "ui/util/gpu/button.h"
 
 namespace ui::popups::survival_start_info {
 
-class survival_start_info : public popup::gpu::popup {
+class survival_start_info : public ui::popups::start_info::start_popup {
 public:
     // The level strip's band at the bottom of the screen.
     static constexpr double BOTTOM_BAND = 213;
@@ -53,11 +52,6 @@ public:
     bool hide(bool in_use_tween = true) override;
     bool clear() override;
 
-    std::int32_t stage_index() const { return stage_index_; }
-    bool is_start() const { return is_start_; }
-    const std::shared_ptr<ui::popups::start_info::btn_start>& start_button() const { return btn_start_; }
-    const std::shared_ptr<ui::util::gpu::button>& close_button() const { return btn_close_; }
-    const std::shared_ptr<rt::image>& heart() const { return img_heart_; }
     const std::shared_ptr<random_box::random_box>& box_slot() const { return random_box_; }
     const std::shared_ptr<ui::popups::start_info::info::stat>& stat_panel() const { return stat_; }
     const std::shared_ptr<item::btn_group_gpu>& item_bar() const { return btn_group_; }
@@ -65,13 +59,10 @@ public:
     ui::popups::start_info::ready_item::card_row* cards() const { return card_row_.get(); }
 
 protected:
-    void init() override;
     void init_contents() override;
     void complete_init() override;
     void onShow() override;
     void onHide() override;
-    bool is_inside(double in_x, double in_y) const override;
-    void touch_outside() override;
 
 private:
     void listen();
@@ -82,12 +73,11 @@ private:
     void refresh_stat();
     void refresh_cards();
     void refresh_start_enabled();
-    void on_click_start();
-    void on_click_close();
+    void on_click_start() override;
+    void on_click_close() override;
     void on_click_box();
     void send_game_start();
-    void play_heart_ani();
-    void next_step();
+    void next_step() override;
     void start();
 
     std::shared_ptr<rt::image> img_deco_;
@@ -98,17 +88,8 @@ private:
     std::shared_ptr<ui::popups::start_info::info::stat> stat_;
     std::shared_ptr<item::btn_group_gpu> btn_group_;
     std::shared_ptr<random_box::random_box> random_box_;
-    std::shared_ptr<ui::util::gpu::button> btn_close_;
-    std::shared_ptr<ui::popups::start_info::btn_start> btn_start_;
-    std::shared_ptr<rt::image> img_heart_;
-    std::shared_ptr<rt::tween> heart_tween_;
-    double heart_to_x_ = 0, heart_to_y_ = 0;
     rt::timer_handle next_timer_;
 
-    logic::stage_data::data::stage_data* current_stage_ = nullptr;
-    std::int32_t world_index_ = -1;
-    std::int32_t stage_index_ = -1;
-    bool is_start_ = false;
     // The last maintenance answer said the game is in maintenance.
     bool in_maintenance_ = false;
     std::vector<rt::subscription> listeners_;

@@ -13,6 +13,7 @@
 #include "sound/sound_enum.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
+#include "ui/util/gpu/labelled_btn.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::ticket_shop_reward {
@@ -54,19 +55,12 @@ void ticket_shop_reward::init_contents() {
     txt_reward_ = util::init_text(group_, TEXT_INSET, TEXT_Y, width - 2 * TEXT_INSET, TEXT_HEIGHT, 32, TEXT_COLOR,
                                   fonts.string_font_gpu(), rt::h_align::center, rt::v_align::center);
     std::weak_ptr<ticket_shop_reward> me = self<ticket_shop_reward>();
-    btn_confirm_ = util::init_btn(group_, atlas_, "btn", "", [me](rt::event&) {
-        if (auto popup = me.lock()) popup->close_by(popup->btn_confirm_);
-    });
-    if (btn_confirm_) {
-        btn_confirm_->set_position((width - btn_confirm_->width()) / 2, CONFIRM_Y);
-        txt_confirm_ = std::make_shared<rt::text_field>(btn_confirm_->width(), btn_confirm_->height(),
-                                                        logic::lang::text_of(lang_enum::TXT_CONFIRM),
-                                                        fonts.title_font_gpu(), 34, LABEL_COLOR);
-        txt_confirm_->set_h_align(rt::h_align::center);
-        txt_confirm_->set_v_align(rt::v_align::center);
-        txt_confirm_->set_touchable(false);
-        btn_confirm_->add_child(txt_confirm_);
-    }
+    btn_confirm_ = ui::util::gpu::init_labelled_btn(
+        group_, atlas_, "btn", width, CONFIRM_Y, logic::lang::text_of(lang_enum::TXT_CONFIRM), 34, LABEL_COLOR,
+        [me](rt::event&) {
+            if (auto popup = me.lock()) popup->close_by(popup->btn_confirm_);
+        },
+        txt_confirm_);
     complete_init();
 }
 

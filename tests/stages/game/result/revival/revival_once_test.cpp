@@ -4,49 +4,19 @@
 // charge, the day's revival and the items bought along on disk.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <unistd.h>
-
 #include <cstdlib>
 
-#include "common_lib/owner/owners.h"
-#include "logic/Session.h"
-#include "logic/game/game_connect_manager.h"
-#include "logic/network/http_connect.h"
-#include "logic/user/save_data.h"
 #include "revival_offer_fixture.h"
-#include "runtime/core/loop.h"
-#include "runtime/io/file_roots.h"
-#include "runtime/io/local_store.h"
-#include "support/child_test.h"
-#include "support/game_server/player_answers.h"
-#include "support/http_test_server.h"
+#include "revival_once_fixture.h"
 
 namespace {
-
-using kolu_test::game_server_answer;
 
 constexpr const char* CHILD_STORAGE = "KOLU_REVIVAL_KILL_STORAGE";
 constexpr const char* CHILD_TEST = "revival_once_test.DISABLED_child_is_killed_between_the_grant_and_the_charge";
 
-class revival_once_test : public ui_test::revival_offer_fixture {
+class revival_once_test : public ui_test::revival_once_fixture<ui_test::revival_offer_fixture> {
 public:
-    void SetUp() override {
-        revival_offer_fixture::SetUp();
-        if (const char* dir = std::getenv(CHILD_STORAGE)) {
-            rt::file_roots::current().set_storage_dir(dir);
-            reload();
-        }
-    }
-    bool pump(const std::function<bool()>& in_done) { return kolu_test::pump_until(rt::loop::current(), in_done); }
-    // The stores as the disk holds them, as after a restart.
-    static void reload() {
-        rt::local_store::wait_for_writes();
-        common_lib::owner::end_account();
-        logic::user::save_data::getInstance().load();
-        logic::item::save_data::getInstance().load();
-        logic::game::save_data::getInstance().load();
-    }
+    revival_once_test() : revival_once_fixture(CHILD_STORAGE) {}
     // The escape (10 rubies once the day's free revival is used) with the
     // bridge (10 rubies) selected on top.
     void buy_escape_with_a_bridge() {
@@ -56,41 +26,14 @@ public:
         press_escape();
         confirm();
     }
-    kolu_test::player_answers players_{"1.0.0"};
 };
 
 TEST_F(revival_once_test, online_a_resent_revival_is_charged_and_granted_once) {
-    kolu_test::player_answers::player player;
-    player.uid = "u1";
-    player.progress.ruby = "50";
-    players_.add_player(player);
-    bool cut = false;
-    server_->set_handler([this, &cut](const kolu_test::game_server_request& in_request)
-                             -> std::optional<game_server_answer> {
-        std::optional<std::string> text = players_.answer(in_request);
-        if (!text) return std::nullopt;
-        // The first revival is booked but its answer comes too late.
-        if ("revival2_req" == in_request.packet && !cut) {
-            cut = true;
-            return game_server_answer::held(*text);
-        }
-        return game_server_answer::enciphered(*text);
-    });
-    server_->queue_answer("login_req", game_server_answer::enciphered("0|ok|7|"));
-    user().set_uid("u1");
-    logic::Session::getInstance().initialize();
-    ASSERT_TRUE(pump([] { return logic::Session::getInstance().did_login(); }));
-    logic::game::save_data::getInstance().set_use_revival_free_today();
-    user().set_ruby(50);
+    ASSERT_NO_FATAL_FAILURE(log_in_with_the_first_revival_answer_held());
     const auto bridges = items_of(item_enum::ITEM_BRIDGE);
 
     buy_escape_with_a_bridge();
-    ASSERT_TRUE(pump([this] { return !server_->received("revival2_req").empty(); }));
-    // The loop's own clock: the app's frames would wait for the held answer.
-    rt::loop::current().step_ms(logic::network::http_connect::CONNECTION_CHECK_MS + 1);
-    rt::loop::current().step_ms(logic::network::http_connect::RESEND_DELAY_MS + 1);
-    ASSERT_TRUE(pump([this] { return 2 == server_->received("revival2_req").size(); }));
-    server_->release_held();
+    ASSERT_NO_FATAL_FAILURE(resend_and_release_the_held_revival());
     ASSERT_TRUE(pump([this] { return offer_->character_layer()->visible(); }));
     step(600);
 
@@ -115,12 +58,7 @@ TEST_F(revival_once_test, DISABLED_child_is_killed_between_the_grant_and_the_cha
     shape.moves = 20;
     shape.used = 10;
     open(run(shape));
-    // After the offer's own listener: the revival is granted when it fires.
-    auto killer = logic::game::game_connect_manager::getInstance().listen(
-        logic::game::game_connect_manager::EVENT_REVIVAL, [](const rt::payload&) {
-            rt::local_store::wait_for_writes();
-            ::kill(::getpid(), SIGKILL);
-        });
+    auto killer = kill_when_granted();
     tap_on(*card(0)->btn());
     frames(20);
     tap_on(*offer_->move_many_button()->btn());
@@ -130,11 +68,7 @@ TEST_F(revival_once_test, DISABLED_child_is_killed_between_the_grant_and_the_cha
 
 TEST_F(revival_once_test, offline_a_kill_in_the_middle_of_a_revival_neither_charges_nor_grants) {
     const auto thunders = items_of(item_enum::ITEM_THUNDER);
-    const int status =
-        kolu_test::run_child_test(CHILD_TEST, CHILD_STORAGE, rt::file_roots::current().storage_dir().string());
-    ASSERT_TRUE(WIFSIGNALED(status) && SIGKILL == WTERMSIG(status)) << "status " << status;
-
-    reload();
+    ASSERT_NO_FATAL_FAILURE(run_the_killed_child(CHILD_TEST));
     EXPECT_EQ(30, user().ruby()) << "the charge never reached the disk";
     EXPECT_FALSE(logic::game::save_data::getInstance().did_use_revival_free_today()) << "nor the day's revival";
     EXPECT_EQ(thunders, items_of(item_enum::ITEM_THUNDER)) << "nor the thunder bought along";
