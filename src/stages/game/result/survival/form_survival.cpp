@@ -13,6 +13,7 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_format.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/survival/connect_manager.h"
 #include "logic/survival/survival_manager.h"
 #include "logic/survival/survival_my_info.h"
 #include "logic/survival/survival_ranking_manager.h"
@@ -59,6 +60,12 @@ std::shared_ptr<rt::texture> texture_of(const char* in_atlas, const char* in_nam
 }
 
 ui::popup::gpu::popup_manager& popups() { return ui::popup::gpu::popup_manager::getInstance(); }
+
+// The player's place among all survival players, as a top percentage.
+std::uint32_t standing_percent() {
+    const auto& mine = logic::survival::survival_my_info::getInstance();
+    return logic::survival::survival_manager::calc_percent(mine.total_rank(), mine.total_user());
+}
 }  // namespace
 
 form_survival::form_survival() : popup(true, true, BG_ALPHA) {}
@@ -202,6 +209,7 @@ bool form_survival::show(const rt::payload& in_obj) {
         if (button) button->set_visible(false);
     stat_->hide();
     fill();
+    hear_standing();
     return true;
 }
 
@@ -218,9 +226,30 @@ void form_survival::fill() {
     const double total = game_end_data_->total_score();
     auto& mine = logic::survival::survival_my_info::getInstance();
     mine.set_score(static_cast<std::uint32_t>(std::max(0.0, total)));
-    top_percent_ = logic::survival::survival_manager::calc_percent(mine.total_rank(), mine.total_user());
+    top_percent_ = standing_percent();
     record_->set_info(total, game_end_data_->score_add_offset(), top_percent_);
     react_to_ranking();
+}
+
+// The placement's or the score's answer sets the total rank and then
+// raises one of these (through the group list it asks for, or at once).
+void form_survival::hear_standing() {
+    using logic::survival::connect_manager;
+    std::weak_ptr<form_survival> me = self<form_survival>();
+    const auto refresh = [me] {
+        if (auto form = me.lock()) form->refresh_top_percent();
+    };
+    auto& link = connect_manager::getInstance();
+    standing_sub_ = link.on<connect_manager::received_get_info_event>(
+        [refresh](const connect_manager::received_get_info_event&) { refresh(); });
+    standing_refresh_sub_ =
+        link.on<connect_manager::refresh_event>([refresh](const connect_manager::refresh_event&) { refresh(); });
+}
+
+void form_survival::refresh_top_percent() {
+    if (!game_end_data_ || !record_) return;
+    top_percent_ = standing_percent();
+    record_->set_top_percent(top_percent_);
 }
 
 void form_survival::react_to_ranking() {
@@ -284,6 +313,8 @@ void form_survival::leave(std::uint32_t in_action) {
 
 bool form_survival::hide(bool in_use_tween) {
     if (!popup::hide(in_use_tween)) return false;
+    standing_sub_.reset();
+    standing_refresh_sub_.reset();
     if (character_) character_->remove_event();
     popups().hide(popup_enums::POPUP_RANKING_SURVIVAL);
     return true;
@@ -330,6 +361,8 @@ void form_survival::on_build_failed() {
 }
 
 bool form_survival::clear() {
+    standing_sub_.reset();
+    standing_refresh_sub_.reset();
     if (character_) character_->clear();
     character_ = util::clear_sprite(character_);
     if (deco_) deco_->clear();
