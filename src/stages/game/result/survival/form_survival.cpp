@@ -47,9 +47,12 @@ constexpr double LIGHT_Y = -46;
 constexpr double TITLE_Y = -70;
 constexpr double TITLE_DECO_X = 30, TITLE_DECO_Y = 10;
 constexpr double RECORD_Y = 34;
-constexpr double LIGHT_DECO_X = 130, LIGHT_DECO_Y = 330;
-constexpr double CHARACTER_X = 0, CHARACTER_Y = 420;
-constexpr double STAT_X = 262, STAT_Y = 176;
+constexpr double LIGHT_DECO_X = 130, LIGHT_DECO_Y = 315;
+constexpr double CHARACTER_X = 0, CHARACTER_Y = 405;
+// The panel stands below her bubble, whose words keep to one line so that
+// it does not grow up into the record lines.
+constexpr double STAT_X = 262, STAT_Y = 248;
+constexpr double BUBBLE_TEXT_WIDTH = 360;
 constexpr double BTN_GAP = 24, BTN_MARGIN = 18;
 constexpr double PULSE_LOW = 0.98, PULSE_HIGH = 1.03, PULSE_HALF_PERIOD = 1;
 constexpr unsigned BTN_TEXT_SIZE = 30;
@@ -95,6 +98,7 @@ void form_survival::init_contents() {
     if (auto bubble = texture_of(image_manager::TEXTURE_ATLAS_COMMON, "etc/bubble")) {
         character_ = std::make_shared<ui::dress_room::character>(bubble, nullptr, nullptr, true, 0);
         character_->set_position(CHARACTER_X, CHARACTER_Y);
+        if (character_->bubble()) character_->bubble()->set_max_text_width(BUBBLE_TEXT_WIDTH);
         group_->add_child(character_);
         character_->init();
     }

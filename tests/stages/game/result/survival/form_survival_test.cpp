@@ -35,6 +35,8 @@
 #include "stages/game/state/ready/state_ready_survival.h"
 #include "support/app/stand_in_login.h"
 #include "support/screenshot_file.h"
+#include "ui/dress_room/bubble.h"
+#include "ui/dress_room/character.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/popup_queue.h"
 #include "ui/popups/survival_result_detail/survival_result_detail.h"
@@ -209,6 +211,24 @@ TEST_F(form_survival_test, a_run_fills_the_form_and_its_sequence_shows_the_strip
         << "the placement waited in the queue for the panel";
     EXPECT_TRUE(form_->top_button()->visible());
     EXPECT_TRUE(form_->heroine()->bubble()->visible());
+    // Her words stand clear of the figures panel and the record lines, on
+    // one line within the board, wherever her walk has taken her.
+    const auto board = form_->record_lines()->parent();
+    const rt::rect panel = form_->stat_panel()->bounds_in(board);
+    const rt::rect place = form_->record_lines()->txt_rank()->bounds_in(board);
+    for (const auto words : {lang_enum::TXT_SURVIVAL_BUBBLE_MSG7, lang_enum::TXT_SURVIVAL_BUBBLE_MSG3}) {
+        form_->heroine()->set_bubble_info(text(words), true, true, 0);
+        for (const double walked_to : {ui::dress_room::character::MIN_X, ui::dress_room::character::MAX_X}) {
+            form_->heroine()->set_x(walked_to);
+            // The body; the tail below it points at her head, left of the panel.
+            const auto& bubble = form_->heroine()->bubble();
+            const rt::rect words_box = bubble->bounds_in(board);
+            EXPECT_LE(words_box.y + bubble->body_height(), panel.y) << text(words);
+            EXPECT_LT(words_box.x + bubble->tail_tip().x, panel.x) << text(words);
+            EXPECT_LE(place.y + place.height, words_box.y) << text(words);
+            EXPECT_LE(words_box.x + words_box.width, form_survival::CONTENT_WIDTH) << text(words);
+        }
+    }
     frames(40);
     kolu_test::save_screenshot(phone_.app().screenshot(), "survival_result_with_placement.png");
 }
