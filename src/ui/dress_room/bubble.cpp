@@ -112,6 +112,11 @@ void bubble::show_text(const std::string& in_text) {
     fit();
 }
 
+void bubble::set_max_text_width(double in_width) {
+    max_text_width_ = in_width;
+    fit();
+}
+
 void bubble::set_anchor(double in_x, double in_y) {
     anchor_ = {in_x, in_y};
     fit();
@@ -123,7 +128,7 @@ void bubble::fit() {
     const bool with_btn = btn_write_ && btn_write_->visible();
     rt::point text{0, 0};
     if (txt_ && !txt_->text().empty())
-        text = text_size(txt_->text(), txt_->font_name(), TEXT_SIZE, MAX_TEXT_WIDTH);
+        text = text_size(txt_->text(), txt_->font_name(), TEXT_SIZE, max_text_width_);
     const double text_w = text.x + TEXT_SLACK;
     const double text_h = std::max(text.y, TEXT_SIZE) + TEXT_SLACK;
     const double btn_w = with_btn ? btn_write_->width() : 0;

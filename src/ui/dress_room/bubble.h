@@ -18,7 +18,8 @@ namespace ui::dress_room {
 class bubble : public rt::container {
 public:
     static constexpr double TEXT_SIZE = 24;
-    // The widest a line of text gets before it wraps.
+    // The widest a line of text gets before it wraps, unless a screen
+    // sets its own.
     static constexpr double MAX_TEXT_WIDTH = 300;
 
     bubble(const std::shared_ptr<rt::texture>& in_bg, const std::shared_ptr<rt::texture>& in_btn);
@@ -26,6 +27,8 @@ public:
     // Forced or for a set not bought: the text given; else the player's
     // own status message when there is one. True.
     bool set_info(const std::string& in_text, bool in_is_bought, bool in_is_forced, std::uint32_t in_full_set_index);
+    // A screen with room to spare keeps longer texts on one line. Refits.
+    void set_max_text_width(double in_width);
     // Where the tail's tip stands in the parent; the bubble keeps it there
     // each time its text changes its size.
     void set_anchor(double in_x, double in_y);
@@ -53,6 +56,7 @@ private:
     std::shared_ptr<ui::util::gpu::text_button> btn_write_;
     bool is_bought_ = false;
     std::uint32_t full_set_index_ = 0;
+    double max_text_width_ = MAX_TEXT_WIDTH;
     double body_w_ = 0;
     double body_h_ = 0;
     rt::point anchor_{0, 0};

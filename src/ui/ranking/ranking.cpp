@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "common_lib/font/font_finder.h"
-#include "common_lib/image/image_manager.h"
 #include "logic/Session.h"
 #include "logic/enums.h"
 #include "logic/friend/friend_manager.h"
@@ -84,13 +83,7 @@ void ranking::init_contents() {
     group_->add_child(connect_help_);
     auto box = std::make_shared<rt::container>();
     box->set_x(LIST_X);
-    // A full-size catch so a drag between the cards still scrolls.
-    if (auto catcher = util::init_img_using_texture(
-            box, common_lib::image::image_manager::getInstance().get_texture(util::BG_WHITE, false), 0, 0)) {
-        catcher->set_width(list::list::REGION_WIDTH);
-        catcher->set_height(list::list::REGION_HEIGHT);
-        catcher->set_alpha(0.01);
-    }
+    util::init_drag_sheet(box, list::list::REGION_WIDTH, list::list::REGION_HEIGHT);
     box->set_clip_rect(rt::rect{0, 0, list::list::REGION_WIDTH, list::list::REGION_HEIGHT});
     group_->add_child(box);
     list_ = std::make_shared<list::list>(this, box, atlas_);

@@ -1,7 +1,6 @@
 #include "ui/ranking_survival/ranking_survival.h"
 
 #include "common_lib/file_loader/file_loader_one_by_one.h"
-#include "common_lib/image/image_manager.h"
 #include "logic/Session.h"
 #include "logic/enums.h"
 #include "logic/lang/lang_enum.h"
@@ -56,7 +55,8 @@ void ranking_survival::init_contents() {
     tab_league_ = tab("btn_league", lang_enum::TXT_SURVIVAL_LEAGUE3, TAB_LEAGUE);
     tab_league_->set_position(TAB_X, TAB_Y);
     tab_world_ = tab("btn_friend", lang_enum::TXT_WORLD_RANKING2, TAB_FRIEND);
-    tab_world_->set_position(TAB_X, TAB_Y + tab_league_->height() + TAB_GAP);
+    // Below the league tab's button; its check mark stands above it.
+    tab_world_->set_position(TAB_X, TAB_Y + (tab_league_->btn() ? tab_league_->btn()->height() : tab_league_->height()) + TAB_GAP);
     tab_league_->select();
     tab_world_->unselect();
     connect_help_ = std::make_shared<connect_help>(atlas_ ? atlas_->get_texture("btn_connect") : nullptr);
@@ -66,13 +66,7 @@ void ranking_survival::init_contents() {
     group_->add_child(connect_help_);
     auto box = std::make_shared<rt::container>();
     box->set_position(LIST_X, LIST_Y);
-    // A full-size catch so a drag between the rows still scrolls.
-    if (auto catcher = util::init_img_using_texture(
-            box, common_lib::image::image_manager::getInstance().get_texture(util::BG_WHITE, false), 0, 0)) {
-        catcher->set_width(list::WIDTH);
-        catcher->set_height(list::HEIGHT);
-        catcher->set_alpha(0.01);
-    }
+    util::init_drag_sheet(box, list::WIDTH, list::HEIGHT);
     box->set_clip_rect(rt::rect{0, 0, list::WIDTH, list::HEIGHT});
     group_->add_child(box);
     list_ = std::make_shared<list>(this, box);

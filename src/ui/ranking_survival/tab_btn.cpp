@@ -8,7 +8,9 @@ namespace ui::ranking_survival {
 
 namespace {
 using ui::util::gpu::util;
-constexpr double CHECK_X = -6, CHECK_Y = -6;
+// The mark stands on the tab's top left corner, its bottom just above the
+// label, so that the label reads whole.
+constexpr double CHECK_X = -6, CHECK_LABEL_GAP = 3;
 constexpr unsigned LABEL_SIZE = 22;
 constexpr std::uint32_t LABEL_COLOR = 0xFFFFFF;
 }  // namespace
@@ -40,8 +42,9 @@ tab_btn::tab_btn(const std::shared_ptr<rt::texture>& in_texture, const std::stri
     img_check_ = util::init_img_using_texture(
         nullptr, common_lib::image::image_manager::getInstance().get_texture_from_atlas(
                      common_lib::image::image_manager::TEXTURE_ATLAS_OUTGAME, "card/check"),
-        CHECK_X, CHECK_Y);
+        CHECK_X, 0);
     if (img_check_) {
+        img_check_->set_y(txt_label_->y() - CHECK_LABEL_GAP - img_check_->height());
         img_check_->set_touchable(false);
         add_child(img_check_);
     }

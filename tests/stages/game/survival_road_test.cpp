@@ -23,11 +23,14 @@
 #include "logic/game/game_connect_manager.h"
 #include "logic/heart/heart_manager.h"
 #include "logic/help/help_enum.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/score/ranking_info.h"
 #include "stages/game/game_data.h"
 #include "stages/game/game_end_data.h"
 #include "stages/game/result/revival/chance_abstract.h"
 #include "stages/game/result/survival/form_survival.h"
+#include "stages/game/result/survival/record.h"
 #include "stages/game/scene/chance_scene.h"
 #include "stages/game/scene/result_scene.h"
 #include "stages/game/stage_field.h"
@@ -89,6 +92,8 @@ struct road_seen {
     // The strip's rows and whether its login panel showed, read before top.
     std::vector<logic::score::ranking_info> strip_rows;
     bool strip_asks_to_connect = false;
+    // The form's line of the place among all survival players, read with the strip.
+    std::string form_place;
     // The lobby's standing after the run: group rank, world rank, best.
     std::string lobby_ranks[2];
     std::string lobby_best;
@@ -187,6 +192,7 @@ void ride_the_road(whole_program& io_program, bool in_online, road_seen& out_see
 
     if (out_seen.strip->row_list()) out_seen.strip_rows = out_seen.strip->row_list()->rows();
     out_seen.strip_asks_to_connect = out_seen.strip->connect() && out_seen.strip->connect()->visible();
+    out_seen.form_place = form->record_lines()->txt_rank()->text();
     io_program.tap(*form->top_button()->btn());
     ASSERT_TRUE(io_program.run_until(
         [&] { return nullptr != (lobby = whole_program::shown_on<survival_ready>(layer_enum::LAYER_POPUP)); }, 60 * 30))
@@ -244,6 +250,8 @@ TEST_F(survival_road_test, online_a_first_season_run_goes_from_the_map_icon_to_t
             EXPECT_EQ(seen.score, static_cast<std::uint32_t>(row.score()));
         }
     EXPECT_TRUE(mine) << "the player's row in the league strip";
+    EXPECT_EQ(logic::lang::text_of(logic::lang::lang_enum::TXT_TOTAL_RANK) + " 100%", seen.form_place)
+        << "placed after the form showed: first of the one player counted";
     EXPECT_EQ(thousands(seen.score), seen.lobby_best) << "the lobby's standing agrees";
     EXPECT_EQ(0u, seen.lobby_ranks[0].rfind("1", 0)) << seen.lobby_ranks[0] << ": first in its group, alone";
 }
@@ -266,6 +274,7 @@ TEST_F(survival_offline_road_test, offline_the_same_road_runs_with_zeros_from_th
     EXPECT_TRUE(seen.strip_rows.empty()) << "offline: the login panel, no rows";
     EXPECT_TRUE(seen.strip_asks_to_connect);
     for (const auto& rank : seen.lobby_ranks) EXPECT_EQ(0u, rank.rfind("-", 0)) << rank << ": no rank offline";
+    EXPECT_EQ(logic::lang::text_of(logic::lang::lang_enum::TXT_TOTAL_RANK) + " ??", seen.form_place);
     EXPECT_EQ(thousands(seen.score), seen.lobby_best) << "the device's best";
 }
 

@@ -102,6 +102,10 @@ TEST_F(ranking_survival_test, offline_both_tabs_show_the_connect_panel_whose_but
     // The strip lies on the screen's bottom edge.
     const rt::rect strip_box = shown->group()->bounds_in(&phone_.app().stage());
     EXPECT_NEAR(phone_.app().stage().stage_height(), strip_box.y + strip_box.height, 2);
+    for (const auto& tab : {shown->league_tab(), shown->world_tab()}) {
+        const rt::rect mark = tab->check()->bounds_in(tab.get());
+        EXPECT_LE(mark.y + mark.height, tab->label()->bounds_in(tab.get()).y) << "the check mark leaves the label clear";
+    }
 
     tap_on(*shown->world_tab()->btn());
     frames(2);

@@ -21,11 +21,8 @@ void card::init_contents() {
     init_group();
     auto box = std::make_shared<rt::container>();
     box->set_position(LIST_X, LIST_Y);
-    // A clear sheet gives the strip its size and takes the drags; the
-    // strip is not clipped, so a raised card stands above it.
-    auto sheet = ui::util::gpu::util::init_img_using_bitmap(box, rt::bitmap(1, 1));
-    sheet->set_width(LIST_WIDTH);
-    sheet->set_height(LIST_HEIGHT);
+    // The strip is not clipped, so a raised card stands above it.
+    ui::util::gpu::util::init_drag_sheet(box, LIST_WIDTH, LIST_HEIGHT);
     group_->add_child(box);
     std::weak_ptr<card> me = self<card>();
     list_ = std::make_shared<list>(box, atlas_, [me] {

@@ -13,7 +13,6 @@
 #include "runtime/display/display_object.h"
 #include "runtime/display/touch.h"
 #include "ui/gpu/visual_component_enum.h"
-#include "ui/util/gpu/util.h"
 
 namespace ui::gpu::decorator {
 
@@ -21,13 +20,19 @@ scroll_decorator::scroll_decorator(std::shared_ptr<visual_component> in_componen
     : decorator(std::move(in_component)) {
     const std::shared_ptr<rt::container> container = component_->sprite();
     if (!container) throw std::invalid_argument("[scrollh_decorator] sprite is null");
-    logic::util::position origin;
-    util::gpu::util::get_root_pos(container.get(), origin);
-    rect_ = {origin.x, origin.y, container->width(), container->height()};
-    // Pooled rows reach past a clipped viewport; only the viewport takes touches.
-    if (const std::optional<rt::rect>& clip = container->clip_rect())
-        rect_ = {origin.x + clip->x, origin.y + clip->y, clip->width, clip->height};
+    measure_hit_rect();
     add_event();
+}
+
+// Where the list stands on the screen now, in design units. Pooled rows
+// reach past a clipped viewport; only the viewport takes touches.
+void scroll_decorator::measure_hit_rect() {
+    const std::shared_ptr<rt::container> container = component_ ? component_->sprite() : nullptr;
+    if (!container) return;
+    const std::optional<rt::rect>& clip = container->clip_rect();
+    const rt::rect px = clip ? container->transformation_to(nullptr).transform_rect(*clip) : container->bounds_in(nullptr);
+    const double ratio = logic::enums::RESOLUTION_RATIO;
+    rect_ = {px.x / ratio, px.y / ratio, px.width / ratio, px.height / ratio};
 }
 
 scroll_decorator::~scroll_decorator() = default;
@@ -79,7 +84,9 @@ void scroll_decorator::on_touch(rt::event& in_event) {
     const double y = t->global_y / logic::enums::RESOLUTION_RATIO;
     switch (t->phase) {
         case rt::touch_phase::began:
-            // Edges count as inside.
+            // The popup that holds the list may have been placed, or moved,
+            // since the decorator was made. Edges count as inside.
+            measure_hit_rect();
             if (x >= rect_.x && x <= rect_.x + rect_.width && y >= rect_.y && y <= rect_.y + rect_.height)
                 click_start(x, y);
             break;

@@ -28,8 +28,9 @@ public:
     static constexpr double AUTO_MOVE_STOP_TIME = 1;
 
     // Throws std::invalid_argument when the component has no container.
-    // The hit rectangle is the container's box as it stands now, so build
-    // the decorator after placing the list.
+    // The hit rectangle is the container's box (its clip, when it has one)
+    // on the screen, measured now and again at every touch start, so it
+    // follows the list wherever its screen has placed it since.
     explicit scroll_decorator(std::shared_ptr<visual_component> in_component);
     ~scroll_decorator() override;
 
@@ -67,6 +68,7 @@ protected:
     unsigned move_component(int in_dx, int in_dy);
 
 private:
+    void measure_hit_rect();
     void on_touch(rt::event& in_event);
     void click_start(double in_x, double in_y);
     void click_end(double in_x, double in_y);

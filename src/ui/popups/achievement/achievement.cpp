@@ -80,10 +80,7 @@ void achievement::init_contents() {
     if (btn_close_) btn_close_->set_position(width - btn_close_->width() - CLOSE_MARGIN, CLOSE_MARGIN);
     list_box_ = std::make_shared<rt::container>();
     list_box_->set_position((width - LIST_WIDTH) / 2, LIST_BG_Y + LIST_PAD);
-    // A clear sheet gives the viewport its size and takes the drags.
-    auto sheet = gpu_util::init_img_using_bitmap(list_box_, rt::bitmap(1, 1));
-    sheet->set_width(LIST_WIDTH);
-    sheet->set_height(LIST_HEIGHT);
+    gpu_util::init_drag_sheet(list_box_, LIST_WIDTH, LIST_HEIGHT);
     list_box_->set_clip_rect(rt::rect{0, 0, LIST_WIDTH, LIST_HEIGHT});
     group_->add_child(list_box_);
     list_ = std::make_shared<achievement_list>(list_box_, [me] {

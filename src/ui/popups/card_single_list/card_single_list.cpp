@@ -1,7 +1,6 @@
 #include "ui/popups/card_single_list/card_single_list.h"
 
 #include "common_lib/file_loader/file_loader_one_by_one.h"
-#include "common_lib/image/image_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "ui/popup/gpu/popup_enums.h"
@@ -33,14 +32,7 @@ void card_single_list::init_contents() {
     init_close();
     if (btn_close_) btn_close_->set_y(HEAD_Y - 12);
     auto box = std::make_shared<rt::container>();
-    // A full-size catch so a drag between the cards still scrolls.
-    auto catcher = gpu_util::init_img_using_texture(
-        box, common_lib::image::image_manager::getInstance().get_texture(gpu_util::BG_WHITE, false), 0, 0);
-    if (catcher) {
-        catcher->set_width(WIDTH);
-        catcher->set_height(LIST_HEIGHT);
-        catcher->set_alpha(0.01);
-    }
+    gpu_util::init_drag_sheet(box, WIDTH, LIST_HEIGHT);
     box->set_clip_rect(rt::rect{0, 0, WIDTH, LIST_HEIGHT});
     group_->add_child(box);
     list_ = std::make_shared<list>(me, box);

@@ -6,7 +6,6 @@
 #include "logic/stage_world_ranking/connect_manager.h"
 #include "logic/stage_world_ranking/stage_world_ranking_manager.h"
 #include "logic/util/answer_reader.h"
-#include "runtime/render/bitmap.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::friend_add {
@@ -32,11 +31,7 @@ void layer_list::build(const std::shared_ptr<rt::texture_atlas>& in_atlas) {
     img_frame_ = util::init_scale9_img_type1(me_ptr, -FRAME_PAD, -FRAME_PAD, WIDTH + 2 * FRAME_PAD,
                                              HEIGHT + 2 * FRAME_PAD);
     list_box_ = std::make_shared<rt::container>();
-    // A clear sheet under the rows takes the drags between them.
-    auto sheet = util::init_img_using_bitmap(list_box_, rt::bitmap(1, 1));
-    sheet->set_width(WIDTH);
-    sheet->set_height(HEIGHT);
-    sheet->set_alpha(0);
+    util::init_drag_sheet(list_box_, WIDTH, HEIGHT);
     list_box_->set_clip_rect(rt::rect{0, 0, WIDTH, HEIGHT});
     add_child(list_box_);
     list_ = std::make_shared<friend_add::list>(list_box_, std::static_pointer_cast<const layer_list>(me_ptr));

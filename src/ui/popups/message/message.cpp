@@ -10,7 +10,6 @@
 #include "logic/message/message_manager.h"
 #include "logic/reward/reward_enum.h"
 #include "logic/world/world_manager.h"
-#include "runtime/render/bitmap.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
 #include "ui/util/scale9_image.h"
@@ -115,10 +114,7 @@ void message::init_contents() {
 
     list_box_ = std::make_shared<rt::container>();
     list_box_->set_position(list_x, LIST_Y);
-    // A clear sheet gives the viewport its size and takes the drags.
-    auto sheet = gpu_util::init_img_using_bitmap(list_box_, rt::bitmap(1, 1));
-    sheet->set_width(LIST_WIDTH);
-    sheet->set_height(LIST_HEIGHT);
+    gpu_util::init_drag_sheet(list_box_, LIST_WIDTH, LIST_HEIGHT);
     list_box_->set_clip_rect(rt::rect{0, 0, LIST_WIDTH, LIST_HEIGHT});
     group_->add_child(list_box_);
     list_ = std::make_shared<message_list>(list_box_, &fling_);

@@ -10,7 +10,6 @@
 #include "logic/survival/connect_manager.h"
 #include "logic/survival/survival_ranking_manager.h"
 #include "logic/world/world_manager.h"
-#include "runtime/render/bitmap.h"
 #include "ui/popups/ranking_worldmap/ranking_worldmap_lists.h"
 #include "ui/util/gpu/util.h"
 
@@ -91,10 +90,7 @@ void ranking_worldmap::init_contents() {
                                                    LIST_HEIGHT + 2 * LIST_PAD);
     auto list_box = std::make_shared<rt::container>();
     list_box->set_position(list_x, LIST_Y);
-    // A clear sheet gives the viewport its size and takes the drags.
-    auto sheet = gpu_util::init_img_using_bitmap(list_box, rt::bitmap(1, 1));
-    sheet->set_width(LIST_WIDTH);
-    sheet->set_height(LIST_HEIGHT);
+    gpu_util::init_drag_sheet(list_box, LIST_WIDTH, LIST_HEIGHT);
     list_box->set_clip_rect(rt::rect{0, 0, LIST_WIDTH, LIST_HEIGHT});
     group_->add_child(list_box);
     list_ = std::make_shared<list::list>(list_box, [me] {

@@ -91,6 +91,17 @@ std::shared_ptr<rt::image> util::init_img_using_bitmap(const parent_ptr& in_pare
     return init_img_using_texture(in_parent, texture, in_x, in_y, in_add_order, in_touch_image);
 }
 
+std::shared_ptr<rt::image> util::init_drag_sheet(const parent_ptr& in_parent, double in_width, double in_height) {
+    auto sheet = init_img_using_bitmap(in_parent, rt::bitmap(1, 1));
+    if (!sheet) return nullptr;
+    sheet->set_width(in_width);
+    sheet->set_height(in_height);
+    // Unseen, yet hit: a touch on it reaches the list's container.
+    sheet->set_alpha(0);
+    sheet->set_touchable(true);
+    return sheet;
+}
+
 std::shared_ptr<rt::image> util::init_img_using_texture(const parent_ptr& in_parent,
                                                         const std::shared_ptr<rt::texture>& in_texture, double in_x,
                                                         double in_y, int in_add_order, bool in_touch_image) {

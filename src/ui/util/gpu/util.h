@@ -53,6 +53,9 @@ public:
     static std::shared_ptr<rt::image> init_img_using_bitmap(const parent_ptr& in_parent, const rt::bitmap& in_bitmap,
                                                             double in_x = 0, double in_y = 0, int in_add_order = -1,
                                                             bool in_touch_image = false);
+    // A clear sheet of that size under a scrolling list's rows: it gives
+    // the viewport its size and takes the drags that start between rows.
+    static std::shared_ptr<rt::image> init_drag_sheet(const parent_ptr& in_parent, double in_width, double in_height);
     static std::shared_ptr<rt::image> init_img_using_texture(const parent_ptr& in_parent,
                                                              const std::shared_ptr<rt::texture>& in_texture,
                                                              double in_x = 0, double in_y = 0, int in_add_order = -1,

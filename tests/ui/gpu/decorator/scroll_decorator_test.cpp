@@ -72,6 +72,20 @@ TEST_F(scroll_fixture, hit_rectangle_is_the_viewport_in_design_units) {
     EXPECT_EQ(500, scroll_->hit_rect().height);
 }
 
+// A screen may place the list after building its decorator (a popup is
+// centred once its contents are made): the touch area follows it.
+TEST_F(scroll_fixture, a_list_placed_after_its_decorator_takes_the_drag_where_it_now_stands) {
+    viewport_->set_position(350, 300);
+    // Inside the list where it stands now, outside where it stood.
+    app_.app().pointer_down(500, 750);
+    app_.frame();
+    app_.app().pointer_move(500, 730, true);
+    EXPECT_EQ(-20, content_y());
+    app_.app().pointer_up(500, 730);
+    EXPECT_EQ(350, scroll_->hit_rect().x);
+    EXPECT_EQ(300, scroll_->hit_rect().y);
+}
+
 TEST_F(scroll_fixture, a_tap_follows_the_finger_keeps_clicks_and_starts_no_flick) {
     app_.app().pointer_down(200, 600);
     app_.frame();

@@ -26,6 +26,8 @@
 #include "logic/heart/heart_manager.h"
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
+#include "logic/enums.h"
+#include "logic/message/data/message_data.h"
 #include "logic/message/message_manager.h"
 #include "logic/reward/reward_enum.h"
 #include "logic/stage_data/info/stage_info_manager.h"
@@ -210,6 +212,50 @@ TEST_F(message_road_test, stage_2s_first_clear_arrives_in_the_box_and_its_take_p
     EXPECT_EQ(gold + 300, logic::user::user_data::getInstance().gold());
     EXPECT_TRUE(logic::message::message_manager::getInstance().data().empty());
     EXPECT_EQ("", hands().badge());
+}
+
+// A box fuller than its list shows, opened from the map's mail icon, and a
+// finger dragged up the list through the program's own input: the rows
+// follow it, wherever the box was placed after its list was made.
+TEST_F(message_road_test, a_drag_up_a_full_box_scrolls_its_rows_with_the_finger) {
+    kolu_test::first_start_road road(*program_);
+    ASSERT_TRUE(road.to_world_map());
+    kolu_test::seed_world_1_cleared();
+    restart();
+    ASSERT_TRUE(hands().log_in_again());
+    ASSERT_TRUE(kolu_test::close_package_offer(*program_)) << "the login offer of a returning player";
+    auto& messages = logic::message::message_manager::getInstance();
+    constexpr std::uint32_t GIFTS = 12;
+    for (std::uint32_t gift = 0; gift < GIFTS; ++gift)
+        ASSERT_TRUE(messages.push_data(
+            logic::message::data::message_data(gift, "gift" + std::to_string(gift), reward_enum::TYPE_GOLD, 10, 0)));
+    auto box = hands().open_box();
+    ASSERT_TRUE(box);
+    ASSERT_EQ(GIFTS, box->rows()->item_vec().size());
+    const auto& viewport = box->rows()->sprite();
+    ASSERT_TRUE(viewport->clip_rect());
+    const rt::rect view = viewport->transformation_to(nullptr).transform_rect(*viewport->clip_rect());
+    const double x = view.x + view.width / 2;
+    const double from = view.y + view.height * 0.8;
+    const double travel = view.height * 0.5;
+    const double content_before = box->rows()->mask()->y();
+
+    auto& input = program_->app();
+    input.pointer_down(x, from);
+    program_->frames(1);
+    constexpr int STEPS = 10;
+    for (int step = 1; step <= STEPS; ++step) {
+        input.pointer_move(x, from - travel * step / STEPS, true);
+        program_->frames(1);
+    }
+    const double moved = content_before - box->rows()->mask()->y();
+    input.pointer_up(x, from - travel);
+    program_->frames(60);
+    // The finger's travel in design units, less the whole units the list
+    // takes per move.
+    EXPECT_NEAR(travel / logic::enums::RESOLUTION_RATIO, moved, STEPS) << "the rows followed the finger";
+    EXPECT_LE(moved, content_before - box->rows()->mask()->y()) << "and a flick or rest keeps them there";
+    ASSERT_TRUE(hands().close_box(box));
 }
 
 // Every copy of every card the card store holds.

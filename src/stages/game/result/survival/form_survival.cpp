@@ -13,6 +13,7 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_format.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/survival/connect_manager.h"
 #include "logic/survival/survival_manager.h"
 #include "logic/survival/survival_my_info.h"
 #include "logic/survival/survival_ranking_manager.h"
@@ -46,9 +47,12 @@ constexpr double LIGHT_Y = -46;
 constexpr double TITLE_Y = -70;
 constexpr double TITLE_DECO_X = 30, TITLE_DECO_Y = 10;
 constexpr double RECORD_Y = 34;
-constexpr double LIGHT_DECO_X = 130, LIGHT_DECO_Y = 330;
-constexpr double CHARACTER_X = 0, CHARACTER_Y = 420;
-constexpr double STAT_X = 262, STAT_Y = 176;
+constexpr double LIGHT_DECO_X = 130, LIGHT_DECO_Y = 315;
+constexpr double CHARACTER_X = 0, CHARACTER_Y = 405;
+// The panel stands below her bubble, whose words keep to one line so that
+// it does not grow up into the record lines.
+constexpr double STAT_X = 262, STAT_Y = 248;
+constexpr double BUBBLE_TEXT_WIDTH = 360;
 constexpr double BTN_GAP = 24, BTN_MARGIN = 18;
 constexpr double PULSE_LOW = 0.98, PULSE_HIGH = 1.03, PULSE_HALF_PERIOD = 1;
 constexpr unsigned BTN_TEXT_SIZE = 30;
@@ -59,6 +63,12 @@ std::shared_ptr<rt::texture> texture_of(const char* in_atlas, const char* in_nam
 }
 
 ui::popup::gpu::popup_manager& popups() { return ui::popup::gpu::popup_manager::getInstance(); }
+
+// The player's place among all survival players, as a top percentage.
+std::uint32_t standing_percent() {
+    const auto& mine = logic::survival::survival_my_info::getInstance();
+    return logic::survival::survival_manager::calc_percent(mine.total_rank(), mine.total_user());
+}
 }  // namespace
 
 form_survival::form_survival() : popup(true, true, BG_ALPHA) {}
@@ -88,6 +98,7 @@ void form_survival::init_contents() {
     if (auto bubble = texture_of(image_manager::TEXTURE_ATLAS_COMMON, "etc/bubble")) {
         character_ = std::make_shared<ui::dress_room::character>(bubble, nullptr, nullptr, true, 0);
         character_->set_position(CHARACTER_X, CHARACTER_Y);
+        if (character_->bubble()) character_->bubble()->set_max_text_width(BUBBLE_TEXT_WIDTH);
         group_->add_child(character_);
         character_->init();
     }
@@ -202,6 +213,7 @@ bool form_survival::show(const rt::payload& in_obj) {
         if (button) button->set_visible(false);
     stat_->hide();
     fill();
+    hear_standing();
     return true;
 }
 
@@ -218,9 +230,30 @@ void form_survival::fill() {
     const double total = game_end_data_->total_score();
     auto& mine = logic::survival::survival_my_info::getInstance();
     mine.set_score(static_cast<std::uint32_t>(std::max(0.0, total)));
-    top_percent_ = logic::survival::survival_manager::calc_percent(mine.total_rank(), mine.total_user());
+    top_percent_ = standing_percent();
     record_->set_info(total, game_end_data_->score_add_offset(), top_percent_);
     react_to_ranking();
+}
+
+// The placement's or the score's answer sets the total rank and then
+// raises one of these (through the group list it asks for, or at once).
+void form_survival::hear_standing() {
+    using logic::survival::connect_manager;
+    std::weak_ptr<form_survival> me = self<form_survival>();
+    const auto refresh = [me] {
+        if (auto form = me.lock()) form->refresh_top_percent();
+    };
+    auto& link = connect_manager::getInstance();
+    standing_sub_ = link.on<connect_manager::received_get_info_event>(
+        [refresh](const connect_manager::received_get_info_event&) { refresh(); });
+    standing_refresh_sub_ =
+        link.on<connect_manager::refresh_event>([refresh](const connect_manager::refresh_event&) { refresh(); });
+}
+
+void form_survival::refresh_top_percent() {
+    if (!game_end_data_ || !record_) return;
+    top_percent_ = standing_percent();
+    record_->set_top_percent(top_percent_);
 }
 
 void form_survival::react_to_ranking() {
@@ -284,6 +317,8 @@ void form_survival::leave(std::uint32_t in_action) {
 
 bool form_survival::hide(bool in_use_tween) {
     if (!popup::hide(in_use_tween)) return false;
+    standing_sub_.reset();
+    standing_refresh_sub_.reset();
     if (character_) character_->remove_event();
     popups().hide(popup_enums::POPUP_RANKING_SURVIVAL);
     return true;
@@ -330,6 +365,8 @@ void form_survival::on_build_failed() {
 }
 
 bool form_survival::clear() {
+    standing_sub_.reset();
+    standing_refresh_sub_.reset();
     if (character_) character_->clear();
     character_ = util::clear_sprite(character_);
     if (deco_) deco_->clear();

@@ -13,6 +13,7 @@
 
 #include "runtime/display/container.h"
 #include "runtime/display/image.h"
+#include "runtime/events/event_dispatcher.h"
 #include "stages/game/result/survival/fall_or_fade.h"
 #include "stages/game/result/survival/ranking_reaction.h"
 #include "stages/game/result/survival/record.h"
@@ -88,6 +89,10 @@ private:
     void init_buttons();
     void fill();
     void react_to_ranking();
+    // Online the run's league answer comes after the show: the place line
+    // follows the standing it brings.
+    void hear_standing();
+    void refresh_top_percent();
     void on_panel_in();
     void leave(std::uint32_t in_action);
     void on_detail();
@@ -114,6 +119,8 @@ private:
     std::unique_ptr<ui::tween::tween_scale_repeat> retry_pulse_;
     std::shared_ptr<fall_or_fade> motion_;
     double retry_x_ = 0, retry_y_ = 0;
+    rt::subscription standing_sub_;
+    rt::subscription standing_refresh_sub_;
 };
 
 }  // namespace stages::game::result::survival

@@ -41,6 +41,10 @@ void record::set_info(double in_total, double in_score_add_offset, std::uint32_t
     txt_score_->set_text(UserCurrency::thousandsSeperate(std::floor(in_total)));
     const double bonus = success::stat::score_bonus(in_total, in_score_add_offset);
     txt_bonus_->set_text("(+" + UserCurrency::thousandsSeperate(bonus) + ")");
+    set_top_percent(in_top_percent);
+}
+
+void record::set_top_percent(std::uint32_t in_top_percent) {
     const std::string rank = logic::lang::text_of(logic::lang::lang_enum::TXT_TOTAL_RANK);
     txt_rank_->set_text(0 == in_top_percent
                             ? rank + " ??"

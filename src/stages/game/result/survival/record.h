@@ -17,6 +17,8 @@ public:
     record();
 
     void set_info(double in_total, double in_score_add_offset, std::uint32_t in_top_percent);
+    // Only the place line, for a standing that arrives after the show.
+    void set_top_percent(std::uint32_t in_top_percent);
     void reset();
     void clear();
 

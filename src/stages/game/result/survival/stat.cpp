@@ -18,7 +18,7 @@ using logic::lang::lang_enum;
 using ui::util::gpu::util;
 
 constexpr double WIDTH = 290, MARGIN = 18;
-constexpr double GOLD_Y = 14, ROW_Y = 62, ROW_HEIGHT = 34, ICON_SIZE = 34;
+constexpr double GOLD_Y = 14, ROW_Y = 56, ROW_HEIGHT = 30, ICON_SIZE = 34;
 constexpr double DETAIL_GAP = 8, DETAIL_WIDTH = 240;
 constexpr unsigned TEXT_SIZE = 22, GOLD_SIZE = 28;
 constexpr std::uint32_t LABEL_COLOR = 0x6B4226;

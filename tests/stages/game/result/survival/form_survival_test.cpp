@@ -21,6 +21,7 @@
 #include "logic/score/ranking_info.h"
 #include "logic/stage_data/data/stage_data.h"
 #include "logic/stage_data/stage_data_manager.h"
+#include "logic/survival/survival_enum.h"
 #include "logic/survival/survival_my_info.h"
 #include "logic/survival/survival_ranking_manager.h"
 #include "logic/user/user_data.h"
@@ -34,6 +35,8 @@
 #include "stages/game/state/ready/state_ready_survival.h"
 #include "support/app/stand_in_login.h"
 #include "support/screenshot_file.h"
+#include "ui/dress_room/bubble.h"
+#include "ui/dress_room/character.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/popup_queue.h"
 #include "ui/popups/survival_result_detail/survival_result_detail.h"
@@ -208,6 +211,24 @@ TEST_F(form_survival_test, a_run_fills_the_form_and_its_sequence_shows_the_strip
         << "the placement waited in the queue for the panel";
     EXPECT_TRUE(form_->top_button()->visible());
     EXPECT_TRUE(form_->heroine()->bubble()->visible());
+    // Her words stand clear of the figures panel and the record lines, on
+    // one line within the board, wherever her walk has taken her.
+    const auto board = form_->record_lines()->parent();
+    const rt::rect panel = form_->stat_panel()->bounds_in(board);
+    const rt::rect place = form_->record_lines()->txt_rank()->bounds_in(board);
+    for (const auto words : {lang_enum::TXT_SURVIVAL_BUBBLE_MSG7, lang_enum::TXT_SURVIVAL_BUBBLE_MSG3}) {
+        form_->heroine()->set_bubble_info(text(words), true, true, 0);
+        for (const double walked_to : {ui::dress_room::character::MIN_X, ui::dress_room::character::MAX_X}) {
+            form_->heroine()->set_x(walked_to);
+            // The body; the tail below it points at her head, left of the panel.
+            const auto& bubble = form_->heroine()->bubble();
+            const rt::rect words_box = bubble->bounds_in(board);
+            EXPECT_LE(words_box.y + bubble->body_height(), panel.y) << text(words);
+            EXPECT_LT(words_box.x + bubble->tail_tip().x, panel.x) << text(words);
+            EXPECT_LE(place.y + place.height, words_box.y) << text(words);
+            EXPECT_LE(words_box.x + words_box.width, form_survival::CONTENT_WIDTH) << text(words);
+        }
+    }
     frames(40);
     kolu_test::save_screenshot(phone_.app().screenshot(), "survival_result_with_placement.png");
 }
@@ -285,6 +306,33 @@ TEST_F(form_survival_test, online_the_first_run_is_placed_and_the_strip_shows_th
     EXPECT_EQ("1", mine->txt_rank()->text());
     frames(40);
     kolu_test::save_screenshot(phone_.app().screenshot(), "survival_result_online.png");
+}
+
+// Online the form shows before the run's placement is answered: the place line starts at "??" and takes the player's
+// place among all survival players once the answer brings it, as the lobby
+// will show it.
+TEST_F(form_survival_test, online_the_place_line_follows_the_placement_answered_after_the_show) {
+    online_ = std::make_unique<kolu_test::stand_in_login>(std::initializer_list<const char*>{"me", "rival"});
+    conf::set_cdnurl(root_.string() + "/");
+    ASSERT_TRUE(online_->log_in("me"));
+    auto& link = logic::survival::connect_manager::getInstance();
+    auto& mine = logic::survival::survival_my_info::getInstance();
+    // The lobby's season data: a first season, nobody placed yet.
+    ASSERT_TRUE(link.send_get_info_req());
+    ASSERT_TRUE(kolu_test::stand_in_login::pump(
+        [&link] { return logic::survival::survival_enum::STATE_GET_INFO_RECEIVED == link.state_get_info_packet(); }));
+    ASSERT_EQ(0u, mine.total_rank());
+    auto played = run(5000);
+    const auto total = static_cast<std::uint32_t>(played->game_end_data().total_score());
+    ASSERT_NO_FATAL_FAILURE(open(played));
+    EXPECT_EQ(text(lang_enum::TXT_TOTAL_RANK) + " ??", form_->record_lines()->txt_rank()->text());
+    ASSERT_TRUE(link.send_set_league_req(total));
+
+    ASSERT_TRUE(kolu_test::stand_in_login::pump([this] { return 0 != form_->top_percent(); }))
+        << "the place line heard the answer";
+    EXPECT_EQ(1u, mine.total_rank());
+    EXPECT_EQ(100u, form_->top_percent()) << "first of the one player counted";
+    EXPECT_EQ(text(lang_enum::TXT_TOTAL_RANK) + " 100%", form_->record_lines()->txt_rank()->text());
 }
 
 }  // namespace
