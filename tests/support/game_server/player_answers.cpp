@@ -105,7 +105,13 @@ std::optional<std::string> player_answers::answer(const game_server_request& in_
         return last == players_.end() ? player_notices{}.answer() : last->second.notices.answer();
     }
     if (player_card_lessons::serves(packet)) return player_card_lessons::answer(in_request, cards_);
-    if (player_survival::serves(packet)) return survival_.answer(in_request, players_.count(field(in_request, "uid")) ? &players_[field(in_request, "uid")].progress : nullptr);
+    if (player_survival::serves(packet)) {
+        // Names are the accounts': every known player's record shows their nickname.
+        for (const auto& [uid, known] : players_)
+            if (!known.nickname.empty()) survival_.know_name(uid, known.nickname);
+        const auto it = players_.find(field(in_request, "uid"));
+        return survival_.answer(in_request, it == players_.end() ? nullptr : &it->second.progress);
+    }
     if (player_random_box::serves(in_request)) return random_box_.answer(in_request, players_.count(field(in_request, "uid")) ? &players_[field(in_request, "uid")].progress : nullptr);
     if (player_card_work::serves(packet)) {
         const auto it = players_.find(field(in_request, "uid"));

@@ -38,6 +38,12 @@ bool player_survival::serves(std::string_view in_packet) {
     return std::find(std::begin(PACKETS), std::end(PACKETS), in_packet) != std::end(PACKETS);
 }
 
+void player_survival::know_name(const std::string& in_uid, const std::string& in_nickname) {
+    std::lock_guard lock(mutex_);
+    auto found = records_.find(in_uid);
+    if (found != records_.end() && found->second.name.empty()) found->second.name = in_nickname;
+}
+
 void player_survival::set_record(const std::string& in_uid, record in_record) {
     std::lock_guard lock(mutex_);
     records_[in_uid] = std::move(in_record);

@@ -61,6 +61,9 @@ public:
     std::string answer(const game_server_request& in_request, player_progress* io_progress);
 
     void set_record(const std::string& in_uid, record in_record);
+    // The player's nickname on their rows, as the server's account knows it
+    // (a record given a name of its own keeps it).
+    void know_name(const std::string& in_uid, const std::string& in_nickname);
     record of(const std::string& in_uid) const;
     void set_remain_minutes(std::int64_t in_minutes);
     void set_season_ended(bool in_ended);
