@@ -9,8 +9,8 @@ namespace ui::dress_room {
 
 namespace {
 using ui::util::gpu::util;
-// The card's own width at scale 1.
-constexpr double CARD_WIDTH = 180;
+// The card's own size at scale 1.
+constexpr double CARD_WIDTH = 180, CARD_HEIGHT = 300;
 }  // namespace
 
 set_popup::set_popup(std::string_view in_atlas_path) : popup(true, true, 1), atlas_path_(in_atlas_path) {
@@ -55,7 +55,9 @@ void set_popup::add_card(double in_width, double in_y, double in_scale) {
     if (img_card_bg_) img_card_bg_->set_position((in_width - img_card_bg_->width()) / 2, in_y);
     frame_ = std::make_shared<ui::popups::dress_challenge_complete::dress_card_frame>();
     if (1 != in_scale) frame_->set_scale(in_scale);
-    frame_->set_position((in_width - CARD_WIDTH * in_scale) / 2, in_y);
+    // Centred on its panel, so that a card smaller than the panel keeps clear of its border.
+    const double card_y = img_card_bg_ ? in_y + (img_card_bg_->height() - CARD_HEIGHT * in_scale) / 2 : in_y;
+    frame_->set_position((in_width - CARD_WIDTH * in_scale) / 2, card_y);
     group_->add_child(frame_);
 }
 

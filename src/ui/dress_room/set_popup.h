@@ -30,6 +30,7 @@ public:
     std::int64_t full_set_index() const { return full_set_index_; }
     const std::shared_ptr<ui::util::gpu::button>& close_button() const { return btn_close_; }
     const std::shared_ptr<ui::popups::dress_challenge_complete::dress_card_frame>& frame() const { return frame_; }
+    const std::shared_ptr<rt::image>& card_bg() const { return img_card_bg_; }
 
 protected:
     explicit set_popup(std::string_view in_atlas_path);

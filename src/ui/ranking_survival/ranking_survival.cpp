@@ -21,7 +21,7 @@ using logic::survival::connect_manager;
 using ui::popup::gpu::popup_enums;
 using ui::util::gpu::util;
 
-constexpr double TAB_X = 14, TAB_Y = 12, TAB_GAP = 8;
+constexpr double TAB_X = 14, TAB_Y = 10, TAB_GAP = 6;
 constexpr double LIST_X = 70, LIST_Y = 10;
 constexpr std::uint32_t CONNECT_TEXT_COLOR = 0xFFF4D6;
 }  // namespace

@@ -11,7 +11,10 @@ using ui::util::gpu::util;
 // The mark stands on the tab's top left corner, its bottom just above the
 // label, so that the label reads whole.
 constexpr double CHECK_X = -6, CHECK_LABEL_GAP = 3;
-constexpr unsigned LABEL_SIZE = 22;
+// Room for the picture's rounded border above and below the label.
+constexpr double LABEL_INSET_Y = 4;
+// Without a picture: room for four lines.
+constexpr double BARE_LABEL_HEIGHT = 104;
 constexpr std::uint32_t LABEL_COLOR = 0xFFFFFF;
 }  // namespace
 
@@ -23,7 +26,7 @@ tab_btn::tab_btn(const std::shared_ptr<rt::texture>& in_texture, const std::stri
             if (on_click) on_click();
         },
         0, 0, true);
-    double width = LABEL_WIDTH, height = LABEL_HEIGHT;
+    double width = LABEL_WIDTH, height = BARE_LABEL_HEIGHT + 2 * LABEL_INSET_Y;
     if (btn_) {
         add_child(btn_);
         // Selected, it only shows which tab is open.
@@ -32,8 +35,8 @@ tab_btn::tab_btn(const std::shared_ptr<rt::texture>& in_texture, const std::stri
         height = btn_->height();
     }
     // One character a line: the label reads downwards.
-    txt_label_ = util::init_text(nullptr, (width - LABEL_WIDTH) / 2, (height - LABEL_HEIGHT) / 2, LABEL_WIDTH,
-                                 LABEL_HEIGHT, LABEL_SIZE, LABEL_COLOR,
+    txt_label_ = util::init_text(nullptr, (width - LABEL_WIDTH) / 2, LABEL_INSET_Y, LABEL_WIDTH,
+                                 height - 2 * LABEL_INSET_Y, LABEL_SIZE, LABEL_COLOR,
                                  common_lib::font::font_finder::getInstance().title_font_gpu(), rt::h_align::center,
                                  rt::v_align::center);
     txt_label_->set_text(in_label);

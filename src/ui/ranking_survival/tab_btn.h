@@ -1,6 +1,7 @@
 #pragma once
 // A tab button of the survival ranking strip: its picture with a label that
-// reads downwards. The selected tab is disabled, drawn at full opacity with
+// reads downwards, one character a line, over the picture's whole height (each
+// tab's picture is as tall as its label needs). The selected tab is disabled, drawn at full opacity with
 // the check mark; the other one darkens while pressed.
 #include <functional>
 #include <memory>
@@ -17,7 +18,7 @@ namespace ui::ranking_survival {
 class tab_btn : public rt::container {
 public:
     static constexpr double LABEL_WIDTH = 27;
-    static constexpr double LABEL_HEIGHT = 102;
+    static constexpr double LABEL_SIZE = 22;
 
     tab_btn(const std::shared_ptr<rt::texture>& in_texture, const std::string& in_label, std::function<void()> in_on_click);
 

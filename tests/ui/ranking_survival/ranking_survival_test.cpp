@@ -153,6 +153,9 @@ TEST_F(ranking_survival_test, the_league_tab_lists_the_group_with_the_players_ro
     EXPECT_EQ("+1", after[0]->gain()->text()->text());
     EXPECT_FALSE(after[1]->gain()->visible()) << "no other row ever shows the mark";
     kolu_test::save_screenshot(phone_.app().screenshot(), "survival_ranking_strip.png");
+    for (const auto* tab : {shown->league_tab().get(), shown->world_tab().get()})
+        EXPECT_DOUBLE_EQ(tab_btn::LABEL_SIZE, tab->label()->fitted_size())
+            << tab->label()->text() << ": each tab is as tall as its label needs, drawn at full size";
 }
 
 TEST_F(ranking_survival_test, the_list_opens_one_row_above_the_players) {

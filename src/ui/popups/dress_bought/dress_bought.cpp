@@ -1,5 +1,6 @@
 #include "ui/popups/dress_bought/dress_bought.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common_lib/font/font_finder.h"
@@ -24,8 +25,13 @@ using ui::popup::gpu::popup_enums;
 using ui::util::gpu::util;
 
 constexpr double TITLE_Y = 20, TITLE_HEIGHT = 50;
-constexpr double CARD_Y = 78;
-constexpr double DESC_Y = 388, DESC_HEIGHT = 40;
+// The title keeps this far from the close button, and as far from the left
+// edge, so that it stays centred on the card.
+constexpr double TITLE_CLOSE_GAP = 4, TITLE_MIN_INSET = 12;
+// Small enough for the card to stand inside its cream panel, clear of its border.
+constexpr double CARD_Y = 78, CARD_SCALE = 0.7;
+// Midway between the card's panel and the buttons.
+constexpr double DESC_Y = 350, DESC_HEIGHT = 40;
 constexpr double BUTTON_Y = 434;
 }  // namespace
 
@@ -37,13 +43,15 @@ void dress_bought::init_contents() {
     init_group();
     img_bg_ = util::init_img_using_texture(group_, util::common_texture("card_back"));
     const double width = img_bg_ ? img_bg_->width() : 391;
-    add_card(width, CARD_Y, 1);
+    add_card(width, CARD_Y, CARD_SCALE);
+    add_close_button(width);
+    const double title_inset =
+        btn_close_ ? std::max(TITLE_MIN_INSET, width - btn_close_->x() + TITLE_CLOSE_GAP) : TITLE_MIN_INSET;
     const auto& fonts = common_lib::font::font_finder::getInstance();
-    txt_title_ = util::init_text(group_, 12, TITLE_Y, width - 24, TITLE_HEIGHT, 30, 0xFFFFFF, fonts.title_font_gpu(),
-                                 rt::h_align::center, rt::v_align::center);
+    txt_title_ = util::init_text(group_, title_inset, TITLE_Y, width - 2 * title_inset, TITLE_HEIGHT, 30, 0xFFFFFF,
+                                 fonts.title_font_gpu(), rt::h_align::center, rt::v_align::center);
     txt_desc_ = util::init_text(group_, 12, DESC_Y, width - 24, DESC_HEIGHT, 22, 0xFFF4DC, fonts.string_font_gpu(),
                                 rt::h_align::center, rt::v_align::center);
-    add_close_button(width);
     std::weak_ptr<dress_bought> me = self<dress_bought>();
     if (auto texture = util::common_texture("btn/btn_type5")) {
         btn_ok_ = util::init_text_btn(

@@ -36,6 +36,7 @@ constexpr double LABEL_WIDTH = 220;
 constexpr double LABEL_SIZE = 26;
 constexpr std::uint32_t TITLE_COLOR = 0xFFF3C4;
 constexpr std::uint32_t LABEL_COLOR = 0xFFF3C4;
+constexpr std::uint32_t GO_TEXT_COLOR = 0x302921;
 }  // namespace
 
 notice_special_package::notice_special_package() : popup(true, true) { set_removed_when_hidden(); }
@@ -82,9 +83,12 @@ void notice_special_package::init_contents() {
         if (rt::get_touch(in_event, popup->txt_not_today_.get(), rt::touch_phase::ended))
             popup->check_box_->set_check(!popup->check_box_->check());
     });
-    btn_go_ = gpu_util::init_btn_type3(group_, 0, 0, text_of(lang_enum::TXT_GO_TO_SHOW), [me](rt::event&) {
-        if (auto popup = me.lock()) popup->go_to_shop();
-    });
+    btn_go_ = gpu_util::init_btn_type8(
+        group_, 0, 0, text_of(lang_enum::TXT_GO_TO_SHOW),
+        [me](rt::event&) {
+            if (auto popup = me.lock()) popup->go_to_shop();
+        },
+        GO_TEXT_COLOR);
     if (btn_go_) btn_go_->set_position(width - btn_go_->width() - SIDE_MARGIN, ROW_Y + (ROW_HEIGHT - btn_go_->height()) / 2);
     complete_init();
 }

@@ -55,6 +55,19 @@ TEST_F(dress_challenge_complete_test, buying_with_enough_gold_closes_it_and_the_
     ASSERT_TRUE(until_shown<ui::popups::dress_bought::dress_bought>([this] { return bought(); }));
     frames(40);
     kolu_test::save_screenshot(phone_.app().screenshot(), "dress_bought.png");
+    {
+        const auto popup = bought();
+        ASSERT_TRUE(popup && popup->card_bg() && popup->close_button());
+        const auto& title = *popup->txt_title();
+        EXPECT_LE(title.x() + title.box_width(), popup->close_button()->x()) << "the title stays clear of the close button";
+        const auto& panel = *popup->card_bg();
+        const auto& card = *popup->frame();
+        const double card_width = card.width(), card_height = card.height();
+        EXPECT_GE(card.y(), panel.y());
+        EXPECT_LE(card.y() + card_height, panel.y() + panel.height()) << "the card stands inside its panel";
+        EXPECT_GE(card.x(), panel.x());
+        EXPECT_LE(card.x() + card_width, panel.x() + panel.width());
+    }
     EXPECT_FALSE(notice());
     EXPECT_EQ(0, user().gold());
     EXPECT_TRUE(progress().is_bought(1));

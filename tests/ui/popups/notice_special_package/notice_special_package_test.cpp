@@ -16,6 +16,7 @@
 #include "logic/game/game_enum.h"
 #include "runtime/display/asset_registry.h"
 #include "runtime/text/fonts.h"
+#include "support/screenshot_file.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/package_first/package_popups.h"
@@ -86,6 +87,7 @@ TEST_F(notice_special_package_test, the_go_button_and_the_picture_open_the_ruby_
 
     notice = open();
     ASSERT_TRUE(frames_until([&] { return nullptr != notice->picture(); }));
+    kolu_test::save_screenshot(phone_.app().screenshot(), "notice_special_package.png");
     tap(*notice->picture());
     ASSERT_TRUE(closed());
     EXPECT_EQ(2, made_count_[SHOP]);
