@@ -34,7 +34,7 @@ constexpr double LABEL_WIDTH = 250;
 constexpr double LABEL_HEIGHT = 44;
 constexpr double LABEL_SIZE = 26;
 constexpr std::uint32_t LABEL_COLOR = 0xFFFFFF;
-constexpr std::uint32_t CAPTION_COLOR = 0x5A3A10;
+constexpr std::uint32_t CAPTION_COLOR = 0x302921;
 
 }  // namespace
 
