@@ -6,9 +6,11 @@
 // storage and cache (a first start, which unpacks the resource archive
 // behind the loading gauge). Headless frames run back to back, so the
 // program also tells the frames each wait took: at the game's own pacing of
-// 60 frames a second (the unpacker writes one file a timer tick, and timers
-// run once a frame) that is what a player waits. The medians are printed;
-// launch to the first screen is judged against its target.
+// 60 frames a second (the headless clock steps 1/60 s a frame, and the
+// unpacker writes a file for each 1 ms tick of it) that is what a player
+// waits. The medians are printed; launch to the first screen is judged
+// against its target, and a first start's wait for the start button and
+// for the update behind the gauge against theirs.
 #include <spawn.h>
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -30,6 +32,9 @@ namespace fs = std::filesystem;
 using clock_type = std::chrono::steady_clock;
 
 constexpr double FIRST_SCREEN_TARGET_MS = 150;
+// A first start at the game's pacing, the logos included.
+constexpr double FIRST_START_READY_TARGET_MS = 6500;
+constexpr double FIRST_START_UPDATE_TARGET_MS = 1000;
 constexpr double FRAME_MS = 1000.0 / 60;
 constexpr int WARM_STARTS = 9;
 constexpr int FIRST_STARTS = 5;
@@ -141,15 +146,24 @@ struct starts {
         return true;
     }
 
+    static const char* judged(double in_value, double in_target) { return in_value <= in_target ? "ok" : "MISSED"; }
+
     void print(const char* in_kind) const {
         const double first = median(first_screen_ms);
-        std::printf("%s (median of %zu): launch to first screen %.1f ms headless (target <= %.0f)%s; "
+        std::printf("%s (median of %zu): launch to first screen %.1f ms headless (target <= %.0f) %s; "
                     "to the login screen's start button %.1f ms.\n"
                     "  At the game's own pacing of 60 frames a second: first screen at %.0f ms, start button at "
                     "%.0f ms, of which the update behind the gauge %.0f ms\n",
                     in_kind, first_screen_ms.size(), first, FIRST_SCREEN_TARGET_MS,
-                    first <= FIRST_SCREEN_TARGET_MS ? " ok" : " MISSED", median(login_ready_ms),
+                    judged(first, FIRST_SCREEN_TARGET_MS), median(login_ready_ms),
                     median(first_screen_paced_ms), median(ready_paced_ms), median(update_paced_ms));
+    }
+
+    void judge_first_start() const {
+        const double ready = median(ready_paced_ms), update = median(update_paced_ms);
+        std::printf("  start button at %.0f ms (target <= %.0f) %s; update behind the gauge %.0f ms (target <= %.0f) %s\n",
+                    ready, FIRST_START_READY_TARGET_MS, judged(ready, FIRST_START_READY_TARGET_MS), update,
+                    FIRST_START_UPDATE_TARGET_MS, judged(update, FIRST_START_UPDATE_TARGET_MS));
     }
 };
 
@@ -178,5 +192,6 @@ int main() {
     }
     warm.print("warm start, cache unpacked");
     first.print("first start, empty storage and cache");
+    first.judge_first_start();
     return 0;
 }

@@ -76,7 +76,8 @@ bool util_unzip::uncompress(std::vector<std::uint8_t> in_archive, done_fn in_cal
     std::erase_if(*entries, [](const zip_info& in_entry) { return in_entry.filename() == rt::archive_manifest::FILENAME; });
     data_vec_ = std::move(*entries);
     full_data_size_ = static_cast<int>(data_vec_.size());
-    tick_ = rt::loop::current().call_after_ms(INTERVAL, [this] { write_next(); });
+    written_until_ms_ = rt::loop::current().time().now_ms();
+    arm_next();
     return true;
 }
 
@@ -98,13 +99,23 @@ util_unzip::outcome util_unzip::process(const zip_info& in_entry) {
     return outcome::write_failed;
 }
 
-void util_unzip::write_next() {
-    const zip_info entry = std::move(data_vec_.back());
-    data_vec_.pop_back();
-    if (const outcome written = process(entry); written != outcome::done) {
-        data_vec_.clear();
-        finish(written);
-        return;
+void util_unzip::arm_next() {
+    tick_ = rt::loop::current().call_after_ms(INTERVAL, [this] { write_due(); });
+}
+
+void util_unzip::write_due() {
+    const double now = rt::loop::current().time().now_ms();
+    const double ticks = std::floor((now - written_until_ms_) / INTERVAL);
+    int count = std::max(1, static_cast<int>(std::min<double>(ticks, MAX_FILES_PER_TURN)));
+    written_until_ms_ = ticks > MAX_FILES_PER_TURN ? now : written_until_ms_ + count * INTERVAL;
+    for (; count > 0 && !data_vec_.empty(); --count) {
+        const zip_info entry = std::move(data_vec_.back());
+        data_vec_.pop_back();
+        if (const outcome written = process(entry); written != outcome::done) {
+            data_vec_.clear();
+            finish(written);
+            return;
+        }
     }
     const double done = static_cast<double>(full_data_size_ - static_cast<int>(data_vec_.size()));
     const int percent = static_cast<int>(std::floor(done / full_data_size_ * 100 + 0.5));
@@ -113,7 +124,7 @@ void util_unzip::write_next() {
         finish(outcome::done);
         return;
     }
-    tick_ = rt::loop::current().call_after_ms(INTERVAL, [this] { write_next(); });
+    arm_next();
 }
 
 void util_unzip::finish(outcome in_outcome) {

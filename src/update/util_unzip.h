@@ -3,10 +3,12 @@
 // checked whole when it arrives (zip_reader: its central directory against
 // its local headers, the names and the size limits; and it must hold its
 // manifest and every file the manifest names), then its files are
-// written one per timer tick, so frames run between two writes and the
-// login gauge can move. Each file is inflated in pieces straight into its
-// file, checked against its size and CRC-32 on the way, and only put in
-// place when it is whole. Each write raises the share of files written.
+// written at one per 1 ms tick: a loop turn writes as many files as ticks
+// have passed since the last, at most MAX_FILES_PER_TURN, so a frame stays
+// short and the login gauge moves every frame. Each file is inflated in
+// pieces straight into its file, checked against its size and CRC-32 on
+// the way, and only put in place when it is whole. Each turn that writes
+// raises the share of files written.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -20,8 +22,12 @@ namespace update {
 
 class util_unzip {
 public:
-    // Milliseconds between two file writes.
+    // The pace: one file written per tick of this many milliseconds.
     static constexpr double INTERVAL = 1;
+    // The most files one loop turn writes: two frames' worth at 60 frames a
+    // second, so a slow frame catches up a little; the ticks of a longer
+    // stall are dropped rather than owed, so no burst of writes follows it.
+    static constexpr int MAX_FILES_PER_TURN = 32;
 
     // How an unpacking ended.
     enum class outcome {
@@ -50,13 +56,16 @@ public:
     bool clear() { return true; }
 
 private:
-    void write_next();
+    void write_due();
+    void arm_next();
     void finish(outcome in_outcome);
 
     dispatch_fn dispatch_;
     done_fn callback_;
     std::vector<std::uint8_t> archive_;
     int full_data_size_ = 0;
+    // The clock's time up to which ticks have been spent on writes.
+    double written_until_ms_ = 0;
     // Emptied from its end, so files are written last entry first.
     std::vector<zip_info> data_vec_;
     rt::timer_handle tick_;

@@ -32,8 +32,7 @@ struct startup_test : ::testing::Test {
         program.start();
     }
     // Runs frames until in_done holds; false when it still does not after
-    // twenty seconds of the program's time (the archive unpacks one file a
-    // frame, and it holds a few hundred).
+    // twenty seconds of the program's time.
     bool run_until(const std::function<bool()>& in_done) { return program.run_until(in_done, 1200); }
     static bool showing(stage_id in_id) {
         const auto& screens = common_lib::stage::stage_manager::getInstance();

@@ -63,6 +63,37 @@ TEST_F(util_unzip_test, writes_one_file_per_tick_last_entry_first) {
     EXPECT_EQ(outcomes.size(), 1u);
 }
 
+TEST_F(util_unzip_test, a_turn_writes_a_file_for_each_millisecond_tick_since_the_last_and_moves_the_gauge_once) {
+    constexpr int FILES = 100;
+    std::vector<update_test::zip_entry> entries;
+    for (int i = 0; i < FILES; ++i) entries.push_back({"data/f" + std::to_string(i) + ".json", std::to_string(i)});
+    const std::vector<std::uint8_t> archive = make_resource_zip(entries);
+
+    // Frames of 16 ms: 16 files each, the last frame the rest.
+    ASSERT_TRUE(unzip.uncompress(archive, record()));
+    std::vector<std::size_t> written;
+    while (outcomes.empty() && written.size() < FILES) {
+        rt::loop::current().step_ms(16, 16);
+        written.push_back(cache_files().size());
+    }
+    EXPECT_EQ(written, (std::vector<std::size_t>{16, 32, 48, 64, 80, 96, 100}));
+    EXPECT_EQ(percents, (std::vector<int>{16, 32, 48, 64, 80, 96, 100}));
+    EXPECT_EQ(outcomes, std::vector<outcome>{outcome::done});
+
+    // A stalled turn writes no more than the bound, and the ticks beyond it
+    // are not owed to the turns after.
+    std::filesystem::remove_all(dirs.cache());
+    std::filesystem::create_directories(dirs.cache());
+    outcomes.clear();
+    percents.clear();
+    ASSERT_TRUE(unzip.uncompress(archive, record()));
+    rt::loop::current().step_ms(500, 500);
+    EXPECT_EQ(cache_files().size(), std::size_t(util_unzip::MAX_FILES_PER_TURN));
+    rt::loop::current().step_ms(1, 1);
+    EXPECT_EQ(cache_files().size(), std::size_t(util_unzip::MAX_FILES_PER_TURN) + 1);
+    EXPECT_EQ(percents, (std::vector<int>{32, 33}));
+}
+
 TEST_F(util_unzip_test, a_big_entry_is_inflated_in_pieces_straight_into_its_file) {
     std::string music(3 * rt::RAW_INFLATE_PIECE + 5, '\0');
     std::uint32_t seed = 7;
