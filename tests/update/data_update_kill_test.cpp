@@ -102,10 +102,11 @@ TEST_F(data_update_kill_test, a_first_start_killed_before_its_version_is_stored_
         ASSERT_TRUE(WIFSIGNALED(status) && SIGKILL == WTERMSIG(status)) << "status " << status;
         EXPECT_FALSE(std::filesystem::exists(dirs.storage() / data_update::VERSION_FILENAME));
         const std::size_t written = cached_files();
-        if (at.all_written)
+        if (at.all_written) {
             EXPECT_EQ(written, entries.size() + 1) << "the files and the unpacked mark";
-        else
+        } else {
             EXPECT_TRUE(written > 0 && written < entries.size()) << written << " files";
+        }
 
         // The next start.
         bool completed = false;
