@@ -16,12 +16,7 @@ std::string embedded_source::text() const {
         out += "const std::uint8_t BLOB_" + std::to_string(i) + "[] = {";
         for (std::size_t b = 0; b < blobs_[i].bytes.size(); ++b) {
             if (b % 24 == 0) out += "\n   ";
-            // GCC 12 warns falsely (-Wrestrict) in the std::string copy inlined here, where a short literal is put
-            // before or into a string (GCC bug 105329).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
             out += " " + std::to_string(blobs_[i].bytes[b]) + ",";
-#pragma GCC diagnostic pop
         }
         out += "\n};\n";
     }

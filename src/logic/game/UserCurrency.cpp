@@ -91,12 +91,7 @@ std::string UserCurrency::convertPrice(double in_price) {
             whole = amount.substr(0, amount.size() - k);
             fraction = amount.substr(amount.size() - k);
         } else {
-            // GCC 12 warns falsely (-Wrestrict) in the std::string copy inlined here, where a short literal is put
-            // before or into a string (GCC bug 105329).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
             whole = "0";
-#pragma GCC diagnostic pop
             fraction = std::string(k - amount.size(), '0') + amount;
         }
     }

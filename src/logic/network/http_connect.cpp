@@ -283,12 +283,7 @@ std::string http_connect::check_decrypt(const std::string& in_body) const {
 
 std::vector<std::string> http_connect::retrieve(std::string_view in_text, const std::string& in_packet) const {
     std::string trimmed = retrieve_exception(in_text);
-    // GCC 12 warns falsely (-Wrestrict) in the std::string copy inlined here, where a short literal is put
-    // before or into a string (GCC bug 105329).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
     if (conf::is_debug()) trace("http R", " " + traced_answer(trimmed, in_packet));
-#pragma GCC diagnostic pop
     return split(trimmed);
 }
 

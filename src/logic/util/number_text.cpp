@@ -34,12 +34,7 @@ std::string number_text(double in_value) {
         text = "0." + std::string(static_cast<std::size_t>(-n), '0') + digits;
     } else {
         text = digits.substr(0, 1);
-        // GCC 12 warns falsely (-Wrestrict) in the std::string copy inlined here, where a short literal is put
-        // before or into a string (GCC bug 105329).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
         if (k > 1) text += "." + digits.substr(1);
-#pragma GCC diagnostic pop
         text += (n - 1 < 0 ? "e-" : "e+") + std::to_string(std::abs(n - 1));
     }
     return in_value < 0 ? "-" + text : text;

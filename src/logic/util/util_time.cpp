@@ -36,12 +36,7 @@ std::optional<time_data> util_time::time_to_str(double in_seconds) {
 
 std::string util_time::num_to_str(double in_number) {
     if (!std::isfinite(in_number) || 0 > in_number) return "";
-    // GCC 12 warns falsely (-Wrestrict) in the std::string copy inlined here, where a short literal is put
-    // before or into a string (GCC bug 105329).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
     return 9 < in_number ? number_text(in_number) : "0" + number_text(in_number);
-#pragma GCC diagnostic pop
 }
 
 std::string util_time::time_to_str_brief(double in_seconds) {

@@ -69,13 +69,8 @@ bool store_extension::buy(const std::string& in_uid, const std::string& in_produ
     device_log::write("store buy of " + std::to_string(in_count) + " x " + in_product_code + " for " + in_uid);
     purchase_running_ = true;
     std::string level = settings_.store_purchase_answer;
-    // GCC 12 warns falsely (-Wrestrict) in the std::string copy inlined here, where a short literal is put
-    // before or into a string (GCC bug 105329).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
     if (level == device_settings::ANSWER_OK)
         level += "|" + make_order_id() + "|" + in_product_code + "|" + std::to_string(in_count);
-#pragma GCC diagnostic pop
     run_later([this, level = std::move(level)] {
         // Ended before the answer goes out, so a listener may buy again at once.
         purchase_running_ = false;

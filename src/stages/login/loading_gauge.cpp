@@ -208,12 +208,7 @@ void loading_gauge::step_frame() {
     if (now - prev_dot_tick_ >= DOT_PERIOD_MS) {
         prev_dot_tick_ = now;
         std::string line = str_ + std::string(static_cast<std::size_t>(dot_count_), '.');
-        // GCC 12 warns falsely (-Wrestrict) in the std::string copy inlined here, where a short literal is put
-        // before or into a string (GCC bug 105329).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
         if (loading_percent_ > 0) line += "(" + std::to_string(loading_percent_) + "%)";
-#pragma GCC diagnostic pop
         if (lower_) lower_->set_text(std::move(line));
         // Runs 1, 2, 3, 4 and round again: four dots do show.
         dot_count_ = dot_count_ > MAX_DOT_COUNT ? 1 : dot_count_ + 1;

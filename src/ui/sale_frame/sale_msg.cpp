@@ -15,10 +15,6 @@ sale_msg::sale_msg(bool in_is_touchable) : sale_badge(LOOK, in_is_touchable) {}
 const char* sale_msg::unit(unsigned in_add_type) { return sale_bonus::ADD_TYPE_PERCENT == in_add_type ? "%" : ""; }
 
 bool sale_msg::set_info(const sale_bonus* in_cost_data, double in_showing_add_value) {
-    // GCC 12 warns falsely (-Wrestrict) in the std::string copy inlined here, where a short literal is put
-    // before or into a string (GCC bug 105329).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
     if (!in_cost_data || 0 == in_cost_data->add_offset) {
         if (in_showing_add_value <= 0) {
             hide();
@@ -28,7 +24,6 @@ bool sale_msg::set_info(const sale_bonus* in_cost_data, double in_showing_add_va
     } else {
         set_text("+" + logic::util::util::convert_num(in_cost_data->add_offset) + unit(in_cost_data->add_type));
     }
-#pragma GCC diagnostic pop
     show();
     return true;
 }

@@ -27,12 +27,7 @@ struct price_test : ::testing::Test {
     void TearDown() override {
         UserCurrency::user_currency = "USD";
         UserCurrency::currency_offset = 100;
-        // GCC 12 warns falsely (-Wrestrict) in the std::string copy inlined here, where a short literal is put
-        // before or into a string (GCC bug 105329).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
         UserCurrency::local_correct_decimal = ".";
-#pragma GCC diagnostic pop
     }
 };
 
@@ -40,14 +35,9 @@ TEST_F(price_test, prices_show_in_the_players_currency) {
     EXPECT_EQ(UserCurrency::convertPrice(50), "$5.00");
     EXPECT_EQ(UserCurrency::convertPrice(12345), "$1,234.50");
     EXPECT_EQ(UserCurrency::convertPrice(0.5), "$0.05");
-    // GCC 12 warns falsely (-Wrestrict) in the std::string copy inlined here, where a short literal is put
-    // before or into a string (GCC bug 105329).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
     UserCurrency::local_correct_decimal = ",";
     EXPECT_EQ(UserCurrency::convertPrice(12345), "$1.234,50");
     UserCurrency::local_correct_decimal = ".";
-#pragma GCC diagnostic pop
     UserCurrency::user_currency = "EUR";
     EXPECT_EQ(UserCurrency::convertPrice(50), "€5.00");
     UserCurrency::user_currency = "XYZ";

@@ -59,15 +59,10 @@ std::optional<std::string> game_server_request::field(const std::string& in_name
     return std::nullopt;
 }
 
-// GCC 12 warns falsely (-Wrestrict) in the std::string copy inlined here, where a short literal is put
-// before or into a string (GCC bug 105329).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
 game_server::game_server(std::string in_domain_name, std::string_view in_key, std::string_view in_iv, int in_port)
     : handler_prefix_("/" + std::move(in_domain_name) + "/handler/"),
       cipher_(in_key, in_iv),
       server_(std::make_unique<httplib::Server>()) {
-#pragma GCC diagnostic pop
     server_->Post(".*", [this](const httplib::Request& in_request, httplib::Response& out_response) {
         respond(serve(in_request.path, in_request.body), out_response);
     });
@@ -295,12 +290,7 @@ std::optional<std::string> answer_items(game_server_items& io_items, const game_
     };
     if (in_request.packet == "get_item_req") {
         std::string text = "0";
-        // GCC 12 warns falsely (-Wrestrict) in the std::string copy inlined here, where a short literal is put
-        // before or into a string (GCC bug 105329).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
         for (const auto& [index, count] : io_items) text += "|" + std::to_string(index) + "|" + std::to_string(count);
-#pragma GCC diagnostic pop
         return text;
     }
     if (in_request.packet == "use_item_req") {

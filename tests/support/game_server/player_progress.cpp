@@ -106,10 +106,6 @@ std::string player_progress::answer(const game_server_request& in_request) {
         for (const std::string& state : helps) text += "|" + state;
         return text;
     }
-    // GCC 12 warns falsely (-Wrestrict) in the std::string copy inlined here, where a short literal is put
-    // before or into a string (GCC bug 105329).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
     if (packet == "world_get_req") {
         std::string text = "0";
         for (const auto& [level, world] : worlds)
@@ -122,7 +118,6 @@ std::string player_progress::answer(const game_server_request& in_request) {
             text += "|" + std::to_string(level) + "|0|" + std::to_string(stage.score) + "|" + std::to_string(stage.star);
         return text;
     }
-#pragma GCC diagnostic pop
     if (packet == "total_play_count_get_req") return "0|" + std::to_string(play_count);
     // No survival runs are kept.
     if (packet == "total_survival_score_get_req") return "0|0";

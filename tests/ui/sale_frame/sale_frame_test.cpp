@@ -64,10 +64,6 @@ TEST_F(sale_frame_test, a_tag_shows_the_label_of_its_type_and_hides_for_any_othe
     EXPECT_EQ(tag.num_children(), 0);
 }
 
-// GCC 12 warns falsely (-Wrestrict) in the std::string copy inlined into this test (where a short literal
-// is put before a string in its table), at its closing brace (GCC bug 105329).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
 TEST_F(sale_frame_test, the_bonus_badge_reads_the_active_bonus_or_the_showing_value) {
     struct row {
         const char* name;
@@ -96,7 +92,6 @@ TEST_F(sale_frame_test, the_bonus_badge_reads_the_active_bonus_or_the_showing_va
         }
     }
 }
-#pragma GCC diagnostic pop
 
 TEST_F(sale_frame_test, badges_lay_out_their_background_and_text_box) {
     sale_cost cost;

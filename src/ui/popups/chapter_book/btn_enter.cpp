@@ -81,12 +81,7 @@ void btn_enter_force::init() {
 }
 
 void btn_enter_force::set_cost(double in_ruby) {
-    // GCC 12 warns falsely (-Wrestrict) in the std::string copy inlined here, where a short literal is put
-    // before or into a string (GCC bug 105329).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
     if (txt_cost_) txt_cost_->set_text("x" + std::to_string(static_cast<long long>(std::floor(in_ruby))));
-#pragma GCC diagnostic pop
 }
 
 bool btn_enter_force::clear() {

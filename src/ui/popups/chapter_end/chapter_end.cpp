@@ -198,12 +198,7 @@ void chapter_end::set_info() {
         txt_chapter_star_title_->set_text(
             logic::lang::lang_format::fill(text_of(lang_enum::TXT_CHAPTER_STAR), {std::to_string(world_level_)}));
     if (txt_chapter_star_) txt_chapter_star_->set_text(std::to_string(current_star_));
-    // GCC 12 warns falsely (-Wrestrict) in the std::string copy inlined here, where a short literal is put
-    // before or into a string (GCC bug 105329).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
     if (txt_chapter_need_) txt_chapter_need_->set_text("/" + std::to_string(need_star_));
-#pragma GCC diagnostic pop
 }
 
 void chapter_end::press_stage() {

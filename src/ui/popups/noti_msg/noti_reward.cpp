@@ -53,12 +53,7 @@ bool noti_reward::set_info(std::uint64_t in_reward_type, std::uint64_t in_count)
             self->on_icon_loaded(in_bitmap);
         },
         true);
-    // GCC 12 warns falsely (-Wrestrict) in the std::string copy inlined here, where a short literal is put
-    // before or into a string (GCC bug 105329).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
     if (count_) count_->set_text("+" + std::to_string(in_count));
-#pragma GCC diagnostic pop
     return true;
 }
 

@@ -66,13 +66,8 @@ TEST_F(chapter_book_test, gold_short_offers_instant_entry_at_the_shop_price_and_
     EXPECT_TRUE(book->fail_text()->visible());
     const auto price = logic::world::world_manager::force_unlock_price(2);
     ASSERT_TRUE(price);
-    // GCC 12 warns falsely (-Wrestrict) in the std::string copy inlined here, where a short literal is put
-    // before or into a string (GCC bug 105329).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
     EXPECT_EQ(book->enter_force_button()->cost_text()->text(), "x" + std::to_string(*price))
         << "the price shown is the price charged";
-#pragma GCC diagnostic pop
 
     // Too few rubies: the shortage message, nothing taken, the book usable.
     book->enter(true);

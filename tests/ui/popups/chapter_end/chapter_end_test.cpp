@@ -84,12 +84,7 @@ TEST_F(chapter_end_test, a_world_short_of_the_next_world_s_need_is_found_first_a
     EXPECT_TRUE(popup->chapter_star_title()->visible());
     EXPECT_EQ(popup->chapter_star_title()->text(), "챕터 3에서 모은 별");
     EXPECT_EQ(popup->chapter_star_text()->text(), std::to_string(row_of(4).need_star() - 1));
-    // GCC 12 warns falsely (-Wrestrict) in the std::string copy inlined here, where a short literal is put
-    // before or into a string (GCC bug 105329).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
     EXPECT_EQ(popup->chapter_need_text()->text(), "/" + std::to_string(row_of(4).need_star()));
-#pragma GCC diagnostic pop
     kolu_test::save_screenshot(phone_.app().screenshot(), "chapter_end.png");
 
     stage_stars(3, -1);

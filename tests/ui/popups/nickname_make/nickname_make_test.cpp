@@ -30,12 +30,7 @@ public:
     rt::subscription record(const char* in_name) {
         return logic::game::game_bus::getInstance().add_listener(in_name, [this, in_name](rt::event& in_event) {
             const rt::payload& data = in_event.data["data"];
-            // GCC 12 warns falsely (-Wrestrict) in the std::string copy inlined here, where a short literal is put
-            // before or into a string (GCC bug 105329).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
             bus_log_.push_back(std::string(in_name) + (data.is_null() ? "" : " " + std::to_string(data.as_int())));
-#pragma GCC diagnostic pop
         });
     }
     std::vector<std::string> bus_log_;

@@ -82,12 +82,7 @@ bool stat::refresh(std::uint32_t in_score_color, std::uint32_t in_card_score_add
         txt_level_->set_text(std::to_string(level));
     }
     if (gauge_) gauge_->set_ratio(share);
-    // GCC 12 warns falsely (-Wrestrict) in the std::string copy inlined here, where a short literal is put
-    // before or into a string (GCC bug 105329).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
     txt_score_->set_text("+" + std::to_string(calc_score_add(in_card_score_add)) + "%");
-#pragma GCC diagnostic pop
     return true;
 }
 

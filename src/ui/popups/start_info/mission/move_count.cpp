@@ -51,12 +51,7 @@ bool move_count::set_count(std::int32_t in_count, std::int32_t in_add_count) {
         const bool has_add = 0 < in_add_count;
         txt_count_->set_y(has_add ? COUNT_Y_WITH_ADD : COUNT_Y);
         txt_count_add_->set_visible(has_add);
-        // GCC 12 warns falsely (-Wrestrict) in the std::string copy inlined here, where a short literal is put
-        // before or into a string (GCC bug 105329).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
         if (has_add) txt_count_add_->set_text("+" + std::to_string(in_add_count));
-#pragma GCC diagnostic pop
     }
     set_visible(true);
     return true;

@@ -22,10 +22,6 @@ bool btn_price::load(logic::shop::goods_id in_goods) {
 void btn_price::add(std::uint32_t in_extra) {
     shown_normal_ = normal_cost_ + in_extra;
     shown_sale_ = 0 == sale_cost_ ? 0 : sale_cost_ + in_extra;
-    // GCC 12 warns falsely (-Wrestrict) in the std::string copy inlined here, where a short literal is put
-    // before or into a string (GCC bug 105329).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
     if (0 == sale_cost_) {
         total_cost_ = shown_normal_;
         text_ = "x" + std::to_string(shown_normal_);
@@ -33,7 +29,6 @@ void btn_price::add(std::uint32_t in_extra) {
         total_cost_ = shown_sale_;
         text_ = "x" + std::to_string(shown_normal_) + "->" + std::to_string(shown_sale_);
     }
-#pragma GCC diagnostic pop
 }
 
 }  // namespace stages::game::result::revival::btn

@@ -47,14 +47,9 @@ void star_lack::init(const std::shared_ptr<rt::texture_atlas>& in_atlas) {
 }
 
 bool star_lack::set_info(std::int32_t in_world_level) {
-    // GCC 12 warns falsely (-Wrestrict) in the std::string copy inlined here, where a short literal is put
-    // before or into a string (GCC bug 105329).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
     if (txt_chapter_)
         txt_chapter_->set_text("*" + logic::lang::lang_format::fill(text_of(lang_enum::TXT_CHAPTER2),
                                                                     {std::to_string(in_world_level)}));
-#pragma GCC diagnostic pop
     world_index_ = -1;
     stage_index_ = -1;
     if (0 >= in_world_level) return true;

@@ -58,12 +58,7 @@ TEST_F(revival_btn_test, add_moves_buttons_pick_their_goods_and_built_in_price_b
         ASSERT_TRUE(many->refresh(10, row.ratio));
         EXPECT_EQ(row.some_goods, logic::shop::to_number(some->goods_type()));
         EXPECT_EQ(row.some_cost, some->total_cost());
-        // GCC 12 warns falsely (-Wrestrict) in the std::string copy inlined here, where a short literal is put
-        // before or into a string (GCC bug 105329).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
         EXPECT_EQ("x" + std::to_string(row.some_cost), some->txt_cost()->text());
-#pragma GCC diagnostic pop
         EXPECT_EQ(row.many_goods, logic::shop::to_number(many->goods_type()));
         EXPECT_EQ(row.many_cost, many->total_cost());
     }
