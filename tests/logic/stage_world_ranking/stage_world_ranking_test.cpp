@@ -84,7 +84,7 @@ TEST_F(stage_world_online_test, the_request_carries_the_database_index) {
     EXPECT_EQ(4, ranking().vec().front().stage_level());
     EXPECT_EQ(800, ranking().vec().front().score());
     for (const auto& request : server_->received())
-        if (request.packet == "stage_get_world_users_req") EXPECT_EQ("7", request.field("db_idx").value_or(""));
+        if (request.packet == "stage_get_world_users_req") { EXPECT_EQ("7", request.field("db_idx").value_or("")); }
 }
 
 TEST_F(stage_world_online_test, the_servers_long_and_malformed_answers_are_bounded_and_sorted) {

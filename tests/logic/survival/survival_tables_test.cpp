@@ -32,7 +32,7 @@ TEST_F(survival_tables_test, the_shipped_table_holds_eight_levels_each_adding_to
         EXPECT_EQ(expected++, level);
         EXPECT_FALSE(row.name().empty());
         const std::uint32_t sum = row.effect_score() + row.effect_gold() + row.effect_fever_time() + row.effect_dash_distance();
-        if (level > 1) EXPECT_GT(sum, previous_sum) << "level " << level;
+        if (level > 1) { EXPECT_GT(sum, previous_sum) << "level " << level; }
         previous_sum = sum;
     }
     EXPECT_EQ(0u, rows.at(1).unlock_survival_score());

@@ -201,7 +201,7 @@ TEST_F(card_shop_test, each_pick_type_shows_its_face) {
         field->show_for_type(c.type);
         EXPECT_EQ(c.card, field->card()->visible()) << c.type;
         EXPECT_EQ(!c.card, field->compose()->visible()) << c.type;
-        if (c.card) EXPECT_EQ(c.rare, field->is_rare_face()) << c.type;
+        if (c.card) { EXPECT_EQ(c.rare, field->is_rare_face()) << c.type; }
     }
     EXPECT_FALSE(field->start_directing(-1, 0, false));
 }

@@ -211,10 +211,12 @@ TEST_F(dress_room_test, every_card_of_the_strip_ends_inside_the_screen) {
             const auto* stage = &phone_.app().stage();
             EXPECT_LE(card->card_button()->bounds_in(stage).bottom(), bottom + 0.5) << "the card's face";
             const auto& plate = card->challenge_panel();
-            if (plate && plate->visible() && plate->lock_bg() && plate->lock_bg()->visible())
+            if (plate && plate->visible() && plate->lock_bg() && plate->lock_bg()->visible()) {
                 EXPECT_LE(plate->lock_bg()->bounds_in(stage).bottom(), bottom + 0.5) << "the lock plate";
-            if (card->level_panel() && card->level_panel()->visible())
+            }
+            if (card->level_panel() && card->level_panel()->visible()) {
                 EXPECT_LE(card->level_panel()->bounds_in(stage).bottom(), bottom + 0.5) << "the level gauge";
+            }
         }
     };
     check();

@@ -147,7 +147,9 @@ TEST_F(overtake_notices_test, a_message_enable_answer_closes_the_notice_and_a_re
             logic::user::user_connect_manager::EVENT_MESSAGE_ENABLE, rt::payload(enable));
         EXPECT_TRUE(gone());
         EXPECT_EQ(!enable, message_shown());
-        if (enable) EXPECT_EQ(std::vector<std::string>{"b|3|Kolu|9,000"}, posts) << "the story to the friend passed";
+        if (enable) {
+            EXPECT_EQ(std::vector<std::string>{"b|3|Kolu|9,000"}, posts) << "the story to the friend passed";
+        }
         if (!enable) {
             EXPECT_EQ(1u, posts.size()) << "a refusal posts nothing";
             EXPECT_EQ(text_of(lang_enum::TXT_MSG_BLOCK_USER), message_popup()->message()->text());

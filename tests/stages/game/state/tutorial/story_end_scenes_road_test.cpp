@@ -415,7 +415,7 @@ TEST_P(story_end_scenes_road_test, the_won_stage_tells_its_story_whole_once_and_
     }
 
     const auto shown = play_through([&](std::uint32_t in_step) {
-        if (1 == in_step) EXPECT_DOUBLE_EQ(0, scenery().y()) << "the story goes on once the scene rests";
+        if (1 == in_step) { EXPECT_DOUBLE_EQ(0, scenery().y()) << "the story goes on once the scene rests"; }
         if (at_jack_home && 3 == in_step) {
             ASSERT_NE(scenery().jack_home()->jack(), nullptr);
             EXPECT_TRUE(scenery().jack_home()->jack()->visible());
@@ -439,26 +439,32 @@ TEST_P(story_end_scenes_road_test, the_won_stage_tells_its_story_whole_once_and_
         const auto run_step = std::find_if(story.states.begin(), story.states.end(),
                                            [](const auto& in_at) { return E::STATE_RESULT_MOVE == in_at.second; });
         if (has_end_figure(story.type) && E::TYPE_WORLD7_CHARLIE != story.type && story.states.end() != run_step &&
-            run_step->first == in_step)
+            run_step->first == in_step) {
             EXPECT_EQ(end_figure(), nullptr) << "faded away before the run";
+        }
         if (E::TYPE_WORLD6_LILY == story.type && 3 == in_step) {
             const auto lily = screen()->friend_list()->lily();
             EXPECT_TRUE(lily->visible());
             EXPECT_DOUBLE_EQ(1, lily->alpha()) << "Lily faded in";
         }
-        if ((E::TYPE_WORLD6_PENNY == story.type || E::TYPE_WORLD6_FIND_FLOWER == story.type) && 3 == in_step)
+        if ((E::TYPE_WORLD6_PENNY == story.type || E::TYPE_WORLD6_FIND_FLOWER == story.type) && 3 == in_step) {
             EXPECT_DOUBLE_EQ(1, screen()->init_penny()->alpha()) << "Penny faded in";
-        if (E::TYPE_WORLD7_JACK == story.type && 3 == in_step)
+        }
+        if (E::TYPE_WORLD7_JACK == story.type && 3 == in_step) {
             EXPECT_DOUBLE_EQ(1, screen()->init_jack()->alpha()) << "Jack faded in";
-        if (at_jack_home && 14 == in_step) EXPECT_DOUBLE_EQ(0, scenery().jack_home()->jack()->alpha()) << "and out";
-        if (story.steps - 2 == in_step) EXPECT_FALSE(told(story.help)) << "marked only at its last step";
-        if (0 != logic::help::to_number(opening_marked_with(story.type)) && story.steps - 2 == in_step)
+        }
+        if (at_jack_home && 14 == in_step) { EXPECT_DOUBLE_EQ(0, scenery().jack_home()->jack()->alpha()) << "and out"; }
+        if (story.steps - 2 == in_step) { EXPECT_FALSE(told(story.help)) << "marked only at its last step"; }
+        if (0 != logic::help::to_number(opening_marked_with(story.type)) && story.steps - 2 == in_step) {
             EXPECT_FALSE(told(opening_marked_with(story.type))) << "nor the boss's opening";
+        }
     });
     EXPECT_EQ(kolu_test::steps_to(story.steps), shown);
     EXPECT_EQ(story.states, log_.states);
     EXPECT_TRUE(told(story.help));
-    if (0 != logic::help::to_number(opening_marked_with(story.type))) EXPECT_TRUE(told(opening_marked_with(story.type)));
+    if (0 != logic::help::to_number(opening_marked_with(story.type))) {
+        EXPECT_TRUE(told(opening_marked_with(story.type)));
+    }
     EXPECT_EQ(rewarded ? 1 : 0, popups_closed_) << "a first clear's reward shows once, on the way";
     EXPECT_TRUE(result_follows());
 
@@ -522,7 +528,7 @@ TEST_F(story_scenes_test, world_3s_boss_opens_with_zizi_at_every_start_until_wor
         const auto shown = play_through([&](std::uint32_t in_step) {
             if (0 == start && 2 == in_step) shoot("tuto_world3_zizi.png");
             if (0 == start && 4 == in_step) shoot("tuto_world3_chase.png");
-            if (4 == in_step) EXPECT_FALSE(lessons().tutorial()->talk_msg_down()->text()->text().empty());
+            if (4 == in_step) { EXPECT_FALSE(lessons().tutorial()->talk_msg_down()->text()->text().empty()); }
         });
         EXPECT_EQ(kolu_test::steps_to(7), shown);
         EXPECT_EQ(log_.states, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{
@@ -563,8 +569,9 @@ TEST_F(story_scenes_test, world_6s_boss_opens_with_lily_until_its_end_story_has_
     ASSERT_NO_FATAL_FAILURE(win(boss));
     ASSERT_TRUE(lessons().is_playing(E::TYPE_WORLD6_END_RESULT));
     play_through([&](std::uint32_t in_step) {
-        if (E::TYPE_WORLD6_END_RESULT == lessons().current_type() && 25 == in_step)
+        if (E::TYPE_WORLD6_END_RESULT == lessons().current_type() && 25 == in_step) {
             EXPECT_FALSE(told(H::TYPE_STORY_WORLD6_END_READY)) << "marked at the last step";
+        }
     });
     EXPECT_TRUE(told(H::TYPE_STORY_WORLD6_END_READY));
     EXPECT_TRUE(told(H::TYPE_STORY_WORLD6_END_RESULT));
@@ -596,8 +603,8 @@ TEST_F(story_scenes_test, world_7s_boss_opens_with_zizi_at_every_start_until_its
         const auto shown = play_through([&](std::uint32_t in_step) {
             if (0 == start && 1 == in_step) shoot("tuto_world7_zizi.png");
             // The tap on her line starts the chase, which takes no tap.
-            if (2 == in_step) EXPECT_FALSE(lessons().tutorial()->listens_to_mask());
-            if (3 == in_step) EXPECT_FALSE(lessons().tutorial()->talk_msg_down()->text()->text().empty());
+            if (2 == in_step) { EXPECT_FALSE(lessons().tutorial()->listens_to_mask()); }
+            if (3 == in_step) { EXPECT_FALSE(lessons().tutorial()->talk_msg_down()->text()->text().empty()); }
         });
         EXPECT_EQ(kolu_test::steps_to(6), shown);
         EXPECT_EQ(ZIZI_CHASE_STATES, log_.states);
@@ -632,10 +639,11 @@ TEST_F(story_scenes_test, world_8s_boss_opening_is_started_by_nothing_and_driven
     ASSERT_NO_FATAL_FAILURE(open_stage(boss));
     ASSERT_NE(screen()->zizi(), nullptr);
     const auto shown = play_through([&](std::uint32_t in_step) {
-        if (1 == in_step || 3 == in_step)
+        if (1 == in_step || 3 == in_step) {
             EXPECT_EQ(lessons().tutorial()->talk_msg_down()->text()->text(),
                       logic::lang::text_of(1 == in_step ? logic::lang::lang_enum::TXT_TUTO_WORLD8_END_READY_1
                                                         : logic::lang::lang_enum::TXT_TUTO_WORLD8_END_READY_2));
+        }
     });
     EXPECT_EQ(kolu_test::steps_to(6), shown);
     EXPECT_EQ(ZIZI_CHASE_STATES, log_.states);

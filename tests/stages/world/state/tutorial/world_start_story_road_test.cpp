@@ -200,11 +200,12 @@ TEST_F(world_start_story_road_test, world_2s_arrival_gathers_the_friends_brings_
     ASSERT_NE(chaser, nullptr);
     const auto shown = play_through([&](std::uint32_t in_step) {
         auto* overlay = lessons().tutorial();
-        if (2 == in_step) EXPECT_TRUE(map()->friend_list()->visible()) << "the friends came at step 1";
-        if (1 == in_step)
+        if (2 == in_step) { EXPECT_TRUE(map()->friend_list()->visible()) << "the friends came at step 1"; }
+        if (1 == in_step) {
             EXPECT_EQ(overlay->narration()->text()->text(),
                       logic::lang::lang_format::fill(text(L::TXT_TUTO_WORLD2_START_1),
                                                      {logic::world::info::world_info_manager::getInstance().get_world_name(2)}));
+        }
         if (3 == in_step) {
             save_shot("tuto_world2_arrival_ghost.png");
             EXPECT_EQ(bubble_down(), text(L::TXT_TUTO_WORLD2_START_2)) << "the ghost speaks";
@@ -215,8 +216,8 @@ TEST_F(world_start_story_road_test, world_2s_arrival_gathers_the_friends_brings_
             save_shot("tuto_world2_arrival_kolu.png");
             EXPECT_EQ(bubble_up(), text(L::TXT_TUTO_WORLD2_START_3)) << "the heroine answers";
         }
-        if (6 == in_step) EXPECT_EQ(bubble_up(), text(L::TXT_TUTO_WORLD2_START_5)) << "the cook";
-        if (16 == in_step) EXPECT_EQ(0u, start_infos()) << "not before its last step";
+        if (6 == in_step) { EXPECT_EQ(bubble_up(), text(L::TXT_TUTO_WORLD2_START_5)) << "the cook"; }
+        if (16 == in_step) { EXPECT_EQ(0u, start_infos()) << "not before its last step"; }
     });
     EXPECT_EQ(kolu_test::steps_to(18), shown);
     EXPECT_EQ(log_.states, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{
@@ -293,10 +294,11 @@ TEST_F(world_start_story_road_test, world_4s_arrival_brings_zerizov_and_takes_hi
             save_shot("tuto_world4_arrival_lock_killer.png");
             EXPECT_EQ(bubble_up(), text(L::TXT_TUTO_WORLD4_START_14)) << "the lock killer";
         }
-        if (35 == in_step)
+        if (35 == in_step) {
             EXPECT_EQ(lessons().tutorial()->narration()->text()->text(),
                       logic::lang::lang_format::fill(text(L::TXT_TUTO_WORLD4_START_33),
                                                      {logic::world::info::world_info_manager::getInstance().get_world_name(4)}));
+        }
     });
     EXPECT_EQ(kolu_test::steps_to(38), shown);
     EXPECT_EQ(log_.states, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{
@@ -320,8 +322,10 @@ TEST_F(world_start_story_road_test, world_7s_arrival_talks_in_the_snow_beside_th
             EXPECT_EQ(bubble_down(), text(L::TXT_TUTO_WORLD7_START_3)) << "the cook";
             EXPECT_TRUE(map()->friend_list()->visible()) << "beside her";
         }
-        if (5 == in_step) EXPECT_EQ(bubble_up(), text(L::TXT_TUTO_WORLD7_START_5)) << "the heroine";
-        if (11 == in_step) EXPECT_FALSE(told(logic::help::help_enum::TYPE_STORY_WORLD7_START)) << "marked at its end";
+        if (5 == in_step) { EXPECT_EQ(bubble_up(), text(L::TXT_TUTO_WORLD7_START_5)) << "the heroine"; }
+        if (11 == in_step) {
+            EXPECT_FALSE(told(logic::help::help_enum::TYPE_STORY_WORLD7_START)) << "marked at its end";
+        }
     });
     EXPECT_EQ(kolu_test::steps_to(13), shown);
     EXPECT_EQ(log_.states, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{
@@ -349,8 +353,8 @@ TEST_F(world_start_story_road_test, world_8s_arrival_talks_among_the_pumpkins_an
             EXPECT_EQ(bubble_down(), text(L::TXT_TUTO_WORLD8_START_3)) << "the heroine, under her bubble";
             EXPECT_TRUE(friends->visible()) << "the companions beside her";
         }
-        if (4 == in_step) EXPECT_EQ(bubble_up(), text(L::TXT_TUTO_WORLD8_START_4)) << "the cook, over his";
-        if (5 == in_step) EXPECT_EQ(bubble_up(), text(L::TXT_TUTO_WORLD8_START_5)) << "the lock killer";
+        if (4 == in_step) { EXPECT_EQ(bubble_up(), text(L::TXT_TUTO_WORLD8_START_4)) << "the cook, over his"; }
+        if (5 == in_step) { EXPECT_EQ(bubble_up(), text(L::TXT_TUTO_WORLD8_START_5)) << "the lock killer"; }
         if (3 <= in_step && in_step <= 5) expect_bubble_clear_of_the_others({hero, cook.get(), lock_killer.get()});
         // The companion who speaks stands on the screen, the bubble's
         // pointer ending over him.
@@ -366,7 +370,9 @@ TEST_F(world_start_story_road_test, world_8s_arrival_talks_among_the_pumpkins_an
             EXPECT_NEAR(body.bottom(), tip.y, 40) << "step " << in_step;
         }
         if (4 == in_step) save_shot("tuto_world8_arrival_cook.png");
-        if (7 == in_step) EXPECT_FALSE(told(logic::help::help_enum::TYPE_STORY_WORLD8_START)) << "marked at its end";
+        if (7 == in_step) {
+            EXPECT_FALSE(told(logic::help::help_enum::TYPE_STORY_WORLD8_START)) << "marked at its end";
+        }
     });
     EXPECT_EQ(kolu_test::steps_to(9), shown);
     EXPECT_EQ(log_.states, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{

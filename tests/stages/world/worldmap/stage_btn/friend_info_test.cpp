@@ -72,7 +72,7 @@ TEST_F(friend_info_test, faces_stand_at_the_stage_each_friend_plays_next_folded_
     EXPECT_FALSE(map()->refresh_friend_challenge_stage()) << "no friends' stages yet, as offline";
     for (const auto& each : map()->map_vec())
         for (const auto& button : each->stage_btns()->buttons())
-            if (auto* list = button->get_friend_info_list()) EXPECT_TRUE(list->faces().empty());
+            if (auto* list = button->get_friend_info_list()) { EXPECT_TRUE(list->faces().empty()); }
 
     // The answer arrives while the map shows.
     friends_at({{"a", 2}, {"b", 2}, {"c", 2}, {"d", 0}});

@@ -126,7 +126,7 @@ TEST_F(type_world1_test, the_opening_lesson_walks_its_steps_in_order_to_the_resu
         if (!mgr().is_playing()) break;
         const std::uint32_t step = shown_.back();
         if (mgr().is_tile_swap_info_right(3, 1, 2)) guided.insert(step);
-        if (24 == step) EXPECT_TRUE(overlay()->arrow()->visible());
+        if (24 == step) { EXPECT_TRUE(overlay()->arrow()->visible()); }
         if (23 == step) {
             EXPECT_TRUE(overlay()->img_circle()->visible());
             EXPECT_TRUE(overlay()->btn_next()->visible());
@@ -136,7 +136,7 @@ TEST_F(type_world1_test, the_opening_lesson_walks_its_steps_in_order_to_the_resu
             EXPECT_TRUE(overlay()->narration()->visible());
             EXPECT_TRUE(overlay()->listens_to_mask());
         }
-        if (34 == step) EXPECT_TRUE(overlay()->msg()->visible()) << "the message of step 33 stays";
+        if (34 == step) { EXPECT_TRUE(overlay()->msg()->visible()) << "the message of step 33 stays"; }
     }
     std::vector<std::uint32_t> all(57);
     std::iota(all.begin(), all.end(), 0u);
