@@ -25,7 +25,7 @@ namespace kolu_test {
 class player_survival {
 public:
     struct record {
-        std::string name;
+        std::string name{};
         std::int64_t full_set = 0;
         std::int64_t score = 0;
         std::int64_t best_score = 0;

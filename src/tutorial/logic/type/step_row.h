@@ -83,10 +83,10 @@ struct advance {
 
 struct step_row {
     std::uint32_t step = 0;
-    shows show;
-    type::mask mask;
-    type::raises raise;
-    advance by;
+    shows show{};
+    type::mask mask{};
+    type::raises raise{};
+    advance by{};
 };
 
 }  // namespace tutorial::logic::type
