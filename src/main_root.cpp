@@ -315,7 +315,9 @@ void main::init_data_update() {
         [](const std::string& in_event, rt::payload in_value) { manager().dispatch_event(in_event, std::move(in_value)); });
     data_update_->set_retry_popup([](update::data_update::failure in_failure, std::function<void()> in_retry) {
         using ui::popups::network_error::start_up_popups;
-        if (in_failure == update::data_update::failure::cache_unwritable)
+        // Damaged or unwritable, it is the game's own files, not the network.
+        using failure = update::data_update::failure;
+        if (in_failure == failure::cache_unwritable || in_failure == failure::archive_damaged)
             start_up_popups::show_file_write_failure(std::move(in_retry));
         else
             start_up_popups::show_network_error(std::move(in_retry));

@@ -126,7 +126,7 @@ void data_update::on_unpacked(util_unzip::outcome in_outcome) {
     // A damaged archive or a full disk will not mend itself on a timer.
     if (in_outcome == util_unzip::outcome::damaged) {
         trace("the archive could not be unpacked");
-        ask_player_to_retry(failure::archive_unreadable);
+        ask_player_to_retry(failure::archive_damaged);
         return;
     }
     if (in_outcome == util_unzip::outcome::write_failed) {

@@ -35,7 +35,8 @@ public:
 
     // What kept the resources from coming up to date.
     enum class failure {
-        archive_unreadable,  // the archive could not be loaded or is damaged
+        archive_unreadable,  // the archive could not be loaded
+        archive_damaged,     // the archive was loaded but does not unpack
         cache_unwritable,    // its files could not be written into the cache
     };
     // Tells the player what failed, in a popup whose button runs in_retry.

@@ -149,6 +149,8 @@ TEST_F(data_update_test, the_fourth_failed_archive_load_in_a_row_asks_the_player
         kolu_test::resource_dirs::settle();
     }
     EXPECT_EQ(popups, 1);
+    EXPECT_EQ(failures, std::vector<data_update::failure>{data_update::failure::archive_unreadable})
+        << "an archive that does not load is the network's error popup";
     EXPECT_EQ(std::count(events.begin(), events.end(), LEVEL_1), 4);
 
     retry();
@@ -175,6 +177,8 @@ TEST_F(data_update_test, a_damaged_archive_is_reported_to_the_player_instead_of_
     rt::loop::current().step_ms(3000, 100);
     EXPECT_EQ(events, std::vector<raised>{LEVEL_1}) << "no gauge step, no completion";
     EXPECT_EQ(popups, 1) << "the archive is not reloaded on a timer";
+    EXPECT_EQ(failures, std::vector<data_update::failure>{data_update::failure::archive_damaged})
+        << "told as the game's files, not as the network";
     EXPECT_FALSE(std::filesystem::exists(dirs.storage() / data_update::VERSION_FILENAME));
 
     ship_archive({{"data/kolly_stage.json", "[1,2,3]"}});
@@ -220,7 +224,7 @@ TEST_F(data_update_test, a_damaged_archive_never_writes_the_unpacked_mark) {
         run_unpacking();
         rt::loop::current().step_ms(3000, 100);
         EXPECT_FALSE(completed());
-        EXPECT_EQ(failures, std::vector<data_update::failure>{data_update::failure::archive_unreadable});
+        EXPECT_EQ(failures, std::vector<data_update::failure>{data_update::failure::archive_damaged});
         EXPECT_FALSE(cached(data_update::UNPACKED_MARK_FILENAME));
         EXPECT_FALSE(std::filesystem::exists(dirs.storage() / data_update::VERSION_FILENAME));
     }

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "logic/lang/korean_particle.h"
+
 namespace logic::lang {
+
+// A particle pair of the text ("{0}을(를)") becomes the one form that fits
+// what stands before it, so the word put in reads as Korean.
 
 std::string lang_format::fill(std::string_view in_text, const std::vector<std::string>& in_values) {
     const std::size_t count = std::min(in_values.size(), MAX_PLACEHOLDERS);
@@ -22,6 +27,9 @@ std::string lang_format::fill(std::string_view in_text, const std::vector<std::s
         if (hit != first.begin() + count) {
             out += in_values[static_cast<std::size_t>(hit - first.begin())];
             at += 3;
+        } else if (const std::size_t pair = korean_particle::pair_length(in_text.substr(at)); 0 != pair) {
+            out += korean_particle::choose(in_text.substr(at, pair), korean_particle::ending_of(out));
+            at += pair;
         } else {
             out += in_text[at++];
         }

@@ -2,6 +2,7 @@
 
 #include "common_lib/font/font_finder.h"
 #include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_format.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/util/util.h"
@@ -15,6 +16,8 @@ constexpr double NAME_X = 96, NAME_Y = 4, NAME_WIDTH = 300, LINE_HEIGHT = 40;
 constexpr double STAR_X = 96, STAR_Y = 46, STAR_TEXT_WIDTH = 70;
 constexpr std::uint32_t NAME_COLOR = 0x4A2C1A;
 constexpr std::uint32_t STAR_COLOR = 0x8A5A36;
+// The server's name for a nickname still to be chosen.
+constexpr const char* NOT_CHOSEN = "undefined";
 }  // namespace
 
 profile::profile(const std::shared_ptr<rt::texture_atlas>& in_atlas) {
@@ -38,10 +41,13 @@ profile::profile(const std::shared_ptr<rt::texture_atlas>& in_atlas) {
 }
 
 bool profile::set_info_name(const std::string& in_name) {
-    std::string title = logic::lang::text_of(logic::lang::lang_enum::TXT_DRESS_ROOM);
-    const std::string name = logic::util::util::set_reduce_str(in_name, NAME_LENGTH);
-    if (auto at = title.find("{0}"); std::string::npos != at) title.replace(at, 3, name);
-    txt_name_->set_text(title);
+    using logic::lang::lang_enum;
+    // Offline, and online before a nickname is chosen (the server's
+    // "undefined"), the room is the heroine's.
+    const bool named = in_name.find_first_not_of(' ') != std::string::npos && in_name != NOT_CHOSEN;
+    const std::string name = named ? logic::util::util::set_reduce_str(in_name, NAME_LENGTH)
+                                   : logic::lang::text_of(lang_enum::TXT_KOLU);
+    txt_name_->set_text(logic::lang::lang_format::fill(logic::lang::text_of(lang_enum::TXT_DRESS_ROOM), {name}));
     return true;
 }
 

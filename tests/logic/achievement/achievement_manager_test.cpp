@@ -65,7 +65,7 @@ TEST_F(achievement_reserve_test, condition_texts_name_what_they_count) {
         int condition;
         std::string text;
     };
-    for (const row& r : {row{1, "총 100m 달리기"}, row{3, "케이크 100마리 잡기"}, row{9, "솜뭉치 100마리 잡기"},
+    for (const row& r : {row{1, "총 100m 달리기"}, row{3, "케이크 100개 없애기"}, row{9, "솜뭉치 100개 없애기"},
                          row{12, "다리 100번 사용하기"}, row{17, "5개 맞추기 100번 사용하기"},
                          row{19, "부활 100번 사용하기"}, row{18, "수정 100개 사용하기"}, row{20, ""}, row{-1, ""}})
         EXPECT_EQ(r.text, achievement_manager::str_condition(r.condition, 100)) << r.condition;

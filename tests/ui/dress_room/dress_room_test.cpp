@@ -15,6 +15,8 @@
 
 #include "dress_room_fixture.h"
 #include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_format.h"
+#include "logic/lang/lang_manager.h"
 #include "runtime/skeleton/skeleton_clock.h"
 #include "support/screenshot_file.h"
 #include "ui/popups/dress_bought/dress_bought.h"
@@ -223,6 +225,30 @@ TEST_F(dress_room_test, every_card_of_the_strip_ends_inside_the_screen) {
     tap_on(*card_of(1)->card_button());
     frames(40);
     check();
+}
+
+// Offline and before a nickname (the server's "undefined") the plate names
+// the heroine's room, never "의 드레스룸" with nobody before it.
+TEST_F(dress_room_test, without_a_nickname_the_plate_names_the_heroines_room) {
+    using logic::lang::lang_enum;
+    const std::string heroines = logic::lang::lang_format::fill(logic::lang::text_of(lang_enum::TXT_DRESS_ROOM),
+                                                                {logic::lang::text_of(lang_enum::TXT_KOLU)});
+    user().set_name("");
+    auto shown = open_room();
+    ASSERT_TRUE(shown);
+    tap_on(*card_of(1)->card_button());
+    frames(60);
+    EXPECT_EQ(heroines, shown->profile_plate()->txt_name()->text());
+    kolu_test::save_screenshot(phone_.app().screenshot(), "dress_room_unnamed.png");
+    user().set_name("undefined");
+    tap_on(*card_of(3)->card_button());
+    frames(40);
+    EXPECT_EQ(heroines, shown->profile_plate()->txt_name()->text());
+    user().set_name("별토끼");
+    tap_on(*card_of(1)->card_button());
+    frames(40);
+    EXPECT_EQ(logic::lang::lang_format::fill(logic::lang::text_of(lang_enum::TXT_DRESS_ROOM), {"별토끼"}),
+              shown->profile_plate()->txt_name()->text());
 }
 
 TEST_F(dress_room_test, as_a_player_sees_it) {

@@ -30,6 +30,18 @@ void draw_panel(cairo_t* in_cr, recipe_params& in_params, double in_w, double in
         cairo_set_line_width(in_cr, std::max(1.0, look.outline_width * 0.5));
         cairo_stroke(in_cr);
     }
+
+    // A sign board carries its word painted on.
+    const std::string word = in_params.get_text("text");
+    if (word.empty()) return;
+    text_look lettering;
+    lettering.fill = in_params.get_colour("text_color", "cream");
+    lettering.outline = fill.darker(0.45);
+    lettering.outline_width = std::clamp(in_h * 0.05, 1.5, 4.0);
+    const double margin = look.outline_width * 3;
+    if (!draw_outlined_text(in_cr, word, margin, margin, in_w - 2 * margin, in_h - 2 * margin,
+                            in_params.get_number("text_size", in_h * 0.6), lettering))
+        in_params.fail("the font drew nothing for \"" + word + "\"");
 }
 
 void draw_nine_slice(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_h) {

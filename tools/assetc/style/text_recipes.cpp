@@ -67,8 +67,10 @@ void draw_word(cairo_t* in_cr, recipe_params& in_params, double in_w, double in_
     text_look look;
     look.fill = in_params.get_colour("color", "butter");
     look.outline = in_params.get_colour("outline_color", "dark_brown");
-    look.outline_width = std::clamp(in_h * 0.07, 1.5, 5.0);
-    look.gradient = true;
+    look.outline_width = in_params.get_number("outline_width", std::clamp(in_h * 0.07, 1.5, 5.0));
+    // Without an outline the word is a plain line of text (a story page's
+    // line on its panel): a lighter top would only blur it.
+    look.gradient = look.outline_width > 0;
     if (!draw_outlined_text(in_cr, text, 0, 0, in_w, in_h, in_params.get_number("text_size", in_h), look))
         in_params.fail("the font drew nothing for \"" + text + "\"");
 }

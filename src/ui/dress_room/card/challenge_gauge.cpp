@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common_lib/font/font_finder.h"
+#include "logic/game/UserCurrency.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::dress_room::card {
@@ -31,7 +32,9 @@ challenge_gauge::challenge_gauge(const std::shared_ptr<rt::texture>& in_bg, cons
 bool challenge_gauge::set_info(std::int64_t in_current, std::int64_t in_full) {
     const double ratio = 0 == in_full ? 0 : static_cast<double>(in_current) / static_cast<double>(in_full);
     if (gauge_) gauge_->set_ratio(ratio < 0 ? 0 : ratio > 1 ? 1 : ratio);
-    txt_->set_text(std::to_string(in_current) + "/" + std::to_string(in_full));
+    using logic::game::UserCurrency;
+    txt_->set_text(UserCurrency::thousandsSeperate(static_cast<double>(in_current)) + "/" +
+                   UserCurrency::thousandsSeperate(static_cast<double>(in_full)));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common_lib/font/font_finder.h"
+#include "logic/game/UserCurrency.h"
 #include "logic/lang/lang_format.h"
 
 namespace ui::popups::achievement {
@@ -38,7 +39,9 @@ gauge::gauge(const std::shared_ptr<rt::texture_atlas>& in_atlas) {
 bool gauge::set_info(std::int64_t in_current, std::int64_t in_target) {
     const double ratio = 0 < in_target ? std::clamp(static_cast<double>(in_current) / static_cast<double>(in_target), 0.0, 1.0) : 0;
     if (bar_) bar_->set_ratio(ratio);
-    txt_->set_text(logic::lang::lang_format::fill("{0}/{1}", {std::to_string(in_current), std::to_string(in_target)}));
+    txt_->set_text(logic::lang::lang_format::fill(
+        "{0}/{1}", {logic::game::UserCurrency::thousandsSeperate(static_cast<double>(in_current)),
+                    logic::game::UserCurrency::thousandsSeperate(static_cast<double>(in_target))}));
     return true;
 }
 

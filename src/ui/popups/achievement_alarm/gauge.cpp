@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "common_lib/font/font_finder.h"
+#include "logic/game/UserCurrency.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_format.h"
 #include "logic/lang/lang_manager.h"
@@ -16,7 +17,8 @@ constexpr double BAR_INSET = 4;
 constexpr double PERCENT_GAP = 6;
 constexpr double PERCENT_HEIGHT = 34;
 
-std::string whole(double in_value) { return std::to_string(static_cast<std::int64_t>(std::floor(in_value))); }
+// Whole units, grouped by thousands.
+std::string whole(double in_value) { return logic::game::UserCurrency::thousandsSeperate(std::floor(in_value)); }
 }  // namespace
 
 gauge::gauge(const std::shared_ptr<rt::texture_atlas>& in_atlas) {

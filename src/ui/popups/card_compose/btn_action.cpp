@@ -52,6 +52,11 @@ void btn_action::refresh(double in_cost) {
                                         : logic::game::UserCurrency::thousandsSeperate(static_cast<double>(cost_)));
 }
 
+void btn_action::show_free() {
+    cost_ = 0;
+    if (txt_price_) txt_price_->set_text("0");
+}
+
 void btn_action::reset() {
     set_enabled(false);
     refresh(0);

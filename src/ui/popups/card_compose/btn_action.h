@@ -26,6 +26,8 @@ public:
     void init();
     // Keeps the cost, cut to a whole number, and shows it with thousands separators.
     void refresh(double in_cost);
+    // Charges nothing, as a lesson does, and says so: "0" beside the coin.
+    void show_free();
     // Disabled, cost 0, no price.
     void reset();
     void set_enabled(bool in_enabled);

@@ -90,7 +90,11 @@ void card_compose::refresh_step() {
         return;
     const logic::card::compose::compose_data* cost = logic::card::compose::local_data::getInstance().get_data(one->grade());
     if (!cost) return;
-    btn_action_->refresh(cost->cost);
+    // The lesson composes without gold, and its button says so.
+    if (lesson())
+        btn_action_->show_free();
+    else
+        btn_action_->refresh(cost->cost);
     btn_action_->set_enabled(true);
 }
 

@@ -138,7 +138,10 @@ bool card_compose_overview::set_info() {
     if (!one || !two || one->grade() != two->grade()) return false;
     const logic::card::compose::compose_data* cost = logic::card::compose::local_data::getInstance().get_data(one->grade());
     if (!cost) return false;
-    btn_action_->refresh(cost->cost);
+    if (lesson())
+        btn_action_->show_free();
+    else
+        btn_action_->refresh(cost->cost);
     txt_title_->set_text(logic::lang::lang_format::fill(logic::lang::text_of(lang_enum::TXT_CARD_COMPOSE_TITLE),
                                                         {card_enum::get_grade_name(one->grade())}));
     txt_desc_->set_text(logic::lang::lang_format::fill(logic::lang::text_of(lang_enum::TXT_CARD_COMPOSE_RESULT_DESC),

@@ -2,6 +2,7 @@
 
 #include "common_lib/font/font_finder.h"
 #include "conf.h"
+#include "logic/Session.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/friend/friend_manager.h"
@@ -98,6 +99,10 @@ void ranking_worldmap::init_contents() {
         return self && self->is_strong_auto_move_;
     });
     scroll_ = std::make_shared<ui::gpu::decorator::scrollv_decorator>(list_);
+    connect_help_ = std::make_shared<ui::ranking_survival::connect_help>(atlas_ ? atlas_->get_texture("btn_connect") : nullptr);
+    connect_help_->fit_into(rt::rect{list_x, LIST_Y, LIST_WIDTH, LIST_HEIGHT});
+    connect_help_->hide();
+    group_->add_child(connect_help_);
     complete_init();
 }
 
@@ -144,12 +149,12 @@ void ranking_worldmap::refresh_list(int in_tab, int in_sub_tab) {
     if (!list_ || !is_known(in_tab, in_sub_tab)) return;
     if (TAB_RANKING_STAGE == in_tab && TAB_RANKING_ALL == in_sub_tab &&
         logic::stage_world_ranking::stage_world_ranking_manager::getInstance().vec().empty()) {
-        list_->make(atlas_, row_kind::stage_all, {});
+        make_list(in_tab, in_sub_tab, {});
         logic::stage_world_ranking::connect_manager::getInstance().get_users_req();
         return;
     }
     if (TAB_RANKING_SURVIVAL == in_tab) {
-        list_->make(atlas_, kind_of(in_tab, in_sub_tab), {});
+        make_list(in_tab, in_sub_tab, {});
         auto& link = logic::survival::connect_manager::getInstance();
         // The season's first info request leads to the world list's answer.
         if (TAB_RANKING_ALL == in_sub_tab && link.send_get_info_req()) return;
@@ -172,7 +177,13 @@ void ranking_worldmap::build_list(int in_tab, int in_sub_tab) {
     else
         rows = ranking_worldmap_lists::survival(TAB_RANKING_ALL == in_sub_tab ? survival.get_worlds_data()
                                                                               : survival.get_friends_data());
-    list_->make(atlas_, kind_of(in_tab, in_sub_tab), rows);
+    make_list(in_tab, in_sub_tab, rows);
+}
+
+void ranking_worldmap::make_list(int in_tab, int in_sub_tab, const std::vector<list::row_info>& in_rows) {
+    list_->make(atlas_, kind_of(in_tab, in_sub_tab), in_rows);
+    // Offline no answer will ever fill an empty list.
+    if (connect_help_) connect_help_->set_visible(in_rows.empty() && !logic::Session::getInstance().did_login());
 }
 
 void ranking_worldmap::build_if_selected(int in_tab, int in_sub_tab) {
@@ -219,6 +230,8 @@ bool ranking_worldmap::clear() {
     scroll_.reset();
     if (list_) list_->clear();
     list_.reset();
+    if (connect_help_) connect_help_->clear();
+    connect_help_ = gpu_util::clear_sprite(connect_help_);
     img_top_ = gpu_util::clear_img(img_top_, false);
     img_icon_ = gpu_util::clear_img(img_icon_, false);
     txt_title_ = gpu_util::clear_text(txt_title_);

@@ -5,8 +5,10 @@
 // popup owns no ranking: each list is read from the store that keeps it,
 // and a store is asked for its data only while it is empty. An answer
 // rebuilds only its own list and only while that list is selected. Hides
-// the world map's scenery while shown; removed once hidden.
+// the world map's scenery while shown; removed once hidden. Offline, a
+// list with no row says why: the connect panel stands in its place.
 #include <memory>
+#include <vector>
 
 #include "runtime/events/event_dispatcher.h"
 #include "runtime/text/text_field.h"
@@ -14,6 +16,7 @@
 #include "ui/popup/gpu/popup.h"
 #include "ui/popups/ranking_worldmap/list/list.h"
 #include "ui/popups/ranking_worldmap/tab/tab_list.h"
+#include "ui/ranking_survival/connect_help.h"
 #include "ui/util/gpu/button.h"
 #include "ui/util/scale9_image.h"
 
@@ -43,6 +46,7 @@ public:
     const std::shared_ptr<list::list>& rows() const { return list_; }
     const std::shared_ptr<ui::gpu::decorator::scrollv_decorator>& scroll() const { return scroll_; }
     const std::shared_ptr<util::gpu::button>& close_button() const { return btn_close_; }
+    const std::shared_ptr<ui::ranking_survival::connect_help>& connect_panel() const { return connect_help_; }
 
 protected:
     void init() override;
@@ -51,6 +55,7 @@ protected:
 private:
     void refresh_list(int in_tab, int in_sub_tab);
     void build_list(int in_tab, int in_sub_tab);
+    void make_list(int in_tab, int in_sub_tab, const std::vector<list::row_info>& in_rows);
     // Builds the list of an answer only while that list is selected.
     void build_if_selected(int in_tab, int in_sub_tab);
     void on_strong_auto_move(bool in_is_start, bool in_need_refresh);
@@ -66,6 +71,7 @@ private:
     std::shared_ptr<tab::tab_list> sub_tab_list_;
     std::shared_ptr<list::list> list_;
     std::shared_ptr<ui::gpu::decorator::scrollv_decorator> scroll_;
+    std::shared_ptr<ui::ranking_survival::connect_help> connect_help_;
     bool is_strong_auto_move_ = false;
     rt::subscription fling_sub_;
     rt::subscription tab_sub_;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common_lib/font/font_finder.h"
+#include "logic/game/UserCurrency.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_format.h"
 #include "logic/lang/lang_manager.h"
@@ -78,7 +79,8 @@ bool ticket_shop_reward::show(const rt::payload& in_obj) {
     // A prize without a picture shows neither picture nor text.
     if (picture_.load_file(rewards.get_file_path(type), picture_holder_, 0, 0, PICTURE_SIZE)) {
         const std::string what = logic::reward::reward_enum::TYPE_GOLD == type
-                                     ? std::to_string(prize->reward_count()) + rewards.get_name(type)
+                                     ? logic::game::UserCurrency::thousandsSeperate(prize->reward_count()) +
+                                           rewards.get_name(type)
                                      : rewards.get_name(type);
         txt_reward_->set_text(logic::lang::lang_format::fill(logic::lang::text_of(lang_enum::TXT_TICKET_SHOP_REWARD), {what}));
     }

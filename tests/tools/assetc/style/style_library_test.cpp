@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -374,6 +375,36 @@ TEST(style_library, a_burst_fades_out_over_its_frames) {
     };
     for (int frame = 1; frame < 6; ++frame) EXPECT_LT(ink(frame), ink(frame - 1)) << frame;
     EXPECT_GT(ink(5), 0) << "the last frame still shows a trace";
+}
+
+// A story page's line on its panel: plain text in its colour, without the
+// outline and the lighter top of picture words, which blur when the page
+// is shown at twice its size.
+TEST(style_library, a_word_without_outline_is_one_plain_colour) {
+    auto opaque_colours = [](const picture& in_picture) {
+        std::vector<uint32_t> seen;
+        for (uint32_t pixel : in_picture.argb)
+            if ((pixel >> 24) == 255 && std::find(seen.begin(), seen.end(), pixel) == seen.end()) seen.push_back(pixel);
+        return seen.size();
+    };
+    const json plain{{"recipe", "word"}, {"text", "날마다 뛰어놀았어요."}, {"color", "brown"}, {"outline_width", 0},
+                     {"text_size", 22}};
+    json outlined = plain;
+    outlined.erase("outline_width");
+    EXPECT_EQ(1u, opaque_colours(must_draw(plain, 332, 36)));
+    EXPECT_GT(opaque_colours(must_draw(outlined, 332, 36)), 1u);
+}
+
+// The dress room's sign board carries its word.
+TEST(style_library, a_panel_paints_its_word_when_it_has_one) {
+    const json board{{"recipe", "panel"}, {"color", "wood"}};
+    json signed_board = board;
+    signed_board["text"] = "드레스룸";
+    const picture bare = must_draw(board, 520, 64);
+    const picture lettered = must_draw(signed_board, 520, 64);
+    int differ = 0;
+    for (size_t i = 0; i < bare.argb.size(); ++i) differ += bare.argb[i] != lettered.argb[i];
+    EXPECT_GT(differ, 520 * 64 / 20) << "the word covers a good share of the board";
 }
 
 TEST(style_library, korean_and_chinese_words_render_with_the_nanum_face) {

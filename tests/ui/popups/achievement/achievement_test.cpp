@@ -43,7 +43,7 @@ using ui::popup::gpu::popup_enums;
 // Distance (1) of three levels, the first with two rewards; the creatures
 // (3) and revivals (11) of one; the survival score (0) of two.
 constexpr const char* TABLE = R"([
-    {"i": 0, "n": "서바이벌 점수왕", "c1": 0, "c1v": 100000, "c1r1i": 0, "c1r1v": 500, "c2": 0, "c2v": 500000, "c2r1i": 1, "c2r1v": 3},
+    {"i": 0, "n": "무한모드 점수왕", "c1": 0, "c1v": 100000, "c1r1i": 0, "c1r1v": 500, "c2": 0, "c2v": 500000, "c2r1i": 1, "c2r1v": 3},
     {"i": 1, "n": "먼 길 달리기", "c1": 1, "c1v": 100, "c1r1i": 0, "c1r1v": 300, "c1r2i": 1, "c1r2v": 2,
      "c2": 1, "c2v": 300, "c2r1i": 0, "c2r1v": 500, "c3": 1, "c3v": 1000, "c3r1i": 1, "c3r1v": 5},
     {"i": 3, "n": "친구들 모으기", "c1": 3, "c1v": 10, "c1r1i": 0, "c1r1v": 100},
@@ -51,7 +51,7 @@ constexpr const char* TABLE = R"([
 ])";
 constexpr const char* DAILY_TABLE = R"([
     {"i": 0, "n": "오늘의 모험", "c1": 21, "c1v": 5, "c1r1i": 0, "c1r1v": 300},
-    {"i": 1, "n": "오늘의 서바이벌", "c1": 20, "c1v": 3, "c1r1i": 2, "c1r1v": 1}
+    {"i": 1, "n": "오늘의 무한모드", "c1": 20, "c1v": 3, "c1r1i": 2, "c1r1v": 1}
 ])";
 
 class achievement_test : public ui_test::common_popup_fixture {

@@ -8,6 +8,7 @@
 #include "../../card_shop/lesson_port.h"
 #include "card_workshop_fixture.h"
 #include "logic/card/card_enum.h"
+#include "support/screenshot_file.h"
 
 namespace ui::popups::card_reinforce {
 namespace {
@@ -94,6 +95,8 @@ TEST_F(card_work_lesson_test, the_compose_lesson_is_pointed_at_the_cards_the_but
     EXPECT_EQ(compose_t::STEP_DO_ACTION, port_.shows[3].step);
     EXPECT_EQ(compose_t::STEP_CLICK_CLOSE, port_.shows[4].step);
     EXPECT_EQ(2u, port_.next_steps.size()) << "one per choice";
+    // The lesson charges nothing, and the buttons say so.
+    EXPECT_EQ("0", popup->action_button()->price()->text());
 
     tap_on(*popup->action_button()->btn());
     frames_until([&] { return compose_overview() && compose_overview()->visible(); });
@@ -104,6 +107,9 @@ TEST_F(card_work_lesson_test, the_compose_lesson_is_pointed_at_the_cards_the_but
     state(card_compose_overview::card_compose_overview::STATE_DO_ACTION);
     ASSERT_EQ(6u, port_.shows.size());
     EXPECT_EQ(card_compose_overview::card_compose_overview::STEP_CLICK_COMPOSE, port_.shows[5].step);
+    EXPECT_EQ("0", overview->action_button()->price()->text());
+    EXPECT_EQ(0, overview->action_button()->cost());
+    kolu_test::save_screenshot(phone_.app().screenshot(), "card_compose_lesson_overview.png");
     tap_on(*overview->action_button()->btn());
     frames(2);
     EXPECT_FALSE(confirm_popup()) << "no question and no gold test in the lesson";

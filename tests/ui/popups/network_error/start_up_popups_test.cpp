@@ -144,6 +144,7 @@ TEST_F(start_up_popups_test, files_that_cannot_be_written_are_told_as_such_and_t
     const auto& lang = logic::lang::lang_manager::getInstance();
     EXPECT_EQ(popup->message()->text(), lang.get_text(logic::lang::lang_enum::TXT_FILE_WRITE_FAIL));
     EXPECT_NE(popup->message()->text(), lang.get_text(logic::lang::lang_enum::TXT_NETWORK_UNSTABLE));
+    kolu_test::save_screenshot(phone_.app().screenshot(), "start_up_files_failure.png");
     tap_on(*popup->button_of(common::common_popup::BTN_CONFIRM));
     EXPECT_EQ(retries, 1);
 }

@@ -23,6 +23,7 @@
 #include "logic/survival/survival_ranking_manager.h"
 #include "logic/user/user_data.h"
 #include "runtime/display/asset_registry.h"
+#include "support/screenshot_file.h"
 #include "ui/gpu/decorator/scroll_decorator.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popups/ranking_worldmap/list/item.h"
@@ -118,6 +119,36 @@ TEST_F(ranking_worldmap_test, opens_on_stage_all_and_a_tab_keeps_the_chosen_sub_
     auto again = open();
     ASSERT_TRUE(again);
     EXPECT_EQ(0, again->sub_tabs()->select_index()) << "every opening starts at stage, all players";
+}
+
+// Offline no answer comes to fill a list: an empty one says why, with the
+// connect panel the stage strip shows, and a list with rows shows them.
+TEST_F(ranking_worldmap_test, offline_an_empty_list_gives_way_to_the_connect_panel) {
+    add_friend("f1", "토끼", 3, 100);
+    auto popup = open();
+    ASSERT_TRUE(popup);
+    const auto& panel = popup->connect_panel();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(rows(*popup).empty() || !rows(*popup)[0]->sprite());
+    EXPECT_TRUE(panel->visible());
+    EXPECT_EQ(text(lang_enum::TXT_SURVIVAL_UNABLE), panel->desc()->text());
+    ASSERT_TRUE(panel->connect_button());
+    // The panel stands below the tabs, inside the popup, its button whole.
+    const rt::display_object* group = popup->group().get();
+    const rt::rect whole = group->bounds_in(group);
+    const rt::rect button = panel->connect_button()->bounds_in(group);
+    EXPECT_GE(button.y, popup->sub_tabs()->bounds_in(group).bottom());
+    EXPECT_GE(button.x, whole.x);
+    EXPECT_LE(button.right(), whole.right());
+    EXPECT_LE(button.bottom(), whole.bottom());
+    frames(30);
+    kolu_test::save_screenshot(phone_.app().screenshot(), "ranking_worldmap_offline.png");
+
+    tap(*popup->sub_tabs()->button(1));
+    ASSERT_FALSE(rows(*popup).empty()) << "the friends' stage list is the device's own";
+    EXPECT_FALSE(panel->visible());
+    tap(*popup->tabs()->button(1));
+    EXPECT_FALSE(panel->visible()) << "the friends' survival list holds the friend and the player";
 }
 
 TEST_F(ranking_worldmap_test, the_friends_stage_list_puts_the_higher_stage_then_score_first_numbering_ties_apart) {

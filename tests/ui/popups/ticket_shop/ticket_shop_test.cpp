@@ -19,6 +19,7 @@
 #include "logic/help/help_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/message/message_manager.h"
+#include "logic/reward/reward_enum.h"
 #include "logic/reward/reward_info_manager.h"
 #include "logic/ticket_shop/connect_manager.h"
 #include "logic/ticket_shop/local_data.h"
@@ -140,6 +141,11 @@ TEST_F(ticket_shop_test, a_spin_turns_the_wheel_to_the_prize_and_opens_the_prize
     ASSERT_NE(nullptr, won);
     EXPECT_NE(std::string::npos, prize()->text()->text().find(
                                      logic::reward::reward_info_manager::getInstance().get_name(won->reward_index())));
+    // Gold is counted with its thousands grouped, its particle chosen.
+    if (logic::reward::reward_enum::TYPE_GOLD == won->reward_index() && 1000 <= won->reward_count()) {
+        EXPECT_NE(std::string::npos, prize()->text()->text().find(",")) << prize()->text()->text();
+    }
+    EXPECT_EQ(std::string::npos, prize()->text()->text().find("(")) << prize()->text()->text();
     EXPECT_TRUE(prize()->picture());
     kolu_test::save_screenshot(phone_.app().screenshot(), "roulette.png");
     tap(*prize()->confirm_button());

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common_lib/font/font_finder.h"
+#include "logic/game/UserCurrency.h"
 #include "logic/lang/lang_format.h"
 #include "logic/reward/reward_enum.h"
 #include "logic/reward/reward_info_manager.h"
@@ -35,7 +36,7 @@ bool item::set_info(const logic::ticket_shop::ticket_shop_data* in_record) {
     const auto& rewards = logic::reward::reward_info_manager::getInstance();
     const std::uint32_t type = in_record->reward_index();
     const std::string name = rewards.get_name_ticket_shop(type);
-    const std::string count = std::to_string(in_record->reward_count());
+    const std::string count = logic::game::UserCurrency::thousandsSeperate(in_record->reward_count());
     if (reward_enum::TYPE_GOLD == type)
         txt_label_->set_text(logic::lang::lang_format::fill("{0}\n{1}", {count, name}));
     else if (reward_enum::TYPE_HEART == type)
