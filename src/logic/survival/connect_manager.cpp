@@ -211,6 +211,7 @@ void connect_manager::on_get_end_time_ans(const std::vector<std::string>& in_ans
     const auto minutes = answer_reader(in_answer).to_int_in(1, INT32_MIN, INT32_MAX);
     if (!minutes) {
         answer_reader::trace_refused(PacketIDManager::PACKET_SURVIVAL_GET_END_TIME_REQ);
+        raise(fail_end_time_event{});
         return;
     }
     const std::int32_t previous = manager().remain_time();

@@ -51,6 +51,8 @@ public:
         std::int32_t prev_time = survival_enum::NOT_INIT_REMAIN_TIME;
     };
     struct fail_buy_level_event {};
+    // An end-time answer refused or unreadable: the time held stays.
+    struct fail_end_time_event {};
 
     explicit connect_manager(guard) {}
     connect_manager(const connect_manager&) = delete;

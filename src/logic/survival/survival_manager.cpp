@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common_lib/owner/owners.h"
+#include "loading/loading_manager.h"
 #include "logic/Session.h"
 #include "logic/enums.h"
 #include "logic/game/game_bus.h"
@@ -74,7 +75,7 @@ bool survival_manager::reset() {
     current_level_ = enable_level_ = 1;
     remain_time_ = survival_enum::NOT_INIT_REMAIN_TIME;
     current_session_play_count_ = 0;
-    enter_wait_.reset();
+    stop_enter_wait();
     save_data::getInstance().save();
     return true;
 }
@@ -185,20 +186,36 @@ bool survival_manager::buy_level_local(std::uint32_t in_level) {
     return true;
 }
 
+// The wait for the season's end time shows the loading circle, which keeps
+// the map's touches off. A stage started meanwhile all the same (by a
+// story, or a screen above the circle) ends the wait: the answer then has
+// no entry to make, and must not make the survival stage current under it.
 bool survival_manager::check_enter() {
     if (!Session::getInstance().did_login()) return enter();
     connect_manager& link = connect_manager::getInstance();
     enter_wait_ = link.on<connect_manager::refresh_remain_time_event>(
         [this](const connect_manager::refresh_remain_time_event&) {
-            enter_wait_.reset();
+            stop_enter_wait();
             if (remain_time_ < 1) {
                 show_reset_league_popup({});
             } else {
                 enter();
             }
         });
-    link.send_get_end_time_req();
+    enter_refused_ = link.on<connect_manager::fail_end_time_event>(
+        [this](const connect_manager::fail_end_time_event&) { stop_enter_wait(); });
+    enter_overtaken_ = game::game_bus::getInstance().add_listener(game::game_enum::EVENT_START,
+                                                                 [this](rt::event&) { stop_enter_wait(); });
+    if (!enter_circle_.active()) enter_circle_ = loading::loading_manager::getInstance().show_circle();
+    if (!link.send_get_end_time_req()) stop_enter_wait();
     return true;
+}
+
+void survival_manager::stop_enter_wait() {
+    enter_wait_.reset();
+    enter_refused_.reset();
+    enter_overtaken_.reset();
+    enter_circle_.release();
 }
 
 bool survival_manager::enter() {

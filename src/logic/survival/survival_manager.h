@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "loading/loading_hold.h"
 #include "logic/shop/cost_data.h"
 #include "logic/survival/survival_data.h"
 #include "logic/survival/survival_enum.h"
@@ -117,6 +118,8 @@ public:
 
 private:
     const survival_data* current_row() const;
+    // Ends check_enter's wait for the end time, its circle with it.
+    void stop_enter_wait();
 
     std::uint32_t current_level_ = 1;
     std::uint32_t enable_level_ = 1;
@@ -124,6 +127,9 @@ private:
     std::int32_t remain_time_ = survival_enum::NOT_INIT_REMAIN_TIME;
     std::int32_t current_session_play_count_ = 0;
     rt::subscription enter_wait_;
+    rt::subscription enter_refused_;
+    rt::subscription enter_overtaken_;
+    loading::loading_hold enter_circle_;
 };
 
 }  // namespace logic::survival

@@ -5,6 +5,7 @@
 // button), the music asked back, the popups that resume the run, the run
 // ended from outside, and leaving for the world map.
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "common_lib/stage/stage_enum.h"
@@ -230,15 +231,19 @@ void stage_field::on_dead(const rt::event& in_event) {
     set_game_end(static_cast<std::uint32_t>(std::max<std::int64_t>(0, event_value(in_event))));
 }
 
-// World 5's boss story shows the stage's reward itself and goes on when
-// its popup closes. Otherwise only the reward popup's step waits for it:
-// the walk off the top follows (world 2's story goes on carrying its gold
-// box), and a new-item popup closing at any other moment (the success
-// form's queue shows them too) leaves the run where it is.
+// The end stories that show the stage's reward themselves (world 5's
+// boss, world 6's flower, its way to the nightmare and its boss) go on when
+// its popup closes, wherever the run stands. Otherwise only the reward
+// popup's step waits for it: the walk off the top follows (world 2's story
+// goes on carrying its gold box), and a new-item popup closing at any
+// other moment (the success form's queue shows them too) leaves the run
+// where it is.
 void stage_field::on_hide_new_item_popup() {
     using E = ::tutorial::logic::tutorial_enum;
     auto& lessons = ::tutorial::logic::tutorial_manager::getInstance();
-    if (lessons.is_playing(E::TYPE_WORLD5_END)) {
+    for (const std::uint32_t story : {E::TYPE_WORLD5_END, E::TYPE_WORLD6_FIND_FLOWER, E::TYPE_WORLD6_GO_NIGHTMARE,
+                                      E::TYPE_WORLD6_END_RESULT}) {
+        if (!lessons.is_playing(story)) continue;
         lessons.next_step();
         return;
     }

@@ -441,6 +441,9 @@ void stage_world::on_tutorial_end() {
     worldmap_->refresh_next_world_door();
     if (state_machine()) state_machine()->change_state(&state::state_idle::getInstance());
     set_visible_ui(true);
+    // A lesson that ended before it could show itself (its art missing, the
+    // card shop it opens never built) leaves the map it kept hidden.
+    set_visible(true);
     check_send_additional_info_req();
 }
 

@@ -63,6 +63,14 @@ void card_shop::init() {
     make_atlas(PATH);
 }
 
+// A lesson that opened the shop waits for it: without the shop it ends,
+// and the screen it kept hidden shows again.
+void card_shop::on_build_failed() {
+    popup::on_build_failed();
+    auto* lesson = logic::help::itutorial_manager::get();
+    if (lesson && (is_tutorial(TUTO_TYPE_CARD_SHOP) || is_tutorial(TUTO_TYPE_CARD_COMPOSE))) lesson->end();
+}
+
 bool card_shop::set_group_rect() {
     group_width_ = enums::WIDTH;
     group_height_ = enums::HEIGHT;
@@ -247,10 +255,7 @@ void card_shop::listen() {
     std::weak_ptr<card_shop> me = self<card_shop>();
     auto& cards = card_manager::getInstance();
     refresh_sub_ = cards.on<card_manager::refresh_event>([me](const card_manager::refresh_event& in_event) {
-        auto self = me.lock();
-        if (!self) return;
-        self->refresh(in_event.slot_index, true);
-        ui::popup::gpu::popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+        if (auto self = me.lock()) self->show_controls(in_event.slot_index);
     });
     // The card popups over the shop hide its list and close button while they show.
     visible_sub_ = logic::game::game_bus::getInstance().add_listener(
@@ -265,6 +270,12 @@ void card_shop::listen() {
     pick_sub_ = cards.on<card_manager::pick_event>([me](const card_manager::pick_event& in_event) {
         auto self = me.lock();
         if (!self) return;
+        // A pick again went with its popup while the reveal still hid the
+        // controls: one that comes to nothing must give them back, or the
+        // screen is left with no list, no pick and no way out.
+        const bool is_pick =
+            card_enum::PICK_TYPE_NORMAL == in_event.pick_type || card_enum::PICK_TYPE_RARE == in_event.pick_type;
+        if (-1 == in_event.index && is_pick && self->layer_ && !self->layer_->visible()) self->show_controls(-1);
         self->start_reveal(in_event.index, in_event.pick_type, false);
         self->btn_normal_->refresh();
         self->btn_rare_->refresh();
@@ -317,6 +328,11 @@ void card_shop::refresh(std::int32_t in_slot, bool in_need_list_refresh) {
     btn_normal_->refresh();
     btn_rare_->refresh();
     if (in_need_list_refresh) list_->refresh();
+}
+
+void card_shop::show_controls(std::int32_t in_slot) {
+    refresh(in_slot, true);
+    ui::popup::gpu::popup_manager::getInstance().show(popup_enums::POPUP_STAT);
 }
 
 void card_shop::show_layer() {

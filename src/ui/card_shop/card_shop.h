@@ -72,6 +72,7 @@ public:
 
 protected:
     void init() override;
+    void on_build_failed() override;
     void init_contents() override;
     bool set_group_rect() override;
     void onShow() override;
@@ -82,6 +83,8 @@ private:
     void init_bottom_bar();
     void init_buttons();
     void set_contents();
+    // The controls and the currency bar again.
+    void show_controls(std::int32_t in_slot);
     void show_layer();
     void refresh_compose();
     void start_reveal(std::int32_t in_index, std::int32_t in_pick_type, bool in_need_hide_shop);

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "loading/loading_manager.h"
 #include "logic/event/event_data.h"
+#include "logic/game/game_bus.h"
 #include "logic/event/event_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/help/help_enum.h"
@@ -213,6 +215,41 @@ TEST_F(survival_manager_test, offline_entry_is_at_once_and_online_waits_for_a_ru
     loop_.step_ms(100);
     EXPECT_EQ(90, manager().remain_time());
     EXPECT_EQ(2u, starts.size()) << "the first answer enters once";
+}
+
+// Online the icon's wait for the season is shown by the loading circle; a
+// stage started meanwhile (a story's, here) keeps its way: the answer
+// arriving after it makes no survival entry. A refused answer ends the
+// wait too, and a later end-time answer (the lobby's) enters nothing.
+TEST_F(survival_manager_test, online_the_wait_for_the_season_shows_the_circle_and_a_stage_started_meanwhile_keeps_its_way) {
+    std::vector<rt::payload> starts;
+    auto sub = catch_bus(logic::game::game_enum::EVENT_START, starts);
+    load_stage_table();
+    log_in("u1");
+    players_.survival().set_remain_minutes(90);
+    auto circle_up = [] {
+        const auto& circle = loading::loading_manager::getInstance().circle();
+        return circle && circle->blocking();
+    };
+    EXPECT_TRUE(manager().check_enter());
+    EXPECT_TRUE(circle_up()) << "the wait shows";
+    auto& stages = logic::stage_data::stage_data_manager::getInstance();
+    stages.set_current_stage(logic::stage_data::local_data::getInstance().get_data_using_index(0));
+    logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_START);
+    EXPECT_FALSE(circle_up());
+    ASSERT_TRUE(pump([] { return 90 == manager().remain_time(); }));
+    loop_.step_ms(100);
+    EXPECT_EQ(1u, starts.size()) << "the story's start only";
+    EXPECT_EQ(0, stages.current_stage()->index()) << "still the story's stage";
+
+    server_->queue_answer("survival_get_end_time_req", kolu_test::game_server_answer::enciphered("0|soon"));
+    EXPECT_TRUE(manager().check_enter());
+    ASSERT_TRUE(pump([&] { return !circle_up(); })) << "a refused answer ends the wait";
+    ASSERT_TRUE(link().send_get_end_time_req());
+    ASSERT_TRUE(pump([this] { return 3u == server_->received("survival_get_end_time_req").size(); }));
+    loop_.step_ms(100);
+    EXPECT_EQ(1u, starts.size());
+    EXPECT_EQ(0, stages.current_stage()->index());
 }
 
 TEST_F(survival_manager_test, the_opening_notice_shows_once_after_its_stage_and_never_after_a_tap_on_the_icon) {

@@ -1,16 +1,24 @@
 // The card-shop lesson (type 11) as the card screens serve it, with a
 // stand-in lesson engine: the shop's opening scene and the state that
 // shows its controls, the pick question pointed out and picking free, and
-// the pick popup pointing at the button the lesson's step asks for.
+// the pick popup pointing at the button the lesson's step asks for; and,
+// online, a refused pick again that ends the lesson on the shop's controls.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "card_shop_fixture.h"
 #include "lesson_port.h"
+#include "logic/Session.h"
+#include "logic/card/card_connect_manager.h"
 #include "logic/card/card_enum.h"
 #include "logic/help/itutorial_manager.h"
+#include "logic/lang/lang_enum.h"
 #include "logic/user/user_data.h"
+#include "runtime/core/loop.h"
+#include "support/game_server/player_answers.h"
+#include "support/http_test_server.h"
 #include "ui/popups/card_pick/card_pick.h"
 #include "ui/popups/card_pick_confirm/card_pick_confirm.h"
 
@@ -81,6 +89,48 @@ TEST_F(card_shop_lesson_test, the_question_is_pointed_out_and_its_confirm_picks_
     phone_.step_ms(1000);
     ASSERT_TRUE(pick_popup());
     EXPECT_EQ(ui::popups::card_pick::card_pick::STEP_GUIDE_PICK_AGAIN_BTN, port_.shows.back().step);
+}
+
+TEST_F(card_shop_lesson_test, online_a_refused_pick_again_ends_the_lesson_and_gives_the_shop_its_controls_back) {
+    kolu_test::player_answers players{"1.0.0"};
+    players.install(*server_);
+    kolu_test::player_answers::player learner;
+    learner.uid = "u1";
+    learner.nickname = "learner";
+    players.add_player(learner);
+    server_->queue_answer("login_req", kolu_test::game_server_answer::enciphered("0|ok|7|"));
+    logic::user::user_data::getInstance().set_uid("u1");
+    logic::Session::getInstance().initialize();
+    auto pump = [](const std::function<bool()>& in_done) { return kolu_test::pump_until(rt::loop::current(), in_done); };
+    ASSERT_TRUE(pump([] { return logic::Session::getInstance().did_login(); }));
+
+    auto shop = open();
+    port_.states.raise(logic::help::tutorial_state_change{card_shop::STATE_SHOW_CARD_SHOP_UI});
+    port_.step = ui::popups::card_pick_confirm::card_pick_confirm::STEP_GUIDE_PICK_CONFIRM_BTN;
+    tap_on(*shop->btn_normal()->face());
+    frames_until([&] { return question() && question()->visible() && 0 == question()->tween_state(); });
+    ASSERT_TRUE(question());
+    tap_on(*question()->confirm_button());
+    ASSERT_TRUE(pump([this] { return 0 < owned().get_count(0); })) << "the lesson's free card";
+    port_.step = ui::popups::card_pick::card_pick::STEP_SEND_PICK_REQ;
+    for (int i = 0; i < 400 && !(pick_popup() && pick_popup()->is_result_shown()); ++i) frames(1);
+    phone_.step_ms(1000);
+    auto popup = pick_popup();
+    ASSERT_TRUE(popup);
+    ASSERT_FALSE(shop->card_layer()->visible());
+
+    server_->queue_answer("card_pick_tuto_req", kolu_test::game_server_answer::enciphered("0|fail"));
+    tap_on(*popup->pick_again_button()->button());
+    ASSERT_TRUE(pump([this] { return 2u == server_->received("card_pick_tuto_req").size(); }));
+    ASSERT_TRUE(pump([] { return !logic::card::card_connect_manager::getInstance().is_busy(); }));
+    frames_until([&] { return !pick_popup(); });
+    EXPECT_EQ(1, port_.ends) << "the lesson ends";
+    EXPECT_TRUE(message_shown());
+    EXPECT_EQ(text(logic::lang::lang_enum::TXT_ERROR), message_popup()->message()->text());
+    EXPECT_TRUE(shop->card_layer()->visible());
+    EXPECT_TRUE(shop->bottom_bar()->visible());
+    EXPECT_TRUE(shop->close_button()->visible());
+    EXPECT_EQ(1u, owned().get_count(0)) << "nothing added";
 }
 
 }  // namespace

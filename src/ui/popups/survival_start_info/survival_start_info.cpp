@@ -324,6 +324,10 @@ void survival_start_info::onShow() {
 }
 
 bool survival_start_info::hide(bool in_use_tween) {
+    // A hide from outside (a pause's exit, the game screen left) calls the
+    // start or the lobby off: the box is not used, no session start counts.
+    // The popup's own step hides first and only then books its timer.
+    next_timer_.cancel();
     if (!popup::hide(in_use_tween)) return false;
     stop_listening();
     auto& popups = popup_manager::getInstance();

@@ -6,6 +6,7 @@
 // card is left beside the build for the eye.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "../../card_shop/card_shop_fixture.h"
@@ -240,21 +241,30 @@ TEST_F(card_pick_test, a_pick_of_a_card_the_table_lacks_closes_at_once_and_the_s
     EXPECT_TRUE(shop->card_layer()->visible());
 }
 
-TEST_F(card_pick_test, online_the_stand_in_draws_the_lock_killer_and_the_road_ends_with_it_worn) {
-    kolu_test::player_answers players{"1.0.0"};
-    players.install(*server_);
-    kolu_test::player_answers::player buyer;
-    buyer.uid = "u1";
-    buyer.nickname = "buyer";
-    buyer.progress.gold = "5000";
-    buyer.progress.ruby = "100";
-    players.add_player(buyer);
-    players.shop().set_next_card(LOCK_KILLER);
-    server_->queue_answer("login_req", kolu_test::game_server_answer::enciphered("0|ok|7|"));
-    user().set_uid("u1");
-    logic::Session::getInstance().initialize();
-    ASSERT_TRUE(pump([] { return logic::Session::getInstance().did_login(); }));
+// The stand-in game server with a buyer of 5000 gold and 100 rubies,
+// logged in as she.
+class card_pick_online_test : public card_pick_test {
+public:
+    void SetUp() override {
+        card_pick_test::SetUp();
+        players_.install(*server_);
+        kolu_test::player_answers::player buyer;
+        buyer.uid = "u1";
+        buyer.nickname = "buyer";
+        buyer.progress.gold = "5000";
+        buyer.progress.ruby = "100";
+        players_.add_player(buyer);
+        players_.shop().set_next_card(LOCK_KILLER);
+        server_->queue_answer("login_req", kolu_test::game_server_answer::enciphered("0|ok|7|"));
+        user().set_uid("u1");
+        logic::Session::getInstance().initialize();
+        ASSERT_TRUE(pump([] { return logic::Session::getInstance().did_login(); }));
+    }
+    kolu_test::player_answers players_{"1.0.0"};
+};
 
+TEST_F(card_pick_online_test, the_stand_in_draws_the_lock_killer_and_the_road_ends_with_it_worn) {
+    auto& players = players_;
     auto shop = open();
     auto asked = ask(shop);
     ASSERT_TRUE(asked);
@@ -268,6 +278,51 @@ TEST_F(card_pick_test, online_the_stand_in_draws_the_lock_killer_and_the_road_en
     tap_on(*popup->equip_button());
     ASSERT_TRUE(pump([] { return LOCK_KILLER == logic::card::card_manager::getInstance().get_equip_index(0); }));
     EXPECT_EQ(1, players.cards().of("u1").copies[LOCK_KILLER]);
+}
+
+// A pick again that comes to nothing (the server refuses it, or draws a
+// card the tables do not know) has already closed its popup while the
+// reveal still hid the shop's controls: after the error the shop is back
+// with its list, its picks and its close button.
+TEST_F(card_pick_online_test, a_pick_again_that_comes_to_nothing_gives_the_shop_its_controls_back) {
+    struct refusal {
+        const char* name;
+        std::function<void(kolu_test::player_answers&, kolu_test::game_server&)> set_up;
+    };
+    const refusal refusals[] = {
+        {"refused", [](auto&, auto& in_server) {
+             in_server.queue_answer("buy_goods_req", kolu_test::game_server_answer::enciphered("0|fail"));
+         }},
+        {"an unknown card", [](auto& in_players, auto&) { in_players.shop().set_next_card(77); }},
+    };
+    for (const auto& way : refusals) {
+        SCOPED_TRACE(way.name);
+        players_.shop().set_next_card(LOCK_KILLER);
+        auto shop = open();
+        ASSERT_TRUE(shop);
+        tap_on(*ask(shop)->confirm_button());
+        auto popup = until_result();
+        ASSERT_TRUE(popup);
+        EXPECT_FALSE(shop->card_layer()->visible()) << "the reveal hid the controls";
+        way.set_up(players_, *server_);
+        const std::size_t buys = server_->received("buy_goods_req").size();
+        tap_on(*popup->pick_again_button()->button());
+        ASSERT_TRUE(pump([&] { return buys < server_->received("buy_goods_req").size(); }));
+        ASSERT_TRUE(pump([] { return !logic::card::card_connect_manager::getInstance().is_busy(); }));
+        frames_until([&] { return !pick_popup(); });
+        EXPECT_TRUE(message_shown()) << "the error is told";
+        EXPECT_EQ(text(lang_enum::TXT_ERROR), message_popup()->message()->text());
+        EXPECT_TRUE(shop->card_layer()->visible());
+        EXPECT_TRUE(shop->bottom_bar()->visible());
+        EXPECT_TRUE(shop->card_list()->visible());
+        EXPECT_TRUE(shop->close_button()->visible());
+        EXPECT_TRUE(popups().is_show(popup_enums::POPUP_STAT)) << "the currency bar too";
+        EXPECT_FALSE(shop->field()->visible());
+        confirm_message();
+        tap_on(*shop->close_button());
+        frames_until([&] { return !this->shop(); });
+        ASSERT_FALSE(this->shop()) << "and it closes";
+    }
 }
 
 }  // namespace

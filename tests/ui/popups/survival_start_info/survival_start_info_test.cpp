@@ -206,5 +206,30 @@ TEST_F(survival_start_info_test, close_and_a_tap_outside_bring_the_lobby_back_an
     EXPECT_TRUE(logged("29 show -"));
 }
 
+// The pause's exit hides the popup while its start waits out the 800 ms
+// after its own hide, and the game screen is left: nothing of the start
+// follows, and the lobby is not brought back either.
+TEST_F(survival_start_info_test, a_hide_from_outside_calls_off_the_start_and_the_lobby_that_wait_after_its_own_hide) {
+    play_offline();
+    box().set_pick_index(FEVER_BOX);
+    open_survival();
+    press_survival_start();
+    frames(85);  // the flight and the popup's own hide, its 800 ms running
+    ASSERT_FALSE(is_open());
+    ASSERT_EQ(0, starts_);
+    popups().hide(popup_enums::POPUP_SURVIVAL_START_INFO);
+    fly_and_wait();
+    EXPECT_EQ(0, starts_);
+    EXPECT_EQ(FEVER_BOX, box().pick_index()) << "the box is not used up";
+    EXPECT_EQ(0, logic::survival::survival_manager::getInstance().current_session_play_count());
+
+    open_survival();
+    tap_on(*survival_popup()->close_button());
+    frames(30);
+    popups().hide(popup_enums::POPUP_SURVIVAL_START_INFO);
+    frames(60);
+    EXPECT_FALSE(logged("29 show -"));
+}
+
 }  // namespace
 }  // namespace ui::popups::survival_start_info

@@ -9,8 +9,10 @@
 // story cut short marks nothing and plays whole the next time.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "../game_end/end_fixture.h"
@@ -21,6 +23,8 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/reward/local_data.h"
+#include "logic/reward/reward_data.h"
+#include "logic/reward/reward_enum.h"
 #include "logic/tile/tile_enum.h"
 #include "logic/stage_data/info/stage_info_data.h"
 #include "logic/stage_data/info/stage_info_manager.h"
@@ -480,6 +484,42 @@ TEST_P(story_end_scenes_road_test, the_won_stage_tells_its_story_whole_once_and_
 INSTANTIATE_TEST_SUITE_P(worlds_2_to_8, story_end_scenes_road_test, ::testing::ValuesIn(END_STORIES),
                          [](const ::testing::TestParamInfo<end_story>& in_info) { return std::string(in_info.param.name); });
 
+// The stories that show the stage's reward themselves, at a stage given a
+// reward row (the server's reward table replaces the shipped one, which
+// has none at most of them): the popup shows once on the way, and closing
+// it takes the story on to its end and the result.
+class story_with_reward_row_test : public story_scenes_fixture, public ::testing::WithParamInterface<end_story> {};
+
+TEST_P(story_with_reward_row_test, closing_the_reward_popup_takes_the_story_on_to_the_result) {
+    const end_story& story = GetParam();
+    const std::int32_t stage = stage_of(story);
+    logic::reward::reward_data gold;
+    gold.set_stage_lv(logic::stage_data::info::stage_info_manager::getInstance().get_level(static_cast<std::uint32_t>(stage)));
+    gold.set_type(logic::reward::reward_enum::TYPE_GOLD);
+    gold.set_count(300);
+    ASSERT_TRUE(logic::reward::local_data::getInstance().add_data(&gold));
+    ASSERT_NO_FATAL_FAILURE(win(stage));
+    ASSERT_TRUE(lessons().is_playing(story.type));
+    EXPECT_EQ(kolu_test::steps_to(story.steps), play_through());
+    EXPECT_EQ(1, popups_closed_) << "the reward shows once, on the way";
+    EXPECT_TRUE(told(story.help));
+    if (E::TYPE_WORLD6_END_RESULT == story.type)
+        EXPECT_TRUE(told(H::TYPE_STORY_WORLD6_END_READY)) << "the boss's opening is marked with it";
+    EXPECT_TRUE(result_follows());
+}
+
+std::vector<end_story> stories_showing_their_reward() {
+    std::vector<end_story> stories;
+    for (const auto& story : END_STORIES)
+        if (E::TYPE_WORLD5_END == story.type || E::TYPE_WORLD6_FIND_FLOWER == story.type ||
+            E::TYPE_WORLD6_GO_NIGHTMARE == story.type || E::TYPE_WORLD6_END_RESULT == story.type)
+            stories.push_back(story);
+    return stories;
+}
+
+INSTANTIATE_TEST_SUITE_P(own_reward, story_with_reward_row_test, ::testing::ValuesIn(stories_showing_their_reward()),
+                         [](const ::testing::TestParamInfo<end_story>& in_info) { return std::string(in_info.param.name); });
+
 using story_scenes_test = story_scenes_fixture;
 
 TEST_F(story_scenes_test, world_5s_boss_without_a_reward_row_passes_the_reward_in_a_moment) {
@@ -541,6 +581,23 @@ TEST_F(story_scenes_test, world_3s_boss_opens_with_zizi_at_every_start_until_wor
         ASSERT_NO_FATAL_FAILURE(leave());
         frames(2);
     }
+}
+
+// A broken install without Zizi's pictures: her walks go on without her,
+// unseen, and world 3's boss stage gets through its opening to the run.
+TEST_F(story_scenes_test, without_zizis_art_world_3s_boss_opening_goes_on_into_the_run) {
+    using obj::character::runaway::zizi;
+    for (const char* file : {zizi::FILE_FRONT, zizi::FILE_BACK, zizi::FILE_BACK_SLOW, zizi::FILE_CATCH})
+        ASSERT_TRUE(std::filesystem::remove(dirs_.cache() / "images" / (std::string(file) + ui::gpu::decoration::FILE_EXTENSION)))
+            << file;
+    const auto& world3 = kolu_test::world_of_level(3);
+    const std::int32_t boss = world3.boss_stage()->index();
+    choose_stage(boss);
+    ASSERT_TRUE(lessons().check_start_story_when_game_ready(&world3, boss));
+    ASSERT_NO_FATAL_FAILURE(open_stage(boss));
+    EXPECT_EQ(kolu_test::steps_to(7), play_through());
+    EXPECT_FALSE(lessons().is_playing());
+    EXPECT_EQ("play", until_play()) << "then the run";
 }
 
 TEST_F(story_scenes_test, world_6s_boss_opens_with_lily_until_its_end_story_has_run_and_both_are_then_marked) {
