@@ -27,6 +27,7 @@
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup.h"
 #include "ui/popups/common/common_popup_btn_data.h"
+#include "ui/popups/common/question.h"
 #include "ui/tween/tween_alpha.h"
 #include "ui/tween/tween_button_manager.h"
 #include "ui/util/gpu/util.h"
@@ -179,12 +180,10 @@ void stage_login::offer_store_again() {
     offer_start_again();
     using ui::popups::common::common_popup;
     using ui::popups::common::common_popup_btn_data;
-    ui::popup::gpu::popup_manager::getInstance().show_common_popup(
+    ui::popups::common::show_question(
         text_of(lang_enum::TXT_STORE_LOGIN_FAIL),
-        {std::make_shared<common_popup_btn_data>(common_popup::BTN_CANCEL, [this] { start_client_mode(); }),
-         std::make_shared<common_popup_btn_data>(common_popup::BTN_OK, [] {
-             logic::game::game_manager::getInstance().dispatch_event(game_enum::EVENT_MARKET_SDK_INIT);
-         })});
+        [] { logic::game::game_manager::getInstance().dispatch_event(game_enum::EVENT_MARKET_SDK_INIT); },
+        [this] { start_client_mode(); });
 }
 
 void stage_login::offer_start_again() {

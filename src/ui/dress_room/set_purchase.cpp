@@ -8,8 +8,7 @@
 #include "logic/lang/lang_format.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/shop/shop_manager.h"
-#include "ui/popup/gpu/popup_manager.h"
-#include "ui/popups/common/common_popup.h"
+#include "ui/popups/common/question.h"
 
 namespace ui::dress_room {
 
@@ -28,11 +27,7 @@ bool set_purchase::ask(std::uint32_t in_full_set_index, bool in_is_ruby, double 
     std::string text = logic::lang::text_of(in_is_ruby ? lang_enum::TXT_DRESS_BUY_RUBY_CONFIRM
                                                        : lang_enum::TXT_DRESS_BUY_GOLD_CONFIRM);
     text = logic::lang::lang_format::fill(text, {std::to_string(static_cast<std::uint64_t>(in_price)), row->name()});
-    using ui::popups::common::common_popup;
-    using ui::popups::common::common_popup_btn_data;
-    return ui::popup::gpu::popup_manager::getInstance().show_common_popup(
-        text, {std::make_shared<common_popup_btn_data>(common_popup::BTN_CANCEL, nullptr),
-               std::make_shared<common_popup_btn_data>(common_popup::BTN_OK, std::move(in_ok))});
+    return ui::popups::common::show_question(text, std::move(in_ok));
 }
 
 std::uint32_t set_purchase::buy(std::uint32_t in_full_set_index, bool in_is_ruby) {

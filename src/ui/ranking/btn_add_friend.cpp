@@ -9,16 +9,12 @@
 #include "logic/util/util.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
-#include "ui/popup/gpu/popup_manager.h"
-#include "ui/popups/common/common_popup.h"
-#include "ui/popups/common/common_popup_btn_data.h"
+#include "ui/popups/common/question.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::ranking {
 
 namespace {
-using ui::popups::common::common_popup;
-using ui::popups::common::common_popup_btn_data;
 using ui::util::gpu::util;
 }  // namespace
 
@@ -55,12 +51,9 @@ void btn_add_friend::onClick() {
         logic::lang::text_of(logic::lang::lang_enum::TXT_FRIEND_REQUEST_SEND),
         {logic::util::util::set_reduce_str(uid_)});
     std::weak_ptr<btn_add_friend> me = self<btn_add_friend>();
-    ui::popup::gpu::popup_manager::getInstance().show_common_popup(
-        text, {std::make_shared<common_popup_btn_data>(common_popup::BTN_OK,
-                                                       [me] {
-                                                           if (auto self = me.lock()) self->send_request();
-                                                       }),
-               std::make_shared<common_popup_btn_data>(common_popup::BTN_CANCEL, nullptr)});
+    ui::popups::common::show_question(text, [me] {
+        if (auto self = me.lock()) self->send_request();
+    });
 }
 
 // Disabled only when the request went: a request refused on the device (a

@@ -11,9 +11,7 @@
 #include "logic/user/user_data.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
-#include "ui/popup/gpu/popup_manager.h"
-#include "ui/popups/common/common_popup.h"
-#include "ui/popups/common/common_popup_btn_data.h"
+#include "ui/popups/common/question.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::ranking {
@@ -21,8 +19,6 @@ namespace ui::ranking {
 namespace {
 using logic::lang::lang_enum;
 using logic::lang::text_of;
-using ui::popups::common::common_popup;
-using ui::popups::common::common_popup_btn_data;
 using ui::util::gpu::util;
 
 constexpr double HEART_X = 14, HEART_Y = 10;
@@ -143,12 +139,9 @@ void btn_heart::onClick() {
             set_accept_hearts(true);
             return;
         }
-        ui::popup::gpu::popup_manager::getInstance().show_common_popup(
-            text_of(lang_enum::TXT_HEART_BLOCK_CONFIRM),
-            {std::make_shared<common_popup_btn_data>(common_popup::BTN_CANCEL, nullptr),
-             std::make_shared<common_popup_btn_data>(common_popup::BTN_OK, [weak] {
-                 if (auto self = weak.lock()) self->set_accept_hearts(false);
-             })});
+        ui::popups::common::show_question(text_of(lang_enum::TXT_HEART_BLOCK_CONFIRM), [weak] {
+            if (auto self = weak.lock()) self->set_accept_hearts(false);
+        });
         return;
     }
     logic::heart::heart_manager::getInstance().show_send_heart_to_friend_popup(friend_name_, [weak] {

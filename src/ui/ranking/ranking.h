@@ -28,6 +28,9 @@ public:
     // The list of a stage is asked for at most this often per show: an
     // answer filed under another stage asks once more, then the strip waits.
     static constexpr int MAX_REQUESTS_PER_SHOW = 2;
+    // How much of the screen's bottom the strip takes (its backdrop's height):
+    // the screens it stands beside keep their buttons above it.
+    static constexpr double HEIGHT = 290;
 
     ranking();
     ~ranking() override;

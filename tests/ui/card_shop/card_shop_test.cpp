@@ -18,6 +18,8 @@
 #include "logic/shop/package_manager.h"
 #include "logic/shop/shop_enum.h"
 #include "logic/shop/shop_manager.h"
+#include "stages/world/stat/stat.h"
+#include "support/screen_layout.h"
 #include "support/screenshot_file.h"
 #include "ui/card_frame/mid/card_frame.h"
 
@@ -334,6 +336,16 @@ TEST_F(card_shop_test, leaves_a_picture_of_the_shop_and_of_a_reveal) {
     cards().dispatch_pick(6, card_enum::PICK_TYPE_RARE);
     run_ms(900);
     kolu_test::save_screenshot(phone_.app().screenshot(), "card_shop_reveal_field.png");
+}
+
+TEST_F(card_shop_test, under_the_real_stat_bar_every_button_shows_and_takes_its_tap) {
+    stages::world::stat::stat::install();
+    auto popup = open();
+    ASSERT_TRUE(popup);
+    popups().show(popup_enums::POPUP_STAT);
+    for (int i = 0; i < 30; ++i) run_ms(60);
+    kolu_test::save_screenshot(phone_.app().screenshot(), "card_shop_under_stat_bar.png");
+    kolu_test::expect_clear_screen(phone_.app().stage(), *popup, "card shop");
 }
 
 }  // namespace

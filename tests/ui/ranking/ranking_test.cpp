@@ -286,6 +286,7 @@ TEST_F(ranking_test, a_friend_request_asked_and_sent_keeps_the_button_disabled_f
     button->refresh("other", "Other");
     button->onClick();
     ASSERT_TRUE(message_shown());
+    expect_no_left_yes_right();
     tap_on(*message_popup()->button_of(ui::popups::common::common_popup::BTN_OK));
     frames(2);
     EXPECT_FALSE(button->enabled());

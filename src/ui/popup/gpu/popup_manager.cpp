@@ -19,6 +19,7 @@
 #include "ui/popup/gpu/popup_kinds.h"
 #include "ui/popup/popup_queue.h"
 #include "ui/popups/common/common_popup.h"
+#include "ui/popups/common/question.h"
 #include "ui/popups/common/common_popup_data.h"
 #include "ui/tween/tween_enum.h"
 
@@ -50,11 +51,7 @@ void popup_manager::install_hooks() {
                                                                             std::move(in_on_confirm))});
     });
     logic::event::event_manager::set_question_popup([](const std::string& in_text, std::function<void()> in_on_ok) {
-        using popups::common::common_popup;
-        using popups::common::common_popup_btn_data;
-        getInstance().show_common_popup(in_text, {std::make_shared<common_popup_btn_data>(common_popup::BTN_CANCEL, nullptr),
-                                                  std::make_shared<common_popup_btn_data>(common_popup::BTN_OK,
-                                                                                          std::move(in_on_ok))});
+        popups::common::show_question(in_text, std::move(in_on_ok));
     });
 }
 
@@ -97,14 +94,9 @@ bool popup_manager::show_common_confirm_popup(const std::string& in_btn_str, con
 }
 
 bool popup_manager::show_exit_confirm() {
-    using popups::common::common_popup;
-    using popups::common::common_popup_btn_data;
-    return show_common_popup(logic::lang::text_of(logic::lang::lang_enum::TXT_EXIT),
-                             {std::make_shared<common_popup_btn_data>(common_popup::BTN_CANCEL, nullptr),
-                              std::make_shared<common_popup_btn_data>(common_popup::BTN_OK, [] {
-                                  logic::game::game_manager::getInstance().dispatch_event(
-                                      logic::game::game_enum::EVENT_EXIT_GAME);
-                              })});
+    return popups::common::show_question(logic::lang::text_of(logic::lang::lang_enum::TXT_EXIT), [] {
+        logic::game::game_manager::getInstance().dispatch_event(logic::game::game_enum::EVENT_EXIT_GAME);
+    });
 }
 
 std::shared_ptr<popup> popup_manager::top_open_popup() const {

@@ -17,9 +17,7 @@
 #include "logic/util/util.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
-#include "ui/popup/gpu/popup_manager.h"
-#include "ui/popups/common/common_popup.h"
-#include "ui/popups/common/common_popup_btn_data.h"
+#include "ui/popups/common/question.h"
 #include "ui/tween/tween_button_manager.h"
 #include "ui/user_pic/user_pic.h"
 #include "ui/util/gpu/util.h"
@@ -246,16 +244,13 @@ void item::on_deny() {
     press(btn_deny_);
     if (!record_.request) return;
     const std::string uid = record_.request->uid();
-    using btn_data = ui::popups::common::common_popup_btn_data;
-    using ui::popups::common::common_popup;
-    ui::popup::gpu::popup_manager::getInstance().show_common_popup(
+    ui::popups::common::show_question(
         logic::lang::lang_format::fill(text_of(lang_enum::TXT_FRIEND_REQUEST_DENY),
                                        {logic::util::util::set_reduce_str(uid)}),
-        {std::make_shared<btn_data>(common_popup::BTN_CANCEL, nullptr),
-         std::make_shared<btn_data>(common_popup::BTN_OK, [uid] {
-             logic::friend_::friend_connect_manager::getInstance().send_friend_request_deny_req(uid);
-             logic::friend_::friend_manager::getInstance().remove_request_data(uid, true);
-         })});
+        [uid] {
+            logic::friend_::friend_connect_manager::getInstance().send_friend_request_deny_req(uid);
+            logic::friend_::friend_manager::getInstance().remove_request_data(uid, true);
+        });
 }
 
 bool item::reset() {

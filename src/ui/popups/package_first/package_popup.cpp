@@ -14,9 +14,7 @@
 #include "logic/shop/shop_manager.h"
 #include "logic/world/world_manager.h"
 #include "runtime/display/texture.h"
-#include "ui/popup/gpu/popup_manager.h"
-#include "ui/popups/common/common_popup.h"
-#include "ui/popups/common/common_popup_btn_data.h"
+#include "ui/popups/common/question.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::package_first {
@@ -135,18 +133,15 @@ void package_popup::on_click_close() {
     if (is_close_in_progress_) return;
     is_close_in_progress_ = true;
     press(btn_close_);
-    using btn_data = ui::popups::common::common_popup_btn_data;
-    using ui::popups::common::common_popup;
     std::weak_ptr<package_popup> me = self<package_popup>();
-    ui::popup::gpu::popup_manager::getInstance().show_common_popup(
+    ui::popups::common::show_question(
         text_of(lang_enum::TXT_PACKAGE_CLOSE_CONFIRM),
-        {std::make_shared<btn_data>(common_popup::BTN_OK,
-                                    [me] {
-                                        if (auto popup = me.lock()) popup->hide();
-                                    }),
-         std::make_shared<btn_data>(common_popup::BTN_CANCEL, [me] {
-             if (auto popup = me.lock()) popup->is_close_in_progress_ = false;
-         })});
+        [me] {
+            if (auto popup = me.lock()) popup->hide();
+        },
+        [me] {
+            if (auto popup = me.lock()) popup->is_close_in_progress_ = false;
+        });
 }
 
 bool package_popup::hide(bool in_use_tween) {

@@ -14,8 +14,7 @@
 #include "runtime/display/tween_props.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
-#include "ui/popups/common/common_popup.h"
-#include "ui/popups/common/common_popup_btn_data.h"
+#include "ui/popups/common/question.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::start_info::heart_road {
@@ -38,14 +37,9 @@ void offer_hearts() {
         heart_tab();
         return;
     }
-    using ui::popups::common::common_popup;
-    using ui::popups::common::common_popup_btn_data;
-    ui::popup::gpu::popup_manager::getInstance().show_common_popup(
+    ui::popups::common::show_question(
         logic::lang::text_of(logic::lang::lang_enum::TXT_USE_MSG_HEART_CONFIRM),
-        {std::make_shared<common_popup_btn_data>(common_popup::BTN_CANCEL, heart_tab),
-         std::make_shared<common_popup_btn_data>(common_popup::BTN_OK, [] {
-             ui::popup::gpu::popup_manager::getInstance().show(ui::popup::gpu::popup_enums::POPUP_MESSAGE);
-         })});
+        [] { ui::popup::gpu::popup_manager::getInstance().show(ui::popup::gpu::popup_enums::POPUP_MESSAGE); }, heart_tab);
 }
 
 std::shared_ptr<rt::image> make_heart(const std::shared_ptr<rt::container>& in_popup) {

@@ -22,11 +22,14 @@
 #include "stages/game/result/fail/form_fail_gpu.h"
 #include "stages/game/result/revival/btn/btn_escape.h"
 #include "stages/game/result/revival/chance_abstract.h"
+#include "stages/game/result/revival/revival_gpu.h"
 #include "stages/game/result/success/form_success.h"
 #include "stages/game/scene/chance_scene.h"
 #include "stages/game/scene/result_scene.h"
 #include "stages/game/scene/ui_scene.h"
 #include "stages/game/seams/seam_fixture.h"
+#include "support/screen_layout.h"
+#include "support/screenshot_file.h"
 #include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/popups/pause/pause.h"
 #include "ui/popups/stage_pass/btn_pass.h"
@@ -133,6 +136,24 @@ TEST_F(fail_road_test, closing_the_offer_takes_the_fail_road_with_one_upload) {
     const auto ends = ends_received(1);
     ASSERT_EQ(1u, ends.size());
     EXPECT_EQ("0", ends[0].field("is_arrived"));
+}
+
+TEST_F(fail_road_test, the_offer_and_the_fail_form_show_every_button_clear_and_the_gauge_short_of_the_goal) {
+    lose_to_offer(road_row(ONE_KIND));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(offer_ready());
+    kolu_test::save_screenshot(phone_.app().screenshot(), "revival_offer.png");
+    kolu_test::expect_clear_screen(phone_.app().stage(), *offer(), "revival offer");
+    auto* stage_offer = dynamic_cast<stages::game::result::revival::revival_gpu*>(offer());
+    ASSERT_NE(nullptr, stage_offer);
+    const double came = static_cast<double>(run().game_end_data().dist()) / run().current_stage_distance();
+    ASSERT_LT(came, 1) << "a lost run stops short of the goal";
+    EXPECT_NEAR(came, stage_offer->distance_gauge()->bar_gauge()->ratio(), 0.01) << "the gauge shows how far she came";
+    tap_on(*offer()->close_button());
+    ASSERT_TRUE(frames_until(fail_form_shown, 600));
+    frames(240);
+    kolu_test::save_screenshot(phone_.app().screenshot(), "fail_form_with_strip.png");
+    kolu_test::expect_clear_screen(phone_.app().stage(), *fail_form(), "fail form");
 }
 
 TEST_F(fail_road_test, a_stage_pass_bought_on_the_fail_road_shows_the_one_star_success_without_a_second_upload) {

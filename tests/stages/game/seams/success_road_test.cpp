@@ -21,6 +21,11 @@
 #include "stages/game/state/game_end/reward/state_show_reward_popup.h"
 #include "stages/game/state/ready/state_ready_running_appear.h"
 #include "stages/game/tile/tile_list.h"
+#include "support/screen_layout.h"
+#include "support/screenshot_file.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/ranking/ranking.h"
 
 namespace {
 
@@ -98,6 +103,25 @@ TEST_F(success_road_test, a_run_reaches_its_goal_uploads_once_in_the_carpet_and_
     frames(5);
     for (const char* atlas : {"tile", "tile_attack", "ingame"}) EXPECT_FALSE(has_atlas(atlas)) << atlas;
     EXPECT_EQ(1u, ends_received(1).size()) << "nothing more was uploaded";
+}
+
+TEST_F(success_road_test, every_button_of_the_settled_success_form_shows_clear_of_the_ranking_strip_and_takes_its_tap) {
+    ui::ranking::ranking::install();
+    play_to_success();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(frames_until([] { return success_form()->did_complete_ani(); }, 600));
+    // The road's own stage has no ranking, so the strip went at once: it
+    // comes back as a stage of the first world shows it, offline with its
+    // connect panel.
+    auto& popups = ui::popup::gpu::popup_manager::getInstance();
+    popups.show(ui::popup::gpu::popup_enums::POPUP_RANKING,
+                rt::payload(rt::payload_record{{"center_popup_index", -1}, {"stage_index", 102}}));
+    frames(90);
+    ASSERT_TRUE(success_form()->next_button()->visible());
+    kolu_test::save_screenshot(phone_.app().screenshot(), "success_form_with_strip.png");
+    ASSERT_TRUE(popups.is_show(ui::popup::gpu::popup_enums::POPUP_RANKING))
+        << "the strip stands beside the form";
+    kolu_test::expect_clear_screen(phone_.app().stage(), *success_form(), "success form");
 }
 
 TEST_F(success_road_test, a_second_run_started_from_the_success_form_takes_the_short_opening_on_the_same_run_data) {

@@ -66,6 +66,16 @@ public:
     // A tap on the dark overlay, beside the panel.
     void tap_outside() { phone_.app().tap(10, 10); }
 
+    // The question up now keeps the game's one order: No on the left, Yes on the right.
+    void expect_no_left_yes_right() {
+        auto popup = message_popup();
+        ASSERT_TRUE(popup);
+        const auto& no = popup->button_of(ui::popups::common::common_popup::BTN_CANCEL);
+        const auto& yes = popup->button_of(ui::popups::common::common_popup::BTN_OK);
+        ASSERT_TRUE(no->visible() && yes->visible()) << "a yes-or-no question";
+        EXPECT_LT(no->x(), yes->x()) << "No stands left of Yes";
+    }
+
     int shows_ = 0;
     int hides_ = 0;
     rt::subscription show_listener_;

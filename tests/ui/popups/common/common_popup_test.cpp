@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common_popup_fixture.h"
+#include "ui/popups/common/question.h"
 #include "ui/popup/popup_queue.h"
 
 namespace ui::popups::common {
@@ -69,6 +70,18 @@ TEST_F(common_popup_test, two_buttons_stand_in_the_order_given_and_only_they_clo
         tap_on(*right);
         tap_on(*left);
         EXPECT_EQ(std::vector<unsigned>{o.second}, chosen);
+        ASSERT_TRUE(frames_until([&] { return !message_popup(); }));
+    }
+}
+
+TEST_F(common_popup_test, a_question_puts_no_left_and_yes_right_each_with_its_callback) {
+    for (const unsigned chosen_kind : {common_popup::BTN_CANCEL, common_popup::BTN_OK}) {
+        std::vector<std::string> calls;
+        ASSERT_TRUE(show_question("sure?", [&] { calls.push_back("yes"); }, [&] { calls.push_back("no"); }));
+        ASSERT_TRUE(message_shown());
+        expect_no_left_yes_right();
+        tap_on(*message_popup()->button_of(chosen_kind));
+        EXPECT_EQ(std::vector<std::string>{common_popup::BTN_OK == chosen_kind ? "yes" : "no"}, calls);
         ASSERT_TRUE(frames_until([&] { return !message_popup(); }));
     }
 }

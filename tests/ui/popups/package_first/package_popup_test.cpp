@@ -140,6 +140,7 @@ TEST_F(package_popup_test, cancel_keeps_the_offer_and_each_close_brings_the_next
     ASSERT_TRUE(message_shown());
     EXPECT_EQ(text(lang_enum::TXT_PACKAGE_CLOSE_CONFIRM), message_popup()->message()->text());
     tap(*first->close_button());  // the question is already open
+    expect_no_left_yes_right();
     tap(*message_popup()->button_of(ui::popups::common::common_popup::BTN_CANCEL));
     frames(40);
     EXPECT_TRUE(first->visible());

@@ -1,5 +1,6 @@
 #include "stages/game/result/success/form_success.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -35,6 +36,7 @@
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popup/popup_queue.h"
 #include "ui/popups/common/common_popup.h"
+#include "ui/ranking/ranking.h"
 #include "ui/tween/tween_scale_brief.h"
 #include "ui/util/gpu/util.h"
 
@@ -53,6 +55,8 @@ constexpr double STAT_X = 44, STAT_Y = 420;
 constexpr double LEVEL_X = 60, LEVEL_Y = 556;
 constexpr double BTN_Y = 676;
 constexpr double BTN_GAP = 14;
+// Between the buttons' bottom and the ranking strip's top.
+constexpr double BTN_MARGIN_ABOVE_STRIP = 12;
 constexpr double SHARE_DROP_DELAY_MS = 100;
 // The stage level whose retry waits until the card-compose story was seen.
 constexpr std::int32_t STAGE_LV_CARD_COMPOSE = 20;
@@ -126,6 +130,17 @@ void form_success::init_contents() {
     group_->add_child(stat_);
     init_character(nullptr, tex("heart"), true);
     complete_init();
+}
+
+double form_success::group_offset_y() const {
+    const double height = logic::enums::HEIGHT / (0 != scale_y() ? scale_y() : 1);
+    double buttons_bottom = BTN_Y;
+    for (const rt::display_object* button : {static_cast<const rt::display_object*>(btn_retry_.get()),
+                                             static_cast<const rt::display_object*>(btn_next_.get())})
+        if (button) buttons_bottom = std::max(buttons_bottom, BTN_Y + button->height());
+    const double group_y = height - ui::ranking::ranking::HEIGHT - BTN_MARGIN_ABOVE_STRIP - buttons_bottom;
+    // The popup base centres the group with this offset counted in its height.
+    return height - group_height_ - 2 * group_y;
 }
 
 bool form_success::set_group_rect() {

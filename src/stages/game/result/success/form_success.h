@@ -56,9 +56,9 @@ protected:
     void init_contents() override;
     bool set_group_rect() override;
     double group_offset_x() const override { return 0; }
-    // The room keeps its place above the ranking strip; the roof and the
-    // title stand above it.
-    double group_offset_y() const override { return -100 - ROOF_HEIGHT; }
+    // The buttons under the room end just above the ranking strip, so that
+    // the strip never covers them; the roof and the title stand above.
+    double group_offset_y() const override;
     void onShow() override;
     void onHide() override;
     // Without its art the form cannot show: the run goes back to the map

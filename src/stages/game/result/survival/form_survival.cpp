@@ -173,8 +173,8 @@ bool form_survival::set_group_rect() {
     return true;
 }
 
-// Centred across the screen a little to the right, its bottom clear of the
-// ranking strip.
+// Centred across the screen, counting the 90 units its figures panel
+// reaches past the board on the right, its bottom clear of the ranking strip.
 void form_survival::complete_init() {
     popup::complete_init();
     if (!group_) return;
@@ -182,7 +182,7 @@ void form_survival::complete_init() {
     const double scale_y = 0 != this->scale_y() ? this->scale_y() : 1;
     const double margin = logic::enums::is_iphone4_resolution() ? BOTTOM_MARGIN_IPHONE4 : BOTTOM_MARGIN;
     const double bottom = logic::enums::HEIGHT / scale_y - (ui::ranking_survival::ranking_survival::HEIGHT + margin);
-    group_->set_position((logic::enums::WIDTH / scale_x - group_width_) / 2 + EXTRA_RIGHT, bottom - group_height_);
+    group_->set_position((logic::enums::WIDTH / scale_x - (group_width_ + EXTRA_RIGHT)) / 2, bottom - group_height_);
     refresh_tween_pos();
 }
 

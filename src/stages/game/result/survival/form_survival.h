@@ -45,6 +45,8 @@ public:
     // Room kept free below the board: the ranking strip and a margin.
     static constexpr double BOTTOM_MARGIN = 50;
     static constexpr double BOTTOM_MARGIN_IPHONE4 = 10;
+    // How far the figures panel reaches past the board on the right; the
+    // form is centred with it.
     static constexpr double EXTRA_RIGHT = 90;
 
     static constexpr std::uint32_t ACTION_GO_WORLDMAP = 0;

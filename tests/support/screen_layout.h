@@ -1,0 +1,182 @@
+#pragma once
+// Whether a screen, as it is drawn now, lets the player see and press every
+// button it shows: a touch at the centre of each button reaches that
+// button, nothing drawn above a button (by the screen itself or by anything
+// else on the stage, such as a strip docked beside it) covers more than a
+// tenth of it, and everything the screen draws lies inside the phone's
+// screen (a disabled button is only looked at, as it takes no tap). Pieces wholly inside a button are its own face (its caption, its
+// icon, a badge), and a piece that spans the screen's whole width or height
+// is a backdrop that runs past the edges by design.
+//
+// Header-only: the tests that use it link the game.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "runtime/display/container.h"
+#include "runtime/display/stage.h"
+#include "runtime/text/text_field.h"
+#include "ui/util/gpu/button.h"
+#include "ui/util/scale9_btn.h"
+
+namespace kolu_test {
+
+namespace screen_layout_detail {
+
+// One piece drawn on the stage: where it shows in pixels (clipped by its
+// containers) and its place in the drawing order.
+struct drawn_piece {
+    const rt::display_object* node = nullptr;
+    rt::rect box;
+    int order = 0;
+};
+
+inline bool is_button(const rt::display_object& in_node) {
+    return dynamic_cast<const ui::util::gpu::button*>(&in_node) || dynamic_cast<const ui::util::scale9_btn*>(&in_node);
+}
+
+// A disabled button takes no tap by design (a locked slot under its lock).
+inline bool takes_taps(const rt::display_object& in_node) {
+    if (const auto* button = dynamic_cast<const ui::util::gpu::button*>(&in_node)) return button->enabled();
+    if (const auto* button = dynamic_cast<const ui::util::scale9_btn*>(&in_node)) return button->enabled();
+    return false;
+}
+
+inline bool draws_nothing(const rt::display_object& in_node) {
+    if (const auto* text = dynamic_cast<const rt::text_field*>(&in_node)) return text->text().empty();
+    return false;
+}
+
+inline bool within(const rt::display_object* in_node, const rt::display_object* in_ancestor) {
+    for (const rt::display_object* o = in_node; o; o = o->parent())
+        if (o == in_ancestor) return true;
+    return false;
+}
+
+inline std::string name_of(const rt::display_object& in_node) {
+    std::string name = typeid(in_node).name();
+    if (!in_node.name().empty()) name += " '" + in_node.name() + "'";
+    return name;
+}
+
+inline std::string box_text(const rt::rect& in_box) {
+    std::ostringstream out;
+    out << "(" << in_box.x << ", " << in_box.y << " " << in_box.width << "x" << in_box.height << ")";
+    return out.str();
+}
+
+// Walks the stage in drawing order as the painter does (hidden and
+// transparent subtrees skipped), collecting every leaf and every button.
+class walker {
+public:
+    void walk(const rt::display_object& in_node, std::optional<rt::rect> in_clip) {
+        if (!in_node.visible() || in_node.alpha() <= 0) return;
+        const auto* holder = dynamic_cast<const rt::container*>(&in_node);
+        if (holder && holder->clip_rect()) {
+            const rt::rect clip = transformed(*holder, *holder->clip_rect());
+            in_clip = in_clip ? in_clip->intersection(clip) : clip;
+        }
+        if (is_button(in_node)) buttons.push_back({&in_node, clipped(in_node.bounds_in(nullptr), in_clip), order_++});
+        if (holder && 0 < holder->num_children()) {
+            for (const auto& child : holder->children()) walk(*child, in_clip);
+            return;
+        }
+        if (draws_nothing(in_node)) return;
+        const rt::rect box = clipped(in_node.bounds_in(nullptr), in_clip);
+        if (!box.empty()) leaves.push_back({&in_node, box, order_++});
+    }
+
+    std::vector<drawn_piece> buttons;
+    std::vector<drawn_piece> leaves;
+
+private:
+    static rt::rect transformed(const rt::display_object& in_space, const rt::rect& in_box) {
+        const rt::matrix2d m = in_space.transformation_to(nullptr);
+        const rt::point corners[] = {m.apply(in_box.x, in_box.y), m.apply(in_box.right(), in_box.y),
+                                     m.apply(in_box.x, in_box.bottom()), m.apply(in_box.right(), in_box.bottom())};
+        double l = corners[0].x, r = l, t = corners[0].y, b = t;
+        for (const auto& p : corners) {
+            l = std::min(l, p.x), r = std::max(r, p.x), t = std::min(t, p.y), b = std::max(b, p.y);
+        }
+        return {l, t, r - l, b - t};
+    }
+    static rt::rect clipped(const rt::rect& in_box, const std::optional<rt::rect>& in_clip) {
+        return in_clip ? in_box.intersection(*in_clip) : in_box;
+    }
+
+    int order_ = 0;
+};
+
+}  // namespace screen_layout_detail
+
+// How much of a button may lie under something drawn above it.
+inline constexpr double MAX_BUTTON_COVERED = 0.10;
+// Slack in pixels for pieces that end on the screen's edge.
+inline constexpr double EDGE_SLACK_PX = 1.0;
+
+// What keeps the player from a button of in_screen, one line each; empty
+// when the screen is clear. in_allowed names covers a screen means to put
+// over one of its buttons (the cover, then the button).
+inline std::vector<std::string> screen_layout_faults(
+    rt::stage& in_stage, const rt::display_object& in_screen,
+    const std::function<bool(const rt::display_object&, const rt::display_object&)>& in_allowed = {}) {
+    using namespace screen_layout_detail;
+    walker drawn;
+    drawn.walk(in_stage, std::nullopt);
+    const rt::rect phone{0, 0, static_cast<double>(in_stage.stage_width()), static_cast<double>(in_stage.stage_height())};
+    std::vector<std::string> faults;
+    int checked = 0;
+    for (const auto& button : drawn.buttons) {
+        if (!within(button.node, &in_screen)) continue;
+        ++checked;
+        const std::string label = name_of(*button.node) + " " + box_text(button.box);
+        if (button.box.empty()) {
+            faults.push_back(label + ": clipped away");
+            continue;
+        }
+        const rt::point centre{button.box.x + button.box.width / 2, button.box.y + button.box.height / 2};
+        const rt::display_object* hit = in_stage.hit_test(centre);
+        if (takes_taps(*button.node) && !within(hit, button.node))
+            faults.push_back(label + ": its centre reaches " + (hit ? name_of(*hit) : std::string("nothing")));
+        const double area = button.box.width * button.box.height;
+        for (const auto& piece : drawn.leaves) {
+            if (piece.order < button.order || within(piece.node, button.node)) continue;
+            const rt::rect over = piece.box.intersection(button.box);
+            if (over.empty()) continue;
+            const bool own_face = piece.box.x >= button.box.x - EDGE_SLACK_PX &&
+                                  piece.box.y >= button.box.y - EDGE_SLACK_PX &&
+                                  piece.box.right() <= button.box.right() + EDGE_SLACK_PX &&
+                                  piece.box.bottom() <= button.box.bottom() + EDGE_SLACK_PX;
+            if (own_face || (in_allowed && in_allowed(*piece.node, *button.node))) continue;
+            const double share = over.width * over.height / area;
+            if (share > MAX_BUTTON_COVERED)
+                faults.push_back(label + ": " + std::to_string(static_cast<int>(share * 100)) + "% under " +
+                                 name_of(*piece.node) + " " + box_text(piece.box));
+        }
+    }
+    if (0 == checked) faults.push_back(name_of(in_screen) + " shows no button");
+    for (const auto& piece : drawn.leaves) {
+        if (!within(piece.node, &in_screen)) continue;
+        const bool backdrop = piece.box.width >= phone.width - EDGE_SLACK_PX || piece.box.height >= phone.height - EDGE_SLACK_PX;
+        const bool inside = piece.box.x >= -EDGE_SLACK_PX && piece.box.y >= -EDGE_SLACK_PX &&
+                            piece.box.right() <= phone.right() + EDGE_SLACK_PX &&
+                            piece.box.bottom() <= phone.bottom() + EDGE_SLACK_PX;
+        if (!inside && !backdrop) faults.push_back(name_of(*piece.node) + " " + box_text(piece.box) + " runs off the screen");
+    }
+    return faults;
+}
+
+// Fails the test with every fault of the screen, named by in_what.
+inline void expect_clear_screen(
+    rt::stage& in_stage, const rt::display_object& in_screen, const std::string& in_what,
+    const std::function<bool(const rt::display_object&, const rt::display_object&)>& in_allowed = {}) {
+    for (const auto& fault : screen_layout_faults(in_stage, in_screen, in_allowed)) ADD_FAILURE() << in_what << ": " << fault;
+}
+
+}  // namespace kolu_test
