@@ -9,6 +9,7 @@
 #include "logic/achievement/connect_manager.h"
 #include "logic/achievement/save_data.h"
 #include "logic/util/decimal_key.h"
+#include "runtime/io/local_store.h"
 
 namespace logic::achievement {
 
@@ -40,8 +41,12 @@ bool achievement_info_manager::take_reward(std::int32_t in_index) {
     achievement_info_data* info = get_info(in_index);
     if (!info || achievement_enum::LEVEL_COMPLETE_ALL == info->level() || !info->is_complete()) return false;
     if (Session::getInstance().did_login()) return connect_manager::getInstance().send_take_req(in_index);
+    // The gifts and the level taken reach the disk in one step: a kill in
+    // between can neither pay twice nor take the level for nothing.
+    rt::local_store::group together;
     const bool taken = info->take_reward();
     save_data::getInstance().save();
+    together.commit();
     return taken;
 }
 

@@ -9,6 +9,7 @@
 #include "logic/achievement_daily/connect_manager.h"
 #include "logic/achievement_daily/save_data.h"
 #include "logic/util/decimal_key.h"
+#include "runtime/io/local_store.h"
 
 namespace logic::achievement_daily {
 
@@ -41,8 +42,11 @@ bool achievement_daily_info_manager::take_reward(std::int32_t in_index) {
     achievement_daily_info* info = get_info(in_index);
     if (!info || achievement_daily_enum::STATE_COMPLETE != info->state()) return false;
     if (Session::getInstance().did_login()) return connect_manager::getInstance().send_take_req(in_index);
+    // The gift and the goal marked taken reach the disk in one step.
+    rt::local_store::group together;
     const bool taken = info->take_reward();
     save_data::getInstance().save();
+    together.commit();
     return taken;
 }
 

@@ -10,14 +10,19 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ane/bridge_fixture.h"
+#include "common_lib/owner/owners.h"
 #include "logic/Session.h"
 #include "logic/item/save_data.h"
 #include "logic/message/save_data.h"
 #include "logic/shop/cash_goods/cash_goods_manager.h"
 #include "logic/shop/cash_goods/confirmed_purchases.h"
+#include "logic/shop/package_info/package_info_manager.h"
+#include "logic/shop/package_info/save_data.h"
+#include "logic/shop/shop_enum.h"
 #include "logic/user/save_data.h"
 #include "logic/user/user_data.h"
 #include "support/child_test.h"
@@ -30,9 +35,25 @@ using logic::shop::cash_goods::cash_goods_manager;
 using logic::shop::cash_goods::confirmed_purchases;
 using logic::user::user_data;
 
-// Where the killed child keeps its stores, handed over by the parent.
+// Where the killed child keeps its stores, handed over by the parent, and
+// the goods it buys (the rubies of goods 23 when none is named).
 constexpr const char* CHILD_STORAGE = "KOLU_CASH_KILL_STORAGE";
+constexpr const char* CHILD_GOODS = "KOLU_CASH_KILL_GOODS";
 constexpr const char* CHILD_TEST = "cash_delivery_test.DISABLED_child_is_killed_between_the_payment_and_the_delivery";
+constexpr const char* CHILD_ONLINE_TEST = "cash_delivery_test.DISABLED_child_logged_in_is_killed_before_the_credit";
+
+void die() {
+    rt::local_store::wait_for_writes();
+    ::kill(::getpid(), SIGKILL);
+}
+
+unsigned child_goods() {
+    const char* goods = std::getenv(CHILD_GOODS);
+    return goods ? static_cast<unsigned>(std::stoul(goods)) : 23;
+}
+
+// The first-buyer package: 20 rubies first among its contents.
+constexpr unsigned FIRST_PACKAGE = 195;
 
 std::vector<confirmed_purchases::purchase> kept() { return confirmed_purchases::getInstance().unfinished(); }
 
@@ -51,7 +72,19 @@ protected:
         logic::user::save_data::getInstance().load();
         logic::item::save_data::getInstance().load();
         logic::message::save_data::getInstance().load();
+        logic::shop::package_info::save_data::getInstance().load();
     }
+    // The first-buyer offer's purchases: for ever, and today.
+    static std::pair<std::int32_t, std::int32_t> first_package_purchases() {
+        const auto* offer = logic::shop::package_info::package_info_manager::getInstance().get_info_using_goods_type(
+            logic::shop::shop_enum::TYPE_PACKAGE_FIRST);
+        return offer ? std::pair{offer->purchase_count(), offer->purchase_today_count()} : std::pair{-1, -1};
+    }
+    int run_child(const char* in_test, unsigned in_goods) {
+        return kolu_test::run_child_test(in_test, {{CHILD_STORAGE, rt::file_roots::current().storage_dir().string()},
+                                                   {CHILD_GOODS, std::to_string(in_goods)}});
+    }
+    static bool killed(int in_status) { return WIFSIGNALED(in_status) && SIGKILL == WTERMSIG(in_status); }
     void start_paying_store() {
         use_settings(rt::json_value::object());
         make_bridge();
@@ -122,17 +155,29 @@ TEST_F(cash_delivery_test, DISABLED_child_is_killed_between_the_payment_and_the_
     ASSERT_NE(nullptr, std::getenv(CHILD_STORAGE));
     read_stores();
     start_paying_store();
-    auto killer = user_data::getInstance().listen(user_data::EVENT_REFRESH_RUBY,
-                                                  [](const rt::payload&) { ::kill(::getpid(), SIGKILL); });
-    ASSERT_TRUE(buy(23));
+    auto killer = user_data::getInstance().listen(user_data::EVENT_REFRESH_RUBY, [](const rt::payload&) { die(); });
+    ASSERT_TRUE(buy(child_goods()));
     ended();
     ADD_FAILURE() << "the delivery ran to its end";
 }
 
+// The same logged in: the store confirms, the server is asked for the
+// credit, and the process is killed before its answer.
+TEST_F(cash_delivery_test, DISABLED_child_logged_in_is_killed_before_the_credit) {
+    ASSERT_NE(nullptr, std::getenv(CHILD_STORAGE));
+    read_stores();
+    start_paying_store();
+    log_in();
+    server_->queue_answer("buy_cash_goods_req", game_server_answer::held("0|ok|TOOL11"));
+    ASSERT_TRUE(buy(child_goods()));
+    ended();
+    pump([&] { return !server_->received("buy_cash_goods_req").empty(); });
+    die();
+}
+
 TEST_F(cash_delivery_test, a_purchase_paid_before_a_kill_is_delivered_once_at_the_next_start) {
-    const int status =
-        kolu_test::run_child_test(CHILD_TEST, CHILD_STORAGE, rt::file_roots::current().storage_dir().string());
-    ASSERT_TRUE(WIFSIGNALED(status) && SIGKILL == WTERMSIG(status)) << "status " << status;
+    const int status = run_child(CHILD_TEST, 23);
+    ASSERT_TRUE(killed(status)) << "status " << status;
 
     // The next start, with the same store login: the rubies were never
     // written, the paid order was.
@@ -152,6 +197,43 @@ TEST_F(cash_delivery_test, a_purchase_paid_before_a_kill_is_delivered_once_at_th
     rt::local_store::wait_for_writes();
     logic::user::save_data::getInstance().load();
     EXPECT_EQ(99, user_data::getInstance().ruby());
+}
+
+// A package's purchase counts once for its offer, for ever and today, and
+// its order is recorded with the server once, however often a kill makes
+// the next start deliver it again: offline killed in the middle of the
+// grant, logged in killed before the server's credit came back.
+TEST_F(cash_delivery_test, a_package_delivered_again_after_a_kill_counts_and_is_recorded_once) {
+    {
+        SCOPED_TRACE("offline");
+        const int status = run_child(CHILD_TEST, FIRST_PACKAGE);
+        ASSERT_TRUE(killed(status)) << "status " << status;
+        read_stores();
+        start_paying_store();
+        ASSERT_EQ(1u, kept().size());
+        EXPECT_EQ(1u, cash_goods_manager::getInstance().deliver_unfinished());
+        EXPECT_EQ(20, user_data::getInstance().ruby());
+        EXPECT_EQ(first_package_purchases(), std::pair(1, 1));
+        EXPECT_TRUE(kept().empty());
+        EXPECT_TRUE(pump([&] { return 1u == server_->received("buy_record_save_req").size(); }));
+    }
+    {
+        SCOPED_TRACE("logged in");
+        rt::local_store::wait_for_writes();
+        const int status = run_child(CHILD_ONLINE_TEST, FIRST_PACKAGE);
+        ASSERT_TRUE(killed(status)) << "status " << status;
+        common_lib::owner::end_account();
+        read_stores();
+        ASSERT_EQ(1u, kept().size());
+        EXPECT_EQ(first_package_purchases(), std::pair(2, 2)) << "counted by the killed delivery";
+        const std::size_t records_before = server_->received("buy_record_save_req").size();
+        log_in();
+        EXPECT_EQ(1u, cash_goods_manager::getInstance().deliver_unfinished());
+        ASSERT_TRUE(pump([&] { return kept().empty(); })) << "the server credits the order";
+        EXPECT_EQ(first_package_purchases(), std::pair(2, 2));
+        EXPECT_EQ(records_before, server_->received("buy_record_save_req").size()) << "recorded by the killed delivery";
+        EXPECT_EQ(1u, server_->received("buy_cash_goods_req").size()) << "the credit is asked for again";
+    }
 }
 
 }  // namespace

@@ -87,17 +87,27 @@ bool cash_goods_manager::add_goods_after_buy_success(const std::string& in_produ
     const row_ptr row = get_data_using_product_id(in_product_id);
     if (!row) return false;
     shop_connect_manager& requests = shop_connect_manager::getInstance();
-    requests.send_buy_record_save_req(in_product_id, in_order_id);
-    package_info::package_info_manager::getInstance().add_purchase_count_using_goods_type(goods_id{row->goods_type()});
-    if (Session::getInstance().did_login()) {
+    confirmed_purchases& kept = confirmed_purchases::getInstance();
+    const bool online = Session::getInstance().did_login();
+    {
+        // The count, its mark on the kept order and, offline, the grant and
+        // the end of the order's entry reach the disk together: an order
+        // delivered again after a kill is recorded and counted once.
+        rt::local_store::group together;
+        if (!kept.counted(in_order_id)) {
+            requests.send_buy_record_save_req(in_product_id, in_order_id);
+            package_info::package_info_manager::getInstance().add_purchase_count_using_goods_type(
+                goods_id{row->goods_type()});
+            kept.mark_counted(in_order_id);
+        }
+        if (!online) {
+            if (!shop_manager::getInstance().buy_cash_item_local(goods_id{row->goods_type()})) return false;
+            kept.forget(in_order_id);
+        }
+    }
+    if (online) {
         if (in_need_add_on_server) return requests.buy_cash_goods_req(in_product_id, in_order_id, in_market);
         return refresh_after_buy(in_product_id);
-    }
-    {
-        // The grant and the end of the purchase's entry reach the disk together.
-        rt::local_store::group together;
-        if (!shop_manager::getInstance().buy_cash_item_local(goods_id{row->goods_type()})) return false;
-        confirmed_purchases::getInstance().forget(in_order_id);
     }
     requests.show_cash_purchase_complete(in_product_id);
     return true;

@@ -20,6 +20,9 @@ public:
         std::string market;
         // The player who paid: only that player is delivered to.
         std::string uid;
+        // The order was recorded with the server and counted for the
+        // package offers: a delivery again after a kill does neither again.
+        bool counted = false;
     };
 
     explicit confirmed_purchases(guard) {}
@@ -31,6 +34,11 @@ public:
     // Removes the purchase of that order id (handed to the writer with
     // whatever the same store group writes). False when none was kept.
     bool forget(const std::string& in_order_id);
+    // Notes that the order was recorded and counted (handed to the writer
+    // with the same store group as the count). False when none was kept.
+    bool mark_counted(const std::string& in_order_id);
+    // True when the order is kept and was counted already.
+    bool counted(const std::string& in_order_id) const;
     // The purchases kept, oldest first, as the disk holds them.
     std::vector<purchase> unfinished() const;
 };

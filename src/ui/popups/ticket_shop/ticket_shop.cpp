@@ -16,6 +16,7 @@
 #include "logic/ticket_shop/ticket_shop_enum.h"
 #include "logic/user/user_data.h"
 #include "logic/world/world_manager.h"
+#include "runtime/io/local_store.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -194,11 +195,16 @@ void ticket_shop::check_first_visit() {
         if (ticket_shop_enum::NEED_TICKET > user().ticket()) show_message(lang_enum::TXT_TICKET_NOT_ENOUGH);
         return;
     }
-    if (logic::Session::getInstance().did_login())
-        logic::reward::connect_manager::getInstance().send_action_reward_take_req(ACTION_FIRST_VISIT, true);
-    else
-        user().set_ticket(user().ticket() + FIRST_VISIT_TICKETS);
-    helps.push_data(help_enum::TYPE_TICKET_SHOP_ENTER_FIRST, true, true);
+    {
+        // The visit's tickets and its mark reach the disk in one step: a
+        // kill in between cannot pay them again at the next visit.
+        rt::local_store::group together;
+        if (logic::Session::getInstance().did_login())
+            logic::reward::connect_manager::getInstance().send_action_reward_take_req(ACTION_FIRST_VISIT, true);
+        else
+            user().set_ticket(user().ticket() + FIRST_VISIT_TICKETS);
+        helps.push_data(help_enum::TYPE_TICKET_SHOP_ENTER_FIRST, true, true);
+    }
     show_message(lang_enum::TXT_TICKET_SHOP_ENTER_FIRST);
 }
 

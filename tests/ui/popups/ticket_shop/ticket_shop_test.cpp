@@ -9,23 +9,30 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "../built_art.h"
 #include "../common/common_popup_fixture.h"
+#include "common_lib/owner/owners.h"
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
+#include "logic/help/save_data.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/message/message_manager.h"
 #include "logic/reward/reward_enum.h"
 #include "logic/reward/reward_info_manager.h"
 #include "logic/ticket_shop/connect_manager.h"
 #include "logic/ticket_shop/local_data.h"
+#include "logic/user/save_data.h"
 #include "logic/user/user_data.h"
 #include "runtime/display/asset_registry.h"
 #include "runtime/io/file_roots.h"
+#include "runtime/io/local_store.h"
+#include "runtime/io/store_commit.h"
 #include "runtime/text/fonts.h"
 #include "support/resource_dirs.h"
 #include "support/screenshot_file.h"
@@ -110,6 +117,52 @@ TEST_F(ticket_shop_test, the_first_visit_gives_30_tickets_and_fills_the_eight_sl
     EXPECT_FALSE(roulette->is_free_mode()) << "offline there is never a free pick";
     dismiss_message();
     kolu_test::save_screenshot(phone_.app().screenshot(), "roulette_wheel.png");
+}
+
+// A kill after any write of the first visit: the 30 tickets and the
+// visit's mark reach the disk together, so the start after it pays them
+// once, at that visit or at the next.
+TEST_F(ticket_shop_test, the_first_visits_tickets_are_paid_once_whatever_write_a_kill_follows) {
+    const auto restart = [] {
+        rt::store_commit::set_step_gate({});
+        rt::local_store::wait_for_writes();
+        common_lib::owner::end_account();
+        logic::user::save_data::getInstance().load();
+        logic::help::save_data::getInstance().load();
+    };
+    const auto visit = [this] {
+        auto roulette = open();
+        ASSERT_TRUE(roulette);
+        if (message_shown()) dismiss_message();
+        roulette->hide(false);
+        frames(2);
+    };
+    const auto start_afresh = [&] {
+        restart();
+        std::error_code none;
+        for (const auto& entry : fs::directory_iterator(rt::file_roots::current().storage_dir(), none))
+            if (entry.is_regular_file()) fs::remove(entry.path());
+        restart();
+    };
+    start_afresh();
+    std::size_t writes = 0;
+    rt::store_commit::set_step_gate([&writes] { return ++writes, true; });
+    ASSERT_NO_FATAL_FAILURE(visit());
+    restart();
+    ASSERT_EQ(30, user().ticket());
+    ASSERT_LE(1u, writes);
+    for (std::size_t written = 0; written < writes; ++written) {
+        SCOPED_TRACE("killed after write " + std::to_string(written));
+        start_afresh();
+        std::size_t left = written;
+        rt::store_commit::set_step_gate([&left] { return left > 0 && (--left, true); });
+        ASSERT_NO_FATAL_FAILURE(visit());
+        restart();
+        ASSERT_NO_FATAL_FAILURE(visit());
+        restart();
+        EXPECT_EQ(30, user().ticket());
+    }
+    rt::store_commit::set_step_gate({});
 }
 
 // A paid spin: charged and given before the wheel turns, the buttons dead
