@@ -77,9 +77,14 @@ int main(int argc, char** argv) {
     options.title = "kolu";
     if (const std::string problem = main::start_problem(); !problem.empty())
         return rt::report_start_failure(options, "the game cannot start: " + problem + ".");
-    rt::app app(options);
-    app.get_stage()->classic_root()->add_child(main::create());
-    start_up_probe probe;
-    if (const char* stop_at = std::getenv("KOLU_QUIT_AT")) probe.watch(app, stop_at);
-    return app.run();
+    int exit_code = 0;
+    {
+        rt::app app(options);
+        app.get_stage()->classic_root()->add_child(main::create());
+        start_up_probe probe;
+        if (const char* stop_at = std::getenv("KOLU_QUIT_AT")) probe.watch(app, stop_at);
+        exit_code = app.run();
+    }
+    main::end_game();
+    return exit_code;
 }

@@ -51,6 +51,13 @@ public:
     // their values. Empty when the game can start.
     static std::string start_problem();
 
+    // The program's end, once its application is gone: every object of the
+    // game ends, the run first and the application last, while the
+    // runtime's services that their ends still use are whole, and what they
+    // saved reaches the disk. Left to the process's static destruction, a
+    // lesson's overlay or a loading screen would end after those services.
+    static void end_game();
+
 private:
     void init();
     void set_sizes();

@@ -5,6 +5,7 @@
 #include "ane/ane_handler_android.h"
 #include "common_lib/data/embed_data.h"
 #include "common_lib/layer/layer_manager.h"
+#include "common_lib/owner/owners.h"
 #include "conf.h"
 #include "gpu_main.h"
 #include "logic/all_world/all_world_entries.h"
@@ -55,6 +56,7 @@
 #include "runtime/core/platform_events.h"
 #include "runtime/display/stage.h"
 #include "runtime/io/file_roots.h"
+#include "runtime/io/local_store.h"
 #include "sound/SoundManager.h"
 #include "stages/game/chapter/chapter_entries.h"
 #include "stages/game/fever/logic/fever_entries.h"
@@ -149,6 +151,12 @@ std::string main::start_problem() {
         return "the language file does not decipher with the settings \"crypto_key\" and \"crypto_iv\": they are "
                "not the ones this build was made with";
     return "";
+}
+
+void main::end_game() {
+    common_lib::owner::end_all();
+    // What the game's objects saved as they ended.
+    rt::local_store::wait_for_writes();
 }
 
 bool main::is_low_spec_size(int in_width_px, int in_height_px) {

@@ -11,9 +11,12 @@ struct entry {
     liveness_watch registration;
     std::function<void(const display_object*)> fn;
 };
+// Never destroyed: nodes owned by other static objects are disposed during
+// the process's static destruction, in an order no one controls, and must
+// still find the list.
 std::vector<entry>& entries() {
-    static std::vector<entry> list;
-    return list;
+    static auto* list = new std::vector<entry>;
+    return *list;
 }
 }  // namespace
 
