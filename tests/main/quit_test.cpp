@@ -112,6 +112,8 @@ TEST(quit_test, DISABLED_child_quits_at_the_moment) {
     auto dirs = std::make_unique<kolu_test::resource_dirs>();
     auto shipped = std::make_unique<kolu_test::game_settings>();
     rt::file_roots::current().set_application_dir(KOLU_APP_DIR);
+    // As the program's main: the start-up check first, then the application.
+    ASSERT_EQ("", main::start_problem());
     {
         whole_program program;
         program.start();

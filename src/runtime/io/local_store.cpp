@@ -5,7 +5,9 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "runtime/io/file_roots.h"
 #include "runtime/io/file_write.h"
@@ -102,6 +104,26 @@ local_store::group*& open_group() {
     return open;
 }
 
+// The temporary files of records and of the journal that a kill left,
+// cut off before their rename: nothing ever reads them. They go at the
+// first load in a directory, once the writes this process handed over
+// there have ended, so none of them is a write still running.
+void remove_left_temporaries_once(const std::filesystem::path& in_directory) {
+    static auto* swept = new std::set<std::filesystem::path>;
+    if (!swept->insert(store_directory_key(in_directory)).second) return;
+    const std::string journal_temporary = temporary_path_for(store_commit::JOURNAL_FILENAME).string();
+    const std::string record_temporary_tail = temporary_path_for(".json").string();
+    std::error_code ec;
+    std::vector<std::filesystem::path> left;
+    for (const auto& entry : std::filesystem::directory_iterator(in_directory, ec)) {
+        const std::string name = entry.path().filename().string();
+        const bool of_record = name.size() > record_temporary_tail.size() && name.ends_with(record_temporary_tail) &&
+                               store_commit::record_path(in_directory, name.substr(0, name.size() - record_temporary_tail.size()));
+        if ((of_record || name == journal_temporary) && entry.is_regular_file(ec)) left.push_back(entry.path());
+    }
+    for (const auto& path : left) std::filesystem::remove(path, ec);
+}
+
 enum class read_outcome { read, missing, failed };
 
 // The whole record. Plain stdio: a stream would throw on a record that
@@ -135,6 +157,7 @@ bool local_store::load() {
     store_writer::main().wait_for_directory(record_path_.parent_path());
     note_outcomes();
     store_commit::complete_left_journal(record_path_.parent_path());
+    remove_left_temporaries_once(record_path_.parent_path());
     std::string bytes;
     switch (read_record(record_path_, bytes)) {
     case read_outcome::read:

@@ -21,6 +21,9 @@ class offline_take_kill_test : public kolu_test::achievement_fixture {
 protected:
     void TearDown() override {
         rt::store_commit::set_step_gate({});
+        // The writes the kills refused are written now, so no later case
+        // finds them standing unsaved.
+        rt::local_store::retry_unsaved();
         achievement_fixture::TearDown();
     }
 

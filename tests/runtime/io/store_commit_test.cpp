@@ -4,9 +4,11 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/core/loop.h"
+#include "runtime/io/file_write.h"
 #include "runtime/io/local_store.h"
 #include "temp_dir.h"
 
@@ -61,6 +63,24 @@ TEST_F(store_commit_test, a_kill_after_any_step_leaves_every_record_old_or_every
         EXPECT_FALSE(journal_left(dir.path()));
         EXPECT_EQ(read_all(dir.path()), expected) << "and it stays so";
     }
+}
+
+// A kill in the middle of a write leaves its temporary file beside the
+// records; the first read of the directory at the next launch takes away
+// those of records and of the journal, and nothing else.
+TEST_F(store_commit_test, the_next_launch_removes_the_temporary_files_a_kill_left_and_only_those) {
+    test_io::temp_dir dir;
+    write_all(dir.path(), 1);
+    const std::vector<std::string> left{"user_data.json.tmp", "store_commit.journal.tmp"};
+    const std::vector<std::string> foreign{"notes.txt.tmp", ".json.tmp", "user_data.json.tmp.tmp"};
+    for (const auto& names : {left, foreign})
+        for (const std::string& name : names) ASSERT_TRUE(rt::write_file(dir.path() / name, std::string_view("half")));
+    std::filesystem::create_directory(dir.path() / "stage_data.json.tmp");
+
+    EXPECT_EQ(read_all(dir.path()), std::vector<int>(NAMES.size(), 1));
+    for (const std::string& name : left) EXPECT_FALSE(std::filesystem::exists(dir.path() / name)) << name;
+    for (const std::string& name : foreign) EXPECT_TRUE(std::filesystem::exists(dir.path() / name)) << name;
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "stage_data.json.tmp")) << "not a file a write left";
 }
 
 TEST_F(store_commit_test, a_whole_run_leaves_no_journal_and_one_record_needs_none) {

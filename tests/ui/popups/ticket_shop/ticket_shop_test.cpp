@@ -162,7 +162,9 @@ TEST_F(ticket_shop_test, the_first_visits_tickets_are_paid_once_whatever_write_a
         restart();
         EXPECT_EQ(30, user().ticket());
     }
-    rt::store_commit::set_step_gate({});
+    // The writes the kills refused are written now, so no later case finds
+    // them standing unsaved.
+    rt::local_store::retry_unsaved();
 }
 
 // A paid spin: charged and given before the wheel turns, the buttons dead

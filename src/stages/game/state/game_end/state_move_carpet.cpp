@@ -15,6 +15,7 @@
 #include "obj/character/runaway/zizi.h"
 #include "obj/pet/pet_list.h"
 #include "obj/tile/tile.h"
+#include "runtime/io/local_store.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
 #include "stages/game/effect/tile_effect.h"
@@ -93,8 +94,12 @@ void state_move_carpet::enter(stages::game::stage_field& in_owner) {
     clear_tile(in_owner);
     // A run without a star is uploaded later, on the fail road.
     if (0 == star_count(in_owner)) return;
+    // The run's booking and the first clear's gift reach the disk in one
+    // step: a kill cannot keep the clear and lose the gift for good.
+    rt::local_store::group booking;
     in_owner.brain().update_data_after_game_end();
     if (reward_data_ && !logic::Session::getInstance().did_login()) first_clear_reward::take_local(*reward_data_);
+    booking.commit();
 }
 
 void state_move_carpet::hide_obj(stage_field& in_stage) {

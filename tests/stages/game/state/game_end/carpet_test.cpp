@@ -5,15 +5,28 @@
 // a star).
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <utility>
+
 #include "logic/enums.h"
 #include "logic/item/item_info_manager.h"
 #include "logic/message/connect_manager.h"
 #include "logic/message/message_manager.h"
+#include "logic/message/save_data.h"
 #include "logic/reward/local_data.h"
 #include "logic/reward/reward_enum.h"
 #include "logic/stage_data/info/stage_info_manager.h"
+#include "logic/stage_data/save_data.h"
 #include "logic/stage_data/stage_data_manager.h"
+#include "logic/user/save_data_pattern.h"
 #include "logic/user/user_data.h"
+#include "runtime/io/file_roots.h"
+#include "runtime/io/local_store.h"
+#include "runtime/io/store_commit.h"
 #include "obj/character/friend/companion.h"
 #include "obj/character/friend/friend_list.h"
 #include "obj/character/hero/hero.h"
@@ -226,6 +239,64 @@ TEST_F(carpet_test, a_first_clear_pays_gold_and_a_card_draw_as_gifts_in_the_box)
     ASSERT_EQ(1u, box.total_size());
     const logic::message::data::message_data draw = box.data()[0];
     EXPECT_EQ(logic::reward::reward_enum::TYPE_PICK_CARD_NORMAL, draw.type());
+}
+
+// Offline, a kill after any write of a first clear's booking: the start
+// after it finds the stage's stars and the first clear's gift both, or
+// neither (and the next first clear pays it). What the disk holds before
+// each write is copied aside, as a kill there would leave it.
+TEST_F(carpet_test, a_kill_after_any_write_of_a_first_clear_keeps_its_stars_and_its_gift_together) {
+    namespace fs = std::filesystem;
+    struct stored : logic::user::save_data_pattern {
+        explicit stored(const char* in_name) : save_data_pattern(in_name) {}
+        using save_data_pattern::read_object;
+    };
+    logic::message::save_data::getInstance().load();
+    logic::stage_data::save_data::getInstance().load();
+    // Stage 102 (level 2) pays 300 gold.
+    ASSERT_NO_FATAL_FAILURE(open_stage(102));
+    screen()->add_score(5000, -1);
+    rt::local_store::wait_for_writes();
+    const fs::path storage = rt::file_roots::current().storage_dir();
+    const fs::path kills = storage / "kills";
+    std::size_t writes = 0;
+    rt::store_commit::set_step_gate([&] {
+        const fs::path disk = kills / std::to_string(writes++);
+        fs::create_directories(disk);
+        for (const auto& entry : fs::directory_iterator(storage))
+            if (entry.is_regular_file()) fs::copy_file(entry.path(), disk / entry.path().filename());
+        return true;
+    });
+    ASSERT_TRUE(screen()->set_game_end(enums::DEAD_REASON_NONE));
+    rt::local_store::wait_for_writes();
+    rt::store_commit::set_step_gate({});
+    ASSERT_EQ(1u, logic::message::message_manager::getInstance().total_size());
+
+    // The stars of stage 102 and the gifts, as a start on that disk reads them.
+    const auto read_back = [](const fs::path& in_disk) {
+        rt::file_roots::current().set_storage_dir(in_disk);
+        std::pair<std::int64_t, std::size_t> found{0, 0};
+        if (const auto stage = stored(logic::stage_data::save_data::DATA_NAME).read_object()) {
+            const auto& results = (*stage)["stage_info"];
+            if (results.contains("102")) found.first = results["102"].value("star", 0);
+        }
+        if (const auto box = stored(logic::message::save_data::DATA_NAME).read_object();
+            box && box->contains(logic::message::save_data::KEY_INFO))
+            found.second = (*box)[logic::message::save_data::KEY_INFO].size();
+        return found;
+    };
+    ASSERT_LE(2u, writes);
+    for (std::size_t written = 0; written < writes; ++written) {
+        SCOPED_TRACE("killed after write " + std::to_string(written));
+        const auto [stars, gifts] = read_back(kills / std::to_string(written));
+        EXPECT_EQ(0 < stars, 0 < gifts) << stars << " stars, " << gifts << " gifts";
+    }
+    const auto [stars, gifts] = read_back(storage);
+    EXPECT_LE(1, stars);
+    EXPECT_EQ(1u, gifts);
+    rt::file_roots::current().set_storage_dir(storage);
+    std::error_code ec;
+    fs::remove_all(kills, ec);
 }
 
 TEST_F(carpet_test, a_costume_trial_shows_no_scenery_and_walks_off_at_once) {
