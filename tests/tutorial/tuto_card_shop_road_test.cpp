@@ -36,6 +36,7 @@
 #include "logic/world/info/world_info_manager.h"
 #include "runtime/io/file_roots.h"
 #include "runtime/io/local_store.h"
+#include "stages/game/game_end/scene/normal.h"
 #include "stages/game/result/success/form_success.h"
 #include "stages/game/result/success/result_buttons.h"
 #include "support/app/card_lesson_road.h"
@@ -54,6 +55,7 @@
 #include "tutorial/logic/tutorial_manager.h"
 #include "tutorial/logic/type/card/type_card_compose.h"
 #include "tutorial/logic/type/card/type_card_shop.h"
+#include "stages/game/state/game_end/end_walk.h"
 #include "stages/world/stage_world.h"
 #include "stages/world/worldmap/worldmap.h"
 #include "ui/card_shop/card_shop.h"
@@ -86,6 +88,10 @@ std::vector<logic::help::help_type> seen_before_stage_20() {
 // retry, the steps shown and the picture of the second pick.
 struct road_seen {
     std::vector<std::uint32_t> states;
+    // The frog of the end scene as she asks her question and as she is
+    // sent on, after her walk-off.
+    bool frog_at_question = false;
+    bool frog_at_walk_off = true;
     bool retry_enabled = true;
     std::vector<std::uint32_t> steps;
 };
@@ -96,7 +102,14 @@ struct road_seen {
 void play_to_the_reinforce_button(whole_program& io_program, kolu_test::first_start_road& io_road, road_seen& out_seen) {
     kolu_test::run_hands hands(io_program);
     rt::subscription heard = lessons().listen_state_change(
-        [&](const logic::help::tutorial_state_change& in_change) { out_seen.states.push_back(in_change.state); });
+        [&](const logic::help::tutorial_state_change& in_change) {
+            out_seen.states.push_back(in_change.state);
+            auto field = kolu_test::run_hands::field();
+            auto* scene = field ? stages::game::state::game_end::end_walk::normal_of(*field) : nullptr;
+            const bool frog = scene && scene->deco_reward();
+            if (E::STATE_CARD_SHOP_FROG_QUESTION == in_change.state) out_seen.frog_at_question = frog;
+            if (E::STATE_RESULT_STOP_HERO == in_change.state) out_seen.frog_at_walk_off = frog;
+        });
     ASSERT_EQ(1, io_road.start_current_stage());
     ASSERT_LE(1u, hands.win_this_run()) << "stage 20, first clear";
     ASSERT_TRUE(lessons().is_playing(E::TYPE_CARD_SHOP));
@@ -123,6 +136,8 @@ void expect_the_road(const road_seen& in_seen) {
     std::copy_if(in_seen.states.begin(), in_seen.states.end(), std::back_inserter(heard),
                  [&](std::uint32_t in_state) { return std::count(scene.begin(), scene.end(), in_state); });
     EXPECT_EQ(scene, heard);
+    EXPECT_TRUE(in_seen.frog_at_question);
+    EXPECT_FALSE(in_seen.frog_at_walk_off) << "the frog faded and left before her walk-off ended";
     EXPECT_FALSE(in_seen.retry_enabled) << "no retry during the lesson";
     // Every step the player acts on, in order; the two that go on by
     // themselves after a moment (the shop's opening, the narration's fade)

@@ -12,6 +12,7 @@
 #include "logic/shop/package_enum.h"
 #include "logic/shop/package_info/package_info_manager.h"
 #include "logic/shop/package_info/save_data.h"
+#include "logic/shop/shop_manager.h"
 #include "logic/stage_data/info/fail_info_manager.h"
 #include "logic/user/user_data.h"
 #include "runtime/core/clock.h"
@@ -54,9 +55,12 @@ bool package_manager::refresh_today() {
     return true;
 }
 
+// An offer whose price is real money is not made where the build cannot
+// sell for it: its buy button could only fail.
 bool package_manager::is_enable_purchase(std::int32_t in_type) const {
     const package_info::package_info* info = package_info_manager::getInstance().get_info(in_type);
     if (!info) return false;
+    if (shop_manager::getInstance().is_unsellable(info->goods_type())) return false;
     if (0 < info->purchase_enable_count() && info->purchase_count() >= info->purchase_enable_count()) return false;
     if (0 < info->purchase_enable_today_count() && info->purchase_today_count() >= info->purchase_enable_today_count())
         return false;

@@ -70,7 +70,14 @@ constexpr int DESKTOP_ORDER_IDS = 10000;
 
 }  // namespace
 
+bool shop_manager::is_unsellable(goods_id in_type) const {
+    if (sells_for_real_money_) return false;
+    const shop_item_data* row = shop_item_data_manager::getInstance().get_data(in_type);
+    return row && shop_enum::PAY_TYPE_CASH == row->pay_type();
+}
+
 bool shop_manager::buy_cash_item(goods_id in_type) {
+    if (!sells_for_real_money_) return false;
 #ifdef KOLU_DEBUG_TOOLS
     shop_connect_manager& requests = shop_connect_manager::getInstance();
     // Free goods for testing the shop without a store or a server: only in
@@ -94,9 +101,7 @@ bool shop_manager::buy_cash_item(goods_id in_type) {
                                    rt::payload(rt::payload_record{{"product_type", to_number(in_type)}}));
     return true;
 #else
-    // The only store this program reaches is the desktop stand-in, which
-    // takes no money: a shipped program sells nothing for real money, and
-    // the caller tells the player so.
+    // Never reached: a shipped program sells nothing for real money.
     return false;
 #endif
 }

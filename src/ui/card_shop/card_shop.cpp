@@ -1,5 +1,7 @@
 #include "ui/card_shop/card_shop.h"
 
+#include <string>
+
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
 #include "common_lib/stage/stage_manager.h"
@@ -9,6 +11,7 @@
 #include "logic/game/game_enum.h"
 #include "logic/help/itutorial_manager.h"
 #include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_format.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/shop/package_enum.h"
 #include "logic/shop/package_manager.h"
@@ -33,6 +36,7 @@ using logic::card::card_manager;
 using logic::enums;
 using logic::lang::lang_enum;
 using ui::popup::gpu::popup_enums;
+using ui::popups::survival_start_info::item::slot::lock_small;
 
 // Places in the card layer, which stands at y 160 of the screen.
 constexpr double TITLE_Y = 60 - card_shop::LAYER_Y;
@@ -44,6 +48,7 @@ constexpr double LIST_Y = 536 - card_shop::LAYER_Y;
 constexpr double BUTTON_X[4] = {19, 205, 391, 577};
 constexpr double BAR_HEIGHT = 18;
 constexpr double GROUP_FADE_SECONDS = 0.5;
+constexpr const char* COMPOSE_LOCK_TEXTURE = "etc/lock";
 
 std::int32_t read_int(const rt::payload& in_obj, const char* in_a, const char* in_b) {
     if (in_obj.has(in_a)) return static_cast<std::int32_t>(in_obj[in_a].as_int(-1));
@@ -222,9 +227,15 @@ void card_shop::init_buttons() {
             card_manager::getInstance().show_compose(is_tutorial(TUTO_TYPE_CARD_COMPOSE) ? 0 : -1, -1);
         },
         logic::lang::text_of(lang_enum::TXT_CARD_COMPOSE), BUTTON_X[3], row_y, 6, 41, 156, 34, 26, 0xFFFFFF);
-    img_compose_lock_ = gpu_util::init_img_using_texture(layer_, gpu_util::common_texture("etc/lock"),
-                                                         BUTTON_X[3] + 54, row_y + 70);
-    if (img_compose_lock_) img_compose_lock_->set_touchable(false);
+    // The padlock takes no touch: its bubble stands for as long as it is shut.
+    const auto lock_texture = gpu_util::common_texture(COMPOSE_LOCK_TEXTURE);
+    compose_lock_ = std::make_shared<lock_small>(
+        logic::lang::lang_format::fill(logic::lang::text_of(lang_enum::TXT_OPEN_AFTER_STAGE_CLEAR),
+                                       {std::to_string(card_manager::COMPOSE_STAGE_LV)}),
+        lock_texture ? lock_texture->width() : 0, lock_texture ? lock_texture->height() : 0, COMPOSE_LOCK_TEXTURE);
+    compose_lock_->set_position(BUTTON_X[3] + 54, row_y + 70);
+    compose_lock_->set_touchable(false);
+    layer_->add_child(compose_lock_);
 }
 
 bool card_shop::show(const rt::payload& in_obj) {
@@ -346,7 +357,13 @@ void card_shop::show_layer() {
 void card_shop::refresh_compose() {
     const bool open = card_manager::getInstance().is_enable_use_compose();
     if (btn_compose_) btn_compose_->set_enabled(open);
-    if (img_compose_lock_) img_compose_lock_->set_visible(!open);
+    if (!compose_lock_) return;
+    if (open) {
+        compose_lock_->hide();
+        return;
+    }
+    compose_lock_->show();
+    compose_lock_->show_msg(false);
 }
 
 void card_shop::hide_ui() {
@@ -411,7 +428,8 @@ bool card_shop::clear() {
     }
     btn_reinforce_ = gpu_util::clear_text_btn(btn_reinforce_);
     btn_compose_ = gpu_util::clear_text_btn(btn_compose_);
-    img_compose_lock_ = gpu_util::clear_img(img_compose_lock_, false);
+    if (compose_lock_) compose_lock_->clear();
+    compose_lock_ = gpu_util::clear_sprite(compose_lock_);
     btn_close_ = gpu_util::clear_btn(btn_close_);
     if (list_) list_->clear();
     list_ = gpu_util::clear_sprite(list_);

@@ -21,6 +21,7 @@
 #include "ui/card_shop/stat/stat.h"
 #include "ui/card_shop/tab/tab_list.h"
 #include "ui/popup/gpu/popup.h"
+#include "ui/popups/survival_start_info/item/slot/lock_small.h"
 #include "ui/util/gpu/button.h"
 #include "ui/util/gpu/text_button.h"
 
@@ -66,7 +67,9 @@ public:
     const std::shared_ptr<btn::btn_pick>& btn_rare() const { return btn_rare_; }
     const std::shared_ptr<util::gpu::text_button>& btn_reinforce() const { return btn_reinforce_; }
     const std::shared_ptr<util::gpu::text_button>& btn_compose() const { return btn_compose_; }
-    const std::shared_ptr<rt::image>& compose_lock() const { return img_compose_lock_; }
+    const std::shared_ptr<popups::survival_start_info::item::slot::lock_small>& compose_lock() const {
+        return compose_lock_;
+    }
     const std::shared_ptr<util::gpu::button>& close_button() const { return btn_close_; }
     std::int32_t reserved_index() const { return reserved_index_; }
 
@@ -104,7 +107,7 @@ private:
     std::shared_ptr<btn::btn_pick> btn_rare_;
     std::shared_ptr<util::gpu::text_button> btn_reinforce_;
     std::shared_ptr<util::gpu::text_button> btn_compose_;
-    std::shared_ptr<rt::image> img_compose_lock_;
+    std::shared_ptr<popups::survival_start_info::item::slot::lock_small> compose_lock_;
     std::shared_ptr<util::gpu::button> btn_close_;
     std::shared_ptr<rt::text_field> txt_title_;
     std::int32_t reserved_index_ = -1;

@@ -90,6 +90,7 @@ bubble::bubble(const std::shared_ptr<rt::texture>& in_bg, const std::shared_ptr<
 bool bubble::set_info(const std::string& in_text, bool in_is_bought, bool in_is_forced, std::uint32_t in_full_set_index) {
     full_set_index_ = in_full_set_index;
     is_bought_ = in_is_bought;
+    is_forced_ = in_is_forced;
     std::string shown = in_text;
     if (!in_is_forced && in_is_bought) {
         const std::string& own = logic::user::user_data::getInstance().input_msg();
@@ -100,7 +101,10 @@ bool bubble::set_info(const std::string& in_text, bool in_is_bought, bool in_is_
     return true;
 }
 
+// A forced line (the survival result's ranking) stays when the status
+// message arrives afterwards.
 void bubble::on_user_msg() {
+    if (is_forced_) return;
     const auto* set = logic::dress_room::full_set::data::local_data::getInstance().get_data_using_index(full_set_index_);
     if (!set) return;
     const std::string& own = logic::user::user_data::getInstance().input_msg();

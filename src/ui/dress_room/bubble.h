@@ -55,6 +55,7 @@ private:
     std::shared_ptr<rt::text_field> txt_;
     std::shared_ptr<ui::util::gpu::text_button> btn_write_;
     bool is_bought_ = false;
+    bool is_forced_ = false;
     std::uint32_t full_set_index_ = 0;
     double max_text_width_ = MAX_TEXT_WIDTH;
     double body_w_ = 0;

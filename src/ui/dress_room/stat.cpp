@@ -34,6 +34,18 @@ std::int32_t card_of(std::int64_t in_card, std::uint32_t in_slot, bool in_is_me)
 constexpr std::uint32_t NAME_COLOR = 0xFFFFFF;
 constexpr std::uint32_t TEXT_COLOR = 0xFFF4DC;
 constexpr std::uint32_t SCORE_COLOR = 0xFFE066;
+
+// Another player's bonus: her set at the level her own exp gives, and her
+// cards at the copy counts given.
+std::int32_t score_add_at(const logic::dress_room::full_set::data::full_set_data& in_set, std::int64_t in_exp,
+                          std::int64_t in_card1, std::int64_t in_count1, std::int64_t in_card2,
+                          std::int64_t in_count2) {
+    const std::int32_t level =
+        logic::dress_room::full_set::full_set_manager::getInstance().calc_level(in_set.index(), in_exp);
+    const std::uint32_t set_part = level < 0 ? 0 : in_set.score_offset(level);
+    return static_cast<std::int32_t>(set_part) +
+           logic::card::card_manager::getInstance().calc_score_add(in_card1, in_count1, in_card2, in_count2);
+}
 }  // namespace
 
 stat::stat(const std::shared_ptr<rt::texture_atlas>& in_atlas, bool in_is_me) : is_me_(in_is_me) {
@@ -80,8 +92,9 @@ bool stat::set_info(const logic::dress_room::full_set::data::full_set_data* in_d
     if (card_group_) card_group_->refresh(card_of(in_card1, 0, is_me_), card_of(in_card2, 1, is_me_), in_need_check_lock);
     if (level_) level_->refresh(in_data->index(), in_exp);
     txt_name_->set_text(logic::dress_room::full_set::full_set_manager::getInstance().get_full_name(in_data->index()));
-    const std::int32_t score =
-        logic::user::user_data::calc_score_add(in_data->index(), in_card1, in_count1, in_card2, in_count2);
+    const std::int32_t score = is_me_ ? logic::user::user_data::calc_score_add(in_data->index(), in_card1, in_count1,
+                                                                               in_card2, in_count2)
+                                      : score_add_at(*in_data, in_exp, in_card1, in_count1, in_card2, in_count2);
     txt_score_->set_text("+" + std::to_string(score) + "%");
     txt_special_desc_->set_text(in_data->special());
     return true;

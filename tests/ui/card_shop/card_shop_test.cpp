@@ -13,6 +13,7 @@
 #include "logic/event/event_manager.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
+#include "logic/lang/lang_format.h"
 #include "logic/shop/package_enum.h"
 #include "logic/shop/package_info/package_info_manager.h"
 #include "logic/shop/package_manager.h"
@@ -71,6 +72,43 @@ TEST_F(card_shop_test, opens_on_its_controls_with_every_card_on_the_all_tab) {
     EXPECT_EQ("", popup->stat_panel()->ability()->text());
     EXPECT_EQ(text(logic::lang::lang_enum::TXT_SCORE) + " +0%", popup->stat_panel()->score()->text());
     EXPECT_TRUE(popup->compose_lock()->visible()) << "composing opens at stage 20";
+}
+
+// The padlocks say why: the compose button's bubble stands while stage 20
+// is not cleared; a tap on the second slot's padlock pops up the stage that
+// opens it, which goes again by itself, and opens no equip popup.
+TEST_F(card_shop_test, the_padlocks_tell_which_stage_opens_them) {
+    auto popup = open();
+    ASSERT_TRUE(popup);
+    const auto& compose = popup->compose_lock();
+    ASSERT_TRUE(compose->visible());
+    EXPECT_TRUE(compose->msg()->visible()) << "a standing bubble";
+    EXPECT_EQ(logic::lang::lang_format::fill(text(logic::lang::lang_enum::TXT_OPEN_AFTER_STAGE_CLEAR), {"20"}),
+              compose->msg()->text());
+    run_ms(3000);
+    EXPECT_TRUE(compose->msg()->visible()) << "it does not go by itself";
+
+    const auto& slot_lock = popup->equip_panel()->lock(1);
+    ASSERT_TRUE(slot_lock->visible());
+    EXPECT_FALSE(slot_lock->msg()->visible());
+    EXPECT_EQ(logic::lang::lang_format::fill(text(logic::lang::lang_enum::TXT_OPEN_AFTER_STAGE_CLEAR), {"2"}),
+              slot_lock->msg()->text());
+    tap_on(*slot_lock->lock());
+    frames(2);
+    EXPECT_TRUE(slot_lock->msg()->visible());
+    EXPECT_EQ(0, made_count_[popup_enums::POPUP_CARD_EQUIP]) << "the padlock's tap is its own";
+    run_ms(2500);
+    EXPECT_FALSE(slot_lock->msg()->visible()) << "gone by itself";
+
+    // Stage 20 cleared: the next opening unlocks composing and its bubble goes.
+    popups().remove_item(popup_enums::POPUP_CARD_SHOP);
+    frames(2);
+    clear_stage(19, logic::card::card_manager::COMPOSE_STAGE_LV);
+    popup = open();
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(popup->compose_lock()->visible());
+    EXPECT_FALSE(popup->compose_lock()->msg()->visible());
+    EXPECT_TRUE(popup->btn_compose()->btn()->enabled());
 }
 
 TEST_F(card_shop_test, the_bottom_row_moves_up_on_a_short_screen) {

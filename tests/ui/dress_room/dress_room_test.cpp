@@ -17,9 +17,15 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_format.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/shop/shop_enum.h"
+#include "logic/shop/shop_item_data_manager.h"
+#include "logic/user/user_data.h"
+#include "runtime/render/bitmap.h"
 #include "runtime/skeleton/skeleton_clock.h"
 #include "support/screenshot_file.h"
+#include "ui/dress_room/bubble.h"
 #include "ui/popups/dress_bought/dress_bought.h"
+#include "ui/sale_frame/sale_tag.h"
 
 namespace ui::dress_room {
 namespace {
@@ -73,6 +79,26 @@ TEST_F(dress_room_test, a_set_not_owned_is_previewed_with_its_lock_and_its_ruby_
     tap_on(*card_of(1)->view_button()->button());
     EXPECT_FALSE(card_of(1)->is_front());
     EXPECT_EQ(text(lang_enum::TXT_FRONT), card_of(1)->view_button()->button()->text_field()->text());
+}
+
+// A set not owned wears the label of the goods it would sell; when the
+// shop takes the label away, the card drops the tag it showed.
+TEST_F(dress_room_test, a_cards_tag_follows_its_goods_label_and_goes_with_it) {
+    using logic::shop::shop_enum;
+    auto* row = logic::shop::shop_item_data_manager::getInstance().get_data(
+        shop_enum::convert_full_set_type_to_shop_type(1, shop_enum::PAY_TYPE_RUBY));
+    ASSERT_TRUE(row);
+    const std::uint32_t shipped = row->label_type();
+    row->set_label_type(ui::sale_frame::sale_tag::TYPE_HOT);
+    auto shown = open_room();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(card_of(1)->tag()->visible());
+    ASSERT_TRUE(card_of(1)->tag()->tag_img());
+    row->set_label_type(ui::sale_frame::sale_tag::TYPE_NONE);
+    tap_on(*card_of(1)->card_button());
+    frames(40);
+    EXPECT_FALSE(card_of(1)->tag()->visible()) << "no label, no tag";
+    row->set_label_type(shipped);
 }
 
 TEST_F(dress_room_test, an_owned_set_is_worn_by_a_tap_and_the_mark_moves_to_it) {
@@ -259,6 +285,26 @@ TEST_F(dress_room_test, as_a_player_sees_it) {
     tap_on(*card_of(1)->card_button());
     frames(60);
     kolu_test::save_screenshot(phone_.app().screenshot(), "dress_room.png");
+}
+
+// The status message can arrive at any time (it is asked for at its first
+// read): a forced line, as the survival result's ranking, stays; a bought
+// set's bubble takes the message.
+TEST_F(dress_room_test, a_status_message_arriving_later_keeps_a_forced_line) {
+    struct seen_case {
+        bool forced;
+        const char* shown;
+    };
+    for (const seen_case each : {seen_case{true, "1위!"}, seen_case{false, "hello"}}) {
+        logic::user::user_data::getInstance().set_input_msg("");
+        auto talk = std::make_shared<bubble>(rt::texture::from_bitmap(rt::bitmap(60, 46, 0xFFFFFFFF)), nullptr);
+        talk->set_info("1위!", true, each.forced, 0);
+        ASSERT_EQ("1위!", talk->txt()->text());
+        logic::user::user_data::getInstance().set_input_msg("hello");
+        EXPECT_EQ(each.shown, talk->txt()->text()) << each.forced;
+        talk->clear();
+    }
+    logic::user::user_data::getInstance().set_input_msg("");
 }
 
 }  // namespace

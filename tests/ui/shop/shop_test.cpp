@@ -175,6 +175,42 @@ TEST_F(shop_test, a_tab_shows_its_offer_itself_and_leaves_the_offer_queue_alone)
     EXPECT_EQ(0, resumes);
 }
 
+// A build that cannot take real money makes no offer priced in it: no tab
+// offers a package, nor does the login or the map's after-run check; a
+// ruby card says why on a tap. The same shop sells for gold and rubies.
+TEST_F(shop_test, a_build_without_real_money_sales_offers_no_package_and_its_ruby_cards_say_why) {
+    auto& shops = logic::shop::shop_manager::getInstance();
+    shops.set_sells_for_real_money(false);
+    struct restore {
+        ~restore() { logic::shop::shop_manager::getInstance().set_sells_for_real_money(true); }
+    } restored;
+    for (unsigned kind : {popup_enums::POPUP_PACKAGE_HEART, popup_enums::POPUP_PACKAGE_FIRST,
+                          popup_enums::POPUP_PACKAGE_VIP, popup_enums::POPUP_PACKAGE_ITEM})
+        use_kind(kind);
+    auto& packages = logic::shop::package_manager::getInstance();
+    using logic::shop::package_enum;
+    for (std::int32_t offer : {package_enum::TYPE_HEART, package_enum::TYPE_FIRST, package_enum::TYPE_VIP,
+                               package_enum::TYPE_ITEM, package_enum::TYPE_CARD_NORMAL,
+                               package_enum::TYPE_CARD_PREMIUM})
+        EXPECT_FALSE(packages.is_enable_purchase(offer)) << offer;
+    EXPECT_FALSE(packages.check_show_popup_when_login());
+    EXPECT_TRUE(packages.show_ready_queue().empty());
+
+    auto popup = open(shop_enum::TAB_HEART);
+    ASSERT_TRUE(popup);
+    popup->select_tab(shop_enum::TAB_GOLD);
+    popup->select_tab(shop_enum::TAB_RUBY);
+    frames(30);
+    EXPECT_FALSE(logged("95 show -") || logged("52 show -") || logged("53 show -")) << "no offer on any tab";
+    const shop_item& ruby3 = row(*popup, shop_enum::TAB_RUBY, 22);
+    tap(*ruby3.buy_button()->face());
+    EXPECT_EQ(std::vector<std::string>{text(logic::lang::lang_enum::TXT_CASH_PURCHASE_UNAVAILABLE)}, errors_);
+
+    // Where it can sell, the offers come back.
+    shops.set_sells_for_real_money(true);
+    EXPECT_TRUE(packages.is_enable_purchase(package_enum::TYPE_FIRST));
+}
+
 TEST_F(shop_test, the_last_show_during_the_build_picks_the_tab) {
     auto& shop_link = logic::shop::shop_manager::getInstance();
     EXPECT_TRUE(shop_link.show_shop(shop_enum::TAB_GOLD));

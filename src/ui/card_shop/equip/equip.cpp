@@ -4,6 +4,8 @@
 #include "logic/card/card_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/reward/reward_enum.h"
+#include "logic/reward/reward_info_manager.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
 #include "ui/util/gpu/util.h"
@@ -17,6 +19,8 @@ using gpu_util = ui::util::gpu::util;
 constexpr double SLOT_X[2] = {45, 207};
 constexpr double SLOT_Y = 67;
 constexpr double LOCK_SIZE = 56;
+constexpr const char* LOCK_TEXTURE = "etc/lock";
+using ui::popups::survival_start_info::item::slot::lock_small;
 }  // namespace
 
 equip::equip(tap_fn in_tap) : tap_(std::move(in_tap)) {}
@@ -41,14 +45,15 @@ void equip::init(const std::shared_ptr<rt::texture_atlas>& in_atlas) {
         frames_[i]->init();
         frames_[i]->set_position(SLOT_X[i], SLOT_Y);
         add_child(frames_[i]);
-        locks_[i] = gpu_util::init_img_using_texture(me, gpu_util::common_texture("etc/lock"),
-                                                     SLOT_X[i] + (card_frame::mid::card_frame::IMG_WIDTH - LOCK_SIZE) / 2,
-                                                     SLOT_Y + 50);
-        if (locks_[i]) {
-            locks_[i]->set_width(LOCK_SIZE);
-            locks_[i]->set_height(LOCK_SIZE);
-            locks_[i]->set_touchable(false);
-        }
+        // A tap on the padlock says which stage opens the slot; the frame
+        // around it still opens the equip popup.
+        const std::uint32_t opener = 0 == i ? logic::reward::reward_enum::TYPE_OPEN_CARD_SHOP
+                                            : logic::reward::reward_enum::TYPE_ADD_CARD_SLOT;
+        locks_[i] = std::make_shared<lock_small>(
+            logic::reward::reward_info_manager::getInstance().get_enable_after_cler_stage_str(opener), LOCK_SIZE,
+            LOCK_SIZE, LOCK_TEXTURE);
+        locks_[i]->set_position(SLOT_X[i] + (card_frame::mid::card_frame::IMG_WIDTH - LOCK_SIZE) / 2, SLOT_Y + 50);
+        add_child(locks_[i]);
     }
 }
 
@@ -68,7 +73,9 @@ void equip::refresh_slot(std::uint32_t in_slot) {
     const std::int32_t card = cards.get_equip_index(in_slot);
     if (-1 == card || !frame->set_info(card, false)) frame->reset();
     const bool open = 0 == in_slot ? cards.is_enable_use_card_shop() : cards.is_enable_use_additional_slot();
-    if (locks_[in_slot]) locks_[in_slot]->set_visible(!open);
+    if (!locks_[in_slot]) return;
+    if (open) locks_[in_slot]->hide();
+    else locks_[in_slot]->show();
 }
 
 void equip::clear() {
@@ -77,7 +84,10 @@ void equip::clear() {
         if (frame) frame->clear();
         frame = gpu_util::clear_sprite(frame);
     }
-    for (auto& lock : locks_) lock = gpu_util::clear_img(lock, false);
+    for (auto& lock : locks_) {
+        if (lock) lock->clear();
+        lock = gpu_util::clear_sprite(lock);
+    }
     txt_title_ = gpu_util::clear_text(txt_title_);
     img_bg_ = gpu_util::clear_img(img_bg_, false);
 }

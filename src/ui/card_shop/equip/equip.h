@@ -1,8 +1,8 @@
 #pragma once
 // The card shop's equip panel: its title and two slots, each the mid face
 // of the card worn there (an empty face when none) with a lock while the
-// slot is not open yet. A tap on a slot opens the equip popup, locked or
-// not.
+// slot is not open yet, whose bubble, on a tap, names the stage that opens
+// it. A tap on a slot opens the equip popup, locked or not.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -13,6 +13,7 @@
 #include "runtime/display/texture_atlas.h"
 #include "runtime/text/text_field.h"
 #include "ui/card_frame/mid/card_frame.h"
+#include "ui/popups/survival_start_info/item/slot/lock_small.h"
 
 namespace ui::card_shop::equip {
 
@@ -26,7 +27,9 @@ public:
     void clear();
 
     const std::shared_ptr<card_frame::mid::card_frame>& slot(std::uint32_t in_slot) const { return frames_[in_slot]; }
-    const std::shared_ptr<rt::image>& lock(std::uint32_t in_slot) const { return locks_[in_slot]; }
+    const std::shared_ptr<popups::survival_start_info::item::slot::lock_small>& lock(std::uint32_t in_slot) const {
+        return locks_[in_slot];
+    }
 
 private:
     void refresh_slot(std::uint32_t in_slot);
@@ -35,7 +38,7 @@ private:
     std::shared_ptr<rt::image> img_bg_;
     std::shared_ptr<rt::text_field> txt_title_;
     std::array<std::shared_ptr<card_frame::mid::card_frame>, 2> frames_;
-    std::array<std::shared_ptr<rt::image>, 2> locks_;
+    std::array<std::shared_ptr<popups::survival_start_info::item::slot::lock_small>, 2> locks_;
 };
 
 }  // namespace ui::card_shop::equip

@@ -162,9 +162,10 @@ void item::draw_not_owned() {
     using logic::shop::shop_enum;
     const auto goods = shop_enum::convert_full_set_type_to_shop_type(
         data_->index(), met ? shop_enum::PAY_TYPE_GOLD : shop_enum::PAY_TYPE_RUBY);
+    // A goods whose label went to 0 drops the tag it showed before.
     if (const auto* shop_row = logic::shop::shop_item_data_manager::getInstance().get_data(goods)) {
-        sale_tag_->set_tag(shop_row->label_type());
-        sale_tag_->show();
+        if (sale_tag_->set_tag(shop_row->label_type())) sale_tag_->show();
+        else sale_tag_->hide();
     }
     if (level_) level_->set_visible(false);
     if (selected && !met && challenge_msg_->set_info(data_->challenge_type(), data_->challenge_value(), current))

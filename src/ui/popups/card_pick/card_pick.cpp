@@ -49,6 +49,8 @@ constexpr double ROW_HEIGHT = 82;
 // it would hang past the popup's buttons row.
 constexpr double PICK_AGAIN_BADGE_X = 36;
 constexpr double PICK_AGAIN_BADGE_Y = -4;
+// The share button stands centred under the row.
+constexpr double SHARE_Y = BUTTON_Y + ROW_HEIGHT + 14;
 
 logic::help::itutorial_manager* lesson() { return logic::help::itutorial_manager::get(); }
 
@@ -120,6 +122,11 @@ void card_pick::init_contents() {
     btn_close_ = gpu_util::init_btn_using_texture(group_, gpu_util::common_texture("btn/btn_close"), nullptr,
                                                   on(&card_pick::on_close), 0, 0, true);
     if (btn_close_) btn_close_->set_position(WIDTH - btn_close_->width(), TITLE_Y);
+    btn_share_ = std::make_shared<levelup::share_btn>([me] {
+        if (auto self = me.lock()) self->on_share();
+    });
+    btn_share_->set_position((WIDTH - btn_share_->width()) / 2, SHARE_Y);
+    group_->add_child(btn_share_);
     complete_init();
 }
 
@@ -214,7 +221,7 @@ void card_pick::start_reveal() {
     is_result_shown_ = false;
     frame_->reset();
     for (const auto& hidden : std::initializer_list<std::shared_ptr<rt::display_object>>{
-             txt_title_, btn_close_, btn_equip_, btn_pick_again_, btn_reinforce_, btn_compose_})
+             txt_title_, btn_close_, btn_equip_, btn_pick_again_, btn_reinforce_, btn_compose_, btn_share_})
         if (hidden) hidden->set_visible(false);
     txt_desc_->set_visible(false);
     std::weak_ptr<card_pick> me = self<card_pick>();
@@ -270,10 +277,20 @@ void card_pick::show_result() {
     pop_in(0);
 }
 
-// Title, equip, the second button, close: each grows in 0.08 s after the one before.
+// Title, equip, the second button, the share button for a card new to the
+// collection, close: each grows in 0.08 s after the one before.
 void card_pick::pop_in(std::size_t in_index) {
-    const std::array<std::shared_ptr<rt::display_object>, 4> order{txt_title_, btn_equip_, second_object(), btn_close_};
+    const std::shared_ptr<rt::display_object> share =
+        1 == copies(pick_index_) ? std::static_pointer_cast<rt::display_object>(btn_share_) : nullptr;
+    const std::array<std::shared_ptr<rt::display_object>, 5> order{txt_title_, btn_equip_, second_object(), share,
+                                                                   btn_close_};
+    constexpr std::size_t SHARE_PLACE = 3;
     if (order.size() <= in_index) return;
+    // No share: close follows the second button as it always did.
+    if (SHARE_PLACE == in_index && !share) {
+        pop_in(in_index + 1);
+        return;
+    }
     std::weak_ptr<card_pick> me = self<card_pick>();
     if (const auto& target = order[in_index]) {
         target->set_visible(true);
@@ -389,6 +406,15 @@ void card_pick::on_close() {
     hide();
 }
 
+// One share a popup: the button goes for good and the picture is made over
+// the popup from the card's picture already shown.
+void card_pick::on_share() {
+    if (!btn_share_ || !btn_share_->visible()) return;
+    btn_share_->hide();
+    press(nullptr);
+    share_.start(*this, std::make_shared<share_scene>(pick_index_, frame_ ? frame_->card_texture() : nullptr));
+}
+
 bool card_pick::hide(bool in_use_tween) {
     const bool started = popup::hide(in_use_tween);
     if (started || !in_use_tween) follow_up();
@@ -446,6 +472,9 @@ bool card_pick::clear() {
     btn_reinforce_ = gpu_util::clear_text_btn(btn_reinforce_);
     btn_compose_ = gpu_util::clear_text_btn(btn_compose_);
     btn_close_ = gpu_util::clear_btn(btn_close_);
+    share_.clear();
+    if (btn_share_) btn_share_->clear();
+    btn_share_ = gpu_util::clear_sprite(btn_share_);
     txt_title_ = gpu_util::clear_text(txt_title_);
     txt_desc_ = gpu_util::clear_text(txt_desc_);
     card_ = nullptr;

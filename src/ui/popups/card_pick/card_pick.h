@@ -4,7 +4,8 @@
 // opens on the card's back, flips it at 0.5 s, and 0.5 s later shows the
 // result line, what the copies add and the actions popping in one after
 // another: equip, then pick again at the continued price (or continue
-// reinforcing, or compose), then close. One action per popup: a second
+// reinforcing, or compose), the share of a card new to the collection,
+// then close. One action per popup: a second
 // press, or a double tap, does nothing. On hiding it leads back to what
 // stood behind (the shop refreshed, or the reinforce or compose popup), or
 // closes the card shop when the shop was opened only for this card.
@@ -17,11 +18,14 @@
 #include "runtime/text/text_field.h"
 #include "ui/card_frame/big/card_frame.h"
 #include "ui/popup/gpu/popup.h"
+#include "ui/popups/card_pick/share_scene.h"
 #include "ui/popups/dress_challenge_complete/btn_buy.h"
+#include "ui/popups/levelup/share_btn.h"
 #include "ui/tween/tween_scale.h"
 #include "ui/tween/tween_scale_repeat.h"
 #include "ui/util/gpu/button.h"
 #include "ui/util/gpu/text_button.h"
+#include "ui/util/share_slot.h"
 
 namespace ui::popups::card_pick {
 
@@ -68,6 +72,8 @@ public:
     const std::shared_ptr<util::gpu::text_button>& reinforce_button() const { return btn_reinforce_; }
     const std::shared_ptr<util::gpu::text_button>& compose_button() const { return btn_compose_; }
     const std::shared_ptr<util::gpu::button>& close_button() const { return btn_close_; }
+    const std::shared_ptr<levelup::share_btn>& share_button() const { return btn_share_; }
+    const std::shared_ptr<share_scene>& share_picture() const { return share_.scene(); }
 
 protected:
     void init() override;
@@ -89,6 +95,7 @@ private:
     void pick_again();
     void do_pick_again();
     void on_close();
+    void on_share();
     void follow_up();
     void stop_pulse();
     std::shared_ptr<rt::display_object> second_object() const;
@@ -116,6 +123,8 @@ private:
     std::shared_ptr<util::gpu::text_button> btn_reinforce_;
     std::shared_ptr<util::gpu::text_button> btn_compose_;
     std::shared_ptr<util::gpu::button> btn_close_;
+    std::shared_ptr<levelup::share_btn> btn_share_;
+    util::share_slot<share_scene> share_;
     rt::timer_handle reveal_timer_;
     std::array<rt::timer_handle, 5> pop_timers_;
     ui::tween::tween_scale flip_;

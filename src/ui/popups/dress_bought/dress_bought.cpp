@@ -82,7 +82,9 @@ bool dress_bought::show(const rt::payload& in_obj) {
         return false;
     }
     remove_click_event();
-    ui::popup::gpu::popup_manager::getInstance().hide(popup_enums::POPUP_DRESS_TRIAL);
+    // The offer the set was bought from closes with its success.
+    for (unsigned offer : {popup_enums::POPUP_DRESS_TRIAL, popup_enums::POPUP_DRESS_CHALLENGE_COMPLETE})
+        ui::popup::gpu::popup_manager::getInstance().hide(offer);
     sound::SoundManager::getInstance().playEffect(sound::sound_enum::SOUND_LEVEL_UP);
     return true;
 }

@@ -8,6 +8,7 @@
 #include "logic/lang/lang_manager.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
+#include "ui/dress_room/set_purchase.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popup/popup_queue.h"
@@ -118,12 +119,12 @@ void dress_challenge_complete::onClickBuy() {
     offer_buy(btn_buy_, [this] { set_info_cost(); }, [this] { buy_after_question(); });
 }
 
+// Closed only by a granted set: the bought popup that follows closes this
+// one. A refusal (already owned, another purchase in flight, the server's
+// no) leaves it open for another try or the close button.
 void dress_challenge_complete::buy_after_question() {
     if (!btn_buy_ || !btn_buy_->check_affordable_buy()) return;
-    if (!act_once()) return;
-    // Closed whatever the purchase answers; a granted set opens the bought popup.
-    full_set_manager::getInstance().buy(static_cast<std::uint32_t>(full_set_index_), false);
-    hide();
+    ui::dress_room::set_purchase::buy(static_cast<std::uint32_t>(full_set_index_), false);
 }
 
 void dress_challenge_complete::onHide() {

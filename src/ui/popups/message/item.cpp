@@ -230,14 +230,14 @@ void item::on_take() {
     logic::message::connect_manager::getInstance().send_take_message_req(message.index(), message.sender());
 }
 
-// The row leaves at once whatever the server answers, as the friend list
-// shows a full list's refusal by itself.
+// The row stays until the server says the two are friends: the connect
+// manager removes it then, and a refusal (a full friend list here, or the
+// server's no) leaves the request to be accepted later.
 void item::on_accept() {
     press(btn_accept_);
     if (!record_.request) return;
     const message_friend_request_data request = *record_.request;
     logic::friend_::friend_connect_manager::getInstance().send_friend_request_accept_req(request.uid(), request.name());
-    logic::friend_::friend_manager::getInstance().remove_request_data(request.uid(), true);
 }
 
 void item::on_deny() {

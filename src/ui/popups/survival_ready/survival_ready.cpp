@@ -331,7 +331,7 @@ void survival_ready::subscribe() {
             if (auto self = me.lock()) self->on_remain_time(in_event.remain_time, in_event.prev_time);
         });
     info_sub_ = link.on<connect_manager::received_get_info_event>([me](const connect_manager::received_get_info_event&) {
-        if (auto self = me.lock()) self->set_info();
+        if (auto self = me.lock()) self->on_info_again();
     });
 }
 
@@ -387,12 +387,26 @@ void survival_ready::set_info() {
     const std::uint32_t league = logic::survival::survival_my_info::getInstance().league();
     set_step(logic::survival::survival_enum::LEAGUE_NONE == league ? STEP_WELCOME : STEP_RANKING);
     is_ready_ = false;
-    grade_->refresh();
-    stat_->refresh();
     devu_->show();
     select_tab(TAB_LEAGUE);
     if (pulse_) pulse_->start();
     if (!is_over_world_map()) ui::popup::gpu::popup_manager::getInstance().show(popup_enums::POPUP_STAT);
+    refresh_standing();
+}
+
+// The standing asked at this opening may come after the player chose
+// another tab or opened the reward table or the grade guide: what she
+// opened stays and only the standing is drawn anew.
+void survival_ready::on_info_again() {
+    const bool opened = TAB_LEAGUE != current_tab_ || reward_->visible() || grade_guide_->visible();
+    if (opened) refresh_standing();
+    else set_info();
+}
+
+void survival_ready::refresh_standing() {
+    const std::uint32_t league = logic::survival::survival_my_info::getInstance().league();
+    grade_->refresh();
+    stat_->refresh();
     grade_guide_->refresh();
     const std::string name = logic::survival::league::league_info_manager::getInstance().get_name(league);
     tabs_[TAB_LEAGUE - 1]->set_text(

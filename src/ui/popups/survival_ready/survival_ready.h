@@ -108,6 +108,10 @@ private:
     void complete_when_info();
     void set_step(std::uint32_t in_step);
     void set_info();
+    // The standing's answer while shown.
+    void on_info_again();
+    // Grade, stat, grade guide, the league tab's label and ready.
+    void refresh_standing();
     void select_tab(std::uint32_t in_tab);
     void subscribe();
     void unsubscribe();

@@ -118,32 +118,9 @@ void survival_reward::on_share() {
     // One share a popup.
     btn_share_->hide();
     press(nullptr);
-    clear_share_scene();
-    share_scene_ = std::make_shared<share_scene>(static_cast<std::int32_t>(prev_league_),
-                                                 static_cast<std::int32_t>(prev_group_rank_),
-                                                 static_cast<double>(prev_score_));
-    add_child(share_scene_);
-    std::weak_ptr<survival_reward> me = self<survival_reward>();
-    share_listener_ = share_scene_->add_listener(share_scene::EVENT_SHARE_COMPLETE, [me](rt::event&) {
-        if (auto self = me.lock()) self->on_share_complete();
-    });
-    share_scene_->init();
-}
-
-void survival_reward::on_share_complete() {
-    if (share_scene_) share_scene_->hide();
-    std::weak_ptr<survival_reward> me = self<survival_reward>();
-    share_clear_timer_ = rt::loop::current().call_after_ms(SHARE_CLEAR_DELAY_MS, [me] {
-        if (auto self = me.lock()) self->clear_share_scene();
-    });
-}
-
-void survival_reward::clear_share_scene() {
-    share_clear_timer_.cancel();
-    share_listener_.reset();
-    if (!share_scene_) return;
-    share_scene_->clear();
-    share_scene_ = gpu_util::clear_sprite(share_scene_);
+    share_.start(*this, std::make_shared<share_scene>(static_cast<std::int32_t>(prev_league_),
+                                                      static_cast<std::int32_t>(prev_group_rank_),
+                                                      static_cast<double>(prev_score_)));
 }
 
 void survival_reward::close_steps() {
@@ -163,7 +140,7 @@ void survival_reward::on_build_failed() {
 }
 
 bool survival_reward::clear() {
-    clear_share_scene();
+    share_.clear();
     frame_.clear();
     txt_result_ = gpu_util::clear_text(txt_result_);
     txt_reward_ = gpu_util::clear_text(txt_reward_);

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "runtime/core/timers.h"
 #include "runtime/events/payload.h"
 #include "runtime/text/text_field.h"
 #include "ui/popup/gpu/popup.h"
@@ -16,15 +15,13 @@
 #include "ui/popups/survival_common/survival_frame.h"
 #include "ui/popups/survival_reward/share_scene.h"
 #include "ui/util/gpu/button.h"
+#include "ui/util/share_slot.h"
 
 namespace ui::popups::survival_reward {
 
 class survival_reward : public popup::gpu::popup {
 public:
     static constexpr const char* PATH = "popups/survival_common_popup/";
-    // After a share, the card stays this long hidden before it goes.
-    static constexpr double SHARE_CLEAR_DELAY_MS = 100;
-
     survival_reward();
     ~survival_reward() override;
 
@@ -37,7 +34,7 @@ public:
     const std::shared_ptr<rt::text_field>& reward_text() const { return txt_reward_; }
     const std::shared_ptr<util::gpu::button>& confirm_button() const { return frame_.confirm; }
     const std::shared_ptr<levelup::share_btn>& share_button() const { return btn_share_; }
-    const std::shared_ptr<share_scene>& scene() const { return share_scene_; }
+    const std::shared_ptr<share_scene>& scene() const { return share_.scene(); }
 
 protected:
     void init() override;
@@ -51,10 +48,8 @@ private:
     void fill();
     void on_confirm();
     void on_share();
-    void on_share_complete();
     // Sends the previous-league request and lets the popup go.
     void close_steps();
-    void clear_share_scene();
 
     std::int64_t prev_score_ = 0;
     std::int64_t prev_league_ = 0;
@@ -68,9 +63,7 @@ private:
     std::shared_ptr<rt::text_field> txt_result_;
     std::shared_ptr<rt::text_field> txt_reward_;
     std::shared_ptr<levelup::share_btn> btn_share_;
-    std::shared_ptr<share_scene> share_scene_;
-    rt::subscription share_listener_;
-    rt::timer_handle share_clear_timer_;
+    ui::util::share_slot<share_scene> share_;
 };
 
 }  // namespace ui::popups::survival_reward

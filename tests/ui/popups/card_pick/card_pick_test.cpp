@@ -8,11 +8,14 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "../../card_shop/card_shop_fixture.h"
 #include "logic/Session.h"
 #include "logic/card/card_connect_manager.h"
 #include "logic/card/card_enum.h"
+#include "logic/game/game_bus.h"
+#include "logic/game/game_enum.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_format.h"
 #include "logic/shop/shop_enum.h"
@@ -23,6 +26,7 @@
 #include "support/http_test_server.h"
 #include "support/screenshot_file.h"
 #include "ui/popups/card_pick/card_pick.h"
+#include "ui/popups/card_pick/share_scene.h"
 #include "ui/popups/card_pick_confirm/card_pick_confirm.h"
 
 namespace ui::popups::card_pick {
@@ -158,6 +162,63 @@ TEST_F(card_pick_test, the_pick_popup_flips_the_card_then_offers_equip_and_pick_
     frames_until([&] { return !pick_popup(); });
     EXPECT_TRUE(shop->card_layer()->visible()) << "back to the shop's controls";
     EXPECT_TRUE(shop->equip_panel()->slot(0)->count_text()->visible());
+}
+
+// A card new to the collection offers its share once: the share button
+// pops in under the row, a tap makes the picture over the popup (the
+// card's face with the picture the popup shows, under the result line),
+// shares its rectangle and frees it soon after. A second copy offers none.
+TEST_F(card_pick_test, a_card_new_to_the_collection_is_shared_once_and_a_second_copy_offers_no_share) {
+    ui_test::built_art art;
+    art.unpack(root_, {"images/popups/share_card/bg.png"});
+    std::vector<rt::payload> shares;
+    auto heard = logic::game::game_bus::getInstance().add_listener(
+        logic::game::game_enum::EVENT_SHARE, [&](rt::event& in_event) { shares.push_back(in_event.data); });
+    auto shop = open();
+    ASSERT_TRUE(owned().add_count(LOCK_KILLER));
+    cards().dispatch_pick(LOCK_KILLER, card_enum::PICK_TYPE_NORMAL);
+    auto popup = until_result();
+    ASSERT_TRUE(popup);
+    const auto& share = popup->share_button();
+    ASSERT_TRUE(share->visible());
+    EXPECT_DOUBLE_EQ(1, share->scale_x()) << "popped in";
+    EXPECT_GE(share->y(), popup->equip_button()->y() + popup->equip_button()->height()) << "under the row";
+    EXPECT_LE(share->y() + share->height(), card_pick::HEIGHT);
+
+    tap_on(*share->btn());
+    EXPECT_FALSE(share->visible()) << "one share a popup";
+    const auto picture = popup->share_picture();
+    ASSERT_TRUE(picture);
+    ASSERT_TRUE(frames_until([&] { return picture->did_share(); }));
+    ASSERT_EQ(1u, shares.size());
+    ASSERT_TRUE(picture->background()) << "the share's own background";
+    EXPECT_EQ(popup->title()->text(), picture->title()->text());
+    EXPECT_EQ(popup->frame()->card_texture(), picture->frame()->card_texture()) << "the picture already shown";
+    EXPECT_FALSE(picture->visible()) << "hidden once shared";
+    frames(20);
+    EXPECT_FALSE(popup->share_picture()) << "freed a moment later";
+    ASSERT_TRUE(popup->frame()->card_texture());
+    EXPECT_FALSE(popup->frame()->card_texture()->disposed()) << "the popup keeps the picture it lent";
+
+    // The picture as it is shared, made once more and kept in view.
+    auto kept = std::make_shared<share_scene>(LOCK_KILLER, popup->frame()->card_texture());
+    popup->add_child(kept);
+    kept->init();
+    ASSERT_TRUE(frames_until([&] { return kept->did_share(); }));
+    popups().remove_item(popup_enums::POPUP_STAT);
+    frames(1);
+    kolu_test::save_screenshot(phone_.app().screenshot(), "card_share.png");
+    kept->clear();
+    kept->remove_from_parent();
+
+    tap_on(*popup->close_button());
+    frames_until([&] { return !pick_popup(); });
+    ASSERT_TRUE(owned().add_count(LOCK_KILLER));
+    cards().dispatch_pick(LOCK_KILLER, card_enum::PICK_TYPE_NORMAL);
+    popup = until_result();
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(popup->share_button()->visible()) << "two copies: not new to the collection";
+    EXPECT_TRUE(popup->close_button()->visible());
 }
 
 TEST_F(card_pick_test, equip_takes_the_empty_second_slot_or_asks_which_card_to_replace) {

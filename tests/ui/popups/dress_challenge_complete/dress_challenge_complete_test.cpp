@@ -10,7 +10,10 @@
 #include <memory>
 
 #include "../../dress_room/dress_room_fixture.h"
+#include "conf.h"
 #include "logic/lang/lang_enum.h"
+#include "logic/shop/shop_connect_manager.h"
+#include "support/app/stand_in_login.h"
 #include "support/screenshot_file.h"
 #include "ui/popups/dress_bought/dress_bought.h"
 
@@ -21,6 +24,10 @@ using logic::lang::lang_enum;
 
 class dress_challenge_complete_test : public ui_test::dress_room_fixture {
 public:
+    void TearDown() override {
+        online_.reset();
+        dress_room_fixture::TearDown();
+    }
     std::shared_ptr<dress_challenge_complete> notice() {
         return on_layer<dress_challenge_complete>(common_lib::layer::layer_enum::LAYER_POPUP_DRESS_ROOM_CARD);
     }
@@ -32,6 +39,8 @@ public:
         EXPECT_TRUE(until_shown<dress_challenge_complete>([this] { return notice(); }));
         return notice();
     }
+
+    std::unique_ptr<kolu_test::stand_in_login> online_;
 };
 
 TEST_F(dress_challenge_complete_test, shows_the_set_its_challenge_and_its_gold_price) {
@@ -82,6 +91,40 @@ TEST_F(dress_challenge_complete_test, too_little_gold_keeps_it_open_behind_the_s
     EXPECT_TRUE(notice());
     EXPECT_FALSE(progress().is_bought(1));
     EXPECT_EQ(9999, user().gold());
+}
+
+// Online the server has the last word: its refusal (its record of her gold
+// is short) shows its message and keeps the offer open for another try;
+// the purchase it grants closes the offer as the bought popup shows.
+TEST_F(dress_challenge_complete_test, online_only_a_granted_purchase_closes_it) {
+    meet_magician_challenge();
+    online_ = std::make_unique<kolu_test::stand_in_login>(std::initializer_list<const char*>{"u1"});
+    conf::set_cdnurl(root_.string() + "/");
+    ASSERT_TRUE(online_->log_in("u1"));
+    user().set_gold(10000);
+    auto shown = open(1);
+    ASSERT_TRUE(shown);
+    auto& shop = logic::shop::shop_connect_manager::getInstance();
+    tap_on(*shown->buy_button()->button());
+    ASSERT_TRUE(shop.is_buying());
+    ASSERT_TRUE(kolu_test::stand_in_login::pump([&] { return !shop.is_buying(); }));
+    frames(40);
+    EXPECT_TRUE(message_shown()) << "the refusal is told";
+    EXPECT_TRUE(notice()) << "and the offer stays";
+    EXPECT_FALSE(progress().is_bought(1));
+    EXPECT_FALSE(bought());
+    popups().hide(kinds::POPUP_COMMON);
+    frames(40);
+
+    auto record = *online_->players().find("u1");
+    record.progress.gold = "10000";
+    online_->players().add_player(record);
+    user().set_gold(10000);  // as the server's record has it now
+    tap_on(*notice()->buy_button()->button());
+    ASSERT_TRUE(kolu_test::stand_in_login::pump([this] { return nullptr != bought(); }));
+    frames(40);
+    EXPECT_FALSE(notice());
+    EXPECT_TRUE(progress().is_bought(1));
 }
 
 TEST_F(dress_challenge_complete_test, the_trial_button_starts_the_sets_trial_run) {

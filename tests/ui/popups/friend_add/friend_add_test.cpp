@@ -98,6 +98,18 @@ TEST_F(friend_add_test, a_search_shows_the_one_player_found_whose_row_visits_her
     const auto room = on_layer<ui::popups::profile::profile>(common_lib::layer::layer_enum::LAYER_POPUP_PROFILE);
     ASSERT_TRUE(room);
     EXPECT_EQ("u2", room->uid());
+    // The typed id is drawn over every screen: it keeps out of her room
+    // and comes back when the room is left.
+    frames(2);
+    EXPECT_FALSE(popup->find_panel()->form()->text_write()->shown()) << "no entry over the room";
+    popups().hide(kinds::POPUP_PROFILE);
+    ASSERT_TRUE(frames_until([&] {
+        return !popups().is_show(kinds::POPUP_PROFILE) &&
+               !on_layer<ui::popups::profile::profile>(common_lib::layer::layer_enum::LAYER_POPUP_PROFILE);
+    }));
+    frames(2);
+    EXPECT_TRUE(popup->find_panel()->form()->text_write()->shown()) << "back with the search";
+    EXPECT_EQ("u2", popup->find_panel()->form()->text()) << "what was typed stays";
 }
 
 TEST_F(friend_add_test, a_row_sends_the_friend_request_after_the_question_and_disables_its_button) {

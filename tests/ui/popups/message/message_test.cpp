@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -178,11 +179,16 @@ TEST_F(message_test, the_new_badges_follow_the_seen_counts) {
     EXPECT_EQ(3u, shown_rows(*popup).size());
 }
 
-TEST_F(message_test, a_request_is_accepted_or_denied_and_its_row_leaves) {
+// An accept refused before it is sent (the friend list is full) keeps the
+// request's row, to be accepted once there is room; a denied one leaves.
+TEST_F(message_test, a_refused_accept_keeps_its_row_and_a_denied_request_leaves) {
     for (const char* uid : {"kolu_friend_long_id", "bb"}) {
         const request waiting(uid, std::string("nick_") + uid, 0);
         ASSERT_TRUE(friends().push_request_data(&waiting));
     }
+    for (std::uint32_t each = 0; each < logic::friend_::friend_manager::MAX_FRIENDS_COUNT; ++each)
+        friends().push_installed_user_data(
+            logic::friend_::friend_data("f" + std::to_string(each), "", "", "f", "", "", "", false, true));
     auto popup = open();
     popup->select_tab(message::TAB_FRIEND_REQUEST);
     friends().dispatch_request_data_refresh();
@@ -193,20 +199,22 @@ TEST_F(message_test, a_request_is_accepted_or_denied_and_its_row_leaves) {
     EXPECT_FALSE(rows[0]->take_button()->visible());
 
     tap(*rows[0]->accept_button());
-    ASSERT_EQ(1u, friends().request_vec().size());
-    EXPECT_EQ("bb", friends().request_vec()[0].uid());
+    EXPECT_EQ(std::vector<std::string>{text(lang_enum::TXT_FRIEND_REQUEST_FAIL_FRIEND_MAX)}, errors_);
+    EXPECT_EQ(2u, friends().request_vec().size());
     rows = shown_rows(*popup);
-    ASSERT_EQ(1u, rows.size());
+    ASSERT_EQ(2u, rows.size()) << "the refused request keeps its row";
+    EXPECT_EQ("kolu_friend_long_id", rows[0]->record().request->uid());
 
-    tap(*rows[0]->deny_button());
+    tap(*rows[1]->deny_button());
     ASSERT_TRUE(message_shown());
-    ASSERT_EQ(1u, friends().request_vec().size()) << "asked first";
+    ASSERT_EQ(2u, friends().request_vec().size()) << "asked first";
     EXPECT_NE(std::string::npos, message_popup()->message()->text().find("bb"));
     ASSERT_TRUE(message_popup()->button_of(ui::popups::common::common_popup::BTN_OK));
     tap(*message_popup()->button_of(ui::popups::common::common_popup::BTN_OK));
     frames(40);
-    EXPECT_TRUE(friends().request_vec().empty());
-    EXPECT_TRUE(popup->is_empty_shown());
+    ASSERT_EQ(1u, friends().request_vec().size());
+    EXPECT_EQ("kolu_friend_long_id", friends().request_vec()[0].uid());
+    EXPECT_EQ(1u, shown_rows(*popup).size());
 }
 
 // A fast fling through a long box, as the scroller reports it: the rows it
@@ -322,6 +330,40 @@ TEST_F(message_online_test, a_heart_sent_by_another_player_is_taken_and_the_serv
     EXPECT_EQ(hearts_before + 1, players().find("u1")->progress.hearts.heart);
     frames(2);
     EXPECT_TRUE(popup->is_empty_shown());
+}
+
+// u2's request on the server: the first accept is refused (the server
+// answers no) and the row stays; accepted again, the row leaves on the
+// server's yes and the two are friends there.
+TEST_F(message_online_test, an_accept_the_server_refuses_keeps_the_row_until_one_it_grants) {
+    log_in("u1");
+    kolu_test::game_server_request ask;
+    ask.packet = "friend_request_add_req";
+    ask.fields = {{"uid", "u1"}, {"sender_uid", "u2"}};
+    ASSERT_EQ("0|1", players().answer(ask).value_or(""));
+
+    auto popup = open();
+    ASSERT_TRUE(popup);
+    popup->select_tab(message::TAB_FRIEND_REQUEST);
+    ASSERT_TRUE(pump([&] { return 1u == shown_rows(*popup).size(); }));
+    online_->server().queue_answer("friend_request_accept_req",
+                                   kolu_test::game_server_answer::enciphered("0|0|nick_u2"));
+
+    tap(*shown_rows(*popup)[0]->accept_button());
+    ASSERT_TRUE(pump([&] { return !errors_.empty(); }));
+    EXPECT_EQ(text(lang_enum::TXT_FRIEND_REQUEST_FAIL_NOT_ENABLE), errors_.back());
+    frames(2);
+    ASSERT_EQ(1u, shown_rows(*popup).size()) << "refused: the row stays";
+    EXPECT_EQ("u2", shown_rows(*popup)[0]->record().request->uid());
+
+    errors_.clear();
+    tap(*shown_rows(*popup)[0]->accept_button());
+    ASSERT_TRUE(pump([&] { return friends().request_vec().empty(); }));
+    frames(2);
+    EXPECT_TRUE(shown_rows(*popup).empty());
+    EXPECT_TRUE(popup->is_empty_shown());
+    const auto& befriended = players().find("u1")->friends;
+    EXPECT_EQ(1, std::count(befriended.begin(), befriended.end(), "u2"));
 }
 
 }  // namespace

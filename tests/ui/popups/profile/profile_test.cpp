@@ -13,6 +13,8 @@
 #include <string>
 
 #include "logic/dress_room/full_set/data/local_data.h"
+#include "logic/dress_room/full_set/info/full_set_info.h"
+#include "logic/dress_room/full_set/info/full_set_info_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_format.h"
 #include "profile_fixture.h"
@@ -128,6 +130,38 @@ TEST_F(profile_test, online_a_strangers_record_fills_the_room_under_the_games_na
     EXPECT_EQ("u2", room->user_name()) << "the name the answer gave, whatever the plate shows";
     EXPECT_EQ(set_desc(3), room->room_character()->bubble()->txt()->text()) << "\"null\" is no status message";
     EXPECT_FALSE(room->heart_button()->visible());
+}
+
+// Her set's share of the bonus is read at the level her own exp gives,
+// whatever level the viewer has reached in that set.
+TEST_F(profile_test, online_another_players_set_bonus_follows_her_exp_not_the_viewers) {
+    go_online();
+    constexpr std::uint32_t SET = 3;
+    const auto* row = logic::dress_room::full_set::data::local_data::getInstance().get_data_using_index(SET);
+    ASSERT_TRUE(row);
+    const std::int32_t top = sets().calc_level(SET, 100000000);
+    ASSERT_LT(0, top);
+    ASSERT_NE(row->score_offset(0), row->score_offset(top)) << "the table must tell the two levels apart";
+    struct seen_case {
+        std::int64_t her_exp;
+        std::uint32_t viewer_level;
+    };
+    for (const seen_case each : {seen_case{100000000, 0}, seen_case{0, static_cast<std::uint32_t>(top)}}) {
+        auto& viewer = logic::dress_room::full_set::info::full_set_info_manager::getInstance();
+        viewer.get_data(SET)->set_level(each.viewer_level);
+        auto who = *players().find("u2");
+        who.progress.full_set = std::to_string(SET);
+        who.progress.full_set_exp = std::to_string(each.her_exp);
+        players().add_player(who);
+        auto room = open_profile("u2");
+        ASSERT_TRUE(room);
+        ASSERT_TRUE(pump([&] { return !room->stat_panel()->txt_name()->text().empty(); }));
+        const std::uint32_t hers = row->score_offset(sets().calc_level(SET, each.her_exp));
+        EXPECT_EQ("+" + std::to_string(hers) + "%", room->stat_panel()->txt_score()->text()) << each.her_exp;
+        tap_on(*room->close_button());
+        frames(80);
+        ASSERT_FALSE(profile());
+    }
 }
 
 TEST_F(profile_test, online_a_friends_plate_shows_before_the_answer_and_a_malformed_answer_changes_nothing) {

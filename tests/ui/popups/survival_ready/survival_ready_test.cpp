@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,12 +24,14 @@
 #include "logic/game/game_bus.h"
 #include "logic/lang/lang_format.h"
 #include "logic/survival/connect_manager.h"
+#include "logic/survival/survival_enum.h"
 #include "logic/survival/survival_manager.h"
 #include "logic/survival/survival_my_info.h"
 #include "logic/survival/survival_ranking_manager.h"
 #include "logic/user/user_data.h"
 #include "runtime/display/asset_registry.h"
 #include "support/app/stand_in_login.h"
+#include "support/game_server/held_packet.h"
 #include "support/game_server/player_survival.h"
 #include "ui/popups/common/common_popup.h"
 #include "support/screenshot_file.h"
@@ -370,6 +373,52 @@ TEST_F(survival_ready_online_test, the_remaining_time_waits_for_its_answer_then_
     phone_.step_ms(remain_time::TICK_MS + 100);
     EXPECT_EQ(line(day + "59" + text(lang_enum::TXT_TIME_MIN_BRIEF)), popup->remain_time_line()->text());
     EXPECT_EQ(1499, logic::survival::survival_manager::getInstance().remain_time());
+}
+
+// The standing is asked again at each opening and may come after the
+// player acted: the tab she chose, the reward table or the grade guide she
+// opened stays; with nothing chosen the lobby is filled again.
+TEST_F(survival_ready_online_test, the_standing_answered_late_keeps_what_the_player_opened) {
+    log_in();
+    auto popup = open_online();
+    ASSERT_TRUE(popup);
+    kolu_test::hold_answers_to(server(), online_->players(), "survival_get_info_req");
+    auto& link = logic::survival::connect_manager::getInstance();
+    struct seen_case {
+        const char* what;
+        std::function<void()> act;
+        std::function<bool()> kept;
+    };
+    const seen_case cases[] = {
+        {"the world tab", [&] { tap(*popup->tab(survival_ready::TAB_WORLD)->button()); },
+         [&] {
+             return survival_ready::TAB_WORLD == popup->current_tab() &&
+                    popup->tab(survival_ready::TAB_WORLD)->is_selected() &&
+                    !popup->tab(survival_ready::TAB_LEAGUE)->is_selected();
+         }},
+        {"the reward table", [&] { tap(*popup->reward_button()); },
+         [&] { return popup->reward_panel()->visible() && !popup->tab(survival_ready::TAB_LEAGUE)->visible(); }},
+        {"the grade guide", [&] { popup->show_grade_guide(); },
+         [&] { return popup->guide_panel()->visible() && !popup->ranking_panel()->visible(); }},
+    };
+    for (const seen_case& each : cases) {
+        SCOPED_TRACE(each.what);
+        popups().hide(popup_enums::POPUP_SURVIVAL_READY);
+        ASSERT_TRUE(frames_until([&] { return !popup->visible(); }));
+        const std::size_t asked = server().received("survival_get_info_req").size();
+        ASSERT_TRUE(popups().show(popup_enums::POPUP_SURVIVAL_READY));
+        ASSERT_TRUE(frames_for([&] { return popup->visible() && 0 == popup->tween_state(); }));
+        ASSERT_TRUE(frames_for([&] { return asked + 1 == server().received("survival_get_info_req").size(); }));
+        ASSERT_EQ(logic::survival::survival_enum::STATE_GET_INFO_SEND, link.state_get_info_packet());
+        each.act();
+        ASSERT_TRUE(each.kept());
+        server().release_held();
+        ASSERT_TRUE(frames_for(
+            [&] { return logic::survival::survival_enum::STATE_GET_INFO_RECEIVED == link.state_get_info_packet(); }));
+        frames(2);
+        EXPECT_TRUE(each.kept()) << "the answer did not undo it";
+        EXPECT_TRUE(popup->ready_button()->btn()->visible());
+    }
 }
 
 }  // namespace

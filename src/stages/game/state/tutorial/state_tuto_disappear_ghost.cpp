@@ -19,7 +19,9 @@ void state_tuto_disappear_ghost::enter(stages::game::stage_field& in_owner) {
         in_owner.hide_zerizov();
         if (auto* scene = game_end::end_walk::normal_of(in_owner)) scene->set_visible_img_reward(false, true);
     }
-    if (E::TYPE_SURVIVAL_MODE == type) {
+    // The frog of the card-shop lesson and the survival lesson's figure
+    // fade and leave the scene.
+    if (E::TYPE_CARD_SHOP == type || E::TYPE_SURVIVAL_MODE == type) {
         if (auto* scene = game_end::end_walk::normal_of(in_owner)) scene->hide_deco_reward();
     }
     if (E::TYPE_WORLD5_END == type) {
