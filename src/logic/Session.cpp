@@ -158,6 +158,21 @@ bool Session::reset() {
     return true;
 }
 
+Session::standing Session::login_standing() const {
+    return {is_connected_, did_login_, is_login_first_time_, db_idx_, need_minor_update_, maintenance_start_,
+            maintenance_end_};
+}
+
+void Session::resume(const standing& in_standing) {
+    is_connected_ = in_standing.is_connected;
+    did_login_ = in_standing.did_login;
+    is_login_first_time_ = in_standing.is_login_first_time;
+    db_idx_ = in_standing.db_idx;
+    need_minor_update_ = in_standing.need_minor_update;
+    maintenance_start_ = in_standing.maintenance_start;
+    maintenance_end_ = in_standing.maintenance_end;
+}
+
 bool Session::login_req(const std::string& in_uid) {
     if (!is_connected_ || did_login_ || in_uid.empty()) return false;
     game::game_bus::dispatch_event(game::game_enum::EVENT_SET_LOADING_LEVEL, LOADING_LEVEL_LOGIN_SENT);

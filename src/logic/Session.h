@@ -78,6 +78,19 @@ public:
             feed;
     };
 
+    // What a login has established. The device's stores of another account
+    // end under a login that has just succeeded (as at a logout, with the
+    // session among the account's objects): the new session takes it over.
+    struct standing {
+        bool is_connected = false;
+        bool did_login = false;
+        bool is_login_first_time = false;
+        std::int32_t db_idx = -1;
+        bool need_minor_update = false;
+        std::optional<local_time> maintenance_start;
+        std::optional<local_time> maintenance_end;
+    };
+
     static Session& getInstance();
 
     bool initialize();
@@ -118,6 +131,9 @@ public:
     // session logs in by itself, as with the platform without a social
     // network. Given once for every player's session.
     static void set_platform_calls(platform_calls in_calls);
+
+    standing login_standing() const;
+    void resume(const standing& in_standing);
 
     bool did_login() const { return did_login_; }
     bool is_login_first_time() const { return is_login_first_time_; }

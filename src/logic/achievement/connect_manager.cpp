@@ -2,11 +2,14 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "common_lib/owner/owners.h"
 #include "logic/Session.h"
+#include "logic/achievement/achievement_enum.h"
 #include "logic/achievement/achievement_info_manager.h"
 #include "logic/achievement/achievement_manager.h"
+#include "logic/achievement/local_data.h"
 #include "logic/achievement/save_data.h"
 #include "logic/achievement/take_hold.h"
 #include "logic/game/counted_request.h"
@@ -54,7 +57,19 @@ void connect_manager::on_get_ans(const std::vector<std::string>& in_answer) {
     if (answer.is_unreadable()) return;
     const auto triples = answer.int32_triples(1, PacketIDManager::PACKET_ACHIEVEMENT_GET_REQ);
     if (!triples) return;
-    achievement_info_manager::getInstance().load_from_server(*triples);
+    // A level below "all done" or a negative progress is no record: the
+    // answer is refused whole. Rows of achievements the table does not know
+    // are dropped, so the store holds at most one row per achievement.
+    std::vector<std::array<std::int64_t, 3>> known;
+    for (const auto& row : *triples) {
+        const auto& [index, level, value] = row;
+        if (achievement_enum::LEVEL_COMPLETE_ALL > level || 0 > value) {
+            answer_reader::trace_refused(PacketIDManager::PACKET_ACHIEVEMENT_GET_REQ);
+            return;
+        }
+        if (local_data::getInstance().get_data_using_index(static_cast<std::int32_t>(index))) known.push_back(row);
+    }
+    achievement_info_manager::getInstance().load_from_server(known);
     achievement_manager::getInstance().dispatch_refresh();
 }
 

@@ -1,6 +1,7 @@
 #include "logic/card/card_info_manager.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "logic/card/local_data.h"
 #include "logic/card/save_data.h"
 #include "logic/util/answer_reader.h"
+#include "logic/util/server_bounds.h"
 
 namespace logic::card {
 
@@ -106,7 +108,10 @@ bool card_info_manager::load_by_server(const std::vector<std::string>& in_answer
     std::vector<std::pair<std::int64_t, std::int64_t>> pairs;
     for (std::size_t group = 0, count = answer.group_count(1, 2); group < count; ++group) {
         const std::optional<std::int64_t> index = answer.to_int(1 + group * 2);
-        const std::optional<std::int64_t> copies = answer.to_int(2 + group * 2);
+        // More copies than any count holds is a broken answer; a negative
+        // count holds none (the card is not the player's).
+        const std::optional<std::int64_t> copies = answer.to_int_in(2 + group * 2, std::numeric_limits<std::int64_t>::min(),
+                                                                   util::server_bounds::MAX_COUNT);
         if (!index || !copies || 0 > *index || UINT32_MAX < *index) {
             util::answer_reader::trace_refused("card list");
             return false;

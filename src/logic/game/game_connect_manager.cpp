@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include "common_lib/event/common_event.h"
 #include "common_lib/owner/owners.h"
@@ -34,6 +35,7 @@
 #include "logic/lang/lang_format.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/log/log.h"
+#include "logic/message/connect_manager.h"
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/http_connect.h"
 #include "logic/reward/action_reward/action_reward_data_manager.h"
@@ -234,20 +236,24 @@ bool game_connect_manager::send_game_end(std::uint32_t in_world, std::int32_t in
     fields.add("additional_info", in_additional_info);
     fields.add("duration", std::to_string(in_duration));
     fields.add("db_idx", db_idx_text());
-    // What only the server books online, should it never take the upload;
+    // What only the server books online, should its answer never come;
     // offline play has booked it all already.
     const unsent_run_rewards server_part{static_cast<double>(result.total_gold()), earns_heart ? 1 : 0};
+    rt::http_form kept = fields;
     send_run_request(
         PacketIDManager::PACKET_GAME_END_REQ, std::move(fields),
-        [](const std::vector<std::string>&) {
-            user::user_connect_manager::getInstance().send_my_info_req("play_game");
-            heart::heart_connector_manager::getInstance().send_update_heart_req();
-            logic::item::item_connect_manager::getInstance().send_get_item_req();
-        },
-        [is_online, server_part] {
-            if (is_online) getInstance().on_game_end_given_up(server_part);
+        [](const std::vector<std::string>&) { read_back_run(); },
+        [is_online, server_part, kept = std::move(kept)] {
+            if (is_online) getInstance().on_game_end_given_up(kept, server_part);
         });
     return true;
+}
+
+// The server's money, hearts and items after it booked a run.
+void game_connect_manager::read_back_run() {
+    user::user_connect_manager::getInstance().send_my_info_req("play_game");
+    heart::heart_connector_manager::getInstance().send_update_heart_req();
+    logic::item::item_connect_manager::getInstance().send_get_item_req();
 }
 
 // The first three-star clear of a stage other than a tutorial stage gives
@@ -260,20 +266,50 @@ bool game_connect_manager::earns_first_three_stars_heart(std::int32_t in_stage_l
 }
 
 // The stars, best scores and experience are on the device already; the
-// gold and the heart are booked as offline play books them, kept over the
-// server's answers, and the next login's sync uploads them whatever the
-// counts say. The refreshes the answer would have asked for are not sent:
-// they would read back a record that lacks the run.
-void game_connect_manager::on_game_end_given_up(unsent_run_rewards in_rewards) {
-    user::user_data& user = user::user_data::getInstance();
-    if (0 < in_rewards.gold) user.set_gold(user.gold() + in_rewards.gold);
-    if (0 < in_rewards.heart)
-        heart::heart_manager::getInstance().add_heart_local(static_cast<std::uint32_t>(in_rewards.heart), true);
-    unsent_rewards_.gold += in_rewards.gold;
-    unsent_rewards_.heart += in_rewards.heart;
-    save_data::getInstance().set_sync_pending(true);
+// gold and the heart are the server's to book, and whether it booked them
+// is unknown (the answer may have been lost after it did). The same request
+// is kept on the device, with the same identity, which the server books
+// once, and sent again until it is answered; until then the server's money
+// and heart answers are not taken, as they may or may not hold the run.
+void game_connect_manager::on_game_end_given_up(const rt::http_form& in_fields, unsent_run_rewards in_rewards) {
+    rt::local_store::value fields = rt::local_store::value::array();
+    for (const auto& [name, value] : in_fields.fields()) fields.push_back({name, value});
+    save_data::getInstance().set_unsent_run_end(
+        {{"fields", std::move(fields)}, {"gold", in_rewards.gold}, {"heart", in_rewards.heart}});
+    send_unsent_run_end(true);
     // The result form stays and leads back to the map itself.
     tell_run_not_sent(false);
+}
+
+bool game_connect_manager::has_unsent_run_end() { return save_data::getInstance().unsent_run_end().is_object(); }
+
+void game_connect_manager::send_unsent_run_end(bool in_read_back) {
+    const rt::local_store::value& kept = save_data::getInstance().unsent_run_end();
+    if (!kept.is_object()) return;
+    rt::http_form fields;
+    const auto stored = kept.find("fields");
+    if (stored != kept.end() && stored->is_array())
+        for (const auto& field : *stored)
+            if (field.is_array() && 2 == field.size() && field[0].is_string() && field[1].is_string())
+                fields.add(field[0].get<std::string>(), field[1].get<std::string>());
+    const auto number = [&kept](const char* in_key) {
+        const auto found = kept.find(in_key);
+        return found != kept.end() && found->is_number() ? found->get<double>() : 0.0;
+    };
+    const unsent_run_rewards rewards{number("gold"), static_cast<std::int64_t>(number("heart"))};
+    send(PacketIDManager::PACKET_GAME_END_REQ, std::move(fields),
+         [in_read_back, rewards](const std::vector<std::string>&) {
+             save_data::getInstance().set_unsent_run_end(nullptr);
+             // Within the run's session the server's record is read back.
+             // At a later login it is read back by the login's batches,
+             // unless the sync replaces it with the device's first: the sync
+             // then carries the run.
+             if (in_read_back) {
+                 read_back_run();
+             } else {
+                 getInstance().resolved_rewards_ = rewards;
+             }
+         });
 }
 
 // Online and offline alike: the server keeps its own count. A level it
@@ -465,8 +501,6 @@ void game_connect_manager::close_sync() {
     // A cover still building hides as soon as it is built.
     hide_data_transfer();
     sync_.is_received = true;
-    // The device's records, unsent runs included, are the server's now.
-    unsent_rewards_ = {};
     save_data::getInstance().set_sync_pending(false);
     raise(EVENT_RECEIVED_SYNC_ANS_PACKET);
 }
@@ -481,6 +515,10 @@ bool game_connect_manager::send_sync_req() {
         return false;
     }
     user::user_data& user = user::user_data::getInstance();
+    // A run's end a kill kept from its answer goes first, before the sync
+    // decides whether the device's records replace the server's.
+    resolved_rewards_ = {};
+    send_unsent_run_end(false);
     // An upload cut short by a kill is finished first, whatever the counts say.
     if (save_data::getInstance().sync_pending()) {
         run_sync();
@@ -530,12 +568,25 @@ void game_connect_manager::run_sync() {
     // A reinforce or compose a kill kept from its answer goes again first:
     // the server charged it, so its cost comes off the device's gold before
     // the user upload carries that gold, and its cards before the cards go.
-    card::card_connect_manager::settle_pending([] { getInstance().send_sync_uploads(); });
+    // Then the server's message box is read, so its upload keeps what
+    // arrived there meanwhile.
+    card::card_connect_manager::settle_pending([] {
+        message::connect_manager::getInstance().settle_box([] { getInstance().send_sync_uploads(); });
+    });
 }
 
 void game_connect_manager::send_sync_uploads() {
     // A logout while the settling waited ended this batch.
     if (!sync_.is_open()) return;
+    // A run the server booked just now, at this login: the device's records
+    // replace the server's, so they carry it.
+    const unsent_run_rewards resolved = std::exchange(resolved_rewards_, {});
+    if (0 < resolved.gold) {
+        user::user_data& user = user::user_data::getInstance();
+        user.set_gold(user.gold() + resolved.gold);
+    }
+    if (0 < resolved.heart)
+        heart::heart_manager::getInstance().add_heart_local(static_cast<std::uint32_t>(resolved.heart), true);
     user::user_connect_manager& user_requests = user::user_connect_manager::getInstance();
     user_requests.send_sync_req();
     user_requests.send_sync_ticket_req();

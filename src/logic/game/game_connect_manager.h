@@ -30,6 +30,7 @@
 #include "runtime/core/loop.h"
 #include "runtime/events/event_dispatcher.h"
 #include "runtime/events/payload.h"
+#include "runtime/io/http_form.h"
 
 namespace stages::game {
 class game_end_data;
@@ -52,9 +53,8 @@ public:
     // One counted request of an open batch.
     using batch_ticket = std::uint64_t;
 
-    // What runs whose end the server never took booked on the device.
-    // The server's money and heart answers lack it, so it is added to them
-    // until the next sync has uploaded the device's records.
+    // What the server books online for a run (its gold, the first
+    // three-star heart), kept with a run's end whose answer never came.
     struct unsent_run_rewards {
         double gold = 0;
         std::int64_t heart = 0;
@@ -97,7 +97,9 @@ public:
     std::optional<batch_ticket> add_send_sync_packet_count();
     bool sub_send_sync_packet_count(std::optional<batch_ticket> in_ticket);
 
-    const unsent_run_rewards& unsent_rewards() const { return unsent_rewards_; }
+    // A run's end waits on the device for the server's answer: the server's
+    // money and heart answers may or may not hold it, and are not taken.
+    static bool has_unsent_run_end();
 
     bool is_received_basic_info_packet() const { return basic_.is_received; }
     bool is_received_sync_ans_packet() const { return sync_.is_received; }
@@ -134,9 +136,13 @@ private:
     // books on the device and the server books online.
     static bool earns_first_three_stars_heart(std::int32_t in_stage_lv, const stages::game::game_end_data& in_result);
     void on_game_start_given_up();
-    // Books on the device what the server would have booked for a run's
-    // end it never took, and marks the sync as owed.
-    void on_game_end_given_up(unsent_run_rewards in_rewards);
+    // Keeps a run's end whose answer never came and sends it again.
+    void on_game_end_given_up(const rt::http_form& in_fields, unsent_run_rewards in_rewards);
+    // The kept run end sent again (never given up); answered, it is
+    // forgotten, and the server's record read back (in_read_back) or, at a
+    // later login, its rewards kept for the sync's upload.
+    void send_unsent_run_end(bool in_read_back);
+    static void read_back_run();
     // The error popup; its button leads back to the map from a run in play.
     static void tell_run_not_sent(bool in_back_to_map);
     void add_exp_to_worn_set(std::uint32_t in_exp);
@@ -152,7 +158,8 @@ private:
     batch_state basic_;
     batch_state sync_;
     batch_ticket next_ticket_ = 0;
-    unsent_run_rewards unsent_rewards_;
+    // A kept run end the server answered at this login, before the sync.
+    unsent_run_rewards resolved_rewards_;
 };
 
 }  // namespace logic::game

@@ -210,6 +210,7 @@ void game_manager::on_loaded_atlas_img(bool in_failed) {
 bool game_manager::set_state_after_init() {
     if (state_init_etc_ != STATE_INIT_ETC_DONE || !load_data_vec_.empty() || is_install_broken()) return false;
     load_saved_data();
+    if (user::user_data::getInstance().stores_name_another_account()) end_stored_account();
     game_connect_manager::getInstance().reset();
     if (!Session::getInstance().did_login()) {
         // Offline starts are counted, so the next login can tell whether
@@ -227,6 +228,24 @@ bool game_manager::set_state_after_init() {
 void game_manager::load_saved_data() {
     for (const store_entry& store : stores_)
         if (store.load) store.load();
+}
+
+// The device's stores were written for another account than the one just
+// logged in (another store account on this device): they end as at that
+// player's logout before anything of them can be uploaded, and the player
+// now playing starts from fresh stores, keeping the login just made.
+void game_manager::end_stored_account() {
+    const Session::standing login = Session::getInstance().login_standing();
+    const std::string uid = user::user_data::getInstance().uid();
+    const std::string name = user::user_data::getInstance().name();
+    rt::device_log::write("[game_manager]the stores belong to another account: ended");
+    logout();
+    Session::getInstance().resume(login);
+    load_saved_data();
+    if (dress_room_store_.load) dress_room_store_.load();
+    user::user_data& player = user::user_data::getInstance();
+    player.set_uid(uid);
+    player.set_name(name);
 }
 
 bool game_manager::is_enable_prologue() const {

@@ -157,6 +157,7 @@ private:
     void init_stage();
     void open_first_screen();
     void start_load_data();
+    void end_stored_account();
     void on_table_reported(table_loader& in_table);
     void finish_loading();
     bool is_install_broken() const;

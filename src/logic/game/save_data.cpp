@@ -68,6 +68,7 @@ void save_data::set_defaults() {
     msg_heart_count_ = -1;
     msg_item_count_ = -1;
     sync_pending_ = false;
+    unsent_run_end_ = nullptr;
     message_option_pending_ = false;
     did_show_minor_update_popup_today_ = false;
     did_show_card_suggest_today_ = false;
@@ -101,6 +102,8 @@ bool save_data::load() {
     did_show_account_change_help_popup_ = read_bool(o, KEY_DID_SHOW_ACCOUNT_CHANGE_HELP);
     sync_pending_ = read_bool(o, KEY_SYNC_PENDING);
     message_option_pending_ = read_bool(o, KEY_MESSAGE_OPTION_PENDING);
+    const auto run_end = o.find(KEY_UNSENT_RUN_END);
+    unsent_run_end_ = run_end != o.end() && run_end->is_object() ? *run_end : json(nullptr);
 
     // Today is taken once, here; it holds until the next load.
     const rt::local_date now = today();
@@ -135,6 +138,7 @@ bool save_data::write(std::optional<bool> in_sync_pending) {
     o[KEY_MSG_ITEM_COUNT] = msg_item_count_;
     o[KEY_DID_SHOW_ACCOUNT_CHANGE_HELP] = did_show_account_change_help_popup_;
     o[KEY_MESSAGE_OPTION_PENDING] = message_option_pending_;
+    o[KEY_UNSENT_RUN_END] = unsent_run_end_;
     if (in_sync_pending) o[KEY_SYNC_PENDING] = *in_sync_pending;
     else if (!o.contains(KEY_SYNC_PENDING)) o[KEY_SYNC_PENDING] = sync_pending_;
     return write_object(o);
@@ -208,6 +212,11 @@ void save_data::set_did_show_account_change_help_popup(bool in_value) {
 void save_data::set_message_option_pending(bool in_value) {
     message_option_pending_ = in_value;
     save();
+}
+
+bool save_data::set_unsent_run_end(json in_value) {
+    unsent_run_end_ = in_value.is_object() ? std::move(in_value) : json(nullptr);
+    return save();
 }
 
 bool save_data::set_sync_pending(bool in_value) {

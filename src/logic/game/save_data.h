@@ -37,10 +37,12 @@ public:
     static constexpr const char* KEY_MSG_HEART_COUNT = "msg_heart_count";
     static constexpr const char* KEY_MSG_ITEM_COUNT = "msg_item_count";
     static constexpr const char* KEY_DID_SHOW_ACCOUNT_CHANGE_HELP = "did_show_account_change_help_popup";
-    // Set before the sync's first remove is sent, and when a run's end was
-    // booked on the device because the server never took it; cleared when
-    // the sync closes: a login that finds it set runs the sync first.
+    // Set before the sync's first remove is sent; cleared when the sync
+    // closes: a login that finds it set runs the sync first.
     static constexpr const char* KEY_SYNC_PENDING = "sync_pending";
+    // A run's end whose answer never came (null when none): the request's
+    // fields, sent again with the same identity until the server answers.
+    static constexpr const char* KEY_UNSENT_RUN_END = "unsent_run_end";
     // Set while a heart-message choice made before a login waits to be sent.
     static constexpr const char* KEY_MESSAGE_OPTION_PENDING = "message_option_pending";
 
@@ -87,6 +89,10 @@ public:
     bool set_sync_pending(bool in_value);
     bool message_option_pending() const { return message_option_pending_; }
     void set_message_option_pending(bool in_value);
+    // The kept run end as stored: an object, or null when none.
+    const json& unsent_run_end() const { return unsent_run_end_; }
+    // False when it could not be saved.
+    bool set_unsent_run_end(json in_value);
 
     bool did_show_minor_update_popup_today() const { return did_show_minor_update_popup_today_; }
     bool did_show_card_suggest_today() const { return did_show_card_suggest_today_; }
@@ -125,6 +131,7 @@ private:
     std::int32_t msg_item_count_ = -1;
     bool did_show_account_change_help_popup_ = false;
     bool sync_pending_ = false;
+    json unsent_run_end_;
 
     bool did_show_minor_update_popup_today_ = false;
     bool did_show_card_suggest_today_ = false;

@@ -78,11 +78,12 @@ void heart_connector_manager::on_update_heart_ans(const std::vector<std::string>
         return;
     }
     applying_ = in_is_reask ? applying::reask_answer : applying::answer;
-    // Hearts a run booked while the server never took its end stay the
-    // player's until the next sync uploads them.
-    const std::int64_t unsent = game::game_connect_manager::getInstance().unsent_rewards().heart;
-    heart_manager::getInstance().set_info(static_cast<std::uint32_t>(std::min(*count + unsent, MAX_COUNT)),
-                                          static_cast<std::uint32_t>(*max_count), *time, *unlimited_time);
+    // While a run's end waits for its answer, the server's count may or may
+    // not hold the run's heart: the device's count stays until it is settled.
+    heart_manager& hearts = heart_manager::getInstance();
+    const std::uint32_t settled =
+        game::game_connect_manager::has_unsent_run_end() ? hearts.heart() : static_cast<std::uint32_t>(*count);
+    hearts.set_info(settled, static_cast<std::uint32_t>(*max_count), *time, *unlimited_time);
     applying_ = applying::none;
 }
 

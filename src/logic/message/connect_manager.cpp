@@ -1,8 +1,10 @@
 #include "logic/message/connect_manager.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "common_lib/owner/owners.h"
 #include "logic/Session.h"
@@ -72,9 +74,11 @@ bool connect_manager::send_get_message_req() {
 }
 
 // The whole answer is read before the box changes: a value that is no
-// number leaves the box as it was; a record with a negative index, type or
-// count is left out; past MAX_LIST_ROWS records the rest is dropped.
-void connect_manager::on_get_message_ans(const std::vector<std::string>& in_answer) {
+// number leaves the box as it was (none); a record with a negative index,
+// type or count is left out; past MAX_LIST_ROWS records the rest is dropped.
+namespace {
+
+std::optional<std::vector<data::message_data>> read_box(const std::vector<std::string>& in_answer) {
     const util::answer_reader answer(in_answer);
     std::vector<data::message_data> records;
     const std::size_t count = answer.group_count(1, MESSAGE_FIELDS);
@@ -87,7 +91,7 @@ void connect_manager::on_get_message_ans(const std::vector<std::string>& in_answ
         const auto remain_time = answer.to_int(first + 4);
         if (!index || !sender || !type || !amount || !remain_time) {
             util::answer_reader::trace_refused(PacketIDManager::PACKET_GET_MESSAGE_REQ);
-            return;
+            return std::nullopt;
         }
         if (*index < 0 || *index > UINT32_MAX || *type < 0 || *type > UINT32_MAX || *amount < 0 ||
             *amount > util::server_bounds::MAX_COUNT)
@@ -99,10 +103,16 @@ void connect_manager::on_get_message_ans(const std::vector<std::string>& in_answ
         records.emplace_back(static_cast<std::uint32_t>(*index), *sender, static_cast<std::uint32_t>(*type),
                              static_cast<std::uint32_t>(*amount), *remain_time);
     }
+    return records;
+}
+
+}  // namespace
+
+void connect_manager::on_get_message_ans(const std::vector<std::string>& in_answer) {
+    const std::optional<std::vector<data::message_data>> records = read_box(in_answer);
+    if (!records) return;
     message_manager& box = message_manager::getInstance();
-    box.reset_data();
-    for (const data::message_data& record : records) box.push_data(record, false, false);
-    save_data::getInstance().save();
+    box.take_server_box(*records);
     box.dispatch_count(box.total_size());
     is_received_get_packet_ = true;
     box.dispatch_refresh(true);
@@ -224,6 +234,28 @@ void connect_manager::hand_on(const std::string& in_sender, std::uint32_t in_typ
     message_manager::getInstance().show_take_reward_msg(in_type, in_count, true, usage);
 }
 
+void connect_manager::settle_box(std::function<void()> in_then) {
+    message_manager& box = message_manager::getInstance();
+    if (!box.knows_server_box()) {
+        in_then();
+        return;
+    }
+    // What reached the server's box while the device played offline (a
+    // friend's heart) is read first, so the upload that replaces that box
+    // carries it too.
+    player_request::send(PacketIDManager::PACKET_GET_MESSAGE_REQ, player_request::fields(),
+                         [uid = player_request::uid(), then = std::move(in_then)](const std::vector<std::string>& in_answer) {
+                             // Another player's box is never merged into this one's.
+                             if (uid != player_request::uid()) return;
+                             if (const auto records = read_box(in_answer)) {
+                                 message_manager::getInstance().merge_server_box(*records);
+                             } else {
+                                 log::log::getInstance().print_trace(TAG, "the server's box is unknown: the device's goes up as it stands");
+                             }
+                             then();
+                         });
+}
+
 bool connect_manager::send_sync_req() {
     const auto remove_ticket = batches().add_send_sync_packet_count();
     player_request::send(PacketIDManager::PACKET_REMOVE_MESSAGE_REQ, player_request::fields(),
@@ -240,6 +272,9 @@ bool connect_manager::send_sync_req() {
                                                           batches().sub_send_sync_packet_count(ticket);
                                                       });
                              }
+                             // The server numbers the uploaded messages anew: the box is read
+                             // back behind them, so a later take names the server's index.
+                             getInstance().send_get_message_req();
                              batches().sub_send_sync_packet_count(remove_ticket);
                          });
     return true;

@@ -4,6 +4,7 @@
 // take is applied on the device: the message leaves the box (saved) in the
 // same step that pays it, so a restart can never take it twice.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,13 @@ public:
     void send_get_message_count_req();
     // Takes the message of that index and sender.
     void send_take_message_req(std::uint32_t in_index, const std::string& in_sender);
+    // Before the sync batch's uploads: the server's box read and merged
+    // into the device's (message_manager::merge_server_box), then in_then.
+    // At once when the box was merged already and not fetched since (an
+    // upload a kill cut short goes up again as it was).
+    void settle_box(std::function<void()> in_then);
     // The sync batch's upload of the box: one remove, then one insert per
-    // message with a count.
+    // message with a count; then the box is read back.
     bool send_sync_req();
     bool reset();
     bool is_received_get_packet() const { return is_received_get_packet_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "common_lib/owner/owners.h"
 #include "logic/Session.h"
@@ -69,8 +70,60 @@ bool message_manager::load(const json& in_list) {
 
 bool message_manager::reset_data() {
     data_.clear();
+    server_indexes_.emplace();
     save_store();
     return true;
+}
+
+void message_manager::take_server_box(const std::vector<data::message_data>& in_records) {
+    data_.clear();
+    server_indexes_.emplace();
+    for (const data::message_data& record : in_records)
+        if (push_data(record, false, false)) server_indexes_->insert(record.index());
+    save_store();
+}
+
+void message_manager::merge_server_box(const std::vector<data::message_data>& in_records) {
+    const std::set<std::uint32_t> fetched = server_indexes_.value_or(std::set<std::uint32_t>{});
+    std::set<std::uint32_t> kept;
+    std::vector<data::message_data> own;
+    for (const data::message_data& message : data_) {
+        if (fetched.count(message.index()))
+            kept.insert(message.index());
+        else
+            own.push_back(message);
+    }
+    data_.clear();
+    server_indexes_.emplace();
+    // A message of the last fetch that left the box was taken or deleted here.
+    for (const data::message_data& record : in_records)
+        if (!fetched.count(record.index()) || kept.count(record.index())) push_data(record, false, false);
+    for (const data::message_data& message : own) {
+        // Its index only tells it apart here: a new one where the server's took it.
+        const std::uint32_t index = get_data_using_index(message.index()) ? get_empty_index() : message.index();
+        push_data(data::message_data(index, message.sender(), message.type(), message.count(), message.remain_time()),
+                  false, false);
+    }
+    server_indexes_.reset();
+    save_store();
+}
+
+message_manager::json message_manager::save_server_indexes() const {
+    if (!server_indexes_) return nullptr;
+    json indexes = json::array();
+    for (std::uint32_t index : *server_indexes_) indexes.push_back(index);
+    return indexes;
+}
+
+void message_manager::load_server_indexes(const json& in_value) {
+    server_indexes_.reset();
+    if (!in_value.is_array()) return;
+    std::set<std::uint32_t> indexes;
+    for (const json& index : in_value) {
+        if (!index.is_number_unsigned() || index.get<std::uint64_t>() > UINT32_MAX) return;
+        indexes.insert(index.get<std::uint32_t>());
+    }
+    server_indexes_ = std::move(indexes);
 }
 
 bool message_manager::push_data(const data::message_data& in_message, bool in_need_save, bool in_need_dispatch_count) {
@@ -93,7 +146,7 @@ bool message_manager::delete_data(std::uint32_t in_index) {
 
 std::uint32_t message_manager::get_empty_index() const {
     std::uint32_t index = 0;
-    while (get_data_using_index(index)) ++index;
+    while (get_data_using_index(index) || (server_indexes_ && server_indexes_->count(index))) ++index;
     return index;
 }
 

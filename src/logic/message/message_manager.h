@@ -8,6 +8,7 @@
 // whenever a count to show is known (the map's badge listens to both).
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,12 +44,31 @@ public:
     bool load(const json& in_list);
     // Empties the box and saves it; no event.
     bool reset_data();
+    // The box as the server's fetch gave it: the list replaced, and its
+    // messages noted as the server's, by index. Saves; no event.
+    void take_server_box(const std::vector<data::message_data>& in_records);
+    // Before an upload replaces the server's box with the device's: the
+    // server's box as it stands now merged in. What arrived there since the
+    // last fetch stays, what the device took or deleted since goes, the
+    // messages made on the device stay. Saves; from then on the box is the
+    // device's own until the next fetch.
+    void merge_server_box(const std::vector<data::message_data>& in_records);
+    // The box holds the server's messages by their indexes (or none): an
+    // upload must merge the server's box first. False once the box was
+    // merged and not fetched since: it is then uploaded as it stands.
+    bool knows_server_box() const { return server_indexes_.has_value(); }
+    // The stored form of the server's indexes (null when not known), and
+    // its reading; anything but an array of indexes reads as not known.
+    json save_server_indexes() const;
+    void load_server_indexes(const json& in_value);
     // Appends a message, refusing the unlock types and an index already in
     // the box; saves and raises count_event as asked.
     bool push_data(const data::message_data& in_message, bool in_need_save = true, bool in_need_dispatch_count = true);
     // Removes the first message of that index and saves; false when none.
     bool delete_data(std::uint32_t in_index);
-    // The lowest index from 0 that no message uses.
+    // The lowest index from 0 that no message uses, nor a message of the
+    // server's last fetch (so a message made on the device is never taken
+    // for one of the server's).
     std::uint32_t get_empty_index() const;
     const data::message_data* get_data_using_index(std::uint32_t in_index) const;
     bool has_data(std::uint32_t in_type) const;
@@ -82,6 +102,9 @@ private:
     bool save_store() const;
 
     std::vector<data::message_data> data_;
+    // The indexes of the messages the server's last fetch gave; none while
+    // not known (see knows_server_box).
+    std::optional<std::set<std::uint32_t>> server_indexes_ = std::set<std::uint32_t>{};
     std::uint32_t heart_count_when_login_ = 0;
     std::uint32_t friend_request_count_when_login_ = 0;
     std::vector<rt::timer_handle> noti_timers_;

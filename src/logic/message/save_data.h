@@ -1,6 +1,6 @@
 #pragma once
 // The message store "message_data": {"i": the box as message_manager
-// saves it}, enciphered. Nothing is written before the store has been read
+// saves it, "f": the indexes of the server's messages in it}, enciphered. Nothing is written before the store has been read
 // once in this process, so start-up cannot overwrite it.
 #include "logic/user/save_data_pattern.h"
 
@@ -9,6 +9,7 @@ namespace logic::message {
 class save_data : public user::save_data_pattern {
 public:
     static constexpr const char* DATA_NAME = "message_data";
+    static constexpr const char* KEY_SERVER_INDEXES = "f";
 
     static save_data& getInstance();
 

@@ -83,10 +83,10 @@ void user_connect_manager::onGetMyInfoAns(const std::vector<std::string>& in_ans
     // changes nothing.
     if (!gold || !ruby || !full_set || !exp) return;
     user_data& user = user_data::getInstance();
-    // Gold the server has not been told of yet (a run whose end it never
-    // took) stays the player's until the next sync uploads it.
-    user.load_from_server(*gold + game::game_connect_manager::getInstance().unsent_rewards().gold, *ruby,
-                          *answer.text(5));
+    // While a run's end waits for its answer, the server's gold may or may
+    // not hold the run: the device's stays until the run is settled.
+    const double settled_gold = game::game_connect_manager::has_unsent_run_end() ? user.gold() : *gold;
+    user.load_from_server(settled_gold, *ruby, *answer.text(5));
     worn_full_set& worn = worn_full_set::getInstance();
     const auto set = static_cast<std::uint32_t>(*full_set);
     worn.set_exp(set, *exp);

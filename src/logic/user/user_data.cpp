@@ -72,8 +72,10 @@ void user_data::set_device_uuid(const std::string& in_uuid) { device_id() = in_u
 bool user_data::load(const json& in_record) {
     if (did_load_ || !in_record.is_object() || in_record.empty()) return false;
     did_load_ = true;
-    // A user id set before the load (the store login) stays. The password
-    // is never taken: none is ever stored.
+    // A user id set before the load (the store login) stays; the record's
+    // own is kept apart, as it names the account the stores belong to. The
+    // password is never taken: none is ever stored.
+    take_text_if_unset(in_record, "uid", stores_uid_);
     take_text_if_unset(in_record, "uid", uid_);
     take_text_if_unset(in_record, "name", name_);
     name_ = rt::utf8::cut_utf16(name_, MAX_NAME_UNITS);
@@ -106,6 +108,7 @@ user_data::json user_data::save() const {
 
 bool user_data::reset() {
     uid_.clear();
+    stores_uid_.clear();
     pw_.clear();
     name_.clear();
     gold_ = 0;

@@ -62,6 +62,12 @@ public:
     bool make_random_name();
 
     const std::string& uid() const { return uid_; }
+    // The loaded stores were written for another account than the one the
+    // store login gave now. Stores that name no account (played before any
+    // id was known) belong to whoever logs in first.
+    bool stores_name_another_account() const {
+        return !stores_uid_.empty() && !uid_.empty() && stores_uid_ != uid_;
+    }
     void set_uid(const std::string& in_uid);
     const std::string& pw() const { return pw_; }
     void set_pw(const std::string& in_pw);
@@ -118,6 +124,8 @@ private:
     void save_store() const;
 
     std::string uid_;
+    // The id the loaded record was written under.
+    std::string stores_uid_;
     std::string pw_;
     std::string name_;
     double gold_ = 0;

@@ -47,12 +47,14 @@ TEST_F(achievement_online_test, the_servers_progress_replaces_the_devices) {
     ASSERT_TRUE(pump([] { return 3 == progress().get_current_value(4); }));
     int refreshes = 0;
     auto sub = front().on<logic::achievement::achievement_manager::refresh_event>([&refreshes](const auto&) { ++refreshes; });
-    link().on_get_ans({"0", "0", "2", "150", "3", "0", "40"});
+    link().on_get_ans({"0", "0", "2", "150", "3", "0", "40", "1", "9", "300"});
     EXPECT_EQ(1, refreshes);
     ASSERT_EQ(2u, progress().data().size());
-    // Achievement 0 has no table row: its level reads as all done.
-    EXPECT_EQ(-1, progress().get_level(0));
-    EXPECT_EQ(150, progress().get_current_value(0));
+    // Achievement 0 has no table row: no record of the player's.
+    EXPECT_EQ(nullptr, progress().get_info(0));
+    // A level past the row's last reads as all done.
+    EXPECT_EQ(-1, progress().get_level(1));
+    EXPECT_EQ(300, progress().get_current_value(1));
     EXPECT_EQ(0, progress().get_level(3));
     EXPECT_EQ(40, progress().get_current_value(3));
     EXPECT_TRUE(progress().get_info(3)->is_complete());
@@ -62,6 +64,30 @@ TEST_F(achievement_online_test, the_servers_progress_replaces_the_devices) {
     EXPECT_EQ(2u, progress().data().size());
     link().on_get_ans({"0"});
     EXPECT_TRUE(progress().data().empty());
+}
+
+// The server's list is held to the table: rows of achievements it does not
+// know are dropped, however many; a negative value or a level below "all
+// done" refuses the answer whole.
+TEST_F(achievement_online_test, the_servers_progress_is_held_to_the_table_and_its_ranges) {
+    link().on_get_ans({"0", "3", "0", "40", "1", "-1", "300"});
+    ASSERT_EQ(2u, progress().data().size());
+    std::vector<std::string> flood{"0"};
+    for (int row = 0; row < 100000; ++row)
+        for (const std::string& element : {std::to_string(1000 + row), std::string("0"), std::string("5")})
+            flood.push_back(element);
+    flood.insert(flood.end(), {"4", "0", "7"});
+    link().on_get_ans(flood);
+    ASSERT_EQ(1u, progress().data().size()) << "only the table's achievement is kept";
+    EXPECT_EQ(7, progress().get_current_value(4));
+
+    for (const std::vector<std::string>& hostile :
+         {std::vector<std::string>{"0", "4", "0", "-7", "3", "0", "40"}, std::vector<std::string>{"0", "4", "-2", "7"},
+          std::vector<std::string>{"0", "4", "0", "2147483648"}}) {
+        link().on_get_ans(hostile);
+        ASSERT_EQ(1u, progress().data().size()) << hostile[3];
+        EXPECT_EQ(7, progress().get_current_value(4)) << "the answer is refused whole";
+    }
 }
 
 // Each increment is reported; the server's total replaces the local one.

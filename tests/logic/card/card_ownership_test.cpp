@@ -153,8 +153,14 @@ TEST_F(card_ownership_test, the_server_list_replaces_the_counts_and_a_malformed_
     EXPECT_EQ(2u, cards().get_count(3));
     EXPECT_EQ(0u, cards().get_count(5));
     EXPECT_EQ(0u, cards().get_count(4));
-    EXPECT_FALSE(cards().load_by_server({"0", "3", "x"}));
-    EXPECT_EQ(2u, cards().get_count(3));
+    // No number, or more copies than a count holds: the list is refused whole.
+    for (const std::vector<std::string>& hostile : {std::vector<std::string>{"0", "3", "x"},
+                                                    std::vector<std::string>{"0", "4", "2147483648"},
+                                                    std::vector<std::string>{"0", "5", "1", "4", "99999999999"}}) {
+        EXPECT_FALSE(cards().load_by_server(hostile)) << hostile[2];
+        EXPECT_EQ(2u, cards().get_count(3));
+        EXPECT_EQ(0u, cards().get_count(4));
+    }
 }
 
 TEST_F(card_ownership_test, features_open_with_their_stages) {

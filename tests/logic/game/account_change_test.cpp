@@ -1,12 +1,16 @@
 // A player leaves (logout or account change) and the next one starts: the
 // first player's hearts, gold, stars, best scores, costume progress, help
-// flags and queued popups are gone from memory and from the device.
+// flags and queued popups are gone from memory and from the device. The
+// same when the phone's store login gives another account after the first
+// played offline: nothing of the first is uploaded into the second's record.
 #include <gtest/gtest.h>
 
-#include "logic/dress_room/full_set/full_set_manager.h"
-#include "logic/dress_room/full_set/info/full_set_info_manager.h"
+#include "common_lib/layer/layer_enum.h"
+#include "common_lib/stage/stage_enum.h"
 #include "conf.h"
 #include "logic/Session.h"
+#include "logic/dress_room/full_set/full_set_manager.h"
+#include "logic/dress_room/full_set/info/full_set_info_manager.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
@@ -15,6 +19,9 @@
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
 #include "logic/help/save_data.h"
+#include "logic/message/connect_manager.h"
+#include "logic/message/message_manager.h"
+#include "logic/session_fixture.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/save_data.h"
 #include "logic/user/save_data.h"
@@ -22,12 +29,21 @@
 #include "logic/user/user_data.h"
 #include "logic/world/info/world_info_manager.h"
 #include "logic/world/save_data.h"
-#include "logic/session_fixture.h"
 #include "main.h"
+#include "support/app/online_program.h"
+#include "support/app/program_restart.h"
+#include "support/app/run_hands.h"
+#include "support/app/seen_helps.h"
+#include "support/app/whole_program.h"
 #include "support/game_server/player_answers.h"
 #include "support/game_settings.h"
 #include "support/resource_dirs.h"
 #include "ui/popup/popup_queue.h"
+#include "ui/popups/common/common_popup.h"
+#include "ui/popups/nickname_make/nickname_make.h"
+#include "ui/popups/register/input_form.h"
+#include "ui/util/gpu/button.h"
+#include "ui/util/scale9_btn.h"
 
 namespace {
 
@@ -158,6 +174,116 @@ TEST_F(online_account_change_test, the_second_player_sees_only_her_own_record) {
     EXPECT_FALSE(ui::popup::popup_queue::getInstance().pop());
     // The server's record of the first player is hers alone.
     EXPECT_EQ(players_.find("first")->progress.gold, "900");
+}
+
+}  // namespace
+
+namespace {
+
+using common_lib::layer::layer_enum;
+using common_lib::stage::stage_enum;
+using kolu_test::whole_program;
+
+// Two store accounts on one phone, in the whole program against the
+// stand-in game server: the first plays online, then once without the
+// server; the store login then gives the second account, which registers.
+// The device's stores were the first player's: they end before the second
+// one's login can upload anything, and each server record stays its own.
+class store_account_change_road_test : public kolu_test::online_program_test {
+protected:
+    static constexpr const char* FIRST = "111111111111111";
+    static constexpr const char* SECOND = "222222222222222";
+    static constexpr double FIRST_GOLD = 900;
+    static constexpr std::uint32_t GIFT_GOLD = 500;
+
+    void SetUp() override {
+        start_online(store_login(FIRST));
+        players_.install(*server);
+    }
+    void TearDown() override {
+        whole_program::screens()->change_stage(stage_enum::ID_IDLE);
+        program.frames(2);
+        server->stop();
+    }
+
+    static std::string store_login(const char* in_uid) {
+        return std::string(R"("store_login_answer":"ok|)") + in_uid + R"(",)";
+    }
+    kolu_test::player_answers players_{conf::CURRENT_VERSION};
+};
+
+TEST_F(store_account_change_road_test, a_second_store_account_after_offline_play_starts_fresh_and_uploads_nothing) {
+    // The first player: gold and a gift waiting on the server, read on the map.
+    ASSERT_TRUE(program.run_until([] { return login() && login()->start_button() && login()->start_button()->visible(); },
+                                  2400));
+    ASSERT_EQ(FIRST, logic::user::user_data::getInstance().uid());
+    ASSERT_TRUE(kolu_test::known_named_player(players_, FIRST, kolu_test::map_lessons_seen_on_server()));
+    {
+        auto first = *players_.find(FIRST);
+        first.progress.gold = "900";
+        first.mailbox.add("admin", 0, GIFT_GOLD);
+        players_.add_player(first);
+    }
+    program.tap(*login()->start_button());
+    ASSERT_TRUE(map_shown());
+    logic::user::user_connect_manager::getInstance().send_my_info_req("undefined");
+    logic::message::connect_manager::getInstance().send_get_message_req();
+    ASSERT_TRUE(program.run_until([] {
+        return FIRST_GOLD == logic::user::user_data::getInstance().gold() &&
+               1u == logic::message::message_manager::getInstance().data().size();
+    }));
+    logic::stage_data::info::stage_info_manager::getInstance().get_data(3)->set_info(2645, 3);
+    ASSERT_TRUE(logic::stage_data::save_data::getInstance().save());
+
+    // Once without the server: the device keeps it all.
+    restart_offline();
+    ASSERT_TRUE(kolu_test::run_hands(program).log_in_again());
+    ASSERT_EQ(FIRST, logic::user::user_data::getInstance().uid());
+    ASSERT_EQ(FIRST_GOLD, logic::user::user_data::getInstance().gold());
+
+    // The second store account registers and names herself.
+    const std::size_t requests_before = server->received_count();
+    restart_online(store_login(SECOND));
+    ASSERT_TRUE(program.run_until([] { return login() && login()->start_button() && login()->start_button()->visible(); },
+                                  2400));
+    program.tap(*login()->start_button());
+    using ui::popups::nickname_make::nickname_make;
+    ASSERT_TRUE(program.run_until([] { return whole_program::popped_in<nickname_make>(layer_enum::LAYER_POPUP); }, 2400));
+    auto name_popup = whole_program::on_layer<nickname_make>(layer_enum::LAYER_POPUP);
+    program.frames(2);
+    program.tap(*name_popup->form()->text_write());
+    program.app().text_input("둘째토끼");
+    program.tap(*name_popup->confirm_button());
+    using ui::popups::common::common_popup;
+    ASSERT_TRUE(program.run_until([] { return whole_program::popped_in<common_popup>(layer_enum::LAYER_COMMON_POPUP); },
+                                  2400));
+    program.tap(*whole_program::on_layer<common_popup>(layer_enum::LAYER_COMMON_POPUP)->button_of(common_popup::BTN_CONFIRM));
+    ASSERT_TRUE(skip_the_prologue()) << "a new account's first login shows the story";
+    ASSERT_TRUE(map_shown());
+    program.frames(120);
+
+    ASSERT_LT(requests_before, server->received_count());
+    for (const char* upload : {"sync_user_req", "remove_item_req", "remove_card_req", "remove_stage_req",
+                               "sync_stage_req", "remove_message_req", "sync_message_req", "remove_achievement_req"})
+        EXPECT_TRUE(server->received(upload).empty()) << upload;
+    const auto& user = logic::user::user_data::getInstance();
+    EXPECT_EQ(SECOND, user.uid());
+    EXPECT_EQ(0, user.gold());
+    EXPECT_EQ(0u, logic::stage_data::info::stage_info_manager::getInstance().get_data(3)->best_score());
+    EXPECT_TRUE(logic::message::message_manager::getInstance().data().empty());
+    EXPECT_EQ("0", players_.find(SECOND)->progress.gold);
+    EXPECT_TRUE(players_.find(SECOND)->mailbox.messages.empty());
+    // The first player's record is hers alone, her gift still waiting.
+    EXPECT_EQ("900", players_.find(FIRST)->progress.gold);
+    EXPECT_EQ(1u, players_.find(FIRST)->mailbox.messages.size());
+
+    // Back on the first store account the device holds nothing of the
+    // second's, and the first logs in to her own record.
+    restart_online(store_login(FIRST));
+    ASSERT_TRUE(kolu_test::run_hands(program).log_in_again());
+    EXPECT_EQ(FIRST, logic::user::user_data::getInstance().uid());
+    EXPECT_TRUE(server->received("sync_user_req").empty()) << "nothing of the second player goes to the first";
+    EXPECT_EQ("900", players_.find(FIRST)->progress.gold);
 }
 
 }  // namespace

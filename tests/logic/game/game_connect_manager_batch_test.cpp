@@ -123,6 +123,7 @@ TEST_P(sync_decision_test, decides_whether_local_play_is_uploaded) {
     std::vector<std::string> expected;
     if (c.login_count_answer) expected.push_back("login_count_get_req");
     if (c.uploads) {
+        expected.push_back("get_message_req");
         expected.push_back("sync_user_req");
         expected.push_back("sync_ticket_req");
     }
@@ -181,7 +182,9 @@ TEST_F(login_batches_test, the_sync_sends_its_fourteen_requests_in_order_and_clo
     server_->release_held();
     ASSERT_TRUE(pump([&] { return batches().is_received_sync_ans_packet(); }));
 
-    std::vector<std::string> expected{"login_count_get_req", "sync_user_req", "sync_ticket_req"};
+    // The server's message box is read first, so its upload keeps what
+    // arrived there meanwhile; then the fourteen go in their order.
+    std::vector<std::string> expected{"login_count_get_req", "get_message_req", "sync_user_req", "sync_ticket_req"};
     for (const auto& family : families) expected.push_back(family.second);
     EXPECT_EQ(packets_after_login(), expected);
     EXPECT_EQ(parts.size(), 14u);
@@ -201,7 +204,7 @@ TEST_F(login_batches_test, an_upload_cut_short_is_finished_at_the_next_login_wit
     user().set_login_count(0);
     ASSERT_TRUE(batches().send_sync_req());
     ASSERT_TRUE(pump([&] { return batches().is_received_sync_ans_packet(); }));
-    const std::vector<std::string> expected{"sync_user_req", "sync_ticket_req"};
+    const std::vector<std::string> expected{"get_message_req", "sync_user_req", "sync_ticket_req"};
     EXPECT_EQ(packets_after_login(), expected);
     EXPECT_FALSE(stored_sync_pending());
 }

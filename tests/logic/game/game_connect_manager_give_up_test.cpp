@@ -1,7 +1,7 @@
 // A run's start and end against a server that keeps failing: each is given
-// up after three tries and the player told; a run's end is then booked on
-// the device as offline play books it, kept over the server's money and
-// heart answers, and uploaded by the next login's sync whatever the counts.
+// up after three tries and the player told; a run's end is then kept and
+// sent again with the same identity until the server answers, so that it
+// pays once whether the server booked the lost tries or not.
 #include <gtest/gtest.h>
 
 #include "logic/EventIDManager.h"
@@ -11,11 +11,14 @@
 #include "logic/heart/heart_manager.h"
 #include "logic/heart/save_data.h"
 #include "logic/network/http_connect.h"
+#include "logic/Session.h"
 #include "logic/session_fixture.h"
 #include "logic/user/save_data.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
+#include "runtime/io/local_store.h"
 #include "support/game/settled_run.h"
+#include "support/game_server/player_answers.h"
 
 namespace {
 
@@ -71,57 +74,102 @@ TEST_F(run_give_up_test, a_start_the_server_keeps_refusing_is_given_up_and_the_p
     EXPECT_TRUE(backs.empty());
 }
 
-TEST_F(run_give_up_test, an_end_the_server_never_takes_is_booked_on_the_device_kept_over_read_backs_and_synced_next) {
+// The server books the run, but its answers never arrive: the end is kept
+// and sent again with the same identity, which the server books once; the
+// device books nothing itself and takes no money or heart answer that may or
+// may not hold the run until then, so the run pays once, also through the
+// next login's sync.
+TEST_F(run_give_up_test, an_end_whose_answers_are_lost_is_sent_again_with_its_identity_and_pays_once) {
+    kolu_test::player_answers players{"1.0.0"};
+    players.install(*server_);
+    kolu_test::player_answers::player runner;
+    runner.uid = "u1";
+    runner.progress.gold = "100";
+    runner.progress.hearts.heart = 3;
+    players.add_player(runner);
+    // Each try reaches the server, which books it; the connection then drops.
+    server_->set_watcher([&](const kolu_test::game_server_request& in_request) {
+        if ("game_end_req" == in_request.packet) players.answer(in_request);
+    });
+    for (int tries = 0; tries < 3; ++tries) server_->queue_answer("game_end_req", game_server_answer::cut_off());
+    // The fourth try is answered, but held until the device has had its
+    // chance to read a record that holds the run.
+    server_->queue_answer("game_end_req", game_server_answer::held("0|ok"));
     log_in();
     user().set_gold(100);
     hearts().set_info(3, 5, 0, 0);
-    server_->set_answer("game_end_req", game_server_answer::cut_off());
-    // A first three-star clear of stage level 5: 40 gold, and online the
-    // server's heart.
     const auto& result = run_.settle(1234, 40);
     ASSERT_EQ(result.star_count(), 3u);
     ASSERT_TRUE(games().send_game_end(1, 5, 0, &result, 1, "", 30));
-    EXPECT_EQ(user().gold(), 100) << "online the server books the gold";
-    ASSERT_TRUE(run_until([&] { return !popups_.empty(); }));
-
-    EXPECT_EQ(server_->received("game_end_req").size(), 3u);
-    const auto sent = server_->received("game_end_req");
-    EXPECT_EQ(sent[0].field("unique_str"), sent[2].field("unique_str")) << "one run, one upload id";
-    EXPECT_EQ(popups_[0].text, "TXT_NETWORK_UNSTABLE {0} {1}");
-    EXPECT_EQ(user().gold(), 140);
-    EXPECT_EQ(hearts().heart(), 4u);
-    EXPECT_EQ(run_.record().star(), 3u);
-    EXPECT_EQ(run_.record().my_best_score(), 1234u);
-    EXPECT_TRUE(logic::game::save_data::getInstance().sync_pending());
-    for (int turn = 0; turn < 20; ++turn) loop_.run_turn();
-    EXPECT_TRUE(server_->received("get_my_info_req").empty()) << "the refreshes would read a record without the run";
-
-    // The server's answers lack the run: what it booked stays on top.
-    server_->queue_answer("get_my_info_req", game_server_answer::enciphered("0|100|0|0|0|undefined"));
-    server_->queue_answer("update_heart_req", game_server_answer::enciphered("0|3|5|0|0"));
+    // A read of the player's record waits behind the run's end.
+    for (int twice = 0; twice < 2; ++twice)
+        server_->queue_answer("get_my_info_req", game_server_answer::enciphered("0|140|0|0|0|undefined"));
     logic::user::user_connect_manager::getInstance().send_my_info_req("undefined");
-    logic::heart::heart_connector_manager::getInstance().send_update_heart_req();
-    ASSERT_TRUE(pump([&] { return !server_->received("update_heart_req").empty(); }));
-    for (int turn = 0; turn < 20; ++turn) loop_.run_turn();
-    EXPECT_EQ(user().gold(), 140);
-    EXPECT_EQ(hearts().heart(), 4u);
+    ASSERT_TRUE(run_until([&] { return !popups_.empty(); }));
+    EXPECT_EQ(popups_[0].text, "TXT_NETWORK_UNSTABLE {0} {1}");
+    EXPECT_EQ("140", players.find("u1")->progress.gold) << "booked once";
+    EXPECT_TRUE(logic::game::game_connect_manager::has_unsent_run_end());
 
-    // The next login's sync runs although the server counts more logins,
-    // and uploads the device's records with the run in them.
+    // That read is answered before the end goes again; it may or may not
+    // hold the run, so the device's gold stays.
+    ASSERT_TRUE(run_until([&] { return 4u == server_->received("game_end_req").size(); }));
+    EXPECT_EQ(1u, server_->received("get_my_info_req").size());
+    EXPECT_EQ(user().gold(), 100) << "the device books nothing of the server's";
+    server_->release_held();
+    ASSERT_TRUE(run_until([&] { return !logic::game::game_connect_manager::has_unsent_run_end(); }));
+    const auto sent = server_->received("game_end_req");
+    for (const auto& each : sent) EXPECT_EQ(sent[0].field("unique_str"), each.field("unique_str")) << "one run, one id";
+    ASSERT_TRUE(run_until([&] { return 140 == user().gold(); })) << "read back once the end is answered";
+    EXPECT_EQ("140", players.find("u1")->progress.gold);
+    EXPECT_FALSE(logic::game::save_data::getInstance().sync_pending()) << "nothing owed to the sync";
+
+    // A sync at the next login uploads the run once.
     games().reset();
-    server_->set_answer("login_count_get_req", game_server_answer::enciphered("0|99"));
+    server_->queue_answer("login_count_get_req", game_server_answer::enciphered("0|0"));
     ASSERT_TRUE(games().send_sync_req());
     ASSERT_TRUE(pump([&] { return games().is_received_sync_ans_packet(); }));
-    EXPECT_TRUE(server_->received("login_count_get_req").empty());
     ASSERT_EQ(server_->received("sync_user_req").size(), 1u);
     EXPECT_EQ(server_->received("sync_user_req")[0].field("gold"), "140");
-    EXPECT_FALSE(logic::game::save_data::getInstance().sync_pending());
-    // From then on the server's record holds the run.
-    server_->queue_answer("get_my_info_req", game_server_answer::enciphered("0|140|0|0|0|undefined"));
-    logic::user::user_connect_manager::getInstance().send_my_info_req("undefined");
-    ASSERT_TRUE(pump([&] { return server_->received("get_my_info_req").size() == 2; }));
-    for (int turn = 0; turn < 20; ++turn) loop_.run_turn();
-    EXPECT_EQ(user().gold(), 140);
+}
+
+// A kill kept the end from every answer, the server having booked it or
+// not: at the next login the stored end goes first, with its identity, and
+// the sync that follows uploads the device's records with the run once.
+TEST_F(run_give_up_test, an_end_a_kill_kept_from_its_answer_goes_first_at_the_next_login_and_pays_once) {
+    for (const bool booked_before : {false, true}) {
+        kolu_test::player_answers players{"1.0.0"};
+        players.install(*server_);
+        kolu_test::player_answers::player runner;
+        runner.uid = "u1";
+        runner.progress.gold = booked_before ? "140" : "100";
+        if (booked_before) runner.progress.booked_runs.insert("run-7");
+        players.add_player(runner);
+        // What the killed process left in its store.
+        rt::local_store::value fields = rt::local_store::value::array();
+        for (const auto& [name, value] : std::vector<std::pair<std::string, std::string>>{
+                 {"uid", "u1"}, {"world", "1"}, {"stage_lv", "5"}, {"stage_depth", "0"}, {"score", "1234"},
+                 {"gold", "40"}, {"exp", "0"}, {"star", "3"}, {"dist", "0"}, {"is_arrived", "1"},
+                 {"unique_str", "run-7"}, {"additional_info", ""}, {"duration", "30"}, {"db_idx", "7"}})
+            fields.push_back({name, value});
+        ASSERT_TRUE(logic::game::save_data::getInstance().set_unsent_run_end(
+            {{"fields", std::move(fields)}, {"gold", 40}, {"heart", 0}}));
+        user().set_gold(100);
+        log_in();
+        games().reset();
+        const std::size_t asked = server_->received().size();
+        ASSERT_TRUE(games().send_sync_req());
+        ASSERT_TRUE(pump([&] { return games().is_received_sync_ans_packet(); }));
+        ASSERT_LT(asked, server_->received().size());
+        EXPECT_EQ("game_end_req", server_->received()[asked].packet) << "before the sync's decision";
+        EXPECT_EQ("run-7", server_->received()[asked].field("unique_str"));
+        EXPECT_FALSE(logic::game::game_connect_manager::has_unsent_run_end());
+        const auto uploads = server_->received("sync_user_req");
+        ASSERT_FALSE(uploads.empty()) << booked_before;
+        EXPECT_EQ("140", uploads.back().field("gold")) << booked_before;
+        EXPECT_EQ("140", players.find("u1")->progress.gold) << booked_before;
+        EXPECT_EQ(140, user().gold());
+        logic::Session::getInstance().reset();
+    }
 }
 
 TEST_F(run_give_up_test, an_offline_run_whose_upload_is_given_up_has_booked_everything_already) {

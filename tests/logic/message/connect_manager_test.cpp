@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "common_lib/owner/owners.h"
+#include "logic/Session.h"
 #include "logic/card/card_info_manager.h"
 #include "logic/heart/heart_manager.h"
 #include "logic/heart/heart_connector_manager.h"
@@ -182,6 +184,49 @@ TEST_F(message_online_test, the_sync_uploads_every_message_with_a_count) {
         EXPECT_EQ("a_gift", message.sender);
         EXPECT_EQ(300, message.count);
     }
+}
+
+// Offline the player took a gift of the box the server had given and got a
+// gift made on the device; meanwhile a friend's heart reached the server.
+// Before the upload replaces the server's box, the server's is read and
+// merged: the heart stays, the taken gift is not put back, the device's
+// gift goes up. The old copy of the box is then read back with the
+// server's new indexes.
+TEST_F(message_online_test, the_sync_keeps_what_arrived_meanwhile_and_drops_what_was_taken_offline) {
+    ASSERT_TRUE(players_.add_message("u1", "a_gift", reward_enum::TYPE_GOLD, 100));
+    kolu_test::game_server_request send;
+    send.packet = "heart_send_req";
+    send.fields = {{"uid", "u2"}, {"receiver", "u1"}, {"db_idx", "2"}};
+    ASSERT_TRUE(players_.answer(send));
+    log_in("u1");
+    ASSERT_TRUE(link().send_get_message_req());
+    ASSERT_TRUE(pump([] { return 2u == box().data().size(); }));
+    const message_data gift = box().data()[0];
+    ASSERT_EQ("a_gift", gift.sender());
+
+    logic::Session::getInstance().reset();
+    const double gold = logic::user::user_data::getInstance().gold();
+    link().send_take_message_req(gift.index(), gift.sender());
+    ASSERT_EQ(gold + 100, logic::user::user_data::getInstance().gold()) << "taken on the device";
+    ASSERT_TRUE(box().push_data(message_data(box().get_empty_index(), "a_sorry", reward_enum::TYPE_RUBY, 3, 0)));
+    EXPECT_NE(gift.index(), box().data().back().index()) << "a message made here never takes a server's index";
+    ASSERT_TRUE(players_.answer(send)) << "a second heart while the device is offline";
+
+    log_in("u1");
+    bool settled = false;
+    link().settle_box([&] {
+        settled = true;
+        link().send_sync_req();
+    });
+    ASSERT_TRUE(pump([&] { return settled && !server_->received("remove_message_req").empty() &&
+                                  box().knows_server_box() && 3u == box().data().size() &&
+                                  3u == server_->received("sync_message_req").size(); }))
+        << "read back with the server's indexes";
+    std::multiset<std::string> on_server;
+    const auto record = players_.find("u1");
+    for (const auto& message : record->mailbox.messages) on_server.insert(message.sender);
+    EXPECT_EQ((std::multiset<std::string>{"a_sorry", "u2", "u2"}), on_server);
+    for (const message_data& message : box().data()) EXPECT_NE("a_gift", message.sender()) << "the taken gift is gone";
 }
 
 }  // namespace

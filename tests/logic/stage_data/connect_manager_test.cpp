@@ -63,15 +63,20 @@ TEST_F(stage_packets_test, logged_out_the_stage_requests_send_nothing) {
     EXPECT_EQ(stages.current_stage_play_count(), 2);
 }
 
-TEST_F(stage_packets_test, the_brief_info_answer_replaces_the_results_by_level) {
+TEST_F(stage_packets_test, the_brief_info_answer_takes_the_results_by_level_but_lowers_none) {
     int refreshes = 0;
     rt::subscription sub = stages.add_listener(stage_data_manager::EVENT_REFRESH_STAGE, [&](rt::event&) { ++refreshes; });
     log_in();
     records.get_data(101)->set_info(300, 3);
-    server_->queue_answer("get_stage_brief_info_req", game_server_answer::enciphered("0|2|0|450|2|99|0|5|3|5|0|10|1"));
+    records.get_data(103)->set_info(80, 1);
+    // Stage 1 read back with no star and no score, stage 3 not at all.
+    server_->queue_answer("get_stage_brief_info_req",
+                          game_server_answer::enciphered("0|1|0|0|0|2|0|450|2|99|0|5|3|5|0|10|1"));
     requests.send_get_stage_brief_info_req();
     ASSERT_TRUE(pump([&] { return requests.is_received_stage_brief_info_packet(); }));
-    EXPECT_EQ(records.get_star(101), 0u);
+    EXPECT_EQ(records.get_star(101), 3u) << "the device's clear outlives a copy that lacks it";
+    EXPECT_EQ(records.get_data(101)->best_score(), 300u);
+    EXPECT_EQ(records.get_star(103), 1u);
     EXPECT_EQ(records.get_star(102), 2u);
     EXPECT_EQ(records.get_data(102)->best_score(), 450u);
     EXPECT_EQ(records.get_star(201), 1u);

@@ -11,10 +11,7 @@
 #include "runtime/io/file_roots.h"
 #include "logic/user/user_data.h"
 #include "stages/login/stage_login.h"
-#include "stages/prologue/skip.h"
-#include "stages/prologue/skip_popup.h"
 #include "ui/util/gpu/button.h"
-#include "stages/prologue/stage_prologue.h"
 #include "stages/world/stage_world.h"
 #include "ui/popups/common/common_popup.h"
 #include "ui/popups/nickname_make/nickname_make.h"
@@ -33,7 +30,6 @@ namespace {
 
 using common_lib::layer::layer_enum;
 using common_lib::stage::stage_enum;
-using stages::prologue::stage_prologue;
 using ui::popups::common::common_popup;
 using ui::popups::nickname_make::nickname_make;
 using kolu_test::whole_program;
@@ -70,16 +66,8 @@ TEST_F(login_online_road_test, a_nameless_player_logs_in_chooses_a_name_and_reac
     // The start-up loading goes on behind the gauge; a first login shows the story.
     ASSERT_TRUE(program.run_until([] { return stage_enum::ID_PROLOGUE == whole_program::screens()->current_stage_id(); }, 2400));
     EXPECT_FALSE(ui::popup::gpu::popup_manager::getInstance().is_show(ui::popup::gpu::popup_enums::POPUP_NICKNAME_MAKE));
-    auto story = whole_program::screen<stage_prologue>(stage_enum::ID_PROLOGUE);
     // Touches come back once the loading circle has faded out.
-    ASSERT_TRUE(program.run_until([&] {
-        return story->is_loaded_prologue() && story->visible() &&
-               common_lib::layer::gpu::layer_manager::getInstance()->lower_touchable();
-    }));
-    program.tap(*story->skip_button());
-    ASSERT_TRUE(program.run_until([&] { return story->confirm()->visible() && 0 == story->confirm()->tween_state(); }));
-    program.tap(*story->confirm()->yes_button());
-    EXPECT_TRUE(program.run_until([] { return stage_enum::ID_WORLD == whole_program::screens()->current_stage_id(); }));
+    EXPECT_TRUE(skip_the_prologue());
 }
 
 TEST_F(login_online_road_test, a_returning_player_with_a_name_goes_straight_to_the_world_map) {

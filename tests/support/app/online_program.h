@@ -11,27 +11,39 @@
 #include <utility>
 #include <vector>
 
+#include "common_lib/layer/gpu/layer_manager.h"
 #include "common_lib/stage/stage_abstract.h"
 #include "common_lib/stage/stage_enum.h"
 #include "conf.h"
 #include "logic/user/user_data.h"
 #include "runtime/io/file_roots.h"
 #include "stages/login/stage_login.h"
+#include "stages/prologue/skip.h"
+#include "stages/prologue/skip_popup.h"
+#include "stages/prologue/stage_prologue.h"
 #include "stages/world/stage_world.h"
+#include "support/app/program_restart.h"
 #include "support/app/seen_helps.h"
 #include "support/app/whole_program.h"
 #include "support/game_server/game_server.h"
 #include "support/game_server/player_answers.h"
 #include "support/game_settings.h"
 #include "support/resource_dirs.h"
+#include "ui/util/gpu/button.h"
 #include "ui/util/scale9_btn.h"
 
 namespace kolu_test {
 
-// A fresh stand-in game server that answers every unscripted packet
-// "0|ok", and the settings that point the game at it. in_more_settings:
+// The settings that point the game at the server. in_more_settings:
 // further keys of the settings file as JSON members, e.g.
 // R"("store_login_answer":"fail",)"; each ends with a comma.
+inline std::unique_ptr<game_settings> settings_for(const game_server& in_server, const std::string& in_more_settings) {
+    return std::make_unique<game_settings>("{" + in_more_settings + R"("game_server":")" + in_server.address() +
+                                           R"(","game_server2":")" + in_server.address() + R"("})");
+}
+
+// A fresh stand-in game server that answers every unscripted packet
+// "0|ok", and the settings that point the game at it (settings_for).
 inline void stand_in_server(std::unique_ptr<game_server>& out_server, std::unique_ptr<game_settings>& out_settings,
                             const std::string& in_more_settings = "") {
     rt::file_roots::current().set_application_dir(KOLU_APP_DIR);
@@ -39,8 +51,7 @@ inline void stand_in_server(std::unique_ptr<game_server>& out_server, std::uniqu
         game_settings shipped;
         out_server = std::make_unique<game_server>(conf::domain_name(), conf::CRYPTO_KEY(), conf::CRYPTO_IV());
     }
-    out_settings = std::make_unique<game_settings>("{" + in_more_settings + R"("game_server":")" + out_server->address() +
-                                                   R"(","game_server2":")" + out_server->address() + R"("})");
+    out_settings = settings_for(*out_server, in_more_settings);
     out_server->set_default_answer(game_server_answer::enciphered("0|ok"));
 }
 
@@ -71,6 +82,20 @@ protected:
         program.start();
     }
 
+    // The program closed and started again on the same storage: online
+    // with the same server and these further settings (as start_online's),
+    // or with the shipped settings, which name no game server.
+    void restart_online(const std::string& in_more_settings = "") {
+        settings.reset();
+        settings = settings_for(*server, in_more_settings);
+        restart_program(program);
+    }
+    void restart_offline() {
+        settings.reset();
+        settings = std::make_unique<game_settings>();
+        restart_program(program);
+    }
+
     static std::shared_ptr<stages::login::stage_login> login() {
         return whole_program::screen<stages::login::stage_login>(common_lib::stage::stage_enum::ID_LOGIN);
     }
@@ -85,6 +110,26 @@ protected:
                        common_lib::stage::stage_abstract::COMPLETE_LOAD == world()->loading_state();
             },
             2400);
+    }
+
+    // The story a new account's first login shows, skipped once it takes
+    // touches; false when it did not lead to the world map.
+    bool skip_the_prologue() {
+        using common_lib::stage::stage_enum;
+        if (!program.run_until([] { return stage_enum::ID_PROLOGUE == whole_program::screens()->current_stage_id(); },
+                               2400))
+            return false;
+        auto story = whole_program::screen<stages::prologue::stage_prologue>(stage_enum::ID_PROLOGUE);
+        if (!program.run_until([&] {
+                return story->is_loaded_prologue() && story->visible() &&
+                       common_lib::layer::gpu::layer_manager::getInstance()->lower_touchable();
+            }))
+            return false;
+        program.tap(*story->skip_button());
+        if (!program.run_until([&] { return story->confirm()->visible() && 0 == story->confirm()->tween_state(); }))
+            return false;
+        program.tap(*story->confirm()->yes_button());
+        return program.run_until([] { return stage_enum::ID_WORLD == whole_program::screens()->current_stage_id(); });
     }
 
     // The store login's player known to the record as a returning player

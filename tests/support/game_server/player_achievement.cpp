@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "runtime/codec/json_codec.h"
+#include "support/game_server/shipped_table.h"
 
 namespace kolu_test {
 
@@ -40,6 +41,10 @@ bool read_level(const rt::json_value& in_row, int in_group, player_achievement::
 }
 
 }  // namespace
+
+player_achievement::player_achievement() {
+    set_tables(shipped_table("achievement.json"), shipped_table("achievement_daily.json"));
+}
 
 bool player_achievement::serves(std::string_view in_packet) {
     return in_packet.find("achievement") != std::string_view::npos;

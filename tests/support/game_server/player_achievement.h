@@ -34,12 +34,15 @@ public:
         bool received = false;
     };
 
+    // Keeps the levels and rewards of the game's shipped tables.
+    player_achievement();
+
     static bool serves(std::string_view in_packet);
     // The answer; a failure for an unknown player (null mailbox).
     std::string answer(const game_server_request& in_request, player_mailbox* io_mailbox);
 
-    // The tables as the game reads them (JSON arrays of rows); false for a
-    // text that does not parse.
+    // The tables as the game reads them (JSON arrays of rows), in place of
+    // the shipped ones; false for a text that does not parse.
     bool set_tables(std::string_view in_achievement, std::string_view in_daily);
     // The next day check answers that the day has turned (once).
     void set_day_turned(bool in_value);

@@ -76,6 +76,7 @@ std::optional<std::string> player_answers::answer(const game_server_request& in_
     if (packet == "login_first_time_req") return on_login(in_request, true);
     if (packet == "nickname_change_req") return on_nickname_change(in_request);
     if (packet == "name_get_req") return on_name(in_request);
+    if (packet == "input_msg_get_req" || packet == "input_msg_update_req") return on_input_msg(in_request);
     if (packet == "account_adjust_req") return on_account_adjust(in_request);
     if (packet == "account_login_req") return on_account_login(in_request);
     if (packet == "account_register_req") return on_account_register(in_request);
@@ -187,6 +188,15 @@ std::string player_answers::on_nickname_change(const game_server_request& in_req
 std::string player_answers::on_name(const game_server_request& in_request) const {
     auto it = players_.find(field(in_request, "uid"));
     return "0|" + (it == players_.end() ? std::string() : it->second.nickname);
+}
+
+// The profile message the dress room shows: read back as the player wrote it
+// last, "" until then; an update keeps the new one and answers it.
+std::string player_answers::on_input_msg(const game_server_request& in_request) {
+    auto it = players_.find(field(in_request, "uid"));
+    if (it == players_.end()) return "0|";
+    if (in_request.packet == "input_msg_update_req") it->second.input_msg = field(in_request, "msg");
+    return "0|" + it->second.input_msg;
 }
 
 // Result 1 keeps the password and nickname; 0 is a nickname in use. The

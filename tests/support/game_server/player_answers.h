@@ -49,6 +49,8 @@ public:
         std::string nickname;
         std::string pw;
         std::string device_id;
+        // The profile message; "" until the player writes one.
+        std::string input_msg;
         bool vibration = true;
         bool pic = true;
         bool message = true;
@@ -124,6 +126,7 @@ private:
     std::string on_option_info(const game_server_request& in_request) const;
     std::string on_set_option(const game_server_request& in_request, bool player::*in_option);
     std::string on_name(const game_server_request& in_request) const;
+    std::string on_input_msg(const game_server_request& in_request);
     std::string on_progress(const game_server_request& in_request);
     std::string on_mailbox(const game_server_request& in_request);
     std::string on_invites(const game_server_request& in_request);

@@ -1,11 +1,9 @@
 #include "support/game_server/player_card_work.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "runtime/codec/json_codec.h"
 #include "support/game_server/player_cards.h"
 #include "support/game_server/player_progress.h"
+#include "support/game_server/shipped_table.h"
 
 namespace kolu_test {
 
@@ -47,17 +45,10 @@ bool pay(player_progress& io_progress, const Table& in_costs, const Key& in_key)
     return true;
 }
 
-std::string shipped(const char* in_name) {
-    std::ifstream file(std::string(KOLU_SOURCE_DIR) + "/assets/data/" + in_name);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 }  // namespace
 
 player_card_work::player_card_work() {
-    set_tables(shipped("card.json"), shipped("card_reinforce.json"), shipped("card_compose.json"));
+    set_tables(shipped_table("card.json"), shipped_table("card_reinforce.json"), shipped_table("card_compose.json"));
 }
 
 bool player_card_work::serves(const std::string& in_packet) {

@@ -73,6 +73,10 @@ TEST(player_answers, the_record_keeps_players_names_accounts_and_options) {
         {request("nickname_change_req", {{"uid", "nobody"}, {"nickname", "x"}}), "0|0"},
         {request("login_req", {{"uid", "a"}}), "0|ok|1|mina"},
         {request("name_get_req", {{"uid", "a"}}), "0|mina"},
+        {request("input_msg_get_req", {{"uid", "a"}, {"db_idx", "1"}}), "0|"},
+        {request("input_msg_update_req", {{"uid", "a"}, {"msg", "run on"}, {"db_idx", "1"}}), "0|run on"},
+        {request("input_msg_get_req", {{"uid", "a"}, {"db_idx", "1"}}), "0|run on"},
+        {request("input_msg_get_req", {{"uid", "b"}, {"db_idx", "2"}}), "0|"},
         {request("account_adjust_req", {{"uid", "b"}, {"pw", "secret"}, {"nickname", "mina"}}), "0|0|0|0|0"},
         {request("account_adjust_req", {{"uid", "b"}, {"pw", "secret"}, {"nickname", "bora"}}), "0|1|||bora"},
         {request("account_login_req", {{"uid", "b"}, {"pw", "wrong"}}), "0|fail"},
@@ -90,6 +94,20 @@ TEST(player_answers, the_record_keeps_players_names_accounts_and_options) {
     ASSERT_TRUE(server.find("a"));
     EXPECT_EQ("d1", server.find("a")->device_id);
     EXPECT_FALSE(server.find("nobody"));
+}
+
+// Without tables of a test's own, the achievements follow the game's shipped
+// tables: a level reached is taken, paid into the box and moved on.
+TEST(player_answers, an_achievement_level_reached_is_taken_by_the_shipped_tables) {
+    player_answers server("1.2.3");
+    ASSERT_TRUE(server.answer(request("login_first_time_req", {{"uid", "a"}, {"pic", ""}, {"deviceid", "d1"}})));
+    // The survival score's first level: 100000 points pay 500 gold.
+    server.achievements().set_achievements("a", {{0, {0, 100000}}});
+    EXPECT_EQ("0|1|0|500|-1|-1|0", server.answer(request("achievement_take_req", {{"uid", "a"}, {"idx", "0"}})));
+    EXPECT_EQ(1, server.achievements().achievements("a")[0].level);
+    EXPECT_EQ(1u, server.find("a")->mailbox.messages.size());
+    EXPECT_EQ("0|0", server.answer(request("achievement_take_req", {{"uid", "a"}, {"idx", "0"}})))
+        << "the next level is not reached";
 }
 
 TEST(player_answers, the_progress_that_the_sync_uploads_is_what_the_basic_info_reads_back) {

@@ -24,6 +24,7 @@
 #include "stages/world/hud/dress_room_btn.h"
 #include "stages/world/stage_world.h"
 #include "support/app/first_start_road.h"
+#include "support/app/online_program.h"
 #include "support/app/program_restart.h"
 #include "support/app/run_hands.h"
 #include "support/app/seen_helps.h"
@@ -40,6 +41,8 @@
 #include "ui/popups/dress_bought/dress_bought.h"
 #include "ui/popups/dress_trial/dress_trial.h"
 #include "ui/popups/start_info/start_info.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_manager.h"
 
 namespace {
 
@@ -56,6 +59,34 @@ constexpr std::int32_t MAGICIAN_HEAD = 3;
 // Her own clothes' pick-up: the eight cells round her and her own.
 constexpr std::size_t PLAIN_PICK_UP = 9;
 
+std::shared_ptr<ui::dress_room::dress_room> room() {
+    return whole_program::on_layer<ui::dress_room::dress_room>(layer_enum::LAYER_POPUP_DRESS_ROOM);
+}
+std::shared_ptr<ui::dress_room::card::card> strip() {
+    return whole_program::on_layer<ui::dress_room::card::card>(layer_enum::LAYER_POPUP_DRESS_ROOM_CARD);
+}
+bool settled(const std::shared_ptr<ui::popup::gpu::popup>& in_popup) {
+    return in_popup && in_popup->is_built() && in_popup->visible() && 0 == in_popup->tween_state();
+}
+
+// From the map with the first-visit start information closed, the dress
+// icon tapped and the room settled with its strip.
+bool open_room_from_the_map(whole_program& io_program) {
+    using info = ui::popups::start_info::start_info;
+    if (whole_program::popped_in<info>(layer_enum::LAYER_POPUP)) {
+        io_program.tap(*whole_program::on_layer<info>(layer_enum::LAYER_POPUP)->close_button());
+        if (!io_program.run_until([] { return !whole_program::on_layer<info>(layer_enum::LAYER_POPUP); })) return false;
+    }
+    auto world = kolu_test::run_hands::world();
+    if (!world || !world->btn_dress_room() || !world->btn_dress_room()->btn()) return false;
+    // The map takes touches again once the closed popup's frames are over.
+    io_program.frames(120);
+    io_program.tap(*world->btn_dress_room()->btn());
+    if (!io_program.run_until([&] { return settled(room()) && settled(strip()); })) return false;
+    io_program.frames(30);
+    return true;
+}
+
 class dress_room_road_test : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -68,39 +99,13 @@ protected:
         program_->frames(2);
     }
 
-    std::shared_ptr<ui::dress_room::dress_room> room() {
-        return whole_program::on_layer<ui::dress_room::dress_room>(layer_enum::LAYER_POPUP_DRESS_ROOM);
-    }
-    std::shared_ptr<ui::dress_room::card::card> strip() {
-        return whole_program::on_layer<ui::dress_room::card::card>(layer_enum::LAYER_POPUP_DRESS_ROOM_CARD);
-    }
     std::shared_ptr<ui::popups::dress_bought::dress_bought> bought() {
         return whole_program::on_layer<ui::popups::dress_bought::dress_bought>(layer_enum::LAYER_POPUP_TOP);
     }
     std::shared_ptr<ui::popups::common::common_popup> question() {
         return whole_program::on_layer<ui::popups::common::common_popup>(layer_enum::LAYER_COMMON_POPUP);
     }
-    static bool settled(const std::shared_ptr<ui::popup::gpu::popup>& in_popup) {
-        return in_popup && in_popup->is_built() && in_popup->visible() && 0 == in_popup->tween_state();
-    }
-
-    // From the map with the first-visit start information closed, the
-    // dress icon tapped and the room settled with its strip.
-    bool open_room_from_the_map() {
-        using info = ui::popups::start_info::start_info;
-        if (whole_program::popped_in<info>(layer_enum::LAYER_POPUP)) {
-            program_->tap(*whole_program::on_layer<info>(layer_enum::LAYER_POPUP)->close_button());
-            if (!program_->run_until([] { return !whole_program::on_layer<info>(layer_enum::LAYER_POPUP); })) return false;
-        }
-        auto world = kolu_test::run_hands::world();
-        if (!world || !world->btn_dress_room() || !world->btn_dress_room()->btn()) return false;
-        // The map takes touches again once the closed popup's frames are over.
-        program_->frames(120);
-        program_->tap(*world->btn_dress_room()->btn());
-        if (!program_->run_until([&] { return settled(room()) && settled(strip()); })) return false;
-        program_->frames(30);
-        return true;
-    }
+    bool open_room_from_the_map() { return ::open_room_from_the_map(*program_); }
 
     kolu_test::resource_dirs dirs_;
     kolu_test::game_settings shipped_;
@@ -253,6 +258,26 @@ TEST_F(dress_room_road_test, the_vikings_trial_stage_played_to_its_end_opens_the
     EXPECT_FALSE(sets.is_trial_full_set());
     EXPECT_EQ(0u, sets.current_full_set_index());
     EXPECT_FALSE(full_set_info_manager::getInstance().is_bought(VIKING));
+}
+
+// Online the room reads the player's own message from the server: it is
+// answered, and no network-error popup covers the room.
+class dress_room_online_road_test : public kolu_test::player_record_test {};
+
+TEST_F(dress_room_online_road_test, the_room_reads_the_players_message_from_the_server_and_stays_usable) {
+    const std::string uid = log_in_to_the_map(players_);
+    ASSERT_FALSE(uid.empty());
+    {
+        auto me = *players_.find(uid);
+        me.input_msg = "오늘도 달린다";
+        players_.add_player(me);
+    }
+    ASSERT_TRUE(open_room_from_the_map(program));
+    ASSERT_TRUE(program.run_until([] { return "오늘도 달린다" == logic::user::user_data::getInstance().input_msg(); }, 600));
+    EXPECT_FALSE(server->received("input_msg_get_req").empty());
+    program.frames(600);
+    EXPECT_FALSE(ui::popup::gpu::popup_manager::getInstance().is_show(ui::popup::gpu::popup_enums::POPUP_NETWORK_ERROR));
+    EXPECT_TRUE(settled(room()));
 }
 
 }  // namespace

@@ -83,17 +83,24 @@ bool stage_info_manager::load_by_server(const std::vector<std::string>& in_answe
         }
         results.push_back({*level, *depth, *score, *star});
     }
-    // The device's best scores outlive the copy: a read-back never lowers one.
-    std::map<std::uint32_t, std::pair<std::uint32_t, std::uint32_t>> best;
-    for (const auto& [index, record] : data_) best[index] = {record->best_score(), record->my_best_score()};
+    // The device's best scores and stars outlive the copy: a read-back never
+    // lowers one (a clear the server has not booked yet is still a clear).
+    struct kept {
+        std::uint32_t best_score, my_best_score, star;
+    };
+    std::map<std::uint32_t, kept> best;
+    for (const auto& [index, record] : data_)
+        best[index] = {record->best_score(), record->my_best_score(), record->star()};
     reset(false);
     for (const server_result& result : results)
         if (stage_info_data* record = get_data_using_level(static_cast<std::uint32_t>(result.level),
                                                            static_cast<std::uint32_t>(result.depth)))
             record->set_info(static_cast<std::int32_t>(result.score), static_cast<std::uint32_t>(result.star));
-    for (const auto& [index, scores] : best) {
-        data_[index]->set_best_score(scores.first);
-        data_[index]->set_my_best_score(scores.second);
+    for (const auto& [index, before] : best) {
+        stage_info_data& record = *data_[index];
+        record.set_best_score(before.best_score);
+        record.set_my_best_score(before.my_best_score);
+        record.set_star(before.star);
     }
     save_data::getInstance().save();
     return true;

@@ -82,18 +82,18 @@ TEST_F(stage_info_test, a_missing_or_unreadable_store_loads_nothing) {
     EXPECT_TRUE(records.data().empty());
 }
 
-TEST_F(stage_info_test, the_server_copy_replaces_every_result_by_level_but_never_lowers_a_best_score) {
+TEST_F(stage_info_test, the_server_copy_takes_every_result_by_level_but_never_lowers_stars_or_a_best_score) {
     ASSERT_TRUE(kolu_test::load_world_tables(dirs.cache()));
     records.get_data(101)->set_info(50, 1);
     records.get_data(103)->set_info(999, 3);
     const std::vector<std::string> answer{"0", "2", "0", "450", "2", "77", "0", "1", "1", "5", "0", "300"};
     for (int twice = 0; twice < 2; ++twice) {
         ASSERT_TRUE(records.load_by_server(answer));
-        EXPECT_EQ(records.get_star(101), 0u) << "cleared, not in the copy";
+        EXPECT_EQ(records.get_star(101), 1u) << "the device's clear stays, not in the copy";
         EXPECT_EQ(records.get_data(101)->best_score(), 50u) << "the device's best stays";
         EXPECT_EQ(records.get_star(102), 2u);
         EXPECT_EQ(records.get_data(102)->best_score(), 450u);
-        EXPECT_EQ(records.get_star(103), 0u);
+        EXPECT_EQ(records.get_star(103), 3u) << "in the copy with none";
         EXPECT_EQ(records.get_data(103)->my_best_score(), 999u);
         EXPECT_EQ(records.get_star(201), 0u) << "an incomplete last group reads its stars as 0";
         EXPECT_EQ(records.get_data(201)->best_score(), 300u);
@@ -108,7 +108,7 @@ TEST_F(stage_info_test, the_server_copy_replaces_every_result_by_level_but_never
     EXPECT_EQ(records.get_data(102)->my_best_score(), 2645u);
 
     ASSERT_TRUE(records.load_by_server({"0"}));
-    EXPECT_EQ(records.get_star(102), 0u);
+    EXPECT_EQ(records.get_star(102), 3u) << "an empty copy lowers nothing";
 
     EXPECT_TRUE(records.set_my_best_score(5, 0, 1200));
     EXPECT_EQ(records.get_data(201)->my_best_score(), 1200u);

@@ -27,6 +27,7 @@
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
 #include "logic/enums.h"
+#include "logic/message/connect_manager.h"
 #include "logic/message/data/message_data.h"
 #include "logic/message/message_manager.h"
 #include "logic/reward/reward_enum.h"
@@ -364,6 +365,48 @@ TEST_F(message_online_road_test, a_heart_another_player_sent_is_taken_from_the_b
     EXPECT_TRUE(box->is_empty_shown());
     ASSERT_TRUE(hands_.close_box(box));
     EXPECT_EQ("", hands_.badge());
+}
+
+// A player starts once without the server, so her next login uploads the
+// device's records; meanwhile she took a gift offline and a friend sent her
+// a heart. The upload keeps the heart in her box on the server and does not
+// put the taken gift back.
+TEST_F(message_online_road_test, the_upload_after_offline_play_keeps_a_heart_sent_meanwhile_and_drops_what_was_taken) {
+    const std::string uid = log_in_to_the_map(players_);
+    ASSERT_FALSE(uid.empty());
+    ASSERT_TRUE(hands_.map_loaded());
+    {
+        auto me = *players_.find(uid);
+        me.mailbox.add("admin", logic::reward::reward_enum::TYPE_GOLD, 500);
+        players_.add_player(me);
+    }
+    auto& box = logic::message::message_manager::getInstance();
+    logic::message::connect_manager::getInstance().send_get_message_req();
+    ASSERT_TRUE(program.run_until([&] { return 1u == box.data().size(); }, 600));
+
+    restart_offline();
+    ASSERT_TRUE(kolu_test::run_hands(program).log_in_again());
+    ASSERT_EQ(1u, logic::message::message_manager::getInstance().data().size());
+    auto& user = logic::user::user_data::getInstance();
+    const double gold = user.gold();
+    logic::message::connect_manager::getInstance().send_take_message_req(
+        logic::message::message_manager::getInstance().data()[0].index(), "admin");
+    ASSERT_EQ(gold + 500, user.gold()) << "taken on the device";
+    ASSERT_TRUE(heart_from_the_friend(uid));
+
+    restart_online();
+    ASSERT_TRUE(kolu_test::run_hands(program).log_in_again());
+    ASSERT_TRUE(program.run_until([&] { return !server->received("remove_message_req").empty(); }, 600))
+        << "the device's records go up";
+    ASSERT_TRUE(program.run_until(
+        [&] { return 1u == logic::message::message_manager::getInstance().data().size(); }, 600))
+        << "the box read back after the upload";
+    const auto kept = players_.find(uid)->mailbox.messages;
+    ASSERT_EQ(1u, kept.size()) << "the heart stays, the taken gift is not put back";
+    EXPECT_EQ(SENDER, kept[0].sender);
+    EXPECT_EQ(logic::reward::reward_enum::TYPE_HEART, kept[0].type);
+    EXPECT_EQ(SENDER, logic::message::message_manager::getInstance().data()[0].sender());
+    EXPECT_EQ(std::to_string(static_cast<long long>(gold + 500)), players_.find(uid)->progress.gold);
 }
 
 }  // namespace
