@@ -120,10 +120,14 @@ TEST_F(dress_challenge_complete_test, online_only_a_granted_purchase_closes_it) 
     record.progress.gold = "10000";
     online_->players().add_player(record);
     user().set_gold(10000);  // as the server's record has it now
-    tap_on(*notice()->buy_button()->button());
+    ASSERT_EQ(shown, notice());
+    tap_on(*shown->buy_button()->button());
     ASSERT_TRUE(kolu_test::stand_in_login::pump([this] { return nullptr != bought(); }));
-    frames(40);
-    EXPECT_FALSE(notice());
+    // The offer that was bought from closes (the queue may bring on others).
+    const std::weak_ptr<dress_challenge_complete> offer = shown;
+    shown.reset();
+    EXPECT_TRUE(frames_until([&] { return offer.expired() || !offer.lock()->visible(); }))
+        << "closed by the bought popup";
     EXPECT_TRUE(progress().is_bought(1));
 }
 
