@@ -3,10 +3,12 @@
 // button it shows: a touch at the centre of each button reaches that
 // button, nothing drawn above a button (by the screen itself or by anything
 // else on the stage, such as a strip docked beside it) covers more than a
-// tenth of it, and everything the screen draws lies inside the phone's
-// screen (a disabled button is only looked at, as it takes no tap). Pieces wholly inside a button are its own face (its caption, its
-// icon, a badge), and a piece that spans the screen's whole width or height
-// is a backdrop that runs past the edges by design.
+// tenth of it, and every button and text of the screen lies inside the
+// phone's screen (pictures, such as glows and backdrops, may run past the
+// edges by design). A disabled button is only looked at, as it takes no
+// tap; one wholly clipped away (a pooled row scrolled out of its list) is
+// not shown. Pieces wholly inside a button are its own face (its caption,
+// its icon, a badge).
 //
 // Header-only: the tests that use it link the game.
 #include <gtest/gtest.h>
@@ -136,10 +138,8 @@ inline std::vector<std::string> screen_layout_faults(
         if (!within(button.node, &in_screen)) continue;
         ++checked;
         const std::string label = name_of(*button.node) + " " + box_text(button.box);
-        if (button.box.empty()) {
-            faults.push_back(label + ": clipped away");
-            continue;
-        }
+        // Wholly clipped away (a pooled row scrolled out of its list): not shown.
+        if (button.box.empty()) continue;
         const rt::point centre{button.box.x + button.box.width / 2, button.box.y + button.box.height / 2};
         const rt::display_object* hit = in_stage.hit_test(centre);
         if (takes_taps(*button.node) && !within(hit, button.node))
@@ -161,13 +161,15 @@ inline std::vector<std::string> screen_layout_faults(
         }
     }
     if (0 == checked) faults.push_back(name_of(in_screen) + " shows no button");
-    for (const auto& piece : drawn.leaves) {
-        if (!within(piece.node, &in_screen)) continue;
-        const bool backdrop = piece.box.width >= phone.width - EDGE_SLACK_PX || piece.box.height >= phone.height - EDGE_SLACK_PX;
+    std::vector<drawn_piece> read_or_pressed = drawn.buttons;
+    for (const auto& piece : drawn.leaves)
+        if (dynamic_cast<const rt::text_field*>(piece.node)) read_or_pressed.push_back(piece);
+    for (const auto& piece : read_or_pressed) {
+        if (!within(piece.node, &in_screen) || piece.box.empty()) continue;
         const bool inside = piece.box.x >= -EDGE_SLACK_PX && piece.box.y >= -EDGE_SLACK_PX &&
                             piece.box.right() <= phone.right() + EDGE_SLACK_PX &&
                             piece.box.bottom() <= phone.bottom() + EDGE_SLACK_PX;
-        if (!inside && !backdrop) faults.push_back(name_of(*piece.node) + " " + box_text(piece.box) + " runs off the screen");
+        if (!inside) faults.push_back(name_of(*piece.node) + " " + box_text(piece.box) + " runs off the screen");
     }
     return faults;
 }

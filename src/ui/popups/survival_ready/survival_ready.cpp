@@ -75,6 +75,10 @@ constexpr double HEROINE_X = 130;
 constexpr double HEROINE_Y = 40;
 constexpr double DEVU_X_FROM_RIGHT = 230;
 constexpr double DEVU_Y = -150;
+// The heroine and the cat stand on the panel's roof, this far above it:
+// the panel is centred together with them, so that the currency bar at the
+// screen's top does not cut their heads.
+constexpr double FIGURES_ABOVE = -DEVU_Y;
 constexpr double PULSE_SMALL = 0.98;
 constexpr double PULSE_UP = 1.03;
 constexpr double PULSE_SECONDS = 1.0;
@@ -290,7 +294,7 @@ void survival_ready::complete_when_info() {
 
 bool survival_ready::init_tween() {
     // The group takes its place first: the slide ends there.
-    refresh_pos();
+    refresh_pos(0, -FIGURES_ABOVE);
     if (!use_tween_ || !group_ || util_tween_) return false;
     const ui::tween::tween_move::position rest{group_->x(), group_->y()};
     const ui::tween::tween_move::position above{group_->x(), -group_height_};

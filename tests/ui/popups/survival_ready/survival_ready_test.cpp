@@ -34,6 +34,7 @@
 #include "support/game_server/held_packet.h"
 #include "support/game_server/player_survival.h"
 #include "ui/popups/common/common_popup.h"
+#include "support/screen_layout.h"
 #include "support/screenshot_file.h"
 #include "ui/popup/gpu/popup_enums.h"
 
@@ -305,6 +306,7 @@ TEST_F(survival_ready_online_test, the_league_list_opens_at_the_players_row_with
     EXPECT_EQ("p7", in_view(*popup).front()) << "the league list again, at the player's row";
     frames(30);
     kolu_test::save_screenshot(phone_.app().screenshot(), "survival_lobby_popup.png");
+    kolu_test::expect_clear_screen(phone_.app().stage(), *popup, "survival lobby");
 }
 
 TEST_F(survival_ready_online_test, row_texts_and_a_request_marks_only_its_players_rows) {
