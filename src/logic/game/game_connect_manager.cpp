@@ -527,10 +527,13 @@ void game_connect_manager::run_sync() {
     // Saved before the first family is emptied on the server.
     save_data::getInstance().set_sync_pending(true);
     game_manager::getInstance().show_popup(POPUP_DATA_TRANSFER);
-    // A reinforce or compose a kill kept from its answer goes again first:
-    // the server charged it, so its cost comes off the device's gold before
-    // the user upload carries that gold, and its cards before the cards go.
-    card::card_connect_manager::settle_pending([] { getInstance().send_sync_uploads(); });
+    // A purchase, reinforce or compose a kill kept from its answer goes
+    // again first: the server charged it, so its price comes off the
+    // device's money before the user upload carries that money, and its
+    // cards before the cards go.
+    shop::shop_connect_manager::settle_in_flight([] {
+        card::card_connect_manager::settle_pending([] { getInstance().send_sync_uploads(); });
+    });
 }
 
 void game_connect_manager::send_sync_uploads() {
