@@ -45,6 +45,15 @@ void dress_room_connect_manager::send_get_have_req() {
                          });
 }
 
+void dress_room_connect_manager::ask_owned(std::function<void(bool in_read)> in_then) {
+    const bool sent = player_request::send(
+        PacketIDManager::PACKET_GET_DRESSROOM_HAVE_REQ, player_request::fields(),
+        [in_then](const std::vector<std::string>& in_answer) {
+            in_then(full_set::info::full_set_info_manager::getInstance().load_by_server(in_answer));
+        });
+    if (!sent) in_then(false);
+}
+
 void dress_room_connect_manager::on_get_have_ans(const std::vector<std::string>& in_answer) {
     full_set::info::full_set_info_manager::getInstance().load_by_server(in_answer);
 }

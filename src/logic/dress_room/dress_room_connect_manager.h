@@ -3,6 +3,7 @@
 // batch, the wearing of a set, and the upload of offline progress in the
 // sync batch (the server's list emptied, then every owned set sent again).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ public:
     // Asks for the owned sets and their experience, counted in the
     // player's-data batch; the answer replaces the records.
     void send_get_have_req();
+    // The same list outside the batch; in_then(true) once it replaced the
+    // records, false for an answer that could not be read.
+    void ask_owned(std::function<void(bool in_read)> in_then);
     // Tells the server the set worn; its answer wears the set it names.
     void send_equip_req(std::uint32_t in_index);
     // Empties the server's list, then sends every owned set with its

@@ -565,13 +565,15 @@ void game_connect_manager::run_sync() {
     // Saved before the first family is emptied on the server.
     save_data::getInstance().set_sync_pending(true);
     game_manager::getInstance().show_popup(POPUP_DATA_TRANSFER);
-    // A reinforce or compose a kill kept from its answer goes again first:
-    // the server charged it, so its cost comes off the device's gold before
-    // the user upload carries that gold, and its cards before the cards go.
-    // Then the server's message box is read, so its upload keeps what
-    // arrived there meanwhile.
-    card::card_connect_manager::settle_pending([] {
-        message::connect_manager::getInstance().settle_box([] { getInstance().send_sync_uploads(); });
+    // A purchase, reinforce or compose a kill kept from its answer goes
+    // again first: the server charged it, so its price comes off the
+    // device's money before the user upload carries that money, and its
+    // cards before the cards go. Then the server's message box is read, so
+    // its upload keeps what arrived there meanwhile.
+    shop::shop_connect_manager::settle_in_flight([] {
+        card::card_connect_manager::settle_pending([] {
+            message::connect_manager::getInstance().settle_box([] { getInstance().send_sync_uploads(); });
+        });
     });
 }
 

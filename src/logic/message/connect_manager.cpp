@@ -25,6 +25,7 @@
 #include "logic/user/user_data.h"
 #include "logic/util/answer_reader.h"
 #include "logic/util/server_bounds.h"
+#include "logic/util/util.h"
 #include "loading/loading_manager.h"
 
 namespace logic::message {
@@ -149,6 +150,9 @@ void connect_manager::send_take_message_req(std::uint32_t in_index, const std::s
     fields.add("index", std::to_string(in_index));
     fields.add("sender", in_sender);
     fields.add("db_idx", player_request::db_idx());
+    // The same key on every resend: the server pays one take and answers
+    // a resend as the first, so the device applies the take that was paid.
+    fields.add("unique_str", util::util::make_unique_str());
     take_circle_ = loading::loading_manager::getInstance().show_circle();
     player_request::send(PacketIDManager::PACKET_TAKE_MESSAGE_REQ, std::move(fields),
                          [](const std::vector<std::string>& in_answer) { getInstance().on_take_message_ans(in_answer); });

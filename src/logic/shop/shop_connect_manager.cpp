@@ -11,7 +11,11 @@
 #include "logic/Session.h"
 #include "logic/card/card_connect_manager.h"
 #include "logic/card/card_enum.h"
+#include "logic/card/card_info_manager.h"
+#include "logic/card/local_data.h"
+#include "logic/dress_room/dress_room_connect_manager.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
+#include "logic/dress_room/full_set/info/full_set_info_manager.h"
 #include "logic/game/UserCurrency.h"
 #include "logic/heart/heart_connector_manager.h"
 #include "logic/heart/heart_manager.h"
@@ -22,6 +26,7 @@
 #include "logic/log/log_enum.h"
 #include "logic/network/PacketIDManager.h"
 #include "logic/random_box/random_box_manager.h"
+#include "logic/shop/purchase_in_flight.h"
 #include "logic/shop/shop_item_data_manager.h"
 #include "logic/shop/shop_manager.h"
 #include "logic/stage_data/stage_data_manager.h"
@@ -32,6 +37,7 @@
 #include "logic/util/server_bounds.h"
 #include "logic/util/text_lookup.h"
 #include "logic/util/util.h"
+#include "runtime/io/local_store.h"
 
 namespace logic::shop {
 
@@ -128,25 +134,38 @@ bool shop_connect_manager::buy_goods(goods_id in_type, std::uint32_t in_count, s
     }
     is_buying_ = true;
     circle_ = loading::loading_manager::getInstance().show_circle();
-    buy_ahead_of_time(in_type, in_count);
-    rt::http_form fields;
-    fields.add("uid", player_request::uid());
-    fields.add("type", std::to_string(to_number(in_type)));
-    fields.add("db_idx", player_request::db_idx());
-    // A box pick keeps the same text on every resend: the server draws and
-    // charges it once.
-    if (shop_enum::CATEGORY_RANDOM_BOX == shop_item_data_manager::getInstance().get_category(in_type))
-        fields.add("unique_str", util::util::make_unique_str());
-    const bool sent = player_request::send(PacketIDManager::PACKET_BUY_GOODS_REQ, std::move(fields),
-                                           [](const std::vector<std::string>& in_answer) {
-                                               getInstance().on_buy_goods_ans(in_answer);
-                                           });
+    // Kept before it goes, with the key every resend carries: the server
+    // books one purchase per key, and one a kill cut off is settled before
+    // the next upload of the device's money.
+    const purchase_in_flight::purchase kept{in_type, in_count, in_pay_type, in_cost, util::util::make_unique_str()};
+    if (!purchase_in_flight::getInstance().keep(kept))
+        util::answer_reader::trace_refused("purchase: the store could not keep it");
+    online_ = kept;
+    // Money moves only with the server's answer; the goods the player uses
+    // at once (hearts, items) are theirs before it.
+    if (shop_enum::CATEGORY_GOLD != shop_item_data_manager::getInstance().get_category(in_type))
+        buy_ahead_of_time(in_type, in_count);
+    const bool sent = send_purchase(kept, [](const std::vector<std::string>& in_answer) {
+        getInstance().on_buy_goods_ans(in_answer);
+    });
     if (!sent) {
         loading::loading_manager::getInstance().hide_circle(circle_);
+        purchase_in_flight::getInstance().forget();
         is_buying_ = false;
         buying_.reset();
+        online_.reset();
     }
     return sent;
+}
+
+bool shop_connect_manager::send_purchase(const purchase_in_flight::purchase& in_purchase,
+                                         network::answer_callback in_on_answer) {
+    rt::http_form fields;
+    fields.add("uid", player_request::uid());
+    fields.add("type", std::to_string(to_number(in_purchase.goods)));
+    fields.add("db_idx", player_request::db_idx());
+    fields.add("unique_str", in_purchase.unique_str);
+    return player_request::send(PacketIDManager::PACKET_BUY_GOODS_REQ, std::move(fields), std::move(in_on_answer));
 }
 
 bool shop_connect_manager::buy_ahead_of_time(goods_id in_type, std::uint32_t in_count) {
@@ -177,31 +196,107 @@ bool shop_connect_manager::buy_ahead_of_time(goods_id in_type, std::uint32_t in_
 }
 
 // The count is the amount bought, or the index of the card or box drawn; a
-// fraction is cut. A result other than "ok", or a goods or count missing or
-// out of range, is a refused purchase.
+// fraction is cut. A result other than "ok", a goods or count missing or
+// out of range, or other goods than asked, is a refused purchase.
+std::optional<shop_connect_manager::answered> shop_connect_manager::read_answer(
+    const std::vector<std::string>& in_answer, std::optional<goods_id> in_asked) {
+    const util::answer_reader answer(in_answer);
+    const auto goods = answer.to_int_in(2, 0, UINT32_MAX);
+    const auto count = answer.to_real_in(3, 0, static_cast<double>(util::server_bounds::MAX_COUNT));
+    if (answer.text(1) != "ok" || !goods || !count) return std::nullopt;
+    const goods_id got{static_cast<std::uint32_t>(*goods)};
+    if (in_asked && got != *in_asked) {
+        util::answer_reader::trace_refused("purchase: answered for other goods than asked");
+        return std::nullopt;
+    }
+    return answered{got, static_cast<std::int64_t>(std::trunc(*count))};
+}
+
+// The money an answered online purchase moves on the device: the price off
+// its pay type's balance and the gold bought. The server's record, asked
+// for next, then sets both as the server holds them.
+void shop_connect_manager::pay_answered(const purchase_in_flight::purchase& in_purchase, const answered& in_answer) {
+    pay(in_purchase.pay_type, in_purchase.cost);
+    if (shop_enum::CATEGORY_GOLD == shop_item_data_manager::getInstance().get_category(in_answer.goods)) {
+        user::user_data& user = user::user_data::getInstance();
+        user.set_gold(user.gold() + static_cast<double>(in_answer.count));
+    }
+}
+
 void shop_connect_manager::on_buy_goods_ans(const std::vector<std::string>& in_answer) {
     loading::loading_manager::getInstance().hide_circle(circle_);
     is_buying_ = false;
     const std::optional<goods_id> asked = std::exchange(buying_, std::nullopt);
-    const util::answer_reader answer(in_answer);
-    const auto goods = answer.to_int_in(2, 0, UINT32_MAX);
-    const auto count = answer.to_real_in(3, 0, static_cast<double>(util::server_bounds::MAX_COUNT));
-    // The card screens wait for the draw's outcome; an answer for other
-    // goods than the draw asked is no draw.
-    const bool card_asked =
-        asked && shop_enum::CATEGORY_CARD == shop_item_data_manager::getInstance().get_category(*asked);
-    // So does the random box popup for its box.
-    const bool box_asked =
-        asked && (shop_enum::TYPE_RANDOM_BOX_PICK == *asked || shop_enum::TYPE_RANDOM_BOX_PICK_AGAIN == *asked);
-    const bool other_goods =
-        goods && (card_asked || box_asked) && goods_id{static_cast<std::uint32_t>(*goods)} != *asked;
-    if (answer.text(1) != "ok" || !goods || !count || other_goods) {
-        if (card_asked) card::card_connect_manager::getInstance().on_pick_answered(std::nullopt, pick_type_of(*asked));
-        if (box_asked) random_box::random_box_manager::getInstance().on_pick_refused(shop_enum::TYPE_RANDOM_BOX_PICK == *asked);
-        finish_failed_purchase();
+    const std::optional<answered> result = read_answer(in_answer, asked);
+    // The money the answer moves, the goods it gives and the end of the
+    // purchase in flight reach the disk together.
+    rt::local_store::group together;
+    const std::optional<purchase_in_flight::purchase> kept = std::exchange(online_, std::nullopt);
+    if (kept) {
+        purchase_in_flight::getInstance().forget();
+        if (result) pay_answered(*kept, *result);
+    }
+    if (result) {
+        finish_purchase(result->goods, result->count, asked);
         return;
     }
-    finish_purchase(goods_id{static_cast<std::uint32_t>(*goods)}, static_cast<std::int64_t>(std::trunc(*count)), asked);
+    const shop_item_data_manager& catalogue = shop_item_data_manager::getInstance();
+    // The card screens wait for the draw's outcome.
+    if (asked && shop_enum::CATEGORY_CARD == catalogue.get_category(*asked))
+        card::card_connect_manager::getInstance().on_pick_answered(std::nullopt, pick_type_of(*asked));
+    // So does the random box popup for its box.
+    if (asked && (shop_enum::TYPE_RANDOM_BOX_PICK == *asked || shop_enum::TYPE_RANDOM_BOX_PICK_AGAIN == *asked))
+        random_box::random_box_manager::getInstance().on_pick_refused(shop_enum::TYPE_RANDOM_BOX_PICK == *asked);
+    // A set the server already owns was bought by an earlier try whose
+    // answer was lost: it is delivered, not refused.
+    if (asked && kept && shop_enum::CATEGORY_DRESS == catalogue.get_category(*asked)) {
+        const std::uint32_t set = shop_enum::convert_shop_type_to_dress_index(*asked);
+        const purchase_in_flight::purchase paid = *kept;
+        dress_room::dress_room_connect_manager::getInstance().ask_owned([set, paid](bool in_owned_sets_read) {
+            if (in_owned_sets_read && dress_room::full_set::info::full_set_info_manager::getInstance().is_bought(set)) {
+                rt::local_store::group together;
+                pay(paid.pay_type, paid.cost);
+                dress_room::full_set::full_set_manager::getInstance().buy_success(set);
+                ask_record(log_enum::MONEY_USAGE_BUY_DRESS);
+                return;
+            }
+            getInstance().finish_failed_purchase();
+        });
+        return;
+    }
+    finish_failed_purchase();
+}
+
+// Sent again as it was: the server answers a key it has booked with its
+// first answer, and the device, which never applied it, applies it now
+// without the screens that are gone: the money, and the card or set bought
+// (hearts and items were the player's before the request went, and the
+// box is read back from the server).
+void shop_connect_manager::settle_in_flight(std::function<void()> in_then) {
+    const std::optional<purchase_in_flight::purchase> kept = purchase_in_flight::getInstance().kept();
+    if (!kept) {
+        in_then();
+        return;
+    }
+    const purchase_in_flight::purchase purchase = *kept;
+    const bool sent = send_purchase(purchase, [purchase, in_then](const std::vector<std::string>& in_answer) {
+        {
+            const std::optional<answered> result = read_answer(in_answer, purchase.goods);
+            rt::local_store::group together;
+            purchase_in_flight::getInstance().forget();
+            if (result) {
+                pay_answered(purchase, *result);
+                const std::uint32_t category = shop_item_data_manager::getInstance().get_category(result->goods);
+                if (shop_enum::CATEGORY_CARD == category && card::local_data::getInstance().get_data_using_index(result->count))
+                    card::card_info_manager::getInstance().add_count(result->count);
+                if (shop_enum::CATEGORY_DRESS == category)
+                    if (const std::uint32_t set = shop_enum::convert_shop_type_to_dress_index(result->goods); 0 != set)
+                        dress_room::full_set::info::full_set_info_manager::getInstance().buy(set);
+            }
+        }
+        in_then();
+    });
+    if (!sent) in_then();
 }
 
 // The local apply is not undone here: the server's record, hearts and

@@ -1,22 +1,29 @@
 #pragma once
 // Purchases paid with rubies or gold, and the server's goods list that
-// overrides the catalogue after login. What a purchase gives is applied on
-// the device before the server's answer, so the bought goods are owned at
-// once; offline the price is charged here and that local apply is the
-// whole purchase. The answer (made up offline) finishes the purchase by the
-// goods' category: the server's record, hearts or items are asked for
-// again, the purchase is tracked and a message says what was bought.
+// overrides the catalogue after login. Hearts and items a purchase gives
+// are applied on the device before the server's answer, so they are owned
+// at once; offline the price is charged here and that local apply is the
+// whole purchase. Online the money moves only with the server's answer.
+// The answer (made up offline) finishes the purchase by the goods'
+// category: the server's record, hearts or items are asked for again, the
+// purchase is tracked and a message says what was bought.
 //
 // One purchase is in flight at a time: a second one asked for before the
 // first one's answer is refused, and every answer (success, refusal, short
-// or unreadable) frees the next one, so a double tap or a resent request
-// never pays twice.
+// or unreadable) frees the next one, so a double tap never pays twice. An
+// online purchase carries a key kept on every resend, which the server
+// books once, and is kept in the store until its answer is applied
+// (purchase_in_flight), so a lost answer or a kill never pays twice or
+// leaves money uploaded that the server did not book.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "loading/loading_hold.h"
+#include "logic/network/packet_data.h"
+#include "logic/shop/purchase_in_flight.h"
 #include "logic/shop/shop_enum.h"
 #include "runtime/events/event_dispatcher.h"
 
@@ -78,7 +85,22 @@ public:
     // Closes the package offers and shows the completion message of the product.
     void show_cash_purchase_complete(const std::string& in_product_id) const;
 
+    // A purchase a kill left in flight goes again with its key and its
+    // answer is applied; then in_then runs (at once when none is kept, or
+    // when it could not be sent).
+    static void settle_in_flight(std::function<void()> in_then);
+
 private:
+    struct answered {
+        goods_id goods;
+        std::int64_t count = 0;
+    };
+    // The goods and count of an "ok" answer for in_asked (any goods when
+    // none is asked); none for a refusal.
+    static std::optional<answered> read_answer(const std::vector<std::string>& in_answer,
+                                               std::optional<goods_id> in_asked);
+    static void pay_answered(const purchase_in_flight::purchase& in_purchase, const answered& in_answer);
+    static bool send_purchase(const purchase_in_flight::purchase& in_purchase, network::answer_callback in_on_answer);
     void finish_failed_purchase();
     // in_asked: the goods of the purchase in flight, none after it ended.
     void finish_purchase(goods_id in_type, std::int64_t in_count, std::optional<goods_id> in_asked);
@@ -86,6 +108,8 @@ private:
 
     bool is_buying_ = false;
     std::optional<goods_id> buying_;
+    // The online purchase waiting for its answer, as kept in the store.
+    std::optional<purchase_in_flight::purchase> online_;
     // The circle covers the game while an online purchase waits.
     loading::loading_hold circle_;
 };

@@ -17,6 +17,7 @@
 #include "logic/user/user_data.h"
 #include "logic/util/answer_reader.h"
 #include "logic/util/server_bounds.h"
+#include "logic/util/util.h"
 #include "runtime/io/local_store.h"
 
 namespace logic::ticket_shop {
@@ -116,6 +117,8 @@ bool connect_manager::send_pick(bool in_is_use_ticket) {
     if (!did_login()) return pick_local(in_is_use_ticket);
     rt::http_form fields = player_request::fields();
     fields.add("use_ticket", in_is_use_ticket ? "1" : "0");
+    // The same key on every resend: the server draws and charges one spin.
+    fields.add("unique_str", util::util::make_unique_str());
     player_request::send(PacketIDManager::PACKET_TICKET_SHOP_PICK_REQ, std::move(fields),
                          [](const std::vector<std::string>& in_answer) { getInstance().on_pick_ans(in_answer); });
     return true;

@@ -403,6 +403,13 @@ bool card_shop::hide(bool in_use_tween) {
     return true;
 }
 
+// Not while the close button is hidden (a pick or a lesson holds the shop).
+void card_shop::touch_outside() {
+    if (!btn_close_ || !btn_close_->visible() || is_closing_) return;
+    is_closing_ = true;
+    close_by(btn_close_);
+}
+
 void card_shop::onHide() {
     if (field_) {
         field_->clear_character();

@@ -186,6 +186,8 @@ bool shop::set_group_rect() {
     return true;
 }
 
+void shop::touch_outside() { close_by(btn_close_); }
+
 void shop::onHide() {
     // The world map goes on with the arrival chain the shop held up.
     logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_SEND_ADDITIONAL_INFO_REQ);

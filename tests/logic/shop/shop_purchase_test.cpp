@@ -135,8 +135,11 @@ TEST_F(shop_purchase_test, online_a_pack_on_sale_is_owned_at_once_charged_by_the
     EXPECT_EQ(table().get_count(item_enum::ITEM_THUNDER), 3u) << "owned before the answer";
     ASSERT_TRUE(pump([&] { return !popups_.empty() && 1 == count_of("get_item_req") && !usages().empty(); }));
     ASSERT_TRUE(pump([&] { return user().gold() == 3500; }));
-    const std::vector<std::pair<std::string, std::string>> fields{{"uid", "u1"}, {"type", "51"}, {"db_idx", "7"}};
-    EXPECT_EQ(server_->received("buy_goods_req")[0].fields, fields);
+    const kolu_test::game_server_request sent = server_->received("buy_goods_req")[0];
+    const std::vector<std::pair<std::string, std::string>> fields{
+        {"uid", "u1"}, {"type", "51"}, {"db_idx", "7"}, {"unique_str", sent.field("unique_str").value_or("")}};
+    EXPECT_EQ(sent.fields, fields);
+    EXPECT_FALSE(sent.field("unique_str").value_or("").empty());
     EXPECT_EQ(record().progress.gold, "3500");
     EXPECT_EQ(usages(), std::vector<std::string>{"buy_item"});
     EXPECT_EQ(bought_items_, std::vector<std::uint32_t>{item_enum::ITEM_THUNDER});
@@ -180,7 +183,7 @@ TEST_F(shop_purchase_test, a_refused_or_short_answer_asks_for_the_servers_record
         server_->queue_answer("buy_goods_req", game_server_answer::enciphered(refusal));
         const std::size_t asked = count_of("update_heart_req");
         ASSERT_TRUE(link().buy_goods(shop_enum::TYPE_GOLD1, 4000, shop_enum::PAY_TYPE_RUBY, 15));
-        EXPECT_EQ(user().gold(), 4100) << "the local apply stands until the record answers";
+        EXPECT_EQ(user().gold(), 100) << "online the money moves only with the server's answer";
         ASSERT_TRUE(pump([&] { return !popups_.empty() && asked + 1 == count_of("update_heart_req"); }));
         EXPECT_EQ(popups_[0].text, "TXT_ERROR {0} {1}");
         EXPECT_FALSE(link().is_buying());

@@ -69,8 +69,20 @@ void player_answers::install(game_server& in_server, answered_fn in_answered) {
 }
 
 std::optional<std::string> player_answers::answer(const game_server_request& in_request) {
-    const std::string& packet = in_request.packet;
     std::lock_guard lock(mutex_);
+    if (!keyed_bookings::keyed(in_request)) return answer_locked(in_request);
+    std::optional<std::string> served;
+    const std::string text = bookings_.answer(in_request, [&] {
+        served = answer_locked(in_request);
+        return served.value_or("");
+    });
+    // A packet this record does not serve is left to the server's answers.
+    if (!served && text.empty()) return std::nullopt;
+    return text;
+}
+
+std::optional<std::string> player_answers::answer_locked(const game_server_request& in_request) {
+    const std::string& packet = in_request.packet;
     // Element 0 of every answer is never read; "0" stands there.
     if (packet == "login_req") return on_login(in_request, false);
     if (packet == "login_first_time_req") return on_login(in_request, true);

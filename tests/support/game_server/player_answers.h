@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "support/game_server/game_server.h"
+#include "support/game_server/keyed_bookings.h"
 #include "support/game_server/player_invites.h"
 #include "support/game_server/player_card_work.h"
 #include "support/game_server/player_cards.h"
@@ -116,6 +117,8 @@ public:
     player_cash cash() const;
 
 private:
+    // answer, the lock held.
+    std::optional<std::string> answer_locked(const game_server_request& in_request);
     std::string on_action_reward_take(const game_server_request& in_request);
     std::string on_ticket_get(const game_server_request& in_request) const;
     std::string on_login(const game_server_request& in_request, bool in_register);
@@ -157,6 +160,7 @@ private:
     player_card_work card_work_;
     player_ranking ranking_;
     player_cash cash_;
+    keyed_bookings bookings_;
 };
 
 }  // namespace kolu_test

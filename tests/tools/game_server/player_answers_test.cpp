@@ -57,6 +57,30 @@ TEST(player_answers, two_players_send_each_other_hearts_and_friend_requests) {
     EXPECT_EQ("30", server.find("a")->progress.ruby) << "a resent take pays once";
 }
 
+// A purchase or paid action is booked once per player and key: a resend
+// with the key gets the first answer, a new key or another player is a
+// new booking, and a request without a key books every time.
+TEST(player_answers, keyed_purchases_are_booked_once_per_player_and_key) {
+    player_answers server("1.2.3");
+    for (const char* uid : {"a", "b"}) {
+        player_answers::player who;
+        who.uid = uid;
+        who.progress.ruby = "100";
+        server.add_player(who);
+    }
+    auto buy = [](const char* in_uid, const char* in_key) {
+        std::vector<std::pair<std::string, std::string>> fields{{"uid", in_uid}, {"type", "10"}, {"db_idx", "1"}};
+        if (*in_key) fields.emplace_back("unique_str", in_key);
+        return request("buy_goods_req", std::move(fields));
+    };
+    for (const auto& [uid, key] : {std::pair{"a", "k1"}, std::pair{"a", "k1"}, std::pair{"a", "k2"}, std::pair{"b", "k1"},
+                                    std::pair{"b", ""}, std::pair{"b", ""}})
+        EXPECT_EQ("0|ok|10|4000", server.answer(buy(uid, key)).value_or("")) << uid << " " << key;
+    EXPECT_EQ("70", server.find("a")->progress.ruby) << "k1 once, k2 once";
+    EXPECT_EQ("8000", server.find("a")->progress.gold);
+    EXPECT_EQ("55", server.find("b")->progress.ruby) << "its own k1, and each unkeyed request";
+}
+
 TEST(player_answers, the_record_keeps_players_names_accounts_and_options) {
     player_answers server("1.2.3");
     struct row {

@@ -119,6 +119,8 @@ void attendance_book::stamp() {
         if (const auto today = answer.to_int(answer.size() - 1)) list_->set_today(*today);
 }
 
+void attendance_book::touch_outside() { close_by(btn_confirm_); }
+
 void attendance_book::onHide() {
     popup::onHide();
     logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_SEND_ADDITIONAL_INFO_REQ);

@@ -150,6 +150,8 @@ bool package_popup::hide(bool in_use_tween) {
     return true;
 }
 
+void package_popup::touch_outside() { on_click_close(); }
+
 void package_popup::onHide() {
     popup::onHide();
     // The popup is gone from the manager now; the queue may open the next one.

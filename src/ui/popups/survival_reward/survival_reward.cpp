@@ -129,6 +129,8 @@ void survival_reward::close_steps() {
     logic::survival::connect_manager::getInstance().send_get_prev_league_req();
 }
 
+void survival_reward::touch_outside() { on_confirm(); }
+
 void survival_reward::onHide() {
     close_steps();
     popup::onHide();

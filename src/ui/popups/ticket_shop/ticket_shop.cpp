@@ -266,6 +266,8 @@ void ticket_shop::onClickClose() {
     press(btn_close_);
 }
 
+void ticket_shop::touch_outside() { onClickClose(); }
+
 void ticket_shop::onHide() {
     popup::onHide();
     stop_listening();

@@ -1,0 +1,339 @@
+// Purchases and paid actions against the stand-in server when the answer
+// is lost: the server books the request, the connection is reset before
+// its answer arrives, and the game sends it again. Each carries one key
+// over its resends, so the server books it once and answers the resend as
+// the first; the device applies that answer. Also: an answer for other
+// goods than asked is a refusal, and a purchase a kill cut off is settled
+// before the next upload of the device's money.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common_lib/owner/owners.h"
+#include "logic/Session.h"
+#include "logic/card/card_connect_manager.h"
+#include "logic/card/card_info_manager.h"
+#include "logic/card/local_data.h"
+#include "logic/card/save_data.h"
+#include "logic/dress_room/dress_fixture.h"
+#include "logic/game/game_connect_manager.h"
+#include "logic/message/connect_manager.h"
+#include "logic/message/message_manager.h"
+#include "logic/reward/reward_enum.h"
+#include "logic/shop/purchase_in_flight.h"
+#include "logic/shop/shop_connect_manager.h"
+#include "logic/shop/shop_enum.h"
+#include "logic/ticket_shop/connect_manager.h"
+#include "support/child_test.h"
+
+namespace {
+
+using kolu_test::game_server_answer;
+using kolu_test::game_server_request;
+using logic::shop::shop_enum;
+
+constexpr std::int32_t DRAWN_CARD = 14;
+constexpr const char* CHILD_STORAGE = "KOLU_PURCHASE_KILL_STORAGE";
+constexpr const char* CHILD_SERVER = "KOLU_PURCHASE_KILL_SERVER";
+constexpr const char* CHILD_TEST = "purchase_resend_test.DISABLED_child_buys_gold_online_and_is_killed";
+
+logic::shop::shop_connect_manager& shop() { return logic::shop::shop_connect_manager::getInstance(); }
+
+// Player u1 holds 50,000 gold, 500 rubies and 30 tickets on the server.
+class purchase_resend_test : public kolu_test::dress_fixture {
+protected:
+    void SetUp() override {
+        dress_fixture::SetUp();
+        logic::card::local_data::getInstance().process_after_load(R"([{"i": 14, "l": 1}])", false);
+        logic::card::save_data::getInstance().load();
+        players_.shop().set_next_card(DRAWN_CARD);
+        auto player = *players_.find("u1");
+        player.progress.ticket = "30";
+        players_.add_player(player);
+    }
+
+    // The record books the first request of in_packet, then the connection
+    // is reset before its answer; every other request is answered.
+    void reset_after_booking(const std::string& in_packet) {
+        server_->set_handler([this, in_packet, reset = false](const game_server_request& in_request) mutable
+                             -> std::optional<game_server_answer> {
+            std::optional<std::string> text = players_.answer(in_request);
+            if (!text) return std::nullopt;
+            if (in_packet == in_request.packet && !reset) {
+                reset = true;
+                return game_server_answer::cut_off();
+            }
+            return game_server_answer::enciphered(*text);
+        });
+    }
+    // The game's clock runs on until the request went again.
+    bool resent(const std::string& in_packet) {
+        return pump([&] {
+            loop_.step_ms(50);
+            return 2 <= server_->received(in_packet).size();
+        });
+    }
+    bool error_shown() const {
+        for (const auto& popup : popups_)
+            if (popup.text.rfind("TXT_ERROR", 0) == 0) return true;
+        return false;
+    }
+
+public:
+    // For the case table.
+    using dress_fixture::players_;
+    using dress_fixture::server_;
+    using session_fixture::pump;
+    kolu_test::player_answers::player record() const { return *players_.find("u1"); }
+};
+
+struct resend_case {
+    const char* name;
+    const char* packet;
+    // Sends the purchase or action.
+    std::function<void(purchase_resend_test&)> act;
+    // True once the device has applied the answer.
+    std::function<bool(purchase_resend_test&)> applied;
+    // What the server booked, and the device holds, once.
+    std::function<void(purchase_resend_test&)> check;
+};
+
+class purchase_resend_case_test : public purchase_resend_test, public testing::WithParamInterface<resend_case> {};
+
+TEST_P(purchase_resend_case_test, a_reset_after_the_server_booked_it_is_booked_once_and_applied_once) {
+    const resend_case& c = GetParam();
+    log_in("u1");
+    c.act(*this);
+    reset_after_booking(c.packet);
+    ASSERT_TRUE(resent(c.packet));
+    ASSERT_TRUE(pump([&] { return c.applied(*this); }));
+    loop_.step_ms(100);
+    const auto sent = server_->received(c.packet);
+    ASSERT_EQ(2u, sent.size());
+    EXPECT_FALSE(sent[0].field("unique_str").value_or("").empty());
+    EXPECT_EQ(sent[0].field("unique_str"), sent[1].field("unique_str")) << "one key over the resends";
+    EXPECT_FALSE(error_shown()) << "the resend's answer is the first one's";
+    c.check(*this);
+}
+
+const std::vector<resend_case> RESEND_CASES{
+    {"gold_pack", "buy_goods_req",
+     [](purchase_resend_test&) {
+         ASSERT_TRUE(shop().buy_goods(shop_enum::TYPE_GOLD1, 4000, shop_enum::PAY_TYPE_RUBY, 15));
+     },
+     [](purchase_resend_test&) { return !shop().is_buying(); },
+     [](purchase_resend_test& t) {
+         EXPECT_EQ("485", t.record().progress.ruby) << "15 rubies once";
+         EXPECT_EQ("54000", t.record().progress.gold) << "one pack";
+         ASSERT_TRUE(t.pump([] { return 54000 == logic::user::user_data::getInstance().gold(); }));
+         EXPECT_EQ(485, logic::user::user_data::getInstance().ruby());
+     }},
+    {"card_pick", "buy_goods_req",
+     [](purchase_resend_test&) { ASSERT_TRUE(logic::card::card_connect_manager::getInstance().pick_normal(false, false)); },
+     [](purchase_resend_test&) { return !logic::card::card_connect_manager::getInstance().is_busy(); },
+     [](purchase_resend_test& t) {
+         EXPECT_EQ("48800", t.record().progress.gold) << "1,200 gold once";
+         EXPECT_EQ(1u, logic::card::card_info_manager::getInstance().get_count(DRAWN_CARD));
+     }},
+    {"roulette_spin", "ticket_shop_pick_req",
+     [](purchase_resend_test&) { ASSERT_TRUE(logic::ticket_shop::connect_manager::getInstance().send_pick(true)); },
+     [](purchase_resend_test& t) { return 1u == t.server_->received("get_message_req").size(); },
+     [](purchase_resend_test& t) {
+         EXPECT_EQ("20", t.record().progress.ticket) << "10 tickets once";
+         EXPECT_EQ(1u, t.record().mailbox.messages.size()) << "one prize";
+     }},
+    {"message_take", "take_message_req",
+     [](purchase_resend_test& t) {
+         ASSERT_TRUE(t.players_.add_message("u1", "friend", logic::reward::reward_enum::TYPE_HEART, 1));
+         auto& link = logic::message::connect_manager::getInstance();
+         ASSERT_TRUE(link.send_get_message_req());
+         auto& box = logic::message::message_manager::getInstance();
+         ASSERT_TRUE(t.pump([&] { return 1u == box.data().size(); }));
+         link.send_take_message_req(box.data()[0].index(), box.data()[0].sender());
+     },
+     [](purchase_resend_test&) { return logic::message::message_manager::getInstance().data().empty(); },
+     [](purchase_resend_test& t) {
+         EXPECT_TRUE(t.record().mailbox.messages.empty());
+         EXPECT_EQ(6, t.record().progress.hearts.heart) << "one heart added to five";
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(online, purchase_resend_case_test, testing::ValuesIn(RESEND_CASES),
+                         [](const testing::TestParamInfo<resend_case>& in_info) { return std::string(in_info.param.name); });
+
+// The costume set: the resend is answered as the first, the set is the
+// player's and no error shows.
+TEST_F(purchase_resend_test, online_a_set_whose_answer_was_reset_is_charged_once_and_owned) {
+    log_in("u1");
+    user().set_ruby(500);
+    ASSERT_EQ(full_set_manager::BUY_DONE, sets().buy(2, true));
+    reset_after_booking("buy_goods_req");
+    ASSERT_TRUE(resent("buy_goods_req"));
+    ASSERT_TRUE(pump([&] { return 1 == times_shown(full_set_manager::POPUP_DRESS_BOUGHT); }));
+    EXPECT_TRUE(progress().is_bought(2));
+    EXPECT_EQ("380", record().progress.ruby);
+    EXPECT_EQ(1, players_.dress().purchases());
+    EXPECT_FALSE(error_shown());
+}
+
+// A server that answers a resend "already owned" (here: the set was
+// booked by an earlier try the server keeps no key of) has the set: it is
+// delivered, not shown as an error.
+TEST_F(purchase_resend_test, online_a_set_the_server_already_owns_is_delivered) {
+    players_.dress().set_owned("u1", {{0, 0}, {2, 0}});
+    log_in("u1");
+    user().set_ruby(500);
+    ASSERT_EQ(full_set_manager::BUY_DONE, sets().buy(2, true));
+    ASSERT_TRUE(pump([&] { return 1 == times_shown(full_set_manager::POPUP_DRESS_BOUGHT); }));
+    EXPECT_TRUE(progress().is_bought(2));
+    EXPECT_FALSE(error_shown());
+    EXPECT_EQ(1u, server_->received("get_dressroom_have_req").size());
+
+    // A set the server does not own after a refusal stays a refusal.
+    server_->queue_answer("buy_goods_req", game_server_answer::enciphered("0|fail"));
+    ASSERT_EQ(full_set_manager::BUY_DONE, sets().buy(3, true));
+    ASSERT_TRUE(pump([&] { return error_shown(); }));
+    EXPECT_FALSE(progress().is_bought(3));
+    EXPECT_EQ(1, times_shown(full_set_manager::POPUP_DRESS_BOUGHT));
+}
+
+// An "ok" for other goods than asked books nothing on the device, in every
+// purchase path.
+TEST_F(purchase_resend_test, online_an_answer_for_other_goods_than_asked_is_a_refusal) {
+    log_in("u1");
+    struct path {
+        const char* name;
+        std::function<void()> buy;
+        std::function<void()> check;
+    };
+    const std::vector<path> paths{
+        {"gold pack", [] { shop().buy_goods(shop_enum::TYPE_GOLD1, 4000, shop_enum::PAY_TYPE_RUBY, 15); },
+         [] { EXPECT_EQ(100, logic::user::user_data::getInstance().gold()); }},
+        {"card pick", [] { logic::card::card_connect_manager::getInstance().pick_normal(false, false); },
+         [] { EXPECT_EQ(0u, logic::card::card_info_manager::getInstance().get_count(DRAWN_CARD)); }},
+        {"costume set", [] { sets().buy(2, true); },
+         [this] {
+             EXPECT_FALSE(progress().is_bought(2));
+             EXPECT_EQ(0, times_shown(full_set_manager::POPUP_DRESS_BOUGHT));
+         }},
+    };
+    for (const path& p : paths) {
+        SCOPED_TRACE(p.name);
+        popups_.clear();
+        user().set_gold(100);
+        user().set_ruby(500);
+        server_->queue_answer("buy_goods_req", game_server_answer::enciphered("0|ok|98765|98765"));
+        p.buy();
+        // Looked at as the refusal is told, before the server's record it
+        // asks for comes back.
+        ASSERT_TRUE(pump([&] { return error_shown(); }));
+        EXPECT_FALSE(shop().is_buying());
+        p.check();
+        EXPECT_EQ(500, user().ruby());
+        ASSERT_TRUE(pump([] { return 50000 == logic::user::user_data::getInstance().gold(); }));
+    }
+}
+
+// Run by the test below in a process of its own, against the parent's
+// server: it logs in and buys the 4,000-gold pack; the parent kills it at
+// the moment it names.
+TEST_F(purchase_resend_test, DISABLED_child_buys_gold_online_and_is_killed) {
+    const char* storage = std::getenv(CHILD_STORAGE);
+    const char* address = std::getenv(CHILD_SERVER);
+    ASSERT_TRUE(storage && address);
+    rt::file_roots::current().set_storage_dir(storage);
+    common_lib::owner::end_account();
+    rt::json_value json = rt::json_value::object();
+    json["build_mode"] = DESKTOP_BUILD;
+    json["crypto_key"] = key_;
+    json["crypto_iv"] = iv_;
+    json["game_server"] = address;
+    json["game_server2"] = address;
+    settings_.reset();
+    settings_ = std::make_unique<kolu_test::game_settings>(json.dump());
+    logic::user::save_data::getInstance().load();
+    logic::user::user_data::getInstance().set_uid("u1");
+    logic::Session::getInstance().initialize();
+    ASSERT_TRUE(pump([] { return logic::Session::getInstance().did_login(); }));
+    ASSERT_TRUE(shop().buy_goods(shop_enum::TYPE_GOLD1, 4000, shop_enum::PAY_TYPE_RUBY, 15));
+    pump([] { return !shop().is_buying(); });
+    ADD_FAILURE() << "the purchase ran to its end";
+}
+
+// Online the player buys 4,000 gold for 15 rubies (the server held 54,000
+// and 500); the program is killed just before the request reaches the
+// server, or just after the server booked it. It starts once without the
+// server (700 gold earned), then online: the purchase kept on the device
+// goes first with its key, is booked once, and the upload carries the
+// server's purchase and the offline gold, never gold without its rubies.
+class purchase_kill_test : public purchase_resend_test, public testing::WithParamInterface<bool> {};
+
+TEST_P(purchase_kill_test, then_offline_play_lets_the_next_sync_upload_the_purchase_paid_once) {
+    const bool booked_before_the_kill = GetParam();
+    auto player = record();
+    player.progress.gold = "54000";
+    players_.add_player(player);
+    user().set_gold(54000);
+    user().set_ruby(500);
+    rt::local_store::wait_for_writes();
+    std::atomic<pid_t> child{0};
+    server_->set_handler([&](const game_server_request& in_request) -> std::optional<game_server_answer> {
+        const bool buying = "buy_goods_req" == in_request.packet && 0 < child.load();
+        if (buying && !booked_before_the_kill) {
+            ::kill(child.load(), SIGKILL);
+            return game_server_answer::cut_off();
+        }
+        std::optional<std::string> text = players_.answer(in_request);
+        if (buying) ::kill(child.load(), SIGKILL);
+        if (!text) return std::nullopt;
+        return game_server_answer::enciphered(*text);
+    });
+    const int status = kolu_test::run_child_test(
+        CHILD_TEST, {{CHILD_STORAGE, rt::file_roots::current().storage_dir().string()}, {CHILD_SERVER, server_->address()}},
+        [&child](pid_t in_pid) { child = in_pid; });
+    players_.install(*server_);
+    ASSERT_TRUE(WIFSIGNALED(status) && SIGKILL == WTERMSIG(status)) << "status " << status;
+    EXPECT_EQ(booked_before_the_kill ? "485" : "500", record().progress.ruby);
+
+    restart();
+    ASSERT_TRUE(logic::shop::purchase_in_flight::getInstance().kept()) << "kept before it was sent";
+    EXPECT_EQ(54000, user().gold()) << "money moves only with the server's answer";
+    EXPECT_EQ(500, user().ruby());
+    // Offline: a start counted, gold earned.
+    user().set_login_count(user().login_count() + 1);
+    user().set_gold(user().gold() + 700);
+
+    log_in("u1");
+    auto& batches = logic::game::game_connect_manager::getInstance();
+    ASSERT_TRUE(batches.send_sync_req());
+    ASSERT_TRUE(pump([&] { return batches.is_received_sync_ans_packet(); }));
+    const auto sent = server_->received("buy_goods_req");
+    ASSERT_EQ(2u, sent.size()) << "sent again at the login";
+    EXPECT_EQ(sent[0].field("unique_str"), sent[1].field("unique_str"));
+    EXPECT_EQ("485", record().progress.ruby) << "charged once";
+    EXPECT_EQ("58700", record().progress.gold) << "the pack once and the offline gold";
+    std::vector<std::string> order;
+    for (const auto& request : server_->received())
+        if ("buy_goods_req" == request.packet || "sync_user_req" == request.packet) order.push_back(request.packet);
+    EXPECT_EQ((std::vector<std::string>{"buy_goods_req", "buy_goods_req", "sync_user_req"}), order)
+        << "the upload waited for it";
+    restart();
+    EXPECT_FALSE(logic::shop::purchase_in_flight::getInstance().kept()) << "settled: the next login sends it no more";
+    EXPECT_EQ(58700, user().gold());
+    EXPECT_EQ(485, user().ruby());
+}
+
+INSTANTIATE_TEST_SUITE_P(online_a_kill, purchase_kill_test, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& in_info) {
+                             return std::string(in_info.param ? "after_the_booking" : "before_the_request_arrived");
+                         });
+
+}  // namespace
