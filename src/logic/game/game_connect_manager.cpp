@@ -269,21 +269,22 @@ bool game_connect_manager::earns_first_three_stars_heart(std::int32_t in_stage_l
 // gold and the heart are the server's to book, and whether it booked them
 // is unknown (the answer may have been lost after it did). The same request
 // is kept on the device, with the same identity, which the server books
-// once, and sent again until it is answered; until then the server's money
-// and heart answers are not taken, as they may or may not hold the run.
+// once, and goes first at the next login (not now: the player is not held
+// behind the network popup over the run); until it is answered the
+// server's money and heart answers are not taken, as they may or may not
+// hold the run.
 void game_connect_manager::on_game_end_given_up(const rt::http_form& in_fields, unsent_run_rewards in_rewards) {
     rt::local_store::value fields = rt::local_store::value::array();
     for (const auto& [name, value] : in_fields.fields()) fields.push_back({name, value});
     save_data::getInstance().set_unsent_run_end(
         {{"fields", std::move(fields)}, {"gold", in_rewards.gold}, {"heart", in_rewards.heart}});
-    send_unsent_run_end(true);
     // The result form stays and leads back to the map itself.
     tell_run_not_sent(false);
 }
 
 bool game_connect_manager::has_unsent_run_end() { return save_data::getInstance().unsent_run_end().is_object(); }
 
-void game_connect_manager::send_unsent_run_end(bool in_read_back) {
+void game_connect_manager::send_unsent_run_end() {
     const rt::local_store::value& kept = save_data::getInstance().unsent_run_end();
     if (!kept.is_object()) return;
     rt::http_form fields;
@@ -298,17 +299,12 @@ void game_connect_manager::send_unsent_run_end(bool in_read_back) {
     };
     const unsent_run_rewards rewards{number("gold"), static_cast<std::int64_t>(number("heart"))};
     send(PacketIDManager::PACKET_GAME_END_REQ, std::move(fields),
-         [in_read_back, rewards](const std::vector<std::string>&) {
+         [rewards](const std::vector<std::string>&) {
              save_data::getInstance().set_unsent_run_end(nullptr);
-             // Within the run's session the server's record is read back.
-             // At a later login it is read back by the login's batches,
-             // unless the sync replaces it with the device's first: the sync
-             // then carries the run.
-             if (in_read_back) {
-                 read_back_run();
-             } else {
-                 getInstance().resolved_rewards_ = rewards;
-             }
+             // The login's batches read the server's record back, unless
+             // the sync replaces it with the device's first: the sync then
+             // carries the run.
+             getInstance().resolved_rewards_ = rewards;
          });
 }
 
@@ -518,7 +514,7 @@ bool game_connect_manager::send_sync_req() {
     // A run's end a kill kept from its answer goes first, before the sync
     // decides whether the device's records replace the server's.
     resolved_rewards_ = {};
-    send_unsent_run_end(false);
+    send_unsent_run_end();
     // An upload cut short by a kill is finished first, whatever the counts say.
     if (save_data::getInstance().sync_pending()) {
         run_sync();

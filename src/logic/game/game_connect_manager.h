@@ -136,12 +136,11 @@ private:
     // books on the device and the server books online.
     static bool earns_first_three_stars_heart(std::int32_t in_stage_lv, const stages::game::game_end_data& in_result);
     void on_game_start_given_up();
-    // Keeps a run's end whose answer never came and sends it again.
+    // Keeps a run's end whose answer never came, for the next login.
     void on_game_end_given_up(const rt::http_form& in_fields, unsent_run_rewards in_rewards);
-    // The kept run end sent again (never given up); answered, it is
-    // forgotten, and the server's record read back (in_read_back) or, at a
-    // later login, its rewards kept for the sync's upload.
-    void send_unsent_run_end(bool in_read_back);
+    // The kept run end sent again at a login (never given up); answered, it
+    // is forgotten and its rewards kept for the sync's upload.
+    void send_unsent_run_end();
     static void read_back_run();
     // The error popup; its button leads back to the map from a run in play.
     static void tell_run_not_sent(bool in_back_to_map);

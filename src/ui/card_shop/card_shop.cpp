@@ -49,6 +49,8 @@ constexpr double BUTTON_X[4] = {19, 205, 391, 577};
 constexpr double BAR_HEIGHT = 18;
 constexpr double GROUP_FADE_SECONDS = 0.5;
 constexpr const char* COMPOSE_LOCK_TEXTURE = "etc/lock";
+// How much higher than a slot padlock's the compose padlock's bubble stands.
+constexpr double COMPOSE_MSG_RAISE = 75;
 
 std::int32_t read_int(const rt::payload& in_obj, const char* in_a, const char* in_b) {
     if (in_obj.has(in_a)) return static_cast<std::int32_t>(in_obj[in_a].as_int(-1));
@@ -235,6 +237,10 @@ void card_shop::init_buttons() {
         lock_texture ? lock_texture->width() : 0, lock_texture ? lock_texture->height() : 0, COMPOSE_LOCK_TEXTURE);
     compose_lock_->set_position(BUTTON_X[3] + 54, row_y + 70);
     compose_lock_->set_touchable(false);
+    // The standing bubble rises clear of the button, so its caption stays
+    // readable for as long as composing is shut.
+    if (const auto& msg = compose_lock_->msg())
+        msg->set_pos(msg->x(), lock_small::MSG_OFFSET_Y - COMPOSE_MSG_RAISE);
     layer_->add_child(compose_lock_);
 }
 

@@ -92,9 +92,6 @@ TEST_F(run_give_up_test, an_end_whose_answers_are_lost_is_sent_again_with_its_id
         if ("game_end_req" == in_request.packet) players.answer(in_request);
     });
     for (int tries = 0; tries < 3; ++tries) server_->queue_answer("game_end_req", game_server_answer::cut_off());
-    // The fourth try is answered, but held until the device has had its
-    // chance to read a record that holds the run.
-    server_->queue_answer("game_end_req", game_server_answer::held("0|ok"));
     log_in();
     user().set_gold(100);
     hearts().set_info(3, 5, 0, 0);
@@ -102,32 +99,33 @@ TEST_F(run_give_up_test, an_end_whose_answers_are_lost_is_sent_again_with_its_id
     ASSERT_EQ(result.star_count(), 3u);
     ASSERT_TRUE(games().send_game_end(1, 5, 0, &result, 1, "", 30));
     // A read of the player's record waits behind the run's end.
-    for (int twice = 0; twice < 2; ++twice)
-        server_->queue_answer("get_my_info_req", game_server_answer::enciphered("0|140|0|0|0|undefined"));
+    server_->queue_answer("get_my_info_req", game_server_answer::enciphered("0|140|0|0|0|undefined"));
     logic::user::user_connect_manager::getInstance().send_my_info_req("undefined");
     ASSERT_TRUE(run_until([&] { return !popups_.empty(); }));
     EXPECT_EQ(popups_[0].text, "TXT_NETWORK_UNSTABLE {0} {1}");
     EXPECT_EQ("140", players.find("u1")->progress.gold) << "booked once";
     EXPECT_TRUE(logic::game::game_connect_manager::has_unsent_run_end());
 
-    // That read is answered before the end goes again; it may or may not
-    // hold the run, so the device's gold stays.
-    ASSERT_TRUE(run_until([&] { return 4u == server_->received("game_end_req").size(); }));
-    EXPECT_EQ(1u, server_->received("get_my_info_req").size());
+    // That read may or may not hold the run, so the device's gold stays;
+    // the end waits for the next login, not holding the player now.
+    ASSERT_TRUE(run_until([&] { return 1u == server_->received("get_my_info_req").size(); }));
+    // Longer than a silence and its resend would take.
+    for (int ms = 0; ms < 12000; ++ms) loop_.step_ms(1);
+    EXPECT_EQ(3u, server_->received("game_end_req").size());
     EXPECT_EQ(user().gold(), 100) << "the device books nothing of the server's";
-    server_->release_held();
-    ASSERT_TRUE(run_until([&] { return !logic::game::game_connect_manager::has_unsent_run_end(); }));
-    const auto sent = server_->received("game_end_req");
-    for (const auto& each : sent) EXPECT_EQ(sent[0].field("unique_str"), each.field("unique_str")) << "one run, one id";
-    ASSERT_TRUE(run_until([&] { return 140 == user().gold(); })) << "read back once the end is answered";
-    EXPECT_EQ("140", players.find("u1")->progress.gold);
-    EXPECT_FALSE(logic::game::save_data::getInstance().sync_pending()) << "nothing owed to the sync";
+    EXPECT_FALSE(logic::game::save_data::getInstance().sync_pending()) << "nothing owed to the sync yet";
 
-    // A sync at the next login uploads the run once.
+    // The next login sends the kept end first, with its identity; the
+    // server books it once, and the sync uploads the run once.
     games().reset();
     server_->queue_answer("login_count_get_req", game_server_answer::enciphered("0|0"));
     ASSERT_TRUE(games().send_sync_req());
     ASSERT_TRUE(pump([&] { return games().is_received_sync_ans_packet(); }));
+    EXPECT_FALSE(logic::game::game_connect_manager::has_unsent_run_end());
+    const auto sent = server_->received("game_end_req");
+    ASSERT_EQ(4u, sent.size());
+    for (const auto& each : sent) EXPECT_EQ(sent[0].field("unique_str"), each.field("unique_str")) << "one run, one id";
+    EXPECT_EQ("140", players.find("u1")->progress.gold) << "still booked once";
     ASSERT_EQ(server_->received("sync_user_req").size(), 1u);
     EXPECT_EQ(server_->received("sync_user_req")[0].field("gold"), "140");
 }

@@ -18,6 +18,7 @@
 #include "conf.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
+#include "logic/game/game_connect_manager.h"
 #include "logic/game/save_data.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/user/user_data.h"
@@ -259,9 +260,9 @@ TEST_F(stage_online_road_test, a_start_the_server_keeps_refusing_is_given_up_and
 
 // The server keeps cutting the run's upload off: it is given up, the
 // player told, and the success form stays usable and leads back to the
-// map. The run is booked on the device as offline play books it, and the
-// map's own money refresh, which reads the server's record without the
-// run, does not take its gold away.
+// map. The stars stay on the device; the run's end is kept, with its
+// identity, for the next login, and its gold is the server's to book then,
+// once.
 TEST_F(stage_online_road_test, an_upload_the_server_keeps_cutting_off_is_given_up_and_the_run_kept_on_the_device) {
     server->set_answer("game_end_req", game_server_answer::cut_off());
     ASSERT_NO_FATAL_FAILURE(log_in_to_the_map());
@@ -293,11 +294,12 @@ TEST_F(stage_online_road_test, an_upload_the_server_keeps_cutting_off_is_given_u
     ASSERT_TRUE(kept);
     EXPECT_EQ(0u, kept->progress.stages.count(1)) << "the server never took the run";
     EXPECT_EQ("0", kept->progress.gold);
-    EXPECT_EQ(gold_won_, std::to_string(static_cast<long long>(logic::user::user_data::getInstance().gold())));
+    EXPECT_EQ("0", std::to_string(static_cast<long long>(logic::user::user_data::getInstance().gold())))
+        << "the gold is the server's to book, once, when the kept end is answered";
     const auto* record = logic::stage_data::info::stage_info_manager::getInstance().get_data_using_level(1, 0);
     ASSERT_TRUE(record);
     EXPECT_EQ(won_, record->star());
-    EXPECT_TRUE(logic::game::save_data::getInstance().sync_pending()) << "the next login uploads it";
+    EXPECT_TRUE(logic::game::game_connect_manager::has_unsent_run_end()) << "the next login sends it first";
 }
 
 }  // namespace

@@ -362,7 +362,7 @@ TEST_F(message_online_test, an_accept_the_server_refuses_keeps_the_row_until_one
     frames(2);
     EXPECT_TRUE(shown_rows(*popup).empty());
     EXPECT_TRUE(popup->is_empty_shown());
-    const auto& befriended = players().find("u1")->friends;
+    const std::vector<std::string> befriended = players().find("u1")->friends;
     EXPECT_EQ(1, std::count(befriended.begin(), befriended.end(), "u2"));
 }
 
