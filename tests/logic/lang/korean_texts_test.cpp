@@ -43,7 +43,7 @@ TEST_F(korean_texts_test, every_particle_pair_follows_a_word_the_text_layer_puts
 
 TEST_F(korean_texts_test, words_of_other_languages_and_odd_names_stay_out) {
     // Latin words the game keeps: card grades, units and badges, and the
-    // gold purchase's message, whose wording its specification fixes.
+    // gold purchase's message, whose wording is kept as the shop has it.
     const std::set<std::string> kept{"Gold", "MAX", "NEW", "VIP", "SS", "S", "A", "B", "C", "m"};
     for (const lang_enum::text_id& id : lang_enum::all()) {
         const std::string line = text(*id.value);
@@ -61,7 +61,7 @@ TEST_F(korean_texts_test, words_of_other_languages_and_odd_names_stay_out) {
         // Survival mode has one name, 무한모드.
         EXPECT_EQ(std::string::npos, line.find("서바이벌")) << id.name;
         // Creatures are cakes and candles as much as bears: counted with 개,
-        // except in the mission line whose wording its specification fixes.
+        // except in the mission line, whose wording stays as the run has it.
         if (*id.value != lang_enum::TXT_MISSION_TILE) EXPECT_EQ(std::string::npos, line.find("마리")) << id.name;
     }
 }
