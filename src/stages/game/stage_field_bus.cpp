@@ -191,7 +191,17 @@ bool stage_field::pause_by_hud() {
     return bar->set_pause();
 }
 
-void stage_field::on_touch_back() { pause_by_hud(); }
+// While the survival run waits to start, the back key closes what stands
+// over the lobby (the start screen, what it or the lobby opened) as its own
+// close does; on the lobby itself, and in a run, it pauses.
+void stage_field::on_touch_back() {
+    if (brain_ && brain().is_survival_ready_mode()) {
+        auto& popups = ui::popup::gpu::popup_manager::getInstance();
+        auto top = popups.top_open_popup();
+        if (top && ui::popup::gpu::popup_enums::POPUP_SURVIVAL_READY != top->kind() && top->close_by_back()) return;
+    }
+    pause_by_hud();
+}
 
 void stage_field::on_deactivate() {
     if (!brain_ || brain().is_dont_show_pause_popup_mode()) return;
