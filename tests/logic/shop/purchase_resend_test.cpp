@@ -62,18 +62,7 @@ protected:
 
     // The record books the first request of in_packet, then the connection
     // is reset before its answer; every other request is answered.
-    void reset_after_booking(const std::string& in_packet) {
-        server_->set_handler([this, in_packet, reset = false](const game_server_request& in_request) mutable
-                             -> std::optional<game_server_answer> {
-            std::optional<std::string> text = players_.answer(in_request);
-            if (!text) return std::nullopt;
-            if (in_packet == in_request.packet && !reset) {
-                reset = true;
-                return game_server_answer::cut_off();
-            }
-            return game_server_answer::enciphered(*text);
-        });
-    }
+    void reset_after_booking(const std::string& in_packet) { players_.install_losing_first_answer(*server_, in_packet); }
     // The game's clock runs on until the request went again.
     bool resent(const std::string& in_packet) {
         return pump([&] {

@@ -68,6 +68,19 @@ void player_answers::install(game_server& in_server, answered_fn in_answered) {
     });
 }
 
+void player_answers::install_losing_first_answer(game_server& in_server, const std::string& in_packet) {
+    in_server.set_handler([this, in_packet, lost = false](const game_server_request& in_request) mutable
+                          -> std::optional<game_server_answer> {
+        std::optional<std::string> text = answer(in_request);
+        if (!text) return std::nullopt;
+        if (in_packet == in_request.packet && !lost) {
+            lost = true;
+            return game_server_answer::cut_off();
+        }
+        return game_server_answer::enciphered(*text);
+    });
+}
+
 std::optional<std::string> player_answers::answer(const game_server_request& in_request) {
     std::lock_guard lock(mutex_);
     if (!keyed_bookings::keyed(in_request)) return answer_locked(in_request);

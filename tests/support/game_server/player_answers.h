@@ -77,6 +77,10 @@ public:
     // game starts and notes its last login whoever answers them (a server
     // keeping hearts of its own answers them before this record).
     void install(game_server& in_server, answered_fn in_answered = {});
+    // As install, except that the first request of in_packet is booked and
+    // its connection then reset before the answer: a lost answer the game
+    // must resend.
+    void install_losing_first_answer(game_server& in_server, const std::string& in_packet);
     // The answer to a request, or none for a packet it does not serve.
     std::optional<std::string> answer(const game_server_request& in_request);
 

@@ -21,6 +21,7 @@
 #include "logic/card/local_data.h"
 #include "logic/help/help_enum.h"
 #include "logic/tile/tile_enum.h"
+#include "logic/user/user_data.h"
 #include "obj/pet/pet.h"
 #include "obj/pet/pet_enum.h"
 #include "obj/pet/pet_list.h"
@@ -55,6 +56,7 @@
 #include "ui/card_shop/card_shop.h"
 #include "ui/popups/card_pick/card_pick.h"
 #include "ui/popups/card_pick_confirm/card_pick_confirm.h"
+#include "ui/popups/common/common_popup.h"
 #include "ui/util/gpu/button.h"
 #include "ui/util/gpu/text_button.h"
 
@@ -219,6 +221,42 @@ TEST_F(card_shop_road_test, a_normal_pick_of_the_lock_killer_worn_brings_its_pet
         60 * 30);
     EXPECT_TRUE(fired) << "the lock-killer shoots; the run ended for " << run->game_data().dead_reason();
     EXPECT_TRUE(gone) << "and its bullet breaks the box";
+}
+
+// The pick's answer is lost after the server booked it: the game sends the
+// pick again with its key, the server answers it as the first, and the
+// player pays 1,200 gold once for one card, with no error shown.
+TEST_F(card_shop_road_test, a_pick_whose_answer_was_lost_is_paid_once_for_one_card) {
+    const std::string uid = log_in_past_stage_20();
+    ASSERT_FALSE(uid.empty());
+    ASSERT_TRUE(close_arrival_popups());
+    program.tap(*world()->icon_card_shop()->deco());
+    using ui::card_shop::card_shop;
+    std::shared_ptr<card_shop> shop;
+    ASSERT_TRUE(program.run_until([&] {
+        shop = whole_program::on_layer<card_shop>(common_lib::layer::layer_enum::LAYER_POPUP_CARD_SHOP);
+        return shop && shop->is_built() && shop->visible() && shop->card_layer()->visible();
+    }));
+    ASSERT_TRUE(kolu_test::close_package_offer(program));
+    program.frames(30);
+
+    players_.shop().set_next_card(LOCK_KILLER_CARD);
+    players_.install_losing_first_answer(*server, "buy_goods_req");
+    program.tap(*shop->btn_normal()->face());
+    auto confirm = hands_.popped<ui::popups::card_pick_confirm::card_pick_confirm>();
+    ASSERT_TRUE(confirm);
+    program.tap(*confirm->confirm_button());
+    auto pick = hands_.popped<ui::popups::card_pick::card_pick>();
+    ASSERT_TRUE(pick) << "the resend's answer reveals the card";
+    EXPECT_EQ(LOCK_KILLER_CARD, pick->pick_index());
+    const auto sent = server->received("buy_goods_req");
+    ASSERT_EQ(2u, sent.size()) << "sent again after the lost answer";
+    EXPECT_EQ(sent[0].field("unique_str"), sent[1].field("unique_str"));
+    EXPECT_EQ(std::to_string(1000000 - 1200), players_.find(uid)->progress.gold) << "charged once";
+    EXPECT_EQ(1000000 - 1200, logic::user::user_data::getInstance().gold());
+    EXPECT_EQ(1, players_.cards().of(uid).copies[LOCK_KILLER_CARD]) << "one card on the server";
+    EXPECT_EQ(1u, logic::card::card_info_manager::getInstance().get_count(LOCK_KILLER_CARD));
+    EXPECT_FALSE(run_hands::top_popup<ui::popups::common::common_popup>()) << "no error";
 }
 
 // Offline, a returning player past world 1 plays stage 2 without a card
