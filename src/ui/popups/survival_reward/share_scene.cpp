@@ -4,12 +4,11 @@
 
 #include "common_lib/file_loader/file_loader.h"
 #include "conf.h"
-#include "loading/loading_manager.h"
-#include "logic/enums.h"
 #include "logic/game/UserCurrency.h"
 #include "logic/lang/lang_format.h"
 #include "logic/survival/league/league_info_manager.h"
 #include "ui/util/gpu/util.h"
+#include "ui/util/share_background.h"
 
 namespace ui::popups::survival_reward {
 
@@ -28,19 +27,11 @@ share_scene::share_scene(std::int32_t in_league, std::int32_t in_rank, double in
 share_scene::~share_scene() { alive_.end(); }
 
 void share_scene::init() {
-    circle_hold_ = loading::loading_manager::getInstance().show_circle();
-    rt::liveness_watch alive = alive_.watch();
-    common_lib::file_loader::file_loader::getInstance().load_img(
-        conf::cdnurl() + logic::enums::IMG_BASE_PATH + PATH + "bg.png",
-        [this, alive](const std::string&, const rt::bitmap& in_bitmap) {
-            if (alive) on_background(in_bitmap);
-        },
-        true);
+    ui::util::load_share_background(PATH, circle_hold_, alive_.watch(),
+                                    [this](const rt::bitmap& in_bitmap) { on_background(in_bitmap); });
 }
 
 void share_scene::on_background(const rt::bitmap& in_bitmap) {
-    // The circle must not be in the picture.
-    circle_hold_.release(false);
     if (in_bitmap.empty()) {
         // Nothing to share: the popup hears the end all the same.
         did_share_ = true;
