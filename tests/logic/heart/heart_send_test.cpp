@@ -56,7 +56,8 @@ TEST_F(heart_send_test, the_question_names_the_friend_and_its_button_runs_the_ca
 TEST_F(heart_send_test, a_heart_given_starts_the_full_wait_now) {
     log_in("u1");
     friends().refresh_received_heart_packet_time();
-    loop_.step_ms(3'600'000);
+    // Long waits go in turns of a minute: only the clock matters here.
+    loop_.step_ms(3'600'000, 60'000);
     server_->queue_answer("heart_send_req", kolu_test::game_server_answer::enciphered("0|2|f"));
     requests().send_heart_req("f");
     ASSERT_TRUE(pump([] { return -1 != friends().get_friend("f")->heart_cooltime(); }));
@@ -68,7 +69,7 @@ TEST_F(heart_send_test, a_heart_given_starts_the_full_wait_now) {
     EXPECT_EQ(24 * 60, wait->day() * 24 * 60 + wait->hour() * 60 + wait->min());
     ASSERT_FALSE(shown_.empty());
     EXPECT_NE(std::string::npos, shown_.back().second["msg"].as_text().find("Friendly")) << "the toast";
-    loop_.step_ms(86'400'000);
+    loop_.step_ms(86'400'000, 60'000);
     wait = friends().calc_heart_enable(friends().get_friend("f"));
     EXPECT_EQ(0, wait->hour() + wait->min() + wait->sec());
 }
