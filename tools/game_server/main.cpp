@@ -1,13 +1,12 @@
 // kolu_game_server: the stand-in game server as a program, for playing the
 // online road by hand and for recording server answers. It is a test and
 // development tool, not part of the game: it serves on 127.0.0.1 only,
-// answers the packets of the login road, the account and option popups,
-// the hearts and booster items, the player's progress that the world map's
-// sync and basic-info batches upload and read back, and a stage played
-// online (its start, its play count and its end, which books gold,
-// experience, stars, best scores and hearts; the revival and the stage
-// pass of a lost run are refused, as it sells nothing), from an in-memory player
-// record (lost when it ends), and answers every other packet 404, as an
+// answers from an in-memory player record (lost when it ends) what the
+// tests' stand-in answers (the login road, the account and option popups,
+// hearts and items, the map's sync and basic-info batches, the world gate's
+// unlock, a stage played online, the revival sold for rubies, the shops,
+// cards, dress room, survival mode, messages, friends and rankings),
+// refuses the stage pass, and answers every other packet 404, as an
 // unknown handler would, naming it on standard error.
 //
 //   kolu_game_server [--port N] [--settings FILE] [--client-version X.Y.Z]
