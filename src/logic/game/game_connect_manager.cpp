@@ -23,6 +23,7 @@
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "logic/game/popup_queue.h"
 #include "logic/game/save_data.h"
 #include "logic/heart/heart_connector_manager.h"
 #include "logic/heart/heart_manager.h"
@@ -62,7 +63,6 @@
 #include "logic/world/world_manager.h"
 #include "runtime/io/local_store.h"
 #include "stages/game/game_end_data.h"
-#include "ui/popup/popup_queue.h"
 
 namespace logic::game {
 
@@ -190,7 +190,7 @@ bool game_connect_manager::send_game_end(std::uint32_t in_world, std::int32_t in
     const stages::game::game_end_data& result = *in_result;
     // Popups queued by an earlier result are stale; this run's own (a
     // costume level-up from the experience below) queue afresh.
-    ui::popup::popup_queue::getInstance().reset();
+    popup_queue::getInstance().reset();
     // Everything the run books on the device (the gold, a heart, the
     // tutorial's end, the world's and the stage's stars) reaches the disk in
     // one step: a kill can never keep the world's stars and lose the stage's.
@@ -330,8 +330,8 @@ void game_connect_manager::check_tutorial_complete(std::int32_t in_stage_lv, std
         reward::action_reward::action_reward_data_manager::getInstance().get_data(action_reward_enum::TYPE_TUTORIAL_END);
     if (!row) return;
     // The notice waits until the result screens let the queue out.
-    ui::popup::popup_queue::getInstance().push(
-        ui::popup::popup_queue::TYPE_COMMON_POPUP,
+    popup_queue::getInstance().push(
+        popup_queue::TYPE_COMMON_POPUP,
         rt::payload(lang::lang_format::fill(lang::text_of(lang::lang_enum::TXT_TUTORIAL_COMPLETE),
                                             {reward::reward_info_manager::getInstance().get_name(row->reward_type()),
                                              std::to_string(row->reward_count())})));

@@ -14,6 +14,7 @@
 #include "logic/event/event_manager.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
+#include "logic/game/popup_queue.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/stage_data/data/stage_data.h"
 #include "logic/stage_data/stage_data_manager.h"
@@ -27,7 +28,7 @@ namespace {
 
 using logic::lang::lang_enum;
 using ui::popup::gpu::popup_enums;
-using ui::popup::popup_queue;
+using logic::game::popup_queue;
 
 class form_success_test : public ui_test::levelup_fixture {
 public:
