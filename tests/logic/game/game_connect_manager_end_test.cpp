@@ -78,7 +78,7 @@ protected:
         world_info_manager::getInstance().get_data(0)->set_star(in_prev_stars);
     }
 
-    bool send(const stages::game::game_end_data& in_result) {
+    bool send(const logic::game::game_end_data& in_result) {
         return games().send_game_end(1, LEVEL, 0, &in_result, 0 < in_result.star_count() ? 1 : 0, "", 30);
     }
 

@@ -162,7 +162,7 @@ bool form_success::is_enable_heart_add() const {
 }
 
 bool form_success::show(const rt::payload& in_obj) {
-    if (auto record = in_obj.as_object<game_end_data>()) game_end_data_ = record;
+    if (auto record = in_obj.as_object<logic::game::game_end_data>()) game_end_data_ = record;
     if (!popup::show(in_obj)) return false;
     add_event();
     // Only the form's own buttons close it.

@@ -6,6 +6,7 @@
 
 #include "common_lib/owner/owners.h"
 #include "logic/Session.h"
+#include "logic/game/game_end_data.h"
 #include "logic/stage_data/stage_data_manager.h"
 #include "logic/tile/tile_enum.h"
 #include "logic/world/world_manager.h"
@@ -23,7 +24,6 @@
 #include "stages/game/game_end/game_end.h"
 #include "stages/game/game_end/obj/gate.h"
 #include "stages/game/game_end/scene/normal.h"
-#include "stages/game/game_end_data.h"
 #include "stages/game/scene/bg_scene.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/game_end/first_clear_reward.h"

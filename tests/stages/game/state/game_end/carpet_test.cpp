@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "logic/enums.h"
+#include "logic/game/game_end_data.h"
 #include "logic/item/item_info_manager.h"
 #include "logic/message/connect_manager.h"
 #include "logic/message/message_manager.h"
@@ -38,7 +39,6 @@
 #include "stages/game/game_end/obj/gift_box.h"
 #include "stages/game/game_end/obj/obstacle.h"
 #include "stages/game/game_end/scene/normal.h"
-#include "stages/game/game_end_data.h"
 #include "stages/game/game_ui/hud/top/hud_top.h"
 #include "stages/game/scene/bg_scene.h"
 #include "stages/game/stage_field.h"

@@ -17,6 +17,7 @@
 
 #include "../game_end/end_fixture.h"
 #include "logic/enums.h"
+#include "logic/game/game_end_data.h"
 #include "logic/game/game_manager.h"
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
@@ -38,7 +39,6 @@
 #include "stages/game/game_end/obj/gate.h"
 #include "stages/game/game_end/scene/jack_home.h"
 #include "stages/game/game_end/scene/normal.h"
-#include "stages/game/game_end_data.h"
 #include "stages/game/scene/bg_scene.h"
 #include "stages/game/state/game_end/end_walk.h"
 #include "stages/game/state/game_end/state_move_carpet.h"
