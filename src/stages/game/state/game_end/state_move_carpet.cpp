@@ -10,7 +10,6 @@
 #include "logic/stage_data/stage_data_manager.h"
 #include "logic/tile/tile_enum.h"
 #include "logic/world/world_manager.h"
-#include "obj/character/friend/friend_list.h"
 #include "obj/character/hero/hero.h"
 #include "obj/character/runaway/runaway_list.h"
 #include "obj/character/runaway/zizi.h"
@@ -39,6 +38,7 @@
 #include "stages/game/tile/tile_list.h"
 #include "tutorial/logic/tutorial_enum.h"
 #include "tutorial/logic/tutorial_manager.h"
+#include "ui/figure/friend/friend_list.h"
 
 namespace stages::game::state::game_end {
 

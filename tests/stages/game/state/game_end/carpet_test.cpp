@@ -28,8 +28,6 @@
 #include "runtime/io/file_roots.h"
 #include "runtime/io/local_store.h"
 #include "runtime/io/store_commit.h"
-#include "obj/character/friend/companion.h"
-#include "obj/character/friend/friend_list.h"
 #include "obj/character/hero/hero.h"
 #include "obj/pet/pet_list.h"
 #include "obj/tile/tile.h"
@@ -51,6 +49,8 @@
 #include "stages/game/tile/container/container_tiles.h"
 #include "stages/game/tile/tile_list.h"
 #include "stages/game/tile/util/util_physics.h"
+#include "ui/figure/friend/companion.h"
+#include "ui/figure/friend/friend_list.h"
 
 namespace {
 
