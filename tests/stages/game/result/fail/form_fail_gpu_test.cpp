@@ -152,7 +152,7 @@ TEST_F(form_fail_gpu_test, the_caught_message_or_the_check_list_by_how_the_run_e
                 EXPECT_EQ(c.complete[i], rows[i]->is_complete());
                 EXPECT_EQ(c.complete[i] ? detail_gpu::TEXT_COLOR_SUCCESS : detail_gpu::TEXT_COLOR_FAIL,
                           rows[i]->txt()->color());
-                EXPECT_EQ(c.complete[i] ? mission::check_gpu::TYPE_SUCCESS : mission::check_gpu::TYPE_FAIL,
+                EXPECT_EQ(c.complete[i] ? ui::gpu::check_gpu::TYPE_SUCCESS : ui::gpu::check_gpu::TYPE_FAIL,
                           rows[i]->check()->type());
             }
         }
