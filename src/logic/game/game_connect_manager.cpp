@@ -21,8 +21,10 @@
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/dress_room/full_set/info/full_set_info_manager.h"
 #include "logic/game/game_bus.h"
+#include "logic/game/game_end_data.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "logic/game/popup_queue.h"
 #include "logic/game/save_data.h"
 #include "logic/heart/heart_connector_manager.h"
 #include "logic/heart/heart_manager.h"
@@ -61,8 +63,6 @@
 #include "logic/world/info/world_info_manager.h"
 #include "logic/world/world_manager.h"
 #include "runtime/io/local_store.h"
-#include "stages/game/game_end_data.h"
-#include "ui/popup/popup_queue.h"
 
 namespace logic::game {
 
@@ -184,13 +184,13 @@ void game_connect_manager::tell_run_not_sent(bool in_back_to_map) {
 }
 
 bool game_connect_manager::send_game_end(std::uint32_t in_world, std::int32_t in_stage_lv, std::uint32_t in_stage_depth,
-                                         const stages::game::game_end_data* in_result, std::uint32_t in_is_arrived,
+                                         const logic::game::game_end_data* in_result, std::uint32_t in_is_arrived,
                                          const std::string& in_additional_info, std::int32_t in_duration) {
     if (!in_result) return false;
-    const stages::game::game_end_data& result = *in_result;
+    const logic::game::game_end_data& result = *in_result;
     // Popups queued by an earlier result are stale; this run's own (a
     // costume level-up from the experience below) queue afresh.
-    ui::popup::popup_queue::getInstance().reset();
+    popup_queue::getInstance().reset();
     // Everything the run books on the device (the gold, a heart, the
     // tutorial's end, the world's and the stage's stars) reaches the disk in
     // one step: a kill can never keep the world's stars and lose the stage's.
@@ -259,7 +259,7 @@ void game_connect_manager::read_back_run() {
 // The first three-star clear of a stage other than a tutorial stage gives
 // a heart, beyond the slots if need be.
 bool game_connect_manager::earns_first_three_stars_heart(std::int32_t in_stage_lv,
-                                                         const stages::game::game_end_data& in_result) {
+                                                         const logic::game::game_end_data& in_result) {
     if (heart::heart_manager::getInstance().is_heart_free_state(in_stage_lv, true)) return false;
     if (stage_data::stage_data_manager::getInstance().is_tutorial_stage(in_stage_lv)) return false;
     return 3 == in_result.star_count() && 3 > in_result.prev_star_count();
@@ -330,8 +330,8 @@ void game_connect_manager::check_tutorial_complete(std::int32_t in_stage_lv, std
         reward::action_reward::action_reward_data_manager::getInstance().get_data(action_reward_enum::TYPE_TUTORIAL_END);
     if (!row) return;
     // The notice waits until the result screens let the queue out.
-    ui::popup::popup_queue::getInstance().push(
-        ui::popup::popup_queue::TYPE_COMMON_POPUP,
+    popup_queue::getInstance().push(
+        popup_queue::TYPE_COMMON_POPUP,
         rt::payload(lang::lang_format::fill(lang::text_of(lang::lang_enum::TXT_TUTORIAL_COMPLETE),
                                             {reward::reward_info_manager::getInstance().get_name(row->reward_type()),
                                              std::to_string(row->reward_count())})));

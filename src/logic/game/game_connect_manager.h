@@ -32,11 +32,9 @@
 #include "runtime/events/payload.h"
 #include "runtime/io/http_form.h"
 
-namespace stages::game {
-class game_end_data;
-}
-
 namespace logic::game {
+
+class game_end_data;
 
 class game_connect_manager : public rt::event_dispatcher {
 public:
@@ -70,7 +68,7 @@ public:
     // world's and the stage's stars) and uploads it; false only without a
     // result.
     bool send_game_end(std::uint32_t in_world, std::int32_t in_stage_lv, std::uint32_t in_stage_depth,
-                       const stages::game::game_end_data* in_result, std::uint32_t in_is_arrived,
+                       const logic::game::game_end_data* in_result, std::uint32_t in_is_arrived,
                        const std::string& in_additional_info, std::int32_t in_duration);
     bool send_revival_req(std::uint32_t in_goods_type, bool in_buy_thunder, bool in_buy_bridge, bool in_buy_firework,
                           std::int32_t in_revival_only_cost);
@@ -134,7 +132,7 @@ private:
     void hide_data_transfer();
     // True when the run earns the first-three-star heart, which offline play
     // books on the device and the server books online.
-    static bool earns_first_three_stars_heart(std::int32_t in_stage_lv, const stages::game::game_end_data& in_result);
+    static bool earns_first_three_stars_heart(std::int32_t in_stage_lv, const logic::game::game_end_data& in_result);
     void on_game_start_given_up();
     // Keeps a run's end whose answer never came, for the next login.
     void on_game_end_given_up(const rt::http_form& in_fields, unsent_run_rewards in_rewards);

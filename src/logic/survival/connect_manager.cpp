@@ -10,6 +10,7 @@
 #include "logic/friend/friend_manager.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/game_manager.h"
+#include "logic/game/popup_queue.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/log/log.h"
@@ -23,7 +24,6 @@
 #include "logic/user/user_data.h"
 #include "logic/util/answer_reader.h"
 #include "logic/util/server_bounds.h"
-#include "ui/popup/popup_queue.h"
 
 namespace logic::survival {
 
@@ -352,8 +352,8 @@ void connect_manager::on_set_league_ans(const std::vector<std::string>& in_answe
     info.set_group(*group);
     info.set_total_rank(*total_rank);
     info.set_score(*score);
-    ui::popup::popup_queue::getInstance().push(
-        ui::popup::popup_queue::TYPE_SURVIVAL_SET_LEAGUE,
+    logic::game::popup_queue::getInstance().push(
+        logic::game::popup_queue::TYPE_SURVIVAL_SET_LEAGUE,
         rt::payload(rt::payload_record{{"current_league", *league}, {"prev_league", 0}}));
     send_get_group_users_req(*league, *group);
     send_get_world_users_req();

@@ -12,6 +12,7 @@
 #include "logic/Session.h"
 #include "logic/enums.h"
 #include "logic/game/game_connect_manager.h"
+#include "logic/game/game_end_data.h"
 #include "logic/game/save_data.h"
 #include "logic/stage_data/info/stage_info_data.h"
 #include "logic/stage_data/info/stage_info_manager.h"
@@ -30,7 +31,6 @@
 #include "stages/game/chapter/local_data.h"
 #include "sound/SoundManager.h"
 #include "stages/game/game_data.h"
-#include "stages/game/game_end_data.h"
 #include "stages/game/state/fever/state_fever.h"
 #include "stages/game/state/fever/state_fever_brake.h"
 #include "stages/game/state/fever/state_fever_start.h"
@@ -449,7 +449,7 @@ bool brain::update_data_after_game_end() {
     const auto* record =
         logic::stage_data::info::stage_info_manager::getInstance().get_data(static_cast<std::uint32_t>(stage->index()));
     if (!record) return false;
-    const stages::game::game_end_data& result = game_data_->game_end_data();
+    const logic::game::game_end_data& result = game_data_->game_end_data();
     const std::uint32_t is_arrived = logic::enums::DEAD_REASON_NONE == static_cast<int>(result.fail_reason()) ? 1 : 0;
     const std::int32_t world_level = logic::world::world_manager::getInstance().current_world_level();
     // The run's bookings and its achievement counts reach the disk in one

@@ -7,7 +7,9 @@
 #include "logic/card/card_manager.h"
 #include "logic/coin/coin_enum.h"
 #include "logic/coin/local_data.h"
+#include "logic/game/game_end_data.h"
 #include "logic/game/game_manager.h"
+#include "logic/game/score_text.h"
 #include "logic/random_box/random_box_manager.h"
 #include "logic/score/local_data.h"
 #include "logic/score/score_enum.h"
@@ -19,12 +21,12 @@
 #include "logic/user/user_data.h"
 #include "stages/game/chapter/chapter_data.h"
 #include "stages/game/fever/logic/fever_data.h"
-#include "stages/game/game_end_data.h"
-#include "stages/game/score_text.h"
 
 namespace stages::game {
 
 namespace {
+using logic::game::saturating_add;
+using logic::game::score_text;
 using logic::stage_data::stage_data_enum;
 constexpr double PERCENT = 0.01;
 
@@ -37,7 +39,7 @@ std::uint32_t clamp_to_uint(double in_value) {
 
 game_data::game_data()
     : normal_gold_value_(logic::coin::local_data::getInstance().get_gold(logic::coin::coin_enum::TYPE_NORMAL)),
-      game_end_data_(std::make_unique<stages::game::game_end_data>()) {}
+      game_end_data_(std::make_unique<logic::game::game_end_data>()) {}
 
 game_data::~game_data() = default;
 
@@ -287,13 +289,13 @@ void game_data::reset_reserved_help_type() {
     reserved_help_show_force_ = false;
 }
 
-stages::game::game_end_data& game_data::make_game_end_data() {
+logic::game::game_end_data& game_data::make_game_end_data() {
     game_end_time_ = logic::game::game_manager::getInstance().current_date_time();
     game_end_data_->set_info(this);
     return *game_end_data_;
 }
 
-stages::game::game_end_data& game_data::make_game_end_data_pass(std::int32_t in_score) {
+logic::game::game_end_data& game_data::make_game_end_data_pass(std::int32_t in_score) {
     game_end_data_->set_info_pass(this, in_score);
     return *game_end_data_;
 }

@@ -13,26 +13,24 @@
 #include <string>
 #include <vector>
 
+#include "logic/game/irun_record.h"
 #include "logic/tile/tile_enum.h"
 
+namespace logic::game { class game_end_data; }
 namespace logic::stage_data::data { class stage_data; }
 namespace stages::game::chapter { class chapter_data; }
 namespace stages::game::fever::logic { class fever_data; }
 
 namespace stages::game {
 
-class game_end_data;
-
-class game_data {
+class game_data : public logic::game::irun_record {
 public:
     static constexpr std::uint32_t DEFAULT_SUPER_POWER_COUNT = 3;
     // The move limit of a run without one.
     static constexpr std::int32_t NO_MOVE_LIMIT = -1;
 
-    // Match kind → score sum; tile number → count; tile number → required count.
+    // Match kind → score sum.
     using tile_score_map = std::map<std::int32_t, std::uint32_t>;
-    using tile_count_map = std::map<std::uint32_t, std::uint32_t>;
-    using tile_need_map = std::map<std::uint32_t, double>;
 
     game_data();
     ~game_data();
@@ -50,14 +48,14 @@ public:
     // Scores and distance.
     std::uint32_t score() const;
     void set_score(std::uint32_t in_value);
-    double total_score() const;
-    std::uint32_t dist_score() const;
-    std::uint32_t gold() const;
+    double total_score() const override;
+    std::uint32_t dist_score() const override;
+    std::uint32_t gold() const override;
     bool add_distance(std::uint32_t in_rows, std::uint32_t in_score_per_row);
     bool add_gold(std::uint32_t in_amount);
     // False for kind -1 (score without a match kind).
     bool add_tile_score(std::int32_t in_kind, std::uint32_t in_score);
-    std::int32_t get_tile_score(std::int32_t in_kind) const;
+    std::int32_t get_tile_score(std::int32_t in_kind) const override;
     // Counts down a time stage's seconds; false in any other stage.
     bool update_blitz_time(double in_elapsed_sec);
 
@@ -87,48 +85,48 @@ public:
     void reset_reserved_help_type();
 
     // The result.
-    stages::game::game_end_data& make_game_end_data();
-    stages::game::game_end_data& make_game_end_data_pass(std::int32_t in_score);
-    stages::game::game_end_data& game_end_data() { return *game_end_data_; }
-    const stages::game::game_end_data& game_end_data() const { return *game_end_data_; }
+    logic::game::game_end_data& make_game_end_data();
+    logic::game::game_end_data& make_game_end_data_pass(std::int32_t in_score);
+    logic::game::game_end_data& game_end_data() { return *game_end_data_; }
+    const logic::game::game_end_data& game_end_data() const { return *game_end_data_; }
 
-    bool is_survival_mode() const;
-    bool is_trial_stage() const;
+    bool is_survival_mode() const override;
+    bool is_trial_stage() const override;
 
     const chapter::chapter_data* current_level_data() const { return current_level_data_; }
     std::uint32_t current_level() const { return current_level_; }
     std::uint32_t current_level_end_dist() const { return current_level_end_dist_; }
     void set_current_level_end_dist(std::uint32_t in_value) { current_level_end_dist_ = in_value; }
-    std::uint32_t current_level_stage_multiplier() const { return current_level_stage_multiplier_; }
+    std::uint32_t current_level_stage_multiplier() const override { return current_level_stage_multiplier_; }
     double current_level_clear_probability() const { return current_level_clear_probability_; }
     void set_current_level_clear_probability(double in_value) { current_level_clear_probability_ = in_value; }
     std::uint32_t fever_level() const { return fever_level_; }
     std::int32_t fever_gauge() const { return fever_gauge_; }
     void set_fever_gauge(std::int32_t in_value) { fever_gauge_ = in_value; }
-    std::uint32_t combo_score() const { return combo_score_; }
+    std::uint32_t combo_score() const override { return combo_score_; }
     void set_combo_score(std::uint32_t in_value) { combo_score_ = in_value; }
-    double score_add_offset() const { return score_add_offset_; }
-    std::uint32_t dist() const { return dist_; }
-    std::uint32_t dead_reason() const { return dead_reason_; }
+    double score_add_offset() const override { return score_add_offset_; }
+    std::uint32_t dist() const override { return dist_; }
+    std::uint32_t dead_reason() const override { return dead_reason_; }
     void set_dead_reason(std::uint32_t in_value) { dead_reason_ = in_value; }
     bool is_reserved_stage_end() const { return is_reserved_stage_end_; }
     void set_is_reserved_stage_end(bool in_value) { is_reserved_stage_end_ = in_value; }
     std::uint32_t normal_gold_value() const { return normal_gold_value_; }
-    std::uint32_t combo_max() const { return combo_max_; }
+    std::uint32_t combo_max() const override { return combo_max_; }
     // Only raises it.
     void set_combo_max(std::uint32_t in_value);
     std::int32_t combo_default_score() const { return combo_default_score_; }
-    std::uint32_t condition_star1() const { return condition_star1_; }
+    std::uint32_t condition_star1() const override { return condition_star1_; }
     std::uint32_t condition_star2() const { return condition_star2_; }
     std::uint32_t condition_star3() const { return condition_star3_; }
-    std::uint32_t current_stage_base_type() const { return current_stage_base_type_; }
-    std::uint32_t current_stage_clear_type() const { return current_stage_clear_type_; }
+    std::uint32_t current_stage_base_type() const override { return current_stage_base_type_; }
+    std::uint32_t current_stage_clear_type() const override { return current_stage_clear_type_; }
     std::uint32_t current_stage_distance() const { return current_stage_distance_; }
-    std::uint32_t remain_distance() const { return remain_distance_; }
+    std::uint32_t remain_distance() const override { return remain_distance_; }
     double current_stage_chase_speed_normal() const { return current_stage_chase_speed_normal_; }
     double current_stage_chase_speed_fast() const { return current_stage_chase_speed_fast_; }
     double current_stage_chase_time_explosion() const { return current_stage_chase_time_explosion_; }
-    bool current_stage_chase_is_caught() const { return current_stage_chase_is_caught_; }
+    bool current_stage_chase_is_caught() const override { return current_stage_chase_is_caught_; }
     void set_current_stage_chase_is_caught(bool in_value) { current_stage_chase_is_caught_ = in_value; }
     double current_stage_chase_gauge_ratio() const { return current_stage_chase_gauge_ratio_; }
     void set_current_stage_chase_gauge_ratio(double in_value) { current_stage_chase_gauge_ratio_ = in_value; }
@@ -152,9 +150,9 @@ public:
     std::uint32_t super_power_remain_count() const { return super_power_remain_count_; }
     std::int32_t earn_ticket() const { return earn_ticket_; }
     void set_earn_ticket(std::int32_t in_value) { earn_ticket_ = in_value; }
-    double game_start_time() const { return game_start_time_; }
+    double game_start_time() const override { return game_start_time_; }
     void set_game_start_time(double in_value) { game_start_time_ = in_value; }
-    double game_end_time() const { return game_end_time_; }
+    double game_end_time() const override { return game_end_time_; }
     void set_game_end_time(double in_value) { game_end_time_ = in_value; }
     bool is_pause() const { return is_pause_; }
     void set_is_pause(bool in_value) { is_pause_ = in_value; }
@@ -164,8 +162,8 @@ public:
     void set_is_start_consecutively(bool in_value) { is_start_consecutively_ = in_value; }
     std::uint32_t reserved_help_type() const { return reserved_help_type_; }
     bool reserved_help_show_force() const { return reserved_help_show_force_; }
-    const tile_count_map& get_tile_dic() const { return get_tile_dic_; }
-    const tile_need_map& clear_condition_tile_dic() const { return clear_condition_tile_dic_; }
+    const tile_count_map& get_tile_dic() const override { return get_tile_dic_; }
+    const tile_need_map& clear_condition_tile_dic() const override { return clear_condition_tile_dic_; }
 
 private:
     void calc_total_score();
@@ -223,7 +221,7 @@ private:
     tile_count_map get_tile_dic_;
     tile_need_map clear_condition_tile_dic_;
     std::vector<std::uint32_t> magic_dice_row_;
-    std::unique_ptr<stages::game::game_end_data> game_end_data_;
+    std::unique_ptr<logic::game::game_end_data> game_end_data_;
 };
 
 }  // namespace stages::game

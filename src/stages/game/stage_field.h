@@ -40,7 +40,7 @@ class decoration;
 namespace obj::character::runaway {
 class zizi;
 }
-namespace obj::character::friend_ {
+namespace ui::figure::friend_ {
 class friend_list;
 }
 namespace obj::pet {
@@ -262,7 +262,7 @@ public:
     obj::boss::boss_list* boss_list() override { return boss_list_.get(); }
     obj::character::runaway::runaway_list* runaway_list() override { return runaway_list_.get(); }
     obj::pet::pet_list* pet_list() const { return pet_list_.get(); }
-    obj::character::friend_::friend_list* friend_list() const { return friend_list_.get(); }
+    ui::figure::friend_::friend_list* friend_list() const { return friend_list_.get(); }
     game_end::obj::gate* gate() const { return gate_.get(); }
     intro::intro_list* intro_list() const { return intro_list_.get(); }
     scene::scene* get_scene() const { return scene_.get(); }
@@ -412,7 +412,7 @@ private:
     std::shared_ptr<obj::monster::monster_list> monster_list_;
     std::shared_ptr<obj::character::runaway::runaway_list> runaway_list_;
     std::shared_ptr<obj::pet::pet_list> pet_list_;
-    std::shared_ptr<obj::character::friend_::friend_list> friend_list_;
+    std::shared_ptr<ui::figure::friend_::friend_list> friend_list_;
     std::shared_ptr<rt::text_field> txt_debug_;
     std::weak_ptr<rt::container> gpu_main_;
     std::shared_ptr<scene::scene> scene_;

@@ -22,7 +22,6 @@
 #include "logic/item/item_manager.h"
 #include "obj/boss/boss_list.h"
 #include "obj/character/chaser/chaser.h"
-#include "obj/character/friend/friend_list.h"
 #include "obj/character/runaway/runaway_list.h"
 #include "obj/character/runaway/zizi.h"
 #include "obj/monster/monster_list.h"
@@ -56,6 +55,7 @@
 #include "stages/game/state/tutorial/after_lesson.h"
 #include "stages/game/state/tutorial/tutorial_state_table.h"
 #include "tutorial/logic/tutorial_manager.h"
+#include "ui/figure/friend/friend_list.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 
@@ -153,7 +153,7 @@ void stage_field::build_contents() {
     scene_->add_child(scene_enum::SCENE_CHARACTER, runaway_list_);
     pet_list_ = std::make_shared<obj::pet::pet_list>(*this);
     scene_->add_child(scene_enum::SCENE_PET, pet_list_);
-    friend_list_ = std::make_shared<obj::character::friend_::friend_list>();
+    friend_list_ = std::make_shared<ui::figure::friend_::friend_list>();
     scene_->add_child(scene_enum::SCENE_PET, friend_list_);
     chaser_ = std::make_shared<obj::character::chaser::chaser>();
     scene_->add_child(scene_enum::SCENE_CHASER, chaser_);

@@ -18,6 +18,7 @@
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/enums.h"
 #include "logic/game/game_bus.h"
+#include "logic/game/game_end_data.h"
 #include "logic/game/game_enum.h"
 #include "logic/stage_data/connect_manager.h"
 #include "loading/loading_manager.h"
@@ -28,7 +29,6 @@
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
 #include "stages/game/game_data.h"
-#include "stages/game/game_end_data.h"
 #include "stages/game/game_ui/combo/combo.h"
 #include "stages/game/game_ui/hud/btm/hud_btm.h"
 #include "stages/game/game_ui/item/item_group.h"
@@ -167,7 +167,7 @@ void stage_field::on_stage_buy(const rt::event& in_event) {
     game_data().make_game_end_data_pass(score);
     if (result_scene_) {
         const auto run = brain().shared_game_data();
-        result_scene_->show_result_success(std::shared_ptr<stages::game::game_end_data>(run, &run->game_end_data()));
+        result_scene_->show_result_success(std::shared_ptr<logic::game::game_end_data>(run, &run->game_end_data()));
     }
     if (chance_scene_) chance_scene_->clear();
 }

@@ -2,7 +2,6 @@
 // the offers the result decision asks for.
 #include "logic/enums.h"
 #include "logic/stage_data/stage_data_enum.h"
-#include "obj/character/friend/friend_list.h"
 #include "obj/character/runaway/runaway_list.h"
 #include "stages/game/game_data.h"
 #include "stages/game/game_end/obj/finish_line.h"
@@ -14,6 +13,7 @@
 #include "stages/game/state/game_end/state_end.h"
 #include "stages/game/state/game_end/state_end_chaser_appear.h"
 #include "stages/game/state/game_end/state_move_carpet.h"
+#include "ui/figure/friend/friend_list.h"
 
 namespace stages::game {
 

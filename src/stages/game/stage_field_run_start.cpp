@@ -25,7 +25,6 @@
 #include "logic/item/item_manager.h"
 #include "obj/boss/boss_list.h"
 #include "obj/character/chaser/chaser.h"
-#include "obj/character/friend/friend_list.h"
 #include "obj/character/runaway/runaway_list.h"
 #include "obj/monster/monster_list.h"
 #include "obj/monster/monster_manager.h"
@@ -53,6 +52,7 @@
 #include "stages/game/scene/ui_scene.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/state_charge.h"
+#include "ui/figure/friend/friend_list.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "logic/game/score_text.h"
 #include "logic/help/help_enum.h"
 #include "logic/score/local_data.h"
 #include "logic/score/score_enum.h"
@@ -16,13 +17,14 @@
 #include "stages/game/game_ui/hud/top/score_ui.h"
 #include "stages/game/game_ui/remain_ui.h"
 #include "stages/game/game_ui/word/distance.h"
-#include "stages/game/score_text.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/tile_breaker/state_tile_breaker.h"
 
 namespace stages::game {
 
 namespace {
+
+using logic::game::saturating_add;
 
 // The banner shows at every tenth step of a chain.
 constexpr std::uint32_t COMBO_BIG_STEP = 10;

@@ -15,12 +15,13 @@
 #include "logic/dress_room/full_set/info/full_set_info_manager.h"
 #include "logic/dress_room/save_data.h"
 #include "logic/game/game_manager.h"
+#include "logic/game/popup_queue.h"
 #include "logic/session_fixture.h"
 #include "logic/user/save_data.h"
 #include "logic/user/user_data.h"
 #include "support/game_server/player_answers.h"
 #include "support/resource_dirs.h"
-#include "ui/popup/popup_queue.h"
+#include "ui/popup/popup_queue_drain.h"
 
 namespace kolu_test {
 
@@ -43,7 +44,7 @@ protected:
             return true;
         });
         full_set_info_manager::set_level_up_listener([this](std::uint32_t in_set) { level_ups_.push_back(in_set); });
-        ui::popup::popup_queue::getInstance().reset();
+        logic::game::popup_queue::getInstance().reset();
         players_.install(*server_);
         player_answers::player buyer;
         buyer.uid = "u1";
@@ -54,7 +55,7 @@ protected:
     }
     void TearDown() override {
         logic::game::game_manager::getInstance().set_popup_show({});
-        ui::popup::popup_queue::getInstance().reset();
+        logic::game::popup_queue::getInstance().reset();
         session_fixture::TearDown();
     }
 
@@ -79,7 +80,7 @@ protected:
     // The entries waiting in the popup queue, counted by taking them.
     static int queued() {
         int count = 0;
-        while (ui::popup::popup_queue::getInstance().pop()) ++count;
+        while (ui::popup::popup_queue_drain::pop()) ++count;
         return count;
     }
     int times_shown(unsigned in_kind) const {

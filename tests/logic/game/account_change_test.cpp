@@ -13,6 +13,7 @@
 #include "logic/dress_room/full_set/info/full_set_info_manager.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/game_manager.h"
+#include "logic/game/popup_queue.h"
 #include "logic/game/save_data.h"
 #include "logic/heart/heart_manager.h"
 #include "logic/heart/save_data.h"
@@ -38,7 +39,7 @@
 #include "support/game_server/player_answers.h"
 #include "support/game_settings.h"
 #include "support/resource_dirs.h"
-#include "ui/popup/popup_queue.h"
+#include "ui/popup/popup_queue_drain.h"
 #include "ui/popups/common/common_popup.h"
 #include "ui/popups/nickname_make/nickname_make.h"
 #include "ui/popups/register/input_form.h"
@@ -83,7 +84,7 @@ TEST_F(account_change_test, nothing_of_the_first_player_shows_for_the_next_one) 
     ASSERT_TRUE(sets.set_exp(1, 500));
     ASSERT_TRUE(logic::dress_room::full_set::full_set_manager::getInstance().set_trial(2));
     logic::help::help_manager::getInstance().push_data(help_type{25}, true, false);
-    ui::popup::popup_queue::getInstance().push(ui::popup::popup_queue::TYPE_COMMON_POPUP);
+    logic::game::popup_queue::getInstance().push(logic::game::popup_queue::TYPE_COMMON_POPUP);
     logic::game::save_data::getInstance().set_did_show_prologue(true);
     ASSERT_TRUE(logic::user::save_data::getInstance().save());
     ASSERT_TRUE(logic::stage_data::save_data::getInstance().save());
@@ -102,7 +103,7 @@ TEST_F(account_change_test, nothing_of_the_first_player_shows_for_the_next_one) 
     EXPECT_EQ(logic::dress_room::full_set::info::full_set_info_manager::getInstance().get_exp(1), 0);
     EXPECT_FALSE(logic::dress_room::full_set::full_set_manager::getInstance().is_trial_full_set());
     EXPECT_FALSE(logic::help::help_manager::getInstance().is_exist(help_type{25}));
-    EXPECT_FALSE(ui::popup::popup_queue::getInstance().pop()) << "no popup of the first player waits";
+    EXPECT_FALSE(ui::popup::popup_queue_drain::pop()) << "no popup of the first player waits";
     EXPECT_FALSE(logic::game::save_data::getInstance().did_show_prologue());
 }
 
@@ -156,7 +157,7 @@ TEST_F(online_account_change_test, the_second_player_sees_only_her_own_record) {
     ASSERT_TRUE(logic::help::help_manager::getInstance().is_exist(help_type{95}));
     logic::stage_data::info::stage_info_manager::getInstance().get_data(3)->set_info(2645, 3);
     ASSERT_TRUE(logic::stage_data::save_data::getInstance().save());
-    ui::popup::popup_queue::getInstance().push(ui::popup::popup_queue::TYPE_COMMON_POPUP);
+    logic::game::popup_queue::getInstance().push(logic::game::popup_queue::TYPE_COMMON_POPUP);
 
     bool answered = false;
     ASSERT_TRUE(logic::Session::getInstance().account_login_req("second", "secret",
@@ -171,7 +172,7 @@ TEST_F(online_account_change_test, the_second_player_sees_only_her_own_record) {
     EXPECT_FALSE(logic::help::help_manager::getInstance().is_exist(help_type{95}));
     EXPECT_FALSE(logic::help::help_manager::getInstance().is_exist(help_type{25}));
     EXPECT_EQ(logic::stage_data::info::stage_info_manager::getInstance().get_data(3)->best_score(), 0u);
-    EXPECT_FALSE(ui::popup::popup_queue::getInstance().pop());
+    EXPECT_FALSE(ui::popup::popup_queue_drain::pop());
     // The server's record of the first player is hers alone.
     EXPECT_EQ(players_.find("first")->progress.gold, "900");
 }

@@ -15,6 +15,7 @@
 #include "logic/dress_room/full_set/info/full_set_info_manager.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/game_enum.h"
+#include "logic/game/popup_queue.h"
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
 #include "logic/help/save_data.h"
@@ -33,7 +34,7 @@
 #include "runtime/io/store_commit.h"
 #include "support/game/settled_run.h"
 #include "support/resource_dirs.h"
-#include "ui/popup/popup_queue.h"
+#include "ui/popup/popup_queue_drain.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ protected:
         world_info_manager::getInstance().get_data(0)->set_star(in_prev_stars);
     }
 
-    bool send(const stages::game::game_end_data& in_result) {
+    bool send(const logic::game::game_end_data& in_result) {
         return games().send_game_end(1, LEVEL, 0, &in_result, 0 < in_result.star_count() ? 1 : 0, "", 30);
     }
 
@@ -154,14 +155,14 @@ TEST_F(run_end_test, offline_gold_stars_and_best_score_are_read_back_after_a_res
 
 TEST_F(run_end_test, the_worn_sets_experience_rises_and_stale_result_popups_are_dropped_first) {
     auto& sets = logic::dress_room::full_set::info::full_set_info_manager::getInstance();
-    ui::popup::popup_queue::getInstance().push(ui::popup::popup_queue::TYPE_CHAPTER_CLEAR);
+    logic::game::popup_queue::getInstance().push(logic::game::popup_queue::TYPE_CHAPTER_CLEAR);
     on_stage(0);
     // 2500 points are 2.5 points of experience, rounded half up.
     ASSERT_TRUE(send(run_.settle(2500)));
     EXPECT_EQ(sets.get_exp(0), 3);
     ASSERT_TRUE(send(run_.settle(1000)));
     EXPECT_EQ(sets.get_exp(0), 4);
-    EXPECT_FALSE(ui::popup::popup_queue::getInstance().pop()) << "the queue was emptied";
+    EXPECT_FALSE(ui::popup::popup_queue_drain::pop()) << "the queue was emptied";
 }
 
 // The game's sets: the viking's challenge is 60 stars, the knight's 150.
@@ -178,10 +179,10 @@ TEST_F(run_end_test, new_stars_that_cross_a_sets_star_challenge_queue_its_notice
     world_info_manager::getInstance().get_data(0)->set_star(58);
     ASSERT_TRUE(send(run_.settle(settled_run::THREE_STAR_SCORE)));
     ASSERT_EQ(world_stars(), 61u);
-    EXPECT_TRUE(ui::popup::popup_queue::getInstance().pop());
-    EXPECT_FALSE(ui::popup::popup_queue::getInstance().pop()) << "one notice";
+    EXPECT_TRUE(ui::popup::popup_queue_drain::pop());
+    EXPECT_FALSE(ui::popup::popup_queue_drain::pop()) << "one notice";
     ASSERT_TRUE(send(run_.settle(settled_run::THREE_STAR_SCORE + 10)));
-    EXPECT_FALSE(ui::popup::popup_queue::getInstance().pop()) << "no new star, no notice";
+    EXPECT_FALSE(ui::popup::popup_queue_drain::pop()) << "no new star, no notice";
 }
 
 TEST_F(run_end_test, the_first_cleared_run_of_the_first_stage_records_the_tutorials_end_once) {
@@ -197,8 +198,8 @@ TEST_F(run_end_test, the_first_cleared_run_of_the_first_stage_records_the_tutori
     ASSERT_TRUE(games().send_game_end(1, 1, 0, &cleared, 1, "", 5));
     EXPECT_TRUE(helps.is_exist(logic::help::help_enum::TYPE_TUTORIAL_COMPLETE));
     EXPECT_EQ(rubies + 30, logic::user::user_data::getInstance().ruby()) << "the tutorial's end pays its 30 rubies offline";
-    EXPECT_TRUE(ui::popup::popup_queue::getInstance().pop()) << "its notice waits in the queue";
-    EXPECT_FALSE(ui::popup::popup_queue::getInstance().pop());
+    EXPECT_TRUE(ui::popup::popup_queue_drain::pop()) << "its notice waits in the queue";
+    EXPECT_FALSE(ui::popup::popup_queue_drain::pop());
     ASSERT_TRUE(games().send_game_end(1, 1, 0, &cleared, 1, "", 5));
     EXPECT_EQ(rubies + 30, logic::user::user_data::getInstance().ruby()) << "once";
     EXPECT_FALSE(helps.push_data(logic::help::help_enum::TYPE_TUTORIAL_COMPLETE, false, false)) << "recorded once";

@@ -28,7 +28,7 @@ protected:
     static std::uint32_t total_plays() { return logic::game::save_data::getInstance().total_play_count(); }
 
     // A run settled with those stars on a stage that had in_prev_stars.
-    const stages::game::game_end_data& run_with_stars(std::uint32_t in_stars, std::uint32_t in_prev_stars) {
+    const logic::game::game_end_data& run_with_stars(std::uint32_t in_stars, std::uint32_t in_prev_stars) {
         kolu_test::settled_run::stage_setup stage;
         stage.prev_stars = in_prev_stars;
         run_.use_stage(stage);

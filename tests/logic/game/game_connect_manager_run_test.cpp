@@ -32,7 +32,7 @@ protected:
     user_data& user() { return user_data::getInstance(); }
 
     // Three stars, 40 gold, one point of experience.
-    const stages::game::game_end_data& three_star_run() { return run_.settle(1234, 40); }
+    const logic::game::game_end_data& three_star_run() { return run_.settle(1234, 40); }
 
     kolu_test::settled_run run_;
     std::vector<bool> revivals_;

@@ -11,6 +11,7 @@
 
 #include "common_lib/owner/owners.h"
 #include "logic/game/game_manager.h"
+#include "logic/game/popup_queue.h"
 #include "logic/session_fixture.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/survival/connect_manager.h"
@@ -24,7 +25,6 @@
 #include "logic/user/user_data.h"
 #include "support/game_server/player_answers.h"
 #include "support/resource_dirs.h"
-#include "ui/popup/popup_queue.h"
 
 namespace kolu_test {
 
@@ -54,7 +54,7 @@ protected:
             hidden_.push_back(in_kind);
             return true;
         });
-        ui::popup::popup_queue::getInstance().reset();
+        logic::game::popup_queue::getInstance().reset();
         players_.install(*server_);
         player_answers::player runner;
         runner.uid = "u1";
@@ -66,7 +66,7 @@ protected:
     void TearDown() override {
         logic::game::game_manager::getInstance().set_popup_show({});
         logic::game::game_manager::getInstance().set_popup_hide({});
-        ui::popup::popup_queue::getInstance().reset();
+        logic::game::popup_queue::getInstance().reset();
         session_fixture::TearDown();
     }
 

@@ -14,7 +14,7 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/survival/survival_enum.h"
 #include "logic/survival/survival_fixture.h"
-#include "ui/popup/popup_queue.h"
+#include "ui/popup/popup_queue_drain.h"
 
 namespace {
 
@@ -152,7 +152,7 @@ TEST_F(survival_packets_test, a_first_run_places_the_player_and_queues_the_place
     ASSERT_TRUE(pump([] { return 2u == rankings().get_all_data().size(); }));
     EXPECT_EQ(1u, rankings().my_rank_normal());
     EXPECT_EQ(0, times_shown(connect_manager::POPUP_SURVIVAL_SET_LEAGUE)) << "queued behind the result";
-    EXPECT_TRUE(ui::popup::popup_queue::getInstance().pop());
+    EXPECT_TRUE(ui::popup::popup_queue_drain::pop());
 
     // After that, scores go to the season score.
     ASSERT_TRUE(link().send_set_score_req(1200));

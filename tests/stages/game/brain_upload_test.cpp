@@ -10,6 +10,7 @@
 #include "logic/dress_room/full_set/data/local_data.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/game/game_manager.h"
+#include "logic/game/popup_queue.h"
 #include "logic/game/save_data.h"
 #include "logic/session_fixture.h"
 #include "logic/stage_data/info/stage_info_manager.h"
@@ -21,7 +22,7 @@
 #include "stages/game/game_data.h"
 #include "support/game/settled_run.h"
 #include "support/resource_dirs.h"
-#include "ui/popup/popup_queue.h"
+#include "ui/popup/popup_queue_drain.h"
 
 namespace {
 
@@ -155,11 +156,11 @@ TEST_F(brain_upload_test, the_survival_run_that_crosses_the_green_bears_total_qu
     if (!table.is_loaded())
         table.process_after_load(
             kolu_test::resource_dirs::read(std::string(KOLU_SOURCE_DIR) + "/assets/data/fullset.json"), false);
-    auto& queue = ui::popup::popup_queue::getInstance();
+    auto& queue = logic::game::popup_queue::getInstance();
     queue.reset();
-    auto queued = [&queue] {
+    auto queued = [] {
         int count = 0;
-        while (queue.pop()) ++count;
+        while (ui::popup::popup_queue_drain::pop()) ++count;
         return count;
     };
     const auto* bear = table.get_data_using_index(3);

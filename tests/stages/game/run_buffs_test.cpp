@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "logic/game/game_end_data.h"
 #include "logic/random_box/local_data.h"
 #include "logic/random_box/random_box_enum.h"
 #include "logic/score/local_data.h"
@@ -18,7 +19,6 @@
 #include "logic/world_tables_fixture.h"
 #include "stages/game/chapter/chapter_data.h"
 #include "stages/game/game_data.h"
-#include "stages/game/game_end_data.h"
 #include "support/game_settings.h"
 #include "support/random_box_in_use.h"
 
@@ -57,7 +57,7 @@ struct run_buffs_test : ::testing::Test {
     }
     std::uint32_t gold_bonus_of(std::uint32_t in_gold) {
         run.add_gold(in_gold);
-        stages::game::game_end_data result;
+        logic::game::game_end_data result;
         EXPECT_TRUE(result.set_info(&run));
         return result.gold_bonus();
     }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "logic/game/game_end_data.h"
 #include "logic/stage_data/data/stage_data.h"
 #include "logic/stage_data/info/stage_info_data.h"
 #include "logic/stage_data/info/stage_info_manager.h"
@@ -14,7 +15,6 @@
 #include "runtime/codec/json_codec.h"
 #include "stages/game/chapter/chapter_data.h"
 #include "stages/game/game_data.h"
-#include "stages/game/game_end_data.h"
 
 namespace kolu_test {
 
@@ -64,7 +64,7 @@ public:
 
     // Plays the run to that score and gold, ends it for that reason (0:
     // arrived) and settles the result.
-    const stages::game::game_end_data& settle(std::uint32_t in_score, std::uint32_t in_gold = 0,
+    const logic::game::game_end_data& settle(std::uint32_t in_score, std::uint32_t in_gold = 0,
                                               std::uint32_t in_dead_reason = 0) {
         run_->set_score(in_score);
         if (in_gold) run_->add_gold(in_gold);

@@ -14,6 +14,7 @@
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/dress_room/full_set/info/full_set_info_manager.h"
 #include "logic/dress_room/local_data.h"
+#include "logic/game/popup_queue.h"
 #include "logic/game/table_loader.h"
 #include "logic/stage_data/local_data.h"
 #include "logic/user/user_data.h"
@@ -23,7 +24,6 @@
 #include "ui/dress_room/card/card.h"
 #include "ui/dress_room/dress_room.h"
 #include "ui/popup/gpu/popup_enums.h"
-#include "ui/popup/popup_queue.h"
 
 namespace ui_test {
 
@@ -64,14 +64,14 @@ public:
         auto& parts = logic::dress_room::local_data::getInstance();
         if (parts.data().empty()) load_table(parts);
         progress().reset();
-        ui::popup::popup_queue::getInstance().reset();
+        logic::game::popup_queue::getInstance().reset();
         ui::dress_room::dress_room::install();
     }
     void TearDown() override {
         for (unsigned kind : {kinds::POPUP_DRESS_ROOM, kinds::POPUP_DRESS_ROOM_CARD, kinds::POPUP_DRESS_TRIAL,
                               kinds::POPUP_DRESS_BOUGHT, kinds::POPUP_DRESS_CHALLENGE_COMPLETE, kinds::POPUP_COMMON})
             popups().remove_item(kind);
-        ui::popup::popup_queue::getInstance().reset();
+        logic::game::popup_queue::getInstance().reset();
         register_art_fixture::TearDown();
     }
 

@@ -15,7 +15,7 @@
 #include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_manager.h"
-#include "ui/popup/popup_queue.h"
+#include "ui/popup/popup_queue_drain.h"
 #include "ui/popups/common/common_popup_data.h"
 #include "ui/util/gpu/util.h"
 
@@ -84,7 +84,7 @@ protected:
     void onHide() override {
         popup::onHide();
         log_.add(kind(), "hidden");
-        if (options_.pop_queue_on_hide) ui::popup::popup_queue::getInstance().pop();
+        if (options_.pop_queue_on_hide) ui::popup::popup_queue_drain::pop();
     }
     void on_build_failed() override {
         popup::on_build_failed();

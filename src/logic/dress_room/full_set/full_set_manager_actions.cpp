@@ -10,6 +10,7 @@
 #include "logic/dress_room/save_data.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "logic/game/popup_queue.h"
 #include "logic/game/save_data.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
@@ -23,7 +24,6 @@
 #include "logic/world/info/world_info_manager.h"
 #include "logic/world/world_manager.h"
 #include "runtime/io/local_store.h"
-#include "ui/popup/popup_queue.h"
 
 namespace logic::dress_room::full_set {
 
@@ -123,7 +123,7 @@ bool queue_crossed_challenge(std::uint32_t in_type, std::int64_t in_prev, std::i
         if (set.challenge_type() != in_type || full_set_info_manager::getInstance().is_bought(set.index())) continue;
         const std::int64_t value = set.challenge_value();
         if (in_prev < value && value <= in_current) {
-            ui::popup::popup_queue::getInstance().push(ui::popup::popup_queue::TYPE_DRESS_COMPLETE_CHALLENGE,
+            logic::game::popup_queue::getInstance().push(logic::game::popup_queue::TYPE_DRESS_COMPLETE_CHALLENGE,
                                                        rt::payload(set.index()));
             return true;
         }

@@ -7,10 +7,13 @@
 
 #include "runtime/events/payload.h"
 
+namespace logic::game {
+class game_end_data;
+}  // namespace logic::game
+
 namespace stages::game {
 
 class game_data;
-class game_end_data;
 
 namespace result {
 
@@ -19,7 +22,7 @@ struct run_record {
     static constexpr const char* KEY_GAME_END_DATA = "game_end_data";
 
     std::shared_ptr<stages::game::game_data> run;
-    std::shared_ptr<stages::game::game_end_data> result;
+    std::shared_ptr<logic::game::game_end_data> result;
 
     // The argument of show() for that run: {game_data, game_end_data}
     // (objects); both null without run data.

@@ -1,7 +1,7 @@
 #include "stages/game/scene/result_scene.h"
 
+#include "logic/game/game_end_data.h"
 #include "stages/game/game_data.h"
-#include "stages/game/game_end_data.h"
 #include "stages/game/result/fail/form_fail_gpu.h"
 #include "stages/game/result/run_record.h"
 #include "stages/game/result/success/form_success.h"
@@ -14,7 +14,7 @@ result_scene::result_scene() = default;
 
 result_scene::~result_scene() = default;
 
-bool result_scene::show_result_success(const std::shared_ptr<game_end_data>& in_game_end_data) {
+bool result_scene::show_result_success(const std::shared_ptr<logic::game::game_end_data>& in_game_end_data) {
     if (!result_success_) {
         result_success_ = std::make_shared<result::success::form_success>();
         add_child(result_success_);

@@ -7,9 +7,11 @@
 
 #include "runtime/display/container.h"
 
+namespace logic::game {
+class game_end_data;
+}  // namespace logic::game
 namespace stages::game {
 class game_data;
-class game_end_data;
 }  // namespace stages::game
 
 namespace stages::game::result::success {
@@ -31,7 +33,7 @@ public:
 
     // Makes the success form if there is none, shows it with the run's
     // settled result and makes the layer visible; true.
-    bool show_result_success(const std::shared_ptr<game_end_data>& in_game_end_data);
+    bool show_result_success(const std::shared_ptr<logic::game::game_end_data>& in_game_end_data);
     // Makes the fail form if there is none, shows it with the run and its
     // settled result and makes the layer visible; true.
     bool show_result_fail(const std::shared_ptr<game_data>& in_game_data);

@@ -17,8 +17,6 @@
 #include "logic/stage_data/stage_data_manager.h"
 #include "logic/world/info/world_info_manager.h"
 #include "logic/world/world_manager.h"
-#include "obj/character/friend/companion.h"
-#include "obj/character/friend/friend_list.h"
 #include "obj/character/runaway/zizi.h"
 #include "runtime/core/loop.h"
 #include "runtime/display/display_object.h"
@@ -36,6 +34,8 @@
 #include "stages/world/worldmap/stage_btn/play_stage.h"
 #include "stages/world/worldmap/stage_btn/stage_btn.h"
 #include "stages/world/worldmap/util/util_scroll.h"
+#include "ui/figure/friend/companion.h"
+#include "ui/figure/friend/friend_list.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 
@@ -65,7 +65,7 @@ void worldmap::init() {
     scene_->add_child(scene_enum::SCENE_CHARACTER, character_);
     // Her companions stand in her layer, above her; hidden until the map
     // puts them somewhere.
-    friend_list_ = std::make_shared<obj::character::friend_::friend_list>();
+    friend_list_ = std::make_shared<ui::figure::friend_::friend_list>();
     friend_list_->hide();
     scene_->add_child(scene_enum::SCENE_CHARACTER, friend_list_);
     pop_effect_ = std::make_shared<stages::game::effect::pop_effect>();
@@ -320,8 +320,8 @@ void worldmap::place_before_gate(std::int32_t in_level) {
     if (!place) return;
     set_character_pos(place->x, place->y);
     if (!friend_list_) return;
-    friend_list_->set_item_pos(obj::character::friend_::friend_list::TYPE_COOK, place->cook_x, place->cook_y);
-    friend_list_->set_item_pos(obj::character::friend_::friend_list::TYPE_LOCK_KILLER, place->killer_x, place->killer_y);
+    friend_list_->set_item_pos(ui::figure::friend_::friend_list::TYPE_COOK, place->cook_x, place->cook_y);
+    friend_list_->set_item_pos(ui::figure::friend_::friend_list::TYPE_LOCK_KILLER, place->killer_x, place->killer_y);
     set_visible_friend_list(true);
 }
 

@@ -18,7 +18,7 @@
 namespace stages::world {
 class stage_world;
 }
-namespace obj::character::friend_ {
+namespace ui::figure::friend_ {
 class friend_list;
 }
 namespace obj::character::runaway {
@@ -108,7 +108,7 @@ public:
     scene::scene* scene() const { return scene_.get(); }
     std::int32_t current_challenge_stage_index() const { return current_challenge_stage_index_; }
     character* get_character() const { return character_.get(); }
-    obj::character::friend_::friend_list* friend_list() const { return friend_list_.get(); }
+    ui::figure::friend_::friend_list* friend_list() const { return friend_list_.get(); }
     obj::character::runaway::zizi* zizi() const { return zizi_.get(); }
     stage_btn::play_stage* play_stage_btn() const { return play_stage_btn_.get(); }
     double world3_gate_pos_y() const { return world3_gate_pos_y_; }
@@ -141,7 +141,7 @@ private:
 
     stage_world* owner_;
     std::shared_ptr<character> character_;
-    std::shared_ptr<obj::character::friend_::friend_list> friend_list_;
+    std::shared_ptr<ui::figure::friend_::friend_list> friend_list_;
     std::shared_ptr<obj::character::runaway::zizi> zizi_;
     std::shared_ptr<stage_btn::play_stage> play_stage_btn_;
     std::unique_ptr<util::util_scroll> util_scroll_;

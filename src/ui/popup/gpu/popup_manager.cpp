@@ -10,6 +10,7 @@
 #include "logic/dress_room/full_set/info/full_set_info_manager.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "logic/game/popup_queue.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/level/level_manager.h"
@@ -17,7 +18,6 @@
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_kinds.h"
-#include "ui/popup/popup_queue.h"
 #include "ui/popups/common/common_popup.h"
 #include "ui/popups/common/question.h"
 #include "ui/popups/common/common_popup_data.h"
@@ -43,7 +43,7 @@ void popup_manager::install_hooks() {
     game.set_popup_hide([](unsigned in_kind) { return getInstance().hide(in_kind); });
     // A costume set's level-up waits in the queue until a result screen lets it out.
     logic::dress_room::full_set::info::full_set_info_manager::getInstance().set_level_up_listener(
-        [](std::uint32_t) { popup_queue::getInstance().push(popup_queue::TYPE_LEVEL_UP); });
+        [](std::uint32_t) { logic::game::popup_queue::getInstance().push(logic::game::popup_queue::TYPE_LEVEL_UP); });
     logic::Session::getInstance().set_error_popup([](const std::string& in_text, std::function<void()> in_on_confirm) {
         using popups::common::common_popup;
         getInstance().show_common_popup(

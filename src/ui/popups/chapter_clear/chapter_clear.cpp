@@ -16,7 +16,7 @@
 #include "sound/sound_enum.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
-#include "ui/popup/popup_queue.h"
+#include "ui/popup/popup_queue_drain.h"
 #include "ui/popups/chapter_book/btn_enter.h"
 #include "ui/util/gpu/util.h"
 
@@ -140,7 +140,7 @@ void chapter_clear::share() {
 
 void chapter_clear::onHide() {
     popup::onHide();
-    ui::popup::popup_queue::getInstance().pop();
+    ui::popup::popup_queue_drain::pop();
 }
 
 bool chapter_clear::clear() {

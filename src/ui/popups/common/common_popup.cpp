@@ -4,7 +4,7 @@
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
-#include "ui/popup/popup_queue.h"
+#include "ui/popup/popup_queue_drain.h"
 #include "ui/popups/common/common_popup_look.h"
 #include "ui/util/gpu/util.h"
 
@@ -153,14 +153,14 @@ bool common_popup::hide(bool in_use_tween) {
 
 void common_popup::onHide() {
     popup::onHide();
-    ui::popup::popup_queue::getInstance().pop();
+    ui::popup::popup_queue_drain::pop();
 }
 
 // Without its packaged atlas the popup cannot show; the popups waiting in
 // the queue behind it still come.
 void common_popup::on_build_failed() {
     popup::on_build_failed();
-    ui::popup::popup_queue::getInstance().pop();
+    ui::popup::popup_queue_drain::pop();
 }
 
 bool common_popup::clear() {

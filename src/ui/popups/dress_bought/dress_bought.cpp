@@ -13,7 +13,7 @@
 #include "sound/sound_enum.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
-#include "ui/popup/popup_queue.h"
+#include "ui/popup/popup_queue_drain.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::dress_bought {
@@ -117,7 +117,7 @@ void dress_bought::onHide() {
     reset_card();
     auto keep = self<dress_bought>();
     popup::onHide();
-    ui::popup::popup_queue::getInstance().pop();
+    ui::popup::popup_queue_drain::pop();
 }
 
 bool dress_bought::clear() {

@@ -11,7 +11,7 @@
 #include "ui/dress_room/set_purchase.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
-#include "ui/popup/popup_queue.h"
+#include "ui/popup/popup_queue_drain.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::dress_challenge_complete {
@@ -131,7 +131,7 @@ void dress_challenge_complete::onHide() {
     reset_card();
     auto keep = self<dress_challenge_complete>();
     popup::onHide();
-    ui::popup::popup_queue::getInstance().pop();
+    ui::popup::popup_queue_drain::pop();
 }
 
 bool dress_challenge_complete::clear() {

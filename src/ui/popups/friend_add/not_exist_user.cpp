@@ -8,7 +8,7 @@
 namespace ui::popups::friend_add {
 
 namespace {
-using obj::character::friend_::friend_list;
+using ui::figure::friend_::friend_list;
 using ui::util::gpu::util;
 // The bubble over the middle, the heroine's feet near the panel's floor,
 // a companion on each side of her.

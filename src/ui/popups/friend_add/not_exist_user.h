@@ -4,11 +4,11 @@
 // says the id does not exist.
 #include <memory>
 
-#include "obj/character/friend/friend_list.h"
 #include "runtime/display/container.h"
 #include "runtime/display/image.h"
 #include "runtime/display/texture_atlas.h"
 #include "runtime/text/text_field.h"
+#include "ui/figure/friend/friend_list.h"
 #include "ui/figure/overview_character_abstract_gpu.h"
 
 namespace ui::popups::friend_add {
@@ -31,7 +31,7 @@ public:
 private:
     std::shared_ptr<rt::image> img_msg_;
     std::shared_ptr<rt::text_field> txt_msg_;
-    std::shared_ptr<obj::character::friend_::friend_list> friend_list_;
+    std::shared_ptr<ui::figure::friend_::friend_list> friend_list_;
     std::unique_ptr<ui::figure::overview_character_front_gpu> character_;
 };
 

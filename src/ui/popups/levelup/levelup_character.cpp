@@ -13,7 +13,7 @@
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_manager.h"
-#include "ui/popup/popup_queue.h"
+#include "ui/popup/popup_queue_drain.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::levelup {
@@ -151,12 +151,12 @@ void levelup_character::onHide() {
     // level-up waiting there is shown by a fresh popup, not by this one.
     auto keep = self<levelup_character>();
     ui::popup::gpu::popup_manager::getInstance().remove_item(popup_enums::POPUP_LEVELUP_CHARACTER);
-    ui::popup::popup_queue::getInstance().pop();
+    ui::popup::popup_queue_drain::pop();
 }
 
 void levelup_character::on_build_failed() {
     popup::on_build_failed();
-    ui::popup::popup_queue::getInstance().pop();
+    ui::popup::popup_queue_drain::pop();
 }
 
 bool levelup_character::clear() {

@@ -12,7 +12,7 @@
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
 #include "ui/popup/gpu/popup_manager.h"
-#include "ui/popup/popup_queue.h"
+#include "ui/popup/popup_queue_drain.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::overtake {
@@ -152,7 +152,7 @@ bool overtake_notice::hide(bool in_use_tween) {
 
 void overtake_notice::onHide() {
     message_enable_listener_.reset();
-    ui::popup::popup_queue::getInstance().pop();
+    ui::popup::popup_queue_drain::pop();
     popup::onHide();
 }
 

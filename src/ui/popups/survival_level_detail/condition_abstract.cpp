@@ -10,7 +10,7 @@ constexpr double CHECK_X = 0, TEXT_X = 62, ROW_HEIGHT = 52;
 }  // namespace
 
 void condition_abstract::init() {
-    check_ = std::make_shared<stages::game::result::fail::mission::check_gpu>();
+    check_ = std::make_shared<ui::gpu::check_gpu>();
     check_->set_position(CHECK_X, (ROW_HEIGHT - check_->height()) / 2);
     check_->set_touchable(false);
     add_child(check_);

@@ -8,7 +8,7 @@
 
 #include "runtime/display/container.h"
 #include "runtime/text/text_field.h"
-#include "stages/game/result/fail/mission/check_gpu.h"
+#include "ui/gpu/check_gpu.h"
 
 namespace ui::popups::survival_level_detail {
 
@@ -30,7 +30,7 @@ public:
     std::uint32_t type() const { return type_; }
     bool is_met() const { return is_met_; }
     const std::shared_ptr<rt::text_field>& text() const { return txt_; }
-    const std::shared_ptr<stages::game::result::fail::mission::check_gpu>& check() const { return check_; }
+    const std::shared_ptr<ui::gpu::check_gpu>& check() const { return check_; }
 
 protected:
     virtual std::string describe(std::uint32_t in_need_value) const = 0;
@@ -40,7 +40,7 @@ private:
     std::uint32_t type_;
     bool is_met_ = false;
     std::shared_ptr<rt::text_field> txt_;
-    std::shared_ptr<stages::game::result::fail::mission::check_gpu> check_;
+    std::shared_ptr<ui::gpu::check_gpu> check_;
 };
 
 }  // namespace ui::popups::survival_level_detail

@@ -9,8 +9,7 @@
 #include <string>
 
 #include "logic/reward/reward_enum.h"
-#include "obj/character/friend/friend_list.h"
-#include "obj/character/friend/lily.h"
+#include "ui/figure/friend/friend_list.h"
 #include "runtime/app/app.h"
 #include "runtime/display/image.h"
 #include "runtime/display/texture.h"
@@ -22,6 +21,7 @@
 #include "stages/game/game_end/scene/jack_home.h"
 #include "stages/game/game_end/scene/nightmare_entrance.h"
 #include "stages/game/game_end/scene/normal.h"
+#include "ui/figure/friend/lily.h"
 
 namespace stages::game::game_end {
 namespace {
@@ -86,8 +86,8 @@ protected:
     std::shared_ptr<game_end> holder_ = std::make_shared<game_end>();
     std::shared_ptr<obj::finish_line> line_ = std::make_shared<obj::finish_line>();
     std::shared_ptr<obj::gate> gate_ = std::make_shared<obj::gate>();
-    std::shared_ptr<::obj::character::friend_::friend_list> friends_ =
-        std::make_shared<::obj::character::friend_::friend_list>();
+    std::shared_ptr<::ui::figure::friend_::friend_list> friends_ =
+        std::make_shared<::ui::figure::friend_::friend_list>();
 };
 
 TEST_F(end_scenery_shot_test, a_won_stage_of_world_3_and_a_lost_one_of_world_6) {

@@ -5,8 +5,8 @@
 
 #include <memory>
 
+#include "logic/game/game_end_data.h"
 #include "stages/game/game_data.h"
-#include "stages/game/game_end_data.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ using stages::game::result::run_record;
 
 TEST(run_record_test, the_settled_result_is_the_runs_own_and_lives_as_long_as_the_record) {
     auto run = std::make_shared<stages::game::game_data>();
-    stages::game::game_end_data* result = &run->game_end_data();
+    logic::game::game_end_data* result = &run->game_end_data();
     auto record = run_record::read(run_record::make(run));
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(run, record->run);

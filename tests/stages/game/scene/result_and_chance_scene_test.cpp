@@ -5,9 +5,9 @@
 // the next hide.
 #include <gtest/gtest.h>
 
+#include "logic/game/game_end_data.h"
 #include "stages/game/scene/chance_scene.h"
 #include "stages/game/game_data.h"
-#include "stages/game/game_end_data.h"
 #include "stages/game/result/fail/form_fail_gpu.h"
 #include "stages/game/result/revival/chance_abstract.h"
 #include "stages/game/result/run_record.h"
@@ -36,7 +36,7 @@ TEST(result_and_chance_scene_test, hide_and_clear_leave_each_layer_as_its_lifecy
 TEST(result_and_chance_scene_test, the_success_form_is_made_once_per_life_and_hide_destroys_it) {
     stages::game::scene::result_scene results;
     results.hide();
-    auto record = std::make_shared<stages::game::game_end_data>();
+    auto record = std::make_shared<logic::game::game_end_data>();
     EXPECT_TRUE(results.show_result_success(record));
     EXPECT_TRUE(results.visible());
     auto* first = results.result_success();
@@ -67,7 +67,7 @@ TEST(result_and_chance_scene_test, the_fail_form_is_made_once_per_life_and_clear
     EXPECT_EQ(&results, first->parent());
     EXPECT_TRUE(results.show_result_fail(run));
     EXPECT_EQ(first, results.result_fail()) << "the form is reused while the layer lives";
-    EXPECT_TRUE(results.show_result_success(std::make_shared<stages::game::game_end_data>()));
+    EXPECT_TRUE(results.show_result_success(std::make_shared<logic::game::game_end_data>()));
     EXPECT_EQ(2, results.num_children()) << "both forms stand in the layer";
 
     EXPECT_TRUE(results.hide());

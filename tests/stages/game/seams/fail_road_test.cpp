@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "common_lib/stage/stage_enum.h"
+#include "logic/game/game_end_data.h"
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
 #include "logic/stage_buy/local_data.h"
@@ -17,7 +18,6 @@
 #include "logic/user/user_data.h"
 #include "logic/world_tables_fixture.h"
 #include "stages/game/game_data.h"
-#include "stages/game/game_end_data.h"
 #include "stages/game/game_ui/hud/btm/hud_btm.h"
 #include "stages/game/result/fail/form_fail_gpu.h"
 #include "stages/game/result/revival/btn/btn_escape.h"

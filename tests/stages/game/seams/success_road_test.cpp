@@ -10,10 +10,10 @@
 
 #include "common_lib/stage/stage_enum.h"
 #include "logic/enums.h"
+#include "logic/game/game_end_data.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/user/user_data.h"
 #include "stages/game/game_data.h"
-#include "stages/game/game_end_data.h"
 #include "stages/game/game_ui/hud/top/hud_top.h"
 #include "stages/game/result/success/form_success.h"
 #include "stages/game/scene/result_scene.h"

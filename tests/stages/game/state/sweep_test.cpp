@@ -10,6 +10,7 @@
 
 #include "logic/enums.h"
 #include "logic/game/game_bus.h"
+#include "logic/game/game_end_data.h"
 #include "logic/game/game_enum.h"
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
@@ -24,7 +25,6 @@
 #include "runtime/display/image.h"
 #include "runtime/particles/particle_system.h"
 #include "stages/game/game_data.h"
-#include "stages/game/game_end_data.h"
 #include "stages/game/game_ui/word/animated_banner.h"
 #include "stages/game/game_ui/word/picture_banner.h"
 #include "stages/game/state/game_end/state_result.h"

@@ -3,19 +3,19 @@
 
 #include "logic/enums.h"
 #include "logic/stage_data/info/stage_info_manager.h"
-#include "obj/character/friend/companion.h"
-#include "obj/character/friend/friend_list.h"
 #include "obj/character/runaway/zizi.h"
 #include "stages/world/world_fixture.h"
 #include "stages/world/worldmap/character.h"
 #include "stages/world/worldmap/scene/scene.h"
 #include "stages/world/worldmap/scene/scene_enum.h"
+#include "ui/figure/friend/companion.h"
+#include "ui/figure/friend/friend_list.h"
 #include "ui/gpu/decoration.h"
 
 namespace world_test {
 namespace {
 
-using obj::character::friend_::friend_list;
+using ui::figure::friend_::friend_list;
 using stages::world::worldmap::scene::scene_enum;
 
 // One world of two stages: once both hold stars the player stands before

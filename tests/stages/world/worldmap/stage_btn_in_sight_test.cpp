@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "logic/enums.h"
-#include "obj/character/friend/friend_list.h"
 #include "stages/world/hud/dress_room_btn.h"
 #include "stages/world/hud/icon_abstract.h"
 #include "stages/world/hud/ranking_btn.h"
@@ -25,6 +24,7 @@
 #include "stages/world/worldmap/stage_btn/btn_list.h"
 #include "stages/world/worldmap/stage_btn/reward/reward_layer.h"
 #include "stages/world/worldmap/stage_btn/stage_btn.h"
+#include "ui/figure/friend/friend_list.h"
 
 namespace world_test {
 namespace {

@@ -4,14 +4,16 @@
 
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
+#include "logic/game/popup_queue.h"
 #include "support/screenshot_file.h"
-#include "ui/popup/popup_queue.h"
+#include "ui/popup/popup_queue_drain.h"
 #include "ui/popups/chapter_clear/chapter_clear.h"
 
 namespace chapter_book_test {
 namespace {
 
-using ui::popup::popup_queue;
+using logic::game::popup_queue;
+using ui::popup::popup_queue_drain;
 using ui::popups::chapter_clear::chapter_clear;
 
 struct chapter_clear_test : chapter_book_fixture {
@@ -43,7 +45,7 @@ struct chapter_clear_test : chapter_book_fixture {
 TEST_F(chapter_clear_test, a_queued_clear_names_the_chapter_shares_the_whole_screen_and_lets_the_next_one_follow) {
     popup_queue::getInstance().push(popup_queue::TYPE_CHAPTER_CLEAR, rt::payload(world_of(2)));
     popup_queue::getInstance().push(popup_queue::TYPE_CHAPTER_CLEAR, rt::payload(world_of(3)));
-    ASSERT_TRUE(popup_queue::getInstance().pop());
+    ASSERT_TRUE(popup_queue_drain::pop());
     auto popup = shown_clear();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->world_index(), world_of(2));

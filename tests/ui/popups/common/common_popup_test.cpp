@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "common_popup_fixture.h"
+#include "logic/game/popup_queue.h"
 #include "ui/popups/common/question.h"
-#include "ui/popup/popup_queue.h"
 
 namespace ui::popups::common {
 namespace {
@@ -217,7 +217,7 @@ TEST_F(common_popup_test, requests_before_the_build_show_only_the_last_message) 
 }
 
 TEST_F(common_popup_test, once_closed_the_next_queued_popup_shows_in_a_new_popup) {
-    ui::popup::popup_queue::getInstance().push(ui::popup::popup_queue::TYPE_COMMON_POPUP, "queued");
+    logic::game::popup_queue::getInstance().push(logic::game::popup_queue::TYPE_COMMON_POPUP, "queued");
     popups().show_common_popup("now", {btn(common_popup::BTN_OK)});
     ASSERT_TRUE(message_shown());
     std::weak_ptr<common_popup> first = message_popup();

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "../common/common_popup_fixture.h"
-#include "ui/popup/popup_queue.h"
+#include "logic/game/popup_queue.h"
 #include "ui/tween/tween_button_manager.h"
 #include "ui/tween/tween_enum.h"
 
@@ -46,7 +46,7 @@ TEST_F(common_confirm_test, shows_the_label_and_message_and_its_action_runs_the_
 
 TEST_F(common_confirm_test, the_close_button_runs_nothing_and_a_tap_outside_never_closes_it) {
     int calls = 0;
-    ui::popup::popup_queue::getInstance().push(ui::popup::popup_queue::TYPE_COMMON_POPUP, "waits");
+    logic::game::popup_queue::getInstance().push(logic::game::popup_queue::TYPE_COMMON_POPUP, "waits");
     popups().show_common_confirm_popup("OK", "sure?", [&] { ++calls; });
     ASSERT_TRUE(confirm_shown());
     tap_outside();

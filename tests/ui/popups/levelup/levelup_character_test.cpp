@@ -11,18 +11,21 @@
 #include <string>
 
 #include "levelup_fixture.h"
+#include "logic/game/popup_queue.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/reward/action_reward/action_reward_data_manager.h"
 #include "logic/reward/action_reward/action_reward_enum.h"
 #include "support/screenshot_file.h"
 #include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/popup_queue_drain.h"
 
 namespace ui::popups::levelup {
 namespace {
 
 using logic::lang::lang_enum;
 using ui::popup::gpu::popup_enums;
-using ui::popup::popup_queue;
+using logic::game::popup_queue;
+using ui::popup::popup_queue_drain;
 
 class levelup_character_test : public ui_test::levelup_fixture {
 public:
@@ -32,7 +35,7 @@ public:
     // The worn set earns the experience and the queue is let out once.
     std::shared_ptr<levelup_character> earn_and_pop(std::int64_t in_exp) {
         EXPECT_TRUE(progress().set_exp(0, in_exp));
-        EXPECT_TRUE(popup_queue::getInstance().pop());
+        EXPECT_TRUE(popup_queue_drain::pop());
         EXPECT_TRUE(until_shown<levelup_character>([this] { return popup(); }));
         return popup();
     }
@@ -86,7 +89,7 @@ TEST_F(levelup_character_test, experience_within_a_level_queues_nothing) {
     EXPECT_TRUE(progress().set_exp(0, 50));
     EXPECT_EQ(1u, progress().get_level(0)) << "a set starts at level 1";
     EXPECT_EQ(0, progress().get_prev_exp(0));
-    EXPECT_FALSE(popup_queue::getInstance().pop());
+    EXPECT_FALSE(popup_queue_drain::pop());
     EXPECT_FALSE(progress().get_data(0)->set_exp(50)) << "unchanged";
     EXPECT_FALSE(progress().set_exp(5, 50));
 }
@@ -124,7 +127,7 @@ TEST_F(levelup_character_test, a_level_up_whose_art_cannot_load_lets_the_queue_g
     use_kind(popup_enums::POPUP_CHAPTER_CLEAR);
     ASSERT_TRUE(progress().set_exp(0, 500)) << "a level-up entry waits";
     popup_queue::getInstance().push(popup_queue::TYPE_CHAPTER_CLEAR, rt::payload(2));
-    ASSERT_TRUE(popup_queue::getInstance().pop());
+    ASSERT_TRUE(popup_queue_drain::pop());
     frames(40);
     EXPECT_FALSE(popup());
     EXPECT_TRUE(popups().is_show(popup_enums::POPUP_CHAPTER_CLEAR)) << "the entry behind it still comes";

@@ -11,13 +11,13 @@
 #include "../register/register_art_fixture.h"
 #include "logic/dress_room/full_set/data/local_data.h"
 #include "logic/dress_room/full_set/info/full_set_info_manager.h"
+#include "logic/game/popup_queue.h"
 #include "logic/game/table_loader.h"
 #include "runtime/core/loop.h"
 #include "runtime/display/asset_registry.h"
 #include "support/http_test_server.h"
 #include "support/resource_dirs.h"
 #include "ui/popup/gpu/popup_enums.h"
-#include "ui/popup/popup_queue.h"
 #include "ui/popups/levelup/levelup_character.h"
 
 namespace ui_test {
@@ -36,14 +36,14 @@ public:
         auto& sets = logic::dress_room::full_set::data::local_data::getInstance();
         if (!sets.is_loaded()) load_table(sets);
         progress().reset();
-        ui::popup::popup_queue::getInstance().reset();
+        logic::game::popup_queue::getInstance().reset();
         ui::popups::levelup::levelup_character::install();
     }
     void TearDown() override {
         // Popups left open would lie over the next test's screen.
         popups().remove_item(ui::popup::gpu::popup_enums::POPUP_LEVELUP_CHARACTER);
         popups().remove_item(ui::popup::gpu::popup_enums::POPUP_NEW_ITEM);
-        ui::popup::popup_queue::getInstance().reset();
+        logic::game::popup_queue::getInstance().reset();
         progress().reset();
         rt::asset_registry::main().remove_atlas("ingame");
         register_art_fixture::TearDown();

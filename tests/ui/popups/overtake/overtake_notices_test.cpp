@@ -14,6 +14,7 @@
 #include "../register/register_art_fixture.h"
 #include "logic/Session.h"
 #include "logic/friend/friend_data.h"
+#include "logic/game/popup_queue.h"
 #include "support/screenshot_file.h"
 #include "logic/friend/friend_manager.h"
 #include "logic/lang/lang_enum.h"
@@ -27,7 +28,7 @@
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
 #include "ui/popup/gpu/popup_enums.h"
-#include "ui/popup/popup_queue.h"
+#include "ui/popup/popup_queue_drain.h"
 #include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/popups/overtake/overtake.h"
 #include "ui/popups/survival_overtake/survival_overtake.h"
@@ -39,7 +40,8 @@ using common_lib::layer::layer_enum;
 using logic::lang::lang_enum;
 using logic::lang::text_of;
 using ui::popup::gpu::popup_enums;
-using ui::popup::popup_queue;
+using logic::game::popup_queue;
+using ui::popup::popup_queue_drain;
 using ui::popups::overtake::overtake_notice;
 
 class overtake_notices_test : public ui_test::register_art_fixture {
@@ -123,7 +125,7 @@ TEST_F(overtake_notices_test, last_among_friends_the_survival_notice_closes_agai
     popups().show(popup_enums::POPUP_SURVIVAL_OVERTAKE);
     frames_until([this] { return nullptr != on_top(); });
     EXPECT_TRUE(gone());
-    EXPECT_FALSE(popup_queue::getInstance().pop()) << "its close took the next entry";
+    EXPECT_FALSE(popup_queue_drain::pop()) << "its close took the next entry";
 }
 
 TEST_F(overtake_notices_test, a_message_enable_answer_closes_the_notice_and_a_refusal_says_the_friend_blocks_messages) {

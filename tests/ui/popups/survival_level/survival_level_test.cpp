@@ -249,7 +249,7 @@ TEST_F(survival_level_test, the_detail_lists_the_conditions_with_their_marks_and
     EXPECT_EQ(survival_level_detail::condition_abstract::COLOR_MET, rows[1]->text()->color());
     EXPECT_EQ(logic::lang::lang_format::fill(text(lang_enum::TXT_SURVIVAL_GET_SCORE), {"300,000"}), rows[2]->text()->text());
     EXPECT_EQ(survival_level_detail::condition_abstract::COLOR_UNMET, rows[2]->text()->color());
-    EXPECT_EQ(stages::game::result::fail::mission::check_gpu::TYPE_FAIL, rows[2]->check()->type());
+    EXPECT_EQ(ui::gpu::check_gpu::TYPE_FAIL, rows[2]->check()->type());
     ASSERT_TRUE(shown->enter()->visible());
     EXPECT_EQ("x450", shown->enter()->price_text()->text()) << "levels 3, 4 and 5";
     const auto lines = logic::survival::survival_manager::make_effect_str_vec(

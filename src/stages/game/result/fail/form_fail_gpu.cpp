@@ -7,8 +7,10 @@
 #include "logic/card/card_manager.h"
 #include "logic/EventIDManager.h"
 #include "logic/enums.h"
+#include "logic/game/game_end_data.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "logic/game/popup_queue.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/stage_data/data/stage_data.h"
@@ -20,14 +22,13 @@
 #include "sound/sound_enum.h"
 #include "stages/game/game_data.h"
 #include "stages/game/game_end/obj/fail_emotion.h"
-#include "stages/game/game_end_data.h"
 #include "stages/game/result/fail/fade_in_slide_out.h"
 #include "stages/game/result/fail/mission/mission_gpu.h"
 #include "stages/game/result/run_record.h"
 #include "ui/figure/overview_character_abstract_gpu.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
-#include "ui/popup/popup_queue.h"
+#include "ui/popup/popup_queue_drain.h"
 #include "ui/popups/common/common_popup.h"
 #include "ui/util/gpu/util.h"
 #include "ui/util/skeleton/util.h"
@@ -275,7 +276,7 @@ void form_fail_gpu::onShow() {
     if (game_data_ && game_end_data_ && logic::enums::DEAD_REASON_NONE == static_cast<int>(game_data_->dead_reason()) &&
         game_end_data_->total_score() < game_data_->condition_star1())
         show_score_warning();
-    ui::popup::popup_queue::getInstance().pop();
+    ui::popup::popup_queue_drain::pop();
     show_buttons(true);
 }
 
@@ -316,7 +317,7 @@ void form_fail_gpu::onHide() {
     game_data_.reset();
     game_end_data_.reset();
     // Entries not shown yet are dropped with the form.
-    ui::popup::popup_queue::getInstance().reset();
+    logic::game::popup_queue::getInstance().reset();
     if (fail_emotion_) fail_emotion_->hide();
     clear_character();
     if (retry_pulse_) retry_pulse_->stop(true);

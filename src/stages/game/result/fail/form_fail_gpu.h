@@ -21,9 +21,11 @@
 namespace ui::figure {
 class overview_character_front_gpu;
 }
+namespace logic::game {
+class game_end_data;
+}  // namespace logic::game
 namespace stages::game {
 class game_data;
-class game_end_data;
 }  // namespace stages::game
 namespace stages::game::game_end::obj {
 class fail_emotion;
@@ -83,7 +85,7 @@ private:
     void onClickRetry();
 
     std::shared_ptr<game_data> game_data_;
-    std::shared_ptr<game_end_data> game_end_data_;
+    std::shared_ptr<logic::game::game_end_data> game_end_data_;
     std::shared_ptr<rt::image> img_chain_left_;
     std::shared_ptr<rt::image> img_chain_right_;
     std::shared_ptr<rt::image> img_title_bg_;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common_lib/font/font_finder.h"
-#include "stages/game/game_end_data.h"
+#include "logic/game/game_end_data.h"
 #include "ui/util/gpu/util.h"
 
 namespace stages::game::result::fail {
@@ -28,7 +28,7 @@ gold_fail::gold_fail(const std::shared_ptr<rt::texture>& in_gold_texture) {
     add_child(txt_);
 }
 
-bool gold_fail::set_info(const game_end_data* in_game_end_data) {
+bool gold_fail::set_info(const logic::game::game_end_data* in_game_end_data) {
     if (!in_game_end_data || !txt_) return false;
     txt_->set_text("+ " + std::to_string(in_game_end_data->total_gold()));
     return true;

@@ -9,9 +9,9 @@
 #include "runtime/display/texture.h"
 #include "runtime/text/text_field.h"
 
-namespace stages::game {
+namespace logic::game {
 class game_end_data;
-}
+}  // namespace logic::game
 
 namespace stages::game::result::fail {
 
@@ -24,7 +24,7 @@ public:
     explicit gold_fail(const std::shared_ptr<rt::texture>& in_gold_texture);
 
     // False without data.
-    bool set_info(const game_end_data* in_game_end_data);
+    bool set_info(const logic::game::game_end_data* in_game_end_data);
     // Empty text; true.
     bool reset();
     bool set_type_dead_by_enemy();

@@ -33,9 +33,11 @@
 namespace ui::figure {
 class overview_character_front_gpu;
 }
+namespace logic::game {
+class game_end_data;
+}  // namespace logic::game
 namespace stages::game {
 class game_data;
-class game_end_data;
 }  // namespace stages::game
 namespace stages::game::result::fail::mission {
 class mission_gpu;
@@ -136,7 +138,7 @@ protected:
     void refresh_escape();
 
     std::shared_ptr<stages::game::game_data> game_data_;
-    std::shared_ptr<stages::game::game_end_data> game_end_data_;
+    std::shared_ptr<logic::game::game_end_data> game_end_data_;
     std::shared_ptr<btn::btn_escape> btn_escape_;
     std::shared_ptr<btn::btn_move_some> btn_move_some_;
     std::shared_ptr<btn::btn_move_many> btn_move_many_;

@@ -1,6 +1,7 @@
 #include "stages/game/result/revival/revival_gpu.h"
 
 #include "common_lib/image/image_manager.h"
+#include "logic/game/game_end_data.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/shop/shop_enum.h"
@@ -8,7 +9,6 @@
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
 #include "stages/game/game_data.h"
-#include "stages/game/game_end_data.h"
 #include "stages/game/game_ui/hud/chase_gauge/chase_gauge.h"
 #include "stages/game/result/fail/mission/mission_gpu.h"
 #include "ui/figure/overview_character_abstract_gpu.h"

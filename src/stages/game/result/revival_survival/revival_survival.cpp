@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "common_lib/font/font_finder.h"
+#include "logic/game/game_end_data.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/shop/shop_enum.h"
 #include "logic/survival/survival_my_info.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
-#include "stages/game/game_end_data.h"
 #include "ui/figure/figure_enum.h"
 #include "ui/figure/overview_character_abstract_gpu.h"
 #include "ui/popup/gpu/popup_enums.h"

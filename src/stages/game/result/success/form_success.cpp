@@ -11,6 +11,7 @@
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "logic/game/popup_queue.h"
 #include "logic/heart/heart_manager.h"
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
@@ -34,7 +35,7 @@
 #include "tutorial/logic/tutorial_manager.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
-#include "ui/popup/popup_queue.h"
+#include "ui/popup/popup_queue_drain.h"
 #include "ui/popups/common/common_popup.h"
 #include "ui/ranking/ranking.h"
 #include "ui/tween/tween_scale_brief.h"
@@ -161,7 +162,7 @@ bool form_success::is_enable_heart_add() const {
 }
 
 bool form_success::show(const rt::payload& in_obj) {
-    if (auto record = in_obj.as_object<game_end_data>()) game_end_data_ = record;
+    if (auto record = in_obj.as_object<logic::game::game_end_data>()) game_end_data_ = record;
     if (!popup::show(in_obj)) return false;
     add_event();
     // Only the form's own buttons close it.
@@ -209,7 +210,7 @@ void form_success::set_info() {
     logic::stage_data::info::fail_info_manager::getInstance().reset();
     if (is_current_stage_boss_stage_ && 0 == game_end_data_->prev_star_count()) {
         if (auto* world = logic::world::world_manager::getInstance().current_world())
-            ui::popup::popup_queue::getInstance().push(ui::popup::popup_queue::TYPE_CHAPTER_CLEAR,
+            logic::game::popup_queue::getInstance().push(logic::game::popup_queue::TYPE_CHAPTER_CLEAR,
                                                        rt::payload(world->index()));
     }
     // The lessons that lead on from this form leave no way back into the stage.
@@ -277,7 +278,7 @@ void form_success::on_stars_landed() {
 void form_success::check_complete_ani() {
     if (!stars_done_ || !gauge_done_ || did_complete_ani_) return;
     did_complete_ani_ = true;
-    ui::popup::popup_queue::getInstance().pop();
+    ui::popup::popup_queue_drain::pop();
     show_buttons();
 }
 
@@ -429,7 +430,7 @@ void form_success::onHide() {
     popup::onHide();
     next_stage_index_ = -1;
     // Entries not shown yet are dropped with the form.
-    ui::popup::popup_queue::getInstance().reset();
+    logic::game::popup_queue::getInstance().reset();
     if (character_) character_->clear_character();
     if (btn_retry_) btn_retry_->hide();
     if (btn_next_) btn_next_->hide();

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "stages/game/game_end_data.h"
+#include "logic/game/game_end_data.h"
 #include "stages/game/result/success/level.h"
 #include "stages/game/result/success/result_buttons.h"
 #include "stages/game/result/success/share_scene.h"
@@ -94,7 +94,7 @@ private:
     std::shared_ptr<success::level> level_;
     std::shared_ptr<ui::popups::start_info::star::star_group> star_;
     std::shared_ptr<success::stat> stat_;
-    std::shared_ptr<game_end_data> game_end_data_;
+    std::shared_ptr<logic::game::game_end_data> game_end_data_;
     std::int32_t next_stage_index_ = -1;
     bool is_current_stage_boss_stage_ = false;
     bool need_crown_ = false;

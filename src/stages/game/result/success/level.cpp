@@ -34,7 +34,7 @@ level::level(std::shared_ptr<rt::texture> in_texture, std::shared_ptr<rt::textur
     });
 }
 
-bool level::set_info(const game_end_data* in_record) {
+bool level::set_info(const logic::game::game_end_data* in_record) {
     if (!in_record) return false;
     auto& sets = full_set_manager::getInstance();
     full_set_index_ = static_cast<std::int32_t>(sets.current_full_set_index());
@@ -47,7 +47,7 @@ bool level::set_info(const game_end_data* in_record) {
     return true;
 }
 
-bool level::play_ani(const game_end_data* in_record) {
+bool level::play_ani(const logic::game::game_end_data* in_record) {
     if (!in_record) return false;
     auto& sets = full_set_manager::getInstance();
     const std::int64_t exp = full_set_info_manager::getInstance().get_exp(static_cast<std::uint32_t>(full_set_index_));

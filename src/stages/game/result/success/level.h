@@ -10,9 +10,9 @@
 #include "runtime/text/text_field.h"
 #include "stages/game/result/success/gauge.h"
 
-namespace stages::game {
+namespace logic::game {
 class game_end_data;
-}
+}  // namespace logic::game
 
 namespace stages::game::result::success {
 
@@ -22,10 +22,10 @@ public:
           std::uint32_t in_text_color = 0xFFFFFF);
 
     // The level and progress before the run; false for no record.
-    bool set_info(const game_end_data* in_record);
+    bool set_info(const logic::game::game_end_data* in_record);
     // Runs the gauge to the level and progress now; false for no record or
     // when there is nothing to run.
-    bool play_ani(const game_end_data* in_record);
+    bool play_ani(const logic::game::game_end_data* in_record);
     // Empty text, gauge at 0; false before the text exists.
     bool reset();
     const std::shared_ptr<success::gauge>& gauge() const { return gauge_; }

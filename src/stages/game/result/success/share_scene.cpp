@@ -6,12 +6,12 @@
 #include "conf.h"
 #include "logic/enums.h"
 #include "logic/game/UserCurrency.h"
+#include "logic/game/game_end_data.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_format.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/stage_data/stage_data_manager.h"
 #include "loading/loading_manager.h"
-#include "stages/game/game_end_data.h"
 #include "stages/game/result/success/stat.h"
 #include "ui/util/gpu/util.h"
 
@@ -24,7 +24,7 @@ constexpr std::uint32_t TITLE_COLOR = 0x6B4226;
 constexpr std::uint32_t NUMBER_COLOR = 0x4A2C1A;
 }  // namespace
 
-share_scene::share_scene(std::shared_ptr<const game_end_data> in_record) : record_(std::move(in_record)) {}
+share_scene::share_scene(std::shared_ptr<const logic::game::game_end_data> in_record) : record_(std::move(in_record)) {}
 
 share_scene::~share_scene() = default;
 

@@ -12,9 +12,9 @@
 #include "runtime/text/text_field.h"
 #include "ui/util/share_card.h"
 
-namespace stages::game {
+namespace logic::game {
 class game_end_data;
-}
+}  // namespace logic::game
 
 namespace stages::game::result::success {
 
@@ -24,7 +24,7 @@ public:
     // How long the card waits for the heroine before it shares what is there.
     static constexpr double FIGURE_WAIT_MS = 1000;
 
-    explicit share_scene(std::shared_ptr<const game_end_data> in_record);
+    explicit share_scene(std::shared_ptr<const logic::game::game_end_data> in_record);
     ~share_scene() override;
     // Starts the atlas load; call once owned by a shared_ptr.
     void init();
@@ -38,7 +38,7 @@ private:
     void on_atlas(const std::shared_ptr<rt::texture_atlas>& in_atlas);
     void fill() override;
 
-    std::shared_ptr<const game_end_data> record_;
+    std::shared_ptr<const logic::game::game_end_data> record_;
     std::shared_ptr<rt::texture_atlas> atlas_;
     std::shared_ptr<rt::text_field> txt_title_;
     std::shared_ptr<rt::text_field> txt_score_;

@@ -5,12 +5,12 @@
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
 #include "logic/game/UserCurrency.h"
+#include "logic/game/game_end_data.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_format.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/shop/package_enum.h"
 #include "logic/shop/package_info/package_info_manager.h"
-#include "stages/game/game_end_data.h"
 #include "ui/util/gpu/util.h"
 
 namespace stages::game::result::success {
@@ -80,7 +80,7 @@ double stat::vip_gold_bonus(double in_total_gold) {
     return nearest(in_total_gold - in_total_gold * WITHOUT_BONUS);
 }
 
-bool stat::set_info(const game_end_data* in_record) {
+bool stat::set_info(const logic::game::game_end_data* in_record) {
     if (!in_record) return false;
     const double score = in_record->total_score();
     const double gold = in_record->total_gold();

@@ -8,9 +8,9 @@
 #include "runtime/display/texture.h"
 #include "runtime/text/text_field.h"
 
-namespace stages::game {
+namespace logic::game {
 class game_end_data;
-}
+}  // namespace logic::game
 
 namespace stages::game::result::success {
 
@@ -19,7 +19,7 @@ public:
     explicit stat(const std::shared_ptr<rt::texture>& in_bg);
 
     // Fills the four numbers; false for no record.
-    bool set_info(const game_end_data* in_record);
+    bool set_info(const logic::game::game_end_data* in_record);
     // Empties the four numbers.
     void reset();
     void show() { set_visible(true); }

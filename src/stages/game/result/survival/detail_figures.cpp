@@ -1,12 +1,12 @@
 #include "stages/game/result/survival/detail_figures.h"
 
-#include "stages/game/game_end_data.h"
+#include "logic/game/game_end_data.h"
 #include "stages/game/result/success/stat.h"
 #include "ui/popups/survival_result_detail/survival_result_detail.h"
 
 namespace stages::game::result::survival {
 
-rt::payload detail_figures(const game_end_data& in_result) {
+rt::payload detail_figures(const logic::game::game_end_data& in_result) {
     using detail = ui::popups::survival_result_detail::survival_result_detail;
     rt::payload out;
     out.set(detail::KEY_TOTAL_GOLD, static_cast<std::int64_t>(in_result.total_gold()));

@@ -8,8 +8,10 @@
 #include "logic/card/card_manager.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/enums.h"
+#include "logic/game/game_end_data.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "logic/game/popup_queue.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_format.h"
 #include "logic/lang/lang_manager.h"
@@ -20,13 +22,12 @@
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
 #include "stages/game/game_data.h"
-#include "stages/game/game_end_data.h"
 #include "stages/game/result/run_record.h"
 #include "stages/game/result/survival/detail_figures.h"
 #include "stages/game/state/ready/state_ready_survival.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
-#include "ui/popup/popup_queue.h"
+#include "ui/popup/popup_queue_drain.h"
 #include "ui/ranking_survival/ranking_survival.h"
 #include "ui/tween/tween_scale_brief.h"
 #include "ui/util/gpu/util.h"
@@ -289,7 +290,7 @@ void form_survival::onShow() {
 
 void form_survival::on_panel_in() {
     if (character_) character_->show_ui();
-    ui::popup::popup_queue::getInstance().pop();
+    ui::popup::popup_queue_drain::pop();
     ui::tween::tween_scale_brief::object_list buttons{btn_retry_, btn_top_};
     for (const auto& button : buttons)
         if (button) button->set_visible(true);
@@ -342,7 +343,7 @@ void form_survival::show_decorations(bool in_visible) {
 void form_survival::onHide() {
     popup::onHide();
     // Entries not shown yet are dropped with the form.
-    ui::popup::popup_queue::getInstance().reset();
+    logic::game::popup_queue::getInstance().reset();
     if (character_) character_->clear_character();
     show_decorations(false);
     if (retry_pulse_) retry_pulse_->stop(true);

@@ -26,9 +26,11 @@
 #include "ui/util/gpu/button.h"
 #include "ui/util/gpu/text_button.h"
 
+namespace logic::game {
+class game_end_data;
+}  // namespace logic::game
 namespace stages::game {
 class game_data;
-class game_end_data;
 }  // namespace stages::game
 
 namespace stages::game::result::survival {
@@ -101,7 +103,7 @@ private:
     void show_decorations(bool in_visible);
 
     std::shared_ptr<game_data> game_data_;
-    std::shared_ptr<game_end_data> game_end_data_;
+    std::shared_ptr<logic::game::game_end_data> game_end_data_;
     bool need_fall_ani_ = true;
     std::uint32_t next_action_ = ACTION_GO_WORLDMAP;
     std::uint32_t top_percent_ = 0;

@@ -5,9 +5,9 @@
 
 #include "common_lib/font/font_finder.h"
 #include "logic/game/UserCurrency.h"
+#include "logic/game/game_end_data.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
-#include "stages/game/game_end_data.h"
 #include "ui/util/gpu/util.h"
 
 namespace stages::game::result::survival {
@@ -66,7 +66,7 @@ stat::stat(const std::shared_ptr<rt::texture>& in_bg, std::function<void()> in_o
     }
 }
 
-bool stat::set_info(const game_end_data* in_record) {
+bool stat::set_info(const logic::game::game_end_data* in_record) {
     if (!in_record) return false;
     txt_gold_->set_text(UserCurrency::thousandsSeperate(in_record->total_gold()));
     values_[0]->set_text(UserCurrency::thousandsSeperate(in_record->combo_score()));

@@ -11,9 +11,9 @@
 #include "runtime/text/text_field.h"
 #include "ui/util/gpu/text_button.h"
 
-namespace stages::game {
+namespace logic::game {
 class game_end_data;
-}
+}  // namespace logic::game
 
 namespace stages::game::result::survival {
 
@@ -21,7 +21,7 @@ class stat : public rt::container {
 public:
     stat(const std::shared_ptr<rt::texture>& in_bg, std::function<void()> in_on_detail);
 
-    bool set_info(const game_end_data* in_record);
+    bool set_info(const logic::game::game_end_data* in_record);
     void reset();
     void show() { set_visible(true); }
     void hide() { set_visible(false); }

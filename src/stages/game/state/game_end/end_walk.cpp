@@ -3,8 +3,6 @@
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/tile/tile_enum.h"
-#include "obj/character/friend/companion.h"
-#include "obj/character/friend/friend_list.h"
 #include "obj/character/hero/hero.h"
 #include "obj/pet/pet_list.h"
 #include "stages/game/effect/pop_effect.h"
@@ -12,6 +10,8 @@
 #include "stages/game/game_end/game_end.h"
 #include "stages/game/scene/bg_scene.h"
 #include "stages/game/stage_field.h"
+#include "ui/figure/friend/companion.h"
+#include "ui/figure/friend/friend_list.h"
 
 namespace stages::game::state::game_end {
 

@@ -4,11 +4,11 @@
 
 #include "common_lib/owner/owners.h"
 #include "logic/enums.h"
+#include "logic/game/game_end_data.h"
 #include "obj/character/chaser/chaser.h"
 #include "obj/character/hero/hero.h"
 #include "obj/monster/monster_list.h"
 #include "stages/game/game_data.h"
-#include "stages/game/game_end_data.h"
 #include "stages/game/game_ui/danger/danger_list.h"
 #include "stages/game/game_ui/word/picture_banner.h"
 #include "stages/game/stage_field.h"

@@ -6,10 +6,10 @@
 
 #include "common_lib/owner/owners.h"
 #include "logic/Session.h"
+#include "logic/game/game_end_data.h"
 #include "logic/stage_data/stage_data_manager.h"
 #include "logic/tile/tile_enum.h"
 #include "logic/world/world_manager.h"
-#include "obj/character/friend/friend_list.h"
 #include "obj/character/hero/hero.h"
 #include "obj/character/runaway/runaway_list.h"
 #include "obj/character/runaway/zizi.h"
@@ -23,7 +23,6 @@
 #include "stages/game/game_end/game_end.h"
 #include "stages/game/game_end/obj/gate.h"
 #include "stages/game/game_end/scene/normal.h"
-#include "stages/game/game_end_data.h"
 #include "stages/game/scene/bg_scene.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/game_end/first_clear_reward.h"
@@ -39,6 +38,7 @@
 #include "stages/game/tile/tile_list.h"
 #include "tutorial/logic/tutorial_enum.h"
 #include "tutorial/logic/tutorial_manager.h"
+#include "ui/figure/friend/friend_list.h"
 
 namespace stages::game::state::game_end {
 

@@ -9,6 +9,7 @@
 #include "logic/dress_room/full_set/full_set_enum.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/enums.h"
+#include "logic/game/game_end_data.h"
 #include "logic/game/game_manager.h"
 #include "logic/help/help_manager.h"
 #include "logic/stage_data/info/fail_info_manager.h"
@@ -18,7 +19,6 @@
 #include "logic/tile/tile_enum.h"
 #include "sound/SoundManager.h"
 #include "stages/game/game_data.h"
-#include "stages/game/game_end_data.h"
 #include "stages/game/scene/result_scene.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/game_end/fail_tip.h"
@@ -74,7 +74,7 @@ void state_result::set_result(stages::game::stage_field& in_stage) {
         if (auto* results = in_stage.result_scene()) {
             const auto shared_run = in_stage.brain().shared_game_data();
             results->show_result_success(
-                std::shared_ptr<stages::game::game_end_data>(shared_run, &shared_run->game_end_data()));
+                std::shared_ptr<logic::game::game_end_data>(shared_run, &shared_run->game_end_data()));
         }
         return;
     }

@@ -4,8 +4,8 @@
 
 #include "common_lib/owner/owners.h"
 #include "logic/game/game_bus.h"
+#include "logic/game/game_end_data.h"
 #include "stages/game/game_data.h"
-#include "stages/game/game_end_data.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/game_end/state_result.h"
 
@@ -28,7 +28,7 @@ void state_take_bonus::check_show_gift() {
     is_show_gift_ = !stage_->game_data().game_end_data().bonus_vec().empty();
     if (is_show_gift_ || take_bonus_listener_.active()) return;
     take_bonus_listener_ = logic::game::game_bus::getInstance().add_listener(
-        stages::game::game_end_data::EVENT_TAKE_BONUS, [this](rt::event&) {
+        logic::game::game_end_data::EVENT_TAKE_BONUS, [this](rt::event&) {
             take_bonus_listener_.reset();
             check_show_gift();
         });

@@ -1,14 +1,14 @@
 #include "stages/game/state/game_end/story_ending.h"
 
 #include "common_lib/image/image_manager.h"
-#include "obj/character/friend/companion.h"
-#include "obj/character/friend/friend_list.h"
 #include "runtime/display/image.h"
-#include "obj/character/friend/lily.h"
+#include "ui/figure/friend/companion.h"
+#include "ui/figure/friend/friend_list.h"
 #include "stages/game/game_end/scene/normal.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/game_end/end_walk.h"
 #include "tutorial/logic/tutorial_enum.h"
+#include "ui/figure/friend/lily.h"
 
 namespace stages::game::state::game_end {
 
@@ -31,7 +31,7 @@ bool show_picture(::stages::game::game_end::scene::normal& in_scene, const char*
 
 // Lily comes down with the friends, not yet shown.
 bool place_lily(stages::game::stage_field& in_stage, double in_x, double in_y,
-                const char* in_look = obj::character::friend_::lily::TEX_EMPTY) {
+                const char* in_look = ui::figure::friend_::lily::TEX_EMPTY) {
     auto* friends = in_stage.friend_list();
     if (!friends) return false;
     auto lily = friends->lily();
@@ -52,11 +52,11 @@ bool dress_flower_rock(stages::game::stage_field& in_stage, ::stages::game::game
 bool dress_letter(stages::game::stage_field& in_stage, ::stages::game::game_end::scene::normal& in_scene) {
     constexpr double LETTER_WIDTH = 100;
     if (auto* friends = in_stage.friend_list()) {
-        using obj::character::friend_::friend_list;
+        using ui::figure::friend_::friend_list;
         for (std::size_t each : {friend_list::TYPE_COOK, friend_list::TYPE_LOCK_KILLER})
             if (auto companion = friends->get_item(each)) companion->hide();
     }
-    place_lily(in_stage, 150, 200, obj::character::friend_::lily::TEX_BACK);
+    place_lily(in_stage, 150, 200, ui::figure::friend_::lily::TEX_BACK);
     if (!show_picture(in_scene, image_manager::TEXTURE_ATLAS_INGAME, "story/letter")) return false;
     const auto& letter = in_scene.img_reward();
     if (letter && 0 < letter->width()) letter->set_scale(LETTER_WIDTH / (letter->width() / letter->scale_x()));
@@ -74,7 +74,7 @@ bool story_without_gate(std::uint32_t in_tutorial_type) {
 bool dress_story(stages::game::stage_field& in_stage, std::uint32_t in_tutorial_type) {
     // Lily above and right of the heroine, facing the nightmare's door.
     if (E::TYPE_WORLD6_GO_NIGHTMARE == in_tutorial_type)
-        return place_lily(in_stage, 450, 200, obj::character::friend_::lily::TEX_BACK);
+        return place_lily(in_stage, 450, 200, ui::figure::friend_::lily::TEX_BACK);
     auto* scene = end_walk::normal_of(in_stage);
     if (!scene) return false;
     switch (in_tutorial_type) {

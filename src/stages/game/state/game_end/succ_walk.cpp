@@ -1,6 +1,5 @@
 #include "stages/game/state/game_end/succ_walk.h"
 
-#include "obj/character/friend/friend_list.h"
 #include "obj/character/hero/hero.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/game_end/end_walk.h"
@@ -8,6 +7,7 @@
 #include "stages/game/state/game_end/state_stop_hero.h"
 #include "stages/game/state/tutorial/hand_off.h"
 #include "tutorial/logic/tutorial_manager.h"
+#include "ui/figure/friend/friend_list.h"
 
 namespace stages::game::state::game_end {
 

@@ -4,7 +4,6 @@
 
 #include "common_lib/owner/owners.h"
 #include "obj/character/chaser/chaser.h"
-#include "obj/character/friend/friend_list.h"
 #include "obj/pet/pet_list.h"
 #include "sound/SoundManager.h"
 #include "stages/game/bg/bg_list.h"
@@ -13,6 +12,7 @@
 #include "stages/game/intro/intro_list.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/ready/state_ready_backstep.h"
+#include "ui/figure/friend/friend_list.h"
 
 namespace stages::game::state::ready {
 

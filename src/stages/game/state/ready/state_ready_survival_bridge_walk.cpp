@@ -4,7 +4,6 @@
 
 #include "common_lib/owner/owners.h"
 #include "logic/enums.h"
-#include "obj/character/friend/friend_list.h"
 #include "obj/pet/pet_list.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/ready/state_ready_survival.h"
@@ -13,6 +12,7 @@
 #include "tutorial/logic/tutorial_manager.h"
 #include "tutorial/logic/type/survival/type_survival_mode.h"
 #include "ui/figure/figure_enum.h"
+#include "ui/figure/friend/friend_list.h"
 
 namespace stages::game::state::ready {
 

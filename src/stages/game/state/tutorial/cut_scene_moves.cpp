@@ -1,13 +1,13 @@
 #include "stages/game/state/tutorial/cut_scene_moves.h"
 
-#include "obj/character/friend/friend_list.h"
-#include "obj/character/friend/lily.h"
+#include "ui/figure/friend/friend_list.h"
 #include "runtime/anim/juggler.h"
 #include "runtime/display/display_object.h"
 #include "runtime/display/tween_props.h"
 #include "stages/game/game_end/game_end.h"
 #include "stages/game/scene/bg_scene.h"
 #include "stages/game/stage_field.h"
+#include "ui/figure/friend/lily.h"
 
 namespace stages::game::state::tutorial {
 
@@ -51,7 +51,7 @@ stages::game::game_end::scene::nightmare_entrance* nightmare_entrance_of(stages:
     return scenes ? scenes->nightmare_entrance().get() : nullptr;
 }
 
-std::shared_ptr<obj::character::friend_::lily> lily_of(stages::game::stage_field& in_owner) {
+std::shared_ptr<ui::figure::friend_::lily> lily_of(stages::game::stage_field& in_owner) {
     auto* friends = in_owner.friend_list();
     return friends ? friends->lily() : nullptr;
 }

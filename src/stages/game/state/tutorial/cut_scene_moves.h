@@ -8,7 +8,7 @@
 namespace rt {
 class display_object;
 }
-namespace obj::character::friend_ {
+namespace ui::figure::friend_ {
 class lily;
 }
 namespace stages::game {
@@ -38,6 +38,6 @@ void fade_out(rt::display_object* in_node, double in_seconds = CUT_FADE_SEC,
 stages::game::game_end::scene::jack_home* jack_home_of(stages::game::stage_field& in_owner);
 stages::game::game_end::scene::nightmare_entrance* nightmare_entrance_of(stages::game::stage_field& in_owner);
 // Lily, made on first use; null without the companions.
-std::shared_ptr<obj::character::friend_::lily> lily_of(stages::game::stage_field& in_owner);
+std::shared_ptr<ui::figure::friend_::lily> lily_of(stages::game::stage_field& in_owner);
 
 }  // namespace stages::game::state::tutorial

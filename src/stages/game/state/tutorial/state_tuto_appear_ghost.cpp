@@ -1,9 +1,8 @@
 #include "stages/game/state/tutorial/state_tuto_appear_ghost.h"
 
 #include "obj/character/chaser/chaser.h"
-#include "obj/character/friend/friend_list.h"
 #include "obj/character/hero/hero.h"
-#include "obj/character/friend/lily.h"
+#include "ui/figure/friend/friend_list.h"
 #include "stages/game/game_end/scene/jack_home.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/game_end/end_walk.h"
@@ -11,6 +10,7 @@
 #include "stages/game/state/tutorial/hand_off.h"
 #include "tutorial/logic/tutorial_enum.h"
 #include "tutorial/logic/tutorial_manager.h"
+#include "ui/figure/friend/lily.h"
 #include "ui/gpu/decoration.h"
 
 namespace stages::game::state::tutorial {
@@ -32,7 +32,7 @@ void bring_lily(stages::game::stage_field& in_owner) {
     auto lily = lily_of(in_owner);
     if (!friends || !lily) return;
     lily->set_position(LILY_X - friends->x(), LILY_Y - friends->y());
-    lily->set_texture(obj::character::friend_::lily::TEX_FRONT);
+    lily->set_texture(ui::figure::friend_::lily::TEX_FRONT);
     lily->show();
     fade_in(lily.get());
 }

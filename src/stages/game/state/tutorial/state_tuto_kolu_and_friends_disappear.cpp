@@ -1,10 +1,10 @@
 #include "stages/game/state/tutorial/state_tuto_kolu_and_friends_disappear.h"
 
-#include "obj/character/friend/friend_list.h"
 #include "runtime/anim/juggler.h"
 #include "runtime/display/tween_props.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/tutorial/hand_off.h"
+#include "ui/figure/friend/friend_list.h"
 
 namespace stages::game::state::tutorial {
 

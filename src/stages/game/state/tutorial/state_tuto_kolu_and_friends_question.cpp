@@ -1,9 +1,9 @@
 #include "stages/game/state/tutorial/state_tuto_kolu_and_friends_question.h"
 
-#include "obj/character/friend/companion.h"
-#include "obj/character/friend/friend_list.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/tutorial/hand_off.h"
+#include "ui/figure/friend/companion.h"
+#include "ui/figure/friend/friend_list.h"
 
 namespace stages::game::state::tutorial {
 

@@ -1,7 +1,5 @@
 #include "stages/world/state/tutorial/hand_off.h"
 
-#include "obj/character/friend/companion.h"
-#include "obj/character/friend/friend_list.h"
 #include "stages/game/effect/pop_effect.h"
 #include "stages/world/stage_world.h"
 #include "stages/world/state/state_idle.h"
@@ -10,6 +8,8 @@
 #include "stages/world/worldmap/map/world4.h"
 #include "stages/world/worldmap/worldmap.h"
 #include "tutorial/logic/tutorial_manager.h"
+#include "ui/figure/friend/companion.h"
+#include "ui/figure/friend/friend_list.h"
 
 namespace stages::world::state::tutorial {
 

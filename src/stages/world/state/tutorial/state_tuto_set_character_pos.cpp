@@ -3,13 +3,13 @@
 #include <optional>
 
 #include "logic/enums.h"
-#include "obj/character/friend/friend_list.h"
 #include "obj/character/runaway/zizi.h"
 #include "stages/world/stage_world.h"
 #include "stages/world/worldmap/character.h"
 #include "stages/world/worldmap/worldmap.h"
 #include "tutorial/logic/tutorial_enum.h"
 #include "tutorial/logic/tutorial_manager.h"
+#include "ui/figure/friend/friend_list.h"
 
 namespace stages::world::state::tutorial {
 
@@ -59,7 +59,7 @@ void state_tuto_set_character_pos::enter(stages::world::stage_world& in_owner) {
     const double x = hero->x();
     const double y = hero->y();
     if (auto* friends = map->friend_list()) {
-        using obj::character::friend_::friend_list;
+        using ui::figure::friend_::friend_list;
         // A companion who would stand off the screen, beside a heroine near
         // its edge, stands as far on her other side.
         const auto beside = [&](double in_dx) {

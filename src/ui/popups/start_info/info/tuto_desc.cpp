@@ -5,7 +5,7 @@
 namespace ui::popups::start_info::info {
 
 namespace {
-using obj::character::friend_::friend_list;
+using ui::figure::friend_::friend_list;
 using ui::util::gpu::util;
 // The heroine stands on her origin, her feet near the panel's floor; the
 // companions are placed by their top left corner, beside her.

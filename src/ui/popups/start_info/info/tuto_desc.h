@@ -6,9 +6,9 @@
 // and let go on hide.
 #include <memory>
 
-#include "obj/character/friend/friend_list.h"
 #include "runtime/display/container.h"
 #include "runtime/display/texture.h"
+#include "ui/figure/friend/friend_list.h"
 #include "ui/figure/overview_character_abstract_gpu.h"
 #include "ui/popups/start_info/info/tuto_msg.h"
 #include "ui/util/scale9_image.h"
@@ -28,12 +28,12 @@ public:
     bool clear();
 
     ui::figure::overview_character_front_gpu* heroine() const { return character_.get(); }
-    const std::shared_ptr<obj::character::friend_::friend_list>& companions() const { return friend_list_; }
+    const std::shared_ptr<ui::figure::friend_::friend_list>& companions() const { return friend_list_; }
     const std::shared_ptr<tuto_msg>& banner() const { return tuto_msg_; }
 
 private:
     std::shared_ptr<ui::util::scale9_image> img_bg_;
-    std::shared_ptr<obj::character::friend_::friend_list> friend_list_;
+    std::shared_ptr<ui::figure::friend_::friend_list> friend_list_;
     std::shared_ptr<tuto_msg> tuto_msg_;
     std::unique_ptr<ui::figure::overview_character_front_gpu> character_;
 };

@@ -15,18 +15,20 @@
 #include "../../../../ui/popups/levelup/levelup_fixture.h"
 #include "logic/EventIDManager.h"
 #include "logic/game/game_bus.h"
+#include "logic/game/game_end_data.h"
 #include "logic/game/game_enum.h"
+#include "logic/game/popup_queue.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/stage_data/data/stage_data.h"
 #include "logic/stage_data/stage_data_manager.h"
 #include "logic/tile/tile_enum.h"
 #include "stages/game/chapter/chapter_data.h"
 #include "stages/game/game_data.h"
-#include "stages/game/game_end_data.h"
 #include "stages/game/result/fail/mission/mission_gpu.h"
 #include "stages/game/result/run_record.h"
 #include "support/screenshot_file.h"
 #include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/popup_queue_drain.h"
 
 namespace stages::game::result::fail {
 namespace {
@@ -150,7 +152,7 @@ TEST_F(form_fail_gpu_test, the_caught_message_or_the_check_list_by_how_the_run_e
                 EXPECT_EQ(c.complete[i], rows[i]->is_complete());
                 EXPECT_EQ(c.complete[i] ? detail_gpu::TEXT_COLOR_SUCCESS : detail_gpu::TEXT_COLOR_FAIL,
                           rows[i]->txt()->color());
-                EXPECT_EQ(c.complete[i] ? mission::check_gpu::TYPE_SUCCESS : mission::check_gpu::TYPE_FAIL,
+                EXPECT_EQ(c.complete[i] ? ui::gpu::check_gpu::TYPE_SUCCESS : ui::gpu::check_gpu::TYPE_FAIL,
                           rows[i]->check()->type());
             }
         }
@@ -184,8 +186,8 @@ TEST_F(form_fail_gpu_test, a_run_that_arrived_short_of_a_star_warns_about_the_sc
 
 TEST_F(form_fail_gpu_test, closing_the_score_warning_lets_the_queue_go_on_by_one_entry) {
     use_kind(ui::popup::gpu::popup_enums::POPUP_CHAPTER_CLEAR);
-    auto& queue = ui::popup::popup_queue::getInstance();
-    for (const int chapter : {1, 2, 3}) queue.push(ui::popup::popup_queue::TYPE_CHAPTER_CLEAR, rt::payload(chapter));
+    auto& queue = logic::game::popup_queue::getInstance();
+    for (const int chapter : {1, 2, 3}) queue.push(logic::game::popup_queue::TYPE_CHAPTER_CLEAR, rt::payload(chapter));
     open(run(0, 0, 0, "[]", {}, 1250));
     ASSERT_TRUE(message_shown());
     frames(40);
@@ -195,7 +197,7 @@ TEST_F(form_fail_gpu_test, closing_the_score_warning_lets_the_queue_go_on_by_one
     frames(40);
     EXPECT_TRUE(logged(shown + "2"));
     EXPECT_FALSE(logged(shown + "3")) << "one entry per close";
-    EXPECT_TRUE(queue.pop()) << "the third still waits";
+    EXPECT_TRUE(ui::popup::popup_queue_drain::pop()) << "the third still waits";
     popups().remove_item(ui::popup::gpu::popup_enums::POPUP_CHAPTER_CLEAR);
 }
 

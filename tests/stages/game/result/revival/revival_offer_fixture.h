@@ -11,6 +11,7 @@
 
 #include "logic/EventIDManager.h"
 #include "logic/game/game_bus.h"
+#include "logic/game/game_end_data.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/save_data.h"
 #include "logic/item/item_enum.h"
@@ -24,7 +25,6 @@
 #include "logic/user/user_data.h"
 #include "stages/game/chapter/chapter_data.h"
 #include "stages/game/game_data.h"
-#include "stages/game/game_end_data.h"
 #include "stages/game/result/fail/mission/mission_gpu.h"
 #include "stages/game/result/revival/revival_gpu.h"
 #include "stages/game/result/run_record.h"

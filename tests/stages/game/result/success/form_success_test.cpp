@@ -14,6 +14,7 @@
 #include "logic/event/event_manager.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
+#include "logic/game/popup_queue.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/stage_data/data/stage_data.h"
 #include "logic/stage_data/stage_data_manager.h"
@@ -27,7 +28,7 @@ namespace {
 
 using logic::lang::lang_enum;
 using ui::popup::gpu::popup_enums;
-using ui::popup::popup_queue;
+using logic::game::popup_queue;
 
 class form_success_test : public ui_test::levelup_fixture {
 public:
@@ -58,7 +59,7 @@ public:
     }
 
     // A first clear of a plain stage with the score reaching those stars.
-    std::shared_ptr<game_end_data> record(std::uint32_t in_stars) {
+    std::shared_ptr<logic::game::game_end_data> record(std::uint32_t in_stars) {
         EXPECT_TRUE(stage_.load(rt::json_value::parse(R"({"i": 105, "b": 0, "t": 2, "s1": 10, "s2": 20, "s3": 30})")));
         chapter_.load(rt::json_value::parse(R"({"o": 1})"));
         logic::stage_data::stage_data_manager::getInstance().set_current_stage(&stage_);
@@ -66,13 +67,13 @@ public:
         EXPECT_TRUE(run_.set_stage_info(&stage_));
         EXPECT_TRUE(run_.set_level(0, &chapter_));
         run_.set_score(10.0 * in_stars + 5);
-        auto result = std::make_shared<game_end_data>();
+        auto result = std::make_shared<logic::game::game_end_data>();
         EXPECT_TRUE(result->set_info(&run_));
         EXPECT_EQ(in_stars, result->star_count());
         return result;
     }
     // Shows the form with the result and waits until it has slid in.
-    void open(const std::shared_ptr<game_end_data>& in_record) {
+    void open(const std::shared_ptr<logic::game::game_end_data>& in_record) {
         form_ = std::make_shared<form_success>();
         layer(common_lib::layer::layer_enum::LAYER_POPUP)->add_child(form_);
         form_->show(rt::payload::object(in_record));

@@ -9,6 +9,7 @@
 
 #include "logic/dress_room/full_set/data/local_data.h"
 #include "logic/dress_room/full_set/info/full_set_info_manager.h"
+#include "logic/game/game_end_data.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/shop/package_info/package_info_manager.h"
@@ -19,7 +20,6 @@
 #include "runtime/display/asset_registry.h"
 #include "stages/game/chapter/chapter_data.h"
 #include "stages/game/game_data.h"
-#include "stages/game/game_end_data.h"
 #include "stages/game/result/success/gauge.h"
 #include "stages/game/result/success/level.h"
 #include "stages/game/result/success/stat.h"
@@ -63,7 +63,7 @@ protected:
     // Frames of the stepped clock for that long.
     void run_ms(double in_ms) { phone_.step_ms(in_ms); }
     // A settled result of a run on a plain stage.
-    stages::game::game_end_data record(double in_score, std::uint32_t in_gold) {
+    logic::game::game_end_data record(double in_score, std::uint32_t in_gold) {
         EXPECT_TRUE(stage_.load(rt::json_value::parse(R"({"i": 101, "b": 0, "t": 0, "s1": 10, "s2": 20, "s3": 30})")));
         chapter_.load(rt::json_value::parse(R"({"o": 1})"));
         logic::stage_data::stage_data_manager::getInstance().set_current_stage(&stage_);
@@ -72,7 +72,7 @@ protected:
         EXPECT_TRUE(run_.set_level(0, &chapter_));
         run_.set_score(in_score);
         run_.add_gold(in_gold);
-        stages::game::game_end_data result;
+        logic::game::game_end_data result;
         EXPECT_TRUE(result.set_info(&run_));
         return result;
     }

@@ -14,6 +14,8 @@
 #include "conf.h"
 #include "logic/EventIDManager.h"
 #include "logic/game/UserCurrency.h"
+#include "logic/game/game_end_data.h"
+#include "logic/game/popup_queue.h"
 #include "logic/survival/connect_manager.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
@@ -28,7 +30,6 @@
 #include "runtime/display/asset_registry.h"
 #include "stages/game/chapter/chapter_data.h"
 #include "stages/game/game_data.h"
-#include "stages/game/game_end_data.h"
 #include "stages/game/result/run_record.h"
 #include "stages/game/result/survival/ranking_reaction.h"
 #include "stages/game/result/survival/record.h"
@@ -38,7 +39,6 @@
 #include "ui/dress_room/bubble.h"
 #include "ui/dress_room/character.h"
 #include "ui/popup/gpu/popup_enums.h"
-#include "ui/popup/popup_queue.h"
 #include "ui/popups/survival_result_detail/survival_result_detail.h"
 #include "ui/popups/survival_set_league/survival_set_league.h"
 #include "ui/ranking_survival/item.h"
@@ -188,8 +188,8 @@ TEST_F(form_survival_test, a_run_fills_the_form_and_its_sequence_shows_the_strip
     auto& mine = logic::survival::survival_my_info::getInstance();
     mine.set_total_rank(3);
     mine.set_total_user(1000);
-    ui::popup::popup_queue::getInstance().push(
-        ui::popup::popup_queue::TYPE_SURVIVAL_SET_LEAGUE,
+    logic::game::popup_queue::getInstance().push(
+        logic::game::popup_queue::TYPE_SURVIVAL_SET_LEAGUE,
         rt::payload(rt::payload_record{{"current_league", 3}, {"prev_league", 0}}));
     auto played = run(5000);
     ASSERT_NO_FATAL_FAILURE(open(played));

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "logic/enums.h"
+#include "logic/game/game_end_data.h"
 #include "logic/item/item_info_manager.h"
 #include "logic/message/connect_manager.h"
 #include "logic/message/message_manager.h"
@@ -27,8 +28,6 @@
 #include "runtime/io/file_roots.h"
 #include "runtime/io/local_store.h"
 #include "runtime/io/store_commit.h"
-#include "obj/character/friend/companion.h"
-#include "obj/character/friend/friend_list.h"
 #include "obj/character/hero/hero.h"
 #include "obj/pet/pet_list.h"
 #include "obj/tile/tile.h"
@@ -38,7 +37,6 @@
 #include "stages/game/game_end/obj/gift_box.h"
 #include "stages/game/game_end/obj/obstacle.h"
 #include "stages/game/game_end/scene/normal.h"
-#include "stages/game/game_end_data.h"
 #include "stages/game/game_ui/hud/top/hud_top.h"
 #include "stages/game/scene/bg_scene.h"
 #include "stages/game/stage_field.h"
@@ -51,6 +49,8 @@
 #include "stages/game/tile/container/container_tiles.h"
 #include "stages/game/tile/tile_list.h"
 #include "stages/game/tile/util/util_physics.h"
+#include "ui/figure/friend/companion.h"
+#include "ui/figure/friend/friend_list.h"
 
 namespace {
 

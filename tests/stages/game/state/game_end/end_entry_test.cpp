@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "logic/enums.h"
+#include "logic/game/game_end_data.h"
 #include "obj/character/chaser/chaser.h"
 #include "obj/character/hero/hero.h"
 #include "obj/character/runaway/runaway_list.h"
 #include "stages/game/game_data.h"
-#include "stages/game/game_end_data.h"
 #include "stages/game/game_ui/bubble_help/bubble_help.h"
 #include "stages/game/game_ui/hud/top/hud_top.h"
 #include "stages/game/game_ui/word/picture_banner.h"

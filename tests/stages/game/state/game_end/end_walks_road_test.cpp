@@ -9,8 +9,8 @@
 
 #include "logic/enums.h"
 #include "logic/game/game_bus.h"
+#include "logic/game/game_end_data.h"
 #include "logic/game/game_enum.h"
-#include "stages/game/game_end_data.h"
 #include "stages/game/scene/result_scene.h"
 #include "stages/game/state/game_end/end_fixture.h"
 #include "stages/game/state/game_end/reward/state_go_to_reward.h"

@@ -11,6 +11,7 @@
 
 #include "logic/EventIDManager.h"
 #include "logic/enums.h"
+#include "logic/game/game_end_data.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/game_bus.h"
 #include "logic/help/help_enum.h"
@@ -22,7 +23,6 @@
 #include "logic/survival/survival_ranking_manager.h"
 #include "logic/user/user_data.h"
 #include "stages/game/game_data.h"
-#include "stages/game/game_end_data.h"
 #include "stages/game/result/revival/chance_abstract.h"
 #include "stages/game/scene/chance_scene.h"
 #include "stages/game/scene/result_scene.h"

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "logic/game/game_bus.h"
+#include "logic/game/game_end_data.h"
 #include "stages/game/game_data.h"
-#include "stages/game/game_end_data.h"
 #include "stages/game/state/game_end/end_fixture.h"
 #include "stages/game/state/state_play.h"
 
@@ -46,7 +46,7 @@ TEST_F(wait_states_test, the_take_bonus_wait_listens_only_while_it_is_current) {
     frames(150);
     EXPECT_EQ("take bonus", now()) << "no prize yet: it waits";
     // Word of a prize that the result does not carry changes nothing.
-    logic::game::game_bus::dispatch_event(stages::game::game_end_data::EVENT_TAKE_BONUS);
+    logic::game::game_bus::dispatch_event(logic::game::game_end_data::EVENT_TAKE_BONUS);
     frames(150);
     EXPECT_EQ("take bonus", now());
     EXPECT_TRUE(wait.is_listening());

@@ -17,8 +17,6 @@
 #include "logic/reward/reward_enum.h"
 #include "logic/tile/tile_enum.h"
 #include "obj/character/chaser/chaser.h"
-#include "obj/character/friend/companion.h"
-#include "obj/character/friend/friend_list.h"
 #include "obj/character/hero/hero.h"
 #include "obj/character/hero/hero_enum.h"
 #include "obj/monster/monster_list.h"
@@ -38,6 +36,8 @@
 #include "stages/game/tile/container/container_tiles.h"
 #include "stages/game/tile/tile_list.h"
 #include "runtime/text/text_field.h"
+#include "ui/figure/friend/companion.h"
+#include "ui/figure/friend/friend_list.h"
 #include "ui/popups/new_item/new_item_gpu.h"
 
 namespace walk_test {
@@ -111,8 +111,8 @@ public:
     void enter(stages::game::brain::play_state& in_state) { machine().change_state(&in_state); }
 
     static obj::character::hero::hero& heroine() { return *screen()->hero(); }
-    static obj::character::friend_::friend_list& friends() { return *screen()->friend_list(); }
-    static obj::character::friend_::companion& companion(std::size_t in_index) {
+    static ui::figure::friend_::friend_list& friends() { return *screen()->friend_list(); }
+    static ui::figure::friend_::companion& companion(std::size_t in_index) {
         return *friends().get_item(in_index);
     }
     static stages::game::game_end::scene::normal& scene() {

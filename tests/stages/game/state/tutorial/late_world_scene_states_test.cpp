@@ -8,15 +8,15 @@
 #include "story_fixture.h"
 #include "logic/enums.h"
 #include "obj/character/chaser/chaser.h"
-#include "obj/character/friend/companion.h"
-#include "obj/character/friend/friend_list.h"
-#include "obj/character/friend/lily.h"
+#include "ui/figure/friend/companion.h"
+#include "ui/figure/friend/friend_list.h"
 #include "obj/character/hero/hero.h"
 #include "obj/character/runaway/zizi.h"
 #include "stages/game/state/tutorial/world6_go_nightmare/richard_lines.h"
 #include "stages/game/state/tutorial/world6_start_nightmare/state_tuto_ready_kolu_and_lily_walk.h"
 #include "tutorial/logic/tutorial_enum.h"
 #include "tutorial/logic/tutorial_manager.h"
+#include "ui/figure/friend/lily.h"
 #include "ui/gpu/decoration.h"
 
 namespace {

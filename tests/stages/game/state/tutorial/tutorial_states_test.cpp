@@ -10,8 +10,6 @@
 
 #include "../play_fixture.h"
 #include "logic/enums.h"
-#include "obj/character/friend/companion.h"
-#include "obj/character/friend/friend_list.h"
 #include "stages/game/state/ready/state_ready_run.h"
 #include "stages/game/state/tutorial/state_tuto_pause.h"
 #include "stages/game/state/tutorial/world1_start/state_tuto_ready_friends_run_down.h"
@@ -19,6 +17,8 @@
 #include "tutorial/logic/tutorial_entries.h"
 #include "tutorial/logic/tutorial_enum.h"
 #include "tutorial/logic/tutorial_manager.h"
+#include "ui/figure/friend/companion.h"
+#include "ui/figure/friend/friend_list.h"
 
 namespace {
 

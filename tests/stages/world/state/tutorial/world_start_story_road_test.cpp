@@ -33,8 +33,6 @@
 #include "logic/world/data/world_data.h"
 #include "logic/world/info/world_info_manager.h"
 #include "logic/world/local_data.h"
-#include "obj/character/friend/companion.h"
-#include "obj/character/friend/friend_list.h"
 #include "stages/world/hud/dress_room_btn.h"
 #include "stages/world/hud/event_btn.h"
 #include "stages/world/hud/icon_abstract.h"
@@ -59,6 +57,8 @@
 #include "tutorial/ui/tools/narration.h"
 #include "tutorial/ui/tools/talk_msg.h"
 #include "tutorial/ui/tutorial.h"
+#include "ui/figure/friend/companion.h"
+#include "ui/figure/friend/friend_list.h"
 #include "ui/popup/gpu/popup_enums.h"
 
 namespace world_test {
@@ -274,8 +274,8 @@ TEST_F(world_start_story_road_test, world_4s_arrival_brings_zerizov_and_takes_hi
         if (15 == in_step || 33 == in_step) {
             SCOPED_TRACE("step " + std::to_string(in_step));
             expect_bubble_clear_of_the_others(
-                {map()->get_character(), friends->get_item(obj::character::friend_::friend_list::TYPE_COOK).get(),
-                 friends->get_item(obj::character::friend_::friend_list::TYPE_LOCK_KILLER).get(), map4->zerizov().get()});
+                {map()->get_character(), friends->get_item(ui::figure::friend_::friend_list::TYPE_COOK).get(),
+                 friends->get_item(ui::figure::friend_::friend_list::TYPE_LOCK_KILLER).get(), map4->zerizov().get()});
         }
         if (7 == in_step) {
             save_shot("tuto_world4_arrival_zerizov.png");
@@ -344,7 +344,7 @@ TEST_F(world_start_story_road_test, world_8s_arrival_talks_among_the_pumpkins_an
     const auto* friends = map()->friend_list();
     ASSERT_NE(hero, nullptr);
     ASSERT_NE(friends, nullptr);
-    using obj::character::friend_::friend_list;
+    using ui::figure::friend_::friend_list;
     const auto cook = friends->get_item(friend_list::TYPE_COOK);
     const auto lock_killer = friends->get_item(friend_list::TYPE_LOCK_KILLER);
     const auto shown = play_through([&](std::uint32_t in_step) {

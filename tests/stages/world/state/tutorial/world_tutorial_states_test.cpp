@@ -17,8 +17,6 @@
 #include "logic/world/data/world_data.h"
 #include "logic/world/local_data.h"
 #include "logic/world/world_manager.h"
-#include "obj/character/friend/companion.h"
-#include "obj/character/friend/friend_list.h"
 #include "obj/character/runaway/zizi.h"
 #include "stages/game/effect/pop_effect.h"
 #include "stages/world/hud/icon_abstract.h"
@@ -40,6 +38,8 @@
 #include "tutorial/logic/tutorial_enum.h"
 #include "tutorial/logic/tutorial_manager.h"
 #include "tutorial/ui/tutorial.h"
+#include "ui/figure/friend/companion.h"
+#include "ui/figure/friend/friend_list.h"
 #include "ui/gpu/decoration.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -48,7 +48,7 @@ namespace world_test {
 namespace {
 
 using tutorial::logic::tutorial_enum;
-using obj::character::friend_::friend_list;
+using ui::figure::friend_::friend_list;
 namespace story_states = stages::world::state::tutorial;
 
 struct world_tutorial_states_test : world_fixture {
@@ -70,7 +70,7 @@ struct world_tutorial_states_test : world_fixture {
     static auto* current() { return screen()->state_machine()->current_state(); }
     static auto* idle() { return &stages::world::state::state_idle::getInstance(); }
     static stages::world::worldmap::character* hero() { return map()->get_character(); }
-    static std::shared_ptr<obj::character::friend_::companion> mate(std::uint32_t in_index) {
+    static std::shared_ptr<ui::figure::friend_::companion> mate(std::uint32_t in_index) {
         return map()->friend_list()->get_item(in_index);
     }
     // Frames until the story has moved past the step it stood at; false

@@ -13,8 +13,6 @@
 #include "logic/enums.h"
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
-#include "obj/character/friend/companion.h"
-#include "obj/character/friend/friend_list.h"
 #include "obj/character/runaway/zizi.h"
 #include "stages/game/state/game_end/state_result.h"
 #include "stages/game/state/state_play.h"
@@ -23,11 +21,13 @@
 #include "tutorial/logic/tutorial_enum.h"
 #include "../story_player.h"
 #include "tutorial/logic/type/world3/type_world3_end_result.h"
+#include "ui/figure/friend/companion.h"
+#include "ui/figure/friend/friend_list.h"
 #include "ui/gpu/decoration.h"
 
 namespace {
 
-using obj::character::friend_::friend_list;
+using ui::figure::friend_::friend_list;
 using tutorial::logic::tutorial_enum;
 using tutorial::logic::type::world3::type_world3_end_result;
 

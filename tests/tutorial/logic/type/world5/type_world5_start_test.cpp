@@ -8,19 +8,19 @@
 #include "../map_story_fixture.h"
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
-#include "obj/character/friend/companion.h"
-#include "obj/character/friend/friend_list.h"
 #include "stages/game/effect/pop_effect.h"
 #include "stages/world/worldmap/character.h"
 #include "tutorial/logic/tutorial_enum.h"
 #include "tutorial/logic/type/world5/type_world5_start.h"
 #include "tutorial/ui/tutorial.h"
+#include "ui/figure/friend/companion.h"
+#include "ui/figure/friend/friend_list.h"
 #include "ui/popup/gpu/popup_enums.h"
 
 namespace tutorial_test {
 namespace {
 
-using obj::character::friend_::friend_list;
+using ui::figure::friend_::friend_list;
 using tutorial::logic::tutorial_enum;
 using tutorial::logic::type::world5::type_world5_start;
 

@@ -15,7 +15,6 @@
 #include "common_lib/stage/stage_enum.h"
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
-#include "obj/character/friend/friend_list.h"
 #include "stages/prologue/prologue.h"
 #include "stages/prologue/skip.h"
 #include "stages/prologue/skip_popup.h"
@@ -24,6 +23,7 @@
 #include "tutorial/logic/tutorial_enum.h"
 #include "tutorial/logic/type/world6/type_world6_start.h"
 #include "tutorial/ui/tutorial.h"
+#include "ui/figure/friend/friend_list.h"
 #include "ui/util/gpu/button.h"
 #include "ui/popup/gpu/popup_enums.h"
 

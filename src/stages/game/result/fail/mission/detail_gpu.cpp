@@ -40,7 +40,7 @@ detail_gpu::detail_gpu() {
                            common_lib::font::font_finder::getInstance().number_font_gpu(), rt::h_align::center,
                            rt::v_align::center);
     add_child(txt_);
-    check_ = std::make_shared<check_gpu>();
+    check_ = std::make_shared<ui::gpu::check_gpu>();
     check_->set_position(TEXT_X + TEXT_WIDTH + 14, 0);
     add_child(check_);
     set_visible(false);

@@ -8,7 +8,7 @@
 #include "runtime/display/container.h"
 #include "runtime/display/image.h"
 #include "runtime/text/text_field.h"
-#include "stages/game/result/fail/mission/check_gpu.h"
+#include "ui/gpu/check_gpu.h"
 
 namespace stages::game::result::fail::mission {
 
@@ -35,12 +35,12 @@ public:
     bool is_complete() const { return is_complete_; }
     const std::shared_ptr<rt::image>& icon() const { return img_icon_; }
     const std::shared_ptr<rt::text_field>& txt() const { return txt_; }
-    const std::shared_ptr<check_gpu>& check() const { return check_; }
+    const std::shared_ptr<ui::gpu::check_gpu>& check() const { return check_; }
 
 private:
     std::shared_ptr<rt::image> img_icon_;
     std::shared_ptr<rt::text_field> txt_;
-    std::shared_ptr<check_gpu> check_;
+    std::shared_ptr<ui::gpu::check_gpu> check_;
     bool is_complete_ = false;
 };
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "logic/game/game_end_data.h"
 #include "logic/stage_data/stage_data_enum.h"
 #include "stages/game/game_data.h"
-#include "stages/game/game_end_data.h"
 
 namespace stages::game::result::fail::mission {
 
@@ -33,7 +33,7 @@ void detail_list_gpu::fill_next(int in_type, double in_my_value, double in_targe
     rows_[next_row_++]->set_info(in_type, in_my_value, in_target_value, in_tile_index);
 }
 
-bool detail_list_gpu::set_info(const game_data* in_game_data, const game_end_data* in_game_end_data) {
+bool detail_list_gpu::set_info(const game_data* in_game_data, const logic::game::game_end_data* in_game_end_data) {
     if (!in_game_data || !in_game_end_data) return false;
     for (const auto& row : rows_)
         if (row) row->hide();

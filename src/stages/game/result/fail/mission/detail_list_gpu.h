@@ -8,9 +8,11 @@
 #include "runtime/display/container.h"
 #include "stages/game/result/fail/mission/detail_gpu.h"
 
+namespace logic::game {
+class game_end_data;
+}  // namespace logic::game
 namespace stages::game {
 class game_data;
-class game_end_data;
 }  // namespace stages::game
 
 namespace stages::game::result::fail::mission {
@@ -22,7 +24,7 @@ public:
     detail_list_gpu();
 
     // False when a record is missing.
-    bool set_info(const game_data* in_game_data, const game_end_data* in_game_end_data);
+    bool set_info(const game_data* in_game_data, const logic::game::game_end_data* in_game_end_data);
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
     bool clear();

@@ -4,7 +4,7 @@
 
 #include "common_lib/owner/owners.h"
 #include "logic/enums.h"
-#include "stages/game/game_end_data.h"
+#include "logic/game/game_end_data.h"
 
 namespace stages::game::result::fail::mission {
 
@@ -41,7 +41,7 @@ bool mission_gpu::is_dead_by_enemy(std::uint32_t in_fail_reason) {
            enums::DEAD_REASON_WALL == static_cast<int>(in_fail_reason);
 }
 
-bool mission_gpu::set_info(const game_data* in_game_data, const game_end_data* in_game_end_data,
+bool mission_gpu::set_info(const game_data* in_game_data, const logic::game::game_end_data* in_game_end_data,
                            bool in_need_show_dead_by_enemy) {
     if (!in_game_data || !in_game_end_data) return false;
     make_parts();

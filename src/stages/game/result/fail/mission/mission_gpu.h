@@ -11,9 +11,11 @@
 #include "stages/game/result/fail/mission/detail_list_gpu.h"
 #include "stages/game/result/fail/mission/fail_msg_gpu.h"
 
+namespace logic::game {
+class game_end_data;
+}  // namespace logic::game
 namespace stages::game {
 class game_data;
-class game_end_data;
 }  // namespace stages::game
 
 namespace stages::game::result::fail::mission {
@@ -32,7 +34,7 @@ public:
     // False when a record is missing; otherwise the caught message (for a
     // run the heroine was caught in, when asked to show it) or the filled
     // check list, and true.
-    bool set_info(const game_data* in_game_data, const game_end_data* in_game_end_data,
+    bool set_info(const game_data* in_game_data, const logic::game::game_end_data* in_game_end_data,
                   bool in_need_show_dead_by_enemy = true);
     // Reasons in which the heroine was caught: a monster, the chaser or a wall.
     static bool is_dead_by_enemy(std::uint32_t in_fail_reason);
@@ -54,7 +56,7 @@ private:
     std::shared_ptr<fail_msg_gpu> fail_msg_;
     std::shared_ptr<detail_list_gpu> detail_list_;
     const game_data* game_data_ = nullptr;
-    const game_end_data* game_end_data_ = nullptr;
+    const logic::game::game_end_data* game_end_data_ = nullptr;
     bool need_show_dead_by_enemy_ = true;
 };
 

@@ -4,8 +4,6 @@
 #include <memory>
 
 #include "common_lib/owner/owners.h"
-#include "obj/character/friend/companion.h"
-#include "obj/character/friend/friend_list.h"
 #include "obj/character/hero/hero.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/game_end/end_walk.h"
@@ -13,6 +11,8 @@
 #include "stages/game/state/tutorial/hand_off.h"
 #include "tutorial/logic/tutorial_enum.h"
 #include "tutorial/logic/tutorial_manager.h"
+#include "ui/figure/friend/companion.h"
+#include "ui/figure/friend/friend_list.h"
 
 namespace stages::game::state::game_end::reward {
 
@@ -52,7 +52,7 @@ void state_go_to_reward::execute(stages::game::stage_field& in_owner, double in_
 void state_go_to_reward::move_friends(stage_field& in_stage, double in_distance) {
     auto* friends = in_stage.friend_list();
     if (!friends) return;
-    using obj::character::friend_::companion;
+    using ui::figure::friend_::companion;
     for (std::size_t index = 0; index < 2; ++index) {
         const auto each = friends->get_item(index);
         if (!each) continue;

@@ -1,10 +1,10 @@
 #include "stages/game/state/tutorial/world1_start/state_tuto_ready_friends_run_down.h"
 
-#include "obj/character/friend/companion.h"
-#include "obj/character/friend/friend_list.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/tutorial/hand_off.h"
 #include "stages/game/state/tutorial/world1_start/friends_run.h"
+#include "ui/figure/friend/companion.h"
+#include "ui/figure/friend/friend_list.h"
 
 namespace stages::game::state::tutorial::world1_start {
 

@@ -1,9 +1,9 @@
 #include "stages/game/state/tutorial/world5_end/state_tuto_go_to_jack_door.h"
 
-#include "obj/character/friend/friend_list.h"
 #include "obj/character/hero/hero.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/tutorial/hand_off.h"
+#include "ui/figure/friend/friend_list.h"
 
 namespace stages::game::state::tutorial::world5_end {
 

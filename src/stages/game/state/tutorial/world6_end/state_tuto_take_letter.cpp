@@ -1,6 +1,5 @@
 #include "stages/game/state/tutorial/world6_end/state_tuto_take_letter.h"
 
-#include "obj/character/friend/lily.h"
 #include "obj/character/hero/hero.h"
 #include "runtime/display/image.h"
 #include "stages/game/stage_field.h"
@@ -8,6 +7,7 @@
 #include "stages/game/state/tutorial/cut_scene_moves.h"
 #include "stages/game/state/tutorial/hand_off.h"
 #include "tutorial/logic/tutorial_manager.h"
+#include "ui/figure/friend/lily.h"
 
 namespace stages::game::state::tutorial::world6_end {
 

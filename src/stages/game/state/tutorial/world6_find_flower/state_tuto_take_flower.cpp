@@ -1,8 +1,8 @@
 #include "stages/game/state/tutorial/world6_find_flower/state_tuto_take_flower.h"
 
-#include "obj/character/friend/lily.h"
 #include "stages/game/state/tutorial/cut_scene_moves.h"
 #include "stages/game/state/tutorial/hand_off.h"
+#include "ui/figure/friend/lily.h"
 
 namespace stages::game::state::tutorial::world6_find_flower {
 

@@ -1,8 +1,7 @@
 #include "stages/game/state/tutorial/world6_go_nightmare/state_tuto_enter_nightmare.h"
 
 #include "obj/character/chaser/chaser.h"
-#include "obj/character/friend/friend_list.h"
-#include "obj/character/friend/lily.h"
+#include "ui/figure/friend/friend_list.h"
 #include "obj/character/hero/hero.h"
 #include "runtime/anim/juggler.h"
 #include "runtime/display/tween_props.h"
@@ -10,6 +9,7 @@
 #include "stages/game/state/tutorial/cut_scene_moves.h"
 #include "stages/game/state/tutorial/hand_off.h"
 #include "tutorial/logic/tutorial_manager.h"
+#include "ui/figure/friend/lily.h"
 
 namespace stages::game::state::tutorial::world6_go_nightmare {
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "obj/character/chaser/chaser.h"
-#include "obj/character/friend/lily.h"
 #include "obj/character/hero/hero.h"
 #include "obj/pet/pet_list.h"
 #include "sound/SoundManager.h"
@@ -11,6 +10,7 @@
 #include "stages/game/stage_field.h"
 #include "stages/game/state/tutorial/cut_scene_moves.h"
 #include "stages/game/state/tutorial/world6_go_nightmare/state_tuto_enter_nightmare.h"
+#include "ui/figure/friend/lily.h"
 
 namespace stages::game::state::tutorial::world6_go_nightmare {
 

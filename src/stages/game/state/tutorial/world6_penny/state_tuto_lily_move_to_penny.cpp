@@ -1,9 +1,9 @@
 #include "stages/game/state/tutorial/world6_penny/state_tuto_lily_move_to_penny.h"
 
-#include "obj/character/friend/lily.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/tutorial/cut_scene_moves.h"
 #include "stages/game/state/tutorial/hand_off.h"
+#include "ui/figure/friend/lily.h"
 #include "ui/gpu/decoration.h"
 
 namespace stages::game::state::tutorial::world6_penny {

@@ -1,13 +1,13 @@
 #include "stages/game/state/tutorial/world6_start_nightmare/state_tuto_ready_kolu_and_lily_walk.h"
 
 #include "logic/enums.h"
-#include "obj/character/friend/friend_list.h"
-#include "obj/character/friend/lily.h"
+#include "ui/figure/friend/friend_list.h"
 #include "obj/character/hero/hero.h"
 #include "obj/pet/pet_list.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/tutorial/cut_scene_moves.h"
 #include "stages/game/state/tutorial/hand_off.h"
+#include "ui/figure/friend/lily.h"
 
 namespace stages::game::state::tutorial::world6_start_nightmare {
 

@@ -1,9 +1,9 @@
 #include "stages/world/state/tutorial/world3_start/state_tuto_kolu_show_back.h"
 
-#include "obj/character/friend/friend_list.h"
 #include "stages/world/stage_world.h"
 #include "stages/world/worldmap/character.h"
 #include "stages/world/worldmap/worldmap.h"
+#include "ui/figure/friend/friend_list.h"
 
 namespace stages::world::state::tutorial::world3_start {
 

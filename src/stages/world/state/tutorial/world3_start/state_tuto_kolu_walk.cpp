@@ -1,12 +1,12 @@
 #include "stages/world/state/tutorial/world3_start/state_tuto_kolu_walk.h"
 
-#include "obj/character/friend/companion.h"
-#include "obj/character/friend/friend_list.h"
 #include "stages/world/stage_world.h"
 #include "stages/world/state/tutorial/root_stage_pos.h"
 #include "stages/world/worldmap/character.h"
 #include "stages/world/worldmap/map/world3.h"
 #include "stages/world/worldmap/worldmap.h"
+#include "ui/figure/friend/companion.h"
+#include "ui/figure/friend/friend_list.h"
 
 namespace stages::world::state::tutorial::world3_start {
 

@@ -11,7 +11,7 @@ namespace ui::gpu {
 class decoration;
 }
 
-namespace obj::character::friend_ {
+namespace ui::figure::friend_ {
 
 class companion : public rt::container {
 public:
@@ -67,4 +67,4 @@ private:
     std::uint32_t result_step_ = RESULT_STEP1;
 };
 
-}  // namespace obj::character::friend_
+}  // namespace ui::figure::friend_

@@ -1,13 +1,13 @@
-#include "stages/game/result/fail/mission/check_gpu.h"
+#include "ui/gpu/check_gpu.h"
 
 #include "common_lib/image/image_manager.h"
 #include "ui/util/gpu/util.h"
 
-namespace stages::game::result::fail::mission {
+namespace ui::gpu {
 
 namespace {
 using common_lib::image::image_manager;
-using ui::util::gpu::util;
+using util::gpu::util;
 
 std::shared_ptr<rt::image> common_img(const std::shared_ptr<rt::container>& in_parent, const char* in_name) {
     return util::init_img_using_texture(
@@ -41,4 +41,4 @@ bool check_gpu::clear() {
     return true;
 }
 
-}  // namespace stages::game::result::fail::mission
+}  // namespace ui::gpu

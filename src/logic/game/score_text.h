@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace stages::game {
+namespace logic::game {
 
 struct score_text {
     static std::string from_uint(std::uint32_t in_value);
@@ -19,4 +19,4 @@ struct score_text {
 // small number.
 std::uint32_t saturating_add(std::uint32_t in_a, std::uint64_t in_b);
 
-}  // namespace stages::game
+}  // namespace logic::game

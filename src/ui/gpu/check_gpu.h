@@ -6,7 +6,7 @@
 #include "runtime/display/container.h"
 #include "runtime/display/image.h"
 
-namespace stages::game::result::fail::mission {
+namespace ui::gpu {
 
 class check_gpu : public rt::container {
 public:
@@ -29,4 +29,4 @@ private:
     int type_ = TYPE_FAIL;
 };
 
-}  // namespace stages::game::result::fail::mission
+}  // namespace ui::gpu

@@ -1,4 +1,4 @@
-#include "stages/game/game_end_data.h"
+#include "logic/game/game_end_data.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,6 +6,8 @@
 
 #include "conf.h"
 #include "logic/card/card_manager.h"
+#include "logic/game/irun_record.h"
+#include "logic/game/score_text.h"
 #include "logic/shop/package_enum.h"
 #include "logic/shop/package_info/package_info_manager.h"
 #include "logic/stage_data/data/stage_data.h"
@@ -15,10 +17,8 @@
 #include "logic/stage_data/stage_data_manager.h"
 #include "logic/survival/survival_manager.h"
 #include "logic/user/user_data.h"
-#include "stages/game/game_data.h"
-#include "stages/game/score_text.h"
 
-namespace stages::game {
+namespace logic::game {
 
 namespace {
 using logic::stage_data::stage_data_enum;
@@ -37,7 +37,7 @@ std::uint32_t round_to_uint(double in_value) {
 
 void game_end_data::reset() { *this = game_end_data{}; }
 
-bool game_end_data::set_info(const game_data* in_run) {
+bool game_end_data::set_info(const irun_record* in_run) {
     if (!in_run) return false;
     reset();
     if (in_run->is_trial_stage()) return false;
@@ -97,7 +97,7 @@ bool game_end_data::set_info(const game_data* in_run) {
     return true;
 }
 
-bool game_end_data::set_info_pass(const game_data* in_run, std::int32_t in_score) {
+bool game_end_data::set_info_pass(const irun_record* in_run, std::int32_t in_score) {
     if (!in_run) return false;
     reset();
     if (in_run->is_trial_stage()) return false;
@@ -135,4 +135,4 @@ std::uint32_t game_end_data::total_gold() const { return score_text::to_uint(tot
 std::uint32_t game_end_data::exp() const { return score_text::to_uint(exp_crypt_); }
 std::uint32_t game_end_data::star_count() const { return score_text::to_uint(star_count_crypt_); }
 
-}  // namespace stages::game
+}  // namespace logic::game

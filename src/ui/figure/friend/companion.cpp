@@ -1,11 +1,11 @@
-#include "obj/character/friend/companion.h"
+#include "ui/figure/friend/companion.h"
 
 #include <utility>
 
 #include "ui/gpu/decoration.h"
 #include "ui/util/skeleton/util.h"
 
-namespace obj::character::friend_ {
+namespace ui::figure::friend_ {
 
 companion::companion(std::shared_ptr<ui::gpu::decoration> in_front, std::shared_ptr<ui::gpu::decoration> in_back,
                      std::uint32_t in_location)
@@ -89,4 +89,4 @@ void companion::clear() {
     location_ = LOCATION_LEFT;
 }
 
-}  // namespace obj::character::friend_
+}  // namespace ui::figure::friend_

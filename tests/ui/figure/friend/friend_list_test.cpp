@@ -1,4 +1,4 @@
-#include "obj/character/friend/friend_list.h"
+#include "ui/figure/friend/friend_list.h"
 
 #include <gtest/gtest.h>
 
@@ -7,15 +7,15 @@
 
 #include "common_lib/skeleton_loader/skeleton_factory.h"
 #include "logic/table_file_fixture.h"
-#include "obj/character/friend/companion.h"
-#include "obj/character/friend/lily.h"
+#include "ui/figure/friend/companion.h"
 #include "runtime/skeleton/armature.h"
 #include "support/app/stepped_app.h"
+#include "ui/figure/friend/lily.h"
 #include "ui/gpu/decoration.h"
 #include "ui/popups/built_art.h"
 #include "ui/util/skeleton/armature_set.h"
 
-namespace obj::character::friend_ {
+namespace ui::figure::friend_ {
 namespace {
 
 class friend_list_test : public kolu_test::table_file_fixture {
@@ -162,4 +162,4 @@ TEST_F(friend_list_test, a_cleared_list_holds_nothing) {
 }
 
 }  // namespace
-}  // namespace obj::character::friend_
+}  // namespace ui::figure::friend_

@@ -1,4 +1,4 @@
-#include "stages/game/score_text.h"
+#include "logic/game/score_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,7 +9,7 @@
 
 #include "runtime/codec/base64.h"
 
-namespace stages::game {
+namespace logic::game {
 
 namespace {
 
@@ -53,4 +53,4 @@ std::uint32_t saturating_add(std::uint32_t in_a, std::uint64_t in_b) {
     return static_cast<std::uint32_t>(std::min(sum, MAX));
 }
 
-}  // namespace stages::game
+}  // namespace logic::game

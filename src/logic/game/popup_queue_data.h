@@ -3,7 +3,7 @@
 // (may be null). Fixed once made.
 #include "runtime/events/payload.h"
 
-namespace ui::popup {
+namespace logic::game {
 
 class popup_queue_data {
 public:
@@ -17,4 +17,4 @@ private:
     rt::payload obj_;
 };
 
-}  // namespace ui::popup
+}  // namespace logic::game

@@ -1,4 +1,4 @@
-#include "stages/game/game_end_data.h"
+#include "logic/game/game_end_data.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,8 @@
 
 namespace {
 
+using logic::game::game_end_data;
 using stages::game::game_data;
-using stages::game::game_end_data;
 
 struct game_end_data_test : ::testing::Test {
     logic::stage_data::data::stage_data stage;

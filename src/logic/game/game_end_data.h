@@ -9,18 +9,18 @@
 
 #include "logic/stage_data/data/take_bonus_data.h"
 
-namespace stages::game {
+namespace logic::game {
 
-class game_data;
+class irun_record;
 
 class game_end_data {
 public:
     static constexpr const char* EVENT_TAKE_BONUS = "event_take_bonus";
 
     // False for no run or a costume-trial run; the result is then left reset.
-    bool set_info(const game_data* in_run);
+    bool set_info(const irun_record* in_run);
     // A stage pass the server sold with this score: one star.
-    bool set_info_pass(const game_data* in_run, std::int32_t in_score);
+    bool set_info_pass(const irun_record* in_run, std::int32_t in_score);
     void reset();
     // A minimal cleared result for the debug clear button; false and
     // nothing changed outside debug builds.
@@ -86,4 +86,4 @@ private:
     std::int32_t duration_ = 0;
 };
 
-}  // namespace stages::game
+}  // namespace logic::game

@@ -8,7 +8,7 @@
 
 #include "runtime/display/container.h"
 
-namespace obj::character::friend_ {
+namespace ui::figure::friend_ {
 
 class companion;
 class lily;
@@ -54,4 +54,4 @@ private:
     std::shared_ptr<friend_::lily> lily_;
 };
 
-}  // namespace obj::character::friend_
+}  // namespace ui::figure::friend_

@@ -1,14 +1,16 @@
 #pragma once
-// Popups that wait until a result screen has finished its own animation,
-// shown one at a time: each pop shows the next entry, and the popups that
-// take part pop again when they hide. A dress-challenge entry at the head
-// waits behind the entry after it, so it comes last.
+// Popups that wait until a result screen has finished its own animation:
+// the logic and the result screens queue a kind and its argument here, and
+// the screens let them out one at a time (ui::popup::popup_queue_drain). A
+// dress-challenge entry at the head waits behind the entry after it, so it
+// comes last.
+#include <optional>
 #include <vector>
 
+#include "logic/game/popup_queue_data.h"
 #include "runtime/events/payload.h"
-#include "ui/popup/popup_queue_data.h"
 
-namespace ui::popup {
+namespace logic::game {
 
 class popup_queue {
     struct guard {};
@@ -28,16 +30,13 @@ public:
 
     // Appends an entry and shows nothing; true.
     bool push(unsigned in_type, rt::payload in_obj = {});
-    // False when empty; otherwise takes the next entry and shows its popup
-    // (an entry of an unknown type shows nothing) and true.
-    bool pop();
+    // Nothing when empty; otherwise removes the next entry and gives it.
+    std::optional<popup_queue_data> take();
     // Empties the queue; shows and hides nothing.
     void reset() { list_.clear(); }
 
 private:
-    void show_entry(const popup_queue_data& in_entry);
-
     std::vector<popup_queue_data> list_;
 };
 
-}  // namespace ui::popup
+}  // namespace logic::game

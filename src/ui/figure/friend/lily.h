@@ -10,7 +10,7 @@ namespace ui::gpu {
 class decoration;
 }
 
-namespace obj::character::friend_ {
+namespace ui::figure::friend_ {
 
 class lily : public rt::container {
 public:
@@ -39,4 +39,4 @@ private:
     rt::subscription added_listener_;
 };
 
-}  // namespace obj::character::friend_
+}  // namespace ui::figure::friend_

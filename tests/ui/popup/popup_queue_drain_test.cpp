@@ -1,13 +1,15 @@
-#include "ui/popup/popup_queue.h"
+#include "ui/popup/popup_queue_drain.h"
 
 #include <gtest/gtest.h>
 
+#include "logic/game/popup_queue.h"
 #include "popup_fixture.h"
 #include "ui/popup/gpu/popup_enums.h"
 
 namespace {
 
-using ui::popup::popup_queue;
+using logic::game::popup_queue;
+using ui::popup::popup_queue_drain;
 using ui::popup::gpu::popup_enums;
 
 // The queue's popups, built at once: the level-up, message and dress
@@ -45,7 +47,7 @@ TEST_F(popup_queue_test, entries_show_one_at_a_time_and_a_dress_challenge_waits_
     queue().push(popup_queue::TYPE_COMMON_POPUP, "tutorial done");
     queue().push(popup_queue::TYPE_DRESS_COMPLETE_CHALLENGE, 20);  // star challenge
     queue().push(popup_queue::TYPE_CHAPTER_CLEAR, 3);
-    EXPECT_TRUE(queue().pop());
+    EXPECT_TRUE(popup_queue_drain::pop());
     close_when_shown(popup_enums::POPUP_LEVELUP_CHARACTER, "-");
     close_when_shown(popup_enums::POPUP_COMMON, "tutorial done");
     close_when_shown(popup_enums::POPUP_DRESS_CHALLENGE_COMPLETE, "20");
@@ -53,15 +55,15 @@ TEST_F(popup_queue_test, entries_show_one_at_a_time_and_a_dress_challenge_waits_
     // The chapter clear does not pop: the level challenge is still waiting.
     frames(30);
     EXPECT_TRUE(log_.events.size() == 1 && log_.events[0] == "37 hidden");
-    EXPECT_TRUE(queue().pop());
+    EXPECT_TRUE(popup_queue_drain::pop());
     close_when_shown(popup_enums::POPUP_DRESS_CHALLENGE_COMPLETE, "10");
-    EXPECT_FALSE(queue().pop());
+    EXPECT_FALSE(popup_queue_drain::pop());
 }
 
 TEST_F(popup_queue_test, two_dress_challenges_show_the_second_first_each_in_its_own_instance) {
     queue().push(popup_queue::TYPE_DRESS_COMPLETE_CHALLENGE, 1);
     queue().push(popup_queue::TYPE_DRESS_COMPLETE_CHALLENGE, 2);
-    queue().pop();
+    popup_queue_drain::pop();
     close_when_shown(popup_enums::POPUP_DRESS_CHALLENGE_COMPLETE, "2");
     close_when_shown(popup_enums::POPUP_DRESS_CHALLENGE_COMPLETE, "1");
     EXPECT_EQ(2, made_count_[popup_enums::POPUP_DRESS_CHALLENGE_COMPLETE]);
@@ -69,23 +71,23 @@ TEST_F(popup_queue_test, two_dress_challenges_show_the_second_first_each_in_its_
 
 TEST_F(popup_queue_test, a_single_dress_challenge_and_a_league_entry_show_with_their_objects) {
     queue().push(popup_queue::TYPE_DRESS_COMPLETE_CHALLENGE, 7);
-    queue().pop();
+    popup_queue_drain::pop();
     close_when_shown(popup_enums::POPUP_DRESS_CHALLENGE_COMPLETE, "7");
     rt::payload league(rt::payload_record{{"current_league", 2}, {"prev_league", 0}});
     queue().push(popup_queue::TYPE_SURVIVAL_SET_LEAGUE, league);
-    queue().pop();
+    popup_queue_drain::pop();
     ASSERT_TRUE(frames_until([&] { return logged("47 show -"); }));
     EXPECT_EQ(2, instance(popup_enums::POPUP_SURVIVAL_SET_LEAGUE)->kept()["current_league"].as_int());
 }
 
 TEST_F(popup_queue_test, empty_reset_and_unknown_entries) {
-    EXPECT_FALSE(queue().pop());
+    EXPECT_FALSE(popup_queue_drain::pop());
     queue().push(3, "no such type");
-    EXPECT_TRUE(queue().pop());
-    EXPECT_FALSE(queue().pop());
+    EXPECT_TRUE(popup_queue_drain::pop());
+    EXPECT_FALSE(popup_queue_drain::pop());
     queue().push(popup_queue::TYPE_LEVEL_UP);
     queue().reset();
-    EXPECT_FALSE(queue().pop());
+    EXPECT_FALSE(popup_queue_drain::pop());
     frames(5);
     EXPECT_TRUE(log_.events.empty());
     EXPECT_EQ(0, made_count_[popup_enums::POPUP_LEVELUP_CHARACTER]);

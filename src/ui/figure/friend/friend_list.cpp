@@ -1,11 +1,11 @@
-#include "obj/character/friend/friend_list.h"
+#include "ui/figure/friend/friend_list.h"
 
-#include "obj/character/friend/companion.h"
-#include "obj/character/friend/lily.h"
+#include "ui/figure/friend/companion.h"
+#include "ui/figure/friend/lily.h"
 #include "ui/gpu/decoration.h"
 #include "ui/util/skeleton/util.h"
 
-namespace obj::character::friend_ {
+namespace ui::figure::friend_ {
 
 namespace {
 
@@ -161,4 +161,4 @@ bool friend_list::clear() {
     return true;
 }
 
-}  // namespace obj::character::friend_
+}  // namespace ui::figure::friend_

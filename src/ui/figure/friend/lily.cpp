@@ -1,9 +1,9 @@
-#include "obj/character/friend/lily.h"
+#include "ui/figure/friend/lily.h"
 
 #include "ui/gpu/decoration.h"
 #include "ui/util/skeleton/util.h"
 
-namespace obj::character::friend_ {
+namespace ui::figure::friend_ {
 
 lily::lily() {
     set_touchable(false);
@@ -39,4 +39,4 @@ void lily::clear() {
     deco_ = ui::util::skeleton::util::clear_deco(deco_);
 }
 
-}  // namespace obj::character::friend_
+}  // namespace ui::figure::friend_
