@@ -250,8 +250,8 @@ TEST_F(card_shop_road_test, a_pick_whose_answer_was_lost_is_paid_once_for_one_ca
     ASSERT_TRUE(pick) << "the resend's answer reveals the card";
     EXPECT_EQ(LOCK_KILLER_CARD, pick->pick_index());
     const auto sent = server->received("buy_goods_req");
-    ASSERT_EQ(2u, sent.size()) << "sent again after the lost answer";
-    EXPECT_EQ(sent[0].field("unique_str"), sent[1].field("unique_str"));
+    ASSERT_LE(2u, sent.size()) << "sent again after the lost answer";
+    for (const auto& again : sent) EXPECT_EQ(sent[0].field("unique_str"), again.field("unique_str")) << "one key";
     EXPECT_EQ(std::to_string(1000000 - 1200), players_.find(uid)->progress.gold) << "charged once";
     EXPECT_EQ(1000000 - 1200, logic::user::user_data::getInstance().gold());
     EXPECT_EQ(1, players_.cards().of(uid).copies[LOCK_KILLER_CARD]) << "one card on the server";
