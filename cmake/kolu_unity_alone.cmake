@@ -1,7 +1,8 @@
 # Sources compiled alone in a batched (unity) build, by path from the
 # project's root: their file-local names (constants, helpers, aliases in an
 # unnamed namespace) are the same as a neighbour's in the same namespace,
-# or a neighbour's names change what theirs mean.
+# or a neighbour's names (a using-directive, an overload) change what
+# theirs mean.
 set(kolu_unity_alone
   src/ane/market/market_xiaomi.cpp
   src/common_lib/file_loader/texture_atlas_loader.cpp
@@ -123,6 +124,7 @@ set(kolu_unity_alone
   tests/stages/game/result/revival_survival/revival_survival_once_test.cpp
   tests/stages/game/stage_field/items_test.cpp
   tests/stages/game/stage_field/run_end_test.cpp
+  tests/stages/game/state/bridge_and_guide_stop_test.cpp
   tests/stages/game/state/fever/fever_states_test.cpp
   tests/stages/game/survival_road_test.cpp
   tests/tutorial/tuto_survival_mode_road_test.cpp
