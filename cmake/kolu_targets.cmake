@@ -1,3 +1,21 @@
+# kolu_unity(<target> <batch size>): compile the target's sources in
+# batches (one translation unit a batch) when KOLU_UNITY_BUILD is on. The
+# sources cmake/kolu_unity_alone.cmake names compile alone.
+include(kolu_unity_alone)
+function(kolu_unity target batch)
+  if(NOT KOLU_UNITY_BUILD)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+  get_target_property(srcs ${target} SOURCES)
+  foreach(src IN LISTS srcs)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${src})
+    if(rel IN_LIST kolu_unity_alone)
+      set_source_files_properties(${src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 # kolu_module(<name> DIR <dir> [DEPS ...]): a library from every .cpp under
 # <dir>, static or shared as BUILD_SHARED_LIBS says (shared in the debug
 # presets). Each runtime folder is its own library, so one folder can be
@@ -15,6 +33,7 @@ function(kolu_module name)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} INTERFACE ${M_DEPS})
   else()
+    kolu_unity(${name} 24)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${M_DEPS})
   endif()
@@ -31,6 +50,9 @@ function(kolu_test name)
     return()
   endif()
   add_executable(${name} ${srcs})
+  # Smaller batches than the game's: a test file's instrumented debug code
+  # is heavy, and a batch's memory grows with it.
+  kolu_unity(${name} 8)
   if(kolu_game IN_LIST T_DEPS)
     set(test_main kolu_test_main)
   else()
