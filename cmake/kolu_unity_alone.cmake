@@ -68,6 +68,7 @@ set(kolu_unity_alone
   src/tutorial/ui/tutorial.cpp
   src/ui/dress_room/level.cpp
   src/ui/dress_room/stat.cpp
+  src/ui/gpu/decoration.cpp
   src/ui/popups/attendance_book/item.cpp
   src/ui/popups/card_pick/share_scene.cpp
   src/ui/popups/card_suggest/card_suggest.cpp
@@ -117,6 +118,7 @@ set(kolu_unity_alone
   tests/logic/shop/purchase_resend_test.cpp
   tests/logic/stage_data/local_data_test.cpp
   tests/logic/starmode/local_data_test.cpp
+  tests/logic/survival/survival_manager_test.cpp
   tests/logic/table/row_reader_test.cpp
   tests/logic/ticket_shop/local_data_test.cpp
   tests/runtime/anim/tween_test.cpp
