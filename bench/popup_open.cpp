@@ -26,12 +26,11 @@
 
 #include "draw_call_owners.h"
 #include "frame_samples.h"
+#include "popup_shows.h"
 #include "program_road.h"
-#include "common_lib/layer/gpu/layer_manager.h"
 #include "runtime/display/container.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_enums.h"
-#include "ui/popup/gpu/popup_kinds.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "common_lib/stage/stage_enum.h"
 #include "logic/stage_data/local_data.h"
@@ -84,16 +83,7 @@ struct open_figures {
 
 const char* judged(bool in_met) { return in_met ? " ok" : " MISSED"; }
 
-// The popup of that kind on its layer, or none.
-std::shared_ptr<ui::popup::gpu::popup> on_layer(unsigned in_kind) {
-    auto holder = common_lib::layer::gpu::layer_manager::getInstance()->get_layer(
-        ui::popup::gpu::popup_kinds::layer_of(in_kind));
-    for (int i = 0; holder && i < holder->num_children(); ++i) {
-        auto shown = std::dynamic_pointer_cast<ui::popup::gpu::popup>(holder->child_at(i));
-        if (shown && shown->kind() == in_kind) return shown;
-    }
-    return nullptr;
-}
+using kolu_bench::popup_on_layer;
 
 // The draw calls of one frame that draws the popup's subtree alone.
 int own_draw_calls(rt::app& io_app, const std::shared_ptr<ui::popup::gpu::popup>& in_popup) {
@@ -123,7 +113,7 @@ bool open_once(kolu_bench::program_road& io_road, const popup_row& in_row, open_
     double most = cpu;
     std::shared_ptr<ui::popup::gpu::popup> shown;
     for (int frame = 0; frame < 600; ++frame) {
-        shown = on_layer(in_row.kind);
+        shown = popup_on_layer(in_row.kind);
         if (shown && shown->is_built() && shown->visible()) break;
         const double frame_cpu = kolu_bench::timed_frame(app).cpu_us;
         cpu += frame_cpu;
@@ -136,16 +126,7 @@ bool open_once(kolu_bench::program_road& io_road, const popup_row& in_row, open_
     out_figures.most_frame_ms = most / 1000;
     out_figures.own_calls = own_draw_calls(app, shown);
     shown.reset();
-    popups.hide(in_row.kind);
-    // Gone from its layer: the next show builds it anew. A popup its screen
-    // keeps built once hidden is removed as the screen removes it.
-    return io_road.program().run_until(
-        [&] {
-            auto held = on_layer(in_row.kind);
-            if (held && !held->visible()) popups.remove_item(in_row.kind);
-            return nullptr == on_layer(in_row.kind);
-        },
-        240);
+    return kolu_bench::close_popup(io_road.program(), in_row.kind);
 }
 
 // "name, cold atlas: CPU … (target …), most in one frame …"; false when missed.
@@ -198,16 +179,13 @@ bool enter_survival(kolu_bench::program_road& io_road, open_figures& out_cold) {
     using common_lib::stage::stage_enum;
     if (!logic::survival::survival_manager::getInstance().check_enter()) return false;
     auto& program = io_road.program();
-    const auto lobby_built = [] {
-        auto lobby = on_layer(popup_enums::POPUP_SURVIVAL_READY);
-        return lobby && lobby->is_built() && lobby->visible();
-    };
+    const auto lobby_built = [] { return kolu_bench::popup_built(popup_enums::POPUP_SURVIVAL_READY); };
     double cpu = 0, most = 0;
     bool joined = false;
     for (int frame = 0; frame < 60 * 30 && !lobby_built(); ++frame) {
         const double frame_cpu = kolu_bench::timed_frame(program.app()).cpu_us;
         joined = joined || (stage_enum::ID_FIELD == kolu_test::whole_program::screens()->current_stage_id() &&
-                            nullptr != on_layer(popup_enums::POPUP_SURVIVAL_READY));
+                            nullptr != popup_on_layer(popup_enums::POPUP_SURVIVAL_READY));
         if (!joined) continue;
         cpu += frame_cpu;
         most = std::max(most, frame_cpu);
@@ -216,15 +194,8 @@ bool enter_survival(kolu_bench::program_road& io_road, open_figures& out_cold) {
     program.frames(LOBBY.settle_frames);
     out_cold.cpu_ms = cpu / 1000;
     out_cold.most_frame_ms = most / 1000;
-    out_cold.own_calls = own_draw_calls(program.app(), on_layer(popup_enums::POPUP_SURVIVAL_READY));
-    popup_manager::getInstance().hide(LOBBY.kind);
-    return program.run_until(
-        [] {
-            auto held = on_layer(popup_enums::POPUP_SURVIVAL_READY);
-            if (held && !held->visible()) popup_manager::getInstance().remove_item(popup_enums::POPUP_SURVIVAL_READY);
-            return nullptr == on_layer(popup_enums::POPUP_SURVIVAL_READY);
-        },
-        240);
+    out_cold.own_calls = own_draw_calls(program.app(), popup_on_layer(popup_enums::POPUP_SURVIVAL_READY));
+    return kolu_bench::close_popup(program, LOBBY.kind);
 }
 
 // The survival start information as the lobby's ready shows it: the first
