@@ -5,19 +5,40 @@
 // back to the map, from the marker into stage 2, the player's first plain run, left
 // alone until the chaser ends the run,
 // the revival offer given up, the fail form closed, and back on the world
-// map. At each point the resident memory (VmRSS) is printed, and at the end
-// the peak (VmHWM) over the whole road and the memory on the map after the
-// run, each judged against its target.
-// Targets: peak at most 110 MB, the map after the run at most 100 MB.
+// map; then through the meta-game's screens, each opened as its opener
+// opens it and closed again: the shop, the card shop with a card drawn by
+// the normal odds revealed in it and turned over, the card workshop, the dress room, the message box,
+// the achievements and the roulette; then survival mode: its lobby, ready
+// to its start information, start to a survival run left alone until the
+// chaser ends it, its revival offer given up, its result form, top back to
+// the lobby and its close back on the world map. At each point the
+// resident memory (VmRSS) is printed, and at the end the peak (VmHWM) over
+// the whole road and the memory on the map, after the run and at the
+// road's end, each judged against its target.
+// Targets: peak at most 110 MB, the map after the run and at the end at
+// most 100 MB.
 #include <cstdio>
 #include <fstream>
 #include <string>
 
+#include "popup_shows.h"
 #include "program_road.h"
+#include "support/app/common_notice.h"
+#include "logic/card/card_enum.h"
+#include "logic/card/card_manager.h"
+#include "logic/survival/survival_manager.h"
 #include "stages/game/result/fail/form_fail_gpu.h"
 #include "stages/game/result/revival/chance_abstract.h"
+#include "stages/game/result/survival/form_survival.h"
 #include "stages/game/scene/chance_scene.h"
 #include "stages/game/scene/result_scene.h"
+#include "ui/card_shop/card_shop.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/card_pick/card_pick.h"
+#include "ui/popups/survival_ready/survival_ready.h"
+#include "ui/popups/survival_start_info/survival_start_info.h"
+#include "ui/util/gpu/text_button.h"
 
 namespace {
 
@@ -38,7 +59,7 @@ double status_mb(const char* in_field) {
 }
 
 void print_point(const char* in_where) {
-    std::printf("  %-28s resident %6.1f MB (peak so far %6.1f MB)\n", in_where, status_mb("VmRSS"), status_mb("VmHWM"));
+    std::printf("  %-36s resident %6.1f MB (peak so far %6.1f MB)\n", in_where, status_mb("VmRSS"), status_mb("VmHWM"));
 }
 
 const char* judged(double in_value, double in_target) { return in_value <= in_target ? " ok" : " MISSED"; }
@@ -65,8 +86,165 @@ bool shown_with_close(const T* in_popup) {
 }
 
 int fail(const char* in_what) {
-    std::printf("memory_road: the road stopped at %s\n", in_what);
+    const auto top = ui::popup::gpu::popup_manager::getInstance().top_open_popup();
+    std::printf("memory_road: the road stopped at %s (the popup on top: %u)\n", in_what, top ? top->kind() : 0u);
     return 1;
+}
+
+using ui::popup::gpu::popup_enums;
+using kolu_bench::popup_built;
+
+// A meta-game screen opened over the map as its opener opens it.
+struct screen_row {
+    const char* name;
+    unsigned kind;
+    rt::payload argument;
+};
+
+const screen_row META_SCREENS[] = {
+    {"shop", popup_enums::POPUP_SHOP, rt::payload(0u)},
+    {"card workshop", popup_enums::POPUP_CARD_REINFORCE,
+     rt::payload(rt::payload_record{{"tab_index", std::int64_t{0}}, {"card_index", std::int64_t{-1}}})},
+    {"dress room", popup_enums::POPUP_DRESS_ROOM, rt::payload()},
+    {"message box", popup_enums::POPUP_MESSAGE, rt::payload()},
+    {"achievements", popup_enums::POPUP_ACHIEVEMENT, rt::payload()},
+    {"roulette", popup_enums::POPUP_TICKET_SHOP, rt::payload()},
+};
+
+// Shown, settled, measured and closed; false when it did not come or go.
+bool visit(kolu_test::whole_program& io_program, const screen_row& in_row) {
+    if (!ui::popup::gpu::popup_manager::getInstance().show(in_row.kind, in_row.argument)) return false;
+    if (!io_program.run_until([&] { return popup_built(in_row.kind); }, 600)) return false;
+    io_program.frames(SETTLE_FRAMES);
+    print_point(in_row.name);
+    // A first visit's message that came with it (the roulette's) is read first.
+    kolu_test::confirm_common_notice(io_program, 1);
+    return kolu_bench::close_popup(io_program, in_row.kind);
+}
+
+template <class T>
+std::shared_ptr<T> shown(unsigned in_kind) {
+    return std::dynamic_pointer_cast<T>(popup_built(in_kind) ? kolu_bench::popup_on_layer(in_kind) : nullptr);
+}
+
+// The card shop as the map's card icon opens it, a card drawn by the normal
+// odds revealed in it and turned over, then both closed.
+// Null when it went through, else where it stopped.
+const char* card_shop_with_a_draw(kolu_test::whole_program& io_program) {
+    using ui::card_shop::card_shop;
+    const rt::payload none(rt::payload_record{{"pick_card_index", std::int64_t{-1}}, {"pick_type", std::int64_t{-1}}});
+    if (!ui::popup::gpu::popup_manager::getInstance().show(popup_enums::POPUP_CARD_SHOP, none)) return "the card shop";
+    std::shared_ptr<card_shop> shop;
+    if (!io_program.run_until([&] {
+            shop = shown<card_shop>(popup_enums::POPUP_CARD_SHOP);
+            return shop && shop->card_layer()->visible();
+        }))
+        return "the card shop";
+    io_program.frames(SETTLE_FRAMES);
+    print_point("card shop");
+    // A first start's gold buys no pick: the card comes as a drawn card
+    // from the server comes (a gift's, a package's), by the normal odds,
+    // into the open shop.
+    auto& cards = logic::card::card_manager::getInstance();
+    if (!cards.pick_from_server(cards.calc_pick_normal_index(), logic::card::card_enum::PICK_TYPE_NORMAL))
+        return "the drawn card";
+    std::shared_ptr<ui::popups::card_pick::card_pick> pick;
+    if (!io_program.run_until([&] {
+            pick = shown<ui::popups::card_pick::card_pick>(popup_enums::POPUP_CARD_PICK);
+            return pick && pick->is_result_shown();
+        }))
+        return "the drawn card";
+    io_program.frames(SETTLE_FRAMES);
+    print_point("card shop, a card drawn");
+    pick.reset();
+    shop.reset();
+    if (!kolu_bench::close_popup(io_program, popup_enums::POPUP_CARD_PICK)) return "the drawn card's close";
+    return kolu_bench::close_popup(io_program, popup_enums::POPUP_CARD_SHOP) ? nullptr : "the card shop's close";
+}
+
+stages::game::result::survival::form_survival* survival_form() {
+    auto field = program_road::field();
+    auto* layer = field ? field->result_scene() : nullptr;
+    return layer ? layer->result_survival() : nullptr;
+}
+
+// Survival mode from the map and back: the lobby, its ready, the start
+// information's start, the run until the chaser ends it, its revival
+// offer given up, the result form, its top back to the lobby and the
+// lobby's close. Null when it went through, else where it stopped.
+const char* survival_road(program_road& io_road) {
+    using ui::popups::survival_ready::survival_ready;
+    using ui::popups::survival_start_info::survival_start_info;
+    using stage_enum = common_lib::stage::stage_enum;
+    auto& program = io_road.program();
+    if (!logic::survival::survival_manager::getInstance().check_enter()) return "survival mode's entry";
+    std::shared_ptr<survival_ready> lobby;
+    const auto lobby_ready = [&] {
+        lobby = shown<survival_ready>(popup_enums::POPUP_SURVIVAL_READY);
+        return stage_enum::ID_FIELD == program_road::screens()->current_stage_id() && lobby &&
+               0 == lobby->tween_state() && lobby->ready_button()->btn()->enabled();
+    };
+    if (!program.run_until(lobby_ready, 60 * 30)) return "the survival lobby";
+    program.frames(SETTLE_FRAMES);
+    print_point("survival lobby");
+    program.tap(*lobby->ready_button()->btn());
+    lobby.reset();
+    std::shared_ptr<survival_start_info> info;
+    const auto info_ready = [&] {
+        io_road.confirm_tip();
+        info = shown<survival_start_info>(popup_enums::POPUP_SURVIVAL_START_INFO);
+        return info && info->start_button()->enabled() && 0 == info->tween_state();
+    };
+    if (!program.run_until(info_ready, 600)) return "the survival start information";
+    program.frames(SETTLE_FRAMES);
+    print_point("survival start info");
+    // A first-time tip may come over it: read, and start tapped again.
+    int frames = 0;
+    if (!program.run_until(
+            [&] {
+                if (0 == frames++ % 120 && info_ready()) program.tap(*info->start_button()->button());
+                io_road.confirm_tip();
+                return program_road::in_play();
+            },
+            60 * 60))
+        return "the survival run in play";
+    info.reset();
+    print_point("survival run in play");
+    bool ended = false;
+    for (int frame = 0; frame < RUN_FRAMES && !ended; ++frame) {
+        io_road.confirm_tip();
+        program.frames(1);
+        auto offer = revival_offer();
+        if (shown_with_close(offer.get())) {
+            program.frames(SETTLE_FRAMES);
+            print_point("survival revival offer");
+            program.tap(*offer->close_button());
+        }
+        auto* form = survival_form();
+        ended = form && form->visible();
+    }
+    if (!ended) return "the survival result form";
+    if (!program.run_until([] { return survival_form()->top_button() && survival_form()->top_button()->visible() &&
+                                       survival_form()->top_button()->btn()->enabled(); },
+                           60 * 30))
+        return "the survival result's buttons";
+    program.frames(SETTLE_FRAMES);
+    print_point("survival result form");
+    program.tap(*survival_form()->top_button()->btn());
+    if (!program.run_until(lobby_ready, 60 * 30)) return "the lobby after the survival run";
+    program.frames(SETTLE_FRAMES);
+    print_point("survival lobby after the run");
+    program.tap(*lobby->close_button());
+    lobby.reset();
+    if (!program.run_until(
+            [] {
+                auto map = program_road::world();
+                return stage_enum::ID_WORLD == program_road::screens()->current_stage_id() && map &&
+                       map->is_loaded_worldmap() && map->visible() && 0 == map->get_worldmap()->bg_loading_count();
+            },
+            60 * 30))
+        return "the world map after survival";
+    return nullptr;
 }
 
 }  // namespace
@@ -111,9 +289,23 @@ int main() {
         return fail("the world map after the run");
     program.frames(SETTLE_FRAMES);
     print_point("world map after the run");
-    const double peak = status_mb("VmHWM"), after = status_mb("VmRSS");
-    std::printf("  peak %.1f MB (target <= %.0f)%s; world map after the run %.1f MB (target <= %.0f)%s\n", peak,
-                PEAK_TARGET_MB, judged(peak, PEAK_TARGET_MB), after, MAP_AFTER_TARGET_MB,
-                judged(after, MAP_AFTER_TARGET_MB));
-    return 0;
+    const double after_run = status_mb("VmRSS");
+
+    for (const screen_row& row : META_SCREENS) {
+        if (!visit(program, row)) return fail(row.name);
+        // The card shop comes after the shop, as the map's icons stand.
+        if (popup_enums::POPUP_SHOP != row.kind) continue;
+        if (const char* stopped = card_shop_with_a_draw(program)) return fail(stopped);
+    }
+    program.frames(SETTLE_FRAMES);
+    print_point("world map after the meta-game");
+    if (const char* stopped = survival_road(road)) return fail(stopped);
+    program.frames(SETTLE_FRAMES);
+    print_point("world map after survival");
+    const double peak = status_mb("VmHWM"), at_end = status_mb("VmRSS");
+    std::printf("  peak %.1f MB (target <= %.0f)%s; world map after the run %.1f MB (target <= %.0f)%s, at the end "
+                "%.1f MB (target <= %.0f)%s\n",
+                peak, PEAK_TARGET_MB, judged(peak, PEAK_TARGET_MB), after_run, MAP_AFTER_TARGET_MB,
+                judged(after_run, MAP_AFTER_TARGET_MB), at_end, MAP_AFTER_TARGET_MB, judged(at_end, MAP_AFTER_TARGET_MB));
+    return peak <= PEAK_TARGET_MB && after_run <= MAP_AFTER_TARGET_MB && at_end <= MAP_AFTER_TARGET_MB ? 0 : 1;
 }

@@ -4,17 +4,20 @@
 // popup manager as its openers show it, closed, and shown again. For each
 // open: the CPU of the loop's thread summed from the show to the build's
 // end (the show call and every frame until the popup is built and shown),
-// and, once it has popped in, the draw calls of the popup's own subtree
-// (one frame drawn with everything else of the tree hidden). The first open
-// reads the popup's atlas cold and is printed, not judged; the later opens
-// find its files in the system's cache and are judged. KOLU_BENCH_BATCHES
-// set prints the popup's draw calls with the pieces that make them.
-// A later heavy popup joins by a row of POPUPS. The survival lobby is
-// opened over the survival stage instead, as its ready state opens it: the
-// program enters survival mode, the stage's own first open reads the atlas
-// cold, and each later open builds the lobby anew (the game stage removes
-// it whenever the ready state ends), timed from the show to the slide's
-// start.
+// with the most of one frame beside it, and, once it has popped in, the
+// draw calls of the popup's own subtree (one frame drawn with everything
+// else of the tree hidden). The first open reads and decodes the popup's
+// atlas cold, as a player's first open does, and is judged against one
+// frame (16 ms) whatever the popup; the later opens find its sheet kept and
+// are judged against the popup's own targets. KOLU_BENCH_BATCHES set
+// prints the popup's draw calls with the pieces that make them.
+// A later heavy popup joins by a row of POPUPS. The survival lobby and its
+// start information are opened over the survival stage instead, as its
+// ready state opens them: the program enters survival mode and the lobby's
+// cold open is the ready state's own, timed from the frame it joins its
+// layer in to the slide's start; each later open builds the lobby anew (the
+// game stage removes it whenever the ready state ends). The start
+// information is then shown as the lobby's ready shows it.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -23,15 +26,16 @@
 
 #include "draw_call_owners.h"
 #include "frame_samples.h"
+#include "popup_shows.h"
 #include "program_road.h"
-#include "common_lib/layer/gpu/layer_manager.h"
 #include "runtime/display/container.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_enums.h"
-#include "ui/popup/gpu/popup_kinds.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "common_lib/stage/stage_enum.h"
+#include "logic/stage_data/local_data.h"
 #include "logic/survival/survival_manager.h"
+#include "logic/world/world_manager.h"
 
 namespace {
 
@@ -53,29 +57,33 @@ const popup_row POPUPS[] = {
     {"shop (hearts)", popup_enums::POPUP_SHOP, rt::payload(0u), 8, 30},
     {"card shop", popup_enums::POPUP_CARD_SHOP,
      rt::payload(rt::payload_record{{"pick_card_index", std::int64_t{-1}}, {"pick_type", std::int64_t{-1}}}), 16, 60},
+    {"card workshop", popup_enums::POPUP_CARD_REINFORCE,
+     rt::payload(rt::payload_record{{"tab_index", std::int64_t{0}}, {"card_index", std::int64_t{-1}}}), 8, 30},
     {"dress room", popup_enums::POPUP_DRESS_ROOM, rt::payload(), 8, 30, 90},
+    {"message box", popup_enums::POPUP_MESSAGE, rt::payload(), 8, 30},
+    {"achievements", popup_enums::POPUP_ACHIEVEMENT, rt::payload(), 8, 30},
+    {"roulette", popup_enums::POPUP_TICKET_SHOP, rt::payload(), 8, 30},
+    {"world-map ranking", popup_enums::POPUP_RANKING_WORLDMAP, rt::payload(), 8, 30},
 };
 
 // Its slide down takes 0.8 s.
 const popup_row LOBBY = {"survival lobby", popup_enums::POPUP_SURVIVAL_READY, rt::payload(), 8, 30, 60};
 
+// One frame of the loop at 60 frames a second.
+constexpr double COLD_TARGET_MS = 16;
 constexpr int WARM_OPENS = 10;
+// The survival stage is listed with the first world.
+constexpr std::uint32_t SURVIVAL_WORLD_STAGE_LEVEL = 1;
 
 struct open_figures {
     double cpu_ms = -1;
+    double most_frame_ms = -1;
     int own_calls = -1;
 };
 
-// The popup of that kind on its layer, or none.
-std::shared_ptr<ui::popup::gpu::popup> on_layer(unsigned in_kind) {
-    auto holder = common_lib::layer::gpu::layer_manager::getInstance()->get_layer(
-        ui::popup::gpu::popup_kinds::layer_of(in_kind));
-    for (int i = 0; holder && i < holder->num_children(); ++i) {
-        auto shown = std::dynamic_pointer_cast<ui::popup::gpu::popup>(holder->child_at(i));
-        if (shown && shown->kind() == in_kind) return shown;
-    }
-    return nullptr;
-}
+const char* judged(bool in_met) { return in_met ? " ok" : " MISSED"; }
+
+using kolu_bench::popup_on_layer;
 
 // The draw calls of one frame that draws the popup's subtree alone.
 int own_draw_calls(rt::app& io_app, const std::shared_ptr<ui::popup::gpu::popup>& in_popup) {
@@ -102,42 +110,44 @@ bool open_once(kolu_bench::program_road& io_road, const popup_row& in_row, open_
     const double start = kolu_bench::clock_us(CLOCK_THREAD_CPUTIME_ID);
     if (!popups.show(in_row.kind, in_row.argument)) return false;
     double cpu = kolu_bench::clock_us(CLOCK_THREAD_CPUTIME_ID) - start;
+    double most = cpu;
     std::shared_ptr<ui::popup::gpu::popup> shown;
     for (int frame = 0; frame < 600; ++frame) {
-        shown = on_layer(in_row.kind);
+        shown = popup_on_layer(in_row.kind);
         if (shown && shown->is_built() && shown->visible()) break;
-        cpu += kolu_bench::timed_frame(app).cpu_us;
+        const double frame_cpu = kolu_bench::timed_frame(app).cpu_us;
+        cpu += frame_cpu;
+        most = std::max(most, frame_cpu);
         shown.reset();
     }
     if (!shown) return false;
     io_road.program().frames(in_row.settle_frames);  // popped in
     out_figures.cpu_ms = cpu / 1000;
+    out_figures.most_frame_ms = most / 1000;
     out_figures.own_calls = own_draw_calls(app, shown);
     shown.reset();
-    popups.hide(in_row.kind);
-    // Gone from its layer: the next show builds it anew. A popup its screen
-    // keeps built once hidden is removed as the screen removes it.
-    return io_road.program().run_until(
-        [&] {
-            auto held = on_layer(in_row.kind);
-            if (held && !held->visible()) popups.remove_item(in_row.kind);
-            return nullptr == on_layer(in_row.kind);
-        },
-        240);
+    return kolu_bench::close_popup(io_road.program(), in_row.kind);
 }
 
-}  // namespace
+// "name, cold atlas: CPU … (target …), most in one frame …"; false when missed.
+bool print_cold(const char* in_name, const open_figures& in_cold) {
+    const bool met = in_cold.cpu_ms <= COLD_TARGET_MS;
+    std::printf("  %s, cold atlas: CPU %.2f ms (target <= %.0f)%s, most in one frame %.2f ms; own draw calls %d\n",
+                in_name, in_cold.cpu_ms, COLD_TARGET_MS, judged(met), in_cold.most_frame_ms, in_cold.own_calls);
+    return met;
+}
 
-// Prints one row's cold open and its warm opens; false when it failed.
+// Prints one row's cold open (unless the screen's own open was it, printed
+// already) and its warm opens; false when it failed or missed a target.
 bool measure(kolu_bench::program_road& io_road, const popup_row& in_row, bool in_cold_done = false) {
+    bool met = true;
     if (!in_cold_done) {
         open_figures cold;
         if (!open_once(io_road, in_row, cold)) {
             std::printf("  %s: did not open and close\n", in_row.name);
             return false;
         }
-        std::printf("  %s, cold atlas: CPU %.2f ms, own draw calls %d (not judged)\n", in_row.name, cold.cpu_ms,
-                    cold.own_calls);
+        met = print_cold(in_row.name, cold);
     }
     std::vector<double> cpu;
     int most_calls = 0;
@@ -154,38 +164,52 @@ bool measure(kolu_bench::program_road& io_road, const popup_row& in_row, bool in
     std::sort(cpu.begin(), cpu.end());
     const double median = cpu[cpu.size() / 2];
     const double most = cpu.back();
+    const bool cpu_met = most <= in_row.cpu_target_ms, calls_met = most_calls <= in_row.calls_target;
     std::printf("  %s, cached atlas: %zu opens; CPU median %.2f ms, most %.2f ms (target <= %.0f)%s; own draw "
                 "calls most %d (target <= %d)%s\n",
-                in_row.name, cpu.size(), median, most, in_row.cpu_target_ms,
-                most <= in_row.cpu_target_ms ? " ok" : " MISSED", most_calls, in_row.calls_target,
-                most_calls <= in_row.calls_target ? " ok" : " MISSED");
-    return true;
+                in_row.name, cpu.size(), median, most, in_row.cpu_target_ms, judged(cpu_met), most_calls,
+                in_row.calls_target, judged(calls_met));
+    return met && cpu_met && calls_met;
 }
 
 // Into survival mode from the map; the ready state's own open of the lobby
-// (its atlas read cold) is let finish and closed.
-bool enter_survival(kolu_bench::program_road& io_road) {
+// (its atlas read cold) is timed from the frame the lobby joins its layer
+// in, let finish and closed. False when the lobby did not come and go.
+bool enter_survival(kolu_bench::program_road& io_road, open_figures& out_cold) {
     using common_lib::stage::stage_enum;
     if (!logic::survival::survival_manager::getInstance().check_enter()) return false;
     auto& program = io_road.program();
-    const bool shown = program.run_until(
-        [] {
-            auto lobby = on_layer(popup_enums::POPUP_SURVIVAL_READY);
-            return stage_enum::ID_FIELD == kolu_test::whole_program::screens()->current_stage_id() && lobby &&
-                   lobby->is_built() && lobby->visible();
-        },
-        60 * 30);
-    if (!shown) return false;
+    const auto lobby_built = [] { return kolu_bench::popup_built(popup_enums::POPUP_SURVIVAL_READY); };
+    double cpu = 0, most = 0;
+    bool joined = false;
+    for (int frame = 0; frame < 60 * 30 && !lobby_built(); ++frame) {
+        const double frame_cpu = kolu_bench::timed_frame(program.app()).cpu_us;
+        joined = joined || (stage_enum::ID_FIELD == kolu_test::whole_program::screens()->current_stage_id() &&
+                            nullptr != popup_on_layer(popup_enums::POPUP_SURVIVAL_READY));
+        if (!joined) continue;
+        cpu += frame_cpu;
+        most = std::max(most, frame_cpu);
+    }
+    if (!lobby_built()) return false;
     program.frames(LOBBY.settle_frames);
-    popup_manager::getInstance().hide(LOBBY.kind);
-    return program.run_until(
-        [] {
-            auto held = on_layer(popup_enums::POPUP_SURVIVAL_READY);
-            if (held && !held->visible()) popup_manager::getInstance().remove_item(popup_enums::POPUP_SURVIVAL_READY);
-            return nullptr == on_layer(popup_enums::POPUP_SURVIVAL_READY);
-        },
-        240);
+    out_cold.cpu_ms = cpu / 1000;
+    out_cold.most_frame_ms = most / 1000;
+    out_cold.own_calls = own_draw_calls(program.app(), popup_on_layer(popup_enums::POPUP_SURVIVAL_READY));
+    return kolu_bench::close_popup(program, LOBBY.kind);
 }
+
+// The survival start information as the lobby's ready shows it: the first
+// world and the survival stage.
+popup_row survival_start_info() {
+    const auto* world =
+        logic::world::world_manager::getInstance().get_world_data_using_stage_level(SURVIVAL_WORLD_STAGE_LEVEL);
+    rt::payload where(rt::payload_record{
+        {"world_index", std::int64_t{world ? world->index() : -1}},
+        {"stage_index", std::int64_t{logic::stage_data::local_data::getInstance().survival_mode_index()}}});
+    return {"survival start info", popup_enums::POPUP_SURVIVAL_START_INFO, std::move(where), 8, 30};
+}
+
+}  // namespace
 
 int main() {
     kolu_bench::program_road road;
@@ -200,12 +224,14 @@ int main() {
     int failures = 0;
     for (const popup_row& row : POPUPS)
         if (!measure(road, row)) ++failures;
-    if (!enter_survival(road)) {
-        std::printf("  %s: survival mode did not open it\n", LOBBY.name);
-        ++failures;
-    } else {
-        std::printf("  %s, over the survival stage (its first open there read the atlas cold):\n", LOBBY.name);
-        if (!measure(road, LOBBY, true)) ++failures;
+    open_figures lobby_cold;
+    if (!enter_survival(road, lobby_cold)) {
+        std::printf("  %s: survival mode did not open and close it\n", LOBBY.name);
+        return 1;
     }
+    std::printf("  over the survival stage (the lobby's first open is its ready state's own):\n");
+    if (!print_cold(LOBBY.name, lobby_cold)) ++failures;
+    if (!measure(road, LOBBY, true)) ++failures;
+    if (!measure(road, survival_start_info())) ++failures;
     return 0 == failures ? 0 : 1;
 }

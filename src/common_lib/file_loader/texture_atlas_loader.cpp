@@ -11,7 +11,6 @@
 #include "runtime/display/texture.h"
 #include "runtime/io/file_roots.h"
 #include "runtime/io/url_loader.h"
-#include "runtime/render/atf_codec.h"
 
 namespace common_lib::file_loader {
 
@@ -59,24 +58,15 @@ void texture_atlas_loader::on_xml(std::uint64_t in_id, std::vector<std::uint8_t>
         }
         request->sheet_stamp = rt::picture_cache::stamp_of(*request->sheet_file);
     }
-    file_loader& loader = file_loader::getInstance();
-    if (mobile) {
-        loader.load_obj(
-            request->path_atf,
-            [this, in_id](const std::string&, std::vector<std::uint8_t> in_sheet) { on_atf(in_id, in_sheet); },
-            [this, in_id](const std::string&) { finish(in_id, nullptr); });
-    } else {
-        loader.load_img(request->path_png, [this, in_id](const std::string& in_url, const rt::bitmap& in_bitmap) {
-            on_png(in_id, in_url, in_bitmap);
-        });
-    }
+    // Either sheet is a picture, read and decoded off the loop: a big sheet
+    // costs the frame it arrives in nothing.
+    file_loader::getInstance().load_img(mobile ? request->path_atf : request->path_png,
+                                        [this, in_id](const std::string& in_url, const rt::bitmap& in_bitmap) {
+                                            on_picture(in_id, in_url, in_bitmap);
+                                        });
 }
 
-void texture_atlas_loader::on_atf(std::uint64_t in_id, const std::vector<std::uint8_t>& in_bytes) {
-    on_sheet(in_id, rt::atf_codec::decode(in_bytes));
-}
-
-void texture_atlas_loader::on_png(std::uint64_t in_id, const std::string& in_url, const rt::bitmap& in_bitmap) {
+void texture_atlas_loader::on_picture(std::uint64_t in_id, const std::string& in_url, const rt::bitmap& in_bitmap) {
     // The texture made next holds the pixels; the file loader's cache need not.
     file_loader::getInstance().dispose_img(in_url);
     on_sheet(in_id, in_bitmap);

@@ -1,9 +1,10 @@
 #pragma once
 // Builds a texture atlas from its two files: the XML description first,
 // then the sheet, the compressed .atf texture in phone builds and the PNG
-// elsewhere. Each request is answered exactly once, with the complete atlas
-// or, when a file is missing or broken, with none. The PNG's cached pixels
-// are dropped as soon as the texture holds them. Decoded sheets are kept
+// elsewhere, either read and decoded off the loop as pictures are. Each
+// request is answered exactly once, with the complete atlas or, when a file
+// is missing or broken, with none. The sheet's cached pixels are dropped as
+// soon as the texture holds them. Decoded sheets are kept
 // (within a byte budget, while their files stay unchanged), so an atlas
 // asked for again (a popup opened again) skips reading and decoding its
 // sheet and shares the pixels with the atlas made before.
@@ -36,8 +37,8 @@ private:
     texture_atlas_loader() = default;
 
     void on_xml(std::uint64_t in_id, std::vector<std::uint8_t> in_bytes);
-    void on_atf(std::uint64_t in_id, const std::vector<std::uint8_t>& in_bytes);
-    void on_png(std::uint64_t in_id, const std::string& in_url, const rt::bitmap& in_bitmap);
+    // The sheet's picture, or an empty one when it could not be read.
+    void on_picture(std::uint64_t in_id, const std::string& in_url, const rt::bitmap& in_bitmap);
     // Keeps a sheet read from its file, then answers with it.
     void on_sheet(std::uint64_t in_id, rt::bitmap in_sheet);
     // Takes the request off the list and answers it with an atlas of the

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "runtime/render/atf_codec.h"
+
 namespace rt {
 
 load_result load_result::failure(std::string in_error, int in_status) {
@@ -27,8 +29,9 @@ load_result make_load_result(load_kind in_kind, std::vector<std::uint8_t> in_byt
         break;
     }
     case load_kind::image:
-        r.image = bitmap::decode(in_bytes);
-        if (r.image.empty()) return load_result::failure("not a decodable PNG or JPEG picture", in_status);
+        // The phone's texture sheets are pictures too, decoded where a PNG is.
+        r.image = atf_codec::is_sheet(in_bytes) ? atf_codec::decode(in_bytes) : bitmap::decode(in_bytes);
+        if (r.image.empty()) return load_result::failure("not a decodable PNG, JPEG or ATF picture", in_status);
         break;
     }
     r.ok = true;

@@ -26,8 +26,8 @@ struct load_result {
 };
 
 // Turns the raw bytes of a finished transfer into the result its kind asks
-// for: text drops a leading UTF-8 BOM, an image is decoded (a failure when
-// the bytes are not a picture), bytes stay as they are.
+// for: text drops a leading UTF-8 BOM, an image is decoded (PNG, JPEG or an
+// ATF sheet; a failure when the bytes are not a picture), bytes stay as they are.
 load_result make_load_result(load_kind in_kind, std::vector<std::uint8_t> in_bytes, int in_status = 0);
 
 struct load_callbacks {

@@ -46,6 +46,10 @@ std::vector<std::uint8_t> atf_codec::encode(const bitmap& in_bitmap) {
     return out;
 }
 
+bool atf_codec::is_sheet(const std::vector<std::uint8_t>& in_data) {
+    return in_data.size() >= sizeof MAGIC && std::memcmp(in_data.data(), MAGIC, sizeof MAGIC) == 0;
+}
+
 bitmap atf_codec::decode(const std::uint8_t* in_data, std::size_t in_size) {
     if (!in_data || in_size < HEADER_SIZE || std::memcmp(in_data, MAGIC, 4) != 0) return {};
     if (get_u16(in_data + 4) != VERSION) return {};

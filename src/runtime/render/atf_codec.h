@@ -16,6 +16,8 @@ public:
     // The picture of a file; an empty bitmap when the bytes are not a valid sheet.
     static bitmap decode(const std::uint8_t* in_data, std::size_t in_size);
     static bitmap decode(const std::vector<std::uint8_t>& in_data) { return decode(in_data.data(), in_data.size()); }
+    // Whether the bytes start as a sheet does (its magic), valid or not.
+    static bool is_sheet(const std::vector<std::uint8_t>& in_data);
 
     static constexpr std::uint16_t VERSION = 1;
     static constexpr std::size_t HEADER_SIZE = 20;

@@ -33,7 +33,7 @@ public:
     static fonts& current();
 
     // A .ttf, or face in_face_index of a .ttc, read from the file as its
-    // glyphs are drawn (the file stays open); false (logged) when the file
+    // glyphs are drawn (the file stays mapped); false (logged) when the file
     // is missing or is not a font.
     bool register_file(const std::string& in_name, const std::filesystem::path& in_path, int in_face_index = 0);
     // A font file's bytes; false (logged) when they are not a font.

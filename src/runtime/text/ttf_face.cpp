@@ -19,12 +19,10 @@ std::uint64_t opened_sizes = 0;
 // The size a face is first opened at, before any text asks for one.
 constexpr int OPENED_PIXELS = 16;
 
-// The font from its bytes, or from its file when it has none.
-TTF_Font* open_font(const std::vector<std::uint8_t>& in_bytes, const std::filesystem::path& in_path, int in_face_index,
-                    int in_pixels) {
+// The font from its bytes, held or mapped from its file.
+TTF_Font* open_font(const std::uint8_t* in_bytes, std::size_t in_size, int in_face_index, int in_pixels) {
     if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
-    SDL_RWops* rw = in_bytes.empty() ? SDL_RWFromFile(in_path.c_str(), "rb")
-                                     : SDL_RWFromConstMem(in_bytes.data(), static_cast<int>(in_bytes.size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(in_bytes, static_cast<int>(in_size));
     if (!rw) return nullptr;
     // SDL_ttf sizes at 72 dpi, where a point is a pixel; the font closes the
     // stream when it is closed.
@@ -126,8 +124,15 @@ private:
     std::unordered_map<char32_t, glyph> glyphs_;
 };
 
-ttf_face::ttf_face(std::vector<std::uint8_t> in_file_bytes, std::filesystem::path in_file_path, int in_face_index)
-    : file_bytes_(std::move(in_file_bytes)), file_path_(std::move(in_file_path)), face_index_(in_face_index) {}
+ttf_face::ttf_face(std::vector<std::uint8_t> in_file_bytes, const std::filesystem::path& in_file_path,
+                   int in_face_index)
+    : file_bytes_(std::move(in_file_bytes)),
+      mapped_(in_file_path.empty() ? nullptr : std::make_unique<mapped_file>(in_file_path)),
+      face_index_(in_face_index) {}
+
+const std::uint8_t* ttf_face::font_data() const { return mapped_ ? mapped_->data() : file_bytes_.data(); }
+
+std::size_t ttf_face::font_size() const { return mapped_ ? mapped_->size() : file_bytes_.size(); }
 
 ttf_face::~ttf_face() = default;
 
@@ -151,7 +156,11 @@ std::unique_ptr<ttf_face> ttf_face::open_file(const std::filesystem::path& in_pa
 
 // Opened once here so a bad file is refused at registration, not at first draw.
 std::unique_ptr<ttf_face> ttf_face::probed(std::unique_ptr<ttf_face> in_face, std::string& out_error) {
-    TTF_Font* probe = open_font(in_face->file_bytes_, in_face->file_path_, in_face->face_index_, OPENED_PIXELS);
+    if (0 == in_face->font_size()) {
+        out_error = "cannot read the font file";
+        return nullptr;
+    }
+    TTF_Font* probe = open_font(in_face->font_data(), in_face->font_size(), in_face->face_index_, OPENED_PIXELS);
     if (!probe) {
         out_error = TTF_GetError();
         return nullptr;
@@ -167,7 +176,7 @@ sized_font* ttf_face::at_size(int in_pixels, bool in_bold) {
     auto it = sizes_.find(key);
     if (it != sizes_.end()) return it->second.get();
     if (!font_) {
-        TTF_Font* f = open_font(file_bytes_, file_path_, face_index_, OPENED_PIXELS);
+        TTF_Font* f = open_font(font_data(), font_size(), face_index_, OPENED_PIXELS);
         if (!f) return nullptr;
         font_ = std::make_unique<shared_font>(f);
     }

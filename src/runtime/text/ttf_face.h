@@ -1,9 +1,10 @@
 #pragma once
 // A registered TrueType face (a .ttf, or one face of a .ttc): the font
-// file's bytes, or the file itself (read as glyphs are drawn, never held
-// whole), opened once with SDL_ttf and set to each pixel size (and
-// boldness) a text asks for. Each size keeps its glyph pictures, since
-// labels redraw the same few characters again and again.
+// file's bytes, or the file itself mapped into memory (its pages read in as
+// glyphs are drawn, never held whole, with no call to the system for each
+// of FreeType's many small reads), opened once with SDL_ttf and set to each
+// pixel size (and boldness) a text asks for. Each size keeps its glyph
+// pictures, since labels redraw the same few characters again and again.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -12,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/io/mapped_file.h"
 #include "runtime/text/sized_font.h"
 
 namespace rt {
@@ -21,7 +23,7 @@ public:
     // Null (with the reason) when SDL_ttf cannot open the bytes as a font.
     static std::unique_ptr<ttf_face> open(std::vector<std::uint8_t> in_file_bytes, int in_face_index,
                                           std::string& out_error);
-    // The same for a font file, which stays open and is read from as
+    // The same for a font file, which stays mapped and is read from as
     // FreeType needs its tables and glyphs.
     static std::unique_ptr<ttf_face> open_file(const std::filesystem::path& in_path, int in_face_index,
                                                std::string& out_error);
@@ -40,11 +42,14 @@ public:
 private:
     class shared_font;
     class sized;
-    ttf_face(std::vector<std::uint8_t> in_file_bytes, std::filesystem::path in_file_path, int in_face_index);
+    ttf_face(std::vector<std::uint8_t> in_file_bytes, const std::filesystem::path& in_file_path, int in_face_index);
     static std::unique_ptr<ttf_face> probed(std::unique_ptr<ttf_face> in_face, std::string& out_error);
+    // The font file's bytes, held or mapped (empty when the file could not be mapped).
+    const std::uint8_t* font_data() const;
+    std::size_t font_size() const;
 
-    std::vector<std::uint8_t> file_bytes_;  // empty for a face read from file_path_
-    std::filesystem::path file_path_;
+    std::vector<std::uint8_t> file_bytes_;  // empty for a face read from its file
+    std::unique_ptr<mapped_file> mapped_;   // null for a face given its bytes
     int face_index_;
     std::unique_ptr<shared_font> font_;  // declared first: the sizes go before the font they draw with
     std::map<std::pair<int, bool>, std::unique_ptr<sized>> sizes_;

@@ -8,6 +8,7 @@
 #include "runtime/core/loop.h"
 #include "runtime/io/file_loader.h"
 #include "runtime/io/file_write.h"
+#include "runtime/render/atf_codec.h"
 #include "temp_dir.h"
 
 namespace {
@@ -89,13 +90,35 @@ TEST_F(file_loader_test, pictures_decoded_off_the_loop_answer_in_the_next_turn_o
     for (int i = 1; i < LOADS; i += 2) EXPECT_EQ(1u, records[i].results.size()) << i;
 }
 
+// The phone's texture sheet is a picture like a PNG: decoded off the loop
+// and answered in the next turn with its pixels.
+TEST_F(file_loader_test, a_phone_sheet_loads_as_a_picture_in_the_next_turn) {
+    rt::bitmap sheet(4, 2, 0x0080FFFF);
+    sheet.set_pixel(3, 1, 0xFF000080);
+    ASSERT_TRUE(rt::write_file(dir_ / "sheet.atf", rt::atf_codec::encode(sheet)));
+    recorder r;
+    auto load = rt::file_loader::load(dir_ / "sheet.atf", rt::load_kind::image, r.callbacks());
+    loop_.run_turn();
+    ASSERT_EQ(1u, r.results.size());
+    ASSERT_TRUE(r.results[0].ok) << r.results[0].error;
+    EXPECT_EQ(4, r.results[0].image.width());
+    EXPECT_EQ(2, r.results[0].image.height());
+    EXPECT_EQ(0x0080FFFFu, r.results[0].image.pixel(0, 0));
+    EXPECT_EQ(0xFF000080u, r.results[0].image.pixel(3, 1));
+}
+
 TEST_F(file_loader_test, failures_are_answered_once_with_a_reason) {
     ASSERT_TRUE(rt::write_file(dir_ / "broken.png", "not a picture"));
+    // A sheet's header with its pixels cut off.
+    std::vector<std::uint8_t> cut = rt::atf_codec::encode(rt::bitmap(4, 2, 0x0080FFFF));
+    cut.resize(rt::atf_codec::HEADER_SIZE + 3);
+    ASSERT_TRUE(rt::write_file(dir_ / "cut.atf", cut));
     std::filesystem::create_directory(dir_ / "folder");
     const std::pair<std::string, rt::load_kind> cases[] = {
         {"absent.png", rt::load_kind::image},
         {"absent.txt", rt::load_kind::text},
         {"broken.png", rt::load_kind::image},
+        {"cut.atf", rt::load_kind::image},
         {"folder", rt::load_kind::bytes},
     };
     for (const auto& [name, kind] : cases) {

@@ -39,7 +39,7 @@ public:
     std::uint32_t pay_type() const { return pay_type_; }
     double price() const { return price_to_pay_; }
     const std::shared_ptr<util::gpu::text_button>& button() const { return btn_; }
-    const std::shared_ptr<shop::price_view>& price_view() const { return price_view_; }
+    const std::shared_ptr<ui::shop::price_view>& price_view() const { return price_view_; }
 
 private:
     std::string caption_;
@@ -49,7 +49,7 @@ private:
     std::uint32_t pay_type_;
     double price_to_pay_ = 0;
     std::shared_ptr<util::gpu::text_button> btn_;
-    std::shared_ptr<shop::price_view> price_view_;
+    std::shared_ptr<ui::shop::price_view> price_view_;
 };
 
 }  // namespace ui::popups::dress_challenge_complete
