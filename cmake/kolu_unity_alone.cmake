@@ -2,7 +2,8 @@
 # project's root: their file-local names (constants, helpers, aliases in an
 # unnamed namespace) are the same as a neighbour's in the same namespace,
 # or a neighbour's names (a using-directive, an overload) change what
-# theirs mean.
+# theirs mean, or a class of theirs with linkage holds a type of their
+# unnamed namespace (which GCC warns of once the file is part of a batch).
 set(kolu_unity_alone
   src/ane/market/market_xiaomi.cpp
   src/common_lib/file_loader/texture_atlas_loader.cpp
@@ -11,6 +12,8 @@ set(kolu_unity_alone
   src/logic/network/PacketHandler.cpp
   src/logic/network/Socket.cpp
   src/logic/network/http_connect.cpp
+  src/runtime/render/painter.cpp
+  src/runtime/skeleton/skeleton_factory.cpp
   src/stages/game/game_end/scene/nightmare_entrance.cpp
   src/stages/game/game_end/scene/world_deco.cpp
   src/stages/game/game_ui/move_count/move_count_small.cpp
@@ -128,6 +131,7 @@ set(kolu_unity_alone
   tests/stages/game/stage_field/run_end_test.cpp
   tests/stages/game/state/bridge_and_guide_stop_test.cpp
   tests/stages/game/state/fever/fever_states_test.cpp
+  tests/stages/game/state/survival_opening_test.cpp
   tests/stages/game/survival_road_test.cpp
   tests/tutorial/tuto_survival_mode_road_test.cpp
   tests/ui/popups/card_reinforce/card_work_lesson_test.cpp

@@ -55,14 +55,18 @@ TEST_F(korean_texts_test, words_of_other_languages_and_odd_names_stay_out) {
                 word += c;
                 continue;
             }
-            if (!word.empty()) EXPECT_TRUE(kept.count(word)) << id.name << " holds \"" << word << "\"";
+            if (!word.empty()) {
+                EXPECT_TRUE(kept.count(word)) << id.name << " holds \"" << word << "\"";
+            }
             word.clear();
         }
         // Survival mode has one name, 무한모드.
         EXPECT_EQ(std::string::npos, line.find("서바이벌")) << id.name;
         // Creatures are cakes and candles as much as bears: counted with 개,
         // except in the mission line, whose wording stays as the run has it.
-        if (*id.value != lang_enum::TXT_MISSION_TILE) EXPECT_EQ(std::string::npos, line.find("마리")) << id.name;
+        if (*id.value != lang_enum::TXT_MISSION_TILE) {
+            EXPECT_EQ(std::string::npos, line.find("마리")) << id.name;
+        }
     }
 }
 
@@ -95,7 +99,9 @@ TEST_F(korean_texts_test, texts_say_what_happens) {
     for (const claim& c : claims) {
         const std::string line = text(c.id);
         EXPECT_NE(std::string::npos, line.find(c.says)) << line;
-        if (*c.never) EXPECT_EQ(std::string::npos, line.find(c.never)) << line;
+        if (*c.never) {
+            EXPECT_EQ(std::string::npos, line.find(c.never)) << line;
+        }
     }
 }
 

@@ -503,8 +503,9 @@ TEST_P(story_with_reward_row_test, closing_the_reward_popup_takes_the_story_on_t
     EXPECT_EQ(kolu_test::steps_to(story.steps), play_through());
     EXPECT_EQ(1, popups_closed_) << "the reward shows once, on the way";
     EXPECT_TRUE(told(story.help));
-    if (E::TYPE_WORLD6_END_RESULT == story.type)
+    if (E::TYPE_WORLD6_END_RESULT == story.type) {
         EXPECT_TRUE(told(H::TYPE_STORY_WORLD6_END_READY)) << "the boss's opening is marked with it";
+    }
     EXPECT_TRUE(result_follows());
 }
 
