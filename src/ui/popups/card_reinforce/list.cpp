@@ -194,8 +194,10 @@ rt::payload list::make_rect_obj(std::size_t in_index) const {
     return card_shop::lesson_rect(*items_[in_index]);
 }
 
+// The picture queue is shared: the card shop redraws its own list as this
+// popup starts to hide, so emptying the queue here, at the end of the fade,
+// would drop the shop's pictures. Each tile's frame cancels its own.
 void list::clear() {
-    common_lib::file_loader::file_loader_one_by_one::getInstance().reset();
     for (auto& tile : items_) {
         tile->clear();
         tile = gpu_util::clear_sprite(tile);
