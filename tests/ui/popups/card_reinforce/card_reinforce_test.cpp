@@ -19,6 +19,7 @@
 #include "runtime/core/loop.h"
 #include "support/game_server/player_answers.h"
 #include "support/http_test_server.h"
+#include "support/screen_layout.h"
 #include "support/screenshot_file.h"
 
 namespace ui::popups::card_reinforce {
@@ -261,6 +262,7 @@ TEST_F(card_reinforce_test, the_shops_cards_get_their_pictures_after_a_workshop_
         if (compose) popup = open_compose();
         else popup = open_reinforce();
         ASSERT_TRUE(popup);
+        kolu_test::expect_clear_screen(phone_.app().stage(), *popup, compose ? "card compose" : "card reinforce");
         tap_on(*popup->close_button());
         frames_until([&] { return !reinforce_popup() && !compose_popup(); });
         ASSERT_TRUE(grid.visible());
