@@ -304,16 +304,18 @@ bool stage_field::update_ui_scene(double in_seconds) {
     return true;
 }
 
-// The background, the finish line and the pets' shots follow the board's
-// travel of this frame; while the charge pushes the board back they keep
-// moving forward at the speed the board had before it.
+// The background and the pets' shots follow the board's travel of this
+// frame; while the charge pushes the board back they keep moving forward at
+// the speed the board had before it. The finish line stands at the board's
+// end, so it always moves with the board: carried forward during a revival's
+// charge it would pass below the heroine while rows are still ahead of her.
 bool stage_field::update_move(double in_seconds) {
     if (!tile_list_) return true;
     const auto& physics = tile_list_->util_physics();
     const bool charge = brain_ && state_machine() && state_machine()->current_state() == &state::state_charge::getInstance();
     const double travel = charge ? physics.tile_velocity_backup() * in_seconds : physics.move_elapsed();
     update_bg(travel * bg_move_offset_);
-    update_finish_line(travel);
+    update_finish_line(physics.move_elapsed());
     if (auto* shots = pet_effect()) shots->update_tile_pos_y(travel);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "logic/lang/lang_format.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/stage_data/info/stage_info_manager.h"
+#include "logic/user/nickname.h"
 #include "logic/util/util.h"
 #include "ui/util/gpu/util.h"
 
@@ -16,8 +17,6 @@ constexpr double NAME_X = 96, NAME_Y = 4, NAME_WIDTH = 300, LINE_HEIGHT = 40;
 constexpr double STAR_X = 96, STAR_Y = 46, STAR_TEXT_WIDTH = 70;
 constexpr std::uint32_t NAME_COLOR = 0x4A2C1A;
 constexpr std::uint32_t STAR_COLOR = 0x8A5A36;
-// The server's name for a nickname still to be chosen.
-constexpr const char* NOT_CHOSEN = "undefined";
 }  // namespace
 
 profile::profile(const std::shared_ptr<rt::texture_atlas>& in_atlas) {
@@ -44,9 +43,9 @@ bool profile::set_info_name(const std::string& in_name) {
     using logic::lang::lang_enum;
     // Offline, and online before a nickname is chosen (the server's
     // "undefined"), the room is the heroine's.
-    const bool named = in_name.find_first_not_of(' ') != std::string::npos && in_name != NOT_CHOSEN;
-    const std::string name = named ? logic::util::util::set_reduce_str(in_name, NAME_LENGTH)
-                                   : logic::lang::text_of(lang_enum::TXT_KOLU);
+    const std::string name = logic::user::nickname::is_chosen(in_name, {})
+                                 ? logic::util::util::set_reduce_str(in_name, NAME_LENGTH)
+                                 : logic::lang::text_of(lang_enum::TXT_KOLU);
     txt_name_->set_text(logic::lang::lang_format::fill(logic::lang::text_of(lang_enum::TXT_DRESS_ROOM), {name}));
     return true;
 }

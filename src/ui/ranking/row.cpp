@@ -5,6 +5,7 @@
 
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/game/UserCurrency.h"
+#include "logic/user/nickname.h"
 #include "logic/util/util.h"
 #include "ui/util/gpu/util.h"
 
@@ -49,7 +50,9 @@ void row::show_score(double in_score) {
     txt_score_->set_text(0 == score ? "" : logic::game::UserCurrency::thousandsSeperate(score));
 }
 
-void row::show_name(const std::string& in_name) { txt_name_->set_text(logic::util::util::set_reduce_str(in_name)); }
+void row::show_name(const std::string& in_name, const std::string& in_uid) {
+    txt_name_->set_text(logic::util::util::set_reduce_str(logic::user::nickname::shown(in_name, in_uid)));
+}
 
 void row::show_face(std::int64_t in_full_set_index) {
     if (auto face = logic::dress_room::full_set::full_set_manager::getInstance().get_face_texture(in_full_set_index))

@@ -41,8 +41,9 @@ protected:
     void show_rank(std::int64_t in_rank);
     // The score as the server's unsigned 32-bit number; none for 0.
     void show_score(double in_score);
-    // The player's name cut to the shown length.
-    void show_name(const std::string& in_name);
+    // The player's name cut to the shown length; the word for no nickname
+    // when the row has none.
+    void show_name(const std::string& in_name, const std::string& in_uid);
     // The face of the costume set; the last one stays for a set without one.
     void show_face(std::int64_t in_full_set_index);
     // Disposes every shared part and the layer.

@@ -64,7 +64,7 @@ bool item::refresh() {
     if (list_ && list_->owner() && list_->owner()->is_strong_auto_move()) return false;
     show_rank(info_->rank());
     show_score(info_->score());
-    show_name(info_->name());
+    show_name(info_->name(), info_->uid());
     for (const auto& text : {txt_rank_, txt_name_, txt_score_}) text->set_visible(true);
     if (img_pic_) img_pic_ = util::clear_img(img_pic_, false);
     const std::int64_t set = info_->full_set_index();

@@ -192,6 +192,25 @@ TEST_F(ranking_test, the_friends_scores_are_fetched_and_shown_at_their_places) {
     EXPECT_TRUE(cards(*shown)[0]->crown()->visible());
 }
 
+TEST_F(ranking_test, friends_without_a_nickname_show_one_word_not_their_id) {
+    go_online({"me"});
+    set_my_score(700);
+    befriend("f1", "", 900);
+    befriend("f2", "undefined", 500);
+    befriend("f3", "f3", 300);
+    befriend("f4", "고양이", 100);
+    auto shown = open();
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(pump([] { return nullptr != logic::score::score_manager::getInstance().get_ranking_vec(5, 0); }));
+    frames(4);
+    std::vector<std::string> names;
+    for (const auto& card : cards(*shown))
+        if (card->info()->uid() != "me") names.push_back(card->txt_name()->text());
+    const std::string none = text(logic::lang::lang_enum::TXT_NO_NICKNAME);
+    EXPECT_EQ((std::vector<std::string>{none, none, none, "고양이"}), names);
+    kolu_test::save_screenshot(phone_.app().screenshot(), "ranking_strip_no_nickname.png");
+}
+
 TEST_F(ranking_test, the_player_alone_gets_the_invitation_and_everyone_at_zero_an_empty_strip) {
     go_online({"me"});
     auto shown = open();

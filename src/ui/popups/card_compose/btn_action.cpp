@@ -10,10 +10,11 @@ namespace ui::popups::card_compose {
 
 namespace {
 using gpu_util = ui::util::gpu::util;
-// Inside the 180 x 81 button: the label above, the coin and price below.
-constexpr double LABEL_Y = 4, LABEL_HEIGHT = 36;
+// Inside the 180 x 81 button: the label above, clear of the face's top rim,
+// the coin and price below.
+constexpr double LABEL_Y = 6, LABEL_HEIGHT = 34;
 constexpr double COIN_X = 22, COIN_Y = 35;
-constexpr double PRICE_X = COIN_X + btn_action::COIN_SIZE + 2, PRICE_Y = 40, PRICE_WIDTH = 96, PRICE_HEIGHT = 34;
+constexpr double PRICE_X = COIN_X + btn_action::COIN_SIZE + 2, PRICE_Y = 41, PRICE_WIDTH = 96, PRICE_HEIGHT = 34;
 constexpr std::uint32_t LABEL_COLOR = 0xFFFFFF;
 constexpr std::uint32_t PRICE_COLOR = 0xFFFFFF;
 }  // namespace

@@ -48,8 +48,24 @@ void card_compose::install() {
 
 void card_compose::add_contents() { txt_guide_->set_text(logic::lang::text_of(lang_enum::TXT_CARD_COMPOSE_DESC)); }
 
+// Measured while the opening animation still scales the popup, the first
+// card's rectangle would put the lesson's frame beside the cards: it waits
+// for the animation's end.
 void card_compose::on_shown() {
-    if (auto* lessons = lesson(); lessons && STEP_CLICK_COMPOSE_BTN == lessons->current_step())
+    auto* lessons = lesson();
+    gift_cards_pending_ = lessons && STEP_CLICK_COMPOSE_BTN == lessons->current_step();
+    if (gift_cards_pending_ && 0 == tween_state()) show_gift_cards();
+}
+
+void card_compose::onShow() {
+    card_work_popup::onShow();
+    if (gift_cards_pending_) show_gift_cards();
+}
+
+void card_compose::show_gift_cards() {
+    gift_cards_pending_ = false;
+    auto* lessons = lesson();
+    if (lessons && STEP_CLICK_COMPOSE_BTN == lessons->current_step())
         tuto_set_step(STEP_EXPLAIN_GIFT_CARD, list_->make_rect_obj(0));
 }
 

@@ -38,8 +38,14 @@ protected:
     void on_action() override;
     void on_tutorial_state(std::uint32_t in_state) override;
     void on_shown() override;
+    void onShow() override;
     void on_closed() override;
     void on_tab(std::uint32_t in_grade) override;
+
+private:
+    // The lesson's gift cards, pointed at once the popup stands at its place.
+    void show_gift_cards();
+    bool gift_cards_pending_ = false;
 };
 
 }  // namespace ui::popups::card_compose

@@ -191,11 +191,17 @@ void list::tap(item& in_item) {
 
 rt::payload list::make_rect_obj(std::size_t in_index) const {
     if (in_index >= shown_) return {};
-    return card_shop::lesson_rect(*items_[in_index]);
+    // The card itself: the tile also holds its hidden choice tag, wider than
+    // the card, and the grade badge stands out of the card's corner.
+    const auto& face = items_[in_index]->frame();
+    if (const auto& card = face->back()) return card_shop::lesson_rect(*card);
+    return card_shop::lesson_rect(*face);
 }
 
+// The picture queue is shared: the card shop redraws its own list as this
+// popup starts to hide, so emptying the queue here, at the end of the fade,
+// would drop the shop's pictures. Each tile's frame cancels its own.
 void list::clear() {
-    common_lib::file_loader::file_loader_one_by_one::getInstance().reset();
     for (auto& tile : items_) {
         tile->clear();
         tile = gpu_util::clear_sprite(tile);

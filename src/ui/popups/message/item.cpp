@@ -14,6 +14,7 @@
 #include "logic/message/message_enum.h"
 #include "logic/message/message_manager.h"
 #include "logic/reward/reward_info_manager.h"
+#include "logic/user/nickname.h"
 #include "logic/util/util.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
@@ -180,7 +181,7 @@ void item::draw_message(const message_data& in_message) {
             return;
         }
         show_pic(logic::dress_room::full_set::full_set_manager::getInstance().get_face_texture(from->full_set_index()));
-        display_name = from->name();
+        display_name = logic::user::nickname::shown(from->name(), from->uid());
     }
     const std::string reward = rewards.get_name(in_message.type());
     const std::string reduced = logic::util::util::set_reduce_str(display_name);

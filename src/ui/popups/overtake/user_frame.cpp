@@ -4,6 +4,7 @@
 
 #include "common_lib/font/font_finder.h"
 #include "logic/game/UserCurrency.h"
+#include "logic/user/nickname.h"
 #include "logic/util/util.h"
 #include "ui/util/gpu/util.h"
 
@@ -64,7 +65,7 @@ bool user_frame::set_info(const logic::score::ranking_info* in_row) {
     user_name_ = in_row->name();
     score_ = static_cast<std::uint32_t>(std::max(0.0, in_row->score()));
     txt_rank_->set_text(std::to_string(in_row->rank()));
-    txt_name_->set_text(logic::util::util::set_reduce_str(in_row->name()));
+    txt_name_->set_text(logic::util::util::set_reduce_str(logic::user::nickname::shown(in_row->name(), in_row->uid())));
     txt_score_->set_text(logic::game::UserCurrency::thousandsSeperate(score_));
     // The row's own picture, never the costume face.
     pic_->set_pic_using_url(in_row->pic());

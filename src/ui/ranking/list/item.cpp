@@ -3,6 +3,7 @@
 #include "common_lib/font/font_finder.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/game/UserCurrency.h"
+#include "logic/user/nickname.h"
 #include "logic/util/util.h"
 #include "ui/ranking/list/list.h"
 #include "ui/ranking/ranking.h"
@@ -72,7 +73,7 @@ bool item::set_info(const rt::payload& in_info) {
 bool item::refresh() {
     if (!layer_ || !info_) return false;
     if (list_ && list_->owner() && list_->owner()->is_strong_auto_move()) return false;
-    txt_name_->set_text(logic::util::util::set_reduce_str(info_->name()));
+    txt_name_->set_text(logic::util::util::set_reduce_str(logic::user::nickname::shown(info_->name(), info_->uid())));
     txt_rank_->set_text(std::to_string(info_->rank()));
     txt_score_->set_text(logic::game::UserCurrency::thousandsSeperate(info_->score()));
     for (const auto& text : {txt_rank_, txt_name_, txt_score_}) text->set_visible(true);

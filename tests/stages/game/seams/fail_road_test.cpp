@@ -17,13 +17,16 @@
 #include "logic/stage_data/stage_data_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/world_tables_fixture.h"
+#include "obj/character/hero/hero.h"
 #include "stages/game/game_data.h"
+#include "stages/game/game_end/obj/finish_line.h"
 #include "stages/game/game_ui/hud/btm/hud_btm.h"
 #include "stages/game/result/fail/form_fail_gpu.h"
 #include "stages/game/result/revival/btn/btn_escape.h"
 #include "stages/game/result/revival/chance_abstract.h"
 #include "stages/game/result/revival/revival_gpu.h"
 #include "stages/game/result/success/form_success.h"
+#include "stages/game/scene/bg_scene.h"
 #include "stages/game/scene/chance_scene.h"
 #include "stages/game/scene/result_scene.h"
 #include "stages/game/scene/ui_scene.h"
@@ -154,6 +157,44 @@ TEST_F(fail_road_test, the_offer_and_the_fail_form_show_every_button_clear_and_t
     frames(240);
     kolu_test::save_screenshot(phone_.app().screenshot(), "fail_form_with_strip.png");
     kolu_test::expect_clear_screen(phone_.app().stage(), *fail_form(), "fail form");
+}
+
+// Blocked by the last creature rows with the finish line already out: the
+// offer's gauge stops one short of the goal, and the revival's charge, which
+// throws the board back, takes the flags back with it, so they still stand
+// ahead of her, beyond the rows she has to cross.
+TEST_F(fail_road_test, a_revival_before_the_finish_line_leaves_the_flags_ahead_of_her) {
+    ASSERT_TRUE(load_own_chapters({chapter(SHORT_ROAD, "0,0,0,0,0,0,0", SHORT_ROAD_ROWS, 240),
+                                   chapter(SHORT_ROAD + 1, "1,0,0,0,0,0,0", 2, 240)}));
+    open_own_stage(R"({"i": 9001, "n": "test", "b": 0, "t": 0, "s1": 600, "s2": 1000, "s3": 1500, "c": ")" +
+                   std::to_string(SHORT_ROAD) + "," + std::to_string(SHORT_ROAD + 1) + R"("})");
+    ASSERT_FALSE(HasFatalFailure());
+    road_until(offer_ready);
+    ASSERT_TRUE(offer_ready());
+    frames(30);
+    ASSERT_TRUE(run().is_reserved_stage_end()) << "the chapters ran out before she was caught";
+    const double total = run().current_stage_distance();
+    ASSERT_EQ(total, run().game_end_data().dist());
+    auto* stage_offer = dynamic_cast<stages::game::result::revival::revival_gpu*>(offer());
+    ASSERT_NE(nullptr, stage_offer);
+    EXPECT_NEAR((total - 1) / total, stage_offer->distance_gauge()->bar_gauge()->ratio(), 1e-9)
+        << "the whole distance run, the goal not reached";
+    kolu_test::save_screenshot(phone_.app().screenshot(), "revival_before_the_flags_offer.png");
+
+    const auto* line = screen()->bg_scene()->finish_line();
+    const auto* her = screen()->hero();
+    const rt::display_object* root = &phone_.app().stage();
+    auto gap = [&] { return her->bounds_in(root).y - line->bounds_in(root).bottom(); };
+    ASSERT_LT(0, gap()) << "she was caught before the flags";
+    press_escape();
+    double least = gap();
+    const strings revived = road_until([&] {
+        least = std::min(least, gap());
+        return current() == &state_play::getInstance();
+    });
+    EXPECT_EQ((strings{"result", "charge", "time stop", "time stop end", "play"}), revived);
+    EXPECT_LT(0, least) << "the flags passed below her during the revival";
+    kolu_test::save_screenshot(phone_.app().screenshot(), "revival_before_the_flags_play.png");
 }
 
 TEST_F(fail_road_test, a_stage_pass_bought_on_the_fail_road_shows_the_one_star_success_without_a_second_upload) {

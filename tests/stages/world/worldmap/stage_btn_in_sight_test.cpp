@@ -16,8 +16,10 @@
 #include "stages/world/hud/icon_abstract.h"
 #include "stages/world/hud/ranking_btn.h"
 #include "stages/world/hud/survival_mode_icon.h"
+#include "stages/world/worldmap/util/util_scroll.h"
 #include "stages/world/reward_rows.h"
 #include "stages/world/world_fixture.h"
+#include "support/screen_layout.h"
 #include "stages/world/worldmap/map/deco/chaser.h"
 #include "stages/world/worldmap/map/map_abstract.h"
 #include "stages/world/worldmap/scene/scene.h"
@@ -114,6 +116,48 @@ TEST_F(stage_btn_in_sight_test, every_button_of_every_world_is_uncovered_and_tak
             EXPECT_LE(covered(plate, *cover), own_reward ? MAX_COVERED_BY_OWN_REWARD : MAX_COVERED)
                 << "stage " << button->level() << " under " << typeid(*cover).name() << " at " << cover->bounds_in(map()).x
                 << ", " << cover->bounds_in(map()).y;
+        }
+    }
+}
+
+// The map scrolls only between its two ends, so a button near an end is
+// seen there, not in the middle of the screen. At the reachable place
+// nearest the middle every button is on the screen, a touch at its centre
+// reaches it through the HUD, and nothing of the HUD (the icons along the
+// bottom, the bars above) covers more than a tenth of it.
+TEST_F(stage_btn_in_sight_test, every_button_is_clear_of_the_hud_where_the_map_can_scroll_to) {
+    ASSERT_TRUE(load_tables());
+    ASSERT_TRUE(load_shipped_reward_table(dirs_.cache()));
+    open();
+    frames(60);
+    const auto* scroll = map()->util_scroll();
+    ASSERT_NE(nullptr, scroll);
+    for (const auto& button : all_buttons()) {
+        const rt::rect plate = plate_of(*button);
+        map()->set_y(std::clamp(logic::enums::HEIGHT / 2 - plate.y, scroll->min_y(), scroll->max_y()));
+        map()->force_culling();
+        for (const auto& each_map : map()->map_vec())
+            if (auto* chaser = each_map->chaser()) chaser->hide();
+        frames(1);
+        rt::stage& stage = phone_.app().stage();
+        kolu_test::screen_layout_detail::walker drawn;
+        drawn.walk(stage, std::nullopt);
+        const auto face = std::find_if(drawn.leaves.begin(), drawn.leaves.end(),
+                                       [&](const auto& in_piece) { return in_piece.node == button->btn().get(); });
+        ASSERT_NE(drawn.leaves.end(), face) << "stage " << button->level() << " is not drawn";
+        const rt::rect box = face->box;
+        const std::string where = "stage " + std::to_string(button->level()) + " at map y " + std::to_string(map()->y());
+        EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.right() <= stage.stage_width() && box.bottom() <= stage.stage_height())
+            << where << " runs off the screen";
+        const rt::display_object* hit = stage.hit_test({box.x + box.width / 2, box.y + box.height / 2});
+        EXPECT_TRUE(within(hit, button.get())) << where << ": its centre reaches " << (hit ? typeid(*hit).name() : "nothing");
+        for (const auto& piece : drawn.leaves) {
+            // The map's own pieces are the test above's.
+            if (piece.order < face->order || within(piece.node, map())) continue;
+            const rt::rect over = piece.box.intersection(box);
+            const double share = over.empty() ? 0 : over.width * over.height / (box.width * box.height);
+            EXPECT_LE(share, MAX_COVERED) << where << " under " << typeid(*piece.node).name() << " at " << piece.box.x
+                                          << ", " << piece.box.y;
         }
     }
 }

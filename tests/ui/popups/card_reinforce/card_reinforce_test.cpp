@@ -19,6 +19,7 @@
 #include "runtime/core/loop.h"
 #include "support/game_server/player_answers.h"
 #include "support/http_test_server.h"
+#include "support/screen_layout.h"
 #include "support/screenshot_file.h"
 
 namespace ui::popups::card_reinforce {
@@ -236,6 +237,44 @@ TEST_F(card_reinforce_test, only_its_close_button_closes_it_and_the_shop_hears_i
     EXPECT_FALSE(reinforce_popup());
     EXPECT_EQ((std::vector<bool>{false, true}), visible);
     EXPECT_EQ(std::vector<std::int32_t>{-1}, refreshes);
+}
+
+// Both workshop popups draw their cards through the shared one-at-a-time
+// picture queue, as the shop's list does. The shop redraws its list as a
+// popup starts to hide; the popup's own list, freed at the end of the fade,
+// must not drop the pictures the shop has asked for meanwhile.
+TEST_F(card_reinforce_test, the_shops_cards_get_their_pictures_after_a_workshop_popup_closes) {
+    for (std::int32_t card : {C1, C2, B1, A1, S1}) own(card, 3);
+    auto shop = open();
+    ASSERT_TRUE(shop);
+    const auto& grid = *shop->card_list();
+    auto pictures_shown = [&] {
+        std::size_t shown = 0;
+        for (std::size_t i = 0; i < grid.shown_count(); ++i)
+            if (grid.items()[i]->frame()->picture()->visible()) ++shown;
+        return shown;
+    };
+    ASSERT_LT(0u, grid.shown_count());
+    for (int i = 0; i < 200 && pictures_shown() < grid.shown_count(); ++i) run_ms(20);
+    ASSERT_EQ(grid.shown_count(), pictures_shown()) << "the shop's pictures before any popup";
+    for (const bool compose : {false, true}) {
+        std::shared_ptr<card_work_popup> popup;
+        if (compose) popup = open_compose();
+        else popup = open_reinforce();
+        ASSERT_TRUE(popup);
+        kolu_test::expect_clear_screen(phone_.app().stage(), *popup, compose ? "card compose" : "card reinforce");
+        tap_on(*popup->close_button());
+        frames_until([&] { return !reinforce_popup() && !compose_popup(); });
+        ASSERT_TRUE(grid.visible());
+        for (int i = 0; i < 200 && pictures_shown() < grid.shown_count(); ++i) run_ms(20);
+        EXPECT_EQ(grid.shown_count(), pictures_shown()) << (compose ? "compose" : "reinforce") << " closed";
+    }
+    // The list's far end, where the last pictures were asked for; the
+    // fixture's plain stand-in for the currency bar would hide the middle.
+    shop->card_list()->set_scroll(shop->card_list()->max_scroll());
+    popups().hide(popup_enums::POPUP_STAT);
+    frames(30);
+    kolu_test::save_screenshot(phone_.app().screenshot(), "card_shop_after_the_workshop.png");
 }
 
 TEST_F(card_reinforce_test, leaves_a_picture_over_the_card_shop) {

@@ -8,6 +8,7 @@
 #include "../../card_shop/lesson_port.h"
 #include "card_workshop_fixture.h"
 #include "logic/card/card_enum.h"
+#include "common_lib/layer/gpu/layer_manager.h"
 #include "support/screenshot_file.h"
 
 namespace ui::popups::card_reinforce {
@@ -32,6 +33,21 @@ public:
         frames(1);
     }
     ui_test::lesson_port port_;
+
+    // The box of the list's card at that place (its back, which the picture
+    // covers) where the lesson measures.
+    static rt::rect card_box(const card_work_popup& in_popup, std::size_t in_at) {
+        const auto& grid = *in_popup.card_list();
+        if (grid.shown_count() <= in_at || !grid.items()[in_at]->frame()->back()) return {};
+        return grid.items()[in_at]->frame()->back()->bounds_in(common_lib::layer::gpu::layer_manager::getInstance().get());
+    }
+    // A frame of that size at that offset from the handed rectangle holds the target.
+    static bool frames_around(const rt::payload& in_rect, double in_dx, double in_dy, double in_width,
+                              double in_height, const rt::rect& in_target) {
+        const rt::rect frame{in_rect["x"].as_real() + in_dx, in_rect["y"].as_real() + in_dy, in_width, in_height};
+        return !in_target.empty() && frame.x <= in_target.x && frame.y <= in_target.y &&
+               in_target.right() <= frame.right() && in_target.bottom() <= frame.bottom();
+    }
 };
 
 TEST_F(card_work_lesson_test, the_card_shop_lesson_reinforces_at_once_and_free_through_the_reinforce_popup) {
@@ -82,7 +98,13 @@ TEST_F(card_work_lesson_test, the_compose_lesson_is_pointed_at_the_cards_the_but
     ASSERT_TRUE(popup);
     ASSERT_EQ(1u, port_.shows.size());
     EXPECT_EQ(compose_t::STEP_EXPLAIN_GIFT_CARD, port_.shows[0].step);
+    // The lesson's frames, at their offsets from the rectangle handed in,
+    // stand around what they point at: both gift cards, then each card.
+    const rt::rect first = card_box(*popup, 0), second = card_box(*popup, 1);
+    EXPECT_TRUE(frames_around(port_.shows[0].rect, -5, -5, 140, 395, first.united(second)))
+        << "the gift cards, measured once the popup stands at its place";
     state(compose_t::STATE_SELECT_SRC);
+    EXPECT_TRUE(frames_around(port_.shows[1].rect, -10, -20, 150, 210, first)) << "the first card";
     choose(*popup, C1);
     state(compose_t::STATE_SELECT_DEST);
     choose(*popup, C2);
@@ -91,7 +113,7 @@ TEST_F(card_work_lesson_test, the_compose_lesson_is_pointed_at_the_cards_the_but
     ASSERT_EQ(5u, port_.shows.size());
     EXPECT_EQ(compose_t::STEP_SELECT_SRC, port_.shows[1].step);
     EXPECT_EQ(compose_t::STEP_SELECT_DEST, port_.shows[2].step);
-    EXPECT_EQ(popup->card_list()->make_rect_obj(1)["y"].as_real(), port_.shows[2].rect["y"].as_real());
+    EXPECT_TRUE(frames_around(port_.shows[2].rect, -10, -20, 150, 210, second)) << "the second card";
     EXPECT_EQ(compose_t::STEP_DO_ACTION, port_.shows[3].step);
     EXPECT_EQ(compose_t::STEP_CLICK_CLOSE, port_.shows[4].step);
     EXPECT_EQ(2u, port_.next_steps.size()) << "one per choice";

@@ -205,7 +205,8 @@ TEST_F(ranking_worldmap_test, a_row_shows_its_rank_name_and_face_and_the_player_
     const auto all = rows(*popup);
     ASSERT_EQ(3u, all.size());
     EXPECT_TRUE(all[0]->is_me());
-    EXPECT_EQ("", all[0]->name_text()->text()) << "an empty name stays empty";
+    EXPECT_EQ(text(lang_enum::TXT_NO_NICKNAME), all[0]->name_text()->text())
+        << "an empty name shows the word for none";
     EXPECT_NE(all[0]->bg()->get_texture(), all[1]->bg()->get_texture()) << "list_item_me on the player's row";
     EXPECT_EQ("열한글자의긴이름입니..", all[1]->name_text()->text());
     EXPECT_FALSE(all[1]->face()->pic() && all[1]->face()->pic()->visible()) << "set 7 has no face: the frame alone";

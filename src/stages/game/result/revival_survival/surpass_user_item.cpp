@@ -6,6 +6,7 @@
 #include "common_lib/font/font_finder.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/game/UserCurrency.h"
+#include "logic/user/nickname.h"
 #include "logic/user/user_data.h"
 #include "logic/util/util.h"
 #include "ui/util/gpu/util.h"
@@ -48,7 +49,7 @@ surpass_user_item::surpass_user_item() {
 
 void surpass_user_item::set_info(const logic::score::ranking_info& in_row) {
     txt_rank_->set_text(std::to_string(in_row.rank()));
-    txt_name_->set_text(logic::util::util::set_reduce_str(in_row.name()));
+    txt_name_->set_text(logic::util::util::set_reduce_str(logic::user::nickname::shown(in_row.name(), in_row.uid())));
     txt_score_->set_text(logic::game::UserCurrency::thousandsSeperate(in_row.score()));
     // A row without an address, or one that cannot be fetched, shows the
     // face of the row's costume set.

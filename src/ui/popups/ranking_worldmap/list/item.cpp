@@ -100,7 +100,7 @@ bool item::refresh() {
     if (is_strong_auto_move_ && is_strong_auto_move_()) return false;
     init();
     show_rank(info_.rank);
-    show_name(info_.name);
+    show_name(info_.name, info_.uid);
     if (is_stage()) {
         txt_stage_->set_text(std::to_string(info_.stage_level));
         // A level no world holds keeps the name it had.

@@ -68,7 +68,7 @@ bool item::refresh() {
     txt_score_->set_visible(true);
     btn_home_->refresh(info_->uid());
     btn_home_->show();
-    show_name(info_->name());
+    show_name(info_->name(), info_->uid());
     txt_name_->set_visible(true);
     show_face(info_->full_set_index());
     pic_->set_visible(true);
