@@ -194,6 +194,8 @@ TEST_F(data_update_test, a_damaged_archive_never_writes_the_unpacked_mark) {
         return std::vector<std::uint8_t>(shipped.bytes.begin(), shipped.bytes.begin() + in_size);
     };
     std::vector<std::uint8_t> junk_in_front(64, 'j');
+    // Room made first: GCC 12's optimiser otherwise warns falsely (-Warray-bounds) of the insert.
+    junk_in_front.reserve(junk_in_front.size() + shipped.bytes.size());
     junk_in_front.insert(junk_in_front.end(), shipped.bytes.begin(), shipped.bytes.end());
     struct damage {
         const char* what;

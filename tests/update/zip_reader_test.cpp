@@ -65,6 +65,8 @@ TEST(zip_reader, damaged_archives_are_refused_whole) {
     const std::vector<std::uint8_t>& whole = three.bytes;
     auto cut_at = [&](std::size_t in_size) { return std::vector<std::uint8_t>(whole.begin(), whole.begin() + in_size); };
     std::vector<std::uint8_t> junk_in_front{'j', 'u', 'n', 'k'};
+    // Room made first: GCC 12's optimiser otherwise warns falsely (-Warray-bounds) of the insert.
+    junk_in_front.reserve(junk_in_front.size() + whole.size());
     junk_in_front.insert(junk_in_front.end(), whole.begin(), whole.end());
     std::vector<std::uint8_t> bad_stream = make_zip({{"a.txt", content}});
     bad_stream[30 + 5] = 0xFF;  // the first deflate block's header becomes a reserved block type
