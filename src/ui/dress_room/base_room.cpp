@@ -72,8 +72,8 @@ void base_room::init_bg() {
     if (roof_cook_) roof_cook_->set_y(ROOF_COOK_Y);
 }
 
-void base_room::init_img() {
-    img_title_ = util::init_img_using_texture(group_, texture_of(image_manager::TEXTURE_ATLAS_COMMON, "etc/title"));
+void base_room::init_img(const char* in_plate) {
+    img_title_ = util::init_img_using_texture(group_, texture_of(image_manager::TEXTURE_ATLAS_COMMON, in_plate));
     // The shared atlases hold their pictures at the size they are shown.
     if (!img_title_) return;
     const double width = img_bg_ ? img_bg_->width() : img_title_->width();

@@ -26,11 +26,16 @@ public:
     // The roof between the room's top and the title, where the cook walks.
     static constexpr double ROOF_HEIGHT = 112;
     static constexpr double STAT_POP_DURATION = 0.3;
+    // The title plate: the dress room's carries its word; a screen that
+    // puts something else on the plate takes the plain one.
+    static constexpr const char* TITLE_PLATE = "etc/title";
+    static constexpr const char* TITLE_PLATE_PLAIN = "etc/title_plain";
 
     base_room(bool in_need_bg, bool in_use_tween, double in_bg_alpha = 0.5);
     ~base_room() override;
 
     bool clear() override;
+    const std::shared_ptr<rt::image>& title_plate() const { return img_title_; }
 
     const std::shared_ptr<ui::dress_room::character>& room_character() const { return character_; }
     const std::shared_ptr<ui::dress_room::roof_cook>& room_cook() const { return roof_cook_; }
@@ -41,7 +46,7 @@ protected:
     void init_roof_deco();
     void init_chain();
     void init_bg();
-    void init_img();
+    void init_img(const char* in_plate = TITLE_PLATE);
     void init_deco();
     void init_light();
     void init_btn_close();

@@ -88,7 +88,8 @@ void form_success::init_contents() {
     init_chain();
     init_bg();
     init_light();
-    init_img();
+    // The stars stand on the plate: the plain one, without the dress room's word.
+    init_img(TITLE_PLATE_PLAIN);
     init_deco();
     init_btn_close();
 

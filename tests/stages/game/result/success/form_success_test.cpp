@@ -22,6 +22,7 @@
 #include "stages/game/game_data.h"
 #include "support/screenshot_file.h"
 #include "ui/popup/gpu/popup_enums.h"
+#include "ui/util/gpu/util.h"
 
 namespace stages::game::result::success {
 namespace {
@@ -201,6 +202,10 @@ TEST_F(form_success_test, share_makes_the_card_shares_it_once_and_drops_it) {
 
 TEST_F(form_success_test, as_a_player_sees_it) {
     open(record(3));
+    ASSERT_TRUE(form_->title_plate());
+    EXPECT_EQ(ui::util::gpu::util::common_texture(ui::dress_room::base_room::TITLE_PLATE_PLAIN),
+              form_->title_plate()->get_texture())
+        << "the stars stand on the plain plate, not on the dress room's word";
     phone_.step_ms(2600);
     kolu_test::save_screenshot(phone_.app().screenshot(), "form_success.png");
     ASSERT_TRUE(frames_until([this] { return form_->did_complete_ani(); }));
