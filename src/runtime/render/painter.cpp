@@ -76,7 +76,7 @@ struct painter::impl {
     std::vector<rect> clips;
     filtered_copy_cache filtered;
 
-    // A quad held in a free-order span, with what it needs to be drawn later.
+    // Quads held in a free-order span (defined below, after the quad they hold).
     struct held_quad;
     struct held_run;
     int free_depth = 0;
@@ -133,6 +133,40 @@ struct painter::impl {
         bool opaque_texels;
         rt::smoothing smooth;
         const rect* clip;
+    };
+
+    // A quad held in a free-order span, with what it needs to be drawn later.
+    struct held_quad {
+        ready_quad quad;
+        bool must_blend;
+        std::optional<rect> clip;
+        // The pixels the quad may touch, a pixel wider on every side than its
+        // corners: quads whose boxes are apart share no pixel.
+        double l, t, r, b;
+
+        bool same_batch_as(const held_quad& in_o) const {
+            return quad.texture == in_o.quad.texture && quad.smooth == in_o.quad.smooth &&
+                   quad.forced_opaque == in_o.quad.forced_opaque && same_clip(clip, in_o.clip ? &*in_o.clip : nullptr);
+        }
+        bool overlaps(double in_l, double in_t, double in_r, double in_b) const {
+            return l < in_r && in_l < r && t < in_b && in_t < b;
+        }
+    };
+
+    // A run of held quads of one texture and state that draw together, in
+    // the order they were held: a list through next_in_run.
+    struct held_run {
+        static constexpr std::size_t END = static_cast<std::size_t>(-1);
+        std::size_t first, last;
+        double l, t, r, b;  // the members' boxes together
+
+        bool overlaps(const std::vector<held_quad>& in_quads, const std::vector<std::size_t>& in_next,
+                      const held_quad& in_q) const {
+            if (!(l < in_q.r && in_q.l < r && t < in_q.b && in_q.t < b)) return false;
+            for (std::size_t m = first; m != END; m = in_next[m])
+                if (in_quads[m].overlaps(in_q.l, in_q.t, in_q.r, in_q.b)) return true;
+            return false;
+        }
     };
 
     void append(const ready_quad& in_q) {
@@ -219,23 +253,6 @@ struct painter::impl {
     }
 };
 
-struct painter::impl::held_quad {
-    ready_quad quad;
-    bool must_blend;
-    std::optional<rect> clip;
-    // The pixels the quad may touch, a pixel wider on every side than its
-    // corners: quads whose boxes are apart share no pixel.
-    double l, t, r, b;
-
-    bool same_batch_as(const held_quad& in_o) const {
-        return quad.texture == in_o.quad.texture && quad.smooth == in_o.quad.smooth &&
-               quad.forced_opaque == in_o.quad.forced_opaque && same_clip(clip, in_o.clip ? &*in_o.clip : nullptr);
-    }
-    bool overlaps(double in_l, double in_t, double in_r, double in_b) const {
-        return l < in_r && in_l < r && t < in_b && in_t < b;
-    }
-};
-
 void painter::impl::hold(const ready_quad& in_q, bool in_must_blend) {
     held_quad& h = held.emplace_back(
         held_quad{in_q, in_must_blend, in_q.clip ? std::optional<rect>(*in_q.clip) : std::nullopt, 0, 0, 0, 0});
@@ -247,21 +264,6 @@ void painter::impl::hold(const ready_quad& in_q, bool in_must_blend) {
     h.l = std::floor(h.l) - 1, h.t = std::floor(h.t) - 1, h.r = std::ceil(h.r) + 1, h.b = std::ceil(h.b) + 1;
 }
 
-// A run of held quads of one texture and state that draw together, in
-// the order they were held: a list through next_in_run.
-struct painter::impl::held_run {
-    static constexpr std::size_t END = static_cast<std::size_t>(-1);
-    std::size_t first, last;
-    double l, t, r, b;  // the members' boxes together
-
-    bool overlaps(const std::vector<held_quad>& in_quads, const std::vector<std::size_t>& in_next,
-                  const held_quad& in_q) const {
-        if (!(l < in_q.r && in_q.l < r && t < in_q.b && in_q.t < b)) return false;
-        for (std::size_t m = first; m != END; m = in_next[m])
-            if (in_quads[m].overlaps(in_q.l, in_q.t, in_q.r, in_q.b)) return true;
-        return false;
-    }
-};
 
 // Each held quad joins the latest run of its texture and state that no run
 // after it overlaps, or starts a run of its own; the runs then draw in
