@@ -36,7 +36,9 @@ public:
     virtual double game_end_time() const = 0;
 
 protected:
-    ~irun_record() = default;
+    // Virtual, so that the run record implementing it has a virtual
+    // destructor too.
+    virtual ~irun_record() = default;
 };
 
 }  // namespace logic::game

@@ -32,7 +32,7 @@ namespace rt {
 class image;
 class particle_system;
 class text_field;
-class event;
+struct event;
 }  // namespace rt
 namespace ui::gpu {
 class decoration;

@@ -14,7 +14,7 @@ constexpr double ALONE_GAP = 16;
 }  // namespace
 
 reward_item::reward_item(std::uint32_t in_type, std::uint32_t in_count, std::shared_ptr<rt::texture> in_placeholder)
-    : type_(in_type), path_(logic::reward::reward_info_manager::getInstance().get_file_path(in_type)) {
+    : path_(logic::reward::reward_info_manager::getInstance().get_file_path(in_type)) {
     set_touchable(false);
     if (in_placeholder || !path_.empty()) {
         icon_ = std::make_shared<rt::image>(in_placeholder);

@@ -37,7 +37,6 @@ private:
     void load_icon();
     void on_icon_loaded(const rt::bitmap& in_bitmap);
 
-    std::uint32_t type_;
     std::string path_;
     std::shared_ptr<rt::image> icon_;
     std::shared_ptr<rt::texture> loaded_texture_;

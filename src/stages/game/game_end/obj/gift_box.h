@@ -38,7 +38,7 @@ public:
     void hide();
     void clear();
 
-    double height() const { return HEIGHT; }
+    double height() const override { return HEIGHT; }
     const std::string& box_texture() const { return box_texture_; }
     const std::shared_ptr<ui::gpu::decoration>& deco() const { return deco_; }
 
