@@ -54,7 +54,8 @@ public:
     virtual std::optional<tile_count_dic> get_enable_tile_count_dic() const = 0;
 
 protected:
-    ~ibrain() = default;
+    // Virtual, so that the brain implementing it has a virtual destructor too.
+    virtual ~ibrain() = default;
 };
 
 }  // namespace stages::game
