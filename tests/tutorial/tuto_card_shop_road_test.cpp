@@ -271,6 +271,7 @@ TEST_F(tuto_card_shop_road_test, the_whole_shop_lesson_then_the_compose_lesson_o
     kolu_test::card_lesson_player rest(*program_, E::TYPE_CARD_SHOP);
     ASSERT_TRUE(rest.play_until()) << "stuck at " << lessons().current_step();
     EXPECT_FALSE(lessons().is_playing());
+    EXPECT_EQ(std::vector<std::uint32_t>{}, rest.frames_off_target()) << "each frame round the control it names";
     EXPECT_EQ(type_card_shop::STEP_FROG_EXPLAIN11, rest.steps().back()) << "whose touch ends it";
     auto& owned = logic::card::card_info_manager::getInstance();
     EXPECT_EQ(2u, owned.get_count(0) + owned.get_count(1)) << "one copy spent, one gained";
@@ -300,6 +301,7 @@ TEST_F(tuto_card_shop_road_test, the_whole_shop_lesson_then_the_compose_lesson_o
     kolu_test::card_lesson_player compose(*program_, E::TYPE_CARD_COMPOSE);
     ASSERT_TRUE(compose.play_until()) << "stuck at " << lessons().current_step();
     EXPECT_FALSE(lessons().is_playing());
+    EXPECT_EQ(std::vector<std::uint32_t>{}, compose.frames_off_target()) << "each frame round the control it names";
     EXPECT_EQ(tutorial::logic::type::card::type_card_compose::STEP_CLICK_CLOSE, compose.steps().back())
         << "whose close ends it";
     const std::int32_t worn = logic::card::card_manager::getInstance().get_equip_index(logic::card::card_enum::SLOT1);
@@ -382,6 +384,7 @@ TEST_F(tuto_card_shop_online_test, both_lessons_picks_equip_reinforcement_and_co
     kolu_test::card_lesson_player compose(program, E::TYPE_CARD_COMPOSE);
     ASSERT_TRUE(compose.play_until()) << "stuck at " << lessons().current_step();
     EXPECT_FALSE(lessons().is_playing());
+    EXPECT_EQ(std::vector<std::uint32_t>{}, compose.frames_off_target()) << "each frame round the control it names";
     EXPECT_EQ(tutorial::logic::type::card::type_card_compose::STEP_CLICK_CLOSE, compose.steps().back())
         << "whose close ends it";
     EXPECT_EQ(1u, server->received("card_compose_tuto_add_card_req").size());

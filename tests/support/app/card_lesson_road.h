@@ -20,6 +20,8 @@
 #include "tutorial/logic/tutorial_enum.h"
 #include "tutorial/logic/tutorial_manager.h"
 #include "tutorial/ui/gpu_mask.h"
+#include "tutorial/ui/tools/layer_card_shop.h"
+#include "ui/gpu/decoration.h"
 #include "tutorial/ui/tutorial.h"
 #include "ui/card_shop/card_shop.h"
 
@@ -52,6 +54,7 @@ public:
                     if (on_step_) on_step_(step);
                     if (!lessons.is_playing(type_)) return true;
                 }
+                if (now_read(shown_at)) note_frames_apart_from_the_hole(step);
                 if (step >= in_stop_step) return true;
                 const long now = program_.app().frame_count();
                 // A reader's pause first; a tap that moved nothing is tried again later.
@@ -74,6 +77,10 @@ public:
 
     // The steps shown, in order.
     const std::vector<std::uint32_t>& steps() const { return steps_; }
+    // The steps at which a gold frame did not hug the hole the lesson opened
+    // over its control (a frame that misses its target, stands round much
+    // more than it or runs off the screen), each once.
+    const std::vector<std::uint32_t>& frames_off_target() const { return frames_off_target_; }
 
     // The middle of the mask's hole, in stage pixels; none while the mask
     // has no hole.
@@ -96,6 +103,45 @@ public:
 
 private:
     static constexpr long READ_FRAMES = 30;
+    // A frame may fall short of the hole's edge by this much (stage
+    // pixels), and stand round at most this much more than the hole.
+    static constexpr double FRAME_SLACK = 4;
+    static constexpr double MAX_FRAME_TO_HOLE = 2;
+
+    bool now_read(long in_shown_at) const { return program_.app().frame_count() - in_shown_at == READ_FRAMES; }
+
+    // The hole in stage pixels, as hole_centre finds it.
+    std::optional<rt::rect> hole() const {
+        using tutorial::ui::gpu_mask;
+        const gpu_mask* mask = tutorial::logic::tutorial_manager::getInstance().gpu_mask();
+        if (!mask || !hole_centre()) return std::nullopt;
+        const rt::display_object* root = program_.app().get_stage().get();
+        const rt::rect l = mask->rect(gpu_mask::LEFT)->bounds_in(root), r = mask->rect(gpu_mask::RIGHT)->bounds_in(root),
+                       t = mask->rect(gpu_mask::TOP)->bounds_in(root), b = mask->rect(gpu_mask::BOTTOM)->bounds_in(root);
+        return rt::rect{l.x + l.width, t.y + t.height, r.x - l.x - l.width, b.y - t.y - t.height};
+    }
+
+    void note_frames_apart_from_the_hole(std::uint32_t in_step) {
+        auto* overlay = tutorial::logic::tutorial_manager::getInstance().tutorial();
+        const auto layer = overlay ? overlay->layer_card_shop() : nullptr;
+        const auto open = hole();
+        if (!layer || !layer->visible() || !open) return;
+        const rt::display_object* root = program_.app().get_stage().get();
+        for (int i = 0; i < layer->num_children(); ++i) {
+            const auto child = layer->child_at(i);
+            if (!child->visible() || child == std::static_pointer_cast<rt::display_object>(layer->help_point())) continue;
+            const rt::rect frame = child->bounds_in(root);
+            const bool holds = frame.x <= open->x + FRAME_SLACK && frame.y <= open->y + FRAME_SLACK &&
+                               frame.right() >= open->right() - FRAME_SLACK &&
+                               frame.bottom() >= open->bottom() - FRAME_SLACK &&
+                               frame.width * frame.height <= MAX_FRAME_TO_HOLE * open->width * open->height &&
+                               frame.x >= 0 && frame.y >= 0 && frame.right() <= program_.app().get_stage()->stage_width() &&
+                               frame.bottom() <= program_.app().get_stage()->stage_height();
+            if (!holds && (frames_off_target_.empty() || frames_off_target_.back() != in_step))
+                frames_off_target_.push_back(in_step);
+        }
+    }
+
     static constexpr long RETRY_FRAMES = 120;
 
     // A message over the lesson (an error, a notice) is read by the caller first.
@@ -111,6 +157,7 @@ private:
     std::uint32_t type_;
     std::function<void(std::uint32_t)> on_step_;
     std::vector<std::uint32_t> steps_;
+    std::vector<std::uint32_t> frames_off_target_;
 };
 
 // From the success form of the stage that opens the card shop, its lesson

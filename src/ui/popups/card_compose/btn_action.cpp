@@ -10,13 +10,14 @@ namespace ui::popups::card_compose {
 
 namespace {
 using gpu_util = ui::util::gpu::util;
-// Inside the 180 x 81 button: the label above, clear of the face's top rim,
-// the coin and price below.
-constexpr double LABEL_Y = 6, LABEL_HEIGHT = 34;
-constexpr double COIN_X = 22, COIN_Y = 35;
-constexpr double PRICE_X = COIN_X + btn_action::COIN_SIZE + 2, PRICE_Y = 41, PRICE_WIDTH = 96, PRICE_HEIGHT = 34;
-constexpr std::uint32_t LABEL_COLOR = 0xFFFFFF;
-constexpr std::uint32_t PRICE_COLOR = 0xFFFFFF;
+// Inside the button: the label above, clear of the face's top rim, the
+// coin and price below it, about the middle.
+constexpr double LABEL_Y = 10, LABEL_HEIGHT = 42;
+constexpr double COIN_X = 72, COIN_Y = 54;
+constexpr double PRICE_X = COIN_X + btn_action::COIN_SIZE + 4, PRICE_Y = 60, PRICE_WIDTH = 110, PRICE_HEIGHT = 34;
+// A deep rose reads on the light pink face, where white does not.
+constexpr std::uint32_t LABEL_COLOR = 0x8A2A4E;
+constexpr std::uint32_t PRICE_COLOR = 0x8A2A4E;
 }  // namespace
 
 btn_action::btn_action(std::string in_label, tap_fn in_tap) : label_(std::move(in_label)), tap_(std::move(in_tap)) {}

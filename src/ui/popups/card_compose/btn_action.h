@@ -16,6 +16,9 @@ namespace ui::popups::card_compose {
 
 class btn_action : public rt::container {
 public:
+    // The face's size ("btn/btn_type9" of the common atlas): the lessons
+    // frame it with a 258 x 123 frame at its corner.
+    static constexpr double WIDTH = 254, HEIGHT = 110;
     static constexpr double LABEL_SIZE = 32;
     static constexpr double COIN_SIZE = 46;
     static constexpr double DISABLED_ALPHA = 0.5;

@@ -97,11 +97,11 @@ void card_compose_overview::init_contents() {
                                                   [me](rt::event&) {
                                                       if (auto self = me.lock()) self->on_close();
                                                   },
-                                                  WIDTH - 70, TITLE_Y + 6, true);
+                                                  WIDTH - 84, TITLE_Y, true);
     btn_action_ = std::make_shared<card_compose::btn_action>(logic::lang::text_of(lang_enum::TXT_DO_CARD_COMPOSE), [me] {
         if (auto self = me.lock()) self->on_click_compose();
     });
-    btn_action_->set_position((WIDTH - 180) / 2, BUTTON_Y);
+    btn_action_->set_position((WIDTH - card_compose::btn_action::WIDTH) / 2, BUTTON_Y);
     group_->add_child(btn_action_);
     btn_action_->init();
     complete_init();

@@ -16,6 +16,8 @@ constexpr double BAND_ALPHA = 0.01;
 constexpr double TITLE_X = 30, TITLE_Y = 0, TITLE_WIDTH = 520, TITLE_HEIGHT = 60;
 constexpr std::uint32_t TITLE_COLOR = 0xFFF3D6;
 constexpr double CLOSE_MARGIN = 14;
+// The band draws its close button larger than the popups' own.
+constexpr double CLOSE_SIZE = 88;
 }  // namespace
 
 card_band_popup::card_band_popup(double in_bg_alpha, bool in_covers_card_shop)
@@ -90,7 +92,8 @@ void card_band_popup::init_close() {
         },
         0, 0, true);
     if (!btn_close_) return;
-    gpu_util::set_big_scale(btn_close_.get());
+    btn_close_->set_width(CLOSE_SIZE);
+    btn_close_->set_height(CLOSE_SIZE);
     btn_close_->set_position(WIDTH - btn_close_->width() - CLOSE_MARGIN, TITLE_Y);
 }
 

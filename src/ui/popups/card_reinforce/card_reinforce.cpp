@@ -28,7 +28,8 @@ using logic::card::card_manager;
 using logic::lang::lang_enum;
 using ui::popup::gpu::popup_enums;
 
-constexpr double PROBABILITY_X = 404, PROBABILITY_Y = 676, PROBABILITY_WIDTH = 336;
+// Under the one line of the guide, over the action button.
+constexpr double PROBABILITY_X = 404, PROBABILITY_Y = 642, PROBABILITY_WIDTH = 336;
 constexpr unsigned BTN_YES = 0;
 constexpr unsigned BTN_NO = 1;
 // A card of five copies cannot be raised further.

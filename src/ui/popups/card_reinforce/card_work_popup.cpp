@@ -22,14 +22,19 @@ using gpu_util = ui::util::gpu::util;
 using logic::card::card_manager;
 
 constexpr double TITLE_Y = 18;
-constexpr double CLOSE_X = 704, CLOSE_Y = 20;
+// The lesson frames the close button with a 100 x 100 frame from its corner:
+// it stands far enough in for the frame to stay on the screen.
+constexpr double CLOSE_X = 664, CLOSE_Y = 14;
 constexpr double TAB_Y = 84, TAB_HEIGHT = 59;
 constexpr double LIST_X = 55, LIST_Y = 148;
 constexpr double BOTTOM_Y = 598;
 constexpr double OVERVIEW_X = 48, OVERVIEW_Y = 602, OVERVIEW_SCALE = 0.8;
 constexpr double TEXT_X = 404, TEXT_WIDTH = 336;
-constexpr double GUIDE_Y = 606;
-constexpr double BUTTON_X = 482, BUTTON_Y = 714;
+constexpr double GUIDE_Y = 612;
+// The action button stands under the guide, its right edge with the
+// guide's, its foot on the wooden panel's.
+constexpr double BUTTON_X = TEXT_X + TEXT_WIDTH - card_compose::btn_action::WIDTH;
+constexpr double BUTTON_Y = card_work_popup::HEIGHT - 12 - 4 - card_compose::btn_action::HEIGHT;
 
 std::int32_t read_int(const rt::payload& in_obj, const char* in_key) {
     return in_obj.has(in_key) ? static_cast<std::int32_t>(in_obj[in_key].as_int(-1)) : -1;
@@ -105,8 +110,9 @@ void card_work_popup::init_contents() {
     group_->add_child(tab_list_);
     tab_list_->init();
 
-    txt_guide_ = gpu_util::init_text(group_, TEXT_X, GUIDE_Y, TEXT_WIDTH, 66, 22, 0xFFF3D6, fonts.string_font_gpu(),
-                                     rt::h_align::center, rt::v_align::center);
+    // From the top: the reinforce popup's chance stands under its one line.
+    txt_guide_ = gpu_util::init_text(group_, TEXT_X, GUIDE_Y, TEXT_WIDTH, 60, 22, 0xFFF3D6, fonts.string_font_gpu(),
+                                     rt::h_align::center, rt::v_align::top);
     txt_guide_->set_word_wrap(true);
 
     list_ = std::make_shared<list>(
