@@ -1,16 +1,10 @@
 #include "logic/achievement/save_data.h"
 
-#include <memory>
 #include <optional>
 
-#include "common_lib/owner/owners.h"
 #include "logic/achievement/achievement_info_manager.h"
 
 namespace logic::achievement {
-
-save_data& save_data::getInstance() {
-    return common_lib::owner::account().get<save_data>([] { return std::unique_ptr<save_data>(new save_data()); });
-}
 
 bool save_data::load() {
     did_load_ = true;

@@ -7,20 +7,18 @@
 
 namespace logic::achievement_daily {
 
-class save_data : public user::save_data_pattern {
+class save_data : public user::account_store<save_data, user::save_data_pattern> {
 public:
     static constexpr const char* DATA_NAME = "achievement_daily_data";
     static constexpr const char* KEY_TIME = "t";
 
-    static save_data& getInstance();
+    explicit save_data(guard in_guard) : account_store(in_guard, DATA_NAME) {}
 
     // False when there is no readable store (the day stays as it is).
     bool load();
     bool save();
 
 private:
-    save_data() : save_data_pattern(DATA_NAME) {}
-
     bool did_load_ = false;
 };
 

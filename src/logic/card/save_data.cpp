@@ -1,9 +1,7 @@
 #include "logic/card/save_data.h"
 
-#include <memory>
 #include <optional>
 
-#include "common_lib/owner/owners.h"
 #include "logic/card/card_info_manager.h"
 #include "logic/card/card_manager.h"
 #include "logic/shop/shop_enum.h"
@@ -40,10 +38,6 @@ std::optional<save_data::pending_action> read_pending(const save_data::json& in_
 }
 
 }  // namespace
-
-save_data& save_data::getInstance() {
-    return common_lib::owner::account().get<save_data>([] { return std::unique_ptr<save_data>(new save_data()); });
-}
 
 bool save_data::load() {
     did_load_ = true;

@@ -25,7 +25,7 @@
 
 namespace logic::card {
 
-class save_data : public user::save_data_pattern {
+class save_data : public user::account_store<save_data, user::save_data_pattern> {
 public:
     static constexpr const char* DATA_NAME = "card_data";
     static constexpr const char* KEY_CHARGE = "charge";
@@ -48,7 +48,7 @@ public:
         std::int64_t cost = 0;
     };
 
-    static save_data& getInstance();
+    explicit save_data(guard in_guard) : account_store(in_guard, DATA_NAME) {}
 
     // False when there is no readable store (the cards keep their state).
     // A charge left in it is paid and cleared.
@@ -67,7 +67,6 @@ public:
     void forget_pending() { pending_.reset(); }
 
 private:
-    save_data() : save_data_pattern(DATA_NAME) {}
     static void pay(const charge& in_charge);
 
     bool did_load_ = false;

@@ -2,21 +2,10 @@
 
 #include <cstdint>
 
-#include "common_lib/owner/owners.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/dress_room/full_set/info/full_set_info_manager.h"
 
 namespace logic::dress_room {
-
-save_data& save_data::getInstance() {
-    return common_lib::owner::account().get<save_data>([] { return std::make_unique<save_data>(guard{}); });
-}
-
-// Opened on first use, so the storage directory in force then is used.
-rt::local_store& save_data::record() {
-    if (!record_) record_ = std::make_unique<rt::local_store>(DATA_NAME);
-    return *record_;
-}
 
 bool save_data::save() {
     rt::local_store& store = record();

@@ -2,9 +2,7 @@
 
 #include <cmath>
 #include <limits>
-#include <memory>
 
-#include "common_lib/owner/owners.h"
 #include "runtime/core/loop.h"
 #include "sound/SoundManager.h"
 
@@ -38,11 +36,7 @@ T read_whole(const json& in_object, const char* in_key) {
 json number_or_null(double in_value) { return std::isnan(in_value) ? json(nullptr) : json(in_value); }
 }  // namespace
 
-save_data::save_data() : save_data_pattern(DATA_NAME) {}
-
-save_data& save_data::getInstance() {
-    return common_lib::owner::account().get<save_data>([] { return std::unique_ptr<save_data>(new save_data()); });
-}
+save_data::save_data(guard in_guard) : account_store(in_guard, DATA_NAME) {}
 
 bool save_data::day_mark::is(const rt::local_date& in_today) const {
     return year == in_today.year && month == in_today.month && date == in_today.day;

@@ -16,7 +16,7 @@
 
 namespace logic::game {
 
-class save_data : public user::save_data_pattern {
+class save_data : public user::account_store<save_data, user::save_data_pattern> {
 public:
     static constexpr const char* DATA_NAME = "game_data";
 
@@ -46,7 +46,7 @@ public:
     // Set while a heart-message choice made before a login waits to be sent.
     static constexpr const char* KEY_MESSAGE_OPTION_PENDING = "message_option_pending";
 
-    static save_data& getInstance();
+    explicit save_data(guard in_guard);
 
     // True when the stored record was read; otherwise every field goes back
     // to its default and the defaults are written at once.
@@ -108,8 +108,6 @@ private:
         bool is(const rt::local_date& in_today) const;
         void set(const rt::local_date& in_today);
     };
-
-    save_data();
 
     void set_defaults();
     // Writes the record; the sync mark only when given, else as stored.

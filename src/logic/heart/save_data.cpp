@@ -4,10 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <memory>
 #include <optional>
 
-#include "common_lib/owner/owners.h"
 #include "logic/game/game_manager.h"
 #include "logic/heart/heart_manager.h"
 
@@ -36,10 +34,6 @@ std::uint32_t to_count(double in_value) {
 }
 
 }  // namespace
-
-save_data& save_data::getInstance() {
-    return common_lib::owner::account().get<save_data>([] { return std::unique_ptr<save_data>(new save_data()); });
-}
 
 bool save_data::load() {
     did_load_ = true;

@@ -7,11 +7,11 @@
 
 namespace logic::heart {
 
-class save_data : public user::save_data_pattern {
+class save_data : public user::account_store<save_data, user::save_data_pattern> {
 public:
     static constexpr const char* DATA_NAME = "heart_data";
 
-    static save_data& getInstance();
+    explicit save_data(guard in_guard) : account_store(in_guard, DATA_NAME) {}
 
     // Takes the stored record and regenerates what is due since; false when
     // there is no readable store (the record keeps its values).
@@ -22,8 +22,6 @@ public:
     bool reset();
 
 private:
-    save_data() : save_data_pattern(DATA_NAME) {}
-
     bool did_load_ = false;
 };
 

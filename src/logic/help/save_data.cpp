@@ -2,21 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "common_lib/owner/owners.h"
 #include "logic/help/help_manager.h"
 #include "logic/util/decimal_key.h"
 
 namespace logic::help {
-
-save_data& save_data::getInstance() {
-    return common_lib::owner::account().get<save_data>([] { return std::unique_ptr<save_data>(new save_data()); });
-}
 
 bool save_data::save() {
     json object = json::object();

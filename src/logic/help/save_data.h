@@ -5,20 +5,17 @@
 
 namespace logic::help {
 
-class save_data : public user::save_data_pattern {
+class save_data : public user::account_store<save_data, user::save_data_pattern> {
 public:
     static constexpr const char* DATA_NAME = "help_data";
 
-    static save_data& getInstance();
+    explicit save_data(guard in_guard) : account_store(in_guard, DATA_NAME) {}
 
     // Writes the seen list; false when the store cannot be written.
     bool save();
     // Adds the stored types to the seen list (nothing saved, nothing sent);
     // false when there is no readable store.
     bool load();
-
-private:
-    save_data() : save_data_pattern(DATA_NAME) {}
 };
 
 }  // namespace logic::help

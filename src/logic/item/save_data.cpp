@@ -1,17 +1,11 @@
 #include "logic/item/save_data.h"
 
-#include <memory>
 #include <string>
 
-#include "common_lib/owner/owners.h"
 #include "logic/item/item_enum.h"
 #include "logic/item/item_info_manager.h"
 
 namespace logic::item {
-
-save_data& save_data::getInstance() {
-    return common_lib::owner::account().get<save_data>([] { return std::unique_ptr<save_data>(new save_data()); });
-}
 
 bool save_data::load() {
     did_load_ = true;

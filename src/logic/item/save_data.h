@@ -8,11 +8,11 @@
 
 namespace logic::item {
 
-class save_data : public logic::user::save_data_pattern {
+class save_data : public logic::user::account_store<save_data, logic::user::save_data_pattern> {
 public:
     static constexpr const char* DATA_NAME = "item_data";
 
-    static save_data& getInstance();
+    explicit save_data(guard in_guard) : account_store(in_guard, DATA_NAME) {}
 
     // Takes every stored item that names a row; false when there is no
     // readable store (the table keeps what it holds).
@@ -21,8 +21,6 @@ public:
     bool save();
 
 private:
-    save_data() : save_data_pattern(DATA_NAME) {}
-
     bool did_load_ = false;
 };
 

@@ -1,16 +1,10 @@
 #include "logic/message/save_data.h"
 
-#include <memory>
 #include <optional>
 
-#include "common_lib/owner/owners.h"
 #include "logic/message/message_manager.h"
 
 namespace logic::message {
-
-save_data& save_data::getInstance() {
-    return common_lib::owner::account().get<save_data>([] { return std::unique_ptr<save_data>(new save_data()); });
-}
 
 bool save_data::load() {
     did_load_ = true;

@@ -15,12 +15,12 @@
 
 namespace logic::random_box {
 
-class save_data : public user::save_data_pattern {
+class save_data : public user::account_store<save_data, user::save_data_pattern> {
 public:
     static constexpr const char* DATA_NAME = "random_box_data";
     static constexpr const char* KEY_CHARGE = "charge";
 
-    static save_data& getInstance();
+    explicit save_data(guard in_guard) : account_store(in_guard, DATA_NAME) {}
 
     // False when there is no readable store (the record keeps its values).
     bool load();
@@ -30,8 +30,6 @@ public:
     bool save_with_charge(double in_gold_balance);
 
 private:
-    save_data() : save_data_pattern(DATA_NAME) {}
-
     bool did_load_ = false;
     std::optional<double> charge_;
 };

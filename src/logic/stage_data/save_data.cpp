@@ -1,18 +1,12 @@
 #include "logic/stage_data/save_data.h"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 
-#include "common_lib/owner/owners.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/util/decimal_key.h"
 
 namespace logic::stage_data {
-
-save_data& save_data::getInstance() {
-    return common_lib::owner::account().get<save_data>([] { return std::unique_ptr<save_data>(new save_data()); });
-}
 
 bool save_data::save() {
     json info = json::object();

@@ -7,12 +7,12 @@
 
 namespace logic::stage_data {
 
-class save_data : public user::save_data_pattern {
+class save_data : public user::account_store<save_data, user::save_data_pattern> {
 public:
     static constexpr const char* DATA_NAME = "stage_data";
     static constexpr const char* KEY_INFO = "stage_info";
 
-    static save_data& getInstance();
+    explicit save_data(guard in_guard) : account_store(in_guard, DATA_NAME) {}
 
     bool save();
     // Hands the stored results to the progress records; false when there
@@ -20,9 +20,6 @@ public:
     bool load();
     // Nothing to clear: the records are reset by their manager.
     bool reset() { return true; }
-
-private:
-    save_data() : save_data_pattern(DATA_NAME) {}
 };
 
 }  // namespace logic::stage_data

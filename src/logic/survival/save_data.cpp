@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "common_lib/owner/owners.h"
 #include "logic/survival/survival_enum.h"
 #include "logic/survival/survival_manager.h"
 #include "logic/survival/survival_my_info.h"
@@ -22,16 +21,6 @@ std::uint32_t read_number(const rt::local_store::value& in_value) {
 }
 
 }  // namespace
-
-save_data& save_data::getInstance() {
-    return common_lib::owner::account().get<save_data>(
-        [] { return std::unique_ptr<save_data>(new save_data(guard{})); });
-}
-
-rt::local_store& save_data::record() {
-    if (!record_) record_ = std::make_unique<rt::local_store>(DATA_NAME);
-    return *record_;
-}
 
 bool save_data::save() {
     const survival_manager& manager = survival_manager::getInstance();

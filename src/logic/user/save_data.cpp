@@ -1,15 +1,8 @@
 #include "logic/user/save_data.h"
 
-#include <memory>
-
-#include "common_lib/owner/owners.h"
 #include "logic/user/user_data.h"
 
 namespace logic::user {
-
-save_data& save_data::getInstance() {
-    return common_lib::owner::account().get<save_data>([] { return std::unique_ptr<save_data>(new save_data()); });
-}
 
 bool save_data::load() {
     did_load_ = true;

@@ -6,11 +6,11 @@
 
 namespace logic::user {
 
-class save_data : public save_data_pattern {
+class save_data : public account_store<save_data, save_data_pattern> {
 public:
     static constexpr const char* DATA_NAME = "user_data";
 
-    static save_data& getInstance();
+    explicit save_data(guard in_guard) : account_store(in_guard, DATA_NAME) {}
 
     // Hands member "i" to the user record; true once a record was handed
     // over, whether the record took it or not.
@@ -19,8 +19,6 @@ public:
     bool save();
 
 private:
-    save_data() : save_data_pattern(DATA_NAME) {}
-
     bool did_load_ = false;
 };
 

@@ -16,30 +16,21 @@ void trace(const std::string& in_text) {
 }
 }  // namespace
 
-save_data_pattern::save_data_pattern(std::string in_data_name) : data_name_(std::move(in_data_name)) {}
-
-save_data_pattern::~save_data_pattern() = default;
-
-rt::local_store& save_data_pattern::record() {
-    if (!record_) record_ = std::make_unique<rt::local_store>(data_name_);
-    return *record_;
-}
-
 void save_data_pattern::keep_unreadable_record(const std::string& in_reason) {
-    trace(data_name_ + " : " + in_reason + ", starting from defaults");
+    trace(data_name() + " : " + in_reason + ", starting from defaults");
     const auto& path = record().record_path();
     std::ifstream in(path, std::ios::binary);
     if (!in) return;
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    const auto bad = path.parent_path() / (data_name_ + ".bad");
-    if (!rt::write_file(bad, bytes.str())) trace(data_name_ + " : could not keep " + bad.string());
+    const auto bad = path.parent_path() / (data_name() + ".bad");
+    if (!rt::write_file(bad, bytes.str())) trace(data_name() + " : could not keep " + bad.string());
 }
 
 std::optional<save_data_pattern::json> save_data_pattern::read_object() {
     rt::local_store& store = record();
     if (!store.load()) {
-        if (store.state() == rt::store_state::corrupt) trace(data_name_ + " : record is no JSON object, kept as .bad");
+        if (store.state() == rt::store_state::corrupt) trace(data_name() + " : record is no JSON object, kept as .bad");
         return std::nullopt;
     }
     const json sealed = store.get(KEY_ENCRYPT);

@@ -9,27 +9,23 @@
 // shape its owner writes counts as missing, so start-up goes on with the owner's start values; its
 // bytes are kept once as "<name>.bad" beside it before the next save
 // replaces it, so a fault on our side never silently destroys progress.
-#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "logic/user/account_store.h"
 #include "runtime/io/local_store.h"
 
 namespace logic::user {
 
-class save_data_pattern {
+class save_data_pattern : public store_record {
 public:
     static constexpr const char* KEY_ENCRYPT = "e";
     static constexpr const char* KEY_INFO = "i";
 
     using json = rt::local_store::value;
 
-    explicit save_data_pattern(std::string in_data_name);
-    virtual ~save_data_pattern();
-    save_data_pattern(const save_data_pattern&) = delete;
-    save_data_pattern& operator=(const save_data_pattern&) = delete;
-
-    const std::string& data_name() const { return data_name_; }
+    explicit save_data_pattern(std::string in_data_name) : store_record(std::move(in_data_name)) {}
 
 protected:
     // The deciphered JSON object of the record, or none when the record,
@@ -46,13 +42,6 @@ protected:
     // For a record read whole that has not the owner's shape: traced, and
     // its bytes kept once as .bad.
     void keep_unreadable_record(const std::string& in_reason);
-
-private:
-    rt::local_store& record();
-
-    std::string data_name_;
-    // Opened on first use, so the storage directory in force then is used.
-    std::unique_ptr<rt::local_store> record_;
 };
 
 }  // namespace logic::user

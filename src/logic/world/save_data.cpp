@@ -1,19 +1,13 @@
 #include "logic/world/save_data.h"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 
-#include "common_lib/owner/owners.h"
 #include "logic/util/decimal_key.h"
 #include "logic/world/info/world_info_manager.h"
 
 namespace logic::world {
-
-save_data& save_data::getInstance() {
-    return common_lib::owner::account().get<save_data>([] { return std::unique_ptr<save_data>(new save_data()); });
-}
 
 bool save_data::save() {
     json records = json::object();

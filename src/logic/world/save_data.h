@@ -5,12 +5,12 @@
 
 namespace logic::world {
 
-class save_data : public user::save_data_pattern {
+class save_data : public user::account_store<save_data, user::save_data_pattern> {
 public:
     static constexpr const char* DATA_NAME = "world_data";
     static constexpr const char* KEY_INFO = "world_info";
 
-    static save_data& getInstance();
+    explicit save_data(guard in_guard) : account_store(in_guard, DATA_NAME) {}
 
     // Writes every record; false when the store cannot be written.
     bool save();
@@ -19,9 +19,6 @@ public:
     bool load();
     // Does nothing: logout resets the records themselves, which saves.
     bool reset() { return true; }
-
-private:
-    save_data() : save_data_pattern(DATA_NAME) {}
 };
 
 }  // namespace logic::world

@@ -1,17 +1,11 @@
 #include "logic/shop/package_info/save_data.h"
 
-#include <memory>
 #include <optional>
 
-#include "common_lib/owner/owners.h"
 #include "logic/shop/package_info/package_info_manager.h"
 #include "logic/shop/package_manager.h"
 
 namespace logic::shop::package_info {
-
-save_data& save_data::getInstance() {
-    return common_lib::owner::account().get<save_data>([] { return std::unique_ptr<save_data>(new save_data()); });
-}
 
 bool save_data::load() {
     did_load_ = true;

@@ -7,12 +7,12 @@
 
 namespace logic::shop::package_info {
 
-class save_data : public user::save_data_pattern {
+class save_data : public user::account_store<save_data, user::save_data_pattern> {
 public:
     static constexpr const char* DATA_NAME = "package_info";
     static constexpr const char* KEY_TODAY = "t";
 
-    static save_data& getInstance();
+    explicit save_data(guard in_guard) : account_store(in_guard, DATA_NAME) {}
 
     // Hands the stored counters and day to their owners; false when there
     // is no readable store (all stay at their start values).
@@ -21,8 +21,6 @@ public:
     bool save();
 
 private:
-    save_data() : save_data_pattern(DATA_NAME) {}
-
     bool did_load_ = false;
 };
 

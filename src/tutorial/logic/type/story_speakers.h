@@ -28,6 +28,16 @@ constexpr shows said_under(const std::int32_t* in_text, bubble_place in_place) {
     return said_at(speaker::bubble_up, in_text, in_place);
 }
 
+// A speaker who stands at one place of the scene: called with a line, says
+// it in a bubble over them (pointing down) or under them (pointing up).
+struct bubble_at {
+    speaker bubble;
+    bubble_place place;
+    constexpr shows operator()(const std::int32_t* in_text) const { return said_at(bubble, in_text, place); }
+};
+constexpr bubble_at over(bubble_place in_place) { return {speaker::bubble_down, in_place}; }
+constexpr bubble_at under(bubble_place in_place) { return {speaker::bubble_up, in_place}; }
+
 // The end scene: the heroine after her walk up to the reward place, and
 // her two friends at their result places.
 constexpr bubble_place UNDER_KOLU_AT_REWARD{50, 700, 310};

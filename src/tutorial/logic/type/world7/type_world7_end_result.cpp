@@ -1,36 +1,27 @@
 #include "tutorial/logic/type/world7/type_world7_end_result.h"
 
-#include <array>
-
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "tutorial/logic/tutorial_enum.h"
-#include "tutorial/logic/type/step_words.h"
+#include "tutorial/logic/type/story_table.h"
 
 namespace tutorial::logic::type::world7 {
 
 namespace {
 
-using namespace words;
-using L = ::logic::lang::lang_enum;
-using E = tutorial_enum;
-using H = ::logic::help::help_enum;
+using namespace story::writing;
+using self = type_world7_end_result;
 
-// Step | Shows | Mask | Raises | Advances by.
-const std::array<step_row, 8> ROWS{{
-    // The end scene comes to rest.
-    {0, hiding_msg(quiet()), no_mask(), nothing(), by_screen()},
-    {1, cook_end(&L::TXT_TUTO_WORLD7_END_RESULT_1), tap(), nothing(), touch()},
-    {2, kolu(&L::TXT_TUTO_WORLD7_END_RESULT_2), tap(), nothing(), touch()},
-    {3, lock_killer_end(&L::TXT_TUTO_WORLD7_END_RESULT_3), tap(), nothing(), touch()},
-    // The run off the top; the narration follows once they are gone.
-    {4, quiet(), no_mask(), state(E::STATE_RESULT_MOVE), by_state()},
-    {5, narration(&L::TXT_TUTO_WORLD7_END_RESULT_4), tap_dim_in(), nothing(), touch()},
-    {6, quiet(), block_undim(), nothing(), after(500)},
-    {7, quiet(), no_mask(), help_and_state(::logic::help::to_number(H::TYPE_STORY_WORLD7_END_RESULT), E::STATE_RESULT_STOP_HERO),
-     ends()},
-}};
+constexpr auto ROWS = story::end_scene<self::STEP_END>(
+    {
+        cook_end(&L::TXT_TUTO_WORLD7_END_RESULT_1),
+        kolu(&L::TXT_TUTO_WORLD7_END_RESULT_2),
+        lock_killer_end(&L::TXT_TUTO_WORLD7_END_RESULT_3),
+    },
+    {narration(&L::TXT_TUTO_WORLD7_END_RESULT_4)},
+    H::TYPE_STORY_WORLD7_END_RESULT);
+static_assert(E::STATE_RESULT_MOVE == ROWS[self::STEP_RUN].raise.state);
 
 }  // namespace
 

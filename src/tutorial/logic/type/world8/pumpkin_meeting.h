@@ -9,50 +9,43 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "logic/help/help_enum.h"
 #include "tutorial/logic/tutorial_enum.h"
 #include "tutorial/logic/type/step_words.h"
 #include "tutorial/logic/type/story_speakers.h"
+#include "tutorial/logic/type/story_table.h"
 
 namespace tutorial::logic::type::world8::pumpkin_meeting {
 
 // The pumpkin stands near the top of the end scene.
-constexpr shows pumpkin(const std::int32_t* in_text) { return words::said_over(in_text, words::OVER_END_FIGURE); }
+inline constexpr auto pumpkin = words::over(words::OVER_END_FIGURE);
 
 // The steps around the two talks: three before, four between, two after.
 inline constexpr std::size_t FRAME_STEPS = 9;
 
-// Step | Shows | Mask | Raises | Advances by, for talks of these lines.
+// The meeting's steps, for talks of these lines.
 template <std::size_t FIRST, std::size_t SECOND>
 constexpr std::array<step_row, FRAME_STEPS + FIRST + SECOND> rows(const shows (&in_first_talk)[FIRST],
                                                                   shows in_pumpkin_line,
                                                                   const shows (&in_second_talk)[SECOND],
-                                                                  std::uint32_t in_help) {
+                                                                  ::logic::help::help_type in_help) {
     using namespace words;
+    using namespace story;
     using E = tutorial_enum;
-    std::array<step_row, FRAME_STEPS + FIRST + SECOND> made{};
-    std::uint32_t step = 0;
-    const auto add = [&](shows in_shows, mask in_mask, raises in_raises, advance in_by) {
-        made[step] = step_row{step, in_shows, in_mask, in_raises, in_by};
-        ++step;
-    };
-    const auto talk = [&](const shows* in_lines, std::size_t in_count) {
-        for (std::size_t i = 0; i < in_count; ++i) add(in_lines[i], tap(), nothing(), touch());
-    };
+    table<FRAME_STEPS + FIRST + SECOND> made;
     // The end scene comes to rest; the pumpkin is still fading in when the
     // friends start to wonder.
-    add(hiding_msg(quiet()), no_mask(), nothing(), by_screen());
-    add(quiet(), block(), state(E::STATE_APPEAR_GHOST), after(500));
-    add(quiet(), block(), state(E::STATE_KOLU_AND_FRIENDS_QUESTION), after(1000));
-    talk(in_first_talk, FIRST);
-    add(quiet(), block(), state(E::STATE_CARD_SHOP_FROG_QUESTION), after(1000));
-    add(in_pumpkin_line, tap(), nothing(), touch());
-    add(quiet(), block(), state(E::STATE_DISAPPEAR_GHOST), after(1000));
-    add(quiet(), block(), state(E::STATE_KOLU_AND_FRIENDS_QUESTION), after(1000));
-    talk(in_second_talk, SECOND);
+    made.then(scene_rests())
+        .then(waiting(E::STATE_APPEAR_GHOST, 500))
+        .then(waiting(E::STATE_KOLU_AND_FRIENDS_QUESTION, 1000));
+    for (const shows& line : in_first_talk) made.then(line);
+    made.then(waiting(E::STATE_CARD_SHOP_FROG_QUESTION, 1000))
+        .then(in_pumpkin_line)
+        .then(waiting(E::STATE_DISAPPEAR_GHOST, 1000))
+        .then(waiting(E::STATE_KOLU_AND_FRIENDS_QUESTION, 1000));
+    for (const shows& line : in_second_talk) made.then(line);
     // The run off the top; the result follows once the friends are there.
-    add(quiet(), no_mask(), state(E::STATE_RESULT_MOVE), by_state());
-    add(quiet(), no_mask(), help_and_state(in_help, E::STATE_RESULT_STOP_HERO), ends());
-    return made;
+    return made.then(friends_run_off()).then(result(in_help)).rows();
 }
 
 }  // namespace tutorial::logic::type::world8::pumpkin_meeting

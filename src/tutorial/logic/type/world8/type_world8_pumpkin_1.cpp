@@ -26,7 +26,7 @@ constexpr auto ROWS = pumpkin_meeting::rows(
      cook_end(&L::TXT_TUTO_WORLD8_PUMPKIN1_10),
      kolu(&L::TXT_TUTO_WORLD8_PUMPKIN1_11),
      lock_killer_end(&L::TXT_TUTO_WORLD8_PUMPKIN1_12)},
-    ::logic::help::to_number(::logic::help::help_enum::TYPE_STORY_WORLD8_PUMPKIN1));
+    ::logic::help::help_enum::TYPE_STORY_WORLD8_PUMPKIN1);
 
 static_assert(self::STEP_END == ROWS.size());
 static_assert(tutorial_enum::STATE_CARD_SHOP_FROG_QUESTION == ROWS[self::STEP_PUMPKIN_QUESTION].raise.state);

@@ -28,7 +28,7 @@ constexpr auto ROWS = pumpkin_meeting::rows(
      cook_end(&L::TXT_TUTO_WORLD8_PUMPKIN2_12),
      kolu(&L::TXT_TUTO_WORLD8_PUMPKIN2_13),
      lock_killer_end(&L::TXT_TUTO_WORLD8_PUMPKIN2_14)},
-    ::logic::help::to_number(::logic::help::help_enum::TYPE_STORY_WORLD8_PUMPKIN2));
+    ::logic::help::help_enum::TYPE_STORY_WORLD8_PUMPKIN2);
 
 static_assert(self::STEP_END == ROWS.size());
 static_assert(tutorial_enum::STATE_CARD_SHOP_FROG_QUESTION == ROWS[self::STEP_PUMPKIN_QUESTION].raise.state);

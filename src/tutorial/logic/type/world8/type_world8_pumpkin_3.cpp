@@ -26,7 +26,7 @@ constexpr auto ROWS = pumpkin_meeting::rows(
      cook_end(&L::TXT_TUTO_WORLD8_PUMPKIN3_10),
      cook_end(&L::TXT_TUTO_WORLD8_PUMPKIN3_11),
      lock_killer_end(&L::TXT_TUTO_WORLD8_PUMPKIN3_12)},
-    ::logic::help::to_number(::logic::help::help_enum::TYPE_STORY_WORLD8_PUMPKIN3));
+    ::logic::help::help_enum::TYPE_STORY_WORLD8_PUMPKIN3);
 
 static_assert(self::STEP_END == ROWS.size());
 static_assert(tutorial_enum::STATE_CARD_SHOP_FROG_QUESTION == ROWS[self::STEP_PUMPKIN_QUESTION].raise.state);
