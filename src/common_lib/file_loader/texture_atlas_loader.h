@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common_lib/file_loader/texture_atlas_loader_data.h"
+#include "runtime/display/texture_atlas.h"
 #include "runtime/render/bitmap.h"
 #include "runtime/render/picture_cache.h"
 
@@ -32,6 +33,16 @@ public:
     // False, doing nothing, without a callback; else starts the load.
     bool load(const std::string& in_path_xml, const std::string& in_path_png, const std::string& in_path_atf,
               atlas_fn in_callback);
+
+    // A sheet set aside while the screen showing it is hidden and kept for
+    // its return (the survival lobby under its start information): its
+    // pixels go, with the kept copy, and its textures draw nothing until
+    // take_back reads the sheet's file again, at once, into the same sheet.
+    // The atlas must be the only one made of its sheet (a screen's own).
+    void set_aside(const rt::texture_atlas& in_atlas);
+    // False, the sheet staying empty, when its file cannot be read or no
+    // longer has the sheet's size.
+    bool take_back(const rt::texture_atlas& in_atlas, const std::string& in_path_png, const std::string& in_path_atf);
 
 private:
     texture_atlas_loader() = default;
