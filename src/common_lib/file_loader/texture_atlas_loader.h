@@ -22,8 +22,11 @@ namespace common_lib::file_loader {
 class texture_atlas_loader {
 public:
     static constexpr const char* TAG = "texture_atlas_loader";
-    // The decoded sheets kept at most: room for a few popups' sheets.
-    static constexpr std::size_t KEPT_SHEET_BYTES = std::size_t{8} << 20;
+    // The decoded sheets kept at most: a 1024 x 1024 sheet or a few smaller
+    // ones. The 2048-high sheets are read again on each open: one of them
+    // kept after its screen closed is as much as a whole screen's pictures,
+    // and stands beside the next screen's sheet while that is decoded.
+    static constexpr std::size_t KEPT_SHEET_BYTES = std::size_t{4} << 20;
 
     static texture_atlas_loader& getInstance();
 
