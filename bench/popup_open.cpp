@@ -8,8 +8,9 @@
 // draw calls of the popup's own subtree (one frame drawn with everything
 // else of the tree hidden). The first open reads and decodes the popup's
 // atlas cold, as a player's first open does, and is judged against one
-// frame (16 ms) whatever the popup; the later opens find its sheet kept and
-// are judged against the popup's own targets. KOLU_BENCH_BATCHES set
+// frame (16 ms) whatever the popup; the later opens find its sheet kept (a
+// 2048-high sheet is not kept: those read it again, off the loop) and are
+// judged against the popup's own targets. KOLU_BENCH_BATCHES set
 // prints the popup's draw calls with the pieces that make them.
 // A later heavy popup joins by a row of POPUPS. The survival lobby and its
 // start information are opened over the survival stage instead, as its

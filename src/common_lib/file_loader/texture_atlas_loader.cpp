@@ -9,7 +9,9 @@
 #include "conf.h"
 #include "logic/log/log.h"
 #include "runtime/display/texture.h"
+#include "runtime/io/file_read.h"
 #include "runtime/io/file_roots.h"
+#include "runtime/io/load_result.h"
 #include "runtime/io/url_loader.h"
 
 namespace common_lib::file_loader {
@@ -35,6 +37,32 @@ bool texture_atlas_loader::load(const std::string& in_path_xml, const std::strin
     file_loader::getInstance().load_obj(
         in_path_xml, [this, id](const std::string&, std::vector<std::uint8_t> in_bytes) { on_xml(id, std::move(in_bytes)); },
         [this, id](const std::string&) { finish(id, nullptr); });
+    return true;
+}
+
+void texture_atlas_loader::set_aside(const rt::texture_atlas& in_atlas) {
+    rt::texture_source* sheet = in_atlas.sheet() ? in_atlas.sheet()->source() : nullptr;
+    if (!sheet) return;
+    kept_sheets_.forget(sheet);
+    sheet->replace(rt::bitmap());
+}
+
+bool texture_atlas_loader::take_back(const rt::texture_atlas& in_atlas, const std::string& in_path_png,
+                                     const std::string& in_path_atf) {
+    const std::shared_ptr<rt::texture>& whole = in_atlas.sheet();
+    if (!whole || !whole->source()) return false;
+    const std::string& path = conf::is_mobile() ? in_path_atf : in_path_png;
+    const auto file = rt::url_loader::local_file(rt::file_roots::current().application_dir(), path);
+    const auto stamp = file ? rt::picture_cache::stamp_of(*file) : std::nullopt;
+    auto bytes = file ? rt::read_file(*file) : std::nullopt;
+    rt::load_result read = bytes ? rt::make_load_result(rt::load_kind::image, std::move(*bytes)) : rt::load_result{};
+    // The regions of the atlas were cut from a sheet of this size.
+    if (!read.ok || read.image.width() != int(whole->region().width) || read.image.height() != int(whole->region().height)) {
+        trace("the sheet cannot be read back : " + path);
+        return false;
+    }
+    whole->source()->replace(std::move(read.image));
+    if (stamp) kept_sheets_.keep(*file, *stamp, whole->source_ptr());
     return true;
 }
 

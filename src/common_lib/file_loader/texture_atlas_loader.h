@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common_lib/file_loader/texture_atlas_loader_data.h"
+#include "runtime/display/texture_atlas.h"
 #include "runtime/render/bitmap.h"
 #include "runtime/render/picture_cache.h"
 
@@ -21,8 +22,11 @@ namespace common_lib::file_loader {
 class texture_atlas_loader {
 public:
     static constexpr const char* TAG = "texture_atlas_loader";
-    // The decoded sheets kept at most: room for a few popups' sheets.
-    static constexpr std::size_t KEPT_SHEET_BYTES = std::size_t{8} << 20;
+    // The decoded sheets kept at most: a 1024 x 1024 sheet or a few smaller
+    // ones. The 2048-high sheets are read again on each open: one of them
+    // kept after its screen closed is as much as a whole screen's pictures,
+    // and stands beside the next screen's sheet while that is decoded.
+    static constexpr std::size_t KEPT_SHEET_BYTES = std::size_t{4} << 20;
 
     static texture_atlas_loader& getInstance();
 
@@ -32,6 +36,16 @@ public:
     // False, doing nothing, without a callback; else starts the load.
     bool load(const std::string& in_path_xml, const std::string& in_path_png, const std::string& in_path_atf,
               atlas_fn in_callback);
+
+    // A sheet set aside while the screen showing it is hidden and kept for
+    // its return (the survival lobby under its start information): its
+    // pixels go, with the kept copy, and its textures draw nothing until
+    // take_back reads the sheet's file again, at once, into the same sheet.
+    // The atlas must be the only one made of its sheet (a screen's own).
+    void set_aside(const rt::texture_atlas& in_atlas);
+    // False, the sheet staying empty, when its file cannot be read or no
+    // longer has the sheet's size.
+    bool take_back(const rt::texture_atlas& in_atlas, const std::string& in_path_png, const std::string& in_path_atf);
 
 private:
     texture_atlas_loader() = default;

@@ -30,7 +30,11 @@ class audio_mixer {
 public:
     static constexpr int CHANNELS = 16;
     static constexpr int FREQUENCY = 44100;
-    static constexpr int OUTPUT_CHANNELS = 2;
+    // Every sound of the game is mono (the asset compiler makes them so) and
+    // nothing pans: mixed in one channel they sound the same, and a decoded
+    // sound, which has the mix's format, holds half the samples (a music
+    // track some 4.5 MB instead of 9). SDL spreads the mix over the speakers.
+    static constexpr int OUTPUT_CHANNELS = 1;
     static constexpr int BUFFER_FRAMES = 1024;
 
     // When the device is opened: at once, or when first asked about or

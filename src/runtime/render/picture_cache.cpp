@@ -48,6 +48,14 @@ void picture_cache::keep(const std::filesystem::path& in_file, const file_stamp&
     bytes_ += bytes;
 }
 
+void picture_cache::forget(const texture_source* in_picture) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        const auto next = std::next(it);
+        if (it->picture.get() == in_picture) drop(it);
+        it = next;
+    }
+}
+
 void picture_cache::clear() {
     entries_.clear();
     bytes_ = 0;

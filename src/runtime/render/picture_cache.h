@@ -38,6 +38,8 @@ public:
     // read (so a file changed while it was read is read again next time).
     void keep(const std::filesystem::path& in_file, const file_stamp& in_stamp,
               std::shared_ptr<texture_source> in_picture);
+    // Lets go of the picture wherever it is kept: its pixels are about to go.
+    void forget(const texture_source* in_picture);
     void clear();
 
     std::size_t bytes() const { return bytes_; }

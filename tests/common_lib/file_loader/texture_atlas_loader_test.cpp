@@ -44,6 +44,16 @@ struct texture_atlas_loader_test : ::testing::Test {
         resource_dirs::write(p.atf, rt::atf_codec::encode(rt::bitmap(8, 4, 0x0080FFFF)));
         return p;
     }
+    // The case in a desktop build (PNG sheets) and in a phone build (ATF
+    // sheets), each with no answer yet.
+    template <class Case>
+    void in_each_build(Case in_case) {
+        for (const char* mode : {"local", "release_mobile_android"}) {
+            kolu_test::game_settings build(std::string(R"({"build_mode":")") + mode + "\"}");
+            answers.clear();
+            in_case(mode);
+        }
+    }
     void request(const atlas_paths& in_paths) {
         ASSERT_TRUE(loader.load(in_paths.xml, in_paths.png, in_paths.atf,
                                 [this](std::shared_ptr<rt::texture_atlas> in_atlas) { answers.push_back(in_atlas); }));
@@ -73,9 +83,7 @@ TEST_F(texture_atlas_loader_test, a_phone_build_builds_the_atlas_from_the_atf_sh
 }
 
 TEST_F(texture_atlas_loader_test, two_requests_for_the_same_files_each_get_the_complete_atlas_once) {
-    for (const char* mode : {"local", "release_mobile_android"}) {
-        kolu_test::game_settings build(std::string(R"({"build_mode":")") + mode + "\"}");
-        answers.clear();
+    in_each_build([&](const char* mode) {
         const atlas_paths p = write_atlas("common");
         request(p);
         request(p);
@@ -85,13 +93,11 @@ TEST_F(texture_atlas_loader_test, two_requests_for_the_same_files_each_get_the_c
             ASSERT_NE(atlas, nullptr) << mode;
             EXPECT_EQ(atlas->get_names().size(), 2u) << mode;
         }
-    }
+    });
 }
 
 TEST_F(texture_atlas_loader_test, an_atlas_asked_again_shares_the_kept_sheet_until_its_owner_ends) {
-    for (const char* mode : {"local", "release_mobile_android"}) {
-        kolu_test::game_settings build(std::string(R"({"build_mode":")") + mode + "\"}");
-        answers.clear();
+    in_each_build([&](const char* mode) {
         const atlas_paths p = write_atlas("shop");
         // The application's owner ends below: each ask finds the loader anew.
         auto ask = [&] {
@@ -118,7 +124,44 @@ TEST_F(texture_atlas_loader_test, an_atlas_asked_again_shares_the_kept_sheet_unt
         EXPECT_NE(answers[2]->sheet()->source(), first.get()) << mode << ": read again for a new owner";
         EXPECT_EQ(answers[2]->sheet()->source()->pixels().pixel(0, 0), first->pixels().pixel(0, 0)) << mode;
         common_lib::owner::end_all();
-    }
+    });
+}
+
+TEST_F(texture_atlas_loader_test, a_sheet_set_aside_lets_its_pixels_go_and_takes_them_back_from_its_file) {
+    in_each_build([&](const char* mode) {
+        const atlas_paths p = write_atlas("lobby");
+        request(p);
+        resource_dirs::settle();
+        ASSERT_EQ(answers.size(), 1u) << mode;
+        ASSERT_NE(answers[0], nullptr) << mode;
+        const rt::texture_atlas& lobby = *answers[0];
+        rt::texture_source* sheet = lobby.sheet()->source();
+        const std::uint32_t colour = sheet->pixels().pixel(0, 0);
+
+        loader.set_aside(lobby);
+        EXPECT_TRUE(sheet->pixels().empty()) << mode;
+        request(p);
+        resource_dirs::settle();
+        ASSERT_EQ(answers.size(), 2u) << mode;
+        ASSERT_NE(answers[1], nullptr) << mode;
+        EXPECT_NE(answers[1]->sheet()->source(), sheet) << mode << ": the emptied sheet is no longer kept";
+        EXPECT_EQ(answers[1]->sheet()->source()->pixels().pixel(0, 0), colour) << mode;
+
+        EXPECT_TRUE(loader.take_back(lobby, p.png, p.atf)) << mode;
+        EXPECT_EQ(lobby.sheet()->source(), sheet) << mode << ": the same sheet, so every texture of the atlas draws again";
+        EXPECT_EQ(lobby.get_texture("gold")->source(), sheet) << mode;
+        EXPECT_EQ(sheet->pixels().pixel(4, 0), colour) << mode;
+
+        // The file changed meanwhile (an update): its regions would not fit.
+        loader.set_aside(lobby);
+        loader_test_files::write_png(p.png, 16, 4, 0xFF8000FF);
+        resource_dirs::write(p.atf, rt::atf_codec::encode(rt::bitmap(16, 4, 0x0080FFFF)));
+        EXPECT_FALSE(loader.take_back(lobby, p.png, p.atf)) << mode;
+        EXPECT_TRUE(sheet->pixels().empty()) << mode;
+        std::filesystem::remove(p.png);
+        std::filesystem::remove(p.atf);
+        EXPECT_FALSE(loader.take_back(lobby, p.png, p.atf)) << mode << ": nor a missing one";
+    });
 }
 
 TEST_F(texture_atlas_loader_test, a_missing_or_broken_file_answers_with_no_atlas) {

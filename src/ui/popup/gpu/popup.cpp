@@ -72,9 +72,11 @@ bool popup::make_atlas(std::string_view in_folder, atlas_root in_root) {
     const std::string base = (atlas_root::packaged == in_root ? conf::baseurl() : conf::cdnurl()) + enums::IMG_BASE_PATH;
     const std::string path = base + folder + "/" + name;
     const std::string sheet = atlas_root::packaged == in_root ? path : base + "atf/" + name;
+    sheet_png_ = path + ".png";
+    sheet_atf_ = sheet + ".atf";
     std::weak_ptr<popup> me = weak_self();
     common_lib::file_loader::texture_atlas_loader::getInstance().load(
-        path + ".xml", path + ".png", sheet + ".atf",
+        path + ".xml", sheet_png_, sheet_atf_,
         [me](std::shared_ptr<rt::texture_atlas> in_atlas) {
             auto self = me.lock();
             if (!self || self->cleared_) {
@@ -85,6 +87,12 @@ bool popup::make_atlas(std::string_view in_folder, atlas_root in_root) {
             self->onLoadedAtlas(in_atlas);
         });
     return true;
+}
+
+void popup::set_sheet_aside() {
+    if (!atlas_ || sheet_aside_ || visible()) return;
+    common_lib::file_loader::texture_atlas_loader::getInstance().set_aside(*atlas_);
+    sheet_aside_ = true;
 }
 
 void popup::onLoadedAtlas(const std::shared_ptr<rt::texture_atlas>& in_atlas) {
@@ -143,6 +151,10 @@ bool popup::show(const rt::payload&) {
         // A show after a hide asked for during the build wins over it.
         hide_pending_ = false;
         return false;
+    }
+    if (sheet_aside_) {
+        sheet_aside_ = false;
+        common_lib::file_loader::texture_atlas_loader::getInstance().take_back(*atlas_, sheet_png_, sheet_atf_);
     }
     first_show_pending_ = false;
     hide_pending_ = false;
@@ -288,6 +300,7 @@ bool popup::clear() {
     img_bg_ = util::clear_img(img_bg_);
     group_ = util::clear_sprite(group_);
     atlas_ = util::clear_atlas(atlas_);
+    sheet_aside_ = false;
     return true;
 }
 

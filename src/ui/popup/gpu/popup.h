@@ -68,6 +68,8 @@ public:
     bool is_built() const { return group_ != nullptr; }
     const std::shared_ptr<rt::container>& group() const { return group_; }
     const std::shared_ptr<rt::image>& dark() const { return img_dark_; }
+    // The popup's own atlas, once loaded.
+    const std::shared_ptr<rt::texture_atlas>& atlas() const { return atlas_; }
 
 protected:
     virtual bool init_tween();
@@ -83,6 +85,10 @@ protected:
     // lies under "atf/" in the resource cache and beside them among the
     // packaged files.
     bool make_atlas(std::string_view in_folder, atlas_root in_root = atlas_root::cache);
+    // Said by a hidden popup kept for its return while another screen shows
+    // (the survival lobby under its start information): its own sheet's
+    // pixels go meanwhile, and its next show reads them back first.
+    void set_sheet_aside();
     virtual void onLoadedAtlas(const std::shared_ptr<rt::texture_atlas>& in_atlas);
     // The subclass builds its contents here and ends with complete_init.
     virtual void init_contents() {}
@@ -146,6 +152,9 @@ private:
     std::weak_ptr<popup> weak_self();
 
     unsigned kind_ = 0;
+    // The sheet files make_atlas loaded from, for a sheet set aside.
+    std::string sheet_png_, sheet_atf_;
+    bool sheet_aside_ = false;
     rt::subscription added_listener_;
     rt::subscription click_listener_;
     loading::loading_hold circle_hold_;

@@ -548,6 +548,9 @@ void survival_ready::onHide() {
     if (remain_time_) remain_time_->stop();
     current_tab_ = TAB_NONE;
     if (!is_ready_) return;
+    // Kept for the start information's way back, the lobby shows nothing
+    // meanwhile: its sheet, the largest of the survival screens, waits on file.
+    set_sheet_aside();
     logic::game::game_manager::getInstance().show_start_info_popup(
         logic::world::info::world_info_manager::getInstance().get_index(1),
         logic::stage_data::local_data::getInstance().survival_mode_index(), true);

@@ -1,6 +1,7 @@
 // The survival lobby (popup 29) drawn from the atlas the asset build made
 // and opened through the popup manager as the survival ready state opens
-// it. Offline: the welcome page's login prompt on every tab, the reward
+// it. Offline: the welcome page's login prompt on every tab, ready's hide
+// (the lobby kept, its sheet let go until it shows again), the reward
 // table and the grade guide over the page, the close that first brings
 // the page back and then leaves with "back". Logged in on the stand-in
 // game server: the league-group list opened at the player's row with its
@@ -10,6 +11,8 @@
 #include "ui/popups/survival_ready/survival_ready.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <functional>
 #include <memory>
@@ -114,17 +117,23 @@ TEST_F(survival_ready_test, offline_the_welcome_page_asks_to_connect_on_every_ta
     tap(*popup->tab(survival_ready::TAB_FRIEND)->button());
     EXPECT_EQ(survival_ready::TAB_FRIEND, popup->current_tab()) << "the selected tab takes no press";
 
+    const rt::texture_source& sheet = *popup->atlas()->sheet()->source();
+    const rt::bitmap pixels_shown = sheet.pixels().clone();
     tap(*popup->ready_button()->btn());
     EXPECT_TRUE(popup->is_ready()) << "offline the unknown season end stops nothing";
     ASSERT_TRUE(frames_until([&] { return !popup->visible(); })) << "the lobby slides out";
     EXPECT_EQ(survival_ready::TAB_NONE, popup->current_tab());
     EXPECT_FALSE(popup->has_heroine()) << "the heroine goes with every hide";
     EXPECT_EQ(popup, lobby()) << "hidden, the lobby stays built for the start info's return";
+    EXPECT_TRUE(sheet.pixels().empty()) << "meanwhile its sheet waits on file";
     EXPECT_EQ(0, backs_);
 
     ASSERT_TRUE(popups().show(popup_enums::POPUP_SURVIVAL_READY));
     ASSERT_TRUE(until_shown<survival_ready>([this] { return lobby(); }));
     EXPECT_EQ(popup, lobby()) << "the same lobby comes back";
+    ASSERT_EQ(pixels_shown.byte_size(), sheet.pixels().byte_size());
+    EXPECT_TRUE(std::equal(pixels_shown.data(), pixels_shown.data() + pixels_shown.byte_size(), sheet.pixels().data()))
+        << "with the sheet it showed";
     EXPECT_EQ(survival_ready::TAB_LEAGUE, popup->current_tab()) << "again on the league tab";
     EXPECT_FALSE(popup->is_ready());
     EXPECT_TRUE(popup->has_heroine());
