@@ -18,7 +18,11 @@
 // cold open is the ready state's own, timed from the frame it joins its
 // layer in to the slide's start; each later open builds the lobby anew (the
 // game stage removes it whenever the ready state ends). The start
-// information is then shown as the lobby's ready shows it.
+// information is then shown as the lobby's ready shows it. Last, the way
+// back: the lobby opened, its ready tapped (the lobby hides, its sheet set
+// aside, and the start information shows), then the back key on the start
+// information, timed from the key to the lobby shown again with its sheet
+// read back, against one frame.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -37,6 +41,9 @@
 #include "logic/stage_data/local_data.h"
 #include "logic/survival/survival_manager.h"
 #include "logic/world/world_manager.h"
+#include "runtime/app/app.h"
+#include "support/app/common_notice.h"
+#include "ui/popups/survival_ready/survival_ready.h"
 
 namespace {
 
@@ -210,6 +217,54 @@ popup_row survival_start_info() {
     return {"survival start info", popup_enums::POPUP_SURVIVAL_START_INFO, std::move(where), 8, 30};
 }
 
+// The lobby's way back from its start information; false when it did not
+// come back or missed one frame.
+bool measure_way_back(kolu_bench::program_road& io_road) {
+    auto& program = io_road.program();
+    auto& popups = popup_manager::getInstance();
+    const char* name = "survival lobby, back from its start information";
+    const auto lobby = [] {
+        return std::dynamic_pointer_cast<ui::popups::survival_ready::survival_ready>(
+            popup_on_layer(popup_enums::POPUP_SURVIVAL_READY));
+    };
+    if (!popups.show(LOBBY.kind, LOBBY.argument) ||
+        !program.run_until([&] { return kolu_bench::popup_built(LOBBY.kind) && lobby()->ready_button(); }, 600)) {
+        std::printf("  %s: the lobby did not open\n", name);
+        return false;
+    }
+    program.frames(LOBBY.settle_frames);
+    // Messages left waiting by the popups opened before (a first visit's
+    // word) are read first, and the lobby's help closed, as a player would.
+    while (!kolu_test::confirm_common_notice(program, 30).empty()) {
+    }
+    if (popup_on_layer(popup_enums::POPUP_HELP) && !kolu_bench::close_popup(program, popup_enums::POPUP_HELP)) {
+        std::printf("  %s: the lobby's help did not close\n", name);
+        return false;
+    }
+    program.tap(*lobby()->ready_button()->btn());
+    if (!program.run_until([] { return kolu_bench::popup_built(popup_enums::POPUP_SURVIVAL_START_INFO); }, 600)) {
+        std::printf("  %s: the start information did not show\n", name);
+        return false;
+    }
+    program.frames(60);
+    const double start = kolu_bench::clock_us(CLOCK_THREAD_CPUTIME_ID);
+    program.app().key_down(rt::app::BACK_KEY_CODE);
+    double cpu = kolu_bench::clock_us(CLOCK_THREAD_CPUTIME_ID) - start, most = cpu;
+    for (int frame = 0; frame < 600 && !kolu_bench::popup_built(LOBBY.kind); ++frame) {
+        const double frame_cpu = kolu_bench::timed_frame(program.app()).cpu_us;
+        cpu += frame_cpu;
+        most = std::max(most, frame_cpu);
+    }
+    if (!kolu_bench::popup_built(LOBBY.kind)) {
+        std::printf("  %s: the lobby did not come back\n", name);
+        return false;
+    }
+    const bool met = most / 1000 <= COLD_TARGET_MS;
+    std::printf("  %s: CPU %.2f ms, most in one frame %.2f ms (target <= %.0f)%s\n", name, cpu / 1000, most / 1000,
+                COLD_TARGET_MS, judged(met));
+    return met;
+}
+
 }  // namespace
 
 int main() {
@@ -234,5 +289,6 @@ int main() {
     if (!print_cold(LOBBY.name, lobby_cold)) ++failures;
     if (!measure(road, LOBBY, true)) ++failures;
     if (!measure(road, survival_start_info())) ++failures;
+    if (!measure_way_back(road)) ++failures;
     return 0 == failures ? 0 : 1;
 }
