@@ -124,7 +124,11 @@ void file_loader::on_complete(std::uint64_t in_loader_id, rt::load_result in_res
     // Off the list before any callback runs, so requests made from inside
     // a callback never wait for a load that has already ended.
     file_loader_data entry = std::move(*it);
-    loading_vec_.erase(it);
+    // The list's order means nothing (loads are found by id or by url): the
+    // last entry takes the place, so a map that asks for hundreds of files
+    // at once does not move the rest of the list for each one that ends.
+    if (it != loading_vec_.end() - 1) *it = std::move(loading_vec_.back());
+    loading_vec_.pop_back();
 
     if (!in_result.ok) {
         fail(entry, in_result.error);

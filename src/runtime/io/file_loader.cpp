@@ -152,8 +152,12 @@ private:
 
     void read_chunk() {
         std::size_t old_size = bytes_.size();
-        bytes_.resize(old_size + file_loader::CHUNK_BYTES);
-        std::size_t n = std::fread(bytes_.data() + old_size, 1, file_loader::CHUNK_BYTES, file_.get());
+        // No more room than the file has left: a small file read into a
+        // whole chunk's room would allocate and clear a megabyte for it.
+        std::size_t room = file_loader::CHUNK_BYTES;
+        if (total_ > old_size) room = std::min<std::uint64_t>(room, total_ - old_size);
+        bytes_.resize(old_size + room);
+        std::size_t n = std::fread(bytes_.data() + old_size, 1, room, file_.get());
         bytes_.resize(old_size + n);
         if (std::ferror(file_.get())) {
             fail("read error in " + path_.string());

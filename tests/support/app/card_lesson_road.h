@@ -85,6 +85,14 @@ public:
     // The middle of the mask's hole, in stage pixels; none while the mask
     // has no hole.
     std::optional<std::pair<double, double>> hole_centre() const {
+        const auto open = hole();
+        if (!open) return std::nullopt;
+        return std::make_pair(open->x + open->width / 2, open->y + open->height / 2);
+    }
+
+    // The hole in stage pixels: between the mask's four rectangles; none
+    // while the mask has no hole.
+    std::optional<rt::rect> hole() const {
         using tutorial::ui::gpu_mask;
         const gpu_mask* mask = tutorial::logic::tutorial_manager::getInstance().gpu_mask();
         if (!mask) return std::nullopt;
@@ -98,7 +106,7 @@ public:
         const rt::rect l = left->bounds_in(root), r = right->bounds_in(root), t = top->bounds_in(root),
                        b = bottom->bounds_in(root);
         if (r.x <= l.x + l.width || b.y <= t.y + t.height) return std::nullopt;
-        return std::make_pair((l.x + l.width + r.x) / 2, (t.y + t.height + b.y) / 2);
+        return rt::rect{l.x + l.width, t.y + t.height, r.x - l.x - l.width, b.y - t.y - t.height};
     }
 
 private:
@@ -109,17 +117,6 @@ private:
     static constexpr double MAX_FRAME_TO_HOLE = 2;
 
     bool now_read(long in_shown_at) const { return program_.app().frame_count() - in_shown_at == READ_FRAMES; }
-
-    // The hole in stage pixels, as hole_centre finds it.
-    std::optional<rt::rect> hole() const {
-        using tutorial::ui::gpu_mask;
-        const gpu_mask* mask = tutorial::logic::tutorial_manager::getInstance().gpu_mask();
-        if (!mask || !hole_centre()) return std::nullopt;
-        const rt::display_object* root = program_.app().get_stage().get();
-        const rt::rect l = mask->rect(gpu_mask::LEFT)->bounds_in(root), r = mask->rect(gpu_mask::RIGHT)->bounds_in(root),
-                       t = mask->rect(gpu_mask::TOP)->bounds_in(root), b = mask->rect(gpu_mask::BOTTOM)->bounds_in(root);
-        return rt::rect{l.x + l.width, t.y + t.height, r.x - l.x - l.width, b.y - t.y - t.height};
-    }
 
     void note_frames_apart_from_the_hole(std::uint32_t in_step) {
         auto* overlay = tutorial::logic::tutorial_manager::getInstance().tutorial();
