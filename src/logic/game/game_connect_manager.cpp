@@ -411,9 +411,17 @@ void game_connect_manager::on_revival_ans(const std::vector<std::string>& in_ans
     const auto bridge = answer.to_int(3);
     const auto firework = answer.to_int(4);
     if (answer.text(1) != "ok" || !thunder || !bridge || !firework) {
-        Session::getInstance().show_error_popup();
+        // The server's day decides a free revival: one asked for free on a
+        // day whose free revival the server has booked is refused so, and
+        // the offer shows its price from then on.
+        const bool free_used = answer.text(1) == REVIVAL_FREE_USED;
+        if (free_used)
+            Session::getInstance().show_error_popup(lang::text_of(lang::lang_enum::TXT_REVIVAL_FREE_USED));
+        else
+            Session::getInstance().show_error_popup();
         rt::payload refused;
         refused.set("result", false);
+        refused.set(KEY_REVIVAL_FREE_USED, free_used);
         raise(EVENT_REVIVAL, std::move(refused));
         return;
     }

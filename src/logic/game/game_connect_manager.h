@@ -41,6 +41,11 @@ public:
     // The progress popup of the sync batch, by kind number.
     static constexpr unsigned POPUP_DATA_TRANSFER = 85;
     static constexpr const char* EVENT_REVIVAL = "event_revival";
+    // In a refused revival's event: true when the server refused a free
+    // revival because its day's free revival is used.
+    static constexpr const char* KEY_REVIVAL_FREE_USED = "free_used";
+    // The revival answer's element 1 for that refusal.
+    static constexpr const char* REVIVAL_FREE_USED = "free_used";
     static constexpr const char* EVENT_RECEIVED_BASIC_INFO_PACKET = "event_received_basic_info_packet";
     static constexpr const char* EVENT_RECEIVED_SYNC_ANS_PACKET = "event_received_sync_ans_packet";
     static constexpr const char* EVENT_RECEIVED_COUPON_USE_PACKET = "event_received_coupon_use_packet";

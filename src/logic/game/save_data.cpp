@@ -42,6 +42,18 @@ bool save_data::day_mark::is(const rt::local_date& in_today) const {
     return year == in_today.year && month == in_today.month && date == in_today.day;
 }
 
+bool save_data::day_mark::is_on_or_after(const rt::local_date& in_today) const {
+    // A part never stored (NaN) compares false every way: no day.
+    const double today[] = {static_cast<double>(in_today.year), static_cast<double>(in_today.month),
+                            static_cast<double>(in_today.day)};
+    const double mark[] = {year, month, date};
+    for (int part = 0; part < 3; ++part) {
+        if (!(mark[part] >= today[part])) return false;
+        if (mark[part] > today[part]) return true;
+    }
+    return true;
+}
+
 void save_data::day_mark::set(const rt::local_date& in_today) {
     year = in_today.year;
     month = in_today.month;
@@ -103,7 +115,7 @@ bool save_data::load() {
     const rt::local_date now = today();
     did_show_minor_update_popup_today_ = minor_update_.is(now);
     did_show_card_suggest_today_ = card_suggest_.is(now);
-    did_use_revival_free_today_ = revival_free_.is(now);
+    did_use_revival_free_today_ = revival_free_.is_on_or_after(now);
     return true;
 }
 

@@ -8,6 +8,8 @@
 //
 // The once-a-day flags compare the local calendar date taken at load: they
 // do not turn false at midnight while the game runs; the next load does.
+// The free revival's mark also holds while the clock stands before the day
+// it was used, so setting the clock back gives no second free use.
 #include <cstdint>
 #include <optional>
 
@@ -106,6 +108,8 @@ private:
         double month;
         double date;
         bool is(const rt::local_date& in_today) const;
+        // Today, or a later day (the clock was set back since).
+        bool is_on_or_after(const rt::local_date& in_today) const;
         void set(const rt::local_date& in_today);
     };
 

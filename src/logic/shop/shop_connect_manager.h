@@ -104,7 +104,8 @@ private:
     void finish_failed_purchase();
     // in_asked: the goods of the purchase in flight, none after it ended.
     void finish_purchase(goods_id in_type, std::int64_t in_count, std::optional<goods_id> in_asked);
-    void on_buy_cash_goods_ans(const std::string& in_order_id, const std::vector<std::string>& in_answer);
+    void on_buy_cash_goods_ans(const std::string& in_product_id, const std::string& in_order_id,
+                               const std::vector<std::string>& in_answer);
 
     bool is_buying_ = false;
     std::optional<goods_id> buying_;

@@ -17,6 +17,7 @@
 #include "logic/user/user_data.h"
 #include "logic/util/answer_reader.h"
 #include "logic/util/server_bounds.h"
+#include "logic/util/util.h"
 
 namespace logic::stage_data {
 
@@ -109,6 +110,8 @@ void connect_manager::send_stage_buy_req(std::int32_t in_world_lv, std::int32_t 
     fields.add("stage_lv", std::to_string(in_stage_lv));
     fields.add("stage_depth", std::to_string(in_stage_depth));
     fields.add("score", std::to_string(in_score));
+    // Kept on every resend: the server books one pass per key.
+    fields.add("unique_str", util::util::make_unique_str());
     player_request::send(PacketIDManager::PACKET_STAGE_BUY_REQ, std::move(fields),
                          [](const std::vector<std::string>& in_answer) { getInstance().on_stage_buy_ans(in_answer); });
 }
@@ -150,6 +153,8 @@ void connect_manager::send_stage_help_req(std::int32_t in_world_lv, std::int32_t
     fields.add("world", std::to_string(in_world_lv));
     fields.add("stage_lv", std::to_string(in_stage_lv));
     fields.add("stage_depth", std::to_string(in_stage_depth));
+    // Kept on every resend: the server books one help per key.
+    fields.add("unique_str", util::util::make_unique_str());
     player_request::send(PacketIDManager::PACKET_STAGE_HELP_REQ, std::move(fields),
                          [](const std::vector<std::string>& in_answer) { getInstance().on_stage_help_ans(in_answer); });
 }

@@ -9,6 +9,7 @@
 #include "support/game_server/player_friend_popups.h"
 #include "support/game_server/player_packages.h"
 #include "support/game_server/player_revival.h"
+#include "support/game_server/player_stage_purchases.h"
 #include "support/game_server/player_ticket.h"
 #include "support/game_server/player_worlds.h"
 
@@ -114,8 +115,7 @@ std::optional<std::string> player_answers::answer_locked(const game_server_reque
     if (packet == "set_option_push_req") return on_set_option(in_request, &player::push);
     if (packet == "customer_msg_save_req") return std::string("0|ok");
     if (player_revival::serves(in_request)) return player_revival::answer(in_request, players_.count(field(in_request, "uid")) ? &players_[field(in_request, "uid")].progress : nullptr);
-    // A stage pass, bought on the road of a lost run, is refused as unpaid purchases are.
-    if (packet == "stage_buy_req") return std::string("0|0");
+    if (player_stage_purchases::serves(packet)) return player_stage_purchases::answer(in_request, players_.count(field(in_request, "uid")) ? &players_[field(in_request, "uid")].progress : nullptr);
     if (player_packages::serves(packet)) return player_packages{}.answer(in_request, cash_);
     if (player_progress::serves(packet)) return on_progress(in_request);
     if (player_mailbox::serves(packet)) return on_mailbox(in_request);
