@@ -9,9 +9,10 @@
 // basic-info batches upload and read back and that a run played online
 // books (player_progress); the shop's goods paid with rubies or gold
 // (player_shop), a lost run's revival and stage pass and the stage help
-// (player_revival, player_stage_purchases). Packets it does not serve are left to the
-// server's scripted or default answers. The record starts empty and lives
-// as long as this object; install it on a server it outlives.
+// (player_revival, player_stage_purchases). Packets it does not serve are
+// left to the server's scripted or default answers. The record starts
+// empty and lives as long as this object; install it on a server it
+// outlives.
 #include <array>
 #include <cstdint>
 #include <functional>
