@@ -17,6 +17,7 @@
 #include "logic/Session.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/stage_buy/local_data.h"
 #include "logic/stage_data/connect_manager.h"
