@@ -373,7 +373,8 @@ void Session::on_maintenance_ans(const std::vector<std::string>& in_answer) {
     // A window that ended long ago is an old one the server still sends (or
     // a date the calendar cannot hold): no maintenance. One that has just
     // ended is running over, and is extended below.
-    if (maintenance_end_ && rt::loop::current().time().wall_ms() - wall_ms_of(*maintenance_end_) > MAINTENANCE_OVERRUN_MS) {
+    const double now_ms = rt::loop::current().time().wall_ms();
+    if (maintenance_end_ && now_ms - wall_ms_of(*maintenance_end_) > MAINTENANCE_OVERRUN_MS) {
         maintenance_start_.reset();
         maintenance_end_.reset();
     }
