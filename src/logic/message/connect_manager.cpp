@@ -27,6 +27,7 @@
 #include "logic/util/server_bounds.h"
 #include "logic/util/util.h"
 #include "loading/loading_manager.h"
+#include "runtime/io/local_store.h"
 
 namespace logic::message {
 
@@ -204,9 +205,9 @@ void connect_manager::take_local(std::uint32_t in_index) {
         Session::getInstance().show_error_popup();
         return;
     }
-    // The message leaves the stored box before the reward is paid, in the
-    // same step: a kill between the two can lose the reward, never pay it
-    // twice.
+    // The message leaves the stored box and the reward is paid in one store
+    // commit: a kill can neither lose the reward nor pay it twice.
+    rt::local_store::group together;
     const bool removed = box.delete_data(message.index());
     user::user_data& user = user::user_data::getInstance();
     if (reward_enum::TYPE_GOLD == type) user.set_gold(user.gold() + static_cast<double>(amount));

@@ -127,6 +127,8 @@ bool shop_connect_manager::buy_goods(goods_id in_type, std::uint32_t in_count, s
             return false;
         }
         is_buying_ = true;
+        // The price and the goods reach the disk together.
+        rt::local_store::group together;
         pay(in_pay_type, in_cost);
         buy_ahead_of_time(in_type, in_count);
         on_buy_goods_ans({"", "ok", std::to_string(to_number(in_type)), std::to_string(in_count)});

@@ -145,6 +145,9 @@ void world_connect_manager::on_world_info_ans(const std::vector<std::string>& in
             record->set_star(world.star);
             record->set_did_unlock(world.did_unlock);
         }
+        // A world's stars are its stages' stars, which a read-back never
+        // lowers: the copy's count stands only for a world without stages.
+        worlds.repair_stars_from_stages();
         save_data::getInstance().save();
     }
     is_received_world_info_packet_ = true;

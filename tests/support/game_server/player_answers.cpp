@@ -106,7 +106,7 @@ std::optional<std::string> player_answers::answer_locked(const game_server_reque
     if (packet == "account_adjust_req") return on_account_adjust(in_request);
     if (packet == "account_login_req") return on_account_login(in_request);
     if (packet == "account_register_req") return on_account_register(in_request);
-    if (packet == "maintenance_get_req") return std::string("0|-1|-1");
+    if (packet == "maintenance_get_req") return "0|" + maintenance_start_ + "|" + maintenance_end_;
     if (packet == "current_version_get_req") return "0|" + client_version_;
     if (packet == "get_option_info_req") return on_option_info(in_request);
     if (packet == "set_option_vibration_req") return on_set_option(in_request, &player::vibration);
@@ -323,6 +323,12 @@ std::string player_answers::on_mailbox(const game_server_request& in_request) {
 void player_answers::set_invite_steps(std::vector<player_invites::step> in_steps) {
     std::lock_guard lock(mutex_);
     invite_steps_ = std::move(in_steps);
+}
+
+void player_answers::set_maintenance(std::string in_start, std::string in_end) {
+    std::lock_guard lock(mutex_);
+    maintenance_start_ = std::move(in_start);
+    maintenance_end_ = std::move(in_end);
 }
 
 // A player the server does not know has invited nobody and keeps nothing;
