@@ -120,6 +120,7 @@ set(kolu_unity_alone
   tests/logic/score/score_manager_test.cpp
   tests/logic/shop/purchase_resend_test.cpp
   tests/logic/stage_data/local_data_test.cpp
+  tests/logic/stage_world_ranking/stage_world_ranking_test.cpp
   tests/logic/starmode/local_data_test.cpp
   tests/logic/survival/survival_manager_test.cpp
   tests/logic/table/row_reader_test.cpp

@@ -165,8 +165,8 @@ bool card_connect_manager::send_action(std::int32_t in_first, std::int32_t in_se
     // Kept before it goes: a kill before its answer is written leaves it to
     // the next login, whose upload would otherwise undo the server's change.
     // The same unique_str on every resend: the server applies it once.
-    const save_data::pending_action kept{in_action.pick_type, in_action.is_tutorial, in_first, in_second,
-                                         util::util::make_unique_str(), in_cost};
+    const save_data::pending_action kept{player_request::uid(), in_action.pick_type, in_action.is_tutorial, in_first,
+                                         in_second, util::util::make_unique_str(), in_cost};
     if (!save_data::getInstance().keep_pending(kept))
         util::answer_reader::trace_refused("card action: the card store could not keep it");
     const bool sent = send_pending(kept, [](const std::vector<std::string>& in_answer) {
@@ -256,8 +256,16 @@ void card_connect_manager::on_action_ans(const std::vector<std::string>& in_answ
 // more since), so the cost comes off it as a change; a refusal charges
 // nothing.
 void card_connect_manager::settle_pending(std::function<void()> in_then) {
-    const std::optional<save_data::pending_action> kept = save_data::getInstance().pending();
+    save_data& store = save_data::getInstance();
+    const std::optional<save_data::pending_action> kept = store.pending();
     if (!kept) {
+        in_then();
+        return;
+    }
+    // Another account's action is not this player's to settle, nor to charge.
+    if (kept->uid != player_request::uid()) {
+        store.forget_pending();
+        store.save();
         in_then();
         return;
     }

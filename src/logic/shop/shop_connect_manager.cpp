@@ -134,10 +134,12 @@ bool shop_connect_manager::buy_goods(goods_id in_type, std::uint32_t in_count, s
     }
     is_buying_ = true;
     circle_ = loading::loading_manager::getInstance().show_circle();
-    // Kept before it goes, with the key every resend carries: the server
-    // books one purchase per key, and one a kill cut off is settled before
-    // the next upload of the device's money.
-    const purchase_in_flight::purchase kept{in_type, in_count, in_pay_type, in_cost, util::util::make_unique_str()};
+    // Kept before it goes, with the key every resend carries and the price
+    // shown: the server books one purchase per key, and one a kill cut off
+    // is settled at the next login, before anything reads or replaces the
+    // server's record.
+    const purchase_in_flight::purchase kept{player_request::uid(), in_type, in_count, in_pay_type, in_cost,
+                                            util::util::make_unique_str()};
     if (!purchase_in_flight::getInstance().keep(kept))
         util::answer_reader::trace_refused("purchase: the store could not keep it");
     online_ = kept;
@@ -275,6 +277,12 @@ void shop_connect_manager::on_buy_goods_ans(const std::vector<std::string>& in_a
 void shop_connect_manager::settle_in_flight(std::function<void()> in_then) {
     const std::optional<purchase_in_flight::purchase> kept = purchase_in_flight::getInstance().kept();
     if (!kept) {
+        in_then();
+        return;
+    }
+    // Another account's purchase is not this player's to settle, nor to pay.
+    if (kept->uid != player_request::uid()) {
+        purchase_in_flight::getInstance().forget();
         in_then();
         return;
     }
