@@ -118,8 +118,10 @@ set(kolu_unity_alone
   tests/logic/reward/reward_info_manager_test.cpp
   tests/logic/score/local_data_test.cpp
   tests/logic/score/score_manager_test.cpp
+  tests/logic/shop/kept_purchase_road_test.cpp
   tests/logic/shop/purchase_resend_test.cpp
   tests/logic/stage_data/local_data_test.cpp
+  tests/logic/stage_help/local_data_test.cpp
   tests/logic/stage_world_ranking/stage_world_ranking_test.cpp
   tests/logic/starmode/local_data_test.cpp
   tests/logic/survival/survival_manager_test.cpp

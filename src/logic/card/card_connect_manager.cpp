@@ -256,16 +256,8 @@ void card_connect_manager::on_action_ans(const std::vector<std::string>& in_answ
 // more since), so the cost comes off it as a change; a refusal charges
 // nothing.
 void card_connect_manager::settle_pending(std::function<void()> in_then) {
-    save_data& store = save_data::getInstance();
-    const std::optional<save_data::pending_action> kept = store.pending();
+    const std::optional<save_data::pending_action> kept = save_data::getInstance().pending();
     if (!kept) {
-        in_then();
-        return;
-    }
-    // Another account's action is not this player's to settle, nor to charge.
-    if (kept->uid != player_request::uid()) {
-        store.forget_pending();
-        store.save();
         in_then();
         return;
     }

@@ -96,8 +96,7 @@ public:
     // uploaded: a reinforce or compose a kill left pending is sent again
     // and its answer applied, the cost it was sent with charged on the
     // device's gold (the server charged it, the device never heard), in the
-    // same store write; then in_then. in_then at once when none is pending;
-    // one of another account is dropped unsent.
+    // same store write; then in_then. in_then at once when none is pending.
     static void settle_pending(std::function<void()> in_then);
 
 private:

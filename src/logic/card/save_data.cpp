@@ -90,6 +90,12 @@ bool save_data::keep_pending(const pending_action& in_action) {
     return save() && wait_written();
 }
 
+void save_data::drop_pending_unless_for(const std::string& in_uid) {
+    if (!pending_ || pending_->uid == in_uid) return;
+    pending_.reset();
+    save();
+}
+
 void save_data::pay(const charge& in_charge) {
     user::user_data& user = user::user_data::getInstance();
     if (shop::shop_enum::PAY_TYPE_RUBY == in_charge.pay_type) user.set_ruby(in_charge.balance);

@@ -69,6 +69,9 @@ public:
     const std::optional<pending_action>& pending() const { return pending_; }
     // Gone from the next write on (with the copies its answer changed).
     void forget_pending() { pending_.reset(); }
+    // Forgets, and saves at once, an action kept for another account than
+    // in_uid: it is not this player's to settle, nor to charge.
+    void drop_pending_unless_for(const std::string& in_uid);
 
 private:
     static void pay(const charge& in_charge);

@@ -468,6 +468,7 @@ bool game_connect_manager::send_sync_req() {
         sync_.is_received = true;
         return false;
     }
+    drop_other_accounts_records();
     // A first login with nothing played or kept on the device has nothing
     // to send.
     if (session.is_login_first_time() && user::user_data::getInstance().login_count() < 1 &&
@@ -479,12 +480,20 @@ bool game_connect_manager::send_sync_req() {
     return true;
 }
 
-bool game_connect_manager::has_kept_records() {
+void game_connect_manager::drop_other_accounts_records() {
+    // Whenever the account change is found, what a kill kept for a later
+    // send names its account, and another account's login settles none of
+    // it: its runs, its purchase or card action (the new player would pay
+    // for them) are dropped here.
     const std::string& uid = user::user_data::getInstance().uid();
-    const auto& purchase = shop::purchase_in_flight::getInstance().kept();
-    const auto& card_action = card::save_data::getInstance().pending();
-    return kept_run_ends::getInstance().any() || (purchase && purchase->uid == uid) ||
-           (card_action && card_action->uid == uid);
+    kept_run_ends::getInstance().drop_other_accounts();
+    shop::purchase_in_flight::getInstance().drop_unless_for(uid);
+    card::save_data::getInstance().drop_pending_unless_for(uid);
+}
+
+bool game_connect_manager::has_kept_records() {
+    return kept_run_ends::getInstance().any() || shop::purchase_in_flight::getInstance().kept() ||
+           card::save_data::getInstance().pending();
 }
 
 void game_connect_manager::settle_kept_records(std::function<void()> in_then) {

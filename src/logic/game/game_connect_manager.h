@@ -123,7 +123,9 @@ private:
 
     void raise(const std::string& in_name, rt::payload in_record = rt::payload_record{});
     void send_family(batch_family in_family);
-    // Something a kill kept for a later send is the player's to settle.
+    // Drops what a kill kept for a later send of another account.
+    static void drop_other_accounts_records();
+    // Something a kill kept for a later send is left to settle.
     static bool has_kept_records();
     // Sends what was kept, then in_then.
     static void settle_kept_records(std::function<void()> in_then);

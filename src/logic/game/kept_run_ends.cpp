@@ -154,13 +154,17 @@ void kept_run_ends::try_again_later() {
     });
 }
 
-void kept_run_ends::send_all(std::function<void()> in_then) {
+void kept_run_ends::drop_other_accounts() {
     save_data& store = save_data::getInstance();
     json left = json::array();
     for (const json& end : store.unsent_run_ends())
         if (is_players(end)) left.push_back(end);
-    // Another account's run is not this player's to send.
-    if (left.size() != store.unsent_run_ends().size()) store.set_unsent_run_ends(left);
+    if (left.size() != store.unsent_run_ends().size()) store.set_unsent_run_ends(std::move(left));
+}
+
+void kept_run_ends::send_all(std::function<void()> in_then) {
+    drop_other_accounts();
+    const json left = save_data::getInstance().unsent_run_ends();
     if (left.empty()) {
         if (in_then) in_then();
         return;

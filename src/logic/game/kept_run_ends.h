@@ -51,8 +51,11 @@ public:
     void send(rt::http_form in_fields, std::function<void()> in_on_give_up);
     // One of the logged-in player's ends waits for its answer.
     bool any() const;
-    // Every end of the player sent again (another account's dropped first);
-    // in_then once each one was answered or given up.
+    // Drops the ends of other accounts than the player's: not this
+    // player's runs to send or to carry.
+    void drop_other_accounts();
+    // Every end of the player sent again; in_then once each one was
+    // answered or given up.
     void send_all(std::function<void()> in_then);
     // The upload that replaces the server's record carries the player's
     // ends still unanswered: their gold and heart reach the device and the

@@ -50,6 +50,10 @@ void purchase_in_flight::forget() {
     write();
 }
 
+void purchase_in_flight::drop_unless_for(const std::string& in_uid) {
+    if (kept() && kept_->uid != in_uid) forget();
+}
+
 bool purchase_in_flight::write() {
     json object = json::object();
     if (kept_)

@@ -41,6 +41,9 @@ public:
     const std::optional<purchase>& kept();
     // Gone from the store (joins an open store commit).
     void forget();
+    // Forgets a purchase kept for another account than in_uid: it is not
+    // this player's to settle, nor to pay.
+    void drop_unless_for(const std::string& in_uid);
 
 private:
     purchase_in_flight() : save_data_pattern(DATA_NAME) {}

@@ -280,12 +280,6 @@ void shop_connect_manager::settle_in_flight(std::function<void()> in_then) {
         in_then();
         return;
     }
-    // Another account's purchase is not this player's to settle, nor to pay.
-    if (kept->uid != player_request::uid()) {
-        purchase_in_flight::getInstance().forget();
-        in_then();
-        return;
-    }
     const purchase_in_flight::purchase purchase = *kept;
     const bool sent = send_purchase(purchase, [purchase, in_then](const std::vector<std::string>& in_answer) {
         {

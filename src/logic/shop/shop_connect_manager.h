@@ -89,7 +89,7 @@ public:
     // uploaded: a purchase a kill left in flight goes again with its key
     // and its answer is applied once, at the price kept with it; then
     // in_then runs (at once when none is kept, or when it could not be
-    // sent). One of another account is dropped unsent.
+    // sent).
     static void settle_in_flight(std::function<void()> in_then);
 
 private:

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -149,6 +150,46 @@ protected:
         ASSERT_TRUE(pump([] { return game_connect_manager::getInstance().is_received_sync_ans_packet(); }));
     }
 
+    // In the child: logged in (see become_child), with in_gold when given,
+    // it syncs and dies at the disk step CHILD_STEP names, counted from
+    // the login on.
+    void die_at_a_write(std::int32_t in_login_count, std::optional<double> in_gold = std::nullopt) {
+        const char* step = std::getenv(CHILD_STEP);
+        ASSERT_TRUE(step);
+        ASSERT_NO_FATAL_FAILURE(become_child(in_login_count));
+        if (in_gold) user().set_gold(*in_gold);
+        rt::local_store::wait_for_writes();
+        int left = std::atoi(step);
+        rt::store_commit::set_step_gate([left]() mutable {
+            if (0 == --left) ::kill(::getpid(), SIGKILL);
+            return true;
+        });
+        ASSERT_TRUE(games().send_sync_req());
+        until_killed();
+    }
+    // For each step up to in_steps: fresh storage and record, in_prepare,
+    // the child killed at that step, the next start, then in_check.
+    void for_each_kill_step(int in_steps, const std::string& in_child, const std::function<void()>& in_prepare,
+                            const std::function<void()>& in_check) {
+        const std::filesystem::path root = rt::file_roots::current().storage_dir();
+        for (int step = 1; step <= in_steps; ++step) {
+            SCOPED_TRACE("killed at write " + std::to_string(step));
+            const std::filesystem::path storage = root / ("step" + std::to_string(step));
+            std::filesystem::create_directories(storage);
+            rt::file_roots::current().set_storage_dir(storage);
+            common_lib::owner::end_account();
+            add_runner();
+            in_prepare();
+            const int status = run_child(in_child, [](const game_server_request&) { return kill::none; },
+                                         {{CHILD_STEP, std::to_string(step)}});
+            ASSERT_TRUE(killed(status)) << "status " << status;
+            restart();
+            in_check();
+            logic::Session::getInstance().reset();
+        }
+        rt::file_roots::current().set_storage_dir(root);
+    }
+
     kolu_test::player_answers players_{"1.0.0"};
 };
 
@@ -199,87 +240,53 @@ INSTANTIATE_TEST_SUITE_P(online, run_end_kill_test, testing::Bool(), [](const te
     return std::string(in_info.param ? "after_the_booking" : "before_the_request_arrived");
 });
 
-// A kill kept a run's end (40 gold): the child logs in with more starts
-// counted than the server, so its sync will upload; the parent kills it
-// right after the end's answer, before the upload.
-TEST_F(login_sync_kill_test, DISABLED_child_logs_in_and_syncs) {
-    ASSERT_NO_FATAL_FAILURE(become_child(5));
-    ASSERT_TRUE(games().send_sync_req());
-    until_killed();
+// The kept end's answer books its gold on the device in the same commit
+// that forgets it: whatever write the kill comes at, the next start finds
+// the end still kept or its gold booked, never the end gone without its
+// gold, and the next login uploads the run once.
+// The child logs in with a kept end (40 gold) and more starts counted than
+// the server, so its sync will upload.
+TEST_F(login_sync_kill_test, DISABLED_child_logs_in_with_a_kept_end_and_syncs) {
+    ASSERT_NO_FATAL_FAILURE(die_at_a_write(5));
 }
 
-// The kept end's answer books its gold on the device in the same commit
-// that forgets it: killed before the upload, the next start uploads the
-// run with the device's records.
-TEST_F(login_sync_kill_test, a_kill_after_the_kept_end_was_answered_keeps_its_gold_for_the_upload) {
-    rt::local_store::value fields = rt::local_store::value::array();
-    for (const auto& [name, value] : std::vector<std::pair<std::string, std::string>>{
-             {"uid", "u1"}, {"world", "1"}, {"stage_lv", "5"}, {"stage_depth", "0"}, {"score", "1234"},
-             {"gold", "40"}, {"exp", "0"}, {"star", "3"}, {"dist", "0"}, {"is_arrived", "1"},
-             {"unique_str", "run-7"}, {"additional_info", ""}, {"duration", "30"}, {"db_idx", "7"}})
-        fields.push_back({name, value});
-    rt::local_store::value ends = rt::local_store::value::array();
-    ends.push_back({{"fields", std::move(fields)}, {"gold", RUN_GOLD}, {"heart", 0}});
-    ASSERT_TRUE(logic::game::save_data::getInstance().set_unsent_run_ends(std::move(ends)));
-    user().set_gold(GOLD);
-
-    // The first request after the end's answer arrives: the program dies.
-    bool answered = false;
-    const int status =
-        run_child("DISABLED_child_logs_in_and_syncs", [&answered](const game_server_request& in_request) {
-            if (answered) return kill::before_booking;
-            answered = "game_end_req" == in_request.packet;
-            return kill::none;
-        });
-    ASSERT_TRUE(killed(status)) << "status " << status;
-    EXPECT_EQ("140", record().progress.gold) << "the server booked the run";
-
-    restart();
-    EXPECT_FALSE(game_connect_manager::has_unsent_run_end());
-    EXPECT_EQ(GOLD + RUN_GOLD, user().gold()) << "answered and booked in one step";
-    ASSERT_NO_FATAL_FAILURE(log_in_and_sync());
-    EXPECT_EQ(1u, server_->received("game_end_req").size()) << "not sent again";
-    ASSERT_EQ(1u, server_->received("sync_user_req").size());
-    EXPECT_EQ("140", server_->received("sync_user_req")[0].field("gold"));
-    EXPECT_EQ("140", record().progress.gold);
+TEST_F(login_sync_kill_test, a_kill_at_any_write_after_the_kept_end_was_answered_keeps_the_end_or_its_gold) {
+    for_each_kill_step(4, "DISABLED_child_logs_in_with_a_kept_end_and_syncs", [this] {
+        rt::local_store::value fields = rt::local_store::value::array();
+        for (const auto& [name, value] : std::vector<std::pair<std::string, std::string>>{
+                 {"uid", "u1"}, {"world", "1"}, {"stage_lv", "5"}, {"stage_depth", "0"}, {"score", "1234"},
+                 {"gold", "40"}, {"exp", "0"}, {"star", "3"}, {"dist", "0"}, {"is_arrived", "1"},
+                 {"unique_str", "run-7"}, {"additional_info", ""}, {"duration", "30"}, {"db_idx", "7"}})
+            fields.push_back({name, value});
+        rt::local_store::value ends = rt::local_store::value::array();
+        ends.push_back({{"fields", std::move(fields)}, {"gold", RUN_GOLD}, {"heart", 0}});
+        load_stores();
+        ASSERT_TRUE(logic::game::save_data::getInstance().set_unsent_run_ends(std::move(ends)));
+        user().set_gold(GOLD);
+    }, [this] {
+        const bool still_kept = game_connect_manager::has_unsent_run_end();
+        EXPECT_EQ(still_kept ? GOLD : GOLD + RUN_GOLD, user().gold()) << "the answer's gold with its end's leaving";
+        const std::size_t uploads = server_->received("sync_user_req").size();
+        ASSERT_NO_FATAL_FAILURE(log_in_and_sync());
+        EXPECT_FALSE(game_connect_manager::has_unsent_run_end());
+        ASSERT_LT(uploads, server_->received("sync_user_req").size());
+        EXPECT_EQ("140", server_->received("sync_user_req").back().field("gold")) << "kept " << still_kept;
+        EXPECT_EQ("140", record().progress.gold) << "booked once";
+        EXPECT_EQ(GOLD + RUN_GOLD, user().gold());
+    });
 }
 
 // Offline play earned 777 gold over three starts the server did not see;
-// the child logs in, and its sync decides to upload: it dies at the disk
-// step the parent names, from the first write of that decision on.
+// the child logs in, and its sync decides to upload.
 TEST_F(login_sync_kill_test, DISABLED_child_decides_to_upload_and_dies_at_a_write) {
-    const char* step = std::getenv(CHILD_STEP);
-    ASSERT_TRUE(step);
-    ASSERT_NO_FATAL_FAILURE(become_child(3));
-    user().set_gold(777);
-    rt::local_store::wait_for_writes();
-    int left = std::atoi(step);
-    rt::store_commit::set_step_gate([left]() mutable {
-        if (0 == --left) ::kill(::getpid(), SIGKILL);
-        return true;
-    });
-    ASSERT_TRUE(games().send_sync_req());
-    until_killed();
+    ASSERT_NO_FATAL_FAILURE(die_at_a_write(3, 777));
 }
 
 // The login count the decision takes and the mark that the upload is owed
 // are one commit: whatever write the kill comes at, the next login uploads
 // the offline progress.
 TEST_F(login_sync_kill_test, a_kill_at_any_write_of_the_sync_decision_still_uploads_the_offline_progress) {
-    const std::filesystem::path root = rt::file_roots::current().storage_dir();
-    for (int step = 1; step <= 4; ++step) {
-        SCOPED_TRACE("killed at write " + std::to_string(step));
-        const std::filesystem::path storage = root / ("step" + std::to_string(step));
-        std::filesystem::create_directories(storage);
-        rt::file_roots::current().set_storage_dir(storage);
-        common_lib::owner::end_account();
-        add_runner();
-        const int status = run_child("DISABLED_child_decides_to_upload_and_dies_at_a_write",
-                                     [](const game_server_request&) { return kill::none; },
-                                     {{CHILD_STEP, std::to_string(step)}});
-        ASSERT_TRUE(killed(status)) << "status " << status;
-
-        restart();
+    for_each_kill_step(4, "DISABLED_child_decides_to_upload_and_dies_at_a_write", [] {}, [this] {
         const bool owed = logic::game::save_data::getInstance().sync_pending();
         EXPECT_EQ(owed ? 2 : 3, user().login_count()) << "the server's count only with the mark beside it";
         const std::size_t uploads = server_->received("sync_user_req").size();
@@ -287,9 +294,7 @@ TEST_F(login_sync_kill_test, a_kill_at_any_write_of_the_sync_decision_still_uplo
         ASSERT_EQ(uploads + 1, server_->received("sync_user_req").size()) << "owed " << owed;
         EXPECT_EQ("777", server_->received("sync_user_req").back().field("gold"));
         EXPECT_EQ("777", record().progress.gold);
-        logic::Session::getInstance().reset();
-    }
-    rt::file_roots::current().set_storage_dir(root);
+    });
 }
 
 }  // namespace
