@@ -114,11 +114,11 @@ set(kolu_unity_alone
   src/update/util_unzip.cpp
   tests/common_lib/state/state_machine_test.cpp
   tests/logic/dress_room/dress_buy_test.cpp
+  tests/logic/game/login_sync_road_test.cpp
   tests/logic/reward/local_data_test.cpp
   tests/logic/reward/reward_info_manager_test.cpp
   tests/logic/score/local_data_test.cpp
   tests/logic/score/score_manager_test.cpp
-  tests/logic/shop/kept_purchase_road_test.cpp
   tests/logic/shop/purchase_resend_test.cpp
   tests/logic/stage_data/local_data_test.cpp
   tests/logic/stage_help/local_data_test.cpp

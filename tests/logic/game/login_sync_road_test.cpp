@@ -1,8 +1,9 @@
-// A purchase the program is killed in, through the whole program against
-// the stand-in game server: the program runs in a process of its own,
-// which the server kills at the purchase; the next starts play on the same
-// storage. The purchase is settled at the next login, whatever that login
-// does with the records, once, at the price the player was shown.
+// The login's sync through the whole program against the stand-in game
+// server. A purchase the program is killed in: the program runs in a
+// process of its own, which the server kills at the purchase; the next
+// starts play on the same storage. The purchase is settled at the next
+// login, whatever that login does with the records, once, at the price the
+// player was shown.
 // - The 4,000-gold pack (15 rubies) killed just after the server's answer,
 //   then a start online (the server's record stands), one offline and one
 //   online (the device's records go up): bought once, 51,449 gold and 270
@@ -10,6 +11,9 @@
 // - The survival random box's paid re-pick, shown at 450 gold, killed
 //   before its request reaches the server or just after the server booked
 //   it, then a start offline and one online: 450 gold in all.
+// And a login count the server answers unreadably decides nothing: the
+// device keeps its record, and the count is asked again once the player
+// has been told.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -29,8 +33,13 @@
 #include "logic/shop/purchase_in_flight.h"
 #include "logic/shop/shop_enum.h"
 #include "logic/shop/shop_manager.h"
+#include "logic/stage_data/info/stage_info_manager.h"
+#include "logic/stage_data/save_data.h"
 #include "logic/user/user_data.h"
+#include "logic/world/info/world_info_manager.h"
+#include "logic/world/save_data.h"
 #include "runtime/io/file_roots.h"
+#include "support/app/common_notice.h"
 #include "support/app/online_program.h"
 #include "support/app/package_offer.h"
 #include "support/app/run_hands.h"
@@ -38,6 +47,7 @@
 #include "support/app/whole_program.h"
 #include "support/child_test.h"
 #include "support/game_server/player_answers.h"
+#include "support/screenshot_file.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/popups/random_box_pick/random_box_pick.h"
@@ -271,5 +281,63 @@ INSTANTIATE_TEST_SUITE_P(online, kept_repick_road_test, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& in_info) {
                              return std::string(in_info.param ? "after_the_booking" : "before_the_request_arrived");
                          });
+
+// A returning player plays once without the server (1,234 gold, 7 rubies,
+// stage 1's three stars); at the next online start the server answers her
+// login count unreadably.
+class login_count_road_test : public kolu_test::player_record_test {};
+
+TEST_F(login_count_road_test, an_unreadable_login_count_keeps_the_devices_record_and_is_asked_again) {
+    const std::string uid = log_in_to_the_map(players_);
+    ASSERT_FALSE(uid.empty());
+    restart_offline();
+    ASSERT_TRUE(kolu_test::run_hands(program).log_in_again());
+    {
+        rt::local_store::group played;
+        auto& user = logic::user::user_data::getInstance();
+        user.set_gold(1234);
+        user.set_ruby(7);
+        logic::stage_data::info::stage_info_manager::getInstance().get_data_using_level(1, 0)->set_info(1000, 3);
+        logic::stage_data::save_data::getInstance().save();
+        logic::world::info::world_info_manager::getInstance().get_data(0)->set_star(3);
+    }
+    const std::size_t uploads = server->received("sync_user_req").size();
+    const std::size_t reads = server->received("world_get_req").size();
+
+    for (const char* unreadable : {"0|x1y", "0|", "0|2147483648"}) {
+        SCOPED_TRACE(unreadable);
+        server->queue_answer("login_count_get_req", game_server_answer::enciphered(unreadable));
+    }
+    restart_online();
+    ASSERT_TRUE(program.run_until([] { return login() && login()->start_button() && login()->start_button()->visible(); },
+                                  2400));
+    program.tap(*login()->start_button());
+    for (int told = 0; told < 3; ++told) {
+        SCOPED_TRACE("answer " + std::to_string(told));
+        using ui::popups::common::common_popup;
+        ASSERT_TRUE(program.run_until(
+            [] { return whole_program::popped_in<common_popup>(layer_enum::LAYER_COMMON_POPUP); }, 2400))
+            << "the player is told";
+        auto& user = logic::user::user_data::getInstance();
+        EXPECT_EQ(1234, user.gold());
+        EXPECT_EQ(7, user.ruby());
+        EXPECT_EQ(3u, logic::world::info::world_info_manager::getInstance().get_data(0)->star());
+        EXPECT_EQ(3, user.login_count()) << "the device's count";
+        EXPECT_EQ(uploads, server->received("sync_user_req").size()) << "nothing goes up";
+        EXPECT_EQ(reads, server->received("world_get_req").size()) << "the server's record is not read";
+        if (0 == told) {
+            program.frames(30);
+            kolu_test::save_screenshot(program.app().capture_stage(), "login_count_unreadable.png");
+        }
+        EXPECT_FALSE(kolu_test::confirm_common_notice(program).empty());
+    }
+    // Asked again, the count decides: the device's record goes up.
+    ASSERT_TRUE(map_shown());
+    ASSERT_EQ(uploads + 1, server->received("sync_user_req").size());
+    EXPECT_EQ("1234", server->received("sync_user_req").back().field("gold"));
+    EXPECT_EQ("1234", players_.find(uid)->progress.gold);
+    EXPECT_EQ(3, players_.find(uid)->progress.worlds[1].star);
+    EXPECT_EQ(1234, logic::user::user_data::getInstance().gold());
+}
 
 }  // namespace
