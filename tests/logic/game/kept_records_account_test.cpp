@@ -113,6 +113,8 @@ TEST_F(kept_records_account_test, the_accounts_own_login_settles_them_first) {
             if (packet == request.packet) first.push_back(request.packet);
     EXPECT_EQ((std::vector<std::string>{"game_end_req", "buy_goods_req", "card_reinforce_req", "login_count_get_req"}),
               first);
+    ASSERT_FALSE(server_->received("game_end_req").empty());
+    ASSERT_FALSE(server_->received("buy_goods_req").empty());
     EXPECT_EQ("run-1", server_->received("game_end_req")[0].field("unique_str"));
     EXPECT_EQ("buy-1", server_->received("buy_goods_req")[0].field("unique_str"));
     EXPECT_EQ(1u, server_->received("set_option_message_req").size());

@@ -269,7 +269,7 @@ TEST_P(kept_repick_road_test, a_repick_killed_in_flight_costs_the_450_gold_it_sh
     const std::size_t uploaded = uploads();
     ASSERT_NO_FATAL_FAILURE(start_to_the_map(true));
     ASSERT_EQ(uploaded + 1, uploads());
-    EXPECT_EQ(2u, purchases_sent()) << "sent again with its key at the login";
+    ASSERT_EQ(2u, purchases_sent()) << "sent again with its key at the login";
     EXPECT_EQ(server->received("buy_goods_req")[0].field("unique_str"),
               server->received("buy_goods_req")[1].field("unique_str"));
     EXPECT_EQ("19550", server->received("sync_user_req").back().field("gold")) << "the price shown, once";
