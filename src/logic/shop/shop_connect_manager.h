@@ -85,9 +85,11 @@ public:
     // Closes the package offers and shows the completion message of the product.
     void show_cash_purchase_complete(const std::string& in_product_id) const;
 
-    // A purchase a kill left in flight goes again with its key and its
-    // answer is applied; then in_then runs (at once when none is kept, or
-    // when it could not be sent).
+    // At a login, before the server's record is read or the device's is
+    // uploaded: a purchase a kill left in flight goes again with its key
+    // and its answer is applied once, at the price kept with it; then
+    // in_then runs (at once when none is kept, or when it could not be
+    // sent).
     static void settle_in_flight(std::function<void()> in_then);
 
 private:

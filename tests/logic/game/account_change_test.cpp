@@ -22,6 +22,9 @@
 #include "logic/help/save_data.h"
 #include "logic/message/connect_manager.h"
 #include "logic/message/message_manager.h"
+#include "logic/shop/purchase_in_flight.h"
+#include "logic/shop/shop_connect_manager.h"
+#include "logic/shop/shop_enum.h"
 #include "logic/session_fixture.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/save_data.h"
@@ -242,6 +245,12 @@ protected:
         }));
         logic::stage_data::info::stage_info_manager::getInstance().get_data(3)->set_info(2645, 3);
         ASSERT_TRUE(logic::stage_data::save_data::getInstance().save());
+        // A purchase still in flight when the program stops (its answer never
+        // came, the server booked nothing): kept on the device, for her.
+        server->queue_answer("buy_goods_req", kolu_test::game_server_answer::cut_off());
+        ASSERT_TRUE(logic::shop::shop_connect_manager::getInstance().buy_goods(logic::shop::shop_enum::TYPE_GOLD1, 4000,
+                                                                               logic::shop::shop_enum::PAY_TYPE_RUBY, 15));
+        ASSERT_TRUE(program.run_until([&] { return 1u == server->received("buy_goods_req").size(); }));
 
         restart_offline();
         ASSERT_TRUE(kolu_test::run_hands(program).log_in_again());
@@ -294,6 +303,10 @@ protected:
         EXPECT_EQ(0u, logic::stage_data::info::stage_info_manager::getInstance().get_data(3)->best_score());
         EXPECT_TRUE(logic::message::message_manager::getInstance().data().empty());
         EXPECT_EQ("0", players_.find(SECOND)->progress.gold);
+        // The first player's purchase is not the second's to settle or pay.
+        EXPECT_EQ(1u, server->received("buy_goods_req").size());
+        EXPECT_FALSE(logic::shop::purchase_in_flight::getInstance().kept());
+        EXPECT_EQ(0, user.ruby());
         EXPECT_TRUE(players_.find(SECOND)->mailbox.messages.empty());
         // The first player's record is hers alone, her gift still waiting.
         EXPECT_EQ("900", players_.find(FIRST)->progress.gold);
