@@ -55,7 +55,7 @@ public:
     // tests of the offers run in every build (a shipped program told true
     // makes the offers and still refuses their purchase).
     bool sells_for_real_money() const;
-    // Goods priced in real money while this build cannot sell for it.
+    // Goods priced in real money while this program cannot sell for it.
     bool is_unsellable(goods_id in_type) const;
 };
 
