@@ -68,7 +68,8 @@ public:
     }
 
     // A desktop build reads atlas sheets as PNG.
-    kolu_test::game_settings settings_{R"({"build_mode": "local"})"};
+    static constexpr const char* DESKTOP_BUILD = R"({"build_mode": "local"})";
+    kolu_test::game_settings settings_{DESKTOP_BUILD};
     popup_log log_;
     std::map<unsigned, std::weak_ptr<test_popup>> made_;
     std::map<unsigned, int> made_count_;

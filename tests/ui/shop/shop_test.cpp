@@ -98,6 +98,8 @@ public:
     }
     static logic::user::user_data& user() { return logic::user::user_data::getInstance(); }
 
+    // The tabs offer packages, which are priced in real money.
+    kolu_test::game_settings selling_{kolu_test::with_real_money_sales(DESKTOP_BUILD)};
     std::weak_ptr<shop> made_shop_;
     int shops_made_ = 0;
     std::vector<std::string> errors_;
@@ -175,15 +177,16 @@ TEST_F(shop_test, a_tab_shows_its_offer_itself_and_leaves_the_offer_queue_alone)
     EXPECT_EQ(0, resumes);
 }
 
-// A build that cannot take real money makes no offer priced in it: no tab
-// offers a package, nor does the login or the map's after-run check; a
-// ruby card says why on a tap. The same shop sells for gold and rubies.
-TEST_F(shop_test, a_build_without_real_money_sales_offers_no_package_and_its_ruby_cards_say_why) {
-    auto& shops = logic::shop::shop_manager::getInstance();
-    shops.set_sells_for_real_money(false);
-    struct restore {
-        ~restore() { logic::shop::shop_manager::getInstance().set_sells_for_real_money(true); }
-    } restored;
+// A program that cannot take real money (a release build's) makes no offer
+// priced in it: no tab offers a package, nor does the login or the map's
+// after-run check; a ruby card says why on a tap. The same shop sells for
+// gold and rubies.
+class shop_without_real_money_test : public shop_test {
+protected:
+    kolu_test::game_settings not_selling_{R"({"build_mode": "local", "sells_for_real_money": false})"};
+};
+
+TEST_F(shop_without_real_money_test, offers_no_package_and_its_ruby_cards_say_why) {
     for (unsigned kind : {popup_enums::POPUP_PACKAGE_HEART, popup_enums::POPUP_PACKAGE_FIRST,
                           popup_enums::POPUP_PACKAGE_VIP, popup_enums::POPUP_PACKAGE_ITEM})
         use_kind(kind);
@@ -206,8 +209,8 @@ TEST_F(shop_test, a_build_without_real_money_sales_offers_no_package_and_its_rub
     tap(*ruby3.buy_button()->face());
     EXPECT_EQ(std::vector<std::string>{text(logic::lang::lang_enum::TXT_CASH_PURCHASE_UNAVAILABLE)}, errors_);
 
-    // Where it can sell, the offers come back.
-    shops.set_sells_for_real_money(true);
+    // Where it sells, the offers come back.
+    kolu_test::game_settings selling{kolu_test::with_real_money_sales(DESKTOP_BUILD)};
     EXPECT_TRUE(packages.is_enable_purchase(package_enum::TYPE_FIRST));
 }
 
