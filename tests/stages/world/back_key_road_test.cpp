@@ -141,7 +141,9 @@ TEST_F(back_key_road_test, each_meta_game_popup_on_top_closes_and_the_game_is_no
             },
             240));
         program_.frames(10);
-        if (c.ready) ASSERT_TRUE(program_.run_until(c.ready, 600)) << "its close shows";
+        if (c.ready) {
+            ASSERT_TRUE(program_.run_until(c.ready, 600)) << "its close shows";
+        }
         back();
         if (c.asks_first) {
             ASSERT_TRUE(program_.run_until([] { return question() && 0 == question()->tween_state(); }, 240));
