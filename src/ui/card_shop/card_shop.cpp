@@ -207,6 +207,7 @@ void card_shop::init_buttons() {
             self->close_by(self->btn_close_);
         },
         CLOSE_X, CLOSE_Y, true);
+    set_back_button(btn_close_);
     const double row_y = button_row_y(enums::HEIGHT) - LAYER_Y;
     btn_normal_ = btn::btn_pick::make_normal(atlas_ ? atlas_->get_texture("btn_normal") : nullptr);
     btn_rare_ = btn::btn_pick::make_rare(atlas_ ? atlas_->get_texture("btn_rare") : nullptr);
@@ -407,13 +408,6 @@ bool card_shop::hide(bool in_use_tween) {
     // The map that opened the card-shop lesson waited hidden behind the shop.
     common_lib::stage::stage_manager::getInstance()->show_current_stage();
     return true;
-}
-
-// Not while the close button is hidden (a pick or a lesson holds the shop).
-void card_shop::touch_outside() {
-    if (!btn_close_ || !btn_close_->visible() || is_closing_) return;
-    is_closing_ = true;
-    close_by(btn_close_);
 }
 
 void card_shop::onHide() {

@@ -284,6 +284,41 @@ TEST_F(shop_test, a_heart_buy_asks_then_tests_the_rubies_at_the_price_in_force) 
     EXPECT_TRUE(popup->visible()) << "the shop stays open";
 }
 
+// A bonus promotion on gold: the card, the question and the booking name
+// one amount, the one the bonus gives.
+TEST_F(shop_test, a_gold_bonus_is_one_amount_on_the_card_in_the_question_and_in_the_booking) {
+    promote(to_number(shop_enum::TYPE_SHOP_GOLD_ALL), shop_enum::PROMOTION_TYPE_ADD, 50, 600);
+    auto popup = open(shop_enum::TAB_GOLD);
+    const shop_item& gold1 = row(*popup, shop_enum::TAB_GOLD, to_number(shop_enum::TYPE_GOLD1));
+    EXPECT_EQ("6,000", gold1.amount_text()->text());
+    EXPECT_EQ("+50%", gold1.bonus_badge()->text_field()->text());
+
+    user().set_ruby(15);
+    user().set_gold(100);
+    tap(*gold1.buy_button()->face());
+    ASSERT_TRUE(confirm_shown());
+    EXPECT_EQ(logic::lang::lang_format::fill(text(logic::lang::lang_enum::TXT_BUY_GOLD_CONFIRM), {"6,000"}),
+              confirm_popup()->message()->text());
+    kolu_test::save_screenshot(phone_.app().screenshot(), "shop_gold_bonus_question.png");
+    tap(*confirm_popup()->action_button());
+    EXPECT_EQ(0, user().ruby());
+    EXPECT_EQ(6100, user().gold()) << "the amount the card and the question named";
+    ASSERT_EQ(1u, errors_.size());
+    EXPECT_EQ(logic::lang::lang_format::fill(text(logic::lang::lang_enum::TXT_BOUGHT_GOLD), {"6,000"}), errors_[0]);
+
+    // The same for hearts: the question names the hearts the bonus gives.
+    promote(to_number(shop_enum::TYPE_SHOP_HEART_ALL), shop_enum::PROMOTION_TYPE_ADD, 10, 600);
+    popup->select_tab(shop_enum::TAB_HEART);
+    frames(2);
+    const shop_item& heart1 = row(*popup, shop_enum::TAB_HEART, to_number(shop_enum::TYPE_HEART1));
+    EXPECT_EQ("6", heart1.amount_text()->text()) << "5 hearts and a tenth, halves up";
+    frames(40);
+    tap(*heart1.buy_button()->face());
+    ASSERT_TRUE(confirm_shown());
+    EXPECT_EQ(logic::lang::lang_format::fill(text(logic::lang::lang_enum::TXT_BUY_HEART_CONFIRM), {"6"}),
+              confirm_popup()->message()->text());
+}
+
 TEST_F(shop_test, only_the_close_button_closes_it_once_and_the_map_goes_on) {
     int resumed = 0;
     auto resume = logic::game::game_bus::getInstance().add_listener(

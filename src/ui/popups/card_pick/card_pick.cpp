@@ -122,6 +122,7 @@ void card_pick::init_contents() {
     btn_close_ = gpu_util::init_btn_using_texture(group_, gpu_util::common_texture("btn/btn_close"), nullptr,
                                                   on(&card_pick::on_close), 0, 0, true);
     if (btn_close_) btn_close_->set_position(WIDTH - btn_close_->width(), TITLE_Y);
+    set_back_button(btn_close_);
     btn_share_ = std::make_shared<levelup::share_btn>([me] {
         if (auto self = me.lock()) self->on_share();
     });
