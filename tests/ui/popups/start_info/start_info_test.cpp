@@ -28,6 +28,7 @@
 #include "logic/stage_data/stage_data_manager.h"
 #include "runtime/io/local_store.h"
 #include "start_info_fixture.h"
+#include "support/readable_text.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup.h"
@@ -363,9 +364,12 @@ TEST_F(start_info_test, both_steps_as_a_player_sees_them) {
 
     auto shown = open(STAGE_SCORE);
     save_screenshot("start_info_step_mission.png");
+    const auto capture = [this] { return phone_.app().screenshot(); };
+    kolu_test::expect_readable_texts(phone_.app().stage(), *shown, capture, "the mission step");
     press_start();
     frames(60);
     save_screenshot("start_info_step_item.png");
+    kolu_test::expect_readable_texts(phone_.app().stage(), *shown, capture, "the item step");
     EXPECT_TRUE(shown->decoration());
     const auto& bar = shown->item_step()->item_bar();
     const auto* passive = dynamic_cast<item::group::group_abstract*>(bar->passive().get());

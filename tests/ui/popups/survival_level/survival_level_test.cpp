@@ -25,6 +25,7 @@
 #include "logic/user/save_data.h"
 #include "runtime/io/file_roots.h"
 #include "support/child_test.h"
+#include "support/readable_text.h"
 #include "survival_popups_fixture.h"
 #include "support/screenshot_file.h"
 #include "ui/popup/gpu/popup_enums.h"
@@ -115,6 +116,8 @@ TEST_F(survival_level_test, the_cards_show_locked_open_and_chosen_and_a_tap_on_a
     frames(10);
     EXPECT_EQ(logic::survival::survival_manager::get_icon_filename(2), card(2)->front()->picture().shown_file());
     kolu_test::save_screenshot(phone_.app().screenshot(), "survival_level_strip.png");
+    kolu_test::expect_readable_texts(phone_.app().stage(), *shown, [this] { return phone_.app().screenshot(); },
+                                     "the level strip");
 
     tap_card(4);
     EXPECT_EQ(4u, levels().current_level()) << "chosen at once offline";
