@@ -20,7 +20,7 @@ sale_badge::sale_badge(const look& in_look, bool in_is_touchable) {
                             common_lib::font::font_finder::getInstance().title_font_gpu(), rt::h_align::center,
                             in_look.text_v_align);
     if (text_) {
-        ui::util::gpu::caption_rim::apply(*text_, ui::util::gpu::caption_rim::colour_for(texture));
+        ui::util::gpu::caption_rim::apply(*text_, ui::util::gpu::caption_rim::face_of(texture));
         add_child(text_);
     }
 }

@@ -83,7 +83,7 @@ void card_frame::init() {
     for (const auto& text : {txt_grade_, txt_title_, txt_count_, txt_desc_, txt_ability_, txt_score_, txt_rise_})
         text->set_touchable(false);
     // The copy count stands on the card's picture, whatever its colours.
-    ui::util::gpu::caption_rim::apply(*txt_count_, ui::util::gpu::caption_rim::WARM_DARK);
+    ui::util::gpu::caption_rim::apply(*txt_count_, ui::util::gpu::caption_rim::OVER_PICTURE);
     if (img_grade_) img_grade_->set_touchable(false);
     if (img_arrow_) img_arrow_->set_touchable(false);
     reset();

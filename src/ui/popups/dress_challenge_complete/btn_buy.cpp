@@ -37,7 +37,7 @@ void btn_buy::init() {
     const shop::price_view::look look{14, 44, 30, 26, 2, 46, 40, 84, 36, 26, 0xFFF3D6, badge_x_, badge_y_ - 40, 0.8};
     price_view_ = std::make_shared<shop::price_view>(look);
     price_view_->set_y(0);
-    ui::util::gpu::caption_rim::apply(*price_view_->price_text(), ui::util::gpu::caption_rim::colour_for(face));
+    ui::util::gpu::caption_rim::apply(*price_view_->price_text(), ui::util::gpu::caption_rim::face_of(face));
     add_child(price_view_);
 }
 

@@ -6,8 +6,6 @@ namespace ui::util::gpu::caption_rim {
 
 namespace {
 constexpr double DEEPENED = 0.4;
-// Relative luminance (0 black to 1 white) above which a caption is light.
-constexpr double LIGHT = 0.45;
 
 double channel(std::uint32_t in_value) {
     const double c = in_value / 255.0;
@@ -19,20 +17,19 @@ double luminance(std::uint32_t in_rgb) {
 }
 }  // namespace
 
-std::uint32_t colour_for(const std::shared_ptr<rt::texture>& in_face) {
-    if (!in_face || !in_face->source() || in_face->source()->pixels().empty()) return WARM_DARK;
-    const rt::rect& region = in_face->region();
-    const std::uint32_t rgba = in_face->source()->pixels().pixel(static_cast<int>(region.x + region.width / 2),
-                                                                 static_cast<int>(region.y + region.height / 2));
-    if ((rgba & 0xFF) < 128) return WARM_DARK;
-    auto deepen = [](std::uint32_t in_value) {
-        return static_cast<std::uint32_t>(std::lround((in_value & 0xFF) * DEEPENED));
-    };
-    return deepen(rgba >> 24) << 16 | deepen(rgba >> 16) << 8 | deepen(rgba >> 8);
+face face_of(const std::shared_ptr<rt::texture>& in_texture) {
+    if (!in_texture || !in_texture->source() || in_texture->source()->pixels().empty()) return OVER_PICTURE;
+    const rt::rect& region = in_texture->region();
+    const std::uint32_t rgba = in_texture->source()->pixels().pixel(static_cast<int>(region.x + region.width / 2),
+                                                                    static_cast<int>(region.y + region.height / 2));
+    if ((rgba & 0xFF) < 128) return OVER_PICTURE;
+    const std::uint32_t rgb = rgba >> 8;
+    auto deepen = [](std::uint32_t in_value) { return static_cast<std::uint32_t>(std::lround((in_value & 0xFF) * DEEPENED)); };
+    return {deepen(rgb >> 16) << 16 | deepen(rgb >> 8) << 8 | deepen(rgb), luminance(rgb)};
 }
 
-void apply(rt::text_field& io_caption, std::uint32_t in_rim) {
-    io_caption.set_outline(in_rim, luminance(io_caption.color()) > LIGHT ? WIDTH : 0);
+void apply(rt::text_field& io_caption, const face& in_face) {
+    io_caption.set_outline(in_face.rim, luminance(io_caption.color()) > in_face.luminance ? WIDTH : 0);
 }
 
 }  // namespace ui::util::gpu::caption_rim

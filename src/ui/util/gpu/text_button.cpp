@@ -28,7 +28,7 @@ std::shared_ptr<text_button> text_button::create(const std::shared_ptr<rt::textu
                                         in_text_color, common_lib::font::font_finder::getInstance().string_font_gpu(),
                                         rt::h_align::center, rt::v_align::top);
     self->text_field_->set_text(in_text);
-    self->rim_ = caption_rim::colour_for(in_texture);
+    self->rim_ = caption_rim::face_of(in_texture);
     caption_rim::apply(*self->text_field_, self->rim_);
     return self;
 }
@@ -45,7 +45,7 @@ void text_button::on_click(rt::event& in_event) {
 bool text_button::set_texture(const std::shared_ptr<rt::texture>& in_texture) {
     if (!in_texture || !btn_) return false;
     btn_->set_up_texture(in_texture);
-    rim_ = caption_rim::colour_for(in_texture);
+    rim_ = caption_rim::face_of(in_texture);
     if (text_field_) caption_rim::apply(*text_field_, rim_);
     return true;
 }

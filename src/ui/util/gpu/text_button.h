@@ -12,6 +12,7 @@
 #include "runtime/display/container.h"
 #include "runtime/text/text_field.h"
 #include "ui/util/gpu/button.h"
+#include "ui/util/gpu/caption_rim.h"
 
 namespace ui::util::gpu {
 
@@ -56,7 +57,7 @@ private:
     std::shared_ptr<button> btn_;
     std::shared_ptr<rt::text_field> text_field_;
     // The rim a light caption wears on this face.
-    std::uint32_t rim_ = 0;
+    caption_rim::face rim_;
     click_fn callback_;
 };
 

@@ -278,7 +278,7 @@ std::shared_ptr<scale9_btn> util::init_scale9_btn(const parent_ptr& in_parent, c
     btn->set_position(in_x, in_y);
     btn->set_click_callback(std::move(in_callback));
     add_to(in_parent, btn, in_add_order);
-    if (in_text_field) caption_rim::apply(*in_text_field, caption_rim::colour_for(in_up));
+    if (in_text_field) caption_rim::apply(*in_text_field, caption_rim::face_of(in_up));
     btn->set_text_field(in_text_field);
     return btn;
 }

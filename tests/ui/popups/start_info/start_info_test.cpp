@@ -43,6 +43,7 @@ using logic::lang::text_of;
 
 class start_info_test : public ui_test::start_info_fixture {
 public:
+    using start_info_fixture::start_info_fixture;
     void SetUp() override {
         start_info_fixture::SetUp();
         seen_all_helps();
@@ -329,6 +330,24 @@ TEST_F(start_info_test, a_tutorial_stage_shows_its_panel_in_place_of_the_slots_u
     open_items(STAGE_PLAIN);
     EXPECT_FALSE(popup()->item_step()->tutorial_panel());
     EXPECT_TRUE(popup()->item_step()->item_bar()->visible());
+}
+
+// On the README's phone both steps read: the tabs' upright titles, the
+// captions on their buttons and plates.
+class start_info_small_phone_test : public start_info_test {
+public:
+    start_info_small_phone_test() : start_info_test(384, 683) {}
+};
+
+TEST_F(start_info_small_phone_test, every_text_of_both_steps_reads) {
+    auto shown = open(STAGE_SCORE);
+    ASSERT_TRUE(shown);
+    const auto capture = [this] { return phone_.app().screenshot(); };
+    kolu_test::expect_readable_texts(phone_.app().stage(), *shown, capture, "the mission step");
+    press_start();
+    frames(60);
+    save_screenshot("start_info_step_item_384.png");
+    kolu_test::expect_readable_texts(phone_.app().stage(), *shown, capture, "the item step");
 }
 
 TEST_F(start_info_test, both_steps_as_a_player_sees_them) {

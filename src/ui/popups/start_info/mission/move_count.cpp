@@ -37,7 +37,7 @@ void move_count::init() {
                                  rt::h_align::center, rt::v_align::center);
     txt_count_add_ = util::init_text(self<rt::container>(), 0, COUNT_Y_WITH_ADD + COUNT_HEIGHT - 6, width, 28, ADD_SIZE,
                                      TEXT_COLOR, font, rt::h_align::center, rt::v_align::center);
-    const std::uint32_t rim = ui::util::gpu::caption_rim::colour_for(img_bg_ ? img_bg_->get_texture() : nullptr);
+    const auto rim = ui::util::gpu::caption_rim::face_of(img_bg_ ? img_bg_->get_texture() : nullptr);
     for (const auto& text : {txt_count_, txt_count_add_})
         if (text) ui::util::gpu::caption_rim::apply(*text, rim);
     set_count(count_, add_count_);

@@ -37,7 +37,7 @@ ready_mission::ready_mission(const std::shared_ptr<rt::texture_atlas>& in_atlas)
                                  common_lib::font::font_finder::getInstance().title_font_gpu(), rt::h_align::center,
                                  rt::v_align::center);
     if (img_title_)
-        ui::util::gpu::caption_rim::apply(*txt_stage_, ui::util::gpu::caption_rim::colour_for(img_title_->get_texture()));
+        ui::util::gpu::caption_rim::apply(*txt_stage_, ui::util::gpu::caption_rim::face_of(img_title_->get_texture()));
     add_child(txt_stage_);
     star_ = star::star_group::create(image_manager::getInstance().get_atlas(image_manager::TEXTURE_ATLAS_OUTGAME));
     star_->set_position((WIDTH - STAR_ROW_WIDTH) / 2, STAR_Y);

@@ -40,7 +40,7 @@ btn_escape::btn_escape(std::shared_ptr<rt::texture> in_texture, std::shared_ptr<
     txt_ = util::init_text(nullptr, LABEL_X, 0, TXT_WIDTH_NORMAL, height, 30, LABEL_COLOR, fonts.title_font_gpu(),
                            rt::h_align::left, rt::v_align::center);
     txt_->set_text(in_label);
-    const std::uint32_t rim = ui::util::gpu::caption_rim::colour_for(in_texture);
+    const auto rim = ui::util::gpu::caption_rim::face_of(in_texture);
     ui::util::gpu::caption_rim::apply(*txt_, rim);
     const double price_x = LABEL_X + TXT_WIDTH_NORMAL;
     if (auto ruby = image_manager::getInstance().get_texture_from_atlas(image_manager::TEXTURE_ATLAS_COMMON, "ruby")) {

@@ -96,7 +96,7 @@ void revival_item::build() {
                                 rt::v_align::center);
     txt_desc_->set_touchable(false);
     // Its light lines stand on the card's face.
-    ui::util::gpu::caption_rim::apply(*txt_desc_, ui::util::gpu::caption_rim::colour_for(card_));
+    ui::util::gpu::caption_rim::apply(*txt_desc_, ui::util::gpu::caption_rim::face_of(card_));
     add_child(txt_desc_);
     lock_ = std::make_shared<ui::popups::survival_start_info::item::slot::lock_small>(
         logic::lang::text_of(lang_enum::TXT_LOCK_ITEM), 50, 60);
