@@ -6,8 +6,8 @@
 // do: from its colours (its colour against its rim when it wears one, else
 // against the face behind its lines, the screen drawn once more with its
 // texts hidden), and from its pixels (for the faces whose glyphs bring
-// colours of their own, the bitmap digits). The texts are those the layout check reads:
-// shown, not empty, inside the screen's subtree.
+// colours of their own, the bitmap digits). The texts are those the layout
+// check reads: shown, not empty, inside the screen's subtree.
 //
 // Header-only: the tests that use it link the game.
 #include <gtest/gtest.h>
@@ -26,16 +26,12 @@
 namespace kolu_test {
 
 inline constexpr double MIN_TEXT_UNITS = 18.0;
-// The readability rule's floor for large text: the game's captions are
-// bold faces on lit buttons, where 4.5 would rule out every coloured face.
+// The usual readability rule's floor for large text (body text's is 4.5):
+// the game's texts are 18 units and up, and a light caption on a lit face
+// meets it through the rim it wears.
 inline constexpr double MIN_TEXT_CONTRAST = 3.0;
 
 namespace readable_text_detail {
-
-inline double shown_scale(const rt::display_object& in_node) {
-    const rt::matrix2d m = in_node.transformation_to(nullptr);
-    return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
-}
 
 // How far the text's ink stands from its face: over the pixels of its
 // lines that the text changes (in_shown drawn with it, in_face without),
@@ -126,7 +122,7 @@ inline std::vector<std::string> unreadable_text_faults(
     for (const auto* piece : texts) {
         const auto& text = static_cast<const rt::text_field&>(*piece->node);
         const std::string label = "\"" + text.text() + "\" " + screen_layout_detail::box_text(piece->lines);
-        const double units = text.fitted_size() * shown_scale(text) * units_per_px;
+        const double units = text.fitted_size() * screen_layout_detail::shown_scale(text) * units_per_px;
         if (units < MIN_TEXT_UNITS - 0.5) {
             std::ostringstream out;
             out << label << ": drawn " << std::round(units * 10) / 10 << " units high";

@@ -140,6 +140,12 @@ private:
 
 inline double area(const rt::rect& in_box) { return in_box.empty() ? 0 : in_box.width * in_box.height; }
 
+// Pixels per unit of the node's own space, as it is shown.
+inline double shown_scale(const rt::display_object& in_node) {
+    const rt::matrix2d m = in_node.transformation_to(nullptr);
+    return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+}
+
 // A picture centred on a text beside it in one holder, hardly taller than
 // its lines: the line that strikes a price through.
 inline bool strikes_through(const drawn_piece& in_cover, const drawn_piece& in_text) {
@@ -183,9 +189,10 @@ inline constexpr double TEXT_ROOM_UNITS = 6.0;
 inline constexpr double CAPTION_ROOM_UNITS = 12.0;
 inline constexpr double DESIGN_WIDTH = 768.0;
 
-// What keeps the player from a button of in_screen, one line each; empty
-// when the screen is clear. in_allowed names covers a screen means to put
-// over one of its buttons (the cover, then the button).
+// What keeps the player from a button or a text of in_screen, one line
+// each; empty when the screen is clear. in_allowed names covers a screen
+// means to put over one of its buttons or texts (the cover, then the
+// button or text).
 inline std::vector<std::string> screen_layout_faults(
     rt::stage& in_stage, const rt::display_object& in_screen,
     const std::function<bool(const rt::display_object&, const rt::display_object&)>& in_allowed = {}) {
@@ -239,8 +246,7 @@ inline std::vector<std::string> screen_layout_faults(
         if (text.lines.empty() || !within(text.node, &in_screen)) continue;
         const auto& field = static_cast<const rt::text_field&>(*text.node);
         const std::string label = name_of(field) + " \"" + field.text() + "\" " + box_text(text.lines);
-        const rt::matrix2d to_px = field.transformation_to(nullptr);
-        const double em_px = field.fitted_size() * std::max(std::hypot(to_px.a, to_px.b), std::hypot(to_px.c, to_px.d));
+        const double em_px = field.fitted_size() * shown_scale(field);
         const double touch_y = std::max(TEXT_TOUCH_PX, TEXT_LINE_ROOM * em_px);
         for (const auto& piece : drawn.leaves) {
             if (piece.order <= text.order) continue;

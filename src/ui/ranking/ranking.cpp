@@ -30,7 +30,8 @@ using ui::util::gpu::util;
 
 constexpr double TITLE_X = 6, TITLE_Y = 23;
 constexpr double LIST_X = 50;
-constexpr double TITLE_TEXT_SIZE = 24;
+// Two characters down the tab, as large as its width lets them read.
+constexpr double TITLE_TEXT_SIZE = 32;
 constexpr std::uint32_t TITLE_COLOR = 0xFFFFFF;
 constexpr std::uint32_t CONNECT_TEXT_COLOR = 0xFFF4D6;
 

@@ -47,8 +47,8 @@ constexpr double ROW_HEIGHT = 82;
 // The sale badge stands beside the pick-again button, on its right rim and
 // level with its middle, clear of the caption and the struck price (on
 // the button's top edge it sat on the caption); the row is centred with it.
-constexpr double PICK_AGAIN_BADGE_X = 144;
-constexpr double PICK_AGAIN_BADGE_Y = 57;
+constexpr double PICK_AGAIN_BADGE_X = 140;
+constexpr double PICK_AGAIN_BADGE_Y = 60;
 // The share button stands centred under the row.
 constexpr double SHARE_Y = BUTTON_Y + ROW_HEIGHT + 14;
 

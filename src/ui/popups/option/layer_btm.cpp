@@ -53,6 +53,8 @@ void layer_btm::build() {
                                          LABEL_COLOR,
                                          common_lib::font::font_finder::getInstance().string_font_gpu(),
                                          rt::h_align::center, rt::v_align::center);
+        // One line, drawn smaller when it must, as the other captions are.
+        label->set_word_wrap(false);
         label->set_text(text_of(in_caption));
         return gpu_util::init_scale9_btn(
             panel, texture, nullptr, nullptr,

@@ -149,7 +149,7 @@ TEST_F(card_pick_test, the_pick_popup_flips_the_card_then_offers_equip_and_pick_
     // The sale badge stands beside the button, within the popup, and the
     // row is centred with it.
     const auto& badge = price->sale_badge();
-    EXPECT_LT(popup->pick_again_button()->button()->width() - 10, badge->x());
+    EXPECT_LE(popup->pick_again_button()->button()->width() - 10, badge->x()) << "at most on the rim";
     const double row_left = popup->equip_button()->x();
     const double row_right = popup->pick_again_button()->x() + popup->pick_again_button()->shown_width();
     EXPECT_LE(row_right, card_pick::WIDTH);
