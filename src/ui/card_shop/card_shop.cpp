@@ -49,8 +49,10 @@ constexpr double BUTTON_X[4] = {19, 205, 391, 577};
 constexpr double BAR_HEIGHT = 18;
 constexpr double GROUP_FADE_SECONDS = 0.5;
 constexpr const char* COMPOSE_LOCK_TEXTURE = "etc/lock";
-// How much higher than a slot padlock's the compose padlock's bubble stands.
-constexpr double COMPOSE_MSG_RAISE = 75;
+// How much higher than a slot padlock's the compose padlock's bubble stands:
+// its tail on the button's rim above the caption, its top below the names
+// of the list's lower cards.
+constexpr double COMPOSE_MSG_RAISE = 51;
 
 std::int32_t read_int(const rt::payload& in_obj, const char* in_a, const char* in_b) {
     if (in_obj.has(in_a)) return static_cast<std::int32_t>(in_obj[in_a].as_int(-1));

@@ -23,6 +23,7 @@ namespace ui_test {
 
 class popup_fixture : public ui_fixture {
 public:
+    using ui_fixture::ui_fixture;
     void SetUp() override {
         root_ = std::filesystem::temp_directory_path() / ("kolu_ui_" + std::to_string(rt::random::entropy_u64()));
         write_loading_pack(root_);

@@ -31,6 +31,7 @@ namespace ui_test {
 
 class register_art_fixture : public common_popup_fixture {
 public:
+    using common_popup_fixture::common_popup_fixture;
     void SetUp() override {
         common_popup_fixture::SetUp();
         // The server is made for the desktop build's domain and keys.
