@@ -5,6 +5,7 @@
 
 #include "runtime/codec/sha1.h"
 #include "runtime/core/loop.h"
+#include "runtime/core/off_loop.h"
 #include "runtime/io/file_loader.h"
 #include "runtime/render/bitmap.h"
 #include "runtime/skeleton/skeleton_pack.h"
@@ -79,6 +80,13 @@ private:
     bool finished_ = false;
 };
 
+// A pack's sheet as decoded off the loop: the SHA-1 of its PNG bytes and
+// its pixels (none when it is not a picture).
+struct decoded_sheet {
+    std::string digest;
+    bitmap pixels;
+};
+
 }  // namespace
 
 struct skeleton_factory::state {
@@ -94,30 +102,29 @@ struct skeleton_factory::state {
     // any of them holds it.
     std::map<std::string, std::weak_ptr<texture_source>> sheets;
 
-    // The texture of a sheet: the one already decoded from the same bytes
-    // while it is alive, else a new decode; null when it cannot be decoded.
-    std::shared_ptr<texture> sheet_texture(const std::vector<std::uint8_t>& in_png) {
-        std::erase_if(sheets, [](const auto& in_sheet) { return in_sheet.second.expired(); });
-        const std::string digest = sha1::hex(in_png);
-        if (auto found = sheets.find(digest); sheets.end() != found)
+    // The texture of a sheet decoded off the loop: the one already decoded
+    // from the same bytes while it is alive, else the new decode's; null
+    // when it cannot be decoded.
+    std::shared_ptr<texture> sheet_texture(decoded_sheet in_sheet) {
+        std::erase_if(sheets, [](const auto& in_kept) { return in_kept.second.expired(); });
+        if (auto found = sheets.find(in_sheet.digest); sheets.end() != found)
             if (std::shared_ptr<texture_source> alive = found->second.lock())
                 return std::make_shared<texture>(alive, rect{0, 0, double(alive->width()), double(alive->height())});
-        bitmap pixels = bitmap::decode(in_png);
-        if (pixels.empty()) return nullptr;
-        std::shared_ptr<texture> made = texture::from_bitmap(std::move(pixels));
-        sheets[digest] = made->source_ptr();
+        if (in_sheet.pixels.empty()) return nullptr;
+        std::shared_ptr<texture> made = texture::from_bitmap(std::move(in_sheet.pixels));
+        sheets[in_sheet.digest] = made->source_ptr();
         return made;
     }
 
-    // Runs in a later turn: decodes the sheet, registers the atlas and
-    // answers everyone waiting for the name.
-    void finish_decode(const std::string& in_name, const std::string& in_xml, const std::vector<std::uint8_t>& in_sheet) {
+    // Runs in a later turn: takes the sheet's decode, registers the atlas
+    // and answers everyone waiting for the name.
+    void finish_decode(const std::string& in_name, const std::string& in_xml, off_loop<decoded_sheet>& io_sheet) {
         auto it = entries.find(in_name);
         if (it == entries.end()) return;
         auto waiters = std::move(it->second.waiters);
         it->second.waiters.clear();
         std::shared_ptr<texture_atlas> atlas;
-        if (std::shared_ptr<texture> sheet = sheet_texture(in_sheet)) atlas = texture_atlas::parse(sheet, in_xml);
+        if (std::shared_ptr<texture> sheet = sheet_texture(io_sheet.take())) atlas = texture_atlas::parse(sheet, in_xml);
         if (!atlas) {
             std::fprintf(stderr, "skeleton %s: the sheet or its atlas cannot be read\n", in_name.c_str());
             entries.erase(it);
@@ -174,9 +181,15 @@ load_handle skeleton_factory::parse_into(const std::shared_ptr<state>& in_state,
     }
     in_state->entries[name] = state::entry{data, nullptr, {w}};
     std::weak_ptr<state> weak = in_state;
-    loop::current().post([weak, name, xml = std::move(pack->atlas_xml), sheet = std::move(pack->sheet)] {
+    // The sheet is decoded off the loop from now on, and taken in the next
+    // turn (waiting for it should it not be done): the frame it arrives in
+    // pays for no decode.
+    auto sheet = std::make_shared<off_loop<decoded_sheet>>([png = std::move(pack->sheet)] {
+        return decoded_sheet{sha1::hex(png), bitmap::decode(png)};
+    });
+    loop::current().post([weak, name, xml = std::move(pack->atlas_xml), sheet] {
         // A factory gone meanwhile has nobody left to answer.
-        if (auto st = weak.lock()) st->finish_decode(name, xml, sheet);
+        if (auto st = weak.lock()) st->finish_decode(name, xml, *sheet);
     });
     return handle;
 }

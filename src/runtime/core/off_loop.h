@@ -1,0 +1,52 @@
+#pragma once
+// Work done off the loop whose outcome the loop takes when its turn comes:
+// the work starts on a background queue at once, and take() hands its
+// outcome over, waiting for the thread should it not be done yet. So the
+// loop decides when an outcome is seen (in the turn the caller chose, never
+// earlier or later), and nothing depends on how fast the thread was; the
+// loop pays only for the wait. Dropping the holder before the work has
+// begun drops the work; dropped while it runs, its outcome is thrown away.
+// The work touches nothing of the loop.
+#include <functional>
+#include <future>
+#include <memory>
+#include <utility>
+
+#include "runtime/core/background_queue.h"
+
+namespace rt {
+
+template <class T>
+class off_loop {
+public:
+    // Holds no work.
+    off_loop() = default;
+    // On the process's queue unless another one is given (it must outlive
+    // the work).
+    explicit off_loop(std::function<T()> in_work, background_queue& in_queue = background_queue::main()) {
+        auto promise = std::make_shared<std::promise<T>>();
+        outcome_ = promise->get_future();
+        in_queue.post([work = std::move(in_work), wanted = std::weak_ptr(promise)] {
+            if (wanted.expired()) return;
+            T done = work();
+            if (auto still = wanted.lock()) still->set_value(std::move(done));
+        });
+        // The holder keeps the only lasting share of the promise.
+        promise_ = std::move(promise);
+    }
+
+    // True from the start of the work until take().
+    bool pending() const { return outcome_.valid(); }
+    // The outcome, once; waits for the work when it is not over.
+    T take() {
+        T done = outcome_.get();
+        promise_.reset();
+        return done;
+    }
+
+private:
+    std::shared_ptr<std::promise<T>> promise_;
+    std::future<T> outcome_;
+};
+
+}  // namespace rt
