@@ -11,7 +11,6 @@
 #include <stdexcept>
 
 #include "runtime/audio/sound_channel.h"
-#include "runtime/core/background_queue.h"
 #include "runtime/io/file_read.h"
 
 namespace rt {
@@ -23,15 +22,6 @@ audio_mixer* live_mixer = nullptr;
 // Plays are numbered across the whole process, so a channel handle kept
 // from an earlier mixer never matches a play of a later one.
 std::uint64_t next_generation = 1;
-
-// Sounds decode on a thread of their own: a music track's decode, which
-// takes many frames' time, holds up no picture or file the loop waits for.
-// Never destroyed, like the process's queue: a decode left when the mixer
-// goes finds the device closed.
-background_queue& decode_queue() {
-    static background_queue* queue = new background_queue;
-    return *queue;
-}
 
 struct chunk_deleter {
     void operator()(Mix_Chunk* in_chunk) const { Mix_FreeChunk(in_chunk); }
@@ -203,7 +193,7 @@ audio_mixer::pending_decode audio_mixer::decode_file(const std::filesystem::path
                 out.read = true;
                 if (gate) out.chunk = decode(*gate, *bytes, out.error);
                 return out;
-            }, decode_queue()),
+            }),
             due};
 }
 

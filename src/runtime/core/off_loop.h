@@ -1,10 +1,10 @@
 #pragma once
 // Work done off the loop whose outcome the loop takes when its turn comes:
-// the work starts on a background queue at once, and take() hands its
-// outcome over, waiting for the thread should it not be done yet. So the
-// loop decides when an outcome is seen (in the turn the caller chose, never
-// earlier or later), and nothing depends on how fast the thread was; the
-// loop pays only for the wait. Dropping the holder before the work has
+// the work starts on the process's background queue at once, and take()
+// hands its outcome over, waiting for the thread should it not be done
+// yet. So the loop decides when an outcome is seen (in the turn the caller
+// chose, never earlier or later), and nothing depends on how fast the
+// thread was; the loop pays only for the wait. Dropping the holder before the work has
 // begun drops the work; dropped while it runs, its outcome is thrown away.
 // The work touches nothing of the loop.
 #include <functional>
@@ -21,12 +21,10 @@ class off_loop {
 public:
     // Holds no work.
     off_loop() = default;
-    // On the process's queue unless another one is given (it must outlive
-    // the work).
-    explicit off_loop(std::function<T()> in_work, background_queue& in_queue = background_queue::main()) {
+    explicit off_loop(std::function<T()> in_work) {
         auto promise = std::make_shared<std::promise<T>>();
         outcome_ = promise->get_future();
-        in_queue.post([work = std::move(in_work), wanted = std::weak_ptr(promise)] {
+        background_queue::main().post([work = std::move(in_work), wanted = std::weak_ptr(promise)] {
             if (wanted.expired()) return;
             T done = work();
             if (auto still = wanted.lock()) still->set_value(std::move(done));

@@ -7,7 +7,6 @@
 #include <string>
 #include <thread>
 
-#include "runtime/core/background_queue.h"
 
 namespace {
 
@@ -31,18 +30,17 @@ TEST(off_loop_test, the_outcome_is_taken_once_when_asked_waiting_for_the_thread)
 
 // Work dropped before its turn on the queue never runs; the queue goes on.
 TEST(off_loop_test, work_dropped_before_it_starts_is_skipped) {
-    rt::background_queue queue;
     std::promise<void> hold;
     std::shared_future<void> held = hold.get_future().share();
     std::atomic<int> runs{0};
     rt::off_loop<int> blocker([held] {
         held.wait();
         return 1;
-    }, queue);
+    });
     {
-        rt::off_loop<int> dropped([&runs] { return ++runs; }, queue);
+        rt::off_loop<int> dropped([&runs] { return ++runs; });
     }
-    rt::off_loop<int> kept([&runs] { return runs.load() + 10; }, queue);
+    rt::off_loop<int> kept([&runs] { return runs.load() + 10; });
     hold.set_value();
     EXPECT_EQ(1, blocker.take());
     EXPECT_EQ(10, kept.take()) << "the dropped work did not run before it";
