@@ -55,7 +55,7 @@ sheet_return texture_atlas_loader::bring_back(const std::string& in_path_png, co
         auto bytes = file ? rt::read_file(*file) : std::nullopt;
         if (bytes) out.read = rt::make_load_result(rt::load_kind::image, std::move(*bytes));
         return out;
-    });
+    }, sheet_return::taken::later);
 }
 
 bool texture_atlas_loader::take_back(const rt::texture_atlas& in_atlas, sheet_return& io_read) {

@@ -193,7 +193,7 @@ audio_mixer::pending_decode audio_mixer::decode_file(const std::filesystem::path
                 out.read = true;
                 if (gate) out.chunk = decode(*gate, *bytes, out.error);
                 return out;
-            }),
+            }, off_loop<decoded_file>::taken::later),
             due};
 }
 

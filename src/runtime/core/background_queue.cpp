@@ -16,13 +16,34 @@ background_queue::~background_queue() {
     if (worker_.joinable()) worker_.join();
 }
 
-void background_queue::post(std::function<void()> in_job) {
+background_queue::ticket background_queue::post(std::function<void()> in_job, std::uint64_t in_group) {
+    ticket number = 0;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        jobs_.push_back(std::move(in_job));
+        number = ++posted_;
+        jobs_.push_back({number, in_group, std::move(in_job)});
         if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
     }
     wake_.notify_one();
+    return number;
+}
+
+void background_queue::wait(ticket in_ticket) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (done_ >= in_ticket) return;
+    // The job is running or waiting; the group's jobs right after it come along.
+    ticket last = in_ticket;
+    std::uint64_t group = running_group_;
+    for (const job& waiting : jobs_) {
+        if (waiting.number < in_ticket) continue;
+        if (waiting.number == in_ticket) group = waiting.group;
+        else if (NO_GROUP == group || waiting.group != group) break;
+        last = waiting.number;
+    }
+    ++waiters_;
+    awaited_ = last;
+    done_cv_.wait(lock, [&] { return done_ >= last; });
+    --waiters_;
 }
 
 void background_queue::run() {
@@ -30,12 +51,17 @@ void background_queue::run() {
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
         if (jobs_.empty()) return;
-        std::function<void()> job = std::move(jobs_.front());
+        job next = std::move(jobs_.front());
         jobs_.pop_front();
+        running_group_ = next.group;
         lock.unlock();
-        job();
-        job = nullptr;  // what it captured goes before the next job
+        next.fn();
+        next.fn = nullptr;  // what it captured goes before the next job
         lock.lock();
+        done_ = next.number;
+        running_group_ = NO_GROUP;
+        // Told once what it waits for is done, or when nothing is left.
+        if (waiters_ > 0 && (done_ >= awaited_ || jobs_.empty())) done_cv_.notify_all();
     }
 }
 

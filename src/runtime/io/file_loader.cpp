@@ -81,13 +81,13 @@ whole_read read_whole(const std::filesystem::path& in_path, load_kind in_kind) {
 }
 
 // One file being loaded, polled once a turn as a loop service. The file is
-// read (a picture decoded) off the loop from the
-// moment it is asked for, and answered in the turns a read on the loop
-// would have answered it, waiting for the thread should it not be done:
-// the frames it arrives in pay for none of it, and when it arrives does
-// not depend on the thread's speed. A picture answers in the next turn;
-// other files one chunk a turn, each turn's progress reported as it would
-// have arrived, so a big archive still reports progress while it comes.
+// read (a picture decoded) off the loop from the moment it is asked for,
+// and answered in the turns a read on the loop would have answered it,
+// waiting for the thread should it not be done: the frames it arrives in
+// pay for none of it, and when it arrives does not depend on the thread's
+// speed. A picture answers in the next turn; other files one chunk a turn,
+// each turn's progress reported as it would have arrived, so a big archive
+// still reports progress while it comes.
 class file_load_operation final : public load_operation {
 public:
     // A non-empty in_refusal fails the load in its first turn instead of reading.
