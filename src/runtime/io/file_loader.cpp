@@ -4,9 +4,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 #include "runtime/core/liveness.h"
@@ -80,6 +82,44 @@ whole_read read_whole(const std::filesystem::path& in_path, load_kind in_kind) {
     return out;
 }
 
+// One read of a file off the loop, shared by the loads of the same file as
+// bytes or text asked for in one turn (a map asks for hundreds of copies of
+// one clip's file at once): the thread reads it once, and each load gets
+// its own copy, the last one the read itself.
+class shared_read {
+public:
+    shared_read(const std::filesystem::path& in_path, load_kind in_kind)
+        : work_([path = in_path, in_kind] { return read_whole(path, in_kind); }) {}
+
+    // The read for one of its loads; in_last when no other load shares it.
+    whole_read take(bool in_last) {
+        if (work_.pending()) done_ = work_.take();
+        return in_last ? std::move(done_) : done_;
+    }
+
+    // The read of that file and kind asked for in this turn, shared when it
+    // is bytes or text.
+    static std::shared_ptr<shared_read> of(const std::filesystem::path& in_path, load_kind in_kind) {
+        if (load_kind::image == in_kind) return std::make_shared<shared_read>(in_path, in_kind);
+        struct this_turn {
+            const loop* owner = nullptr;
+            std::uint64_t turn = 0;
+            std::map<std::pair<std::string, load_kind>, std::weak_ptr<shared_read>> reads;
+        };
+        static this_turn asked;
+        const loop& now = loop::current();
+        if (asked.owner != &now || asked.turn != now.turn()) asked = {&now, now.turn(), {}};
+        std::weak_ptr<shared_read>& kept = asked.reads[{in_path.string(), in_kind}];
+        std::shared_ptr<shared_read> read = kept.lock();
+        if (!read) kept = read = std::make_shared<shared_read>(in_path, in_kind);
+        return read;
+    }
+
+private:
+    off_loop<whole_read> work_;
+    whole_read done_;
+};
+
 // One file being loaded, polled once a turn as a loop service. The file is
 // read (a picture decoded) off the loop from the moment it is asked for,
 // and answered in the turns a read on the loop would have answered it,
@@ -98,8 +138,7 @@ public:
           callbacks_(std::make_shared<load_callbacks>(std::move(in_callbacks))),
           start_turn_(loop::current().turn()),
           service_(loop::current().add_service([this] { poll(); })) {
-        if (refusal_.empty())
-            read_ = off_loop<whole_read>([path = std::move(in_path), in_kind] { return read_whole(path, in_kind); });
+        if (refusal_.empty()) read_ = shared_read::of(in_path, in_kind);
     }
 
     ~file_load_operation() override { alive_.end(); }
@@ -114,8 +153,9 @@ private:
             complete(load_result::failure(std::move(refusal_)));
             return;
         }
-        if (read_.pending()) {
-            read_done_ = read_.take();
+        if (read_) {
+            read_done_ = read_->take(1 == read_.use_count());
+            read_.reset();
             if (!read_done_.result.ok) {
                 complete(std::move(read_done_.result));
                 return;
@@ -148,9 +188,9 @@ private:
     std::shared_ptr<load_callbacks> callbacks_;
     liveness alive_;
     std::uint64_t start_turn_;
-    // The read on the background queue; the load holds the only lasting
-    // share of it, so dropping the load drops the work.
-    off_loop<whole_read> read_;
+    // The read on the background queue; its loads hold the only lasting
+    // shares of it, so dropping them drops the work.
+    std::shared_ptr<shared_read> read_;
     whole_read read_done_;
     std::uint64_t turns_ = 0;
     bool finished_ = false;
