@@ -114,12 +114,15 @@ set(kolu_unity_alone
   src/update/util_unzip.cpp
   tests/common_lib/state/state_machine_test.cpp
   tests/logic/dress_room/dress_buy_test.cpp
+  tests/logic/game/login_sync_road_test.cpp
   tests/logic/reward/local_data_test.cpp
   tests/logic/reward/reward_info_manager_test.cpp
   tests/logic/score/local_data_test.cpp
   tests/logic/score/score_manager_test.cpp
   tests/logic/shop/purchase_resend_test.cpp
   tests/logic/stage_data/local_data_test.cpp
+  tests/logic/stage_help/local_data_test.cpp
+  tests/logic/stage_world_ranking/stage_world_ranking_test.cpp
   tests/logic/starmode/local_data_test.cpp
   tests/logic/survival/survival_manager_test.cpp
   tests/logic/table/row_reader_test.cpp

@@ -80,6 +80,10 @@ Session::local_time from_wall(double in_wall_ms) {
     return {d.year, d.month + 1, d.day, d.hour, d.minute};
 }
 
+double wall_ms_of(const Session::local_time& in_time) {
+    return rt::from_local(in_time.year, in_time.month - 1, in_time.day, in_time.hour, in_time.minute);
+}
+
 // What the layers above give the session when the program starts: the
 // same for every player, so it stays while sessions come and go with them.
 struct session_links {
@@ -366,6 +370,14 @@ void Session::on_maintenance_ans(const std::vector<std::string>& in_answer) {
         maintenance_start_ = parse_maintenance_time(start);
         maintenance_end_ = parse_maintenance_time(end);
     }
+    // A window that ended long ago is an old one the server still sends (or
+    // a date the calendar cannot hold): no maintenance. One that has just
+    // ended is running over, and is extended below.
+    const double now_ms = rt::loop::current().time().wall_ms();
+    if (maintenance_end_ && now_ms - wall_ms_of(*maintenance_end_) > MAINTENANCE_OVERRUN_MS) {
+        maintenance_start_.reset();
+        maintenance_end_.reset();
+    }
     raise(EVENT_RECEIVED_MAINTENANCE_REQ_PACKET);
     if (!check_maintenance(true)) next_state_after_server_check();
 }
@@ -396,12 +408,14 @@ bool Session::show_maintenance_msg() {
     const std::string end = maintenance_end_ ? time_text(*maintenance_end_) : "";
     show_error_popup(fill(text_of("TXT_SERVER_MAINTENENCE2"), start, end), [] {
         Session& session = getInstance();
-        // A player in the game is sent back to the splash screen, logged out.
+        // A player in the game is sent back to the splash screen, logged
+        // out. The device's stores stay as they are, as when the program
+        // closes: what is not uploaded yet goes at the next login.
         if (session.did_login_) {
             // The stat bar, the start information and the survival level
             // list would otherwise stay over the splash screen.
             for (unsigned kind : MAINTENANCE_HIDDEN_POPUPS) game::game_manager::getInstance().hide_popup(kind);
-            game::game_manager::getInstance().logout();
+            game::game_manager::getInstance().end_session();
             common_lib::stage::stage_manager::getInstance()->change_stage(common_lib::stage::stage_enum::ID_SPLASH);
             return;
         }

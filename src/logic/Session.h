@@ -47,6 +47,9 @@ public:
     static constexpr unsigned MAINTENANCE_HIDDEN_POPUPS[] = {11, 3, 27};
     // How far the end of a window the server still reports is moved on.
     static constexpr double MAINTENANCE_EXTENSION_MS = 5 * 60 * 1000;
+    // How long after its end a window the server still reports counts as
+    // running over; one that ended longer ago is no maintenance.
+    static constexpr double MAINTENANCE_OVERRUN_MS = 60 * 60 * 1000;
 
     // A minute of the device's local calendar; month 1 is January.
     struct local_time {

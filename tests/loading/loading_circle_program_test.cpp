@@ -36,7 +36,12 @@ using ui::popups::network_error::network_error;
 constexpr const char* REVIVAL = logic::network::PacketIDManager::PACKET_REVIVAL_REQ;
 
 struct loading_circle_program_test : kolu_test::online_program_test {
-    void SetUp() override { start_online(); }
+    void SetUp() override {
+        start_online();
+        // A day without goals: the default "ok" is no list of goals, and
+        // its refusal would be told over the screen.
+        server->set_answer("achievement_daily_get_req", game_server_answer::enciphered("0"));
+    }
     static bool circle_up() {
         const auto& circle = loading::loading_manager::getInstance().circle();
         return circle && circle->blocking();

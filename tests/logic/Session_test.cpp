@@ -179,7 +179,9 @@ TEST_F(maintenance_test, a_player_in_the_game_is_logged_out_when_the_message_is_
         hidden.push_back(in_kind);
         return true;
     });
+    logic::user::save_data::getInstance().load();
     log_in();
+    user().set_gold(700);
     answer_window_at(5, 0);
     EXPECT_EQ(popups_[0].text, "TXT_SERVER_MAINTENENCE2 4:0 6:0");
     popups_[0].on_confirm();
@@ -188,6 +190,12 @@ TEST_F(maintenance_test, a_player_in_the_game_is_logged_out_when_the_message_is_
     // The stat bar, the start information and the survival level list go.
     EXPECT_EQ(hidden, (std::vector<unsigned>{11, 3, 27}));
     logic::game::game_manager::getInstance().set_popup_hide(nullptr);
+    // The device's stores stay as they were: what is not uploaded yet goes
+    // at the next login.
+    EXPECT_EQ(0, user().gold()) << "the player's objects are gone";
+    logic::user::save_data::getInstance().load();
+    EXPECT_EQ(700, user().gold());
+    EXPECT_EQ("u1", user().uid());
 }
 
 TEST_F(maintenance_test, a_window_past_its_end_is_extended_and_retested_until_it_ends) {
@@ -205,6 +213,32 @@ TEST_F(maintenance_test, a_window_past_its_end_is_extended_and_retested_until_it
     popups_[1].on_confirm();
     loop_.step_ms(Session::MAINTENANCE_RETEST_MS + 1);
     EXPECT_TRUE(pump([&] { return server_->received("maintenance_get_req").size() == 2; }));
+}
+
+// A window that ended over an hour ago (yesterday's, or dates no calendar
+// holds) is an old one the server still sends: no maintenance, the player
+// goes on. One that ended within the hour is running over.
+TEST_F(maintenance_test, a_window_wholly_past_is_no_maintenance) {
+    use_build(DESKTOP_BUILD);
+    std::vector<rt::payload> next;
+    auto sub = catch_session(Session::EVENT_NEXT_STATE_AFTER_SERVER_CHECK, next);
+    set_device_time(2026, 11, 3, 5, 0);
+    for (const char* past : {"0|2026-11-2-4-0|2026-11-2-6-0", "0|2026-11-3-1-0|2026-11-3-3-59",
+                             "0|2147483647-2147483647-2147483647-2147483647-2147483647|"
+                             "2147483647-2147483647-2147483647-2147483647-2147483647"}) {
+        SCOPED_TRACE(past);
+        const std::size_t before = next.size();
+        server_->queue_answer("maintenance_get_req", game_server_answer::enciphered(past));
+        session().send_maintenance_req();
+        ASSERT_TRUE(pump([&] { return next.size() > before; }));
+        EXPECT_TRUE(popups_.empty());
+        EXPECT_FALSE(session().maintenance_start().has_value());
+        EXPECT_FALSE(session().is_maintenance_state());
+    }
+    server_->queue_answer("maintenance_get_req", game_server_answer::enciphered("0|2026-11-3-1-0|2026-11-3-4-1"));
+    session().send_maintenance_req();
+    ASSERT_TRUE(pump([&] { return !popups_.empty(); }));
+    EXPECT_EQ(popups_[0].text, "TXT_SERVER_MAINTENENCE2 1:0 5:5") << "ended 59 minutes ago: extended";
 }
 
 TEST_F(maintenance_test, a_start_one_day_ahead_at_an_earlier_minute_is_still_ahead) {

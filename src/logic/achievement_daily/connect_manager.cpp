@@ -1,7 +1,9 @@
 #include "logic/achievement_daily/connect_manager.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "common_lib/owner/owners.h"
 #include "logic/Session.h"
@@ -9,6 +11,7 @@
 #include "logic/achievement_daily/achievement_daily_enum.h"
 #include "logic/achievement_daily/achievement_daily_info_manager.h"
 #include "logic/achievement_daily/achievement_daily_manager.h"
+#include "logic/achievement_daily/local_data.h"
 #include "logic/achievement_daily/save_data.h"
 #include "logic/game/counted_request.h"
 #include "logic/message/connect_manager.h"
@@ -66,13 +69,23 @@ bool connect_manager::send_get_req() {
 
 // Flat (index, value, reward received) triples after the header; a triple
 // cut short reads its missing values as 0. A value that is there but no
-// number leaves the day as it was.
+// number, or a negative progress, leaves the day as it was, and the player
+// is told. Rows of goals the table does not know are dropped, so the store
+// holds at most one row per goal, however long the answer.
 void connect_manager::on_get_ans(const std::vector<std::string>& in_answer) {
     const answer_reader answer(in_answer);
     if (answer.is_unreadable()) return;
     const auto triples = answer.int32_triples(1, PacketIDManager::PACKET_ACHIEVEMENT_DAILY_GET_REQ);
-    if (!triples) return;
-    achievement_daily_info_manager::getInstance().load_from_server(*triples);
+    const auto refused = [](const std::array<std::int64_t, 3>& in_row) { return 0 > in_row[1]; };
+    if (!triples || std::any_of(triples->begin(), triples->end(), refused)) {
+        answer_reader::trace_refused(PacketIDManager::PACKET_ACHIEVEMENT_DAILY_GET_REQ);
+        Session::getInstance().show_error_popup();
+        return;
+    }
+    std::vector<std::array<std::int64_t, 3>> known;
+    for (const auto& row : *triples)
+        if (local_data::getInstance().get_data_using_index(static_cast<std::int32_t>(row[0]))) known.push_back(row);
+    achievement_daily_info_manager::getInstance().load_from_server(known);
     achievement_daily_manager::getInstance().dispatch_refresh();
 }
 

@@ -32,10 +32,13 @@ public:
 
     const world::connection_graph& connect_data() const { return graph_; }
     world::connection_data* root_world() const { return root_world_; }
+    // Gives the worlds of the main path their levels in the account's
+    // progress records (the load does it for the first account); false
+    // when the path runs in a circle.
+    bool set_world_level();
 
 private:
     bool calc_root_world();
-    bool set_world_level();
 
     world::connection_graph graph_;
     world::connection_data* root_world_ = nullptr;

@@ -165,8 +165,8 @@ bool card_connect_manager::send_action(std::int32_t in_first, std::int32_t in_se
     // Kept before it goes: a kill before its answer is written leaves it to
     // the next login, whose upload would otherwise undo the server's change.
     // The same unique_str on every resend: the server applies it once.
-    const save_data::pending_action kept{in_action.pick_type, in_action.is_tutorial, in_first, in_second,
-                                         util::util::make_unique_str(), in_cost};
+    const save_data::pending_action kept{player_request::uid(), in_action.pick_type, in_action.is_tutorial, in_first,
+                                         in_second, util::util::make_unique_str(), in_cost};
     if (!save_data::getInstance().keep_pending(kept))
         util::answer_reader::trace_refused("card action: the card store could not keep it");
     const bool sent = send_pending(kept, [](const std::vector<std::string>& in_answer) {

@@ -92,11 +92,11 @@ public:
     bool send_sync_req();
     // "sync_card_equip_req" with both slots, counted in the sync batch. True.
     bool send_sync_equip_req();
-    // For the sync batch, before any upload: a reinforce or compose a kill
-    // left pending is sent again and its answer applied, the cost it was
-    // sent with charged on the device's gold (the server charged it, the
-    // device never heard), in the same store write; then in_then. in_then
-    // at once when none is pending.
+    // At a login, before the server's record is read or the device's is
+    // uploaded: a reinforce or compose a kill left pending is sent again
+    // and its answer applied, the cost it was sent with charged on the
+    // device's gold (the server charged it, the device never heard), in the
+    // same store write; then in_then. in_then at once when none is pending.
     static void settle_pending(std::function<void()> in_then);
 
 private:

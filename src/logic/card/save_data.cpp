@@ -26,8 +26,10 @@ std::optional<save_data::pending_action> read_pending(const save_data::json& in_
     if (found == in_object.end() || !found->is_object()) return std::nullopt;
     for (const char* key : {"pick", "src", "dst", "cost"})
         if (!found->contains(key) || !(*found)[key].is_number_integer()) return std::nullopt;
-    if (!found->contains("unique_str") || !(*found)["unique_str"].is_string()) return std::nullopt;
+    for (const char* key : {"uid", "unique_str"})
+        if (!found->contains(key) || !(*found)[key].is_string()) return std::nullopt;
     save_data::pending_action action;
+    action.uid = (*found)["uid"].get<std::string>();
     action.pick_type = (*found)["pick"].get<std::int32_t>();
     action.is_tutorial = 1 == found->value("tuto", 0);
     action.first = (*found)["src"].get<std::int32_t>();
@@ -62,7 +64,8 @@ bool save_data::save() {
     object[card_manager::KEY_SLOT1] = slots[0];
     object[card_manager::KEY_SLOT2] = slots[1];
     if (pending_)
-        object[KEY_PENDING] = json{{"pick", pending_->pick_type},
+        object[KEY_PENDING] = json{{"uid", pending_->uid},
+                                   {"pick", pending_->pick_type},
                                    {"tuto", pending_->is_tutorial ? 1 : 0},
                                    {"src", pending_->first},
                                    {"dst", pending_->second},
@@ -85,6 +88,12 @@ bool save_data::save_with_charge(charge in_charge) {
 bool save_data::keep_pending(const pending_action& in_action) {
     pending_ = in_action;
     return save() && wait_written();
+}
+
+void save_data::drop_pending_unless_for(const std::string& in_uid) {
+    if (!pending_ || pending_->uid == in_uid) return;
+    pending_.reset();
+    save();
 }
 
 void save_data::pay(const charge& in_charge) {

@@ -11,12 +11,14 @@
 // there (a kill between the two writes) sets that balance then, so the
 // purchase is paid exactly once.
 //
-// A reinforce or compose sent to the server is kept as "pending" ({"pick":
-// pick type, "tuto": 0/1, "src", "dst", "unique_str", "cost": the gold
-// shown}) from before it is sent until its answer is applied, in the same
-// write as the copies that answer changes; one still there after a kill is
-// settled at the next login before the device's gold and copies are
-// uploaded, the cost then charged on the device.
+// A reinforce or compose sent to the server is kept as "pending" ({"uid":
+// the account it was sent for, "pick": pick type, "tuto": 0/1, "src",
+// "dst", "unique_str", "cost": the gold shown}) from before it is sent
+// until its answer is applied, in the same write as the copies that answer
+// changes; one still there after a kill is settled at the next login of
+// its account before the device's gold and copies are uploaded, the cost
+// then charged on the device. One that names no account (an older build's)
+// is not read.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,6 +40,8 @@ public:
     };
 
     struct pending_action {
+        // The account it was sent for.
+        std::string uid;
         // card_enum's PICK_TYPE_REINFORCE or PICK_TYPE_COMPOSE.
         std::int32_t pick_type = 0;
         bool is_tutorial = false;
@@ -65,6 +69,9 @@ public:
     const std::optional<pending_action>& pending() const { return pending_; }
     // Gone from the next write on (with the copies its answer changed).
     void forget_pending() { pending_.reset(); }
+    // Forgets, and saves at once, an action kept for another account than
+    // in_uid: it is not this player's to settle, nor to charge.
+    void drop_pending_unless_for(const std::string& in_uid);
 
 private:
     static void pay(const charge& in_charge);

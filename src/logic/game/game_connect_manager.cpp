@@ -18,12 +18,14 @@
 #include "logic/achievement_daily/achievement_daily_enum.h"
 #include "logic/achievement_daily/achievement_daily_info_manager.h"
 #include "logic/card/card_connect_manager.h"
+#include "logic/card/save_data.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/dress_room/full_set/info/full_set_info_manager.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_end_data.h"
 #include "logic/game/game_enum.h"
 #include "logic/game/game_manager.h"
+#include "logic/game/kept_run_ends.h"
 #include "logic/game/popup_queue.h"
 #include "logic/game/save_data.h"
 #include "logic/heart/heart_connector_manager.h"
@@ -46,6 +48,7 @@
 #include "logic/reward/reward_info_manager.h"
 #include "logic/reward/reward_manager.h"
 #include "logic/score/score_manager.h"
+#include "logic/shop/purchase_in_flight.h"
 #include "logic/shop/shop_connect_manager.h"
 #include "logic/shop/shop_enum.h"
 #include "logic/shop/shop_item_data_manager.h"
@@ -218,7 +221,6 @@ bool game_connect_manager::send_game_end(std::uint32_t in_world, std::int32_t in
         update_current_world_star(stars);
         update_current_stage_info(score_of(result.total_score()), stars);
     }
-    booking.commit();
 
     // Sent offline too: the request layer drops it while server use is off.
     rt::http_form fields;
@@ -236,24 +238,21 @@ bool game_connect_manager::send_game_end(std::uint32_t in_world, std::int32_t in
     fields.add("additional_info", in_additional_info);
     fields.add("duration", std::to_string(in_duration));
     fields.add("db_idx", db_idx_text());
-    // What only the server books online, should its answer never come;
-    // offline play has booked it all already.
-    const unsent_run_rewards server_part{static_cast<double>(result.total_gold()), earns_heart ? 1 : 0};
-    rt::http_form kept = fields;
-    send_run_request(
-        PacketIDManager::PACKET_GAME_END_REQ, std::move(fields),
-        [](const std::vector<std::string>&) { read_back_run(); },
-        [is_online, server_part, kept = std::move(kept)] {
-            if (is_online) getInstance().on_game_end_given_up(kept, server_part);
-        });
-    return true;
-}
+    // Online, what only the server books (the gold, the heart) waits on the
+    // device from the first send until the answer; offline play has booked
+    // it all already.
+    if (is_online)
+        kept_run_ends::getInstance().keep(
+            fields, {static_cast<double>(result.total_gold()), earns_heart ? std::int64_t{1} : std::int64_t{0}});
+    booking.commit();
+    // A kill once the request may have reached the server finds the end kept.
+    if (is_online) rt::local_store::wait_for_writes();
 
-// The server's money, hearts and items after it booked a run.
-void game_connect_manager::read_back_run() {
-    user::user_connect_manager::getInstance().send_my_info_req("play_game");
-    heart::heart_connector_manager::getInstance().send_update_heart_req();
-    logic::item::item_connect_manager::getInstance().send_get_item_req();
+    kept_run_ends::getInstance().send(std::move(fields), [is_online] {
+        // The result form stays and leads back to the map itself.
+        if (is_online) tell_run_not_sent(false);
+    });
+    return true;
 }
 
 // The first three-star clear of a stage other than a tutorial stage gives
@@ -265,48 +264,7 @@ bool game_connect_manager::earns_first_three_stars_heart(std::int32_t in_stage_l
     return 3 == in_result.star_count() && 3 > in_result.prev_star_count();
 }
 
-// The stars, best scores and experience are on the device already; the
-// gold and the heart are the server's to book, and whether it booked them
-// is unknown (the answer may have been lost after it did). The same request
-// is kept on the device, with the same identity, which the server books
-// once, and goes first at the next login (not now: the player is not held
-// behind the network popup over the run); until it is answered the
-// server's money and heart answers are not taken, as they may or may not
-// hold the run.
-void game_connect_manager::on_game_end_given_up(const rt::http_form& in_fields, unsent_run_rewards in_rewards) {
-    rt::local_store::value fields = rt::local_store::value::array();
-    for (const auto& [name, value] : in_fields.fields()) fields.push_back({name, value});
-    save_data::getInstance().set_unsent_run_end(
-        {{"fields", std::move(fields)}, {"gold", in_rewards.gold}, {"heart", in_rewards.heart}});
-    // The result form stays and leads back to the map itself.
-    tell_run_not_sent(false);
-}
-
-bool game_connect_manager::has_unsent_run_end() { return save_data::getInstance().unsent_run_end().is_object(); }
-
-void game_connect_manager::send_unsent_run_end() {
-    const rt::local_store::value& kept = save_data::getInstance().unsent_run_end();
-    if (!kept.is_object()) return;
-    rt::http_form fields;
-    const auto stored = kept.find("fields");
-    if (stored != kept.end() && stored->is_array())
-        for (const auto& field : *stored)
-            if (field.is_array() && 2 == field.size() && field[0].is_string() && field[1].is_string())
-                fields.add(field[0].get<std::string>(), field[1].get<std::string>());
-    const auto number = [&kept](const char* in_key) {
-        const auto found = kept.find(in_key);
-        return found != kept.end() && found->is_number() ? found->get<double>() : 0.0;
-    };
-    const unsent_run_rewards rewards{number("gold"), static_cast<std::int64_t>(number("heart"))};
-    send(PacketIDManager::PACKET_GAME_END_REQ, std::move(fields),
-         [rewards](const std::vector<std::string>&) {
-             save_data::getInstance().set_unsent_run_end(nullptr);
-             // The login's batches read the server's record back, unless
-             // the sync replaces it with the device's first: the sync then
-             // carries the run.
-             getInstance().resolved_rewards_ = rewards;
-         });
-}
+bool game_connect_manager::has_unsent_run_end() { return kept_run_ends::getInstance().any(); }
 
 // Online and offline alike: the server keeps its own count. A level it
 // gains queues the level-up and, offline, pays it (the set's record does).
@@ -411,9 +369,17 @@ void game_connect_manager::on_revival_ans(const std::vector<std::string>& in_ans
     const auto bridge = answer.to_int(3);
     const auto firework = answer.to_int(4);
     if (answer.text(1) != "ok" || !thunder || !bridge || !firework) {
-        Session::getInstance().show_error_popup();
+        // The server's day decides a free revival: one asked for free on a
+        // day whose free revival the server has booked is refused so, and
+        // the offer shows its price from then on.
+        const bool free_used = answer.text(1) == REVIVAL_FREE_USED;
+        if (free_used)
+            Session::getInstance().show_error_popup(lang::text_of(lang::lang_enum::TXT_REVIVAL_FREE_USED));
+        else
+            Session::getInstance().show_error_popup();
         rt::payload refused;
         refused.set("result", false);
+        refused.set(KEY_REVIVAL_FREE_USED, free_used);
         raise(EVENT_REVIVAL, std::move(refused));
         return;
     }
@@ -510,81 +476,125 @@ bool game_connect_manager::send_sync_req() {
         sync_.is_received = true;
         return false;
     }
-    user::user_data& user = user::user_data::getInstance();
-    // A run's end a kill kept from its answer goes first, before the sync
-    // decides whether the device's records replace the server's.
-    resolved_rewards_ = {};
-    send_unsent_run_end();
+    drop_other_accounts_records();
+    // A first login with nothing played or kept on the device has nothing
+    // to send.
+    if (session.is_login_first_time() && user::user_data::getInstance().login_count() < 1 &&
+        !save_data::getInstance().sync_pending() && !has_kept_records()) {
+        sync_.is_received = true;
+        return false;
+    }
+    settle_kept_records([] { getInstance().decide_sync(); });
+    return true;
+}
+
+void game_connect_manager::drop_other_accounts_records() {
+    // Whenever the account change is found, what a kill kept for a later
+    // send names its account, and another account's login settles none of
+    // it: its runs, its purchase or card action (the new player would pay
+    // for them) are dropped here.
+    const std::string& uid = user::user_data::getInstance().uid();
+    kept_run_ends::getInstance().drop_other_accounts();
+    shop::purchase_in_flight::getInstance().drop_unless_for(uid);
+    card::save_data::getInstance().drop_pending_unless_for(uid);
+}
+
+bool game_connect_manager::has_kept_records() {
+    return kept_run_ends::getInstance().any() || shop::purchase_in_flight::getInstance().kept() ||
+           card::save_data::getInstance().pending();
+}
+
+void game_connect_manager::settle_kept_records(std::function<void()> in_then) {
+    // What a kill kept for a later send goes first, before the sync decides
+    // whether the device's records or the server's stand and before
+    // anything reads the server's record: the runs' ends (each given up
+    // after a few tries, so the login goes on), then a purchase, a card
+    // reinforce or compose the server may have charged.
+    kept_run_ends::getInstance().send_all([then = std::move(in_then)]() mutable {
+        shop::shop_connect_manager::settle_in_flight(
+            [then = std::move(then)]() mutable { card::card_connect_manager::settle_pending(std::move(then)); });
+    });
+}
+
+void game_connect_manager::decide_sync() {
+    // A logout while the kept records were settled ended this batch.
+    if (!sync_.is_open()) return;
     // An upload cut short by a kill is finished first, whatever the counts say.
     if (save_data::getInstance().sync_pending()) {
-        run_sync();
-        return true;
+        run_sync(std::nullopt);
+        return;
     }
-    if (session.is_login_first_time()) {
-        if (user.login_count() < 1) {
-            sync_.is_received = true;
-            return false;
+    if (Session::getInstance().is_login_first_time()) {
+        if (user::user_data::getInstance().login_count() < 1) {
+            close_without_upload();
+            return;
         }
-        user.set_login_count(1);
-        run_sync();
-        return true;
+        run_sync(1);
+        return;
     }
+    ask_login_count();
+}
+
+void game_connect_manager::ask_login_count() {
+    if (!sync_.is_open()) return;
     rt::http_form fields;
-    fields.add("uid", user.uid());
+    fields.add("uid", user::user_data::getInstance().uid());
     fields.add("db_idx", db_idx_text());
     send(PacketIDManager::PACKET_LOGIN_COUNT_GET_REQ, std::move(fields),
          [](const std::vector<std::string>& in_answer) { getInstance().on_login_count_ans(in_answer); });
-    return true;
 }
 
 void game_connect_manager::on_login_count_ans(const std::vector<std::string>& in_answer) {
     if (!sync_.is_open()) return;
     const answer_reader answer(in_answer);
-    const std::optional<std::int64_t> server_count = answer.to_int(1);
+    const std::optional<std::int64_t> server_count =
+        answer.to_int_in(1, 0, std::numeric_limits<std::int32_t>::max());
+    // A count that cannot be read decides nothing: nothing is uploaded or
+    // taken, the device keeps its record, and the count is asked again
+    // once the player has been told.
     if (!server_count) {
-        sync_.is_received = true;
-        raise(EVENT_RECEIVED_SYNC_ANS_PACKET);
+        answer_reader::trace_refused(PacketIDManager::PACKET_LOGIN_COUNT_GET_REQ);
+        Session::getInstance().show_error_popup(util::text_lookup::get("TXT_NETWORK_UNSTABLE"),
+                                                [] { getInstance().ask_login_count(); });
         return;
     }
     user::user_data& user = user::user_data::getInstance();
-    const std::int32_t local_count = user.login_count();
-    user.set_login_count(static_cast<std::int32_t>(*server_count));
-    if (local_count < *server_count) {
-        sync_.is_received = true;
-        raise(EVENT_RECEIVED_SYNC_ANS_PACKET);
+    if (user.login_count() < *server_count) {
+        user.set_login_count(static_cast<std::int32_t>(*server_count));
+        close_without_upload();
         return;
     }
-    run_sync();
+    run_sync(static_cast<std::int32_t>(*server_count));
 }
 
-void game_connect_manager::run_sync() {
-    // Saved before the first family is emptied on the server.
-    save_data::getInstance().set_sync_pending(true);
+void game_connect_manager::close_without_upload() {
+    sync_.is_received = true;
+    raise(EVENT_RECEIVED_SYNC_ANS_PACKET);
+}
+
+void game_connect_manager::run_sync(std::optional<std::int32_t> in_login_count) {
+    {
+        // The login count that decided the upload and the mark that the
+        // upload is owed reach the disk together, before the first family
+        // is emptied on the server: a kill between them would leave a
+        // count under the server's next one, and the device's records
+        // would never go up.
+        rt::local_store::group decided;
+        if (in_login_count) user::user_data::getInstance().set_login_count(*in_login_count);
+        save_data::getInstance().set_sync_pending(true);
+    }
     game_manager::getInstance().show_popup(POPUP_DATA_TRANSFER);
-    // A purchase, reinforce or compose a kill kept from its answer goes
-    // again first: the server charged it, so its price comes off the
-    // device's money before the user upload carries that money, and its
-    // cards before the cards go. Then the server's message box is read, so
-    // its upload keeps what arrived there meanwhile.
-    shop::shop_connect_manager::settle_in_flight([] {
-        card::card_connect_manager::settle_pending([] {
-            message::connect_manager::getInstance().settle_box([] { getInstance().send_sync_uploads(); });
-        });
-    });
+    // The server's message box is read first, so its upload keeps what
+    // arrived there meanwhile.
+    message::connect_manager::getInstance().settle_box([] { getInstance().send_sync_uploads(); });
 }
 
 void game_connect_manager::send_sync_uploads() {
     // A logout while the settling waited ended this batch.
     if (!sync_.is_open()) return;
-    // A run the server booked just now, at this login: the device's records
-    // replace the server's, so they carry it.
-    const unsent_run_rewards resolved = std::exchange(resolved_rewards_, {});
-    if (0 < resolved.gold) {
-        user::user_data& user = user::user_data::getInstance();
-        user.set_gold(user.gold() + resolved.gold);
-    }
-    if (0 < resolved.heart)
-        heart::heart_manager::getInstance().add_heart_local(static_cast<std::uint32_t>(resolved.heart), true);
+    // The device's records replace the server's: they carry the runs whose
+    // ends the server has not answered yet.
+    kept_run_ends::getInstance().carry_into_upload();
     user::user_connect_manager& user_requests = user::user_connect_manager::getInstance();
     user_requests.send_sync_req();
     user_requests.send_sync_ticket_req();

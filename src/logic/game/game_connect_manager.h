@@ -7,10 +7,15 @@
 // A run's start and its end are the only requests the queue gives up after
 // a few failed tries (everything else is resent until answered, so that no
 // upload or payment is lost): the run needs nothing from the start's
-// answer, and an end the server never took is booked on the device as
-// offline play books it, for the next sync to upload. The player is told
-// by a popup that leaves the screen usable: from a run in play its button
-// leads back to the map, over a result form it closes onto the form.
+// answer, and an online run's end waits on the device from its first send
+// until it is answered (kept_run_ends). The player is told by a popup that
+// leaves the screen usable: from a run in play its button leads back to
+// the map, over a result form it closes onto the form.
+//
+// A login's sync begins with what a kill kept for a later send (the runs'
+// ends, a purchase, a card reinforce or compose), then decides whether the
+// device's records replace the server's; a login count it cannot read
+// decides nothing and is asked again.
 //
 // The sync and basic-info batches close when every counted request has
 // been answered. Each counted request gets its own ticket when it counts
@@ -41,6 +46,11 @@ public:
     // The progress popup of the sync batch, by kind number.
     static constexpr unsigned POPUP_DATA_TRANSFER = 85;
     static constexpr const char* EVENT_REVIVAL = "event_revival";
+    // In a refused revival's event: true when the server refused a free
+    // revival because its day's free revival is used.
+    static constexpr const char* KEY_REVIVAL_FREE_USED = "free_used";
+    // The revival answer's element 1 for that refusal.
+    static constexpr const char* REVIVAL_FREE_USED = "free_used";
     static constexpr const char* EVENT_RECEIVED_BASIC_INFO_PACKET = "event_received_basic_info_packet";
     static constexpr const char* EVENT_RECEIVED_SYNC_ANS_PACKET = "event_received_sync_ans_packet";
     static constexpr const char* EVENT_RECEIVED_COUPON_USE_PACKET = "event_received_coupon_use_packet";
@@ -50,13 +60,6 @@ public:
 
     // One counted request of an open batch.
     using batch_ticket = std::uint64_t;
-
-    // What the server books online for a run (its gold, the first
-    // three-star heart), kept with a run's end whose answer never came.
-    struct unsent_run_rewards {
-        double gold = 0;
-        std::int64_t heart = 0;
-    };
 
     static game_connect_manager& getInstance();
 
@@ -95,8 +98,9 @@ public:
     std::optional<batch_ticket> add_send_sync_packet_count();
     bool sub_send_sync_packet_count(std::optional<batch_ticket> in_ticket);
 
-    // A run's end waits on the device for the server's answer: the server's
-    // money and heart answers may or may not hold it, and are not taken.
+    // A run's end of the player waits on the device for the server's
+    // answer: the server's money and heart answers may or may not hold it,
+    // and are not taken.
     static bool has_unsent_run_end();
 
     bool is_received_basic_info_packet() const { return basic_.is_received; }
@@ -124,9 +128,20 @@ private:
 
     void raise(const std::string& in_name, rt::payload in_record = rt::payload_record{});
     void send_family(batch_family in_family);
+    // Drops what a kill kept for a later send of another account.
+    static void drop_other_accounts_records();
+    // Something a kill kept for a later send is left to settle.
+    static bool has_kept_records();
+    // Sends what was kept, then in_then.
+    static void settle_kept_records(std::function<void()> in_then);
+    void decide_sync();
+    void ask_login_count();
     void on_login_count_ans(const std::vector<std::string>& in_answer);
-    void run_sync();
-    // The sync batch's uploads, once nothing is left to settle first.
+    void close_without_upload();
+    // Marks the upload owed (with the login count it sets, when given) and
+    // sends it once nothing is left to settle first.
+    void run_sync(std::optional<std::int32_t> in_login_count);
+    // The sync batch's uploads.
     void send_sync_uploads();
     void close_sync();
     void hide_data_transfer();
@@ -134,12 +149,6 @@ private:
     // books on the device and the server books online.
     static bool earns_first_three_stars_heart(std::int32_t in_stage_lv, const logic::game::game_end_data& in_result);
     void on_game_start_given_up();
-    // Keeps a run's end whose answer never came, for the next login.
-    void on_game_end_given_up(const rt::http_form& in_fields, unsent_run_rewards in_rewards);
-    // The kept run end sent again at a login (never given up); answered, it
-    // is forgotten and its rewards kept for the sync's upload.
-    void send_unsent_run_end();
-    static void read_back_run();
     // The error popup; its button leads back to the map from a run in play.
     static void tell_run_not_sent(bool in_back_to_map);
     void add_exp_to_worn_set(std::uint32_t in_exp);
@@ -155,8 +164,6 @@ private:
     batch_state basic_;
     batch_state sync_;
     batch_ticket next_ticket_ = 0;
-    // A kept run end the server answered at this login, before the sync.
-    unsent_run_rewards resolved_rewards_;
 };
 
 }  // namespace logic::game

@@ -274,14 +274,29 @@ void game_manager::open_prologue_or_world() {
 
 void game_manager::logout() {
     // The stores write what they keep for the next player while the leaving
-    // player's objects still exist; then all of the account goes.
-    for (const store_entry& store : stores_)
-        if (store.logout) store.logout();
-    if (dress_room_store_.logout) dress_room_store_.logout();
+    // player's objects still exist; then all of the account goes. The
+    // stores change in one commit: a kill part-way must not leave a user
+    // record that names no account beside the leaving player's other
+    // stores, which the next account would then take as its own.
+    {
+        rt::local_store::group together;
+        for (const store_entry& store : stores_)
+            if (store.logout) store.logout();
+        if (dress_room_store_.logout) dress_room_store_.logout();
+    }
+    end_account_objects();
+}
+
+void game_manager::end_session() { end_account_objects(); }
+
+void game_manager::end_account_objects() {
     common_lib::owner::end_account();
     // The next player may be anyone: the leaving one's saves are on disk first.
     rt::local_store::wait_for_writes();
+    if (account_start_) account_start_();
 }
+
+void game_manager::set_account_start(std::function<void()> in_lay) { account_start_ = std::move(in_lay); }
 
 bool game_manager::dispatch_event(const std::string& in_name, rt::payload in_data) {
     game_bus::dispatch_event(in_name, std::move(in_data));

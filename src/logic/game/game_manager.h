@@ -94,8 +94,18 @@ public:
     // The player leaves: each store leaves on the device what it keeps for
     // the next player (mostly nothing but the device's own settings), then
     // the account and all it owns are destroyed, so every feature starts
-    // again as for a new player; opens no screen.
+    // again as for a new player; opens no screen. The stores' writes reach
+    // the disk in one commit.
     void logout();
+    // The player is taken out without leaving the device, as when the
+    // program closes: the account and all it owns are destroyed, and the
+    // stores stay on disk as they are, so nothing not yet uploaded is lost;
+    // the next login reads them again. Opens no screen.
+    void end_session();
+    // Runs on a new account's objects whenever an account ends: what the
+    // tables, loaded once per process, gave the first account's records as
+    // they loaded (the stages' and worlds' numbering) is given again.
+    void set_account_start(std::function<void()> in_lay);
 
     // The root of the GPU display tree, which the game's root frame handler runs on.
     void set_gpu_root(const std::shared_ptr<rt::container>& in_root);
@@ -168,6 +178,7 @@ private:
     void on_loaded_atlas_img(bool in_failed);
     void load_saved_data();
     void open_prologue_or_world();
+    void end_account_objects();
 
     std::weak_ptr<rt::stage> stage_;
     std::weak_ptr<rt::container> gpu_main_;
@@ -188,6 +199,7 @@ private:
     };
     store_entry dress_room_store_;
     std::array<store_entry, SAVED_STORE_COUNT> stores_;
+    std::function<void()> account_start_;
     popup_show_fn popup_show_;
     popup_hide_fn popup_hide_;
     rt::subscription atlas_listener_;

@@ -42,6 +42,18 @@ bool save_data::day_mark::is(const rt::local_date& in_today) const {
     return year == in_today.year && month == in_today.month && date == in_today.day;
 }
 
+bool save_data::day_mark::is_on_or_after(const rt::local_date& in_today) const {
+    // A part never stored (NaN) compares false every way: no day.
+    const double today[] = {static_cast<double>(in_today.year), static_cast<double>(in_today.month),
+                            static_cast<double>(in_today.day)};
+    const double mark[] = {year, month, date};
+    for (int part = 0; part < 3; ++part) {
+        if (!(mark[part] >= today[part])) return false;
+        if (mark[part] > today[part]) return true;
+    }
+    return true;
+}
+
 void save_data::day_mark::set(const rt::local_date& in_today) {
     year = in_today.year;
     month = in_today.month;
@@ -62,8 +74,8 @@ void save_data::set_defaults() {
     msg_heart_count_ = -1;
     msg_item_count_ = -1;
     sync_pending_ = false;
-    unsent_run_end_ = nullptr;
-    message_option_pending_ = false;
+    unsent_run_ends_ = json::array();
+    message_option_account_.reset();
     did_show_minor_update_popup_today_ = false;
     did_show_card_suggest_today_ = false;
     did_use_revival_free_today_ = false;
@@ -95,15 +107,23 @@ bool save_data::load() {
     msg_item_count_ = read_whole<std::int32_t>(o, KEY_MSG_ITEM_COUNT);
     did_show_account_change_help_popup_ = read_bool(o, KEY_DID_SHOW_ACCOUNT_CHANGE_HELP);
     sync_pending_ = read_bool(o, KEY_SYNC_PENDING);
-    message_option_pending_ = read_bool(o, KEY_MESSAGE_OPTION_PENDING);
-    const auto run_end = o.find(KEY_UNSENT_RUN_END);
-    unsent_run_end_ = run_end != o.end() && run_end->is_object() ? *run_end : json(nullptr);
+    message_option_account_.reset();
+    if (const auto account = o.find(KEY_MESSAGE_OPTION_UID);
+        read_bool(o, KEY_MESSAGE_OPTION_PENDING) && account != o.end() && account->is_string())
+        message_option_account_ = account->get<std::string>();
+    unsent_run_ends_ = json::array();
+    if (const auto ends = o.find(KEY_UNSENT_RUN_END); ends != o.end()) {
+        if (ends->is_object()) unsent_run_ends_.push_back(*ends);
+        if (ends->is_array())
+            for (const json& end : *ends)
+                if (end.is_object()) unsent_run_ends_.push_back(end);
+    }
 
     // Today is taken once, here; it holds until the next load.
     const rt::local_date now = today();
     did_show_minor_update_popup_today_ = minor_update_.is(now);
     did_show_card_suggest_today_ = card_suggest_.is(now);
-    did_use_revival_free_today_ = revival_free_.is(now);
+    did_use_revival_free_today_ = revival_free_.is_on_or_after(now);
     return true;
 }
 
@@ -131,8 +151,9 @@ bool save_data::write(std::optional<bool> in_sync_pending) {
     o[KEY_MSG_HEART_COUNT] = msg_heart_count_;
     o[KEY_MSG_ITEM_COUNT] = msg_item_count_;
     o[KEY_DID_SHOW_ACCOUNT_CHANGE_HELP] = did_show_account_change_help_popup_;
-    o[KEY_MESSAGE_OPTION_PENDING] = message_option_pending_;
-    o[KEY_UNSENT_RUN_END] = unsent_run_end_;
+    o[KEY_MESSAGE_OPTION_PENDING] = message_option_account_.has_value();
+    o[KEY_MESSAGE_OPTION_UID] = message_option_account_.value_or("");
+    o[KEY_UNSENT_RUN_END] = unsent_run_ends_.empty() ? json(nullptr) : unsent_run_ends_;
     if (in_sync_pending) o[KEY_SYNC_PENDING] = *in_sync_pending;
     else if (!o.contains(KEY_SYNC_PENDING)) o[KEY_SYNC_PENDING] = sync_pending_;
     return write_object(o);
@@ -203,13 +224,16 @@ void save_data::set_did_show_account_change_help_popup(bool in_value) {
     save();
 }
 
-void save_data::set_message_option_pending(bool in_value) {
-    message_option_pending_ = in_value;
+void save_data::set_message_option_account(std::optional<std::string> in_account) {
+    message_option_account_ = std::move(in_account);
     save();
 }
 
-bool save_data::set_unsent_run_end(json in_value) {
-    unsent_run_end_ = in_value.is_object() ? std::move(in_value) : json(nullptr);
+bool save_data::set_unsent_run_ends(json in_ends) {
+    unsent_run_ends_ = json::array();
+    if (in_ends.is_array())
+        for (json& end : in_ends)
+            if (end.is_object()) unsent_run_ends_.push_back(std::move(end));
     return save();
 }
 

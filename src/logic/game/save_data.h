@@ -8,8 +8,11 @@
 //
 // The once-a-day flags compare the local calendar date taken at load: they
 // do not turn false at midnight while the game runs; the next load does.
+// The free revival's mark also holds while the clock stands before the day
+// it was used, so setting the clock back gives no second free use.
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "logic/user/save_data_pattern.h"
 #include "runtime/core/clock.h"
@@ -40,11 +43,16 @@ public:
     // Set before the sync's first remove is sent; cleared when the sync
     // closes: a login that finds it set runs the sync first.
     static constexpr const char* KEY_SYNC_PENDING = "sync_pending";
-    // A run's end whose answer never came (null when none): the request's
-    // fields, sent again with the same identity until the server answers.
+    // The online run ends the server has not answered yet, from just before
+    // their first send (null when none): a list of {"fields": the request's
+    // fields, sent again with the same identity until the server answers,
+    // "gold", "heart": what the server books for the run}. An older store's
+    // single object reads as a list of one.
     static constexpr const char* KEY_UNSENT_RUN_END = "unsent_run_end";
-    // Set while a heart-message choice made before a login waits to be sent.
+    // Set while a heart-message choice made before a login waits to be
+    // sent, for the account named beside it ("" for a device that had none).
     static constexpr const char* KEY_MESSAGE_OPTION_PENDING = "message_option_pending";
+    static constexpr const char* KEY_MESSAGE_OPTION_UID = "message_option_uid";
 
     explicit save_data(guard in_guard);
 
@@ -87,12 +95,14 @@ public:
     // remove and clears it when it closes. False when it could not be saved.
     bool sync_pending() const { return sync_pending_; }
     bool set_sync_pending(bool in_value);
-    bool message_option_pending() const { return message_option_pending_; }
-    void set_message_option_pending(bool in_value);
-    // The kept run end as stored: an object, or null when none.
-    const json& unsent_run_end() const { return unsent_run_end_; }
-    // False when it could not be saved.
-    bool set_unsent_run_end(json in_value);
+    // The account whose heart-message choice waits; none when nothing
+    // waits (a mark an older build kept names no account and is none).
+    const std::optional<std::string>& message_option_account() const { return message_option_account_; }
+    void set_message_option_account(std::optional<std::string> in_account);
+    // The kept run ends as stored: an array, empty when none.
+    const json& unsent_run_ends() const { return unsent_run_ends_; }
+    // False when they could not be saved.
+    bool set_unsent_run_ends(json in_ends);
 
     bool did_show_minor_update_popup_today() const { return did_show_minor_update_popup_today_; }
     bool did_show_card_suggest_today() const { return did_show_card_suggest_today_; }
@@ -106,6 +116,8 @@ private:
         double month;
         double date;
         bool is(const rt::local_date& in_today) const;
+        // Today, or a later day (the clock was set back since).
+        bool is_on_or_after(const rt::local_date& in_today) const;
         void set(const rt::local_date& in_today);
     };
 
@@ -116,7 +128,7 @@ private:
     bool set_once_a_day(bool& in_flag, day_mark& in_mark);
 
     bool did_load_ = false;
-    bool message_option_pending_ = false;
+    std::optional<std::string> message_option_account_;
     bool use_bgm_ = true;
     bool use_effect_ = true;
     bool did_show_prologue_ = false;
@@ -129,7 +141,7 @@ private:
     std::int32_t msg_item_count_ = -1;
     bool did_show_account_change_help_popup_ = false;
     bool sync_pending_ = false;
-    json unsent_run_end_;
+    json unsent_run_ends_ = json::array();
 
     bool did_show_minor_update_popup_today_ = false;
     bool did_show_card_suggest_today_ = false;

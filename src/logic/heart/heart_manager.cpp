@@ -113,6 +113,7 @@ bool heart_manager::set_info(std::uint32_t in_count, std::uint32_t in_max_count,
 }
 
 void heart_manager::on_tick() {
+    if (!is_using_unlimited_) follow_clock_back(now(), true);
     std::int64_t& remain = is_using_unlimited_ ? remain_unlimited_time_ : remain_time_;
     --remain;
     if (0 > remain) {
@@ -134,6 +135,7 @@ bool heart_manager::update_heart_local() {
     // as a stored one does: counting from the -1 of "full" would fill the
     // hearts at once.
     if (1 > last_updated_) last_updated_ = current;
+    follow_clock_back(current, false);
     const std::int64_t elapsed = whole_seconds(current - last_updated_);
     const std::int64_t gained = elapsed / MAX_TIME;
     if (0 < gained) {
@@ -146,6 +148,17 @@ bool heart_manager::update_heart_local() {
     return true;
 }
 
+// A device clock set back behind the regeneration point would make the
+// next heart wait as long as the clock went back (a day back: 24:10:00 on
+// the timer): the point follows the clock instead, keeping the countdown
+// that shows while it ticks, and a whole period from now otherwise. Going
+// back brings no heart, and a refill never waits longer than its period.
+void heart_manager::follow_clock_back(double in_now, bool in_ticking) {
+    if (last_updated_ <= in_now) return;
+    const std::int64_t shown = std::clamp<std::int64_t>(remain_time_, 0, MAX_TIME);
+    last_updated_ = in_ticking ? in_now - static_cast<double>(MAX_TIME - shown) : in_now;
+}
+
 bool heart_manager::use_heart_local(std::int32_t in_stage_lv) {
     if (is_heart_free_state(in_stage_lv, false)) return true;
     if (stage_data::stage_data_manager::getInstance().is_tutorial_stage(in_stage_lv)) return true;
@@ -153,6 +166,7 @@ bool heart_manager::use_heart_local(std::int32_t in_stage_lv) {
     const double current = now();
     // Regeneration starts when the record leaves the full state.
     if (heart_ >= max_heart_) last_updated_ = current;
+    follow_clock_back(current, false);
     set_info(heart_ - 1, max_heart_, whole_seconds(current - last_updated_), -1);
     return true;
 }

@@ -84,6 +84,9 @@ public:
 
 private:
     void on_tick();
+    // Moves the regeneration point back to the device clock when the clock
+    // was set back behind it; in_ticking keeps the countdown shown.
+    void follow_clock_back(double in_now, bool in_ticking);
     void dispatch_heart_refill_noti();
     static double now();
 

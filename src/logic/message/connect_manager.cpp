@@ -27,6 +27,7 @@
 #include "logic/util/server_bounds.h"
 #include "logic/util/util.h"
 #include "loading/loading_manager.h"
+#include "runtime/io/local_store.h"
 
 namespace logic::message {
 
@@ -75,8 +76,9 @@ bool connect_manager::send_get_message_req() {
 }
 
 // The whole answer is read before the box changes: a value that is no
-// number leaves the box as it was (none); a record with a negative index,
-// type or count is left out; past MAX_LIST_ROWS records the rest is dropped.
+// number, or a remaining time out of its range, leaves the box as it was
+// (none); a record with a negative index, type or count is left out; past
+// the box's capacity the rest is dropped.
 namespace {
 
 std::optional<std::vector<data::message_data>> read_box(const std::vector<std::string>& in_answer) {
@@ -90,15 +92,16 @@ std::optional<std::vector<data::message_data>> read_box(const std::vector<std::s
         const auto type = answer.to_int(first + 2);
         const auto amount = answer.to_int(first + 3);
         const auto remain_time = answer.to_int(first + 4);
-        if (!index || !sender || !type || !amount || !remain_time) {
+        if (!index || !sender || !type || !amount || !remain_time || *remain_time < message_enum::MIN_REMAIN_TIME ||
+            *remain_time > message_enum::MAX_REMAIN_TIME) {
             util::answer_reader::trace_refused(PacketIDManager::PACKET_GET_MESSAGE_REQ);
             return std::nullopt;
         }
         if (*index < 0 || *index > UINT32_MAX || *type < 0 || *type > UINT32_MAX || *amount < 0 ||
             *amount > util::server_bounds::MAX_COUNT)
             continue;
-        if (records.size() == util::server_bounds::MAX_LIST_ROWS) {
-            log::log::getInstance().print_trace(TAG, "get_message_req: records past the list bound dropped");
+        if (records.size() == message_enum::BOX_CAPACITY) {
+            log::log::getInstance().print_trace(TAG, "get_message_req: records past the box's capacity dropped");
             break;
         }
         records.emplace_back(static_cast<std::uint32_t>(*index), *sender, static_cast<std::uint32_t>(*type),
@@ -111,7 +114,10 @@ std::optional<std::vector<data::message_data>> read_box(const std::vector<std::s
 
 void connect_manager::on_get_message_ans(const std::vector<std::string>& in_answer) {
     const std::optional<std::vector<data::message_data>> records = read_box(in_answer);
-    if (!records) return;
+    if (!records) {
+        Session::getInstance().show_error_popup();
+        return;
+    }
     message_manager& box = message_manager::getInstance();
     box.take_server_box(*records);
     box.dispatch_count(box.total_size());
@@ -199,9 +205,9 @@ void connect_manager::take_local(std::uint32_t in_index) {
         Session::getInstance().show_error_popup();
         return;
     }
-    // The message leaves the stored box before the reward is paid, in the
-    // same step: a kill between the two can lose the reward, never pay it
-    // twice.
+    // The message leaves the stored box and the reward is paid in one store
+    // commit: a kill can neither lose the reward nor pay it twice.
+    rt::local_store::group together;
     const bool removed = box.delete_data(message.index());
     user::user_data& user = user::user_data::getInstance();
     if (reward_enum::TYPE_GOLD == type) user.set_gold(user.gold() + static_cast<double>(amount));
@@ -270,6 +276,8 @@ bool connect_manager::send_sync_req() {
                                  fields.add("sender", message.sender());
                                  fields.add("type", std::to_string(message.type()));
                                  fields.add("count", std::to_string(message.count()));
+                                 // Kept on every resend: the server stores one message per key.
+                                 fields.add("unique_str", util::util::make_unique_str());
                                  const auto ticket = batches().add_send_sync_packet_count();
                                  player_request::send(PacketIDManager::PACKET_SYNC_MESSAGE_REQ, std::move(fields),
                                                       [ticket](const std::vector<std::string>&) {

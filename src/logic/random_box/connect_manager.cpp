@@ -10,6 +10,7 @@
 #include "logic/random_box/random_box_manager.h"
 #include "logic/shop/shop_connect_manager.h"
 #include "logic/shop/shop_enum.h"
+#include "logic/shop/shop_manager.h"
 #include "logic/user/player_request.h"
 #include "logic/util/answer_reader.h"
 #include "logic/util/server_bounds.h"
@@ -25,6 +26,15 @@ using util::answer_reader;
 
 random_box_manager& box() { return random_box_manager::getInstance(); }
 bool did_login() { return Session::getInstance().did_login(); }
+
+// A paid pick at the price the popup shows and checks, which the server
+// charges: the purchase keeps it, and the device charges it on the answer.
+bool buy_pick(shop::goods_id in_goods) {
+    const std::optional<shop::cost_data> cost = shop::shop_manager::getInstance().calc_product_cost_info(in_goods);
+    if (!cost) return false;
+    return shop::shop_connect_manager::getInstance().buy_goods(in_goods, 1, shop::shop_enum::PAY_TYPE_GOLD,
+                                                               cost->whole_price());
+}
 
 // A box index as the server answers it: -1 (none) or a box number.
 std::optional<std::int32_t> read_box(const answer_reader& in_answer, std::size_t in_index) {
@@ -134,16 +144,13 @@ void connect_manager::on_free_pick_ans(bool in_is_again, const std::vector<std::
 bool connect_manager::pick_req() {
     if (!did_login()) return box().pick_local();
     if (is_picking_) return false;
-    // The server charges its own price: the cost sent is not read.
-    return shop::shop_connect_manager::getInstance().buy_goods(shop::shop_enum::TYPE_RANDOM_BOX_PICK, 1,
-                                                               shop::shop_enum::PAY_TYPE_GOLD, 1);
+    return buy_pick(shop::shop_enum::TYPE_RANDOM_BOX_PICK);
 }
 
 bool connect_manager::pick_again_req() {
     if (!did_login()) return box().pick_again_local();
     if (is_picking_) return false;
-    return shop::shop_connect_manager::getInstance().buy_goods(shop::shop_enum::TYPE_RANDOM_BOX_PICK_AGAIN, 1,
-                                                               shop::shop_enum::PAY_TYPE_GOLD, 1);
+    return buy_pick(shop::shop_enum::TYPE_RANDOM_BOX_PICK_AGAIN);
 }
 
 }  // namespace logic::random_box

@@ -4,6 +4,7 @@
 // what a sale promotion takes off (0 and no offset when none is in force).
 // Every display, affordability test and local charge reads price() and
 // amount(), so what is shown is what is charged.
+#include <cmath>
 #include <cstdint>
 
 namespace logic::shop {
@@ -34,6 +35,11 @@ public:
     // charges nothing.
     bool is_sale() const { return 0 < sale_offset_; }
     double price() const { return is_sale() ? sale_cost_ : cost_; }
+    // The price in whole units, as a purchase charges and keeps it.
+    std::uint32_t whole_price() const {
+        const double value = price();
+        return std::isfinite(value) && 0 < value ? static_cast<std::uint32_t>(std::lround(value)) : 0;
+    }
     std::uint32_t amount() const { return 0 < add_value_ ? add_value_ : value_; }
 
 private:

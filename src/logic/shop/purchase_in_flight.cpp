@@ -11,8 +11,10 @@ namespace {
 std::optional<purchase_in_flight::purchase> read_purchase(const purchase_in_flight::json& in_object) {
     for (const char* key : {"goods", "count", "pay", "cost"})
         if (!in_object.contains(key) || !in_object[key].is_number_unsigned()) return std::nullopt;
-    if (!in_object.contains("unique_str") || !in_object["unique_str"].is_string()) return std::nullopt;
+    for (const char* key : {"uid", "unique_str"})
+        if (!in_object.contains(key) || !in_object[key].is_string()) return std::nullopt;
     purchase_in_flight::purchase kept;
+    kept.uid = in_object["uid"].get<std::string>();
     kept.goods = goods_id{in_object["goods"].get<std::uint32_t>()};
     kept.count = in_object["count"].get<std::uint32_t>();
     kept.pay_type = in_object["pay"].get<std::uint32_t>();
@@ -48,10 +50,15 @@ void purchase_in_flight::forget() {
     write();
 }
 
+void purchase_in_flight::drop_unless_for(const std::string& in_uid) {
+    if (kept() && kept_->uid != in_uid) forget();
+}
+
 bool purchase_in_flight::write() {
     json object = json::object();
     if (kept_)
-        object = json{{"goods", to_number(kept_->goods)},
+        object = json{{"uid", kept_->uid},
+                      {"goods", to_number(kept_->goods)},
                       {"count", kept_->count},
                       {"pay", kept_->pay_type},
                       {"cost", kept_->cost},

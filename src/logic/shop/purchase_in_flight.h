@@ -1,11 +1,14 @@
 #pragma once
 // The store "purchase_in_flight": the online purchase whose answer has not
-// been applied yet ({"goods", "count", "pay": pay type, "cost": the price
-// shown, "unique_str"}). It is on disk before the request goes and leaves
-// in the same store commit as the money its answer moves, so a kill leaves
-// either the purchase to settle or its outcome, never both or neither. One
-// a kill left behind goes again (same unique_str, which the server books
-// once) at the next sync before the device's money is uploaded.
+// been applied yet ({"uid": the account it was made for, "goods", "count",
+// "pay": pay type, "cost": the price shown and charged, "unique_str"}). It
+// is on disk before the request goes and leaves in the same store commit
+// as the money its answer moves, so a kill leaves either the purchase to
+// settle or its outcome, never both or neither. One a kill left behind
+// goes again (same unique_str, which the server books once) at the next
+// login of its account, before the server's record is read or the
+// device's uploaded. One that names no account (an older build's) is not
+// read.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +23,8 @@ public:
     static constexpr const char* DATA_NAME = "purchase_in_flight";
 
     struct purchase {
+        // The account it was made for.
+        std::string uid;
         goods_id goods{};
         std::uint32_t count = 0;
         std::uint32_t pay_type = 0;
@@ -36,6 +41,9 @@ public:
     const std::optional<purchase>& kept();
     // Gone from the store (joins an open store commit).
     void forget();
+    // Forgets a purchase kept for another account than in_uid: it is not
+    // this player's to settle, nor to pay.
+    void drop_unless_for(const std::string& in_uid);
 
 private:
     purchase_in_flight() : save_data_pattern(DATA_NAME) {}

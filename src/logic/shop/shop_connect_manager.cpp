@@ -127,6 +127,8 @@ bool shop_connect_manager::buy_goods(goods_id in_type, std::uint32_t in_count, s
             return false;
         }
         is_buying_ = true;
+        // The price and the goods reach the disk together.
+        rt::local_store::group together;
         pay(in_pay_type, in_cost);
         buy_ahead_of_time(in_type, in_count);
         on_buy_goods_ans({"", "ok", std::to_string(to_number(in_type)), std::to_string(in_count)});
@@ -134,10 +136,12 @@ bool shop_connect_manager::buy_goods(goods_id in_type, std::uint32_t in_count, s
     }
     is_buying_ = true;
     circle_ = loading::loading_manager::getInstance().show_circle();
-    // Kept before it goes, with the key every resend carries: the server
-    // books one purchase per key, and one a kill cut off is settled before
-    // the next upload of the device's money.
-    const purchase_in_flight::purchase kept{in_type, in_count, in_pay_type, in_cost, util::util::make_unique_str()};
+    // Kept before it goes, with the key every resend carries and the price
+    // shown: the server books one purchase per key, and one a kill cut off
+    // is settled at the next login, before anything reads or replaces the
+    // server's record.
+    const purchase_in_flight::purchase kept{player_request::uid(), in_type, in_count, in_pay_type, in_cost,
+                                            util::util::make_unique_str()};
     if (!purchase_in_flight::getInstance().keep(kept))
         util::answer_reader::trace_refused("purchase: the store could not keep it");
     online_ = kept;

@@ -85,9 +85,11 @@ public:
     // Closes the package offers and shows the completion message of the product.
     void show_cash_purchase_complete(const std::string& in_product_id) const;
 
-    // A purchase a kill left in flight goes again with its key and its
-    // answer is applied; then in_then runs (at once when none is kept, or
-    // when it could not be sent).
+    // At a login, before the server's record is read or the device's is
+    // uploaded: a purchase a kill left in flight goes again with its key
+    // and its answer is applied once, at the price kept with it; then
+    // in_then runs (at once when none is kept, or when it could not be
+    // sent).
     static void settle_in_flight(std::function<void()> in_then);
 
 private:
@@ -104,7 +106,8 @@ private:
     void finish_failed_purchase();
     // in_asked: the goods of the purchase in flight, none after it ended.
     void finish_purchase(goods_id in_type, std::int64_t in_count, std::optional<goods_id> in_asked);
-    void on_buy_cash_goods_ans(const std::string& in_order_id, const std::vector<std::string>& in_answer);
+    void on_buy_cash_goods_ans(const std::string& in_product_id, const std::string& in_order_id,
+                               const std::vector<std::string>& in_answer);
 
     bool is_buying_ = false;
     std::optional<goods_id> buying_;

@@ -44,27 +44,29 @@ bool shop_connect_manager::buy_cash_goods_req(const std::string& in_product_id, 
     // Each credit holds the circle until its own answer.
     auto circle = std::make_shared<loading::loading_hold>(loading::loading_manager::getInstance().show_circle());
     return player_request::send(PacketIDManager::PACKET_BUY_CASH_GOODS_REQ, std::move(fields),
-                                [circle, in_order_id](const std::vector<std::string>& in_answer) {
+                                [circle, in_product_id, in_order_id](const std::vector<std::string>& in_answer) {
                                     circle->release();
-                                    getInstance().on_buy_cash_goods_ans(in_order_id, in_answer);
+                                    getInstance().on_buy_cash_goods_ans(in_product_id, in_order_id, in_answer);
                                 });
 }
 
-void shop_connect_manager::on_buy_cash_goods_ans(const std::string& in_order_id,
+void shop_connect_manager::on_buy_cash_goods_ans(const std::string& in_product_id, const std::string& in_order_id,
                                                  const std::vector<std::string>& in_answer) {
-    // The server has given its word on the order: the device no longer
-    // keeps it for a later delivery, whatever the word was.
-    cash_goods::confirmed_purchases::getInstance().forget(in_order_id);
     const util::answer_reader answer(in_answer);
     const std::optional<std::string> product_id = answer.text(2);
     // The player is told only once the server has credited the order; a
-    // refused credit is not passed over in silence.
-    if (answer.size() < 3 || answer.text(1) != ANSWER_OK || !product_id) {
+    // refused credit, or one for other goods than asked, is not passed
+    // over in silence. The server has given its word on the order either
+    // way: the device no longer keeps it for a later delivery.
+    if (answer.size() < 3 || answer.text(1) != ANSWER_OK || product_id != in_product_id) {
+        cash_goods::confirmed_purchases::getInstance().forget(in_order_id);
         Session::getInstance().show_error_popup();
         return;
     }
-    show_cash_purchase_complete(*product_id);
-    cash_goods::cash_goods_manager::getInstance().refresh_after_buy(*product_id);
+    cash_goods::cash_goods_manager& goods = cash_goods::cash_goods_manager::getInstance();
+    goods.apply_credit(in_product_id, in_order_id);
+    show_cash_purchase_complete(in_product_id);
+    goods.refresh_after_buy(in_product_id);
 }
 
 void shop_connect_manager::show_cash_purchase_complete(const std::string& in_product_id) const {

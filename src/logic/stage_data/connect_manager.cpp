@@ -17,6 +17,9 @@
 #include "logic/user/user_data.h"
 #include "logic/util/answer_reader.h"
 #include "logic/util/server_bounds.h"
+#include "logic/util/util.h"
+#include "logic/world/info/world_info_manager.h"
+#include "runtime/io/local_store.h"
 
 namespace logic::stage_data {
 
@@ -68,6 +71,9 @@ void connect_manager::send_get_stage_brief_info_req() {
 void connect_manager::on_stage_brief_info_ans(const std::vector<std::string>& in_answer) {
     is_received_stage_brief_info_packet_ = true;
     info::stage_info_manager::getInstance().load_by_server(in_answer);
+    // The read-back never lowers a stage's stars; the worlds' stars follow
+    // the stages' as at every store load.
+    world::info::world_info_manager::getInstance().repair_stars_from_stages();
     stage_data_manager::getInstance().dispatch_refresh_stage();
 }
 
@@ -109,6 +115,8 @@ void connect_manager::send_stage_buy_req(std::int32_t in_world_lv, std::int32_t 
     fields.add("stage_lv", std::to_string(in_stage_lv));
     fields.add("stage_depth", std::to_string(in_stage_depth));
     fields.add("score", std::to_string(in_score));
+    // Kept on every resend: the server books one pass per key.
+    fields.add("unique_str", util::util::make_unique_str());
     player_request::send(PacketIDManager::PACKET_STAGE_BUY_REQ, std::move(fields),
                          [](const std::vector<std::string>& in_answer) { getInstance().on_stage_buy_ans(in_answer); });
 }
@@ -137,8 +145,10 @@ void connect_manager::apply_stage_buy(std::int32_t in_stage_lv, std::int32_t in_
     game::game_manager::getInstance().dispatch_event(game::game_enum::EVENT_STAGE_BUY, std::move(data));
 }
 
-// The world's gain is measured against the stage's record before it rises.
+// The world's gain is measured against the stage's record before it rises;
+// the world's stars and the stage's record reach the disk together.
 void connect_manager::book_bought_stage(std::int32_t in_score) {
+    rt::local_store::group together;
     batches().update_current_world_star(1);
     batches().update_current_stage_info(in_score, 1);
 }
@@ -150,6 +160,8 @@ void connect_manager::send_stage_help_req(std::int32_t in_world_lv, std::int32_t
     fields.add("world", std::to_string(in_world_lv));
     fields.add("stage_lv", std::to_string(in_stage_lv));
     fields.add("stage_depth", std::to_string(in_stage_depth));
+    // Kept on every resend: the server books one help per key.
+    fields.add("unique_str", util::util::make_unique_str());
     player_request::send(PacketIDManager::PACKET_STAGE_HELP_REQ, std::move(fields),
                          [](const std::vector<std::string>& in_answer) { getInstance().on_stage_help_ans(in_answer); });
 }

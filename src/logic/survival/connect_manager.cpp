@@ -24,6 +24,7 @@
 #include "logic/user/user_data.h"
 #include "logic/util/answer_reader.h"
 #include "logic/util/server_bounds.h"
+#include "logic/util/util.h"
 
 namespace logic::survival {
 
@@ -497,7 +498,10 @@ void connect_manager::on_open_level_ans(const std::vector<std::string>& in_answe
 bool connect_manager::send_buy_level_req(std::uint32_t in_level) {
     if (!did_login()) return manager().buy_level_local(in_level);
     if (is_buying_) return false;
-    if (!player_request::send(PacketIDManager::PACKET_SURVIVAL_BUY_LEVEL_REQ, level_fields(in_level),
+    rt::http_form fields = level_fields(in_level);
+    // Kept on every resend: the server books one purchase per key.
+    fields.add("unique_str", util::util::make_unique_str());
+    if (!player_request::send(PacketIDManager::PACKET_SURVIVAL_BUY_LEVEL_REQ, std::move(fields),
                               to(&connect_manager::on_buy_level_ans)))
         return false;
     is_buying_ = true;

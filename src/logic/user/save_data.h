@@ -15,7 +15,9 @@ public:
     // Hands member "i" to the user record; true once a record was handed
     // over, whether the record took it or not.
     bool load();
-    // Writes the user record; false before the first load of the run.
+    // Writes the user record; false before the first load of the run and
+    // while the loaded record names another account than the one logging
+    // in (its stores end first).
     bool save();
 
 private:

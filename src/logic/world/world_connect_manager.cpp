@@ -18,6 +18,7 @@
 #include "logic/user/user_data.h"
 #include "logic/util/answer_reader.h"
 #include "logic/util/server_bounds.h"
+#include "logic/util/util.h"
 #include "logic/world/info/world_info_manager.h"
 #include "logic/world/local_data.h"
 #include "logic/world/save_data.h"
@@ -66,6 +67,8 @@ void world_connect_manager::send_unlock_world_req(std::int32_t in_world_lv, bool
     fields.add("level", std::to_string(in_world_lv));
     fields.add("is_force", in_is_force ? "1" : "0");
     fields.add("db_idx", player_request::db_idx());
+    // Kept on every resend: the server books one unlock per key.
+    fields.add("unique_str", util::util::make_unique_str());
     player_request::send(PacketIDManager::PACKET_UNLOCK_WORLD_REQ, std::move(fields),
                          [on_failed = std::move(in_on_failed)](const std::vector<std::string>& in_answer) {
                              if (!getInstance().on_unlock_world_ans(in_answer) && on_failed) on_failed();
@@ -142,6 +145,9 @@ void world_connect_manager::on_world_info_ans(const std::vector<std::string>& in
             record->set_star(world.star);
             record->set_did_unlock(world.did_unlock);
         }
+        // A world's stars are its stages' stars, which a read-back never
+        // lowers: the copy's count stands only for a world without stages.
+        worlds.repair_stars_from_stages();
         save_data::getInstance().save();
     }
     is_received_world_info_packet_ = true;

@@ -1,9 +1,11 @@
 #include "logic/world/world_entries.h"
 
+#include "logic/all_world/local_data.h"
 #include "logic/game/batch_family.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/startup_entries.h"
+#include "logic/stage_data/info/stage_numbering.h"
 #include "logic/world/info/world_info_manager.h"
 #include "logic/world/local_data.h"
 #include "logic/world/save_data.h"
@@ -24,6 +26,13 @@ void world_entries::install() {
             return loaded;
         },
         [] { info::world_info_manager::getInstance().reset(true); });
+    // The tables number the first account's worlds and stages as they load;
+    // every later account's records are numbered again, or the server's
+    // copies, read by level, would find none of them.
+    manager.set_account_start([] {
+        all_world::local_data::getInstance().data().set_world_level();
+        stage_data::info::stage_numbering::apply();
+    });
     // The world requests' places in the batches that follow a login.
     using game::batch_family;
     game::game_connect_manager::set_batch_sender(

@@ -20,6 +20,7 @@
 #include "logic/world/world_connect_manager.h"
 #include "runtime/core/loop.h"
 #include "runtime/display/display_object.h"
+#include "runtime/io/local_store.h"
 
 namespace logic::world {
 
@@ -188,6 +189,8 @@ bool world_manager::finish_offline_unlock(std::int32_t in_world_level, bool in_i
     if (owned < in_price ||
         !info::world_info_manager::getInstance().get_data_using_level(static_cast<std::uint32_t>(in_world_level)))
         return false;
+    // The price and the unlock reach the disk together.
+    rt::local_store::group together;
     if (in_is_force)
         user.set_ruby(owned - in_price);
     else

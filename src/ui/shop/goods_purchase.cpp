@@ -1,7 +1,5 @@
 #include "ui/shop/goods_purchase.h"
 
-#include <cmath>
-
 #include "logic/shop/shop_connect_manager.h"
 #include "logic/shop/shop_manager.h"
 #include "logic/user/user_data.h"
@@ -12,9 +10,6 @@ namespace {
 using logic::shop::shop_enum;
 using logic::shop::shop_manager;
 
-std::uint32_t whole(double in_value) {
-    return std::isfinite(in_value) && 0 < in_value ? static_cast<std::uint32_t>(std::lround(in_value)) : 0;
-}
 }  // namespace
 
 bool buy_at_price_in_force(logic::shop::goods_id in_goods, const std::function<void()>& in_before_buy) {
@@ -32,7 +27,7 @@ bool buy_at_price_in_force(logic::shop::goods_id in_goods, const std::function<v
     }
     if (in_before_buy) in_before_buy();
     return logic::shop::shop_connect_manager::getInstance().buy_goods(in_goods, cost->amount(), cost->pay_type(),
-                                                                      whole(cost->price()));
+                                                                      cost->whole_price());
 }
 
 }  // namespace ui::shop

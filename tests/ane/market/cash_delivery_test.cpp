@@ -41,6 +41,8 @@ constexpr const char* CHILD_STORAGE = "KOLU_CASH_KILL_STORAGE";
 constexpr const char* CHILD_GOODS = "KOLU_CASH_KILL_GOODS";
 constexpr const char* CHILD_TEST = "cash_delivery_test.DISABLED_child_is_killed_between_the_payment_and_the_delivery";
 constexpr const char* CHILD_ONLINE_TEST = "cash_delivery_test.DISABLED_child_logged_in_is_killed_before_the_credit";
+constexpr const char* CHILD_CREDITED_TEST =
+    "cash_delivery_test.DISABLED_child_logged_in_is_killed_before_the_credited_money_is_read_back";
 
 void die() {
     rt::local_store::wait_for_writes();
@@ -173,6 +175,33 @@ TEST_F(cash_delivery_test, DISABLED_child_logged_in_is_killed_before_the_credit)
     ended();
     pump([&] { return !server_->received("buy_cash_goods_req").empty(); });
     die();
+}
+
+// The same, the server's credit answered: the process is killed while it
+// reads the player's money back.
+TEST_F(cash_delivery_test, DISABLED_child_logged_in_is_killed_before_the_credited_money_is_read_back) {
+    ASSERT_NE(nullptr, std::getenv(CHILD_STORAGE));
+    read_stores();
+    start_paying_store();
+    log_in();
+    server_->queue_answer("get_my_info_req", game_server_answer::held("0|0|99|0|0|undefined"));
+    ASSERT_TRUE(buy(child_goods()));
+    ended();
+    pump([&] { return !server_->received("get_my_info_req").empty(); });
+    die();
+}
+
+// A ruby purchase the server credited, killed before the money came back:
+// the rubies are on the device with the order ended, so the next upload of
+// the device's money carries them and nothing is delivered again.
+TEST_F(cash_delivery_test, a_credited_purchase_keeps_its_rubies_through_a_kill_before_the_money_is_read_back) {
+    const int status = run_child(CHILD_CREDITED_TEST, 23);
+    ASSERT_TRUE(killed(status)) << "status " << status;
+    read_stores();
+    EXPECT_EQ(99, user_data::getInstance().ruby()) << "the credited rubies";
+    EXPECT_TRUE(kept().empty()) << "the order ended with them";
+    EXPECT_EQ(0u, cash_goods_manager::getInstance().deliver_unfinished());
+    EXPECT_EQ(99, user_data::getInstance().ruby());
 }
 
 TEST_F(cash_delivery_test, a_purchase_paid_before_a_kill_is_delivered_once_at_the_next_start) {

@@ -78,6 +78,34 @@ TEST_F(achievement_daily_test, the_servers_day_replaces_the_devices) {
     EXPECT_EQ(nullptr, day().get_info(1));
 }
 
+// The server's day is held to the table: rows of goals it does not know
+// (a negative index among them) are dropped, however many; a negative
+// value refuses the answer whole, which leaves the day and tells the player.
+TEST_F(achievement_daily_test, the_servers_day_is_held_to_the_table_and_its_ranges) {
+    auto& link = logic::achievement_daily::connect_manager::getInstance();
+    std::vector<std::string> flood{"0", "-5", "2", "0"};
+    for (int row = 0; row < 100000; ++row)
+        for (const std::string& element : {std::to_string(1000 + row), std::string("4"), std::string("0")})
+            flood.push_back(element);
+    flood.insert(flood.end(), {"1", "2", "0"});
+    link.on_get_ans(flood);
+    ASSERT_EQ(1u, day().data().size()) << "only the table's goal is kept";
+    EXPECT_EQ(2, day().get_current_value(1));
+    EXPECT_TRUE(popups_.empty());
+    common_lib::owner::end_account();
+    read_stores();
+    EXPECT_EQ(1u, day().data().size()) << "and stored";
+
+    for (const std::vector<std::string>& hostile :
+         {std::vector<std::string>{"0", "0", "-7", "0", "1", "1", "0"}, std::vector<std::string>{"0", "1", "2147483648", "0"}}) {
+        popups_.clear();
+        link.on_get_ans(hostile);
+        ASSERT_EQ(1u, day().data().size()) << hostile[2];
+        EXPECT_EQ(2, day().get_current_value(1)) << "the answer is refused whole";
+        EXPECT_EQ(1u, popups_.size()) << "and the player told";
+    }
+}
+
 // The milliseconds of now are kept (00:00:00.250).
 TEST_F(achievement_daily_test, the_next_refresh_is_the_next_local_midnight) {
     loop_.time().set_wall_ms(rt::from_local(2026, 0, 31, 23, 59, 59, 250));

@@ -22,6 +22,9 @@
 #include "logic/help/save_data.h"
 #include "logic/message/connect_manager.h"
 #include "logic/message/message_manager.h"
+#include "logic/shop/purchase_in_flight.h"
+#include "logic/shop/shop_connect_manager.h"
+#include "logic/shop/shop_enum.h"
 #include "logic/session_fixture.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/save_data.h"
@@ -31,7 +34,9 @@
 #include "logic/world/info/world_info_manager.h"
 #include "logic/world/save_data.h"
 #include "main.h"
+#include "stages/world/hud/survival_mode_icon.h"
 #include "support/app/online_program.h"
+#include "support/app/past_stage_30.h"
 #include "support/app/program_restart.h"
 #include "support/app/run_hands.h"
 #include "support/app/seen_helps.h"
@@ -44,6 +49,8 @@
 #include "ui/popups/nickname_make/nickname_make.h"
 #include "ui/popups/register/input_form.h"
 #include "ui/util/gpu/button.h"
+#include "ui/hud_icon/card_icon.h"
+#include "ui/popups/survival_start_info/item/slot/lock_small.h"
 #include "ui/util/scale9_btn.h"
 
 namespace {
@@ -210,73 +217,113 @@ protected:
     static std::string store_login(const char* in_uid) {
         return std::string(R"("store_login_answer":"ok|)") + in_uid + R"(",)";
     }
+    bool start_button_shown() {
+        return program.run_until([] { return login() && login()->start_button() && login()->start_button()->visible(); },
+                                 2400);
+    }
+
+    // The first player: gold and a gift waiting on the server, read on the
+    // map, and a stage result kept on the device; then a start without the
+    // server, which keeps it all.
+    void first_plays_online_then_offline() {
+        ASSERT_TRUE(start_button_shown());
+        ASSERT_EQ(FIRST, logic::user::user_data::getInstance().uid());
+        ASSERT_TRUE(kolu_test::known_named_player(players_, FIRST, kolu_test::map_lessons_seen_on_server()));
+        {
+            auto first = *players_.find(FIRST);
+            first.progress.gold = "900";
+            first.mailbox.add("admin", 0, GIFT_GOLD);
+            players_.add_player(first);
+        }
+        program.tap(*login()->start_button());
+        ASSERT_TRUE(map_shown());
+        logic::user::user_connect_manager::getInstance().send_my_info_req("undefined");
+        logic::message::connect_manager::getInstance().send_get_message_req();
+        ASSERT_TRUE(program.run_until([] {
+            return FIRST_GOLD == logic::user::user_data::getInstance().gold() &&
+                   1u == logic::message::message_manager::getInstance().data().size();
+        }));
+        logic::stage_data::info::stage_info_manager::getInstance().get_data(3)->set_info(2645, 3);
+        ASSERT_TRUE(logic::stage_data::save_data::getInstance().save());
+        // A purchase still in flight when the program stops (its answer never
+        // came, the server booked nothing): kept on the device, for her.
+        server->queue_answer("buy_goods_req", kolu_test::game_server_answer::cut_off());
+        ASSERT_TRUE(logic::shop::shop_connect_manager::getInstance().buy_goods(logic::shop::shop_enum::TYPE_GOLD1, 4000,
+                                                                               logic::shop::shop_enum::PAY_TYPE_RUBY, 15));
+        ASSERT_TRUE(program.run_until([&] { return 1u == server->received("buy_goods_req").size(); }));
+
+        restart_offline();
+        ASSERT_TRUE(kolu_test::run_hands(program).log_in_again());
+        ASSERT_EQ(FIRST, logic::user::user_data::getInstance().uid());
+        ASSERT_EQ(FIRST_GOLD, logic::user::user_data::getInstance().gold());
+    }
+
+    // The second store account's start, up to the nickname popup a new
+    // account's login opens.
+    void second_reaches_the_nickname_popup() {
+        restart_online(store_login(SECOND));
+        ASSERT_TRUE(start_button_shown());
+        program.tap(*login()->start_button());
+        ASSERT_TRUE(program.run_until(
+            [] { return whole_program::popped_in<ui::popups::nickname_make::nickname_make>(layer_enum::LAYER_POPUP); },
+            2400));
+    }
+
+    // From the nickname popup: the second player names herself, reads the
+    // story if this login registered her, and reaches the map.
+    void second_names_herself_to_the_map(bool in_registered_now) {
+        using ui::popups::nickname_make::nickname_make;
+        auto name_popup = whole_program::on_layer<nickname_make>(layer_enum::LAYER_POPUP);
+        program.frames(2);
+        program.tap(*name_popup->form()->text_write());
+        program.app().text_input("둘째토끼");
+        program.tap(*name_popup->confirm_button());
+        using ui::popups::common::common_popup;
+        ASSERT_TRUE(program.run_until(
+            [] { return whole_program::popped_in<common_popup>(layer_enum::LAYER_COMMON_POPUP); }, 2400));
+        program.tap(
+            *whole_program::on_layer<common_popup>(layer_enum::LAYER_COMMON_POPUP)->button_of(common_popup::BTN_CONFIRM));
+        if (in_registered_now) {
+            ASSERT_TRUE(skip_the_prologue()) << "a new account's first login shows the story";
+        }
+        ASSERT_TRUE(map_shown());
+        program.frames(120);
+    }
+
+    // Nothing of the first player went to the server, and the second one
+    // holds nothing of hers.
+    void expect_the_second_starts_fresh_and_nothing_was_uploaded(std::size_t in_requests_before) {
+        ASSERT_LT(in_requests_before, server->received_count());
+        for (const char* upload : {"sync_user_req", "remove_item_req", "remove_card_req", "remove_stage_req",
+                                   "sync_stage_req", "remove_message_req", "sync_message_req", "remove_achievement_req"})
+            EXPECT_TRUE(server->received(upload).empty()) << upload;
+        const auto& user = logic::user::user_data::getInstance();
+        EXPECT_EQ(SECOND, user.uid());
+        EXPECT_EQ(0, user.gold());
+        EXPECT_EQ(0u, logic::stage_data::info::stage_info_manager::getInstance().get_data(3)->best_score());
+        EXPECT_TRUE(logic::message::message_manager::getInstance().data().empty());
+        EXPECT_EQ("0", players_.find(SECOND)->progress.gold);
+        // The first player's purchase is not the second's to settle or pay.
+        EXPECT_EQ(1u, server->received("buy_goods_req").size());
+        EXPECT_FALSE(logic::shop::purchase_in_flight::getInstance().kept());
+        EXPECT_EQ(0, user.ruby());
+        EXPECT_TRUE(players_.find(SECOND)->mailbox.messages.empty());
+        // The first player's record is hers alone, her gift still waiting.
+        EXPECT_EQ("900", players_.find(FIRST)->progress.gold);
+        EXPECT_EQ(1u, players_.find(FIRST)->mailbox.messages.size());
+    }
+
     kolu_test::player_answers players_{conf::CURRENT_VERSION};
 };
 
 TEST_F(store_account_change_road_test, a_second_store_account_after_offline_play_starts_fresh_and_uploads_nothing) {
-    // The first player: gold and a gift waiting on the server, read on the map.
-    ASSERT_TRUE(program.run_until([] { return login() && login()->start_button() && login()->start_button()->visible(); },
-                                  2400));
-    ASSERT_EQ(FIRST, logic::user::user_data::getInstance().uid());
-    ASSERT_TRUE(kolu_test::known_named_player(players_, FIRST, kolu_test::map_lessons_seen_on_server()));
-    {
-        auto first = *players_.find(FIRST);
-        first.progress.gold = "900";
-        first.mailbox.add("admin", 0, GIFT_GOLD);
-        players_.add_player(first);
-    }
-    program.tap(*login()->start_button());
-    ASSERT_TRUE(map_shown());
-    logic::user::user_connect_manager::getInstance().send_my_info_req("undefined");
-    logic::message::connect_manager::getInstance().send_get_message_req();
-    ASSERT_TRUE(program.run_until([] {
-        return FIRST_GOLD == logic::user::user_data::getInstance().gold() &&
-               1u == logic::message::message_manager::getInstance().data().size();
-    }));
-    logic::stage_data::info::stage_info_manager::getInstance().get_data(3)->set_info(2645, 3);
-    ASSERT_TRUE(logic::stage_data::save_data::getInstance().save());
-
-    // Once without the server: the device keeps it all.
-    restart_offline();
-    ASSERT_TRUE(kolu_test::run_hands(program).log_in_again());
-    ASSERT_EQ(FIRST, logic::user::user_data::getInstance().uid());
-    ASSERT_EQ(FIRST_GOLD, logic::user::user_data::getInstance().gold());
+    ASSERT_NO_FATAL_FAILURE(first_plays_online_then_offline());
 
     // The second store account registers and names herself.
     const std::size_t requests_before = server->received_count();
-    restart_online(store_login(SECOND));
-    ASSERT_TRUE(program.run_until([] { return login() && login()->start_button() && login()->start_button()->visible(); },
-                                  2400));
-    program.tap(*login()->start_button());
-    using ui::popups::nickname_make::nickname_make;
-    ASSERT_TRUE(program.run_until([] { return whole_program::popped_in<nickname_make>(layer_enum::LAYER_POPUP); }, 2400));
-    auto name_popup = whole_program::on_layer<nickname_make>(layer_enum::LAYER_POPUP);
-    program.frames(2);
-    program.tap(*name_popup->form()->text_write());
-    program.app().text_input("둘째토끼");
-    program.tap(*name_popup->confirm_button());
-    using ui::popups::common::common_popup;
-    ASSERT_TRUE(program.run_until([] { return whole_program::popped_in<common_popup>(layer_enum::LAYER_COMMON_POPUP); },
-                                  2400));
-    program.tap(*whole_program::on_layer<common_popup>(layer_enum::LAYER_COMMON_POPUP)->button_of(common_popup::BTN_CONFIRM));
-    ASSERT_TRUE(skip_the_prologue()) << "a new account's first login shows the story";
-    ASSERT_TRUE(map_shown());
-    program.frames(120);
-
-    ASSERT_LT(requests_before, server->received_count());
-    for (const char* upload : {"sync_user_req", "remove_item_req", "remove_card_req", "remove_stage_req",
-                               "sync_stage_req", "remove_message_req", "sync_message_req", "remove_achievement_req"})
-        EXPECT_TRUE(server->received(upload).empty()) << upload;
-    const auto& user = logic::user::user_data::getInstance();
-    EXPECT_EQ(SECOND, user.uid());
-    EXPECT_EQ(0, user.gold());
-    EXPECT_EQ(0u, logic::stage_data::info::stage_info_manager::getInstance().get_data(3)->best_score());
-    EXPECT_TRUE(logic::message::message_manager::getInstance().data().empty());
-    EXPECT_EQ("0", players_.find(SECOND)->progress.gold);
-    EXPECT_TRUE(players_.find(SECOND)->mailbox.messages.empty());
-    // The first player's record is hers alone, her gift still waiting.
-    EXPECT_EQ("900", players_.find(FIRST)->progress.gold);
-    EXPECT_EQ(1u, players_.find(FIRST)->mailbox.messages.size());
+    ASSERT_NO_FATAL_FAILURE(second_reaches_the_nickname_popup());
+    ASSERT_NO_FATAL_FAILURE(second_names_herself_to_the_map(true));
+    expect_the_second_starts_fresh_and_nothing_was_uploaded(requests_before);
 
     // Back on the first store account the device holds nothing of the
     // second's, and the first logs in to her own record.
@@ -285,6 +332,66 @@ TEST_F(store_account_change_road_test, a_second_store_account_after_offline_play
     EXPECT_EQ(FIRST, logic::user::user_data::getInstance().uid());
     EXPECT_TRUE(server->received("sync_user_req").empty()) << "nothing of the second player goes to the first";
     EXPECT_EQ("900", players_.find(FIRST)->progress.gold);
+}
+
+// The second store account is a returning player past stage 30. Her first
+// session on this device, right after the first player's stores ended,
+// shows her own record: the stages the server holds, the card shop and
+// the survival mode open.
+TEST_F(store_account_change_road_test, the_first_session_after_an_account_change_shows_the_players_record) {
+    ASSERT_TRUE(start_button_shown());
+    ASSERT_TRUE(kolu_test::known_named_player(players_, FIRST, kolu_test::map_lessons_seen_on_server()));
+    program.tap(*login()->start_button());
+    ASSERT_TRUE(map_shown());
+    {
+        kolu_test::player_answers::player second;
+        second.uid = SECOND;
+        second.nickname = "둘째토끼";
+        second.progress.helps = kolu_test::map_lessons_seen_on_server();
+        for (std::int64_t stage = 1; stage <= kolu_test::SURVIVAL_OPENING_STAGE; ++stage)
+            second.progress.stages[stage] = {3000, 3};
+        second.progress.worlds[1] = {60, true};
+        players_.add_player(second);
+    }
+
+    restart_online(store_login(SECOND));
+    ASSERT_TRUE(start_button_shown());
+    program.tap(*login()->start_button());
+    ASSERT_TRUE(map_shown());
+    ASSERT_EQ(SECOND, logic::user::user_data::getInstance().uid());
+    const auto& stages = logic::stage_data::info::stage_info_manager::getInstance();
+    std::uint32_t cleared = 0;
+    for (std::uint32_t level = 1; level <= kolu_test::SURVIVAL_OPENING_STAGE; ++level)
+        if (stages.is_clear_stage(level, 0)) ++cleared;
+    EXPECT_EQ(kolu_test::SURVIVAL_OPENING_STAGE, cleared);
+    EXPECT_LE(kolu_test::SURVIVAL_OPENING_STAGE, stages.last_level());
+    EXPECT_EQ(60u, logic::world::info::world_info_manager::getInstance().get_star(1));
+    ASSERT_TRUE(world()->icon_card_shop() && world()->icon_survival_mode());
+    EXPECT_FALSE(world()->icon_card_shop()->lock()->visible()) << "the card shop is open";
+    EXPECT_FALSE(world()->icon_survival_mode()->lock()->visible()) << "the survival mode is open";
+}
+
+// The second account leaves at the nickname popup, before the start-up that
+// ends the first one's stores. Her login wrote nothing under her id over
+// them: the next start still finds them the first player's, so the second
+// one, back again, starts fresh, and the first one, back instead, finds
+// her own offline progress.
+TEST_F(store_account_change_road_test, a_second_store_account_that_quits_at_the_nickname_popup_takes_nothing_of_the_first) {
+    ASSERT_NO_FATAL_FAILURE(first_plays_online_then_offline());
+
+    ASSERT_NO_FATAL_FAILURE(second_reaches_the_nickname_popup());
+    restart_offline();
+    ASSERT_TRUE(kolu_test::run_hands(program).log_in_again());
+    EXPECT_EQ(FIRST, logic::user::user_data::getInstance().uid());
+    EXPECT_EQ(FIRST_GOLD, logic::user::user_data::getInstance().gold()) << "her stores are still hers";
+    EXPECT_EQ(2645u, logic::stage_data::info::stage_info_manager::getInstance().get_data(3)->best_score());
+
+    // She leaves at the popup once more, and comes back.
+    const std::size_t requests_before = server->received_count();
+    ASSERT_NO_FATAL_FAILURE(second_reaches_the_nickname_popup());
+    ASSERT_NO_FATAL_FAILURE(second_reaches_the_nickname_popup());
+    ASSERT_NO_FATAL_FAILURE(second_names_herself_to_the_map(false));
+    expect_the_second_starts_fresh_and_nothing_was_uploaded(requests_before);
 }
 
 }  // namespace

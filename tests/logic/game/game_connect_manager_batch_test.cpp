@@ -136,10 +136,45 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(decision_case{"equal_counts_upload", false, 5, "0|5", true, true, 5},
                       decision_case{"a_server_ahead_takes_its_count", false, 4, "0|5", true, false, 5},
                       decision_case{"a_device_ahead_uploads", false, 6, "0|5", true, true, 5},
-                      decision_case{"a_short_answer_uploads_nothing", false, 2, "0", true, false, 2},
                       decision_case{"a_first_login_after_offline_play", true, 3, nullptr, true, true, 1},
                       decision_case{"a_first_login_without_play", true, 0, nullptr, false, false, 0}),
     [](const auto& in_info) { return std::string(in_info.param.name); });
+
+// A count that cannot be read decides nothing: nothing goes up, the device
+// keeps its count and its record, the player is told, and the sync waits;
+// the count is asked again once the player has read the message.
+TEST_F(login_batches_test, an_unreadable_login_count_decides_nothing_and_is_asked_again) {
+    for (const char* unreadable : {"0", "0|", "0|x1y", "0|2147483648", "0|-1", ""}) {
+        SCOPED_TRACE(std::string("answered \"") + unreadable + "\"");
+        Session::getInstance().reset();
+        popups_.clear();
+        sync_closed_ = 0;
+        const std::size_t before = server_->received_count();
+        log_in();
+        batches().reset();
+        user().set_login_count(6);
+        user().set_gold(480);
+        server_->queue_answer("login_count_get_req", game_server_answer::enciphered(unreadable));
+        ASSERT_TRUE(batches().send_sync_req());
+        ASSERT_TRUE(pump([&] { return !popups_.empty(); }));
+        EXPECT_EQ("TXT_NETWORK_UNSTABLE {0} {1}", popups_[0].text);
+        EXPECT_FALSE(batches().is_received_sync_ans_packet()) << "the sync waits";
+        EXPECT_EQ(0, sync_closed_);
+        EXPECT_EQ(6, user().login_count());
+        EXPECT_EQ(480, user().gold());
+        EXPECT_FALSE(stored_sync_pending());
+        EXPECT_EQ(before + 2, server_->received_count()) << "the login and the count only";
+
+        // Told, the player lets it ask again; a count it can read decides.
+        server_->queue_answer("login_count_get_req", game_server_answer::enciphered("0|5"));
+        popups_[0].on_confirm();
+        ASSERT_TRUE(pump([&] { return batches().is_received_sync_ans_packet(); }));
+        EXPECT_EQ(1, sync_closed_);
+        EXPECT_EQ(5, user().login_count());
+        ASSERT_FALSE(server_->received("sync_user_req").empty());
+        EXPECT_EQ("480", server_->received("sync_user_req").back().field("gold"));
+    }
+}
 
 TEST_F(login_batches_test, the_sync_sends_its_fourteen_requests_in_order_and_closes_after_their_answers) {
     const std::vector<std::pair<batch_family, std::string>> families{

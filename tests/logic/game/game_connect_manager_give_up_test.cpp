@@ -6,6 +6,7 @@
 
 #include "logic/EventIDManager.h"
 #include "logic/game/game_connect_manager.h"
+#include "logic/game/kept_run_ends.h"
 #include "logic/game/save_data.h"
 #include "logic/heart/heart_connector_manager.h"
 #include "logic/heart/heart_manager.h"
@@ -37,6 +38,20 @@ protected:
     }
 
     static game_connect_manager& games() { return game_connect_manager::getInstance(); }
+
+    // What a killed process left in its store: the end of a three-star run
+    // on stage 5 worth 40 gold, sent for in_uid.
+    static void keep_end(const std::string& in_key, const std::string& in_uid) {
+        rt::local_store::value fields = rt::local_store::value::array();
+        for (const auto& [name, value] : std::vector<std::pair<std::string, std::string>>{
+                 {"uid", in_uid}, {"world", "1"}, {"stage_lv", "5"}, {"stage_depth", "0"}, {"score", "1234"},
+                 {"gold", "40"}, {"exp", "0"}, {"star", "3"}, {"dist", "0"}, {"is_arrived", "1"},
+                 {"unique_str", in_key}, {"additional_info", ""}, {"duration", "30"}, {"db_idx", "7"}})
+            fields.push_back({name, value});
+        rt::local_store::value ends = logic::game::save_data::getInstance().unsent_run_ends();
+        ends.push_back({{"fields", std::move(fields)}, {"gold", 40}, {"heart", 0}});
+        ASSERT_TRUE(logic::game::save_data::getInstance().set_unsent_run_ends(std::move(ends)));
+    }
     static user_data& user() { return user_data::getInstance(); }
     static logic::heart::heart_manager& hearts() { return logic::heart::heart_manager::getInstance(); }
 
@@ -75,11 +90,12 @@ TEST_F(run_give_up_test, a_start_the_server_keeps_refusing_is_given_up_and_the_p
 }
 
 // The server books the run, but its answers never arrive: the end is kept
-// and sent again with the same identity, which the server books once; the
-// device books nothing itself and takes no money or heart answer that may or
-// may not hold the run until then, so the run pays once, also through the
-// next login's sync.
-TEST_F(run_give_up_test, an_end_whose_answers_are_lost_is_sent_again_with_its_identity_and_pays_once) {
+// and sent again with the same identity, which the server books once. The
+// device books nothing itself and takes no money or heart answer that may
+// or may not hold the run until then; a while later, within the session and
+// behind no popup, the end goes again, and once it is answered the device
+// takes the server's money and hearts again. The next login sends it no more.
+TEST_F(run_give_up_test, an_end_whose_answers_are_lost_goes_again_within_the_session_and_pays_once) {
     kolu_test::player_answers players{"1.0.0"};
     players.install(*server_);
     kolu_test::player_answers::player runner;
@@ -92,42 +108,89 @@ TEST_F(run_give_up_test, an_end_whose_answers_are_lost_is_sent_again_with_its_id
         if ("game_end_req" == in_request.packet) players.answer(in_request);
     });
     for (int tries = 0; tries < 3; ++tries) server_->queue_answer("game_end_req", game_server_answer::cut_off());
+    int network_popups = 0;
+    logic::network::http_connect::getInstance().set_network_error_popup([&](auto) { ++network_popups; }, [] {});
     log_in();
     user().set_gold(100);
     hearts().set_info(3, 5, 0, 0);
     const auto& result = run_.settle(1234, 40);
     ASSERT_EQ(result.star_count(), 3u);
     ASSERT_TRUE(games().send_game_end(1, 5, 0, &result, 1, "", 30));
-    // A read of the player's record waits behind the run's end.
-    server_->queue_answer("get_my_info_req", game_server_answer::enciphered("0|140|0|0|0|undefined"));
+    // Reads of the player's record and hearts wait behind the run's end.
     logic::user::user_connect_manager::getInstance().send_my_info_req("undefined");
+    logic::heart::heart_connector_manager::getInstance().send_update_heart_req();
     ASSERT_TRUE(run_until([&] { return !popups_.empty(); }));
     EXPECT_EQ(popups_[0].text, "TXT_NETWORK_UNSTABLE {0} {1}");
     EXPECT_EQ("140", players.find("u1")->progress.gold) << "booked once";
+    EXPECT_EQ(4, players.find("u1")->progress.hearts.heart) << "the first three stars' heart, once";
     EXPECT_TRUE(logic::game::game_connect_manager::has_unsent_run_end());
 
-    // That read may or may not hold the run, so the device's gold stays;
-    // the end waits for the next login, not holding the player now.
-    ASSERT_TRUE(run_until([&] { return 1u == server_->received("get_my_info_req").size(); }));
-    // Longer than a silence and its resend would take.
-    for (int ms = 0; ms < 12000; ++ms) loop_.step_ms(1);
-    EXPECT_EQ(3u, server_->received("game_end_req").size());
+    // Those reads may or may not hold the run, so the device's gold and
+    // hearts stay.
+    ASSERT_TRUE(run_until([&] { return 1u == server_->received("update_heart_req").size(); }));
+    for (int turn = 0; turn < 20; ++turn) loop_.run_turn();
     EXPECT_EQ(user().gold(), 100) << "the device books nothing of the server's";
+    EXPECT_EQ(hearts().heart(), 3u);
+    EXPECT_EQ(3u, server_->received("game_end_req").size());
     EXPECT_FALSE(logic::game::save_data::getInstance().sync_pending()) << "nothing owed to the sync yet";
 
-    // The next login sends the kept end first, with its identity; the
-    // server books it once, and the sync uploads the run once.
-    games().reset();
-    server_->queue_answer("login_count_get_req", game_server_answer::enciphered("0|0"));
-    ASSERT_TRUE(games().send_sync_req());
-    ASSERT_TRUE(pump([&] { return games().is_received_sync_ans_packet(); }));
-    EXPECT_FALSE(logic::game::game_connect_manager::has_unsent_run_end());
+    // A while later the end goes again by itself; answered, it settles, and
+    // the server's record is taken again.
+    ASSERT_TRUE(run_until([&] {
+        return !logic::game::game_connect_manager::has_unsent_run_end() && 140 == user().gold() &&
+               4u == hearts().heart();
+    })) << server_->received("game_end_req").size() << " ends sent";
     const auto sent = server_->received("game_end_req");
     ASSERT_EQ(4u, sent.size());
     for (const auto& each : sent) EXPECT_EQ(sent[0].field("unique_str"), each.field("unique_str")) << "one run, one id";
     EXPECT_EQ("140", players.find("u1")->progress.gold) << "still booked once";
+    EXPECT_EQ(1u, popups_.size()) << "told once; the later try stands behind no popup";
+    EXPECT_EQ(0, network_popups);
+
+    // The next login sends it no more, and the sync uploads the run once.
+    games().reset();
+    server_->queue_answer("login_count_get_req", game_server_answer::enciphered("0|0"));
+    ASSERT_TRUE(games().send_sync_req());
+    ASSERT_TRUE(pump([&] { return games().is_received_sync_ans_packet(); }));
+    EXPECT_EQ(4u, server_->received("game_end_req").size());
     ASSERT_EQ(server_->received("sync_user_req").size(), 1u);
     EXPECT_EQ(server_->received("sync_user_req")[0].field("gold"), "140");
+    logic::network::http_connect::getInstance().set_network_error_popup({}, {});
+}
+
+// A server that keeps failing the kept end at the head of a login: it is
+// given up after a few tries as a run's end is, behind no popup, and the
+// login goes on. The device's records replace the server's, so the upload
+// carries the run once and the end goes with it: sent later, it would be
+// booked on top of the upload.
+TEST_F(run_give_up_test, a_kept_end_the_server_keeps_failing_at_a_login_lets_the_login_go_on) {
+    kolu_test::player_answers players{"1.0.0"};
+    players.install(*server_);
+    kolu_test::player_answers::player runner;
+    runner.uid = "u1";
+    runner.progress.gold = "100";
+    players.add_player(runner);
+    server_->set_answer("game_end_req", game_server_answer::error(500));
+    int network_popups = 0;
+    logic::network::http_connect::getInstance().set_network_error_popup([&](auto) { ++network_popups; }, [] {});
+    keep_end("run-7", "u1");
+    user().set_gold(100);
+    log_in();
+    games().reset();
+    ASSERT_TRUE(games().send_sync_req());
+    ASSERT_TRUE(run_until([&] { return games().is_received_sync_ans_packet(); }));
+    EXPECT_EQ(3u, server_->received("game_end_req").size()) << "bounded";
+    EXPECT_EQ(0, network_popups);
+    EXPECT_EQ(1u, server_->received("login_count_get_req").size()) << "the login went on";
+    ASSERT_EQ(1u, server_->received("sync_user_req").size());
+    EXPECT_EQ("140", server_->received("sync_user_req")[0].field("gold")) << "the upload carries the run";
+    EXPECT_EQ("140", players.find("u1")->progress.gold);
+    EXPECT_FALSE(logic::game::game_connect_manager::has_unsent_run_end());
+    // Nothing of it goes later.
+    for (int ms = 0; ms < 2 * logic::game::kept_run_ends::TRY_AGAIN_MS; ms += 100) loop_.step_ms(100);
+    for (int turn = 0; turn < 20; ++turn) loop_.run_turn();
+    EXPECT_EQ(3u, server_->received("game_end_req").size());
+    logic::network::http_connect::getInstance().set_network_error_popup({}, {});
 }
 
 // A kill kept the end from every answer, the server having booked it or
@@ -143,14 +206,7 @@ TEST_F(run_give_up_test, an_end_a_kill_kept_from_its_answer_goes_first_at_the_ne
         if (booked_before) runner.progress.booked_runs.insert("run-7");
         players.add_player(runner);
         // What the killed process left in its store.
-        rt::local_store::value fields = rt::local_store::value::array();
-        for (const auto& [name, value] : std::vector<std::pair<std::string, std::string>>{
-                 {"uid", "u1"}, {"world", "1"}, {"stage_lv", "5"}, {"stage_depth", "0"}, {"score", "1234"},
-                 {"gold", "40"}, {"exp", "0"}, {"star", "3"}, {"dist", "0"}, {"is_arrived", "1"},
-                 {"unique_str", "run-7"}, {"additional_info", ""}, {"duration", "30"}, {"db_idx", "7"}})
-            fields.push_back({name, value});
-        ASSERT_TRUE(logic::game::save_data::getInstance().set_unsent_run_end(
-            {{"fields", std::move(fields)}, {"gold", 40}, {"heart", 0}}));
+        keep_end("run-7", "u1");
         user().set_gold(100);
         log_in();
         games().reset();

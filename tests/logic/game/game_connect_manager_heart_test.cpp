@@ -120,7 +120,10 @@ TEST_F(run_hearts_test, online_a_run_adds_no_heart_here_and_its_answer_reads_the
     const auto& result = run_with_stars(3, 0);
     ASSERT_TRUE(games().send_game_end(1, 7, 0, &result, 1, "", 30));
     EXPECT_EQ(hearts().heart(), 5u);
-    ASSERT_TRUE(pump([] { return 6u == hearts().heart(); }));
+    // The answer brings the server's heart, and its record is read back.
+    ASSERT_TRUE(pump([&] { return 6u == hearts().heart() && 1u == server_->received("update_heart_req").size(); }));
+    for (int turn = 0; turn < 20; ++turn) loop_.run_turn();
+    EXPECT_EQ(hearts().heart(), 6u);
     EXPECT_EQ(server_->received("get_my_info_req").size(), 1u);
 }
 

@@ -156,6 +156,40 @@ TEST_F(game_settings_store, a_once_a_day_mark_is_refused_the_second_time_the_sam
     EXPECT_TRUE(data.set_show_review_popup());
 }
 
+// The day's free revival used, then the clock set back (a day, a month, a
+// year) or on: a use dated later than the clock holds the revival as used
+// until the clock passes that day; the next day frees it.
+TEST_F(game_settings_store, a_free_revival_dated_after_the_clock_stays_used_until_the_clock_passes_it) {
+    loop_.time().set_wall_ms(rt::from_local(2026, 5, 14, 12, 0));
+    save_data& data = save_data::getInstance();
+    data.load();
+    ASSERT_TRUE(data.set_use_revival_free_today());
+    struct row {
+        int year, month, day;
+        bool used;
+    };
+    for (const row& r : {row{2026, 5, 13, true}, row{2026, 4, 20, true}, row{2025, 11, 31, true},
+                         row{2026, 5, 14, true}, row{2026, 5, 15, false}, row{2027, 0, 1, false}}) {
+        loop_.time().set_wall_ms(rt::from_local(r.year, r.month, r.day, 9, 0));
+        ASSERT_TRUE(data.load());
+        EXPECT_EQ(r.used, data.did_use_revival_free_today()) << r.year << "-" << r.month + 1 << "-" << r.day;
+        EXPECT_EQ(!r.used, data.set_use_revival_free_today()) << "free at most once";
+        store_record([&] {
+            json record = stored();
+            record["revival_free_last_use_year"] = 2026;
+            record["revival_free_last_use_month"] = 5;
+            record["revival_free_last_use_date"] = 14;
+            return record;
+        }());
+    }
+    // The other once-a-day marks keep their day.
+    loop_.time().set_wall_ms(rt::from_local(2026, 5, 14, 12, 0));
+    ASSERT_TRUE(data.set_show_card_suggest());
+    loop_.time().set_wall_ms(rt::from_local(2026, 5, 13, 12, 0));
+    ASSERT_TRUE(data.load());
+    EXPECT_FALSE(data.did_show_card_suggest_today());
+}
+
 TEST_F(game_settings_store, a_mark_made_before_midnight_holds_until_the_next_load) {
     loop_.time().set_wall_ms(rt::from_local(2026, 11, 31, 23, 58));
     save_data& data = save_data::getInstance();

@@ -38,7 +38,7 @@ TEST_F(heart_manager_test, offline_regeneration_counts_whole_periods_and_drops_t
                          row{3, 1200, 5, "", false},        // full: no countdown
                          row{3, 5000, 5, "", false},        // never beyond the slots
                          row{0, 599, 0, "00:01", true},
-                         row{3, -3480, 3, "01:08:00", true}}) {  // the clock set back an hour, 120 s after
+                         row{3, -3480, 3, "10:00", true}}) {  // the clock set back an hour, 120 s after
         start_from(r.hearts, 5, r.seconds_ago);
         logic::heart::save_data::getInstance().save();
         ASSERT_TRUE(logic::heart::save_data::getInstance().load());
@@ -76,6 +76,44 @@ TEST_F(heart_manager_test, a_countdown_ticks_every_second_and_its_end_brings_the
     EXPECT_FALSE(hearts().is_timer_running());
     EXPECT_EQ(stored()["heart"], 5);
     EXPECT_EQ(stored()["last_updated"], -1);
+}
+
+// The device clock moved forward (a day, an hour), a heart spent there, and
+// the clock set back to the real time before the next start: no heart
+// more, and the next one a whole period away, not the time gone back.
+TEST_F(heart_manager_test, a_clock_set_back_after_a_spend_brings_no_heart_and_waits_one_period) {
+    const double real = loop_.time().wall_ms();
+    for (double forward_ms : {86400000.0, 3600000.0}) {
+        SCOPED_TRACE(forward_ms);
+        loop_.time().set_wall_ms(real);
+        start_from(5, 5, 0);
+        loop_.time().set_wall_ms(real + forward_ms);
+        loop_.step_ms(2000, 1000);
+        ASSERT_TRUE(hearts().use_heart_local(2));
+        ASSERT_EQ(hearts().heart(), 4u);
+        // Closed, the clock set back, started again.
+        loop_.time().set_wall_ms(real + 2000);
+        ASSERT_TRUE(logic::heart::save_data::getInstance().load());
+        EXPECT_EQ(hearts().heart(), 4u);
+        EXPECT_EQ(last_refresh()["time"].as_text(), "10:00");
+        loop_.step_ms(601000, 1000);
+        EXPECT_EQ(hearts().heart(), 5u) << "one period after the clock came back";
+    }
+}
+
+// Set back while the countdown ticks, the countdown goes on as shown and
+// its end brings the heart.
+TEST_F(heart_manager_test, a_clock_set_back_during_a_countdown_keeps_the_countdown) {
+    start_from(5, 5, 0);
+    ASSERT_TRUE(hearts().use_heart_local(2));
+    loop_.step_ms(300000, 1000);
+    EXPECT_EQ(last_refresh()["time"].as_text(), "05:00");
+    loop_.time().set_wall_ms(loop_.time().wall_ms() - 3600000);
+    loop_.step_ms(1000, 1000);
+    EXPECT_EQ(last_refresh()["time"].as_text(), "04:59");
+    loop_.step_ms(300000, 1000);
+    EXPECT_EQ(hearts().heart(), 5u);
+    EXPECT_FALSE(hearts().is_timer_running());
 }
 
 TEST_F(heart_manager_test, spending_offline_takes_one_heart_and_none_on_the_tutorial_stages) {

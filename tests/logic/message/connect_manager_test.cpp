@@ -83,6 +83,8 @@ TEST_F(message_offline_test, fetch_answers_are_read_whole_bounded_and_never_doub
     link().on_get_message_ans({"0", "1", "f", "2", "1", "0", "2", "f", "x", "1", "0"});
     ASSERT_EQ(1u, box().data().size());
     EXPECT_EQ("keep", box().data()[0].sender());
+    EXPECT_EQ(1u, popups_.size()) << "the player is told";
+    popups_.clear();
 
     link().on_get_message_ans({"0", "1", "f", "2", "1", "0", "1", "g", "0", "50", "0", "2", "a", "13", "1", "0",
                                "-3", "h", "2", "1", "0", "4", "t", "2"});
@@ -97,8 +99,22 @@ TEST_F(message_offline_test, fetch_answers_are_read_whole_bounded_and_never_doub
                                          std::string("0")})
             long_answer.push_back(value);
     link().on_get_message_ans(long_answer);
-    EXPECT_EQ(500u, box().data().size());
+    ASSERT_EQ(100u, box().data().size()) << "the box keeps what its footer says";
+    EXPECT_EQ(99u, box().data().back().index());
     EXPECT_EQ(50u, counts_.back());
+    EXPECT_TRUE(popups_.empty());
+
+    // A remaining time of a hundred years either way (in seconds or in
+    // minutes) is no message of this box: the answer is refused whole and
+    // the player told.
+    for (const char* years : {"3155760000", "-3155760000", "52596000", "-52596000"}) {
+        popups_.clear();
+        link().on_get_message_ans({"0", "7", "f", "2", "1", "0", "8", "g", "0", "5", years});
+        EXPECT_EQ(100u, box().data().size()) << years;
+        EXPECT_EQ(1u, popups_.size()) << years;
+    }
+    link().on_get_message_ans({"0", "7", "f", "2", "1", "-1", "8", "g", "0", "5", "2592000"});
+    EXPECT_EQ(2u, box().data().size()) << "no time, and thirty days";
 
     link().on_get_message_ans({"0"});
     EXPECT_TRUE(box().data().empty());

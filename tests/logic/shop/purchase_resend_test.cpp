@@ -43,7 +43,8 @@ using logic::shop::shop_enum;
 constexpr std::int32_t DRAWN_CARD = 14;
 constexpr const char* CHILD_STORAGE = "KOLU_PURCHASE_KILL_STORAGE";
 constexpr const char* CHILD_SERVER = "KOLU_PURCHASE_KILL_SERVER";
-constexpr const char* CHILD_TEST = "purchase_resend_test.DISABLED_child_buys_gold_online_and_is_killed";
+constexpr const char* CHILD_BUYS = "KOLU_PURCHASE_KILL_BUYS";
+constexpr const char* CHILD_TEST = "purchase_resend_test.DISABLED_child_buys_online_and_is_killed";
 
 logic::shop::shop_connect_manager& shop() { return logic::shop::shop_connect_manager::getInstance(); }
 
@@ -75,6 +76,32 @@ protected:
             if (popup.text.rfind("TXT_ERROR", 0) == 0) return true;
         return false;
     }
+
+    // Runs the child, which buys in_buys and is killed as its request
+    // reaches the server: before the server books it, or just after.
+    int run_killed_child(const char* in_buys, bool in_booked_before_the_kill) {
+        rt::local_store::wait_for_writes();
+        std::atomic<pid_t> child{0};
+        server_->set_handler([&](const game_server_request& in_request) -> std::optional<game_server_answer> {
+            const bool buying = "buy_goods_req" == in_request.packet && 0 < child.load();
+            if (buying && !in_booked_before_the_kill) {
+                ::kill(child.load(), SIGKILL);
+                return game_server_answer::cut_off();
+            }
+            std::optional<std::string> text = players_.answer(in_request);
+            if (buying) ::kill(child.load(), SIGKILL);
+            if (!text) return std::nullopt;
+            return game_server_answer::enciphered(*text);
+        });
+        const int status = kolu_test::run_child_test(CHILD_TEST,
+                                                     {{CHILD_STORAGE, rt::file_roots::current().storage_dir().string()},
+                                                      {CHILD_SERVER, server_->address()},
+                                                      {CHILD_BUYS, in_buys}},
+                                                     [&child](pid_t in_pid) { child = in_pid; });
+        players_.install(*server_);
+        return status;
+    }
+    static bool killed(int in_status) { return WIFSIGNALED(in_status) && SIGKILL == WTERMSIG(in_status); }
 
 public:
     // For the case table.
@@ -233,12 +260,14 @@ TEST_F(purchase_resend_test, online_an_answer_for_other_goods_than_asked_is_a_re
     }
 }
 
-// Run by the test below in a process of its own, against the parent's
-// server: it logs in and buys the 4,000-gold pack; the parent kills it at
-// the moment it names.
-TEST_F(purchase_resend_test, DISABLED_child_buys_gold_online_and_is_killed) {
+// Run by the tests below in a process of its own, against the parent's
+// server: it logs in and buys the 4,000-gold pack or picks a normal card
+// (KOLU_PURCHASE_KILL_BUYS "card"); the parent kills it at the moment it
+// names.
+TEST_F(purchase_resend_test, DISABLED_child_buys_online_and_is_killed) {
     const char* storage = std::getenv(CHILD_STORAGE);
     const char* address = std::getenv(CHILD_SERVER);
+    const char* buys = std::getenv(CHILD_BUYS);
     ASSERT_TRUE(storage && address);
     rt::file_roots::current().set_storage_dir(storage);
     common_lib::owner::end_account();
@@ -251,11 +280,17 @@ TEST_F(purchase_resend_test, DISABLED_child_buys_gold_online_and_is_killed) {
     settings_.reset();
     settings_ = std::make_unique<kolu_test::game_settings>(json.dump());
     logic::user::save_data::getInstance().load();
+    logic::card::save_data::getInstance().load();
     logic::user::user_data::getInstance().set_uid("u1");
     logic::Session::getInstance().initialize();
     ASSERT_TRUE(pump([] { return logic::Session::getInstance().did_login(); }));
-    ASSERT_TRUE(shop().buy_goods(shop_enum::TYPE_GOLD1, 4000, shop_enum::PAY_TYPE_RUBY, 15));
-    pump([] { return !shop().is_buying(); });
+    if (buys && std::string(buys) == "card") {
+        ASSERT_TRUE(logic::card::card_connect_manager::getInstance().pick_normal(false, false));
+        pump([] { return !logic::card::card_connect_manager::getInstance().is_busy(); });
+    } else {
+        ASSERT_TRUE(shop().buy_goods(shop_enum::TYPE_GOLD1, 4000, shop_enum::PAY_TYPE_RUBY, 15));
+        pump([] { return !shop().is_buying(); });
+    }
     ADD_FAILURE() << "the purchase ran to its end";
 }
 
@@ -274,24 +309,8 @@ TEST_P(purchase_kill_test, then_offline_play_lets_the_next_sync_upload_the_purch
     players_.add_player(player);
     user().set_gold(54000);
     user().set_ruby(500);
-    rt::local_store::wait_for_writes();
-    std::atomic<pid_t> child{0};
-    server_->set_handler([&](const game_server_request& in_request) -> std::optional<game_server_answer> {
-        const bool buying = "buy_goods_req" == in_request.packet && 0 < child.load();
-        if (buying && !booked_before_the_kill) {
-            ::kill(child.load(), SIGKILL);
-            return game_server_answer::cut_off();
-        }
-        std::optional<std::string> text = players_.answer(in_request);
-        if (buying) ::kill(child.load(), SIGKILL);
-        if (!text) return std::nullopt;
-        return game_server_answer::enciphered(*text);
-    });
-    const int status = kolu_test::run_child_test(
-        CHILD_TEST, {{CHILD_STORAGE, rt::file_roots::current().storage_dir().string()}, {CHILD_SERVER, server_->address()}},
-        [&child](pid_t in_pid) { child = in_pid; });
-    players_.install(*server_);
-    ASSERT_TRUE(WIFSIGNALED(status) && SIGKILL == WTERMSIG(status)) << "status " << status;
+    const int status = run_killed_child("gold", booked_before_the_kill);
+    ASSERT_TRUE(killed(status)) << "status " << status;
     EXPECT_EQ(booked_before_the_kill ? "485" : "500", record().progress.ruby);
 
     restart();
@@ -320,6 +339,47 @@ TEST_P(purchase_kill_test, then_offline_play_lets_the_next_sync_upload_the_purch
     EXPECT_FALSE(logic::shop::purchase_in_flight::getInstance().kept()) << "settled: the next login sends it no more";
     EXPECT_EQ(58700, user().gold());
     EXPECT_EQ(485, user().ruby());
+}
+
+// A card pick killed after the server booked it (1,200 gold, card 14), then
+// a login that does not sync: the login settles the pick first, applying
+// the booked answer once, so a later syncing login has nothing to send
+// again and uploads the pick paid once.
+TEST_F(purchase_resend_test, online_a_pick_killed_after_the_booking_is_settled_at_a_login_that_does_not_sync) {
+    user().set_gold(50000);
+    const int status = run_killed_child("card", true);
+    ASSERT_TRUE(killed(status)) << "status " << status;
+    ASSERT_EQ("48800", record().progress.gold);
+
+    restart();
+    logic::card::save_data::getInstance().load();
+    ASSERT_TRUE(logic::shop::purchase_in_flight::getInstance().kept());
+    log_in("u1");
+    auto& batches = logic::game::game_connect_manager::getInstance();
+    batches.reset();
+    ASSERT_TRUE(batches.send_sync_req());
+    ASSERT_TRUE(pump([&] { return batches.is_received_sync_ans_packet(); }));
+    EXPECT_TRUE(server_->received("sync_user_req").empty()) << "the server's record stands";
+    ASSERT_EQ(2u, server_->received("buy_goods_req").size()) << "settled at this login";
+    EXPECT_FALSE(logic::shop::purchase_in_flight::getInstance().kept());
+    EXPECT_EQ(1u, logic::card::card_info_manager::getInstance().get_count(DRAWN_CARD));
+    EXPECT_EQ(48800, user().gold());
+
+    // Offline starts, then a login that uploads the device's records.
+    restart();
+    logic::card::save_data::getInstance().load();
+    user().set_login_count(user().login_count() + 2);
+    logic::Session::getInstance().reset();
+    log_in("u1");
+    auto& next = logic::game::game_connect_manager::getInstance();
+    next.reset();
+    ASSERT_TRUE(next.send_sync_req());
+    ASSERT_TRUE(pump([&] { return next.is_received_sync_ans_packet(); }));
+    EXPECT_EQ(2u, server_->received("buy_goods_req").size()) << "nothing to send again";
+    ASSERT_EQ(1u, server_->received("sync_user_req").size());
+    EXPECT_EQ("48800", server_->received("sync_user_req")[0].field("gold")) << "the pick paid once";
+    EXPECT_EQ("48800", record().progress.gold);
+    EXPECT_EQ(1u, logic::card::card_info_manager::getInstance().get_count(DRAWN_CARD)) << "one card";
 }
 
 INSTANTIATE_TEST_SUITE_P(online_a_kill, purchase_kill_test, testing::Bool(),

@@ -6,15 +6,15 @@
 
 namespace {
 
-using logic::stage_help::local_data;
+using help_table = logic::stage_help::local_data;
 
 class stage_help_table_test : public kolu_test::table_file_fixture {
 protected:
-    local_data& table_ = local_data::getInstance();
+    help_table& table_ = help_table::getInstance();
 };
 
 TEST_F(stage_help_table_test, the_first_row_of_a_world_level_is_found) {
-    ASSERT_EQ(report::loaded, load(table_, local_data::FILENAME, R"([
+    ASSERT_EQ(report::loaded, load(table_, help_table::FILENAME, R"([
         null,
         {"c": 2, "f": 3, "v": 4, "o": 1},
         {"c": 2, "f": 5, "v": 9, "o": 2}

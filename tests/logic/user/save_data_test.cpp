@@ -81,10 +81,17 @@ TEST_F(user_store_test, a_stored_record_comes_back_and_an_id_set_before_the_load
     // A second take in the run is refused; after a reset one is taken again.
     EXPECT_TRUE(save_data::getInstance().load());
     EXPECT_FALSE(user().load(json{{"gold", 1}}));
+    // The record names another account than the store login's: nothing of
+    // the new one is written over it until that account's stores have ended.
+    EXPECT_TRUE(user().stores_name_another_account());
+    user().set_ruby(9);
+    EXPECT_EQ(read_file(record_path()), before);
+    user().reset();
+    EXPECT_EQ(stored_object()["i"]["uid"], "");
+    user().set_uid("from-store-login");
     user().set_ruby(9);
     EXPECT_EQ(stored_object()["i"]["uid"], "from-store-login");
     EXPECT_EQ(stored_object()["i"]["ruby"], 9);
-    user().reset();
     EXPECT_TRUE(user().load(json{{"gold", 1}}));
 }
 

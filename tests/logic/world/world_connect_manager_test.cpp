@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "logic/session_fixture.h"
+#include "logic/stage_data/connect_manager.h"
+#include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/stage_data_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/world/info/world_info_manager.h"
 #include "logic/world/local_data.h"
+#include "logic/world/save_data.h"
 #include "logic/world/world_manager.h"
 #include "logic/world_tables_fixture.h"
 
@@ -22,6 +25,9 @@ using logic::world::world_manager;
 struct world_packets_test : kolu_test::session_fixture {
     world_connect_manager& requests = world_connect_manager::getInstance();
     logic::world::info::world_info_manager& records = logic::world::info::world_info_manager::getInstance();
+    static logic::stage_data::info::stage_info_manager& stage_records() {
+        return logic::stage_data::info::stage_info_manager::getInstance();
+    }
 
     void SetUp() override {
         session_fixture::SetUp();
@@ -30,11 +36,14 @@ struct world_packets_test : kolu_test::session_fixture {
     }
 };
 
-TEST_F(world_packets_test, the_world_answer_replaces_stars_and_unlocks_by_level) {
+TEST_F(world_packets_test, the_world_answer_replaces_unlocks_by_level_and_the_stars_follow_the_stages) {
     int refreshes = 0;
     rt::subscription sub = logic::stage_data::stage_data_manager::getInstance().add_listener(
         logic::stage_data::stage_data_manager::EVENT_REFRESH_STAGE, [&](rt::event&) { ++refreshes; });
     records.get_data(1)->set_did_unlock(true);
+    // World 0's stages 101 and 102 hold the five stars its copy counts.
+    stage_records().get_data(101)->set_star(3);
+    stage_records().get_data(102)->set_star(2);
     server_->queue_answer("world_get_req", game_server_answer::enciphered("0|1|5|0|2|0|2|9|4|1"));
     requests.send_get_world_info_req();
     ASSERT_TRUE(pump([&] { return requests.is_received_world_info_packet(); }));
@@ -58,6 +67,9 @@ TEST_F(world_packets_test, the_world_answer_replaces_stars_and_unlocks_by_level)
 // one value out of range or no number is refused whole: the records, the
 // store and the map keep what they have.
 TEST_F(world_packets_test, a_world_answer_with_stars_out_of_range_is_refused_whole) {
+    stage_records().get_data(101)->set_star(3);
+    stage_records().get_data(102)->set_star(1);
+    stage_records().get_data(201)->set_star(3);
     records.get_data(0)->set_star(4);
     records.get_data(1)->set_star(3);
     for (const char* hostile : {"0|2|7|1", "0|1|4|1|2|4294967295|1", "0|2|-1|1", "0|-1|3|1", "0|x|3|1", "0|2|3|y", ""}) {
@@ -71,11 +83,47 @@ TEST_F(world_packets_test, a_world_answer_with_stars_out_of_range_is_refused_who
         EXPECT_EQ(records.get_data(0)->star(), 4u) << hostile;
         EXPECT_EQ(records.get_data(1)->star(), 3u) << hostile;
     }
+    stage_records().get_data(202)->set_star(3);
     server_->queue_answer("world_get_req", game_server_answer::enciphered("0|2|6|1"));
     requests.send_get_world_info_req();
     ASSERT_TRUE(pump([&] { return requests.is_received_world_info_packet(); }));
     EXPECT_EQ(records.get_data(1)->star(), 6u) << "three stars a stage is the ceiling, and taken";
-    EXPECT_EQ(records.get_data(0)->star(), 0u) << "replaced by the copy";
+    EXPECT_TRUE(records.did_unlock(1));
+    EXPECT_EQ(records.get_data(0)->star(), 4u) << "the copy leaves it out: its stages' stars";
+}
+
+// A read-back never lowers a stage's stars, and a world's stars are its
+// stages': the device's stars of a clear the server has not booked stay in
+// the world's count and the costume challenges' total for the session, and
+// a stage the copy adds raises its world's.
+TEST_F(world_packets_test, the_world_stars_follow_the_stages_after_both_read_backs) {
+    stage_records().get_data(101)->set_star(3);
+    stage_records().get_data(102)->set_star(2);
+    records.get_data(0)->set_star(5);
+    server_->queue_answer("world_get_req", game_server_answer::enciphered("0|1|2|1|2|0|1"));
+    requests.send_get_world_info_req();
+    ASSERT_TRUE(pump([&] { return requests.is_received_world_info_packet(); }));
+    EXPECT_EQ(5u, records.get_data(0)->star()) << "the copy counts two";
+
+    // Stages 101 and 102 as the server holds them, and the second world's
+    // first stage cleared on the server alone.
+    auto& stage_requests = logic::stage_data::connect_manager::getInstance();
+    const auto level_of = [](std::uint32_t in_stage) { return std::to_string(stage_records().get_level(in_stage)); };
+    server_->queue_answer("get_stage_brief_info_req",
+                          game_server_answer::enciphered("0|" + level_of(101) + "|0|100|1|" + level_of(102) + "|0|100|1|" +
+                                                         level_of(201) + "|0|300|3"));
+    stage_requests.send_get_stage_brief_info_req();
+    ASSERT_TRUE(pump([&] { return stage_requests.is_received_stage_brief_info_packet(); }));
+    EXPECT_EQ(3u, stage_records().get_star(101)) << "never lowered";
+    EXPECT_EQ(3u, stage_records().get_star(201));
+    EXPECT_EQ(5u, records.get_data(0)->star());
+    EXPECT_EQ(3u, records.get_data(1)->star());
+    EXPECT_EQ(8u, records.total_star());
+
+    // What a start reads agrees with what the session showed.
+    logic::world::save_data::getInstance().load();
+    EXPECT_EQ(5u, records.get_data(0)->star());
+    EXPECT_EQ(3u, records.get_data(1)->star());
 }
 
 TEST_F(world_packets_test, an_online_unlock_waits_for_the_servers_ok_and_tells_the_caller_of_a_refusal) {

@@ -228,8 +228,19 @@ game_server_answer game_server::next_answer(const game_server_request& in_reques
     if (std::optional<game_server_answer> answer = item_answer(in_request)) return *answer;
     if (handler_)
         if (std::optional<game_server_answer> handled = handler_(in_request)) return *std::move(handled);
+    if ("login_count_get_req" == packet) return login_count_answer(in_request);
     if (200 != default_answer_.status) std::cerr << "game_server: no answer for " << packet << std::endl;
     return default_answer_;
+}
+
+// A real server counts the player's logins; here, those it received.
+game_server_answer game_server::login_count_answer(const game_server_request& in_request) const {
+    const std::optional<std::string> uid = in_request.field("uid");
+    std::size_t logins = 0;
+    for (const game_server_request& earlier : received_)
+        if (("login_req" == earlier.packet || "login_first_time_req" == earlier.packet) && uid == earlier.field("uid"))
+            ++logins;
+    return game_server_answer::enciphered("0|" + std::to_string(logins));
 }
 
 void game_server::keep_hearts(game_server_hearts in_hearts) {

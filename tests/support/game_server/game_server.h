@@ -124,9 +124,11 @@ public:
     void queue_answer(const std::string& in_packet, game_server_answer in_answer);
     // Answers the packet whenever its queue is empty.
     void set_answer(const std::string& in_packet, game_server_answer in_answer);
-    // Answers every packet with nothing scripted (at first a 404). A
-    // default that is an error is a packet the server cannot answer: each
-    // one is named on standard error.
+    // Answers every packet with nothing scripted (at first a 404), except
+    // the login count, which nothing else answering it gets as a real
+    // server gives it: the player's logins so far. A default that is an
+    // error is a packet the server cannot answer: each one is named on
+    // standard error.
     void set_default_answer(game_server_answer in_answer);
     // Consulted after the scripted answers, before the default one.
     void set_handler(handler_fn in_handler);
@@ -160,6 +162,7 @@ private:
     void respond(const game_server_answer& in_answer, httplib::Response& out_response);
     std::optional<game_server_answer> heart_answer(const game_server_request& in_request);
     std::optional<game_server_answer> item_answer(const game_server_request& in_request);
+    game_server_answer login_count_answer(const game_server_request& in_request) const;
 
     std::string handler_prefix_;
     rt::aes_cipher cipher_;

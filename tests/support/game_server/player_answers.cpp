@@ -9,6 +9,7 @@
 #include "support/game_server/player_friend_popups.h"
 #include "support/game_server/player_packages.h"
 #include "support/game_server/player_revival.h"
+#include "support/game_server/player_stage_purchases.h"
 #include "support/game_server/player_ticket.h"
 #include "support/game_server/player_worlds.h"
 
@@ -105,7 +106,7 @@ std::optional<std::string> player_answers::answer_locked(const game_server_reque
     if (packet == "account_adjust_req") return on_account_adjust(in_request);
     if (packet == "account_login_req") return on_account_login(in_request);
     if (packet == "account_register_req") return on_account_register(in_request);
-    if (packet == "maintenance_get_req") return std::string("0|-1|-1");
+    if (packet == "maintenance_get_req") return "0|" + maintenance_start_ + "|" + maintenance_end_;
     if (packet == "current_version_get_req") return "0|" + client_version_;
     if (packet == "get_option_info_req") return on_option_info(in_request);
     if (packet == "set_option_vibration_req") return on_set_option(in_request, &player::vibration);
@@ -114,8 +115,7 @@ std::optional<std::string> player_answers::answer_locked(const game_server_reque
     if (packet == "set_option_push_req") return on_set_option(in_request, &player::push);
     if (packet == "customer_msg_save_req") return std::string("0|ok");
     if (player_revival::serves(in_request)) return player_revival::answer(in_request, players_.count(field(in_request, "uid")) ? &players_[field(in_request, "uid")].progress : nullptr);
-    // A stage pass, bought on the road of a lost run, is refused as unpaid purchases are.
-    if (packet == "stage_buy_req") return std::string("0|0");
+    if (player_stage_purchases::serves(packet)) return player_stage_purchases::answer(in_request, players_.count(field(in_request, "uid")) ? &players_[field(in_request, "uid")].progress : nullptr);
     if (player_packages::serves(packet)) return player_packages{}.answer(in_request, cash_);
     if (player_progress::serves(packet)) return on_progress(in_request);
     if (player_mailbox::serves(packet)) return on_mailbox(in_request);
@@ -323,6 +323,12 @@ std::string player_answers::on_mailbox(const game_server_request& in_request) {
 void player_answers::set_invite_steps(std::vector<player_invites::step> in_steps) {
     std::lock_guard lock(mutex_);
     invite_steps_ = std::move(in_steps);
+}
+
+void player_answers::set_maintenance(std::string in_start, std::string in_end) {
+    std::lock_guard lock(mutex_);
+    maintenance_start_ = std::move(in_start);
+    maintenance_end_ = std::move(in_end);
 }
 
 // A player the server does not know has invited nobody and keeps nothing;

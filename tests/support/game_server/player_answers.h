@@ -1,17 +1,19 @@
 #pragma once
 // A game server's own answers for the stand-in server, from an in-memory
 // record of players by user id: the login road (login, first-time login,
-// nickname), the account popups, the maintenance and version checks, the
-// player's name and options, each player's message box (player_mailbox,
+// nickname), the account popups, the maintenance window the operators set
+// and the version check, the player's name and options, each player's
+// message box (player_mailbox,
 // with the hearts players send each other), the invitations each sends
 // (player_invites), friends and friend requests
 // between the players it knows, and the player's progress that the sync and
 // basic-info batches upload and read back and that a run played online
 // books (player_progress); the shop's goods paid with rubies or gold
-// (player_shop), while the purchases of a lost run (a revival, a stage
-// pass) it refuses. Packets it does not serve are left to the
-// server's scripted or default answers. The record starts empty and lives
-// as long as this object; install it on a server it outlives.
+// (player_shop), a lost run's revival and stage pass and the stage help
+// (player_revival, player_stage_purchases). Packets it does not serve are
+// left to the server's scripted or default answers. The record starts
+// empty and lives as long as this object; install it on a server it
+// outlives.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -116,6 +118,9 @@ public:
     // The invitations' reward steps the server answers and pays; the
     // game's built-in ones until set.
     void set_invite_steps(std::vector<player_invites::step> in_steps);
+    // The maintenance window the operators set, each end as the server
+    // sends it (year-month-day-hour-minute); "-1" and "-1", none, until set.
+    void set_maintenance(std::string in_start, std::string in_end);
 
     // The store purchases the server recorded and credited.
     player_cash cash() const;
@@ -152,6 +157,8 @@ private:
     std::map<std::string, player> players_;
     std::int32_t next_db_idx_ = 1;
     std::string last_login_uid_;
+    std::string maintenance_start_ = "-1";
+    std::string maintenance_end_ = "-1";
     std::vector<std::array<std::int64_t, 3>> stage_rewards_;
     std::vector<player_invites::step> invite_steps_ = player_invites::shipped_steps();
     player_shop shop_;

@@ -10,14 +10,6 @@ namespace {
 constexpr std::int64_t RESULT_OK = 1;
 constexpr std::int64_t GIFT_COPIES = 5;
 
-std::int64_t number(const game_server_request& in_request, const char* in_name) {
-    try {
-        return std::stoll(in_request.field(in_name).value_or(""));
-    } catch (...) {
-        return -1;
-    }
-}
-
 std::string joined(const std::vector<std::int64_t>& in_values) {
     std::string text = "0";
     for (std::int64_t value : in_values) text.append("|").append(std::to_string(value));
@@ -27,13 +19,11 @@ std::string joined(const std::vector<std::int64_t>& in_values) {
 }  // namespace
 
 bool player_card_lessons::serves(const std::string& in_packet) {
-    return in_packet == "card_pick_tuto_req" || in_packet == "card_compose_tuto_add_card_req" ||
-           in_packet == "stage_help_req";
+    return in_packet == "card_pick_tuto_req" || in_packet == "card_compose_tuto_add_card_req";
 }
 
 std::string player_card_lessons::answer(const game_server_request& in_request, player_cards& io_cards) {
     const std::string& packet = in_request.packet;
-    if (packet == "stage_help_req") return joined({RESULT_OK, number(in_request, "stage_lv")});
     const std::string uid = in_request.field("uid").value_or("");
     player_cards::record mine = io_cards.of(uid);
     std::string text;

@@ -2,8 +2,7 @@
 // The card lessons' gifts as a game server answers them, on the cards
 // record of player_cards: the card-shop lesson's free picks (card 0 while
 // the player holds none of it, card 1 after) and the compose lesson's gift
-// (five copies each of cards 0 and 1); and the stage help the card
-// suggestion asks for. Nothing is charged. (The lessons' reinforcement and
+// (five copies each of cards 0 and 1). Nothing is charged. (The lessons' reinforcement and
 // compose are the workshop's packets, player_card_work.)
 #include <string>
 

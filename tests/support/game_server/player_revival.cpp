@@ -1,5 +1,9 @@
 #include "support/game_server/player_revival.h"
 
+#include <chrono>
+
+#include "runtime/core/clock.h"
+
 namespace kolu_test {
 
 namespace {
@@ -20,6 +24,14 @@ std::int64_t whole(const std::string& in_text) {
 
 }  // namespace
 
+std::string player_revival::today() {
+    // The server's clock is the machine's, whatever the device's says.
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+    const rt::local_date day = rt::to_local(static_cast<double>(ms.count()));
+    return std::to_string(day.year) + "-" + std::to_string(day.month + 1) + "-" + std::to_string(day.day);
+}
+
 std::string player_revival::answer(const game_server_request& in_request, player_progress* io_progress) {
     const std::string unique = field(in_request, "unique_str");
     const std::int64_t own_cost = whole(field(in_request, "revival_only_cost"));
@@ -35,10 +47,13 @@ std::string player_revival::answer(const game_server_request& in_request, player
     const std::string accepted = "0|ok" + flags + "|" + std::to_string(goods);
     const std::string booking = "revival_" + unique;
     if (io_progress->booked_runs.count(booking)) return accepted;
+    const std::string day = today();
+    if (0 == own_cost && day == io_progress->free_revival_day) return "0|free_used";
     const std::int64_t rubies = whole(io_progress->ruby);
     if (rubies < price) return "0|fail";
     io_progress->ruby = std::to_string(rubies - price);
     io_progress->booked_runs.insert(booking);
+    io_progress->free_revival_day = day;
     return accepted;
 }
 

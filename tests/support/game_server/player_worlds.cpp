@@ -2,19 +2,51 @@
 
 #include <cstdint>
 
+#include "runtime/codec/json_codec.h"
+#include "support/game_server/shipped_table.h"
+
 namespace kolu_test {
 
-std::string player_worlds::answer(const game_server_request& in_request, player_progress* io_progress) {
-    const std::string level = in_request.field("level").value_or("");
-    std::int64_t number = 0;
+namespace {
+
+constexpr const char* REFUSED = "0|fail";
+
+std::optional<std::int64_t> whole(const std::string& in_text) {
     try {
-        number = std::stoll(level);
+        std::size_t used = 0;
+        const std::int64_t value = std::stoll(in_text, &used);
+        if (used == in_text.size()) return value;
     } catch (...) {
-        return "0|fail";
     }
-    if (!io_progress || number < 1) return "0|fail";
-    io_progress->worlds[number].did_unlock = true;
-    return "0|ok|" + std::to_string(number);
+    return std::nullopt;
+}
+
+// The world table's row of that level (the level after the row's index).
+std::optional<rt::json_value> world_row(std::int64_t in_level) {
+    const rt::json_value rows = rt::json_value::parse(shipped_table("world.json"), nullptr, false);
+    if (!rows.is_array()) return std::nullopt;
+    for (const rt::json_value& row : rows)
+        if (row.is_object() && row.value("i", std::int64_t{-1}) + 1 == in_level) return row;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string player_worlds::answer(const game_server_request& in_request, player_progress* io_progress) {
+    const auto level = whole(in_request.field("level").value_or(""));
+    const auto row = level ? world_row(*level) : std::nullopt;
+    if (!io_progress || !level || *level < 1 || !row) return REFUSED;
+    const std::string accepted = "0|ok|" + std::to_string(*level);
+    player_progress::world_result& world = io_progress->worlds[*level];
+    if (world.did_unlock) return accepted;
+    const bool by_force = "1" == in_request.field("is_force").value_or("");
+    std::string& purse = by_force ? io_progress->ruby : io_progress->gold;
+    const auto held = whole(purse);
+    const std::int64_t price = row->value(by_force ? "r" : "g", std::int64_t{0});
+    if (!held || *held < price) return REFUSED;
+    purse = std::to_string(*held - price);
+    world.did_unlock = true;
+    return accepted;
 }
 
 }  // namespace kolu_test

@@ -1,8 +1,11 @@
 #pragma once
 // A world's unlock as a game server answers it: the world of that level
-// marked open in the player's record, answered "ok" with the level, which
-// the game then opens on its side. The gold it costs stays the game's own
-// sum (the stand-in keeps no price list); the game syncs it afterwards.
+// marked open in the player's record and answered "ok" with the level,
+// which the game then opens on its side. It is charged from the record at
+// the game's own prices (the world table's gold, or its rubies for an
+// unlock by force); refused ("fail") for an unknown player, a level no
+// world has, or a short purse. A world open already is answered "ok" and
+// charged nothing more.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +17,6 @@ namespace kolu_test {
 
 struct player_worlds {
     static bool serves(std::string_view in_packet) { return "unlock_world_req" == in_packet; }
-    // The answer; a failure when no player of that uid is known.
     static std::string answer(const game_server_request& in_request, player_progress* io_progress);
 };
 

@@ -81,6 +81,53 @@ TEST(player_answers, keyed_purchases_are_booked_once_per_player_and_key) {
     EXPECT_EQ("55", server.find("b")->progress.ruby) << "its own k1, and each unkeyed request";
 }
 
+// The stage pass and help, a world's unlock and a revival cost what the
+// game's tables say, from the player's record: a short purse and a pass
+// for a cleared stage are refused, an open world costs nothing more, and a
+// revival asked for free is refused once the server's day has used it.
+TEST(player_answers, the_paid_actions_of_the_map_and_the_run_are_priced_and_booked) {
+    player_answers server("1.2.3");
+    player_answers::player who;
+    who.uid = "a";
+    who.progress.ruby = "12";
+    who.progress.gold = "4000";
+    who.progress.stage_plays[2] = 9;
+    server.add_player(who);
+    struct row {
+        game_server_request sent;
+        std::string answer;
+    };
+    const auto pass = request("stage_buy_req", {{"uid", "a"}, {"world", "1"}, {"stage_lv", "2"}, {"score", "640"}});
+    const auto free_revival = request("revival2_req", {{"uid", "a"}, {"goods_type", "166"}, {"revival_only_cost", "0"},
+                                                       {"unique_str", "r1"}});
+    const row rows[] = {
+        // Nine plays: the row of nine fails, 4 rubies.
+        {pass, "0|1|2|0|640"},
+        {pass, "0|-3"},
+        {request("stage_help_req", {{"uid", "a"}, {"world", "1"}, {"stage_lv", "3"}}), "0|1|3"},
+        {request("stage_help_req", {{"uid", "a"}, {"world", "1"}, {"stage_lv", "3"}}), "0|1|3"},
+        {request("stage_help_req", {{"uid", "a"}, {"world", "1"}, {"stage_lv", "3"}}), "0|-2"},
+        {request("stage_help_req", {{"uid", "a"}, {"world", "9"}, {"stage_lv", "3"}}), "0|-1"},
+        {request("unlock_world_req", {{"uid", "a"}, {"level", "2"}, {"is_force", "0"}}), "0|ok|2"},
+        {request("unlock_world_req", {{"uid", "a"}, {"level", "2"}, {"is_force", "0"}}), "0|ok|2"},
+        {request("unlock_world_req", {{"uid", "a"}, {"level", "3"}, {"is_force", "0"}}), "0|fail"},
+        {request("unlock_world_req", {{"uid", "a"}, {"level", "9"}, {"is_force", "0"}}), "0|fail"},
+        {free_revival, "0|ok|0|0|0|166"},
+        {free_revival, "0|ok|0|0|0|166"},
+        {request("revival2_req", {{"uid", "a"}, {"goods_type", "166"}, {"revival_only_cost", "0"}, {"unique_str", "r2"}}),
+         "0|free_used"},
+    };
+    for (const row& r : rows) EXPECT_EQ(r.answer, server.answer(r.sent).value_or("")) << r.sent.packet;
+    const auto record = *server.find("a");
+    EXPECT_EQ("2", record.progress.ruby) << "the pass's 4 and two helps of 3";
+    EXPECT_EQ("1000", record.progress.gold) << "world 2's 3,000 once";
+    EXPECT_EQ(1, record.progress.stages.at(2).star);
+    EXPECT_EQ(640, record.progress.stages.at(2).score);
+    EXPECT_EQ(1, record.progress.worlds.at(1).star);
+    EXPECT_TRUE(record.progress.worlds.at(2).did_unlock);
+    EXPECT_EQ(0, record.progress.stage_plays.at(2)) << "the plays start over after a pass";
+}
+
 TEST(player_answers, the_record_keeps_players_names_accounts_and_options) {
     player_answers server("1.2.3");
     struct row {
@@ -111,7 +158,7 @@ TEST(player_answers, the_record_keeps_players_names_accounts_and_options) {
         {request("maintenance_get_req", {}), "0|-1|-1"},
         {request("current_version_get_req", {{"is_android", "1"}}), "0|1.2.3"},
         {request("revival2_req", {{"uid", "a"}, {"goods_type", "5"}}), "0|fail"},
-        {request("stage_buy_req", {{"uid", "a"}, {"stage_lv", "2"}}), "0|0"},
+        {request("stage_buy_req", {{"uid", "a"}, {"stage_lv", "2"}}), "0|-1"},
         {request("no_such_packet_req", {{"uid", "a"}}), std::nullopt},
     };
     for (const row& r : rows) EXPECT_EQ(r.answer, server.answer(r.sent)) << r.sent.packet;

@@ -61,6 +61,12 @@ public:
     // row; offline also when the grant failed.
     bool add_goods_after_buy_success(const std::string& in_product_id, const std::string& in_order_id,
                                      bool in_need_add_on_server, const std::string& in_market);
+    // The server credited the order: a ruby product's rubies (the
+    // catalogue's amount, as the server adds them) are the device's in the
+    // same store commit as the end of the order's entry, so that a kill
+    // before the money is read back leaves no upload without them. A
+    // package's contents wait in the server's message box.
+    void apply_credit(const std::string& in_product_id, const std::string& in_order_id);
     // Reads the bought goods back from the server: the money for rubies,
     // the message box (where the server put a package's contents) for a
     // package. True.

@@ -1,6 +1,8 @@
 #include "ui/popups/option/message_option_outbox.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "common_lib/owner/owners.h"
 #include "logic/Session.h"
@@ -23,14 +25,14 @@ message_option_outbox& message_option_outbox::getInstance() {
 }
 
 void message_option_outbox::keep() {
-    logic::game::save_data::getInstance().set_message_option_pending(true);
+    logic::game::save_data::getInstance().set_message_option_account(logic::user::user_data::getInstance().uid());
     wait_for_login();
 }
 
 void message_option_outbox::resume() {
     logic::game::save_data& store = logic::game::save_data::getInstance();
     store.load();
-    if (store.message_option_pending()) wait_for_login();
+    if (store.message_option_account()) wait_for_login();
 }
 
 void message_option_outbox::wait_for_login() {
@@ -43,14 +45,17 @@ void message_option_outbox::wait_for_login() {
 void message_option_outbox::drop() {
     login_listener_.reset();
     logic::game::save_data& store = logic::game::save_data::getInstance();
-    if (store.message_option_pending()) store.set_message_option_pending(false);
+    if (store.message_option_account()) store.set_message_option_account(std::nullopt);
 }
 
 void message_option_outbox::on_loading_level(int in_level) {
     if (in_level != LOADING_LEVEL_LOGIN_OK || logic::Session::getInstance().db_idx() == -1) return;
+    const std::optional<std::string> account = logic::game::save_data::getInstance().message_option_account();
+    const logic::user::user_data& user = logic::user::user_data::getInstance();
     drop();
-    logic::user::user_connect_manager::getInstance().send_set_option_message_req(
-        logic::user::user_data::getInstance().is_enable_message());
+    // Another account's choice is not this player's to send.
+    if (!account || (!account->empty() && *account != user.uid())) return;
+    logic::user::user_connect_manager::getInstance().send_set_option_message_req(user.is_enable_message());
 }
 
 }  // namespace ui::popups::option

@@ -5,6 +5,9 @@
 // the old choice and friends' hearts kept arriving (or stayed away) against
 // the player's switch. The wait is marked in the game store, so a player
 // who quits before logging in still has the choice sent after the next login.
+// The mark names the account the choice was made for: a login of another
+// account drops it unsent (a device that had no account yet gives it to
+// whoever logs in first, as it does its stores).
 #include "runtime/events/event_dispatcher.h"
 
 namespace ui::popups::option {

@@ -1,5 +1,6 @@
 #include "ui/popups/stage_pass/stage_pass.h"
 
+#include <optional>
 #include <string>
 
 #include "common_lib/font/font_finder.h"
@@ -19,6 +20,7 @@
 #include "logic/world/data/world_data.h"
 #include "logic/world/info/world_info_manager.h"
 #include "logic/world/world_manager.h"
+#include "runtime/io/local_store.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -118,6 +120,7 @@ void stage_pass::init_contents() {
         },
         0, 0, true);
     if (btn_close_) btn_close_->set_position(width - btn_close_->width() + 12, -12);
+    set_back_button(btn_close_);
     complete_init();
 }
 
@@ -171,13 +174,17 @@ void stage_pass::onClickPass() {
 
 void stage_pass::onUsePass() {
     if (!act_once()) return;
-    // Offline the clear is booked here, so the price is charged here too.
+    // Offline the clear is booked here, so the price is charged here too,
+    // in the same store commit as the clear.
+    std::optional<rt::local_store::group> together;
     if (!logic::Session::getInstance().did_login()) {
+        together.emplace();
         auto& user = logic::user::user_data::getInstance();
         user.set_ruby(user.ruby() - btn_pass_->cost());
     }
     logic::stage_data::connect_manager::getInstance().send_stage_buy_req(world_level_, stage_level_, stage_depth_,
                                                                          score_);
+    if (together) together->commit();
     hide();
 }
 

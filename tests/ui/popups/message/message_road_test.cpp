@@ -162,7 +162,9 @@ protected:
     }
 
     kolu_test::resource_dirs dirs_;
-    kolu_test::game_settings shipped_;
+    // The shipped settings, selling for real money in every build: a
+    // returning player meets the login offer.
+    kolu_test::game_settings shipped_{kolu_test::with_real_money_sales()};
     std::unique_ptr<whole_program> program_ = std::make_unique<whole_program>();
     std::unique_ptr<player_hands> hands_ = std::make_unique<player_hands>(*program_);
 };
@@ -407,6 +409,51 @@ TEST_F(message_online_road_test, the_upload_after_offline_play_keeps_a_heart_sen
     EXPECT_EQ(logic::reward::reward_enum::TYPE_HEART, kept[0].type);
     EXPECT_EQ(SENDER, logic::message::message_manager::getInstance().data()[0].sender());
     EXPECT_EQ(std::to_string(static_cast<long long>(gold + 500)), players_.find(uid)->progress.gold);
+}
+
+// The operators' 50-ruby gift waits in the box; the player starts once
+// without the server, so the next login uploads the device's box, and the
+// answer to that message's upload is lost: the game sends it again with
+// its key, and the server keeps the gift once, which pays 50 rubies once.
+TEST_F(message_online_road_test, an_upload_whose_answer_was_lost_keeps_the_gift_once) {
+    const std::string uid = log_in_to_the_map(players_);
+    ASSERT_FALSE(uid.empty());
+    ASSERT_TRUE(hands_.map_loaded());
+    {
+        auto me = *players_.find(uid);
+        me.mailbox.add("a_gift", logic::reward::reward_enum::TYPE_RUBY, 50);
+        players_.add_player(me);
+    }
+    auto& box = logic::message::message_manager::getInstance();
+    logic::message::connect_manager::getInstance().send_get_message_req();
+    ASSERT_TRUE(program.run_until([&] { return 1u == box.data().size(); }, 600));
+    restart_offline();
+    ASSERT_TRUE(kolu_test::run_hands(program).log_in_again());
+
+    players_.install_losing_first_answer(*server, "sync_message_req");
+    restart_online();
+    ASSERT_TRUE(kolu_test::run_hands(program).log_in_again());
+    ASSERT_TRUE(program.run_until([&] { return 2u <= server->received("sync_message_req").size(); }, 60 * 60))
+        << "sent again after the lost answer";
+    ASSERT_TRUE(program.run_until([&] { return !logic::message::message_manager::getInstance().data().empty(); }, 600))
+        << "the box read back after the upload";
+    program.frames(120);
+    const auto sent = server->received("sync_message_req");
+    ASSERT_FALSE(sent[0].field("unique_str").value_or("").empty());
+    for (const auto& again : sent) EXPECT_EQ(sent[0].field("unique_str"), again.field("unique_str"));
+    ASSERT_EQ(1u, players_.find(uid)->mailbox.messages.size()) << "the gift once on the server";
+    ASSERT_EQ(1u, logic::message::message_manager::getInstance().data().size()) << "and on the device";
+
+    auto& user = logic::user::user_data::getInstance();
+    const double rubies = user.ruby();
+    const std::string server_rubies = players_.find(uid)->progress.ruby;
+    const auto& gift = logic::message::message_manager::getInstance().data()[0];
+    logic::message::connect_manager::getInstance().send_take_message_req(gift.index(), gift.sender());
+    ASSERT_TRUE(program.run_until([] { return logic::message::message_manager::getInstance().data().empty(); }, 600));
+    ASSERT_TRUE(program.run_until([&] { return rubies + 50 == user.ruby(); }, 600));
+    program.frames(60);
+    EXPECT_EQ(rubies + 50, user.ruby()) << "50 rubies once";
+    EXPECT_EQ(std::to_string(std::stoll(server_rubies) + 50), players_.find(uid)->progress.ruby);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "logic/game/save_data.h"
 #include "logic/session_fixture.h"
 #include "logic/user/save_data.h"
+#include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/user/save_data_pattern.h"
 #include "runtime/io/local_store.h"
@@ -121,7 +122,7 @@ TEST_F(option_switches_test, a_heart_choice_kept_by_a_run_that_quit_before_login
     EXPECT_EQ(stored(logic::game::save_data::DATA_NAME)[logic::game::save_data::KEY_MESSAGE_OPTION_PENDING], true);
     // The program quits; the next start finds the mark in the store.
     message_option_outbox::getInstance().drop();
-    logic::game::save_data::getInstance().set_message_option_pending(true);
+    logic::game::save_data::getInstance().set_message_option_account("");
     message_option_outbox::getInstance().resume();
     ASSERT_TRUE(message_option_outbox::getInstance().is_waiting());
 
@@ -131,6 +132,23 @@ TEST_F(option_switches_test, a_heart_choice_kept_by_a_run_that_quit_before_login
     EXPECT_EQ(stored(logic::game::save_data::DATA_NAME)[logic::game::save_data::KEY_MESSAGE_OPTION_PENDING], false);
     message_option_outbox::getInstance().resume();
     EXPECT_FALSE(message_option_outbox::getInstance().is_waiting()) << "sent once";
+}
+
+// The choice names the account it was made for: another account's login
+// sends nothing of it and drops it.
+TEST_F(option_switches_test, a_heart_choice_kept_for_another_account_is_dropped_unsent) {
+    user_data::getInstance().set_uid("first");
+    sw::apply(sw::TYPE_HEART, false);
+    EXPECT_EQ(stored(logic::game::save_data::DATA_NAME)[logic::game::save_data::KEY_MESSAGE_OPTION_UID], "first");
+
+    log_in("second");
+    // A request queued after the login reaches the server after anything
+    // the login sent.
+    logic::user::user_connect_manager::getInstance().send_my_info_req("undefined");
+    ASSERT_TRUE(pump([&] { return !server_->received("get_my_info_req").empty(); }));
+    EXPECT_TRUE(server_->received("set_option_message_req").empty()) << "not the second player's choice";
+    EXPECT_FALSE(message_option_outbox::getInstance().is_waiting());
+    EXPECT_EQ(stored(logic::game::save_data::DATA_NAME)[logic::game::save_data::KEY_MESSAGE_OPTION_PENDING], false);
 }
 
 TEST_F(option_switches_test, a_heart_choice_turned_back_before_login_still_sends_the_latest_state) {

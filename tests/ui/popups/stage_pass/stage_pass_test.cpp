@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <string>
 #include <vector>
 
 #include "../../../logic/world_tables_fixture.h"
@@ -15,14 +17,21 @@
 #include "logic/Session.h"
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
+#include "logic/game/game_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/stage_buy/local_data.h"
 #include "logic/stage_data/connect_manager.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/local_data.h"
+#include "logic/stage_data/save_data.h"
 #include "logic/stage_data/stage_data_manager.h"
+#include "logic/user/save_data.h"
+#include "logic/user/save_data_pattern.h"
 #include "logic/user/user_data.h"
+#include "logic/world/info/world_info_manager.h"
+#include "logic/world/save_data.h"
 #include "logic/world/world_manager.h"
+#include "support/kill_after_steps.h"
 #include "support/screenshot_file.h"
 #include "ui/popup/gpu/popup_enums.h"
 
@@ -183,6 +192,64 @@ TEST_F(stage_pass_test, a_stage_cleared_before_the_pass_shows_closes_it_at_once)
     frames(60);
     EXPECT_FALSE(pass() && pass()->visible());
     EXPECT_FALSE(popups().is_show(popup_enums::POPUP_STAGE_PASS));
+}
+
+constexpr const char* KILLED_PASS = "stage_pass_test.DISABLED_child_passes_the_stage_offline";
+
+// Run by the test below in a process of its own, on its stores.
+TEST_F(stage_pass_test, DISABLED_child_passes_the_stage_offline) {
+    ASSERT_TRUE(kolu_test::take_parent_storage());
+    // The fixture's stores were read from its own folder: the player's
+    // objects start again on the parent's.
+    logic::game::game_manager::getInstance().end_session();
+    logic::user::save_data::getInstance().load();
+    logic::stage_data::save_data::getInstance().load();
+    logic::world::save_data::getInstance().load();
+    stages().set_current_stage(logic::stage_data::local_data::getInstance().get_data_using_index(102));
+    logic::world::world_manager::getInstance().set_current_world_info(0);
+    ASSERT_TRUE(open(3));
+    tap_on(*pass()->pass_button()->button());
+    ASSERT_TRUE(confirm_shown());
+    kolu_test::kill_after_parent_steps();
+    tap_on(*confirm_popup()->action_button());
+    kolu_test::die_after_writes();
+}
+
+// Offline the price, the world's star and the stage's clear reach the disk
+// in one commit: a kill after any step leaves all three or none.
+TEST_F(stage_pass_test, offline_a_kill_after_any_step_leaves_the_price_and_the_clear_together) {
+    struct stored : logic::user::save_data_pattern {
+        using save_data_pattern::read_object;
+        using save_data_pattern::save_data_pattern;
+    };
+    for (const std::size_t steps : {1u, 2u, 3u, 100u}) {
+        SCOPED_TRACE("killed after step " + std::to_string(steps));
+        user().set_ruby(6);
+        records().reset(true);
+        logic::world::info::world_info_manager::getInstance().reset(true);
+
+        ASSERT_TRUE(kolu_test::child_killed_after_steps(KILLED_PASS, steps));
+        const auto player = stored(logic::user::save_data::DATA_NAME).read_object();
+        const auto stage = stored(logic::stage_data::save_data::DATA_NAME).read_object();
+        const auto world = stored(logic::world::save_data::DATA_NAME).read_object();
+        ASSERT_TRUE(player && stage && world);
+        // A record's stars, 0 when it is not kept.
+        const auto star_of = [](const rt::local_store::value& in_store, const char* in_key, const char* in_index) {
+            const auto records = in_store.find(in_key);
+            if (records == in_store.end() || !records->contains(in_index)) return std::int64_t{0};
+            return (*records)[in_index].value("star", std::int64_t{0});
+        };
+        const double ruby = (*player)["i"].value("ruby", -1.0);
+        const std::int64_t stage_star = star_of(*stage, logic::stage_data::save_data::KEY_INFO, "102");
+        const std::int64_t world_star = star_of(*world, logic::world::save_data::KEY_INFO, "0");
+        const bool passed = 0 == ruby;
+        EXPECT_TRUE(passed || 6 == ruby) << ruby;
+        EXPECT_EQ(passed ? 1 : 0, stage_star);
+        EXPECT_EQ(passed ? 1 : 0, world_star);
+        if (100 == steps) {
+            EXPECT_TRUE(passed) << "a pass that ran to its end";
+        }
+    }
 }
 
 TEST_F(stage_pass_test, as_a_player_sees_it) {

@@ -259,7 +259,9 @@ void chance_abstract::add_event() {
         });
     revival_listener_ = logic::game::game_connect_manager::getInstance().listen(
         logic::game::game_connect_manager::EVENT_REVIVAL, [me](const rt::payload& in_record) {
-            if (auto offer = me.lock()) offer->on_revival_answer(in_record["result"].as_bool());
+            if (auto offer = me.lock())
+                offer->on_revival_answer(in_record["result"].as_bool(),
+                                         in_record[logic::game::game_connect_manager::KEY_REVIVAL_FREE_USED].as_bool());
         });
 }
 
@@ -488,12 +490,19 @@ void chance_abstract::use_purchase() {
     if (together) together->commit();
 }
 
-void chance_abstract::on_revival_answer(bool in_result) {
+void chance_abstract::on_revival_answer(bool in_result, bool in_free_used) {
     // Answers of no purchase of this offer are not its business.
     if (!purchase_sent_) return;
     purchase_sent_ = false;
     if (!in_result) {
-        // Refused: the player may choose again or close.
+        // Refused: the player may choose again or close. A free revival the
+        // server's day has used already is marked used here too, and the
+        // escape shows its price, the selected items' on top.
+        if (in_free_used) {
+            logic::game::save_data::getInstance().set_use_revival_free_today();
+            refresh_escape();
+            if (item_) item_->click_item();
+        }
         did_click_ = false;
         return;
     }

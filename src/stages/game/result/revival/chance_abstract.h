@@ -161,7 +161,7 @@ protected:
 
 private:
     void on_item_select(std::uint32_t in_cost);
-    void on_revival_answer(bool in_result);
+    void on_revival_answer(bool in_result, bool in_free_used);
     void purchase(std::uint32_t in_total, std::uint32_t in_moves, std::uint32_t in_goods, std::uint32_t in_only_cost);
     void use_purchase();
     void onClickEscape();
