@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <future>
+#include <mutex>
+#include <string>
 
 namespace {
 
@@ -49,6 +51,41 @@ TEST(background_queue_test, a_job_of_no_group_is_waited_for_alone) {
     EXPECT_EQ(1, done.load());
     queue.wait(alone);
     hold.set_value();
+}
+
+// Work taken later (a sound paced over many turns) waits behind the loads
+// the next turn needs: a group's jobs run before a job of no group that has
+// not begun, and a wait for the group takes its jobs along across it.
+TEST(background_queue_test, a_groups_jobs_run_before_a_job_of_no_group_not_yet_begun) {
+    rt::background_queue queue;
+    std::promise<void> hold;
+    std::shared_future<void> held = hold.get_future().share();
+    std::mutex order_mutex;
+    std::string order;
+    auto ran = [&](char in_name) {
+        std::lock_guard<std::mutex> lock(order_mutex);
+        order += in_name;
+    };
+    // The thread is busy with this one while the others are posted.
+    std::promise<void> begun;
+    queue.post([held, &begun, &ran] {
+        begun.set_value();
+        held.wait();
+        ran('a');
+    });
+    begun.get_future().wait();
+    const auto later = queue.post([&ran] { ran('b'); });
+    const auto first = queue.post([&ran] { ran('c'); }, 5);
+    queue.post([&ran] { ran('d'); }, 5);
+    hold.set_value();
+    queue.wait(first);
+    {
+        std::lock_guard<std::mutex> lock(order_mutex);
+        EXPECT_EQ("acd", order.substr(0, 3));
+    }
+    queue.wait(later);
+    std::lock_guard<std::mutex> lock(order_mutex);
+    EXPECT_EQ("acdb", order);
 }
 
 }  // namespace
