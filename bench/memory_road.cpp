@@ -23,6 +23,7 @@
 
 #include "popup_shows.h"
 #include "program_road.h"
+#include "session_frames.h"
 #include "support/app/common_notice.h"
 #include "logic/card/card_enum.h"
 #include "logic/card/card_manager.h"
@@ -112,7 +113,8 @@ const screen_row META_SCREENS[] = {
 };
 
 // Shown, settled, measured and closed; false when it did not come or go.
-bool visit(kolu_test::whole_program& io_program, const screen_row& in_row) {
+bool visit(kolu_test::whole_program& io_program, kolu_bench::session_frames& io_frames, const screen_row& in_row) {
+    io_frames.set_road_part(in_row.name);
     if (!ui::popup::gpu::popup_manager::getInstance().show(in_row.kind, in_row.argument)) return false;
     if (!io_program.run_until([&] { return popup_built(in_row.kind); }, 600)) return false;
     io_program.frames(SETTLE_FRAMES);
@@ -130,8 +132,9 @@ std::shared_ptr<T> shown(unsigned in_kind) {
 // The card shop as the map's card icon opens it, a card drawn by the normal
 // odds revealed in it and turned over, then both closed.
 // Null when it went through, else where it stopped.
-const char* card_shop_with_a_draw(kolu_test::whole_program& io_program) {
+const char* card_shop_with_a_draw(kolu_test::whole_program& io_program, kolu_bench::session_frames& io_frames) {
     using ui::card_shop::card_shop;
+    io_frames.set_road_part("card shop");
     const rt::payload none(rt::payload_record{{"pick_card_index", std::int64_t{-1}}, {"pick_type", std::int64_t{-1}}});
     if (!ui::popup::gpu::popup_manager::getInstance().show(popup_enums::POPUP_CARD_SHOP, none)) return "the card shop";
     std::shared_ptr<card_shop> shop;
@@ -145,6 +148,7 @@ const char* card_shop_with_a_draw(kolu_test::whole_program& io_program) {
     // A first start's gold buys no pick: the card comes as a drawn card
     // from the server comes (a gift's, a package's), by the normal odds,
     // into the open shop.
+    io_frames.set_road_part("card shop, a card drawn");
     auto& cards = logic::card::card_manager::getInstance();
     if (!cards.pick_from_server(cards.calc_pick_normal_index(), logic::card::card_enum::PICK_TYPE_NORMAL))
         return "the drawn card";
@@ -172,11 +176,12 @@ stages::game::result::survival::form_survival* survival_form() {
 // information's start, the run until the chaser ends it, its revival
 // offer given up, the result form, its top back to the lobby and the
 // lobby's close. Null when it went through, else where it stopped.
-const char* survival_road(program_road& io_road) {
+const char* survival_road(program_road& io_road, kolu_bench::session_frames& io_frames) {
     using ui::popups::survival_ready::survival_ready;
     using ui::popups::survival_start_info::survival_start_info;
     using stage_enum = common_lib::stage::stage_enum;
     auto& program = io_road.program();
+    io_frames.set_road_part("survival lobby");
     if (!logic::survival::survival_manager::getInstance().check_enter()) return "survival mode's entry";
     std::shared_ptr<survival_ready> lobby;
     const auto lobby_ready = [&] {
@@ -187,6 +192,7 @@ const char* survival_road(program_road& io_road) {
     if (!program.run_until(lobby_ready, 60 * 30)) return "the survival lobby";
     program.frames(SETTLE_FRAMES);
     print_point("survival lobby");
+    io_frames.set_road_part("survival start info");
     program.tap(*lobby->ready_button()->btn());
     lobby.reset();
     std::shared_ptr<survival_start_info> info;
@@ -199,6 +205,7 @@ const char* survival_road(program_road& io_road) {
     program.frames(SETTLE_FRAMES);
     print_point("survival start info");
     // A first-time tip may come over it: read, and start tapped again.
+    io_frames.set_road_part("survival run");
     int frames = 0;
     if (!program.run_until(
             [&] {
@@ -230,10 +237,12 @@ const char* survival_road(program_road& io_road) {
         return "the survival result's buttons";
     program.frames(SETTLE_FRAMES);
     print_point("survival result form");
+    io_frames.set_road_part("survival result to the lobby");
     program.tap(*survival_form()->top_button()->btn());
     if (!program.run_until(lobby_ready, 60 * 30)) return "the lobby after the survival run";
     program.frames(SETTLE_FRAMES);
     print_point("survival lobby after the run");
+    io_frames.set_road_part("survival lobby to the world map");
     program.tap(*lobby->close_button());
     lobby.reset();
     if (!program.run_until(
@@ -253,19 +262,25 @@ int main() {
     std::printf("memory_road (a first start, headless):\n");
     program_road road;
     auto& program = road.program();
+    kolu_bench::session_frames frames(program);
+    frames.set_road_part("first start to the world map");
     program.frames(2);
     print_point("fresh start");
     if (!road.to_world_map()) return fail(road.failure().c_str());
     program.frames(SETTLE_FRAMES);
     print_point("world map");
+    frames.set_road_part("stage 1 lesson");
     if (!road.through_lesson()) return fail(road.failure().c_str());
     program.frames(SETTLE_FRAMES);
     print_point("stage 1 lesson success form");
+    frames.set_road_part("lesson to the world map");
     if (!road.lesson_to_map()) return fail(road.failure().c_str());
     program.frames(SETTLE_FRAMES);
     print_point("world map after the lesson");
+    frames.set_road_part("world map to stage 2");
     if (!road.to_play()) return fail(road.failure().c_str());
     print_point("stage 2 in play");
+    frames.set_road_part("stage 2 run");
     bool offered = false;
     for (int frame = 0; frame < RUN_FRAMES && !offered; ++frame) {
         road.confirm_tip();
@@ -275,10 +290,12 @@ int main() {
     if (!offered) return fail("the revival offer");
     program.frames(SETTLE_FRAMES);
     print_point("revival offer");
+    frames.set_road_part("revival offer to the fail form");
     program.tap(*revival_offer()->close_button());
     if (!program.run_until([] { return shown_with_close(fail_form()); }, 1200)) return fail("the fail form");
     program.frames(SETTLE_FRAMES);
     print_point("fail form");
+    frames.set_road_part("fail form to the world map");
     program.tap(*fail_form()->close_button());
     using stage_enum = common_lib::stage::stage_enum;
     if (!program.run_until([] {
@@ -292,14 +309,16 @@ int main() {
     const double after_run = status_mb("VmRSS");
 
     for (const screen_row& row : META_SCREENS) {
-        if (!visit(program, row)) return fail(row.name);
+        if (!visit(program, frames, row)) return fail(row.name);
         // The card shop comes after the shop, as the map's icons stand.
         if (popup_enums::POPUP_SHOP != row.kind) continue;
-        if (const char* stopped = card_shop_with_a_draw(program)) return fail(stopped);
+        if (const char* stopped = card_shop_with_a_draw(program, frames)) return fail(stopped);
     }
+    frames.set_road_part("world map after the meta-game");
     program.frames(SETTLE_FRAMES);
     print_point("world map after the meta-game");
-    if (const char* stopped = survival_road(road)) return fail(stopped);
+    if (const char* stopped = survival_road(road, frames)) return fail(stopped);
+    frames.set_road_part("world map after survival");
     program.frames(SETTLE_FRAMES);
     print_point("world map after survival");
     const double peak = status_mb("VmHWM"), at_end = status_mb("VmRSS");
@@ -307,5 +326,8 @@ int main() {
                 "%.1f MB (target <= %.0f)%s\n",
                 peak, PEAK_TARGET_MB, judged(peak, PEAK_TARGET_MB), after_run, MAP_AFTER_TARGET_MB,
                 judged(after_run, MAP_AFTER_TARGET_MB), at_end, MAP_AFTER_TARGET_MB, judged(at_end, MAP_AFTER_TARGET_MB));
-    return peak <= PEAK_TARGET_MB && after_run <= MAP_AFTER_TARGET_MB && at_end <= MAP_AFTER_TARGET_MB ? 0 : 1;
+    const bool frames_met = frames.print();
+    return peak <= PEAK_TARGET_MB && after_run <= MAP_AFTER_TARGET_MB && at_end <= MAP_AFTER_TARGET_MB && frames_met
+               ? 0
+               : 1;
 }

@@ -22,7 +22,8 @@
 // back: the lobby opened, its ready tapped (the lobby hides, its sheet set
 // aside, and the start information shows), then the back key on the start
 // information, timed from the key to the lobby shown again with its sheet
-// read back, against one frame.
+// read back (read and decoded off the loop from the start information's
+// close on), against one frame.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>

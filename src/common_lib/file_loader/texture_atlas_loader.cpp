@@ -47,22 +47,30 @@ void texture_atlas_loader::set_aside(const rt::texture_atlas& in_atlas) {
     sheet->replace(rt::bitmap());
 }
 
-bool texture_atlas_loader::take_back(const rt::texture_atlas& in_atlas, const std::string& in_path_png,
-                                     const std::string& in_path_atf) {
+sheet_return texture_atlas_loader::bring_back(const std::string& in_path_png, const std::string& in_path_atf) const {
+    std::string path = conf::is_mobile() ? in_path_atf : in_path_png;
+    auto file = rt::url_loader::local_file(rt::file_roots::current().application_dir(), path);
+    return sheet_return([path = std::move(path), file = std::move(file)] {
+        sheet_read out{path, file, file ? rt::picture_cache::stamp_of(*file) : std::nullopt, {}};
+        auto bytes = file ? rt::read_file(*file) : std::nullopt;
+        if (bytes) out.read = rt::make_load_result(rt::load_kind::image, std::move(*bytes));
+        return out;
+    }, sheet_return::taken::later);
+}
+
+bool texture_atlas_loader::take_back(const rt::texture_atlas& in_atlas, sheet_return& io_read) {
+    if (!io_read.pending()) return false;
+    sheet_read back = io_read.take();
     const std::shared_ptr<rt::texture>& whole = in_atlas.sheet();
     if (!whole || !whole->source()) return false;
-    const std::string& path = conf::is_mobile() ? in_path_atf : in_path_png;
-    const auto file = rt::url_loader::local_file(rt::file_roots::current().application_dir(), path);
-    const auto stamp = file ? rt::picture_cache::stamp_of(*file) : std::nullopt;
-    auto bytes = file ? rt::read_file(*file) : std::nullopt;
-    rt::load_result read = bytes ? rt::make_load_result(rt::load_kind::image, std::move(*bytes)) : rt::load_result{};
     // The regions of the atlas were cut from a sheet of this size.
-    if (!read.ok || read.image.width() != int(whole->region().width) || read.image.height() != int(whole->region().height)) {
-        trace("the sheet cannot be read back : " + path);
+    const rt::bitmap& image = back.read.image;
+    if (!back.read.ok || image.width() != int(whole->region().width) || image.height() != int(whole->region().height)) {
+        trace("the sheet cannot be read back : " + back.path);
         return false;
     }
-    whole->source()->replace(std::move(read.image));
-    if (stamp) kept_sheets_.keep(*file, *stamp, whole->source_ptr());
+    whole->source()->replace(std::move(back.read.image));
+    if (back.stamp) kept_sheets_.keep(*back.file, *back.stamp, whole->source_ptr());
     return true;
 }
 

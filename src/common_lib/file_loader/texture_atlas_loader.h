@@ -40,12 +40,17 @@ public:
     // A sheet set aside while the screen showing it is hidden and kept for
     // its return (the survival lobby under its start information): its
     // pixels go, with the kept copy, and its textures draw nothing until
-    // take_back reads the sheet's file again, at once, into the same sheet.
+    // take_back puts the sheet's file, read again, into the same sheet.
     // The atlas must be the only one made of its sheet (a screen's own).
     void set_aside(const rt::texture_atlas& in_atlas);
-    // False, the sheet staying empty, when its file cannot be read or no
-    // longer has the sheet's size.
-    bool take_back(const rt::texture_atlas& in_atlas, const std::string& in_path_png, const std::string& in_path_atf);
+    // Starts reading and decoding a set-aside sheet's file off the loop, as
+    // soon as its screen knows it returns; the screen keeps what it gets
+    // (dropping it drops the read) for its take_back.
+    sheet_return bring_back(const std::string& in_path_png, const std::string& in_path_atf) const;
+    // Puts the sheet read back into the atlas's sheet, waiting for the read
+    // should it not be done. False, the sheet staying empty, when its file
+    // could not be read or no longer has the sheet's size.
+    bool take_back(const rt::texture_atlas& in_atlas, sheet_return& io_read);
 
 private:
     texture_atlas_loader() = default;

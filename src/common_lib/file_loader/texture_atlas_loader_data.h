@@ -1,6 +1,7 @@
 #pragma once
 // One pending atlas request: the three addresses it was given, the
-// description once it has arrived, and whom to answer.
+// description once it has arrived, and whom to answer; and a set-aside
+// sheet read back.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -8,7 +9,9 @@
 #include <optional>
 #include <string>
 
+#include "runtime/core/off_loop.h"
 #include "runtime/display/texture_atlas.h"
+#include "runtime/io/load_result.h"
 #include "runtime/render/picture_cache.h"
 
 namespace common_lib::file_loader {
@@ -30,5 +33,15 @@ struct texture_atlas_loader_data {
     std::optional<std::filesystem::path> sheet_file;
     std::optional<rt::picture_cache::file_stamp> sheet_stamp;
 };
+
+// A set-aside sheet's file read again and decoded: the file, its stamp
+// before the read and the picture (a failure when it could not be read).
+struct sheet_read {
+    std::string path;
+    std::optional<std::filesystem::path> file;
+    std::optional<rt::picture_cache::file_stamp> stamp;
+    rt::load_result read;
+};
+using sheet_return = rt::off_loop<sheet_read>;
 
 }  // namespace common_lib::file_loader

@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 
 #include "runtime/audio/sound_channel.h"
+#include "runtime/io/file_read.h"
 
 namespace rt {
 
@@ -85,6 +87,11 @@ void audio_mixer::open_device() {
     Mix_AllocateChannels(CHANNELS);
     driver_ = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "";
     open_ = true;
+    {
+        std::lock_guard<std::mutex> lock(gate_->mutex);
+        gate_->open = true;
+        gate_->frame_bytes = frame_bytes();
+    }
     Mix_ChannelFinished(&audio_mixer::on_channel_finished);
 }
 
@@ -98,6 +105,9 @@ audio_mixer::~audio_mixer() {
     plays_.clear();
     live_mixer = nullptr;
     if (open_) {
+        // A decode under way on another thread ends first; later ones find no device.
+        std::lock_guard<std::mutex> lock(gate_->mutex);
+        gate_->open = false;
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -136,9 +146,10 @@ bool audio_mixer::try_open(const char* in_driver) {
     return false;
 }
 
-std::shared_ptr<Mix_Chunk> audio_mixer::decode(const std::vector<std::uint8_t>& in_bytes,
-                                               std::string& out_error) const {
-    if (!has_device()) {
+std::shared_ptr<Mix_Chunk> audio_mixer::decode(decode_gate& io_gate, const std::vector<std::uint8_t>& in_bytes,
+                                               std::string& out_error) {
+    std::lock_guard<std::mutex> lock(io_gate.mutex);
+    if (!io_gate.open) {
         out_error = "no sound device";
         return nullptr;
     }
@@ -153,11 +164,37 @@ std::shared_ptr<Mix_Chunk> audio_mixer::decode(const std::vector<std::uint8_t>& 
         return nullptr;
     }
     std::shared_ptr<Mix_Chunk> owned(chunk, chunk_deleter{});
-    if (chunk->alen < frame_bytes()) {
+    if (chunk->alen < io_gate.frame_bytes) {
         out_error = "the sound holds no samples";
         return nullptr;
     }
     return owned;
+}
+
+audio_mixer::pending_decode audio_mixer::decode_file(const std::filesystem::path& in_path) {
+    audio_mixer* mixer = live_mixer;
+    std::shared_ptr<decode_gate> gate = mixer && mixer->has_device() ? mixer->gate_ : nullptr;
+    const std::uint64_t now = loop::current().turn();
+    std::uint64_t due = now + 1;
+    if (gate) {
+        std::error_code unknown;
+        const std::uintmax_t bytes = std::filesystem::file_size(in_path, unknown);
+        std::uint64_t& end = mixer->decodes_end_;
+        end = std::max(end, now * DECODE_BYTES_PER_TURN) + (unknown ? 0 : bytes);
+        due = std::max(due, (end + DECODE_BYTES_PER_TURN - 1) / DECODE_BYTES_PER_TURN);
+    }
+    return {off_loop<decoded_file>([path = in_path, gate] {
+                decoded_file out;
+                std::optional<std::vector<std::uint8_t>> bytes = read_file(path);
+                if (!bytes) {
+                    out.error = "cannot read the sound file " + path.string();
+                    return out;
+                }
+                out.read = true;
+                if (gate) out.chunk = decode(*gate, *bytes, out.error);
+                return out;
+            }, off_loop<decoded_file>::taken::later),
+            due};
 }
 
 std::uint32_t audio_mixer::frame_bytes() const {

@@ -12,13 +12,16 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "runtime/audio/channel_end_queue.h"
 #include "runtime/core/liveness.h"
 #include "runtime/core/loop.h"
+#include "runtime/core/off_loop.h"
 
 struct Mix_Chunk;
 
@@ -36,6 +39,9 @@ public:
     // track some 4.5 MB instead of 9). SDL spreads the mix over the speakers.
     static constexpr int OUTPUT_CHANNELS = 1;
     static constexpr int BUFFER_FRAMES = 1024;
+    // The pace of decoding: file bytes a turn, what a slow phone decodes of
+    // an MP3 in a fraction of a frame.
+    static constexpr std::uint64_t DECODE_BYTES_PER_TURN = std::uint64_t{64} << 10;
 
     // When the device is opened: at once, or when first asked about or
     // used. Opening waits on SDL's audio thread (about 0.1 s), so the program
@@ -93,8 +99,37 @@ private:
     bool open_default();
     bool try_open(const char* in_driver);
 
-    // Decodes a whole file (MP3, WAV, ...) into the device's sample format.
-    std::shared_ptr<Mix_Chunk> decode(const std::vector<std::uint8_t>& in_bytes, std::string& out_error) const;
+    // A sound file read and decoded off the loop, or why it could not be.
+    struct decoded_file {
+        std::shared_ptr<Mix_Chunk> chunk;
+        bool read = false;  // the file could be read
+        std::string error;
+    };
+    // A sound file's read and decode, and the turn it is answered in.
+    struct pending_decode {
+        off_loop<decoded_file> work;
+        std::uint64_t due_turn = 0;
+    };
+    // Starts reading and decoding a sound file off the loop for the live
+    // mixer (reading only, without a mixer or a device). Decodes run one
+    // after another, and each is answered once the decodes asked for before
+    // it and its own have had their turns at DECODE_BYTES_PER_TURN of file
+    // (the next turn at the soonest): a music track's decode spreads over
+    // the frames a slow phone needs for it, and when it is answered depends
+    // on the files alone.
+    static pending_decode decode_file(const std::filesystem::path& in_path);
+    // What a decode needs of the open device, shared with the thread that
+    // decodes: the mixer closes the device only once no decode runs, and a
+    // decode after that finds no device.
+    struct decode_gate {
+        std::mutex mutex;
+        bool open = false;
+        std::uint32_t frame_bytes = 0;
+    };
+    // Decodes a whole file (MP3, WAV, ...) into the device's sample format,
+    // on any thread.
+    static std::shared_ptr<Mix_Chunk> decode(decode_gate& io_gate, const std::vector<std::uint8_t>& in_bytes,
+                                             std::string& out_error);
     double length_ms(const Mix_Chunk& in_chunk) const;
     // Null when no channel is free (or there is no device).
     std::shared_ptr<sound_channel> play(const std::shared_ptr<Mix_Chunk>& in_chunk, double in_start_ms,
@@ -121,6 +156,10 @@ private:
     int output_channels_ = 0;
     int bytes_per_sample_ = 0;
 
+    std::shared_ptr<decode_gate> gate_ = std::make_shared<decode_gate>();
+    // Where the decodes asked for so far end, in file bytes on the scale of
+    // turns (turn × DECODE_BYTES_PER_TURN).
+    std::uint64_t decodes_end_ = 0;
     std::vector<play_record> plays_;
     std::vector<channel_end> waiting_ends_;   // reported in the turn their play began
     channel_end_queue ends_;

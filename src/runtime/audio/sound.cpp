@@ -1,10 +1,9 @@
 #include "runtime/audio/sound.h"
 
+#include <memory>
 #include <string>
 
-#include "runtime/audio/audio_mixer.h"
 #include "runtime/audio/sound_channel.h"
-#include "runtime/io/file_loader.h"
 
 namespace rt {
 
@@ -17,34 +16,39 @@ payload failure_data(std::string in_reason) {
 }  // namespace
 
 void sound::load(const std::filesystem::path& in_path) {
-    chunk_.reset();
-    length_ms_ = 0;
-    loaded_ = false;
-    // The handle is a member, so the answer never reaches a destroyed sound.
-    load_ = file_loader::load(in_path, load_kind::bytes, {[this, path = in_path](load_result in_result) {
-        if (!in_result.ok) {
-            dispatch_event(sound_events::IO_ERROR, failure_data(std::move(in_result.error)));
+    unload();
+    pending_ = audio_mixer::decode_file(in_path);
+    loading_path_ = in_path;
+    // The hook is a member, so the answer never reaches a destroyed sound.
+    poll_ = loop::current().add_service([this] { poll(); });
+}
+
+void sound::poll() {
+    if (loop::current().turn() < pending_.due_turn) return;
+    audio_mixer::decoded_file done = pending_.work.take();
+    poll_.remove();
+    if (!done.read) {
+        dispatch_event(sound_events::IO_ERROR, failure_data(std::move(done.error)));
+        return;
+    }
+    // Without a device the bytes cannot be decoded; the sound counts as
+    // loaded so the game goes on, and every play answers "no channel".
+    audio_mixer* mixer = audio_mixer::current();
+    if (mixer && mixer->has_device()) {
+        if (!done.chunk) {
+            dispatch_event(sound_events::IO_ERROR, failure_data(done.error + ": " + loading_path_.string()));
             return;
         }
-        audio_mixer* mixer = audio_mixer::current();
-        if (mixer && mixer->has_device()) {
-            std::string error;
-            chunk_ = mixer->decode(in_result.bytes, error);
-            if (!chunk_) {
-                dispatch_event(sound_events::IO_ERROR, failure_data(error + ": " + path.string()));
-                return;
-            }
-            length_ms_ = mixer->length_ms(*chunk_);
-        }
-        // Without a device the bytes cannot be decoded; the sound counts as
-        // loaded so the game goes on, and every play answers "no channel".
-        loaded_ = true;
-        dispatch_event(sound_events::COMPLETE);
-    }, {}});
+        chunk_ = std::move(done.chunk);
+        length_ms_ = mixer->length_ms(*chunk_);
+    }
+    loaded_ = true;
+    dispatch_event(sound_events::COMPLETE);
 }
 
 void sound::unload() {
-    load_ = {};
+    poll_.remove();
+    pending_ = {};
     chunk_.reset();
     length_ms_ = 0;
     loaded_ = false;

@@ -1,13 +1,15 @@
 #pragma once
 // A sound file held decoded in memory, ready to be played any number of
-// times at once. Loading reads the file through the file loader and
-// decodes it on arrival; it answers in a later loop turn, exactly once,
-// with "complete" or "io_error" (a missing or undecodable file).
+// times at once. Loading reads and decodes the file off the loop, paced by
+// the mixer (audio_mixer::decode_file); it answers in a later loop turn,
+// exactly once, with "complete" or "io_error" (a missing or undecodable
+// file).
 #include <filesystem>
 #include <memory>
 
+#include "runtime/audio/audio_mixer.h"
+#include "runtime/core/loop.h"
 #include "runtime/events/event_dispatcher.h"
-#include "runtime/io/load_handle.h"
 
 struct Mix_Chunk;
 
@@ -38,10 +40,15 @@ public:
     std::shared_ptr<sound_channel> play(double in_start_ms = 0, double in_volume = 1, double in_pan = 0);
 
 private:
+    // Polled each turn while a load is under way: answers in its turn.
+    void poll();
+
     std::shared_ptr<Mix_Chunk> chunk_;
     double length_ms_ = 0;
     bool loaded_ = false;
-    load_handle load_;
+    std::filesystem::path loading_path_;
+    audio_mixer::pending_decode pending_;
+    hook_handle poll_;
 };
 
 }  // namespace rt

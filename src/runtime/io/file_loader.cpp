@@ -4,15 +4,16 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <future>
+#include <map>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
+#include <utility>
 #include <vector>
 
-#include "runtime/core/background_queue.h"
 #include "runtime/core/liveness.h"
 #include "runtime/core/loop.h"
+#include "runtime/core/off_loop.h"
 #include "runtime/io/join_path.h"
 
 namespace rt {
@@ -43,14 +44,15 @@ file_ptr open_regular(const std::filesystem::path& in_path, std::uint64_t& out_s
     return file;
 }
 
-// A picture read whole and decoded, and the bytes the file held.
-struct picture_read {
+// A file read whole off the loop and turned into the result its kind asks
+// for (a picture decoded), with the bytes the file held.
+struct whole_read {
     load_result result;
     std::uint64_t bytes = 0;
 };
 
-picture_read read_picture(const std::filesystem::path& in_path) {
-    picture_read out;
+whole_read read_whole(const std::filesystem::path& in_path, load_kind in_kind) {
+    whole_read out;
     std::string error;
     std::uint64_t size = 0;
     file_ptr file = open_regular(in_path, size, error);
@@ -62,33 +64,81 @@ picture_read read_picture(const std::filesystem::path& in_path) {
     bytes.reserve(size);
     for (;;) {
         const std::size_t at = bytes.size();
-        bytes.resize(at + file_loader::CHUNK_BYTES);
-        const std::size_t n = std::fread(bytes.data() + at, 1, file_loader::CHUNK_BYTES, file.get());
+        // No more room than the file has left: a small file read into a
+        // whole chunk's room would allocate and clear a megabyte for it.
+        std::size_t room = file_loader::CHUNK_BYTES;
+        if (size > at) room = std::min<std::uint64_t>(room, size - at);
+        bytes.resize(at + room);
+        const std::size_t n = std::fread(bytes.data() + at, 1, room, file.get());
         bytes.resize(at + n);
-        if (n < file_loader::CHUNK_BYTES) break;
+        if (n < room || bytes.size() >= size) break;
     }
     if (std::ferror(file.get())) {
         out.result = load_result::failure("read error in " + in_path.string());
         return out;
     }
     out.bytes = bytes.size();
-    out.result = make_load_result(load_kind::image, std::move(bytes));
+    out.result = make_load_result(in_kind, std::move(bytes));
     return out;
 }
 
-// One file being read, polled once a turn as a loop service.
+// One read of a file off the loop, shared by the loads of the same file as
+// bytes or text asked for in one turn (a map asks for hundreds of copies of
+// one clip's file at once): the thread reads it once, and each load gets
+// its own copy, the last one the read itself.
+class shared_read {
+public:
+    shared_read(const std::filesystem::path& in_path, load_kind in_kind)
+        : work_([path = in_path, in_kind] { return read_whole(path, in_kind); }) {}
+
+    // The read for one of its loads; in_last when no other load shares it.
+    whole_read take(bool in_last) {
+        if (work_.pending()) done_ = work_.take();
+        return in_last ? std::move(done_) : done_;
+    }
+
+    // The read of that file and kind asked for in this turn, shared when it
+    // is bytes or text.
+    static std::shared_ptr<shared_read> of(const std::filesystem::path& in_path, load_kind in_kind) {
+        if (load_kind::image == in_kind) return std::make_shared<shared_read>(in_path, in_kind);
+        struct this_turn {
+            const loop* owner = nullptr;
+            std::uint64_t turn = 0;
+            std::map<std::pair<std::string, load_kind>, std::weak_ptr<shared_read>> reads;
+        };
+        static this_turn asked;
+        const loop& now = loop::current();
+        if (asked.owner != &now || asked.turn != now.turn()) asked = {&now, now.turn(), {}};
+        std::weak_ptr<shared_read>& kept = asked.reads[{in_path.string(), in_kind}];
+        std::shared_ptr<shared_read> read = kept.lock();
+        if (!read) kept = read = std::make_shared<shared_read>(in_path, in_kind);
+        return read;
+    }
+
+private:
+    off_loop<whole_read> work_;
+    whole_read done_;
+};
+
+// One file being loaded, polled once a turn as a loop service. The file is
+// read (a picture decoded) off the loop from the moment it is asked for,
+// and answered in the turns a read on the loop would have answered it,
+// waiting for the thread should it not be done: the frames it arrives in
+// pay for none of it, and when it arrives does not depend on the thread's
+// speed. A picture answers in the next turn; other files one chunk a turn,
+// each turn's progress reported as it would have arrived, so a big archive
+// still reports progress while it comes.
 class file_load_operation final : public load_operation {
 public:
     // A non-empty in_refusal fails the load in its first turn instead of reading.
     file_load_operation(std::filesystem::path in_path, load_kind in_kind, load_callbacks in_callbacks,
                         std::string in_refusal = {})
-        : path_(std::move(in_path)),
-          refusal_(std::move(in_refusal)),
+        : refusal_(std::move(in_refusal)),
           kind_(in_kind),
           callbacks_(std::make_shared<load_callbacks>(std::move(in_callbacks))),
           start_turn_(loop::current().turn()),
           service_(loop::current().add_service([this] { poll(); })) {
-        if (refusal_.empty() && kind_ == load_kind::image) start_picture();
+        if (refusal_.empty()) read_ = shared_read::of(in_path, in_kind);
     }
 
     ~file_load_operation() override { alive_.end(); }
@@ -100,86 +150,29 @@ private:
         // Started during this turn: the answer waits for a later one.
         if (loop::current().turn() == start_turn_) return;
         if (!refusal_.empty()) {
-            fail(std::move(refusal_));
+            complete(load_result::failure(std::move(refusal_)));
             return;
         }
-        if (picture_.valid()) {
-            deliver_picture();
-            return;
+        if (read_) {
+            read_done_ = read_->take(1 == read_.use_count());
+            read_.reset();
+            if (!read_done_.result.ok) {
+                complete(std::move(read_done_.result));
+                return;
+            }
         }
-        if (!file_ && !open()) return;
-        read_chunk();
-    }
-
-    // A picture is read and decoded off the loop from the moment it is
-    // asked for, and answered in the turn its read on the loop would have
-    // answered (waiting for the decode should it not be over yet): the
-    // frame it arrives in pays for neither, and when it shows does not
-    // depend on the thread's speed.
-    void start_picture() {
-        auto promise = std::make_shared<std::promise<picture_read>>();
-        picture_ = promise->get_future();
-        background_queue::main().post([path = path_, wanted = std::weak_ptr(promise)] {
-            if (wanted.expired()) return;  // cancelled before its turn came
-            picture_read read = read_picture(path);
-            if (auto promise = wanted.lock()) promise->set_value(std::move(read));
-        });
-        picture_promise_ = std::move(promise);
-    }
-
-    void deliver_picture() {
-        picture_read read = picture_.get();
-        picture_promise_.reset();
-        if (read.bytes > 0 && callbacks_->on_progress) {
-            liveness_watch alive = alive_.watch();
-            auto callbacks = callbacks_;
-            callbacks->on_progress(read.bytes, read.bytes);
-            if (!alive) return;
-        }
-        complete(std::move(read.result));
-    }
-
-    bool open() {
-        std::string error;
-        file_ = open_regular(path_, total_, error);
-        if (!file_) {
-            fail(std::move(error));
-            return false;
-        }
-        bytes_.reserve(total_);
-        return true;
-    }
-
-    void read_chunk() {
-        std::size_t old_size = bytes_.size();
-        // No more room than the file has left: a small file read into a
-        // whole chunk's room would allocate and clear a megabyte for it.
-        std::size_t room = file_loader::CHUNK_BYTES;
-        if (total_ > old_size) room = std::min<std::uint64_t>(room, total_ - old_size);
-        bytes_.resize(old_size + room);
-        std::size_t n = std::fread(bytes_.data() + old_size, 1, room, file_.get());
-        bytes_.resize(old_size + n);
-        if (std::ferror(file_.get())) {
-            fail("read error in " + path_.string());
-            return;
-        }
-        bool done = n < file_loader::CHUNK_BYTES || bytes_.size() >= total_;
-        if (n > 0 && callbacks_->on_progress) {
+        const std::uint64_t total = read_done_.bytes;
+        // A picture arrives whole; other files a chunk a turn.
+        const std::uint64_t arrived =
+            load_kind::image == kind_ ? total : std::min<std::uint64_t>(total, ++turns_ * file_loader::CHUNK_BYTES);
+        if (arrived > 0 && callbacks_->on_progress) {
             // The requester may drop its handle inside the callback.
             liveness_watch alive = alive_.watch();
             auto callbacks = callbacks_;
-            callbacks->on_progress(bytes_.size(), std::max<std::uint64_t>(total_, bytes_.size()));
+            callbacks->on_progress(arrived, total);
             if (!alive) return;
         }
-        if (done) {
-            file_.reset();
-            complete(make_load_result(kind_, std::move(bytes_)));
-        }
-    }
-
-    void fail(std::string in_error) {
-        file_.reset();
-        complete(load_result::failure(std::move(in_error)));
+        if (arrived >= total) complete(std::move(read_done_.result));
     }
 
     // The last thing an operation does: the callback may destroy it.
@@ -190,20 +183,17 @@ private:
         if (callbacks->on_complete) callbacks->on_complete(std::move(in_result));
     }
 
-    std::filesystem::path path_;
     std::string refusal_;
     load_kind kind_;
     std::shared_ptr<load_callbacks> callbacks_;
     liveness alive_;
     std::uint64_t start_turn_;
-    file_ptr file_;
-    std::uint64_t total_ = 0;
-    std::vector<std::uint8_t> bytes_;
+    // The read on the background queue; its loads hold the only lasting
+    // shares of it, so dropping them drops the work.
+    std::shared_ptr<shared_read> read_;
+    whole_read read_done_;
+    std::uint64_t turns_ = 0;
     bool finished_ = false;
-    // A picture's read on the background queue; the load holds the only
-    // lasting share of the promise, so dropping the load drops the work.
-    std::shared_ptr<std::promise<picture_read>> picture_promise_;
-    std::future<picture_read> picture_;
     hook_handle service_;
 };
 

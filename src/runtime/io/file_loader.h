@@ -1,9 +1,10 @@
 #pragma once
 // Asynchronous loads of local files: bytes, UTF-8 text or a decoded
-// picture. A load never completes inside the call that starts it; it reads
-// a chunk per loop turn (so a big archive reports progress while it
-// arrives) and answers exactly once, success or failure, unless its handle
-// is cancelled or dropped first.
+// picture. A load never completes inside the call that starts it; the file
+// is read off the loop, and a picture answers in the next turn while other
+// files arrive a chunk per loop turn (so a big archive reports progress
+// while it arrives); each load answers exactly once, success or failure,
+// unless its handle is cancelled or dropped first.
 #include <cstddef>
 #include <filesystem>
 #include <string_view>

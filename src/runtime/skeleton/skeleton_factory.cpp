@@ -5,6 +5,7 @@
 
 #include "runtime/codec/sha1.h"
 #include "runtime/core/loop.h"
+#include "runtime/core/off_loop.h"
 #include "runtime/io/file_loader.h"
 #include "runtime/render/bitmap.h"
 #include "runtime/skeleton/skeleton_pack.h"
@@ -79,6 +80,33 @@ private:
     bool finished_ = false;
 };
 
+// One sheet's decode off the loop, shared by the packs that carry its
+// bytes while it runs: the texture is made once, when the first of them
+// takes it in the turn after its parse. Or a sheet decoded before, held
+// for a pack that carries it until its turn comes.
+class sheet_decode {
+public:
+    explicit sheet_decode(std::vector<std::uint8_t> in_png)
+        : work_([png = std::move(in_png)] { return bitmap::decode(png); }) {}
+    explicit sheet_decode(const std::shared_ptr<texture_source>& in_decoded)
+        : made_(std::make_shared<texture>(in_decoded, whole(*in_decoded))) {}
+    static rect whole(const texture_source& in_sheet) {
+        return {0, 0, double(in_sheet.width()), double(in_sheet.height())};
+    }
+    // Null when the bytes are not a picture.
+    std::shared_ptr<texture> take() {
+        if (work_.pending()) {
+            bitmap pixels = work_.take();
+            if (!pixels.empty()) made_ = texture::from_bitmap(std::move(pixels));
+        }
+        return made_;
+    }
+
+private:
+    off_loop<bitmap> work_;
+    std::shared_ptr<texture> made_;
+};
+
 }  // namespace
 
 struct skeleton_factory::state {
@@ -91,33 +119,45 @@ struct skeleton_factory::state {
     std::map<std::string, entry> entries;
     // The sheets decoded, by the SHA-1 of their PNG bytes: skeletons packed
     // on one sheet carry it byte for byte, and draw from one texture while
-    // any of them holds it.
+    // any of them holds it; and the decodes under way, which a pack of the
+    // same bytes joins.
     std::map<std::string, std::weak_ptr<texture_source>> sheets;
+    std::map<std::string, std::weak_ptr<sheet_decode>> decodes;
+
+    // The decode of a pack's sheet, started off the loop unless its bytes
+    // are decoded already or being decoded.
+    std::shared_ptr<sheet_decode> decode_of(const std::string& in_digest, std::vector<std::uint8_t> in_png) {
+        std::erase_if(sheets, [](const auto& in_kept) { return in_kept.second.expired(); });
+        std::erase_if(decodes, [](const auto& in_running) { return in_running.second.expired(); });
+        if (auto kept = sheets.find(in_digest); sheets.end() != kept) return std::make_shared<sheet_decode>(kept->second.lock());
+        if (auto running = decodes.find(in_digest); decodes.end() != running) return running->second.lock();
+        auto started = std::make_shared<sheet_decode>(std::move(in_png));
+        decodes[in_digest] = started;
+        return started;
+    }
 
     // The texture of a sheet: the one already decoded from the same bytes
-    // while it is alive, else a new decode; null when it cannot be decoded.
-    std::shared_ptr<texture> sheet_texture(const std::vector<std::uint8_t>& in_png) {
-        std::erase_if(sheets, [](const auto& in_sheet) { return in_sheet.second.expired(); });
-        const std::string digest = sha1::hex(in_png);
-        if (auto found = sheets.find(digest); sheets.end() != found)
+    // while it is alive, else its decode's; null when it cannot be decoded.
+    std::shared_ptr<texture> sheet_texture(const std::string& in_digest, sheet_decode& io_decode) {
+        if (auto found = sheets.find(in_digest); sheets.end() != found)
             if (std::shared_ptr<texture_source> alive = found->second.lock())
-                return std::make_shared<texture>(alive, rect{0, 0, double(alive->width()), double(alive->height())});
-        bitmap pixels = bitmap::decode(in_png);
-        if (pixels.empty()) return nullptr;
-        std::shared_ptr<texture> made = texture::from_bitmap(std::move(pixels));
-        sheets[digest] = made->source_ptr();
+                return std::make_shared<texture>(alive, sheet_decode::whole(*alive));
+        std::shared_ptr<texture> made = io_decode.take();
+        if (made) sheets[in_digest] = made->source_ptr();
         return made;
     }
 
-    // Runs in a later turn: decodes the sheet, registers the atlas and
-    // answers everyone waiting for the name.
-    void finish_decode(const std::string& in_name, const std::string& in_xml, const std::vector<std::uint8_t>& in_sheet) {
+    // Runs in a later turn: takes the sheet's decode, registers the atlas
+    // and answers everyone waiting for the name.
+    void finish_decode(const std::string& in_name, const std::string& in_xml, const std::string& in_digest,
+                       const std::shared_ptr<sheet_decode>& in_decode) {
         auto it = entries.find(in_name);
         if (it == entries.end()) return;
         auto waiters = std::move(it->second.waiters);
         it->second.waiters.clear();
         std::shared_ptr<texture_atlas> atlas;
-        if (std::shared_ptr<texture> sheet = sheet_texture(in_sheet)) atlas = texture_atlas::parse(sheet, in_xml);
+        if (std::shared_ptr<texture> sheet = sheet_texture(in_digest, *in_decode))
+            atlas = texture_atlas::parse(sheet, in_xml);
         if (!atlas) {
             std::fprintf(stderr, "skeleton %s: the sheet or its atlas cannot be read\n", in_name.c_str());
             entries.erase(it);
@@ -174,9 +214,14 @@ load_handle skeleton_factory::parse_into(const std::shared_ptr<state>& in_state,
     }
     in_state->entries[name] = state::entry{data, nullptr, {w}};
     std::weak_ptr<state> weak = in_state;
-    loop::current().post([weak, name, xml = std::move(pack->atlas_xml), sheet = std::move(pack->sheet)] {
+    // The sheet is decoded off the loop from now on, and taken in the next
+    // turn (waiting for it should it not be done): the frame it arrives in
+    // pays for no decode.
+    std::string digest = sha1::hex(pack->sheet);
+    std::shared_ptr<sheet_decode> decode = in_state->decode_of(digest, std::move(pack->sheet));
+    loop::current().post([weak, name, xml = std::move(pack->atlas_xml), digest = std::move(digest), decode] {
         // A factory gone meanwhile has nobody left to answer.
-        if (auto st = weak.lock()) st->finish_decode(name, xml, sheet);
+        if (auto st = weak.lock()) st->finish_decode(name, xml, digest, decode);
     });
     return handle;
 }

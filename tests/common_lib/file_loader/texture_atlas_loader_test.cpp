@@ -130,6 +130,11 @@ TEST_F(texture_atlas_loader_test, an_atlas_asked_again_shares_the_kept_sheet_unt
 TEST_F(texture_atlas_loader_test, a_sheet_set_aside_lets_its_pixels_go_and_takes_them_back_from_its_file) {
     in_each_build([&](const char* mode) {
         const atlas_paths p = write_atlas("lobby");
+        // Read back as the lobby's show does when nothing started it before.
+        const auto take_back_now = [&](const rt::texture_atlas& in_atlas) {
+            common_lib::file_loader::sheet_return back = loader.bring_back(p.png, p.atf);
+            return loader.take_back(in_atlas, back);
+        };
         request(p);
         resource_dirs::settle();
         ASSERT_EQ(answers.size(), 1u) << mode;
@@ -147,7 +152,13 @@ TEST_F(texture_atlas_loader_test, a_sheet_set_aside_lets_its_pixels_go_and_takes
         EXPECT_NE(answers[1]->sheet()->source(), sheet) << mode << ": the emptied sheet is no longer kept";
         EXPECT_EQ(answers[1]->sheet()->source()->pixels().pixel(0, 0), colour) << mode;
 
-        EXPECT_TRUE(loader.take_back(lobby, p.png, p.atf)) << mode;
+        // Read off the loop while the screen is still hidden, the sheet stays
+        // empty until it is taken back.
+        common_lib::file_loader::sheet_return back = loader.bring_back(p.png, p.atf);
+        resource_dirs::settle();
+        EXPECT_TRUE(sheet->pixels().empty()) << mode;
+        EXPECT_TRUE(loader.take_back(lobby, back)) << mode;
+        EXPECT_FALSE(loader.take_back(lobby, back)) << mode << ": a read is taken once";
         EXPECT_EQ(lobby.sheet()->source(), sheet) << mode << ": the same sheet, so every texture of the atlas draws again";
         EXPECT_EQ(lobby.get_texture("gold")->source(), sheet) << mode;
         EXPECT_EQ(sheet->pixels().pixel(4, 0), colour) << mode;
@@ -156,11 +167,11 @@ TEST_F(texture_atlas_loader_test, a_sheet_set_aside_lets_its_pixels_go_and_takes
         loader.set_aside(lobby);
         loader_test_files::write_png(p.png, 16, 4, 0xFF8000FF);
         resource_dirs::write(p.atf, rt::atf_codec::encode(rt::bitmap(16, 4, 0x0080FFFF)));
-        EXPECT_FALSE(loader.take_back(lobby, p.png, p.atf)) << mode;
+        EXPECT_FALSE(take_back_now(lobby)) << mode;
         EXPECT_TRUE(sheet->pixels().empty()) << mode;
         std::filesystem::remove(p.png);
         std::filesystem::remove(p.atf);
-        EXPECT_FALSE(loader.take_back(lobby, p.png, p.atf)) << mode << ": nor a missing one";
+        EXPECT_FALSE(take_back_now(lobby)) << mode << ": nor a missing one";
     });
 }
 

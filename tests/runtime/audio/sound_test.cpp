@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "audio_fixture.h"
 #include "runtime/io/temp_dir.h"
@@ -60,6 +62,39 @@ TEST_F(audio_test, a_missing_garbage_or_empty_file_answers_one_io_error) {
         EXPECT_EQ(0.0, broken.length_ms());
         EXPECT_EQ(nullptr, broken.play());
     }
+}
+
+// Decoded off the loop, sounds answer at the decoding pace, each after those
+// asked for before it, in the turns their files' sizes give: a music track
+// takes several turns, and the same turns whatever the thread's speed.
+TEST_F(audio_test, sounds_answer_at_the_decoding_pace_in_the_order_asked) {
+    test_io::temp_dir dir;
+    // Three seconds of 44.1 kHz mono: some 265 KB, five turns of decoding.
+    const std::vector<std::uint8_t> track = test_audio::tone_wav(44100, 3000);
+    test_audio::write_file(dir / "track.wav", track);
+    const std::uint64_t pace = rt::audio_mixer::DECODE_BYTES_PER_TURN;
+    const std::uint64_t track_turns = (track.size() + pace - 1) / pace;
+    ASSERT_GE(track_turns, 3u);
+
+    rt::sound first_alone, music, effect;
+    test_audio::load_recorder alone(first_alone);
+    first_alone.load(test_audio::tone_mp3());
+    loop_.run_turn();
+    EXPECT_EQ(1, alone.completes) << "a small sound asked alone answers in the next turn";
+
+    test_audio::load_recorder music_answers(music), effect_answers(effect);
+    std::vector<const char*> order;
+    auto heard_music = music.add_listener(rt::sound_events::COMPLETE, [&](rt::event&) { order.push_back("music"); });
+    auto heard_effect = effect.add_listener(rt::sound_events::COMPLETE, [&](rt::event&) { order.push_back("effect"); });
+    music.load(dir / "track.wav");
+    effect.load(test_audio::tone_mp3());
+    for (std::uint64_t turn = 1; turn < track_turns; ++turn) loop_.run_turn();
+    EXPECT_EQ(0, music_answers.answers() + effect_answers.answers()) << "the track's decode still has turns to go";
+    loop_.run_turn();
+    EXPECT_EQ(1, music_answers.completes);
+    EXPECT_EQ(1, effect_answers.completes) << "the small effect fits in the track's last turn";
+    EXPECT_EQ((std::vector<const char*>{"music", "effect"}), order) << "the effect asked after it answers after it";
+    EXPECT_NEAR(3000.0, music.length_ms(), 0.1);
 }
 
 TEST_F(audio_test, a_sound_destroyed_while_loading_is_left_alone) {

@@ -237,6 +237,44 @@ TEST_F(file_loader_test, a_requester_may_drop_its_handle_or_start_loads_inside_c
     EXPECT_EQ((std::vector<std::string>{"next", "next"}), texts);
 }
 
+// The file is read once the turn that asked for it ends: one the loop
+// writes after asking, in that turn, is found.
+TEST_F(file_loader_test, a_file_written_after_it_was_asked_for_in_the_same_turn_is_read) {
+    recorder r;
+    auto load = rt::file_loader::load(dir_ / "late.txt", rt::load_kind::text, r.callbacks());
+    ASSERT_TRUE(rt::write_file(dir_ / "late.txt", "late"));
+    loop_.run_turn();
+    ASSERT_EQ(1u, r.results.size());
+    EXPECT_TRUE(r.results[0].ok) << r.results[0].error;
+    EXPECT_EQ("late", r.results[0].text);
+}
+
+// Many loads of one file in one turn (a map's clips) share one read, and
+// each gets bytes of its own.
+TEST_F(file_loader_test, loads_of_one_file_in_one_turn_each_get_their_own_bytes) {
+    ASSERT_TRUE(rt::write_file(dir_ / "clip.pack", std::string("\1\2\3", 3)));
+    constexpr int LOADS = 4;
+    std::vector<recorder> records(LOADS);
+    std::vector<rt::load_handle> loads;
+    for (auto& r : records) loads.push_back(rt::file_loader::load(dir_ / "clip.pack", rt::load_kind::bytes, r.callbacks()));
+    loads[1].cancel();
+    recorder text;
+    auto as_text = rt::file_loader::load(dir_ / "clip.pack", rt::load_kind::text, text.callbacks());
+    loop_.run_turn();
+    for (int i = 0; i < LOADS; ++i) {
+        if (1 == i) {
+            EXPECT_TRUE(records[i].results.empty());
+            continue;
+        }
+        ASSERT_EQ(1u, records[i].results.size()) << i;
+        EXPECT_EQ((std::vector<std::uint8_t>{1, 2, 3}), records[i].results[0].bytes) << i;
+    }
+    records[0].results[0].bytes[0] = 9;
+    EXPECT_EQ(1, records[2].results[0].bytes[0]) << "a copy of its own";
+    ASSERT_EQ(1u, text.results.size());
+    EXPECT_EQ(std::string("\1\2\3", 3), text.results[0].text);
+}
+
 TEST_F(file_loader_test, a_load_started_during_delivery_waits_for_the_next_turn) {
     ASSERT_TRUE(rt::write_file(dir_ / "a.txt", "a"));
     recorder r;

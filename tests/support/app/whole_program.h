@@ -6,6 +6,7 @@
 // first waits for the answers real servers still owe (answer_wait.h).
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "common_lib/layer/gpu/layer_manager.h"
 #include "common_lib/layer/layer_enum.h"
@@ -40,6 +41,9 @@ public:
         for (int frame = 0; frame < in_frames && !in_done(); ++frame) step();
         return in_done();
     }
+    // Runs each frame from now on in place of the app's own (a benchmark
+    // times it); an empty function runs the app's frame again.
+    void set_frame_runner(std::function<void(rt::app&)> in_runner) { frame_runner_ = std::move(in_runner); }
     // A press and release on the middle of the object.
     void tap(const rt::display_object& in_object) {
         const rt::rect box = in_object.bounds_in(program_->get_stage().get());
@@ -81,10 +85,12 @@ public:
 private:
     void step() {
         wait_for_answers();
-        program_->frame();
+        if (frame_runner_) frame_runner_(*program_);
+        else program_->frame();
     }
 
     std::unique_ptr<rt::app> program_;
+    std::function<void(rt::app&)> frame_runner_;
 };
 
 }  // namespace kolu_test

@@ -96,6 +96,11 @@ void popup::set_sheet_aside() {
     sheet_aside_ = true;
 }
 
+void popup::expect_show() {
+    if (!sheet_aside_ || sheet_return_.pending()) return;
+    sheet_return_ = common_lib::file_loader::texture_atlas_loader::getInstance().bring_back(sheet_png_, sheet_atf_);
+}
+
 void popup::onLoadedAtlas(const std::shared_ptr<rt::texture_atlas>& in_atlas) {
     if (!in_atlas) {
         on_build_failed();
@@ -155,7 +160,9 @@ bool popup::show(const rt::payload&) {
     }
     if (sheet_aside_) {
         sheet_aside_ = false;
-        common_lib::file_loader::texture_atlas_loader::getInstance().take_back(*atlas_, sheet_png_, sheet_atf_);
+        auto& atlases = common_lib::file_loader::texture_atlas_loader::getInstance();
+        if (!sheet_return_.pending()) sheet_return_ = atlases.bring_back(sheet_png_, sheet_atf_);
+        atlases.take_back(*atlas_, sheet_return_);
     }
     first_show_pending_ = false;
     hide_pending_ = false;
@@ -315,6 +322,7 @@ bool popup::clear() {
     group_ = util::clear_sprite(group_);
     atlas_ = util::clear_atlas(atlas_);
     sheet_aside_ = false;
+    sheet_return_ = {};
     return true;
 }
 

@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "common_lib/file_loader/texture_atlas_loader_data.h"
 #include "loading/loading_hold.h"
 #include "runtime/core/timers.h"
 #include "runtime/display/container.h"
@@ -47,6 +48,9 @@ public:
 
     bool show(const rt::payload& in_obj = {}) override;
     bool hide(bool in_use_tween = true) override;
+    // Told by the screen that brings it back (soon, not in this turn): a
+    // sheet set aside starts coming back off the loop, for its show.
+    void expect_show();
 
     void add_click_event();
     void remove_click_event();
@@ -92,7 +96,8 @@ protected:
     bool make_atlas(std::string_view in_folder, atlas_root in_root = atlas_root::cache);
     // Said by a hidden popup kept for its return while another screen shows
     // (the survival lobby under its start information): its own sheet's
-    // pixels go meanwhile, and its next show reads them back first.
+    // pixels go meanwhile, and its next show puts them back first, read
+    // off the loop from expect_show on (or at the show, waiting for them).
     void set_sheet_aside();
     virtual void onLoadedAtlas(const std::shared_ptr<rt::texture_atlas>& in_atlas);
     // The subclass builds its contents here and ends with complete_init.
@@ -166,9 +171,11 @@ private:
 
     unsigned kind_ = 0;
     std::weak_ptr<rt::display_object> back_button_;
-    // The sheet files make_atlas loaded from, for a sheet set aside.
+    // The sheet files make_atlas loaded from, for a sheet set aside, and
+    // its read back.
     std::string sheet_png_, sheet_atf_;
     bool sheet_aside_ = false;
+    common_lib::file_loader::sheet_return sheet_return_;
     rt::subscription added_listener_;
     rt::subscription click_listener_;
     loading::loading_hold circle_hold_;

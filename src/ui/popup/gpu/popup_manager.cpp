@@ -124,6 +124,13 @@ bool popup_manager::hide(unsigned in_kind) {
     return true;
 }
 
+bool popup_manager::expect_show(unsigned in_kind) {
+    auto it = popups_.find(in_kind);
+    if (it == popups_.end()) return false;
+    it->second->expect_show();
+    return true;
+}
+
 bool popup_manager::is_show(unsigned in_kind) const {
     auto it = popups_.find(in_kind);
     if (it == popups_.end()) return false;

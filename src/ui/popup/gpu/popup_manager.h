@@ -61,6 +61,9 @@ public:
     std::shared_ptr<popup> top_open_popup() const;
     // False when the kind is not open; otherwise asks it to hide, animated.
     bool hide(unsigned in_kind);
+    // False when the kind is not open; otherwise tells its hidden popup
+    // that it shows again soon (see popup::expect_show).
+    bool expect_show(unsigned in_kind);
     // Visible and not shrinking away.
     bool is_show(unsigned in_kind) const;
     // Clears and detaches the kind's instance at once, without its hide.

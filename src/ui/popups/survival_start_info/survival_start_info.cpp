@@ -281,10 +281,12 @@ void survival_start_info::send_game_start() {
         play_heart_ani();
 }
 
-// Hides, then 800 ms later either starts the run or brings the lobby back.
+// Hides, then 800 ms later either starts the run or brings the lobby back,
+// whose sheet starts coming back meanwhile.
 void survival_start_info::next_step() {
     did_click_ = true;
     hide(true);
+    if (!is_start_) popup_manager::getInstance().expect_show(popup_enums::POPUP_SURVIVAL_READY);
     std::weak_ptr<survival_start_info> me = self<survival_start_info>();
     next_timer_ = rt::loop::current().call_after_ms(NEXT_STEP_DELAY_MS, [me] {
         auto popup = me.lock();

@@ -1,7 +1,8 @@
 // The survival lobby (popup 29) drawn from the atlas the asset build made
 // and opened through the popup manager as the survival ready state opens
 // it. Offline: the welcome page's login prompt on every tab, ready's hide
-// (the lobby kept, its sheet let go until it shows again), the reward
+// (the lobby kept, its sheet let go until it shows again, read back off
+// the loop once its return is announced), the reward
 // table and the grade guide over the page, the close that first brings
 // the page back and then leaves with "back". Logged in on the stand-in
 // game server: the league-group list opened at the player's row with its
@@ -128,6 +129,11 @@ TEST_F(survival_ready_test, offline_the_welcome_page_asks_to_connect_on_every_ta
     EXPECT_TRUE(sheet.pixels().empty()) << "meanwhile its sheet waits on file";
     EXPECT_EQ(0, backs_);
 
+    // Told it comes back, as the start information's close tells it, the
+    // lobby reads its sheet off the loop and puts it back only as it shows.
+    ASSERT_TRUE(popups().expect_show(popup_enums::POPUP_SURVIVAL_READY));
+    frames(3);
+    EXPECT_TRUE(sheet.pixels().empty()) << "nothing shows before the lobby does";
     ASSERT_TRUE(popups().show(popup_enums::POPUP_SURVIVAL_READY));
     ASSERT_TRUE(until_shown<survival_ready>([this] { return lobby(); }));
     EXPECT_EQ(popup, lobby()) << "the same lobby comes back";
