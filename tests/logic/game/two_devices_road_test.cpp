@@ -14,9 +14,15 @@
 // device's count below the server's, three bring it level).
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -39,6 +45,7 @@
 #include "support/app/run_hands.h"
 #include "support/app/seen_helps.h"
 #include "support/app/whole_program.h"
+#include "support/child_test.h"
 #include "support/game/settled_run.h"
 #include "support/game_server/player_answers.h"
 #include "support/main/forget_the_process.h"
@@ -61,9 +68,25 @@ struct device {
     std::filesystem::path cache;
 };
 
-class two_devices_road_test : public kolu_test::online_program_test, public testing::WithParamInterface<int> {
+constexpr const char* CHILD_STORAGE = "KOLU_TWO_DEVICES_STORAGE";
+constexpr const char* CHILD_CACHE = "KOLU_TWO_DEVICES_CACHE";
+constexpr const char* CHILD_SERVER = "KOLU_TWO_DEVICES_SERVER";
+
+class two_devices_test : public kolu_test::online_program_test {
 protected:
     void SetUp() override {
+        if (const char* storage = std::getenv(CHILD_STORAGE)) {
+            // The child: device 1 on the parent's server, online.
+            rt::file_roots& roots = rt::file_roots::current();
+            roots.set_application_dir(KOLU_APP_DIR);
+            roots.set_storage_dir(storage);
+            roots.set_cache_dir(std::getenv(CHILD_CACHE));
+            const std::string address = std::getenv(CHILD_SERVER);
+            settings = std::make_unique<kolu_test::game_settings>("{" + store_login() + R"("game_server":")" + address +
+                                                                  R"(","game_server2":")" + address + R"("})");
+            program.start();
+            return;
+        }
         kolu_test::stand_in_server(server, settings, store_login());
         players_.install(*server);
         ASSERT_TRUE(kolu_test::known_named_player(players_, UID, kolu_test::map_lessons_seen_on_server()));
@@ -90,18 +113,23 @@ protected:
         server->stop();
     }
 
+    // The program closed, if it runs, its writes on the disk.
+    void close_program() {
+        if (!started_) return;
+        started_ = false;
+        whole_program::screens()->change_stage(stage_enum::ID_IDLE);
+        program.frames(2);
+        rt::local_store::wait_for_writes();
+        program.stop();
+        kolu_test::forget_the_process();
+    }
+
     // The program closed, if it ran, and started on the device's folders,
     // online or not, to the calm map; online, until the record the map asks
     // for once loaded is read.
     void start_on(const device& in_device, bool in_online) {
         const std::size_t reads = server->received("get_my_info_req").size();
-        if (started_) {
-            whole_program::screens()->change_stage(stage_enum::ID_IDLE);
-            program.frames(2);
-            rt::local_store::wait_for_writes();
-            program.stop();
-            kolu_test::forget_the_process();
-        }
+        close_program();
         started_ = true;
         rt::file_roots& roots = rt::file_roots::current();
         roots.set_application_dir(KOLU_APP_DIR);
@@ -169,6 +197,8 @@ protected:
     device second_;
     bool started_ = false;
 };
+
+class two_devices_road_test : public two_devices_test, public testing::WithParamInterface<int> {};
 
 TEST_P(two_devices_road_test, the_login_merges_what_the_device_played_offline_onto_the_newer_record) {
     const int offline_starts = GetParam();
@@ -269,5 +299,99 @@ std::string starts_name(const testing::TestParamInfo<int>& in_info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(online, two_devices_road_test, testing::Values(1, 2, 3), starts_name);
+
+// Device 1 logs in on the parent's server (the sync's reads and uploads
+// follow), until the server kills it.
+TEST_F(two_devices_test, DISABLED_child_logs_in_on_device_1) {
+    kolu_test::run_hands(program).log_in_again();
+    program.run_until([] { return false; }, 60 * 60);
+    ADD_FAILURE() << "the child was not killed";
+}
+
+// Where the server kills device 1's login: as the request arrives, before
+// it is booked, or just after it answered.
+struct kill_point {
+    const char* name;
+    const char* packet;
+    bool after_booking;
+};
+
+class two_devices_kill_test : public two_devices_test, public testing::WithParamInterface<kill_point> {
+protected:
+    // Device 1's login in a process of its own, which the server kills at
+    // the first in_at.packet.
+    void log_in_on_device_1_killed(const kill_point& in_at) {
+        close_program();
+        std::atomic<pid_t> child{0};
+        server->set_handler([&](const kolu_test::game_server_request& in_request)
+                                -> std::optional<kolu_test::game_server_answer> {
+            const bool there = in_at.packet == in_request.packet && 0 < child.load();
+            if (there && !in_at.after_booking) {
+                ::kill(child.exchange(0), SIGKILL);
+                return kolu_test::game_server_answer::cut_off();
+            }
+            std::optional<std::string> text = players_.answer(in_request);
+            if (there) ::kill(child.exchange(0), SIGKILL);
+            if (!text) return std::nullopt;
+            return kolu_test::game_server_answer::enciphered(*text);
+        });
+        const int status = kolu_test::run_child_test(
+            "two_devices_test.DISABLED_child_logs_in_on_device_1",
+            {{CHILD_STORAGE, first_.storage.string()}, {CHILD_CACHE, first_.cache.string()}, {CHILD_SERVER, server->address()}},
+            [&child](pid_t in_pid) { child = in_pid; });
+        players_.install(*server);
+        ASSERT_TRUE(WIFSIGNALED(status) && SIGKILL == WTERMSIG(status)) << "status " << status;
+    }
+};
+
+// Device 1 wins a stage and takes the 30-ruby gift without the server,
+// device 2 buys 40,000 gold for 150 rubies online, and device 1's next login
+// is killed on its way: on the read of the server's record, before the
+// first upload, or with the uploads half made. The start after it uploads
+// the rest once: device 1's play joins device 2's, nothing twice.
+TEST_P(two_devices_kill_test, a_login_killed_mid_sync_is_finished_at_the_next_once) {
+    ASSERT_NO_FATAL_FAILURE(start_on(first_, true));
+    ASSERT_NO_FATAL_FAILURE(read_box_and_tickets());
+    ASSERT_NO_FATAL_FAILURE(start_on(first_, false));
+    const double won_offline = win_offline(2);
+    ASSERT_LT(0, won_offline);
+    ASSERT_TRUE(take(reward_enum::TYPE_RUBY, 30));
+    ASSERT_NO_FATAL_FAILURE(start_on(second_, true));
+    using logic::shop::shop_enum;
+    ASSERT_TRUE(logic::shop::shop_connect_manager::getInstance().buy_goods(shop_enum::TYPE_GOLD3, 40000,
+                                                                          shop_enum::PAY_TYPE_RUBY, 150));
+    ASSERT_TRUE(program.run_until([&] { return "50000" == record().progress.gold; }, 600));
+
+    ASSERT_NO_FATAL_FAILURE(log_in_on_device_1_killed(GetParam()));
+    const std::size_t uploads = server->received("sync_user_req").size();
+    ASSERT_NO_FATAL_FAILURE(start_on(first_, true));
+    EXPECT_EQ(uploads + 1, server->received("sync_user_req").size()) << "the rest once";
+    const double gold = GOLD + 40000 + won_offline;
+    const double ruby = RUBY - 150 + 30;
+    EXPECT_EQ(logic::util::number_text(gold), record().progress.gold) << "nothing lost, nothing twice";
+    EXPECT_EQ(logic::util::number_text(ruby), record().progress.ruby);
+    EXPECT_EQ(gold, user().gold());
+    EXPECT_EQ(ruby, user().ruby());
+    ASSERT_EQ(1u, record().progress.stages.count(2)) << "the stage won offline";
+    EXPECT_EQ(3, record().progress.stages.at(2).star);
+    std::multiset<std::string> on_server;
+    for (const auto& message : record().mailbox.messages) on_server.insert(message.sender + "/" + std::to_string(message.count));
+    EXPECT_EQ((std::multiset<std::string>{"a_gift/100", "a_gift/500"}), on_server) << "the gift taken once, the rest once";
+
+    // Nothing is left to upload.
+    const std::size_t finished = server->received("sync_user_req").size();
+    ASSERT_NO_FATAL_FAILURE(start_on(first_, true));
+    EXPECT_EQ(finished, server->received("sync_user_req").size());
+    EXPECT_EQ(gold, user().gold());
+    EXPECT_EQ(logic::util::number_text(gold), record().progress.gold);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    online, two_devices_kill_test,
+    testing::Values(kill_point{"on_the_read_of_the_servers_stages", "get_stage_brief_info_req", true},
+                    kill_point{"before_the_money_went_up", "sync_user_req", false},
+                    kill_point{"after_the_servers_stages_were_emptied", "remove_stage_req", true},
+                    kill_point{"after_the_first_stage_went_up", "sync_stage_req", true}),
+    [](const testing::TestParamInfo<kill_point>& in_info) { return std::string(in_info.param.name); });
 
 }  // namespace two_devices_road
