@@ -66,6 +66,7 @@ struct configuration {
     std::string share_app_key;
     std::string terms_url;
     std::string app_store_url;
+    std::optional<bool> sells_for_real_money;
     // The file as read, and what keeps the game from starting with it.
     rt::json_value file = rt::json_value::object();
     std::string problem;
@@ -104,6 +105,16 @@ std::string text_setting(const rt::json_value& in_settings, const char* in_key) 
         return "";
     }
     return it->get<std::string>();
+}
+
+std::optional<bool> flag_setting(const rt::json_value& in_settings, const char* in_key) {
+    auto it = in_settings.find(in_key);
+    if (it == in_settings.end()) return std::nullopt;
+    if (!it->is_boolean()) {
+        trace_problem(std::string("setting is no true or false : ") + in_key);
+        return std::nullopt;
+    }
+    return it->get<bool>();
 }
 
 bool is_printable_ascii(const std::string& in_text) {
@@ -165,6 +176,7 @@ configuration load() {
     c.share_app_key = text_setting(settings, "share_app_key");
     c.terms_url = text_setting(settings, "terms_url");
     c.app_store_url = text_setting(settings, "app_store_url");
+    c.sells_for_real_money = flag_setting(settings, "sells_for_real_money");
     return c;
 }
 
@@ -208,6 +220,7 @@ const std::string& conf::store_app_key() { return current().store_app_key; }
 const std::string& conf::share_app_key() { return current().share_app_key; }
 const std::string& conf::terms_url() { return current().terms_url; }
 const std::string& conf::app_store_url() { return current().app_store_url; }
+std::optional<bool> conf::sells_for_real_money() { return current().sells_for_real_money; }
 
 const std::string& conf::settings_problem() { return current().problem; }
 const rt::json_value& conf::settings() { return current().file; }

@@ -5,6 +5,7 @@
 // keys are settings, read from the one settings file: settings.json in the
 // application directory, or the file the environment variable KOLU_SETTINGS
 // names. No key is written in the code, and none is ever traced.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -77,6 +78,9 @@ public:
     static const std::string& share_app_key();
     static const std::string& terms_url();
     static const std::string& app_store_url();
+    // Whether the shop makes offers priced in real money, when the settings
+    // say (true or false); none when they do not, and the build decides.
+    static std::optional<bool> sells_for_real_money();
 
     // Why the game cannot start with the settings file: it is missing,
     // empty or no JSON object, or the cipher's key or IV is missing or not

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "support/game_settings.h"
 
 namespace {
@@ -79,6 +81,39 @@ TEST(conf, an_unknown_or_missing_mode_and_an_unreadable_file_fall_back_to_the_sh
         EXPECT_EQ(conf::version(), conf::MODE_RELEASE_MOBILE_ANDROID) << text;
         EXPECT_EQ(conf::CRYPTO_KEY(), "") << text;
     }
+}
+
+// Whether the shop sells for real money is the build's to say unless the
+// settings say true or false; anything else is left to the build.
+TEST(conf, real_money_sales_are_set_only_by_true_or_false) {
+    struct row {
+        const char* changes;
+        std::optional<bool> sells;
+    };
+    const row rows[] = {
+        {"{}", std::nullopt},
+        {R"({"sells_for_real_money":true})", true},
+        {R"({"sells_for_real_money":false})", false},
+        {R"({"sells_for_real_money":"yes"})", std::nullopt},
+        {R"({"sells_for_real_money":1})", std::nullopt},
+    };
+    for (const row& r : rows) {
+        kolu_test::game_settings settings(r.changes);
+        EXPECT_EQ(r.sells, conf::sells_for_real_money()) << r.changes;
+    }
+}
+
+// A test's settings stand inside its fixture's: when they go, the fixture's
+// are in force again.
+TEST(conf, settings_inside_others_give_way_to_them_when_they_go) {
+    kolu_test::game_settings outer(R"({"build_mode":"local"})");
+    {
+        kolu_test::game_settings inner(kolu_test::with_real_money_sales(R"({"build_mode":"dev"})"));
+        EXPECT_EQ(conf::MODE_DEV, conf::version());
+        EXPECT_EQ(true, conf::sells_for_real_money());
+    }
+    EXPECT_EQ(conf::MODE_LOCAL, conf::version());
+    EXPECT_EQ(std::nullopt, conf::sells_for_real_money());
 }
 
 TEST(conf, the_start_up_switches_can_be_changed_and_the_version_is_the_builds) {

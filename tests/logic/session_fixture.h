@@ -74,6 +74,7 @@ protected:
         json["build_mode"] = in_mode;
         json["crypto_key"] = key_;
         json["crypto_iv"] = iv_;
+        if (real_money_sales_) json = rt::json_codec::parse(with_real_money_sales(json.dump())).value;
         settings_.reset();
         settings_ = std::make_unique<game_settings>(json.dump());
         server_ = std::make_unique<game_server>(conf::domain_name(), key_, iv_);
@@ -114,6 +115,9 @@ protected:
     }
 
     rt::loop& loop_ = rt::loop::reset(rt::clock::mode::stepped);
+    // Set before SetUp by a fixture whose tests need real-money sales in
+    // every build (with_real_money_sales).
+    bool real_money_sales_ = false;
     std::filesystem::path storage_;
     std::string key_;
     std::string iv_;

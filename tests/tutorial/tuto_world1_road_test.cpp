@@ -4,7 +4,10 @@
 // asks and swipes only where its guides point (a swipe elsewhere is
 // refused) takes it through its 57 steps to the carpet and the success
 // form; the first clear is booked once; nothing of the lesson is left
-// running after its end, and the stage played again plays it again.
+// running after its end, and the stage played again plays it again. Each
+// line shows with the step it explains: the heroine asks for three in a row
+// only where the lesson teaches the match, and the last stretch names the
+// goal only while the goal stands on the screen.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,13 +26,20 @@
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
 #include "runtime/io/file_roots.h"
+#include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
+#include "obj/character/hero/hero.h"
 #include "stages/game/game_data.h"
+#include "stages/game/game_end/obj/finish_line.h"
+#include "stages/game/game_ui/bubble_help/bubble_help.h"
 #include "stages/game/result/success/form_success.h"
+#include "stages/game/scene/bg_scene.h"
 #include "stages/game/scene/result_scene.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/game_end/state_move_carpet.h"
 #include "stages/game/state/game_end/state_result.h"
 #include "stages/game/state/state_play.h"
+#include "stages/game/state/tutorial/state_tuto_stop_near_guide.h"
 #include "stages/game/state/tutorial/world1_start/state_tuto_ready_kolu_walk.h"
 #include "stages/game/tile/container/container_tiles.h"
 #include "stages/game/tile/tile_list.h"
@@ -43,6 +53,8 @@
 #include "support/screenshot_file.h"
 #include "tutorial/logic/tutorial_enum.h"
 #include "tutorial/logic/tutorial_manager.h"
+#include "tutorial/ui/tools/msg.h"
+#include "tutorial/ui/tutorial.h"
 #include "ui/popups/help/help.h"
 
 namespace {
@@ -100,9 +112,40 @@ TEST_F(tuto_world1_road_test, a_new_players_first_stage_plays_the_lesson_to_the_
     });
     std::vector<std::uint32_t> steps;
     const auto* result = &stages::game::state::game_end::state_result::getInstance();
+    // The lines on screen in each frame of the lesson, against what they explain.
+    using logic::lang::lang_enum;
+    const auto line = [](std::int32_t in_id) { return logic::lang::text_of(in_id); };
+    std::set<std::string> stop_bubbles;
+    std::set<std::uint32_t> match_asked_at, goal_named_unseen_at;
+    int match_asked = 0, goal_named = 0;
+    bool goal_line_shot = false;
+    const auto read_lines = [&] {
+        auto* overlay = lessons().tutorial();
+        const auto* box = overlay ? overlay->msg().get() : nullptr;
+        const std::string said = box && box->visible() && box->text() ? box->text()->text() : "";
+        const auto* bubble = screen->hero() ? screen->hero()->bubble_help() : nullptr;
+        const bool stopped = &stages::game::state::tutorial::state_tuto_stop_near_guide::getInstance() ==
+                             screen->state_machine()->current_state();
+        if (stopped && bubble && bubble->visible() && bubble->text()) stop_bubbles.insert(bubble->text()->text());
+        if (bubble && bubble->visible() && bubble->text() && bubble->text()->text() == line(lang_enum::TXT_BUBBLE_HELP_MATCH)) {
+            ++match_asked;
+            if (line(lang_enum::TXT_TUTO_MATCHING2_1) != said) match_asked_at.insert(lessons().current_step());
+        }
+        if (said == line(lang_enum::TXT_TUTO_MATCHING6_3)) {
+            ++goal_named;
+            const auto* goal = screen->bg_scene() ? screen->bg_scene()->finish_line() : nullptr;
+            if (!goal || !goal->stands_on_screen()) goal_named_unseen_at.insert(lessons().current_step());
+            if (!goal_line_shot) {
+                goal_line_shot = true;
+                program.frames(30);
+                kolu_test::save_screenshot(program.app().capture_stage(), "tuto_world1_goal_line.png");
+            }
+        }
+    };
     const auto played = [&] {
         if (lessons().is_playing() && (steps.empty() || steps.back() != lessons().current_step()))
             steps.push_back(lessons().current_step());
+        if (lessons().is_playing(tutorial_enum::TYPE_WORLD1_START)) read_lines();
         if (result == screen->state_machine()->current_state()) return true;
         using tip_popup = ui::popups::help::help;
         if (kolu_test::whole_program::popped_in<tip_popup>(layer_enum::LAYER_HELP)) {
@@ -121,6 +164,14 @@ TEST_F(tuto_world1_road_test, a_new_players_first_stage_plays_the_lesson_to_the_
     EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end())) << "the steps only go forward";
     const std::set<std::uint32_t> seen(steps.begin(), steps.end());
     for (std::uint32_t step : {1u, 19u, 23u, 27u, 43u, 45u, 46u, 53u}) EXPECT_TRUE(seen.contains(step)) << step;
+    EXPECT_LT(0, match_asked) << "the match lesson asks for three in a row";
+    EXPECT_TRUE(match_asked_at.empty()) << "three in a row asked where the lesson does not teach it, at step "
+                                        << (match_asked_at.empty() ? 0 : *match_asked_at.begin());
+    EXPECT_TRUE(goal_named_unseen_at.empty()) << "the goal named while it is not on the screen";
+    EXPECT_EQ((std::set<std::string>{line(lang_enum::TXT_BUBBLE_HELP_MATCH), line(lang_enum::TXT_BUBBLE_HELP_AUTO_MOVE)}),
+              stop_bubbles)
+        << "the other stops ask for the way to be opened";
+    EXPECT_LT(0, goal_named) << "the last stretch names the goal once it shows";
 
     // The carpet came, and the success form stands with the first clear
     // booked once.

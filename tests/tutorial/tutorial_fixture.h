@@ -19,6 +19,7 @@
 #include "runtime/display/texture.h"
 #include "runtime/display/texture_atlas.h"
 #include "runtime/io/file_roots.h"
+#include "runtime/io/local_store.h"
 #include "runtime/render/bitmap.h"
 #include "runtime/skeleton/skeleton_clock.h"
 #include "runtime/text/fonts.h"
@@ -48,6 +49,8 @@ public:
     }
     void TearDown() override {
         rt::asset_registry::main().remove_atlas("common");
+        // A store write still under way would refill the folder being removed.
+        rt::local_store::wait_for_writes();
         fs::remove_all(root_);
     }
 

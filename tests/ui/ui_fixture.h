@@ -1,5 +1,6 @@
 #pragma once
-// The UI framework on a headless 1080 x 1920 phone: both layer trees on the
+// The UI framework on a headless phone, 1080 x 1920 unless a test asks for
+// another (the README's pictures are taken at 384 x 683): both layer trees on the
 // stage, a plain "common" atlas in the shared registry, and helpers that
 // make solid textures and press the pointer at design coordinates.
 #include <gtest/gtest.h>
@@ -31,7 +32,9 @@ inline std::shared_ptr<rt::texture_atlas> common_atlas() {
 
 class ui_fixture : public ::testing::Test {
 public:
-    // Design units per pixel of this phone: 768 / 1080.
+    explicit ui_fixture(int in_width_px = 1080, int in_height_px = 1920) : phone_(in_width_px, in_height_px) {}
+
+    // Design units per pixel of this phone: 768 / 1080 at its usual size.
     double px(double in_design) { return in_design * phone_.app().ratio(); }
     void down(double in_x, double in_y) { phone_.app().app().pointer_down(px(in_x), px(in_y)); }
     void move(double in_x, double in_y) { phone_.app().app().pointer_move(px(in_x), px(in_y), true); }

@@ -47,23 +47,16 @@ public:
     // content type with no local rule.
     bool grant_package_content(std::uint32_t in_content_type, std::uint32_t in_count);
 
-    // Whether this build takes real money at all. Only a build with the
+    // Whether this program takes real money at all. Only a build with the
     // debug tools reaches a store (the phone's bridge or the desktop
     // stand-in); a shipped build refuses every real-money purchase, so it
-    // makes no offer priced in real money and the ruby cards say why. A
-    // test of such a build turns it off.
-    bool sells_for_real_money() const { return sells_for_real_money_; }
-    void set_sells_for_real_money(bool in_sells) { sells_for_real_money_ = in_sells; }
-    // Goods priced in real money while this build cannot sell for it.
+    // makes no offer priced in real money and the ruby cards say why. The
+    // setting "sells_for_real_money" overrides the build's answer, so the
+    // tests of the offers run in every build (a shipped program told true
+    // makes the offers and still refuses their purchase).
+    bool sells_for_real_money() const;
+    // Goods priced in real money while this program cannot sell for it.
     bool is_unsellable(goods_id in_type) const;
-
-private:
-#ifdef KOLU_DEBUG_TOOLS
-    static constexpr bool BUILD_SELLS_FOR_REAL_MONEY = true;
-#else
-    static constexpr bool BUILD_SELLS_FOR_REAL_MONEY = false;
-#endif
-    bool sells_for_real_money_ = BUILD_SELLS_FOR_REAL_MONEY;
 };
 
 }  // namespace logic::shop

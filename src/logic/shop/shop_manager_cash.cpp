@@ -61,23 +61,31 @@ void add_item(std::uint32_t in_index, std::uint32_t in_count) {
         items.take_item(in_index, in_count, true);
 }
 
+// Whether the build reaches a store, unless the settings say otherwise.
 #ifdef KOLU_DEBUG_TOOLS
+constexpr bool BUILD_SELLS_FOR_REAL_MONEY = true;
 // The record of a debug purchase that nobody paid for.
 constexpr const char* DEBUG_PRODUCT_ID = "qqq";
 constexpr const char* DEBUG_ORDER_ID = "www";
 constexpr int DESKTOP_ORDER_IDS = 10000;
+#else
+constexpr bool BUILD_SELLS_FOR_REAL_MONEY = false;
 #endif
 
 }  // namespace
 
+bool shop_manager::sells_for_real_money() const {
+    return conf::sells_for_real_money().value_or(BUILD_SELLS_FOR_REAL_MONEY);
+}
+
 bool shop_manager::is_unsellable(goods_id in_type) const {
-    if (sells_for_real_money_) return false;
+    if (sells_for_real_money()) return false;
     const shop_item_data* row = shop_item_data_manager::getInstance().get_data(in_type);
     return row && shop_enum::PAY_TYPE_CASH == row->pay_type();
 }
 
 bool shop_manager::buy_cash_item(goods_id in_type) {
-    if (!sells_for_real_money_) return false;
+    if (!sells_for_real_money()) return false;
 #ifdef KOLU_DEBUG_TOOLS
     shop_connect_manager& requests = shop_connect_manager::getInstance();
     // Free goods for testing the shop without a store or a server: only in
@@ -101,7 +109,7 @@ bool shop_manager::buy_cash_item(goods_id in_type) {
                                    rt::payload(rt::payload_record{{"product_type", to_number(in_type)}}));
     return true;
 #else
-    // Never reached: a shipped program sells nothing for real money.
+    // A shipped program reaches no store: told to sell, it still takes no money.
     return false;
 #endif
 }

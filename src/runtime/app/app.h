@@ -74,9 +74,10 @@ public:
     void set_focus(bool in_focused);
 
     // The GPU tree drawn now (not the last presented frame), at device
-    // resolution; a rectangle in pixels crops it.
+    // resolution; a rectangle in pixels crops it. The text entries of the
+    // classic tree are not in it: capture_stage shows what the player sees.
     bitmap screenshot(std::optional<rect> in_region_px = {});
-    // The whole stage drawn now.
+    // The whole stage drawn now, as the window shows it: both trees.
     bitmap capture_stage();
     // PNG, or JPEG (quality 100) when the name ends in .jpg or .jpeg.
     static bool save_picture(const bitmap& in_picture, const std::string& in_path);

@@ -6,7 +6,8 @@
 //   hover X Y               move the pointer without a button
 //   type TEXT               type the rest of the line as text input
 //   back                    press the back key
-//   shot FILE               write a screenshot of the GPU tree
+//   shot FILE               write a screenshot of the screen as shown: both
+//                           trees, so the text entries on the classic tree too
 //   quit                    stop the program
 // Coordinates are design units of 768 across; "#" starts a comment.
 #include <string>

@@ -46,7 +46,7 @@ void script_player::advance(double in_frame_ms) {
             case k::type: app_.text_input(c.text); break;
             case k::back: app_.key_down(app::BACK_KEY_CODE); break;
             case k::shot:
-                if (!app::save_picture(app_.screenshot(), c.text))
+                if (!app::save_picture(app_.capture_stage(), c.text))
                     std::fprintf(stderr, "script: cannot write %s\n", c.text.c_str());
                 break;
             case k::quit: app_.quit(); break;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "runtime/display/container.h"
 #include "runtime/render/painter.h"
@@ -19,6 +21,44 @@ constexpr double SCALE_UP_SLACK = 1.01;
 // Bilinear drawing stays crisp down to half the picture's size.
 constexpr double SCALE_DOWN_SLACK = 0.5;
 constexpr double MIN_SIZE = 1;
+// A rim thinner than this is all soft edge on a small screen.
+constexpr double MIN_RIM_PX = 1.5;
+
+// The glyphs (white, their coverage in alpha) in their fill colour over a
+// rim of the outline colour in_radius pixels wide: the rim's coverage at a
+// pixel is the most any glyph pixel within the radius has.
+bitmap outlined(const bitmap& in_glyphs, std::uint32_t in_fill, std::uint32_t in_outline, double in_radius) {
+    const int w = in_glyphs.width(), h = in_glyphs.height();
+    const int reach = static_cast<int>(std::ceil(in_radius));
+    std::vector<std::pair<int, int>> disc;
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            if (dx * dx + dy * dy <= in_radius * in_radius + 0.5) disc.emplace_back(dx, dy);
+    const std::uint8_t* src = in_glyphs.data();
+    auto alpha_at = [&](int in_x, int in_y) { return src[(static_cast<std::size_t>(in_y) * w + in_x) * 4 + 3]; };
+    const double fill[3] = {double(in_fill >> 16 & 0xFF), double(in_fill >> 8 & 0xFF), double(in_fill & 0xFF)};
+    const double rim[3] = {double(in_outline >> 16 & 0xFF), double(in_outline >> 8 & 0xFF), double(in_outline & 0xFF)};
+    bitmap out(w, h, 0);
+    std::uint8_t* dst = out.data();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int most = 0;
+            for (const auto& [dx, dy] : disc) {
+                const int sx = x + dx, sy = y + dy;
+                if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
+                most = std::max<int>(most, alpha_at(sx, sy));
+                if (255 == most) break;
+            }
+            if (0 == most) continue;
+            const double a_fill = alpha_at(x, y) / 255.0, a_rim = most / 255.0;
+            const double a = a_fill + a_rim * (1 - a_fill);
+            std::uint8_t* d = dst + (static_cast<std::size_t>(y) * w + x) * 4;
+            for (int c = 0; c < 3; ++c)
+                d[c] = static_cast<std::uint8_t>(std::lround((fill[c] * a_fill + rim[c] * a_rim * (1 - a_fill)) / a));
+            d[3] = static_cast<std::uint8_t>(std::lround(a * 255));
+        }
+    return out;
+}
 }  // namespace
 
 text_field::text_field(double in_box_width, double in_box_height, std::string in_text, std::string in_font,
@@ -49,8 +89,14 @@ void text_field::leave_sheet() {
 }
 
 text_field::look text_field::wanted_look(double in_scale) const {
-    return {text_,     font_,     size_,    box_w_,   box_h_, in_scale, bold_, word_wrap_, h_align_, v_align_,
-            fonts::current().generation()};
+    look wanted{text_,     font_,     size_,    box_w_,   box_h_, in_scale, bold_, word_wrap_, h_align_, v_align_,
+                fonts::current().generation()};
+    if (outline_width_ > 0) {
+        wanted.outline_width = outline_width_;
+        wanted.outline_color = outline_color_;
+        wanted.fill_color = color_;
+    }
+    return wanted;
 }
 
 double text_field::picture_scale(double in_shown) const {
@@ -129,6 +175,7 @@ void text_field::make_picture(const look& in_look) {
     int h = static_cast<int>(std::ceil(in_look.box_h * s - 1e-6));
     std::u32string cps = code_points::decode(in_look.text);
     fitted_size_ = in_look.size;
+    lines_box_ = {};
     glyphs_.clear();
     if (w <= 0 || h <= 0 || cps.empty() || in_look.size <= 0) {
         picture_.reset();
@@ -136,14 +183,19 @@ void text_field::make_picture(const look& in_look) {
     }
     font_chain chain;
     text_layout layout = fit(in_look, cps, w, h, chain);
+    const rect lines_px = layout.block_box(w, h, in_look.h, in_look.v);
+    if (!lines_px.empty()) lines_box_ = {lines_px.x / s, lines_px.y / s, lines_px.width / s, lines_px.height / s};
     picture_w_px_ = w;
     picture_h_px_ = h;
-    if (layout.place(w, h, in_look.h, in_look.v, glyphs_)) {
+    const bool rimmed = in_look.outline_width > 0;
+    if (!rimmed && layout.place(w, h, in_look.h, in_look.v, glyphs_)) {
         picture_.reset();
         return;
     }
     bitmap pixels(w, h, 0);
     layout.paint(pixels, in_look.h, in_look.v);
+    if (rimmed)
+        pixels = outlined(pixels, in_look.fill_color, in_look.outline_color, std::max(MIN_RIM_PX, in_look.outline_width * s));
     if (sheet_) {
         if (std::optional<rect> place = sheet_->place(pixels, sheet_place_)) {
             sheet_place_ = place;
@@ -205,7 +257,8 @@ void text_field::render(painter& in_painter, const matrix2d& in_to_px, float in_
     q.corners[1] = in_to_px.apply(w, 0);
     q.corners[2] = in_to_px.apply(0, h);
     q.corners[3] = in_to_px.apply(w, h);
-    q.tint_rgb = color_;
+    // An outlined picture holds its own colours.
+    q.tint_rgb = drawn_.outline_width > 0 ? 0xFFFFFF : color_;
     q.alpha = in_alpha;
     bool filtered = push_filter(in_painter);
     in_painter.draw_quad(q);

@@ -44,6 +44,16 @@ public:
     void set_font_size(double in_size) { size_ = in_size; }
     std::uint32_t color() const { return color_; }
     void set_color(std::uint32_t in_rgb) { color_ = in_rgb & 0xFFFFFF; }
+    // A rim of that colour round every glyph, in_width box units wide (0:
+    // none), so a light text reads on a face of its own lightness. An
+    // outlined text bakes its colours into its picture: a colour change then
+    // draws it again, and it is never drawn from a font's sheet.
+    std::uint32_t outline_color() const { return outline_color_; }
+    double outline_width() const { return outline_width_; }
+    void set_outline(std::uint32_t in_rgb, double in_width) {
+        outline_color_ = in_rgb & 0xFFFFFF;
+        outline_width_ = std::max(0.0, in_width);
+    }
     bool bold() const { return bold_; }
     void set_bold(bool in_bold) { bold_ = in_bold; }
     rt::h_align h_align() const { return h_align_; }
@@ -65,6 +75,9 @@ public:
 
     // The size the text was last drawn at after shrinking to fit (points).
     double fitted_size() const { return fitted_size_; }
+    // Where its lines stood in its box when it was last drawn (box units);
+    // empty before its first drawing and for an empty text.
+    const rect& lines_box() const { return lines_box_; }
     // The sheet the label's picture goes in from its next drawing on; none: a picture of its own.
     void set_sheet(std::shared_ptr<text_sheet> in_sheet);
     // How many times the text's picture has been made.
@@ -98,6 +111,9 @@ private:
         rt::h_align h = rt::h_align::left;
         rt::v_align v = rt::v_align::top;
         std::uint64_t font_generation = 0;
+        // Only an outlined text's picture holds its colours; 0 otherwise.
+        double outline_width = 0;
+        std::uint32_t outline_color = 0, fill_color = 0;
         bool operator==(const look&) const = default;
     };
     look wanted_look(double in_scale) const;
@@ -122,6 +138,8 @@ private:
     std::string text_, font_;
     double size_;
     std::uint32_t color_;
+    std::uint32_t outline_color_ = 0;
+    double outline_width_ = 0;
     bool bold_;
     bool word_wrap_ = true;
     rt::h_align h_align_ = rt::h_align::left;
@@ -138,6 +156,7 @@ private:
     std::vector<glyph_quad> glyphs_;
     double picture_w_px_ = 0, picture_h_px_ = 0;
     double fitted_size_ = 0;
+    rect lines_box_;
     int render_count_ = 0;
 };
 

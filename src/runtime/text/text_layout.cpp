@@ -165,6 +165,18 @@ rect text_layout::caret_at(std::size_t in_index, double in_box_width, double in_
     return {0, y, 0, 0};
 }
 
+rect text_layout::block_box(double in_box_width, double in_box_height, h_align in_h, v_align in_v) const {
+    double left = in_box_width, right = 0;
+    for (const line& l : lines_) {
+        if (l.width <= 0) continue;
+        const double x = line_left(l, in_box_width, in_h);
+        left = std::min(left, x);
+        right = std::max(right, x + l.width);
+    }
+    if (right <= left) return {};
+    return {left, block_top(in_box_height, in_v), right - left, height()};
+}
+
 template <class each_fn>
 void text_layout::for_each_inked(double in_box_width, double in_box_height, h_align in_h, v_align in_v,
                                  each_fn&& in_each) const {

@@ -49,6 +49,10 @@ public:
     // the last one when in_index is past the end): x and y of its top, and
     // the height of its line, in a box of the given size.
     rect caret_at(std::size_t in_index, double in_box_width, double in_box_height, h_align in_h, v_align in_v) const;
+    // The rectangle the lines take in a box of the given size, aligned as
+    // paint() aligns them (each line as wide as its ink's advance, as tall
+    // as its faces' line height); empty without lines.
+    rect block_box(double in_box_width, double in_box_height, h_align in_h, v_align in_v) const;
 
 private:
     double line_left(const line& in_line, double in_box_width, h_align in_h) const;

@@ -191,15 +191,14 @@ bool stage_field::pause_by_hud() {
     return bar->set_pause();
 }
 
-// While the survival run waits to start, the back key closes what stands
-// over the lobby (the start screen, what it or the lobby opened) as its own
-// close does; on the lobby itself, and in a run, it pauses.
+// The back key gives the popup on top its close (or cancel) first, as on
+// every screen: the survival start screen, its random box, the lobby's
+// league notices, a tip. On the survival lobby itself, and with nothing
+// open, it pauses the run (the lobby leaves the key to the game screen); a
+// pause already open stays, as it closes only by resume or exit.
 void stage_field::on_touch_back() {
-    if (brain_ && brain().is_survival_ready_mode()) {
-        auto& popups = ui::popup::gpu::popup_manager::getInstance();
-        auto top = popups.top_open_popup();
-        if (top && ui::popup::gpu::popup_enums::POPUP_SURVIVAL_READY != top->kind() && top->close_by_back()) return;
-    }
+    auto top = ui::popup::gpu::popup_manager::getInstance().top_open_popup();
+    if (top && ui::popup::gpu::popup_enums::POPUP_SURVIVAL_READY != top->kind() && top->close_by_back()) return;
     pause_by_hud();
 }
 

@@ -1,6 +1,8 @@
 // The game screen: how a run comes to its end, the end scenery's moves and
 // the offers the result decision asks for.
 #include "logic/enums.h"
+#include "logic/game/game_bus.h"
+#include "logic/game/goal_in_view.h"
 #include "logic/stage_data/stage_data_enum.h"
 #include "obj/character/runaway/runaway_list.h"
 #include "stages/game/game_data.h"
@@ -51,7 +53,11 @@ bool stage_field::set_game_end(std::uint32_t in_dead_reason) {
 bool stage_field::update_finish_line(double in_px) {
     if (!brain_ || !game_data().is_reserved_stage_end()) return false;
     auto* line = finish_line();
-    return line && line->move(in_px);
+    if (!line) return false;
+    const bool was_on_screen = line->stands_on_screen();
+    const bool moved = line->move(in_px);
+    if (!was_on_screen && line->stands_on_screen()) logic::game::game_bus::raise(logic::game::goal_in_view{});
+    return moved;
 }
 
 bool stage_field::update_game_end(double in_px) {

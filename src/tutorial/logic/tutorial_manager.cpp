@@ -229,6 +229,10 @@ bool tutorial_manager::is_waiting_for_screen() const {
     return is_playing() && script() && script()->waits_for_screen(current_step_);
 }
 
+bool tutorial_manager::is_teaching_match() const {
+    return is_playing() && script() && script()->teaches_match(current_step_);
+}
+
 bool tutorial_manager::is_playing_drag_tuto() const { return is_playing(E::TYPE_MOVE_COUNT); }
 
 bool tutorial_manager::is_tile_swap_info_right(std::uint32_t in_tile_x, std::uint32_t in_tile_y,

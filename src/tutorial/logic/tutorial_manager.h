@@ -72,6 +72,8 @@ public:
     bool is_playing_drag_tuto() const;
     // Whether the running step waits for the screen below to take it on.
     bool is_waiting_for_screen() const;
+    // Whether the running step's guided move is a match it teaches.
+    bool is_teaching_match() const;
     bool is_tile_swap_info_right(std::uint32_t in_tile_x, std::uint32_t in_tile_y, std::uint32_t in_move_dir) const;
     bool is_tile_highlight_info_right(std::uint32_t in_tile_x, std::uint32_t in_tile_y) const;
     std::uint32_t current_type() const override { return current_type_; }

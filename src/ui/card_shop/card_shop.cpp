@@ -49,8 +49,10 @@ constexpr double BUTTON_X[4] = {19, 205, 391, 577};
 constexpr double BAR_HEIGHT = 18;
 constexpr double GROUP_FADE_SECONDS = 0.5;
 constexpr const char* COMPOSE_LOCK_TEXTURE = "etc/lock";
-// How much higher than a slot padlock's the compose padlock's bubble stands.
-constexpr double COMPOSE_MSG_RAISE = 75;
+// How much higher than a slot padlock's the compose padlock's bubble stands:
+// its tail on the button's rim above the caption, its top below the names
+// of the list's lower cards.
+constexpr double COMPOSE_MSG_RAISE = 51;
 
 std::int32_t read_int(const rt::payload& in_obj, const char* in_a, const char* in_b) {
     if (in_obj.has(in_a)) return static_cast<std::int32_t>(in_obj[in_a].as_int(-1));
@@ -207,6 +209,7 @@ void card_shop::init_buttons() {
             self->close_by(self->btn_close_);
         },
         CLOSE_X, CLOSE_Y, true);
+    set_back_button(btn_close_);
     const double row_y = button_row_y(enums::HEIGHT) - LAYER_Y;
     btn_normal_ = btn::btn_pick::make_normal(atlas_ ? atlas_->get_texture("btn_normal") : nullptr);
     btn_rare_ = btn::btn_pick::make_rare(atlas_ ? atlas_->get_texture("btn_rare") : nullptr);
@@ -407,13 +410,6 @@ bool card_shop::hide(bool in_use_tween) {
     // The map that opened the card-shop lesson waited hidden behind the shop.
     common_lib::stage::stage_manager::getInstance()->show_current_stage();
     return true;
-}
-
-// Not while the close button is hidden (a pick or a lesson holds the shop).
-void card_shop::touch_outside() {
-    if (!btn_close_ || !btn_close_->visible() || is_closing_) return;
-    is_closing_ = true;
-    close_by(btn_close_);
 }
 
 void card_shop::onHide() {

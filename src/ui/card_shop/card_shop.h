@@ -80,10 +80,6 @@ protected:
     bool set_group_rect() override;
     void onShow() override;
     void onHide() override;
-    // Taps outside are not heard (its click listener stays off): only the
-    // back key lands here, and closes it as its close button does.
-    bool closes_by_back() const override { return true; }
-    void touch_outside() override;
 
 private:
     void init_layer();

@@ -98,6 +98,7 @@ void base_room::init_btn_close() {
             if (auto room = me.lock()) room->onClickClose();
         },
         0, 0, true);
+    set_back_button(btn_close_);
     if (!btn_close_) return;
     const double width = img_bg_ ? img_bg_->width() : 0;
     btn_close_->set_position(width - btn_close_->width() + 10, -10);

@@ -48,6 +48,7 @@ void set_popup::add_close_button(double in_width) {
         },
         0, 0, true);
     if (btn_close_) btn_close_->set_position(in_width - btn_close_->width() + 8, -8);
+    set_back_button(btn_close_);
 }
 
 void set_popup::add_card(double in_width, double in_y, double in_scale) {

@@ -67,6 +67,7 @@ void mini_shop::init_contents() {
         },
         0, 0, true);
     if (btn_close_) btn_close_->set_position(width - btn_close_->width() - CLOSE_MARGIN, CLOSE_MARGIN);
+    set_back_button(btn_close_);
     txt_desc_ = gpu_util::init_text(group_, DESC_X, OVERVIEW_Y, DESC_WIDTH, OVERVIEW_SIZE, DESC_SIZE, DESC_COLOR,
                                     fonts.string_font_gpu(), rt::h_align::center, rt::v_align::center);
     txt_desc_->set_word_wrap(true);

@@ -19,6 +19,7 @@
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::ranking {
@@ -29,7 +30,8 @@ using ui::util::gpu::util;
 
 constexpr double TITLE_X = 6, TITLE_Y = 23;
 constexpr double LIST_X = 50;
-constexpr double TITLE_TEXT_SIZE = 24;
+// Two characters down the tab, as large as its width lets them read.
+constexpr double TITLE_TEXT_SIZE = 32;
 constexpr std::uint32_t TITLE_COLOR = 0xFFFFFF;
 constexpr std::uint32_t CONNECT_TEXT_COLOR = 0xFFF4D6;
 
@@ -66,11 +68,13 @@ void ranking::init() {
 void ranking::init_contents() {
     init_group();
     img_bg_ = util::init_img(group_, atlas_, "bg");
-    util::init_img(group_, atlas_, "title", TITLE_X, TITLE_Y);
+    const auto title_tab = util::init_img(group_, atlas_, "title", TITLE_X, TITLE_Y);
     txt_title_ = util::init_text(group_, TITLE_X, TITLE_Y, 44, list::list::REGION_HEIGHT, TITLE_TEXT_SIZE, TITLE_COLOR,
                                  common_lib::font::font_finder::getInstance().title_font_gpu(), rt::h_align::center,
                                  rt::v_align::center);
     txt_title_->set_text(logic::lang::text_of(logic::lang::lang_enum::TXT_RANKING_VERTICAL));
+    // White on the orange tab wears the tab's deepened colour as a rim.
+    ui::util::gpu::caption_rim::apply(*txt_title_, ui::util::gpu::caption_rim::face_of(title_tab ? title_tab->get_texture() : nullptr));
     txt_title_->set_touchable(false);
     invite_msg_ = std::make_shared<invite_msg>();
     invite_msg_->hide();

@@ -2,6 +2,7 @@
 
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::sale_frame {
@@ -18,7 +19,10 @@ sale_badge::sale_badge(const look& in_look, bool in_is_touchable) {
                             in_look.text_size, in_look.text_color,
                             common_lib::font::font_finder::getInstance().title_font_gpu(), rt::h_align::center,
                             in_look.text_v_align);
-    if (text_) add_child(text_);
+    if (text_) {
+        ui::util::gpu::caption_rim::apply(*text_, ui::util::gpu::caption_rim::face_of(texture));
+        add_child(text_);
+    }
 }
 
 void sale_badge::set_text(const std::string& in_text) {

@@ -4,7 +4,7 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_format.h"
 #include "logic/lang/lang_manager.h"
-#include "logic/shop/shop_item_data_manager.h"
+#include "logic/shop/shop_manager.h"
 #include "logic/util/number_text.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/shop/goods_purchase.h"
@@ -13,10 +13,12 @@ namespace ui::shop {
 
 bool confirm_list::on_click_item(shop_item& in_item) {
     click_goods_ = in_item.goods_index();
-    const auto* row = logic::shop::shop_item_data_manager::getInstance().get_data(in_item.goods_index());
-    if (!row) return false;
-    const std::string amount = group_thousands_ ? logic::game::UserCurrency::thousandsSeperate(row->value())
-                                                : logic::util::number_text(row->value());
+    // The amount the card shows and the purchase books: a bonus in force included.
+    const auto cost = logic::shop::shop_manager::getInstance().calc_product_cost_info(in_item.goods_index());
+    if (!cost) return false;
+    const double given = cost->amount();
+    const std::string amount = group_thousands_ ? logic::game::UserCurrency::thousandsSeperate(given)
+                                                : logic::util::number_text(given);
     using logic::lang::text_of;
     std::weak_ptr<confirm_list> weak = self<confirm_list>();
     return ui::popup::gpu::popup_manager::getInstance().show_common_confirm_popup(

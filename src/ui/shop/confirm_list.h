@@ -1,7 +1,8 @@
 #pragma once
 // The heart and the gold tabs: a buy tap asks first, naming the amount
-// the row gives; the confirm button buys the goods with rubies at the
-// price in force, or opens the ruby shortage message.
+// the row gives (a bonus in force included, as its card shows it and the
+// purchase books it); the confirm button buys the goods with rubies at
+// the price in force, or opens the ruby shortage message.
 #include <cstdint>
 #include <optional>
 

@@ -86,6 +86,7 @@ void shop::init_contents() {
         },
         0, 0, true);
     if (btn_close_) btn_close_->set_position(width - btn_close_->width() - CLOSE_MARGIN, CLOSE_MARGIN);
+    set_back_button(btn_close_);
 
     tab_list_ = tab_list::make([me](std::uint32_t in_tab) {
         if (auto self = me.lock()) self->select_tab(in_tab);
@@ -185,8 +186,6 @@ bool shop::set_group_rect() {
     group_height_ = PANEL_HEIGHT;
     return true;
 }
-
-void shop::touch_outside() { close_by(btn_close_); }
 
 void shop::onHide() {
     // The world map goes on with the arrival chain the shop held up.

@@ -45,10 +45,6 @@ protected:
     void init_contents() override;
     bool set_group_rect() override;
     void onHide() override;
-    // Taps outside are not heard (its click listener stays off): only the
-    // back key lands here, and closes it as its close button does.
-    bool closes_by_back() const override { return true; }
-    void touch_outside() override;
 
 private:
     void offer_package(std::uint32_t in_tab) const;

@@ -19,6 +19,9 @@
 #include <string>
 #include <vector>
 
+// A namespace of its own, so that its using-directive reaches no other
+// file compiled in the same batch.
+namespace embed_image_names_cases {
 namespace {
 
 using namespace common_lib::image;
@@ -209,3 +212,4 @@ TEST(embed_image_names, tile_clips_find_frames_of_one_size_by_prefix) {
 }
 
 }  // namespace
+}  // namespace embed_image_names_cases

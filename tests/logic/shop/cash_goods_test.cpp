@@ -332,20 +332,27 @@ TEST_F(cash_goods_test, offline_a_debug_build_grants_for_free_under_a_dummy_reco
     EXPECT_EQ("www", field(record, "order_id"));
 }
 #else
+// Also where the settings have it make its offers (as the tests of the
+// offers do): it reaches no store.
 TEST_F(cash_goods_test, a_shipped_program_sells_nothing_for_real_money) {
-    for (const char* mode : {DESKTOP_BUILD, conf::MODE_LOCAL_MOBILE}) {
-        use_build_with_players(mode);
-        std::vector<rt::payload> asked;
-        auto sub = catch_bus(logic::game::game_enum::EVENT_BUY_CASH_ITEM, asked);
-        EXPECT_FALSE(shop().buy_cash_item(shop_enum::TYPE_RUBY4)) << mode;
-        log_in("u1");
-        EXPECT_FALSE(shop().buy_cash_item(shop_enum::TYPE_RUBY4)) << mode;
-        for (int turn = 0; turn < 10; ++turn) loop_.run_turn();
-        EXPECT_TRUE(asked.empty()) << mode;
-        EXPECT_TRUE(server_->received("buy_record_save_req").empty()) << mode;
-        EXPECT_TRUE(server_->received("buy_cash_goods_req").empty()) << mode;
-        EXPECT_EQ(0, user().ruby()) << mode;
-        logic::Session::getInstance().reset();
+    for (const bool told_to_sell : {false, true}) {
+        SCOPED_TRACE(told_to_sell ? "told to sell" : "as shipped");
+        real_money_sales_ = told_to_sell;
+        for (const char* mode : {DESKTOP_BUILD, conf::MODE_LOCAL_MOBILE}) {
+            use_build_with_players(mode);
+            EXPECT_EQ(told_to_sell, shop().sells_for_real_money());
+            std::vector<rt::payload> asked;
+            auto sub = catch_bus(logic::game::game_enum::EVENT_BUY_CASH_ITEM, asked);
+            EXPECT_FALSE(shop().buy_cash_item(shop_enum::TYPE_RUBY4)) << mode;
+            log_in("u1");
+            EXPECT_FALSE(shop().buy_cash_item(shop_enum::TYPE_RUBY4)) << mode;
+            for (int turn = 0; turn < 10; ++turn) loop_.run_turn();
+            EXPECT_TRUE(asked.empty()) << mode;
+            EXPECT_TRUE(server_->received("buy_record_save_req").empty()) << mode;
+            EXPECT_TRUE(server_->received("buy_cash_goods_req").empty()) << mode;
+            EXPECT_EQ(0, user().ruby()) << mode;
+            logic::Session::getInstance().reset();
+        }
     }
 }
 #endif

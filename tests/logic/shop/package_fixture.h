@@ -28,6 +28,9 @@ namespace kolu_test {
 
 class package_fixture : public session_fixture {
 protected:
+    // Every offer is priced in real money.
+    package_fixture() { real_money_sales_ = true; }
+
     void SetUp() override {
         session_fixture::SetUp();
         set_device_time(2026, 12, 28, 9, 0);

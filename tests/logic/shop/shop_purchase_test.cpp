@@ -149,6 +149,24 @@ TEST_F(shop_purchase_test, online_a_pack_on_sale_is_owned_at_once_charged_by_the
     EXPECT_FALSE(link().is_buying());
 }
 
+// A bonus promotion from the server: the amount the card shows is the one
+// booked, by the server and on the device, and the one the message names.
+TEST_F(shop_purchase_test, online_a_gold_bonus_books_the_amount_shown) {
+    players_.shop().add_promotion({to_number(shop_enum::TYPE_SHOP_GOLD_ALL), shop_enum::PROMOTION_TYPE_ADD, 50, 0, 3600});
+    log_in("u1");
+    ASSERT_TRUE(event::connect_manager::getInstance().get_event());
+    ASSERT_TRUE(pump([] { return 0 < event::event_manager::getInstance().size(); }));
+    ASSERT_EQ(cost_of(shop_enum::TYPE_GOLD1).amount(), 6000u) << "4,000 and half of it";
+
+    ASSERT_TRUE(buy_as_shown(shop_enum::TYPE_GOLD1));
+    ASSERT_TRUE(pump([&] { return !popups_.empty() && !usages().empty(); }));
+    EXPECT_EQ(popups_[0].text, "TXT_BOUGHT_GOLD 6,000 {1}");
+    EXPECT_EQ(record().progress.gold, "11000") << "the server booked the amount shown";
+    EXPECT_EQ(record().progress.ruby, "85");
+    ASSERT_TRUE(pump([&] { return user().gold() == 11000; })) << "the device reads the same gold back";
+    EXPECT_FALSE(link().is_buying());
+}
+
 // One purchase in flight: a double tap is refused, and a request the
 // server took long to answer and the queue resent is finished once.
 TEST_F(shop_purchase_test, online_a_double_tap_or_a_resend_pays_and_applies_once) {

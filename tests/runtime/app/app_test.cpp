@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,11 @@
 #include "runtime/app/script_player.h"
 #include "runtime/display/image.h"
 #include "runtime/display/tween_props.h"
+#include "runtime/core/random.h"
+#include "runtime/io/file_read.h"
+#include "runtime/text/text_input.h"
 #include "support/app/stepped_app.h"
+#include "../text/text_fixture.h"
 
 namespace {
 
@@ -122,6 +127,33 @@ TEST(input_script, plays_taps_and_drags_in_design_units_on_frames) {
     EXPECT_EQ("began", phases[2]);
     EXPECT_EQ("moved", phases[3]);
     EXPECT_EQ("ended", phases.back());  // the drag's release; the last tap missed
+}
+
+// A script's shot is the screen as the player sees it: a text entry lies on
+// the classic tree, above the GPU tree, and what is typed into it shows.
+TEST(input_script, a_shot_shows_the_text_typed_into_an_entry_on_the_classic_tree) {
+    text_test::register_debian_fonts();
+    kolu_test::stepped_app t(384, 683);
+    auto entry = std::make_shared<rt::text_input>(300, 50);
+    entry->set_position(20, 20);
+    entry->set_font_size(32);
+    t.stage().classic_root()->add_child(entry);
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("kolu_script_shot_" + std::to_string(rt::random::entropy_u64()) + ".png");
+    // (60, 80) in design units is (30, 40) in pixels, inside the entry.
+    rt::script_player player(t.app(), rt::input_script::parse("tap 60 80\nwait 20\ntype 하나\nshot " + file.string() + "\n"));
+    for (int i = 0; i < 20 && !player.finished(); ++i) player.advance(1000.0 / 60);
+    ASSERT_TRUE(player.finished());
+    EXPECT_EQ("하나", entry->text());
+    const auto bytes = rt::read_file(file.string());
+    std::filesystem::remove(file);
+    ASSERT_TRUE(bytes);
+    const rt::bitmap shot = rt::bitmap::decode(*bytes);
+    ASSERT_EQ(384, shot.width());
+    const rt::rect ink = text_test::ink_bounds(shot, {20, 20, 300, 50});
+    // Two syllables of 32 px and the caret after them.
+    EXPECT_GT(ink.width, 50) << "the typed text is drawn in the shot";
+    EXPECT_GT(ink.height, 15);
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include "runtime/io/http_request.h"
 #include "support/http_test_server.h"
 
+// A namespace of its own, so that its using-directive reaches no other
+// file compiled in the same batch.
+namespace http_multi_cases {
 namespace {
 
 using namespace std::chrono_literals;
@@ -57,3 +60,4 @@ TEST(http_multi, counts_open_transfers_until_their_answers_are_in_and_never_call
 }
 
 }  // namespace
+}  // namespace http_multi_cases

@@ -7,6 +7,9 @@
 #include "runtime/io/http_client.h"
 #include "support/http_test_server.h"
 
+// A namespace of its own, so that its using-directive reaches no other
+// file compiled in the same batch.
+namespace http_request_cases {
 namespace {
 
 using namespace std::chrono_literals;
@@ -348,3 +351,4 @@ TEST(http_request_client, a_closed_client_drops_open_requests_and_refuses_new_on
 }
 
 }  // namespace
+}  // namespace http_request_cases

@@ -94,6 +94,28 @@ TEST_F(text_field_test, alignment_moves_the_drawn_pixels) {
     EXPECT_GT(middle.y, right.y + 20);
 }
 
+// The lines' box says where the text stands in its box, so a check can
+// tell two texts or a text and a badge apart although their boxes meet.
+TEST_F(text_field_test, the_lines_box_holds_the_drawn_ink_as_aligned) {
+    auto f = add(300, 100, "", 20);
+    app.frame();
+    EXPECT_TRUE(f->lines_box().empty()) << "no text, no lines";
+    f->set_text("abc\nde");
+    f->set_h_align(rt::h_align::center);
+    f->set_v_align(rt::v_align::center);
+    const rt::rect drawn = ink();
+    const rt::rect lines = f->lines_box();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_LT(lines.width, 100) << "the lines, not the box";
+    EXPECT_LT(lines.height, 70);
+    // In stage pixels the label stands at (10, 10): the ink lies in its lines.
+    EXPECT_LE(lines.x + 10 - 2, drawn.x);
+    EXPECT_GE(lines.right() + 10 + 2, drawn.right());
+    EXPECT_LE(lines.y + 10 - 2, drawn.y);
+    EXPECT_GE(lines.bottom() + 10 + 2, drawn.bottom());
+    EXPECT_NEAR(150, lines.x + lines.width / 2, 2) << "centred as drawn";
+}
+
 TEST_F(text_field_test, the_picture_is_made_again_only_when_something_shown_changes) {
     auto f = add(200, 50, "12", 20);
     app.frame();
@@ -169,6 +191,37 @@ TEST_F(text_field_test, a_picture_made_before_the_label_shows_is_the_one_its_fir
     auto empty_box = add(0, 40, "Stage 12", 20);
     empty_box->make_picture_now();
     EXPECT_EQ(0, empty_box->render_count());
+}
+
+// A rim round the glyphs in its own colour, the glyphs in theirs inside it;
+// as the picture holds both, a new colour draws it again.
+TEST_F(text_field_test, an_outlined_text_draws_its_rim_round_its_glyphs_in_both_colours) {
+    auto f = add(300, 60, "가나 Go", 30);
+    const auto count = [&](auto in_is) {
+        const rt::bitmap shot = app.screenshot();
+        int n = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) n += in_is(shot.pixel(x, y)) ? 1 : 0;
+        return n;
+    };
+    const auto red = [](std::uint32_t p) { return (p >> 24 & 0xFF) > 200 && (p >> 16 & 0xFF) < 60 && (p >> 8 & 0xFF) < 60; };
+    const auto white = [](std::uint32_t p) { return (p >> 24 & 0xFF) > 240 && (p >> 16 & 0xFF) > 240 && (p >> 8 & 0xFF) > 240; };
+    const auto yellow = [](std::uint32_t p) { return (p >> 24 & 0xFF) > 240 && (p >> 16 & 0xFF) > 240 && (p >> 8 & 0xFF) < 40; };
+    const int plain_white = count(white);
+    EXPECT_EQ(0, count(red)) << "no rim yet";
+    const rt::rect plain = ink();
+    f->set_outline(0xFF0000, 2);
+    const int rim = count(red);
+    EXPECT_GT(rim, plain_white / 4) << "a rim round every glyph";
+    EXPECT_GT(count(white), plain_white / 2) << "the glyphs keep their colour inside it";
+    const rt::rect rimmed = ink();
+    EXPECT_NEAR(plain.x - 2, rimmed.x, 1.5) << "two units wide";
+    EXPECT_NEAR(plain.right() + 2, rimmed.right(), 1.5);
+    const int drawn = f->render_count();
+    f->set_color(0xFFFF00);
+    EXPECT_GT(count(yellow), plain_white / 2);
+    EXPECT_EQ(drawn + 1, f->render_count()) << "the picture holds the colour";
+    EXPECT_EQ(rim, count(red));
 }
 
 TEST_F(text_field_test, korean_and_chinese_draw_under_any_font_name_through_the_fallback) {

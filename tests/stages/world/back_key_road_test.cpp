@@ -1,14 +1,18 @@
 // The back key (Escape on a desktop) on the world map's meta-game popups,
-// the whole program offline: each popup on top closes as its own close
-// does, and the question whether to leave the game is not asked instead.
+// the whole program offline: each popup on top closes as its own close or
+// cancel does (the workshop's compose and reinforce popups, the card pick's
+// question and result, the shop's purchase question among them), and the
+// question whether to leave the game is not asked instead.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common_lib/layer/layer_enum.h"
 #include "common_lib/stage/stage_enum.h"
+#include "logic/card/card_enum.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
@@ -22,7 +26,9 @@
 #include "support/resource_dirs.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/popups/card_pick/card_pick.h"
 #include "ui/popups/common/common_popup.h"
+#include "ui/util/tap_reach.h"
 
 namespace {
 
@@ -41,6 +47,10 @@ struct back_case {
     rt::payload argument;
     // The close asks first whether to pass the offer by.
     bool asks_first = false;
+    // Opens it otherwise than by its kind and argument.
+    std::function<bool()> open = {};
+    // Whether its close stands, for a popup that shows it after a while.
+    std::function<bool()> ready = {};
 };
 
 rt::payload dress_trial_of(std::uint32_t in_set) {
@@ -90,10 +100,26 @@ TEST_F(back_key_road_test, each_meta_game_popup_on_top_closes_and_the_game_is_no
         {"last season", popup_enums::POPUP_SURVIVAL_REWARD,
          rt::payload(rt::payload_record{{"prev_score", 1200}, {"prev_league", 1}, {"prev_group_rank", 3}})},
         {"dress trial", popup_enums::POPUP_DRESS_TRIAL, dress_trial_of(1)},
+        {"card compose", popup_enums::POPUP_CARD_COMPOSE, {}},
+        {"card reinforce", popup_enums::POPUP_CARD_REINFORCE, {}},
+        {"card pick question", popup_enums::POPUP_CARD_PICK_CONFIRM,
+         rt::payload(static_cast<std::int64_t>(logic::card::card_enum::CARD_TYPE_NORMAL))},
+        {"card pick result", popup_enums::POPUP_CARD_PICK,
+         rt::payload(rt::payload_record{{"pick_idx", 6}, {"pick_type", 0}, {"need_hide_shop", false}}), false, {},
+         [] {
+             // The card is revealed first; then its buttons come.
+             auto pick = whole_program::on_layer<ui::popups::card_pick::card_pick>(layer_enum::LAYER_POPUP_CARD_SHOP_CARD);
+             return pick && ui::util::takes_tap_now(*pick->close_button());
+         }},
+        {"purchase question", popup_enums::POPUP_COMMON_CONFIRM, {}, false,
+         [] {
+             return popups().show_common_confirm_popup(logic::lang::text_of(logic::lang::lang_enum::TXT_CONFIRM),
+                                                       "4,000 골드를\n구매할까요?", [] { ADD_FAILURE() << "bought"; });
+         }},
     };
     for (const back_case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(popups().show(c.kind, c.argument));
+        ASSERT_TRUE(c.open ? c.open() : popups().show(c.kind, c.argument));
         ASSERT_TRUE(program_.run_until([&] { return popups().is_show(c.kind); }, 600));
         program_.frames(60);
         // An offer the popup brought up comes first: back closes it too.
@@ -115,6 +141,9 @@ TEST_F(back_key_road_test, each_meta_game_popup_on_top_closes_and_the_game_is_no
             },
             240));
         program_.frames(10);
+        if (c.ready) {
+            ASSERT_TRUE(program_.run_until(c.ready, 600)) << "its close shows";
+        }
         back();
         if (c.asks_first) {
             ASSERT_TRUE(program_.run_until([] { return question() && 0 == question()->tween_state(); }, 240));

@@ -54,6 +54,9 @@ using ui::popups::survival_start_info::item::slot::btn_slot_gpu;
 
 class booster_buy_seam_test : public kolu_test::online_program_test {
 protected:
+    // The login offer the arrival shows is part of the road.
+    booster_buy_seam_test() { real_money_sales = true; }
+
     static constexpr std::int32_t STAGE_5 = 105;
     static constexpr std::int64_t GOLD = 5000;
 

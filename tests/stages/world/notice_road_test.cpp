@@ -32,6 +32,9 @@ using ui::popups::notice::notice;
 
 class notice_road_test : public kolu_test::online_program_test {
 protected:
+    // The arrival chain goes on from the notices to the login offer.
+    notice_road_test() { real_money_sales = true; }
+
     void SetUp() override {
         start_online();
         server->keep_items();

@@ -78,7 +78,7 @@ class online_program_test : public ::testing::Test {
 protected:
     // in_more_settings as stand_in_server's.
     void start_online(const std::string& in_more_settings = "") {
-        stand_in_server(server, settings, in_more_settings);
+        stand_in_server(server, settings, with_sales(in_more_settings));
         program.start();
     }
 
@@ -87,12 +87,12 @@ protected:
     // or with the shipped settings, which name no game server.
     void restart_online(const std::string& in_more_settings = "") {
         settings.reset();
-        settings = settings_for(*server, in_more_settings);
+        settings = settings_for(*server, with_sales(in_more_settings));
         restart_program(program);
     }
     void restart_offline() {
         settings.reset();
-        settings = std::make_unique<game_settings>();
+        settings = std::make_unique<game_settings>(real_money_sales ? with_real_money_sales() : "{}");
         restart_program(program);
     }
 
@@ -145,10 +145,19 @@ protected:
         return map_shown() ? uid : "";
     }
 
+    // Set before the start by a road that meets offers priced in real
+    // money, so it runs alike in every build (with_real_money_sales).
+    bool real_money_sales = false;
     resource_dirs dirs;
     std::unique_ptr<game_server> server;
     std::unique_ptr<game_settings> settings;
     whole_program program;
+
+private:
+    std::string with_sales(const std::string& in_more_settings) const {
+        if (!real_money_sales) return in_more_settings;
+        return std::string("\"") + REAL_MONEY_SALES_KEY + "\":true," + in_more_settings;
+    }
 };
 
 // The program online, the stand-in server's player record answering the

@@ -36,6 +36,7 @@ namespace ui_test {
 
 class card_shop_fixture : public register_art_fixture {
 public:
+    using register_art_fixture::register_art_fixture;
     using popup_enums = ui::popup::gpu::popup_enums;
 
     void SetUp() override {

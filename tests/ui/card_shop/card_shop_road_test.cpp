@@ -89,6 +89,9 @@ bool run_plays(whole_program& in_program) {
 
 class card_shop_road_test : public kolu_test::online_program_test {
 protected:
+    // The login offer and the card shop's card package offers are on the road.
+    card_shop_road_test() { real_money_sales = true; }
+
     void SetUp() override {
         start_online();
         players_.install(*server);

@@ -296,7 +296,13 @@ TEST_F(card_shop_test, a_pick_button_shows_the_list_price_and_the_sale_price_and
 
 // Each opening offers the card packages not yet bought, through the
 // package queue; a reserved pick offers none.
-TEST_F(card_shop_test, its_opening_offers_the_card_packages_not_yet_bought) {
+// The card packages are priced in real money.
+class card_shop_offers_test : public card_shop_test {
+protected:
+    card_shop_offers_test() { real_money_sales_ = true; }
+};
+
+TEST_F(card_shop_offers_test, its_opening_offers_the_card_packages_not_yet_bought) {
     using logic::shop::package_enum;
     struct offer_case {
         const char* name;

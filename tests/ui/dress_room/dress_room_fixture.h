@@ -29,6 +29,7 @@ namespace ui_test {
 
 class dress_room_fixture : public register_art_fixture {
 public:
+    using register_art_fixture::register_art_fixture;
     using kinds = ui::popup::gpu::popup_enums;
 
     void SetUp() override {

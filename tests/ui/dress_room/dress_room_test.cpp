@@ -34,6 +34,7 @@ using logic::lang::lang_enum;
 
 class dress_room_test : public ui_test::dress_room_fixture {
 public:
+    using dress_room_fixture::dress_room_fixture;
     std::shared_ptr<ui::popups::dress_bought::dress_bought> bought() {
         return on_layer<ui::popups::dress_bought::dress_bought>(common_lib::layer::layer_enum::LAYER_POPUP_TOP);
     }
@@ -225,32 +226,50 @@ TEST_F(dress_room_test, the_rooms_ornaments_load_and_move) {
     }
 }
 
-// The strip stands on the screen's bottom edge: every card, its lock plate
-// or level gauge included, ends inside the screen, selected or not.
-TEST_F(dress_room_test, every_card_of_the_strip_ends_inside_the_screen) {
-    auto shown = open_room();
+// The strip stands just above the screen's bottom edge: every card, its
+// lock plate or level gauge included, ends inside the screen with room,
+// selected or not, on the usual phone and on the README's 384 x 683.
+class dress_room_small_phone_test : public dress_room_test {
+public:
+    dress_room_small_phone_test() : dress_room_test(384, 683) {}
+};
+
+void expect_the_strip_inside_the_screen_with_room(dress_room_test& in_test) {
+    auto shown = in_test.open_room();
     ASSERT_TRUE(shown);
-    const double bottom = phone_.app().app().height_px();
+    auto& phone = in_test.phone_.app();
+    const double room = ui::dress_room::card::card::FOOT_ROOM * phone.app().width_px() / 768.0;
+    const double bottom = phone.app().height_px() - room + 0.5;
+    const auto card_of = [&](std::int64_t in_set) { return in_test.card_of(in_set); };
     auto check = [&] {
         for (std::int64_t set = 0; set < 5; ++set) {
             SCOPED_TRACE("set " + std::to_string(set));
             auto card = card_of(set);
             ASSERT_TRUE(card);
-            const auto* stage = &phone_.app().stage();
-            EXPECT_LE(card->card_button()->bounds_in(stage).bottom(), bottom + 0.5) << "the card's face";
+            const auto* stage = &phone.stage();
+            EXPECT_LE(card->card_button()->bounds_in(stage).bottom(), bottom) << "the card's face";
             const auto& plate = card->challenge_panel();
             if (plate && plate->visible() && plate->lock_bg() && plate->lock_bg()->visible()) {
-                EXPECT_LE(plate->lock_bg()->bounds_in(stage).bottom(), bottom + 0.5) << "the lock plate";
+                EXPECT_LE(plate->lock_bg()->bounds_in(stage).bottom(), bottom) << "the lock plate";
             }
             if (card->level_panel() && card->level_panel()->visible()) {
-                EXPECT_LE(card->level_panel()->bounds_in(stage).bottom(), bottom + 0.5) << "the level gauge";
+                EXPECT_LE(card->level_panel()->bounds_in(stage).bottom(), bottom) << "the level gauge";
             }
         }
     };
     check();
-    tap_on(*card_of(1)->card_button());
-    frames(40);
+    in_test.tap_on(*card_of(1)->card_button());
+    in_test.frames(40);
     check();
+}
+
+TEST_F(dress_room_test, every_card_of_the_strip_ends_inside_the_screen_with_room) {
+    expect_the_strip_inside_the_screen_with_room(*this);
+}
+
+TEST_F(dress_room_small_phone_test, every_card_of_the_strip_ends_inside_the_screen_with_room) {
+    expect_the_strip_inside_the_screen_with_room(*this);
+    kolu_test::save_screenshot(phone_.app().screenshot(), "dress_room_384.png");
 }
 
 // Offline and before a nickname (the server's "undefined") the plate names

@@ -23,6 +23,7 @@ namespace ui_test {
 
 class popup_fixture : public ui_fixture {
 public:
+    using ui_fixture::ui_fixture;
     void SetUp() override {
         root_ = std::filesystem::temp_directory_path() / ("kolu_ui_" + std::to_string(rt::random::entropy_u64()));
         write_loading_pack(root_);
@@ -68,7 +69,8 @@ public:
     }
 
     // A desktop build reads atlas sheets as PNG.
-    kolu_test::game_settings settings_{R"({"build_mode": "local"})"};
+    static constexpr const char* DESKTOP_BUILD = R"({"build_mode": "local"})";
+    kolu_test::game_settings settings_{DESKTOP_BUILD};
     popup_log log_;
     std::map<unsigned, std::weak_ptr<test_popup>> made_;
     std::map<unsigned, int> made_count_;

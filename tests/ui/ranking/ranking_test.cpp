@@ -27,6 +27,7 @@
 #include "runtime/display/asset_registry.h"
 #include "runtime/text/fonts.h"
 #include "support/app/stand_in_login.h"
+#include "support/readable_text.h"
 #include "support/screenshot_file.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
@@ -46,6 +47,7 @@ constexpr std::int64_t STAGE_5_INDEX = 4;
 
 class ranking_test : public ui_test::common_popup_fixture {
 public:
+    using common_popup_fixture::common_popup_fixture;
     void SetUp() override {
         common_popup_fixture::SetUp();
         rt::file_roots::current().set_storage_dir(root_ / "storage");
@@ -139,6 +141,22 @@ TEST_F(ranking_test, offline_the_connect_panel_stands_in_the_strip_and_nothing_i
     frames(2);
     kolu_test::save_screenshot(phone_.app().screenshot(), "ranking_strip_offline.png");
     EXPECT_EQ(nullptr, logic::score::score_manager::getInstance().get_ranking_vec(5, 0));
+}
+
+// The strip offline on the README's phone: its upright title and the
+// connect panel's line read.
+class ranking_small_phone_test : public ranking_test {
+public:
+    ranking_small_phone_test() : ranking_test(384, 683) {}
+};
+
+TEST_F(ranking_small_phone_test, offline_every_text_of_the_strip_reads) {
+    auto shown = open();
+    ASSERT_TRUE(shown);
+    frames(2);
+    kolu_test::save_screenshot(phone_.app().screenshot(), "ranking_strip_offline_384.png");
+    kolu_test::expect_readable_texts(phone_.app().stage(), *shown, [this] { return phone_.app().screenshot(); },
+                                     "the ranking strip");
 }
 
 TEST_F(ranking_test, a_centre_popup_gone_before_the_strip_shows_hides_it) {

@@ -14,6 +14,9 @@
 #include "ui/sale_frame/sale_tag.h"
 #include "ui/util/gpu/touch_image.h"
 
+// A namespace of its own, so that its using-directive reaches no other
+// file compiled in the same batch.
+namespace sale_frame_cases {
 namespace {
 
 using namespace ui::sale_frame;
@@ -134,3 +137,4 @@ TEST(sale_frame_touch, only_a_touchable_badge_takes_touches_on_its_background) {
 }
 
 }  // namespace
+}  // namespace sale_frame_cases

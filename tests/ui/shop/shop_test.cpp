@@ -98,6 +98,8 @@ public:
     }
     static logic::user::user_data& user() { return logic::user::user_data::getInstance(); }
 
+    // The tabs offer packages, which are priced in real money.
+    kolu_test::game_settings selling_{kolu_test::with_real_money_sales(DESKTOP_BUILD)};
     std::weak_ptr<shop> made_shop_;
     int shops_made_ = 0;
     std::vector<std::string> errors_;
@@ -175,15 +177,16 @@ TEST_F(shop_test, a_tab_shows_its_offer_itself_and_leaves_the_offer_queue_alone)
     EXPECT_EQ(0, resumes);
 }
 
-// A build that cannot take real money makes no offer priced in it: no tab
-// offers a package, nor does the login or the map's after-run check; a
-// ruby card says why on a tap. The same shop sells for gold and rubies.
-TEST_F(shop_test, a_build_without_real_money_sales_offers_no_package_and_its_ruby_cards_say_why) {
-    auto& shops = logic::shop::shop_manager::getInstance();
-    shops.set_sells_for_real_money(false);
-    struct restore {
-        ~restore() { logic::shop::shop_manager::getInstance().set_sells_for_real_money(true); }
-    } restored;
+// A program that cannot take real money (a release build's) makes no offer
+// priced in it: no tab offers a package, nor does the login or the map's
+// after-run check; a ruby card says why on a tap. The same shop sells for
+// gold and rubies.
+class shop_without_real_money_test : public shop_test {
+protected:
+    kolu_test::game_settings not_selling_{R"({"build_mode": "local", "sells_for_real_money": false})"};
+};
+
+TEST_F(shop_without_real_money_test, offers_no_package_and_its_ruby_cards_say_why) {
     for (unsigned kind : {popup_enums::POPUP_PACKAGE_HEART, popup_enums::POPUP_PACKAGE_FIRST,
                           popup_enums::POPUP_PACKAGE_VIP, popup_enums::POPUP_PACKAGE_ITEM})
         use_kind(kind);
@@ -206,8 +209,8 @@ TEST_F(shop_test, a_build_without_real_money_sales_offers_no_package_and_its_rub
     tap(*ruby3.buy_button()->face());
     EXPECT_EQ(std::vector<std::string>{text(logic::lang::lang_enum::TXT_CASH_PURCHASE_UNAVAILABLE)}, errors_);
 
-    // Where it can sell, the offers come back.
-    shops.set_sells_for_real_money(true);
+    // Where it sells, the offers come back.
+    kolu_test::game_settings selling{kolu_test::with_real_money_sales(DESKTOP_BUILD)};
     EXPECT_TRUE(packages.is_enable_purchase(package_enum::TYPE_FIRST));
 }
 
@@ -279,6 +282,41 @@ TEST_F(shop_test, a_heart_buy_asks_then_tests_the_rubies_at_the_price_in_force) 
     EXPECT_EQ(0, user().ruby()) << "exactly the sale price buys, and is charged";
     EXPECT_EQ(hearts + 10, logic::heart::heart_manager::getInstance().heart());
     EXPECT_TRUE(popup->visible()) << "the shop stays open";
+}
+
+// A bonus promotion on gold: the card, the question and the booking name
+// one amount, the one the bonus gives.
+TEST_F(shop_test, a_gold_bonus_is_one_amount_on_the_card_in_the_question_and_in_the_booking) {
+    promote(to_number(shop_enum::TYPE_SHOP_GOLD_ALL), shop_enum::PROMOTION_TYPE_ADD, 50, 600);
+    auto popup = open(shop_enum::TAB_GOLD);
+    const shop_item& gold1 = row(*popup, shop_enum::TAB_GOLD, to_number(shop_enum::TYPE_GOLD1));
+    EXPECT_EQ("6,000", gold1.amount_text()->text());
+    EXPECT_EQ("+50%", gold1.bonus_badge()->text_field()->text());
+
+    user().set_ruby(15);
+    user().set_gold(100);
+    tap(*gold1.buy_button()->face());
+    ASSERT_TRUE(confirm_shown());
+    EXPECT_EQ(logic::lang::lang_format::fill(text(logic::lang::lang_enum::TXT_BUY_GOLD_CONFIRM), {"6,000"}),
+              confirm_popup()->message()->text());
+    kolu_test::save_screenshot(phone_.app().screenshot(), "shop_gold_bonus_question.png");
+    tap(*confirm_popup()->action_button());
+    EXPECT_EQ(0, user().ruby());
+    EXPECT_EQ(6100, user().gold()) << "the amount the card and the question named";
+    ASSERT_EQ(1u, errors_.size());
+    EXPECT_EQ(logic::lang::lang_format::fill(text(logic::lang::lang_enum::TXT_BOUGHT_GOLD), {"6,000"}), errors_[0]);
+
+    // The same for hearts: the question names the hearts the bonus gives.
+    promote(to_number(shop_enum::TYPE_SHOP_HEART_ALL), shop_enum::PROMOTION_TYPE_ADD, 10, 600);
+    popup->select_tab(shop_enum::TAB_HEART);
+    frames(2);
+    const shop_item& heart1 = row(*popup, shop_enum::TAB_HEART, to_number(shop_enum::TYPE_HEART1));
+    EXPECT_EQ("6", heart1.amount_text()->text()) << "5 hearts and a tenth, halves up";
+    frames(40);
+    tap(*heart1.buy_button()->face());
+    ASSERT_TRUE(confirm_shown());
+    EXPECT_EQ(logic::lang::lang_format::fill(text(logic::lang::lang_enum::TXT_BUY_HEART_CONFIRM), {"6"}),
+              confirm_popup()->message()->text());
 }
 
 TEST_F(shop_test, only_the_close_button_closes_it_once_and_the_map_goes_on) {

@@ -97,6 +97,19 @@ void draw_chaser_body(cairo_t* in_cr, recipe_params& /*in_params*/, double in_w,
             },
             fur.darker(0.12), look);
     }
+    // It has no legs: its body runs on below the board's foot. So its lower
+    // part fades out, and where it rises into view (behind the opening's
+    // see-through mission card) no hard edge cuts it off.
+    constexpr double FADE_FROM = 112, FADE_TO = 158;
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, FADE_FROM, 0, FADE_TO);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 1);
+    cairo_set_operator(in_cr, CAIRO_OPERATOR_DEST_OUT);
+    cairo_set_source(in_cr, fade);
+    cairo_rectangle(in_cr, 0, FADE_FROM, 160, 160 - FADE_FROM);
+    cairo_fill(in_cr);
+    cairo_set_operator(in_cr, CAIRO_OPERATOR_OVER);
+    cairo_pattern_destroy(fade);
     cairo_restore(in_cr);
 }
 

@@ -131,9 +131,12 @@ std::size_t cash_goods_manager::deliver_unfinished() {
 
 void cash_goods_manager::apply_credit(const std::string& in_product_id, const std::string& in_order_id) {
     rt::local_store::group together;
+    // Only an order still kept is credited here: the answer to a credit sent
+    // again for an order already ended adds nothing, and the read-back that
+    // follows every credit shows what the server holds.
+    if (!confirmed_purchases::getInstance().forget(in_order_id)) return;
     const row_ptr row = get_data_using_product_id(in_product_id);
     if (row && is_ruby(in_product_id)) shop_manager::getInstance().buy_cash_item_local(goods_id{row->goods_type()});
-    confirmed_purchases::getInstance().forget(in_order_id);
 }
 
 bool cash_goods_manager::refresh_after_buy(const std::string& in_product_id) {

@@ -62,6 +62,9 @@ struct mask {
 // Raises: what the step asks of the screens and the stores.
 struct raises {
     bool guide = false;       // registers the board guide the step was given
+    // The guided move lines up three: the step teaches a match, and the
+    // heroine halted before the guide asks for one.
+    bool match = false;
     std::int32_t state = -1;  // a STATE_* number for the shown screen; -1 none
     std::uint32_t help = 0;   // a help flag set (saved, and sent when online); 0 none
 };

@@ -78,6 +78,9 @@ constexpr raises state(std::uint32_t in_state) { return raises{.state = static_c
 constexpr raises guide_and_state(std::uint32_t in_state) {
     return raises{.guide = true, .state = static_cast<std::int32_t>(in_state)};
 }
+constexpr raises match_guide_and_state(std::uint32_t in_state) {
+    return raises{.guide = true, .match = true, .state = static_cast<std::int32_t>(in_state)};
+}
 constexpr raises help_and_state(std::uint32_t in_help, std::uint32_t in_state) {
     return raises{.state = static_cast<std::int32_t>(in_state), .help = in_help};
 }

@@ -38,6 +38,11 @@ bool table_script::waits_for_screen(std::uint32_t in_step) const {
     return shown && advance_kind::screen == shown->by.kind;
 }
 
+bool table_script::teaches_match(std::uint32_t in_step) const {
+    const step_row* shown = row(in_step);
+    return shown && shown->raise.match;
+}
+
 bool table_script::set_step(std::uint32_t in_step, const rt::payload& in_data) {
     if (!tutorial_) return false;
     const step_row* shown = row(in_step);

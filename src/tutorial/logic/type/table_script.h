@@ -21,6 +21,7 @@ public:
 
     bool set_step(std::uint32_t in_step, const rt::payload& in_data) override;
     bool waits_for_screen(std::uint32_t in_step) const override;
+    bool teaches_match(std::uint32_t in_step) const override;
 
     // The row of a step; null when the table has none.
     const step_row* row(std::uint32_t in_step) const;

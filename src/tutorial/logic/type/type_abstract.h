@@ -31,6 +31,8 @@ public:
     // Whether the step waits for an event of the screen below (a guide in
     // reach, a column picked, the run's end) to go on.
     virtual bool waits_for_screen(std::uint32_t) const { return false; }
+    // Whether the step's guided move is a match the step teaches.
+    virtual bool teaches_match(std::uint32_t) const { return false; }
     void set_info(rt::payload in_info) { info_ = std::move(in_info); }
     // Drops the overlay and the start record; the script shows nothing more.
     virtual bool clear() {

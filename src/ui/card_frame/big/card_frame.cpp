@@ -11,6 +11,7 @@
 #include "logic/lang/lang_format.h"
 #include "logic/lang/lang_manager.h"
 #include "ui/card_frame/card_grade_look.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::card_frame::big {
@@ -81,6 +82,8 @@ void card_frame::init() {
                                     fonts.title_font_gpu(), rt::h_align::left, rt::v_align::center);
     for (const auto& text : {txt_grade_, txt_title_, txt_count_, txt_desc_, txt_ability_, txt_score_, txt_rise_})
         text->set_touchable(false);
+    // The copy count stands on the card's picture, whatever its colours.
+    ui::util::gpu::caption_rim::apply(*txt_count_, ui::util::gpu::caption_rim::OVER_PICTURE);
     if (img_grade_) img_grade_->set_touchable(false);
     if (img_arrow_) img_arrow_->set_touchable(false);
     reset();

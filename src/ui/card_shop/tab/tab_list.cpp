@@ -19,9 +19,9 @@ constexpr double TAB_Y = 16;
 // The label fills the tab left of the check mark, which stands at the
 // tab's right end; a label too long for its box shrinks rather than run
 // under the mark.
-constexpr double LABEL_X = 4;
+constexpr double LABEL_X = 14;
 constexpr double LABEL_Y = 14;
-constexpr double LABEL_WIDTH = 94;
+constexpr double LABEL_WIDTH = 84;
 constexpr double LABEL_HEIGHT = 32;
 constexpr double CHECK_X = 99;
 constexpr double CHECK_SIZE = 34;

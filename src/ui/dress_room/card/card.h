@@ -17,9 +17,11 @@ public:
     static constexpr const char* PATH = "dress_card/";
     static constexpr double HEIGHT = 285;
     static constexpr double LIST_X = 10, LIST_WIDTH = 760, LIST_HEIGHT = 366;
-    // The cards' faces, taller than the strip, stand on the screen's bottom
-    // edge: at 0 their lower part, lock plates and level gauges, fell off it.
-    static constexpr double LIST_Y = HEIGHT - item::FACE_HEIGHT;
+    // The cards' faces, taller than the strip, end this far above the
+    // screen's bottom edge: on it, their rims read as cut off there (at 0
+    // their lower part, lock plates and level gauges, fell off it).
+    static constexpr double FOOT_ROOM = 14;
+    static constexpr double LIST_Y = HEIGHT - item::FACE_HEIGHT - FOOT_ROOM;
 
     card();
     ~card() override;

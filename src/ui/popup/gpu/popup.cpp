@@ -17,6 +17,7 @@
 #include "ui/tween/tween_enum.h"
 #include "ui/tween/tween_pop.h"
 #include "ui/util/gpu/util.h"
+#include "ui/util/tap_reach.h"
 
 namespace ui::popup::gpu {
 
@@ -260,9 +261,22 @@ bool popup::is_modal_on_screen() const { return group_ && img_dark_ && visible()
 bool popup::close_by_back() {
     if (!is_modal_on_screen()) return false;
     if (did_click_ || is_hide_tween_playing()) return true;
+    // A popup with a back button takes the key even while a tap could not
+    // press it (held back for a moment, or under a lesson's mask).
+    if (!back_button_.expired()) {
+        press_back_button();
+        return true;
+    }
     if (!closes_by_back()) return false;
     touch_outside();
     return true;
+}
+
+void popup::press_back_button() {
+    const auto button = back_button_.lock();
+    if (!button || !ui::util::takes_tap_now(*button)) return;
+    // What a tap does: the button's own press handler, with its guards.
+    button->dispatch_event(rt::display_events::TRIGGERED);
 }
 
 void popup::touch_outside() {

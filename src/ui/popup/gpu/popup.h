@@ -55,9 +55,14 @@ public:
     // Built, visible (also while it closes) and with its dark overlay: a
     // popup that holds the screen, as the back key sees it.
     bool is_modal_on_screen() const;
-    // The back key on this popup: it closes as a tap outside would, where a
-    // tap outside may close it. True when the popup took the key (also when
-    // it is already closing), false when it stays open by design.
+    // The back key on this popup. One with a back button (its close or
+    // cancel, or a notice's one closing button) takes the key: it presses
+    // the button as a tap on it would, when a tap could press it now
+    // (shown, enabled and not covered: a button held back for a moment or
+    // a lesson's mask over it keeps it from the key too, which then does
+    // nothing). One without closes as a tap outside would, where a tap
+    // outside may close it. True when the popup took the key (also when it
+    // is already closing), false when it stays open by design.
     bool close_by_back();
     // 0 without a tween, else its tween_enum state.
     unsigned tween_state() const;
@@ -109,8 +114,12 @@ protected:
     void set_removed_when_hidden() { removed_when_hidden_ = true; }
     virtual bool is_inside(double in_x, double in_y) const;
     virtual void touch_outside();
-    // Whether the back key may close it; by default where a tap outside may.
+    // Whether the back key may close it as a tap outside would; by default
+    // where a tap outside may. Asked when no back button took the key.
     virtual bool closes_by_back() const { return click_listener_.active(); }
+    // Names the popup's close or cancel button, which the back key presses
+    // (a ui::util::gpu::button or ui::util::scale9_btn); held weakly.
+    void set_back_button(const std::shared_ptr<rt::display_object>& in_button) { back_button_ = in_button; }
     bool refresh_pos(double in_offset_x = 0, double in_offset_y = 0);
     bool refresh_tween_pos();
     // Raises the loading circle for this popup's build; its hold ends with
@@ -151,7 +160,12 @@ private:
     void stop_tween();
     std::weak_ptr<popup> weak_self();
 
+    // The back button pressed, as a tap on it would; nothing when a tap
+    // could not press it now.
+    void press_back_button();
+
     unsigned kind_ = 0;
+    std::weak_ptr<rt::display_object> back_button_;
     // The sheet files make_atlas loaded from, for a sheet set aside.
     std::string sheet_png_, sheet_atf_;
     bool sheet_aside_ = false;

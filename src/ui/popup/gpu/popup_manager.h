@@ -52,9 +52,10 @@ public:
     // game from: the message popup with the exit text, Cancel on the left
     // and OK on the right; OK asks the program to exit.
     bool show_exit_confirm();
-    // The back key on such a screen: the popup on top closes as a tap
-    // outside would (a question takes its Cancel); with none open, or when
-    // the one on top stays open by design, the exit question.
+    // The back key on such a screen: the popup on top takes it (its close
+    // or cancel pressed, or closing as a tap outside would; a question
+    // takes its Cancel); with none open, or when the one on top stays open
+    // by design, the exit question.
     bool answer_back_key();
     // The popup holding the screen that draws above every other, or null.
     std::shared_ptr<popup> top_open_popup() const;

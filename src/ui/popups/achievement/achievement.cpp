@@ -78,6 +78,7 @@ void achievement::init_contents() {
         },
         0, 0, true);
     if (btn_close_) btn_close_->set_position(width - btn_close_->width() - CLOSE_MARGIN, CLOSE_MARGIN);
+    set_back_button(btn_close_);
     list_box_ = std::make_shared<rt::container>();
     list_box_->set_position((width - LIST_WIDTH) / 2, LIST_BG_Y + LIST_PAD);
     gpu_util::init_drag_sheet(list_box_, LIST_WIDTH, LIST_HEIGHT);

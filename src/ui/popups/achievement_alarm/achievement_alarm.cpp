@@ -64,7 +64,10 @@ void achievement_alarm::init_contents() {
                 },
                 text_of(lang_enum::TXT_CONFIRM), (width - texture->width()) / 2, BUTTON_Y, 0, 0, texture->width(),
                 texture->height() - 6, 30, 0xFFFFFF);
-    if (btn_confirm_) btn_confirm_->set_v_align(rt::v_align::center);
+    if (btn_confirm_) {
+        btn_confirm_->set_v_align(rt::v_align::center);
+        set_back_button(btn_confirm_->btn());
+    }
     complete_init();
 }
 

@@ -88,6 +88,7 @@ void attendance_book::build_days() {
             if (auto popup = me.lock()) popup->close_by(popup->btn_confirm_);
         },
         txt_confirm_);
+    set_back_button(btn_confirm_);
     complete_init();
 }
 
@@ -118,8 +119,6 @@ void attendance_book::stamp() {
     if (1 < answer.size())
         if (const auto today = answer.to_int(answer.size() - 1)) list_->set_today(*today);
 }
-
-void attendance_book::touch_outside() { close_by(btn_confirm_); }
 
 void attendance_book::onHide() {
     popup::onHide();

@@ -76,6 +76,7 @@ void book_cover::init_contents() {
     btn_close_ = util::init_btn_using_texture(
         group_, close, nullptr, [this](rt::event&) { close_by(btn_close_); }, 0, 0, false);
     if (btn_close_) btn_close_->set_position(width - btn_close_->width() - CLOSE_MARGIN, CLOSE_MARGIN);
+    set_back_button(btn_close_);
     complete_init();
 }
 

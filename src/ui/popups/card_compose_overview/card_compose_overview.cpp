@@ -98,6 +98,7 @@ void card_compose_overview::init_contents() {
                                                       if (auto self = me.lock()) self->on_close();
                                                   },
                                                   WIDTH - 84, TITLE_Y, true);
+    set_back_button(btn_close_);
     btn_action_ = std::make_shared<card_compose::btn_action>(logic::lang::text_of(lang_enum::TXT_DO_CARD_COMPOSE), [me] {
         if (auto self = me.lock()) self->on_click_compose();
     });

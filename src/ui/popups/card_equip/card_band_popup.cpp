@@ -91,6 +91,7 @@ void card_band_popup::init_close() {
             if (auto self = me.lock()) self->close_by(self->btn_close_);
         },
         0, 0, true);
+    set_back_button(btn_close_);
     if (!btn_close_) return;
     btn_close_->set_width(CLOSE_SIZE);
     btn_close_->set_height(CLOSE_SIZE);

@@ -44,11 +44,11 @@ constexpr double BUTTON_Y = DESC_Y + 96;
 constexpr double BUTTON_GAP = 24;
 // The height of the doubled type-4 buttons of the row.
 constexpr double ROW_HEIGHT = 82;
-// The sale badge sits on the pick-again button's top edge, centred over the
-// struck price, as the shop's price buttons wear theirs: beside the button
-// it would hang past the popup's buttons row.
-constexpr double PICK_AGAIN_BADGE_X = 36;
-constexpr double PICK_AGAIN_BADGE_Y = -4;
+// The sale badge stands beside the pick-again button, on its right rim and
+// level with its middle, clear of the caption and the struck price (on
+// the button's top edge it sat on the caption); the row is centred with it.
+constexpr double PICK_AGAIN_BADGE_X = 140;
+constexpr double PICK_AGAIN_BADGE_Y = 60;
 // The share button stands centred under the row.
 constexpr double SHARE_Y = BUTTON_Y + ROW_HEIGHT + 14;
 
@@ -122,6 +122,7 @@ void card_pick::init_contents() {
     btn_close_ = gpu_util::init_btn_using_texture(group_, gpu_util::common_texture("btn/btn_close"), nullptr,
                                                   on(&card_pick::on_close), 0, 0, true);
     if (btn_close_) btn_close_->set_position(WIDTH - btn_close_->width(), TITLE_Y);
+    set_back_button(btn_close_);
     btn_share_ = std::make_shared<levelup::share_btn>([me] {
         if (auto self = me.lock()) self->on_share();
     });
@@ -212,7 +213,8 @@ void card_pick::place_buttons() {
         btn_equip_->set_x((WIDTH - btn_equip_->width()) / 2);
         return;
     }
-    const double total = btn_equip_->width() + BUTTON_GAP + other->width();
+    const double other_width = other == btn_pick_again_ ? btn_pick_again_->shown_width() : other->width();
+    const double total = btn_equip_->width() + BUTTON_GAP + other_width;
     btn_equip_->set_x((WIDTH - total) / 2);
     other->set_position(btn_equip_->x() + btn_equip_->width() + BUTTON_GAP, BUTTON_Y);
 }

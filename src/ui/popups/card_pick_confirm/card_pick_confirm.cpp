@@ -50,6 +50,7 @@ void card_pick_confirm::init_contents() {
     btn_close_ = look::make_button(group_, atlas_, look::TEXTURE_CLOSE, [me](rt::event&) {
         if (auto self = me.lock()) self->close_by(self->btn_close_);
     });
+    set_back_button(btn_close_);
     btn_confirm_ = look::make_button(group_, atlas_, look::TEXTURE_BTN, [me](rt::event&) {
         if (auto self = me.lock()) self->on_confirm();
     });

@@ -89,6 +89,7 @@ void card_work_popup::init_contents() {
                                                       if (auto self = me.lock()) self->on_close();
                                                   },
                                                   CLOSE_X, CLOSE_Y, true);
+    set_back_button(btn_close_);
     btn_action_ = std::make_shared<card_compose::btn_action>(logic::lang::text_of(config_.action_label), [me] {
         auto self = me.lock();
         if (!self || self->is_closing_) return;

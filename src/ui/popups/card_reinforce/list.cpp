@@ -14,7 +14,11 @@ using gpu_util = ui::util::gpu::util;
 using face_t = card_frame::mid::card_frame;
 constexpr double FRAME_X = (item::WIDTH - face_t::IMG_WIDTH) / 2;
 constexpr double FRAME_Y = 4;
-constexpr double NAME_Y = FRAME_Y + face_t::IMG_HEIGHT + 2;
+// Right under the face: the row below (at the grid's fixed pitch of 204)
+// lays its card's shadow and grade badge from 202 down.
+constexpr double NAME_Y = FRAME_Y + face_t::IMG_HEIGHT, NAME_HEIGHT = 26;
+// The check mark stands on the face's right edge under its copy count.
+constexpr double CHECK_Y = FRAME_Y + 30;
 constexpr double TAG_X = (item::WIDTH - reinforce_target::WIDTH) / 2;
 // Over the face's empty name band, so the name under the face stays readable.
 constexpr double TAG_Y = FRAME_Y + 124;
@@ -38,7 +42,7 @@ void item::init(const std::shared_ptr<rt::texture_atlas>& in_atlas, reinforce_ta
     frame_->init();
     img_use_ = gpu_util::init_img_using_texture(me, outgame("card_small/use"), FRAME_X + 70, FRAME_Y + 140);
     if (img_use_) img_use_->set_touchable(false);
-    txt_name_ = gpu_util::init_text(me, 0, NAME_Y, WIDTH, 30, 20, 0x4A2C1A,
+    txt_name_ = gpu_util::init_text(me, 0, NAME_Y, WIDTH, NAME_HEIGHT, 20, 0x4A2C1A,
                                     common_lib::font::font_finder::getInstance().string_font_gpu(), rt::h_align::center,
                                     rt::v_align::center);
     txt_name_->set_touchable(false);
@@ -46,7 +50,7 @@ void item::init(const std::shared_ptr<rt::texture_atlas>& in_atlas, reinforce_ta
     tag_->set_position(TAG_X, TAG_Y);
     add_child(tag_);
     tag_->init(in_atlas ? in_atlas->get_texture("bg_layer") : nullptr);
-    img_check_ = gpu_util::init_img_using_texture(me, outgame("card/check"), FRAME_X + face_t::IMG_WIDTH - 30, FRAME_Y - 6);
+    img_check_ = gpu_util::init_img_using_texture(me, outgame("card/check"), FRAME_X + face_t::IMG_WIDTH - 30, CHECK_Y);
     if (img_check_) img_check_->set_touchable(false);
     reset();
 }

@@ -50,6 +50,8 @@ bool overview_item::set_card(std::int64_t in_card) {
     const logic::card::card_data* row = 0 > in_card ? nullptr : logic::card::local_data::getInstance().get_data_using_index(in_card);
     card_ = row ? in_card : -1;
     face_->set_visible(row != nullptr);
+    // The slot's number marks it while empty; a card in it covers the place.
+    if (txt_number_) txt_number_->set_visible(row == nullptr);
     if (!row) {
         face_->reset();
         return false;

@@ -53,6 +53,7 @@ void card_suggest::init_contents() {
     btn_close_ = suggest_panel::make_close(group_, width, [me](rt::event&) {
         if (auto self = me.lock()) self->close_by(self->btn_close_);
     });
+    set_back_button(btn_close_);
     complete_init();
 }
 

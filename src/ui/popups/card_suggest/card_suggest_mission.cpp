@@ -75,6 +75,7 @@ void card_suggest_mission::init_contents() {
     btn_close_ = suggest_panel::make_close(group_, width, [me](rt::event&) {
         if (auto self = me.lock()) self->on_close();
     });
+    set_back_button(btn_close_);
     complete_init();
 }
 

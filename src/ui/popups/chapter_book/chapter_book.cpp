@@ -81,6 +81,7 @@ void chapter_book::init_contents() {
     btn_close_ = util::init_btn_using_texture(
         group_, image_manager::getInstance().get_texture_from_atlas(image_manager::TEXTURE_ATLAS_COMMON, "btn/btn_close"),
         nullptr, [this](rt::event&) { close_by(btn_close_); }, 0, 0, false);
+    set_back_button(btn_close_);
     // The close button sits on the book's corner, clear of the title plate.
     if (btn_close_) btn_close_->set_position(width - btn_close_->width() + CLOSE_MARGIN, -CLOSE_MARGIN);
     if (auto texture = atlas_ ? atlas_->get_texture("btn_enter") : nullptr) {

@@ -75,6 +75,7 @@ void chapter_clear::init_contents() {
         group_, image_manager::getInstance().get_texture_from_atlas(image_manager::TEXTURE_ATLAS_COMMON, "btn/btn_close"),
         nullptr, [this](rt::event&) { close_by(btn_close_); }, 0, 0, false);
     if (btn_close_) btn_close_->set_position(width - btn_close_->width() + CLOSE_MARGIN, -CLOSE_MARGIN);
+    set_back_button(btn_close_);
     if (auto texture = atlas_ ? atlas_->get_texture("btn_enter") : nullptr) {
         btn_share_ = std::make_shared<chapter_book::btn_enter>(texture, [this] { share(); });
         btn_share_->set_position(SHARE_X, SHARE_Y);

@@ -129,6 +129,7 @@ void chapter_end::init_contents() {
         group_, image_manager::getInstance().get_texture_from_atlas(image_manager::TEXTURE_ATLAS_COMMON, "btn/btn_close"),
         nullptr, [this](rt::event&) { close_by(btn_close_); }, 0, 0, false);
     if (btn_close_) btn_close_->set_position(width - btn_close_->width() + CLOSE_MARGIN, -CLOSE_MARGIN);
+    set_back_button(btn_close_);
     complete_init();
 }
 

@@ -35,6 +35,7 @@ void common_confirm::init_contents() {
     btn_close_ = look::make_button(group_, atlas_, look::TEXTURE_CLOSE, [me](rt::event&) {
         if (auto self = me.lock()) self->on_close();
     });
+    set_back_button(btn_close_);
     btn_action_ = look::make_button(group_, atlas_, look::TEXTURE_BTN, [me](rt::event&) {
         if (auto self = me.lock()) self->on_action();
     });

@@ -91,6 +91,7 @@ void customer_center::init_contents() {
         },
         0, 0, true);
     if (btn_close_) btn_close_->set_position(width - btn_close_->width() - CLOSE_MARGIN, CLOSE_MARGIN);
+    set_back_button(btn_close_);
     init_confirm_button(width);
     complete_init();
 }

@@ -36,6 +36,7 @@ void developer::init_contents() {
         },
         0, 0, true);
     if (btn_close_) btn_close_->set_position(width - btn_close_->width() - CLOSE_MARGIN, CLOSE_MARGIN);
+    set_back_button(btn_close_);
     complete_init();
 }
 

@@ -1,9 +1,12 @@
 #include "ui/popups/dress_challenge_complete/btn_buy.h"
 
+#include <algorithm>
+
 #include "logic/Session.h"
 #include "logic/shop/shop_enum.h"
 #include "logic/shop/shop_manager.h"
 #include "logic/user/user_data.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::dress_challenge_complete {
@@ -34,6 +37,7 @@ void btn_buy::init() {
     const shop::price_view::look look{14, 44, 30, 26, 2, 46, 40, 84, 36, 26, 0xFFF3D6, badge_x_, badge_y_ - 40, 0.8};
     price_view_ = std::make_shared<shop::price_view>(look);
     price_view_->set_y(0);
+    ui::util::gpu::caption_rim::apply(*price_view_->price_text(), ui::util::gpu::caption_rim::face_of(face));
     add_child(price_view_);
 }
 
@@ -42,6 +46,13 @@ bool btn_buy::set_info(const logic::shop::cost_data* in_cost) {
     pay_type_ = in_cost->pay_type();
     price_to_pay_ = in_cost->price();
     return price_view_->set_info(in_cost);
+}
+
+double btn_buy::shown_width() const {
+    const double face = btn_ ? btn_->width() : 0;
+    if (!price_view_ || !price_view_->sale_badge() || !price_view_->sale_badge()->visible()) return face;
+    const auto& badge = price_view_->sale_badge();
+    return std::max(face, price_view_->x() + badge->x() + badge->width());
 }
 
 bool btn_buy::check_affordable(std::uint32_t in_pay_type, double in_price) {

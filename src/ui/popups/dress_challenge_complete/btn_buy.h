@@ -36,6 +36,8 @@ public:
     void hide() { set_visible(false); }
     bool clear();
 
+    // The button's width, or as far as its sale badge reaches when shown.
+    double shown_width() const;
     std::uint32_t pay_type() const { return pay_type_; }
     double price() const { return price_to_pay_; }
     const std::shared_ptr<util::gpu::text_button>& button() const { return btn_; }

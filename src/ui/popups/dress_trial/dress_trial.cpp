@@ -158,8 +158,6 @@ void dress_trial::buy_after_question() {
                                       [index, is_ruby] { ui::dress_room::set_purchase::buy(index, is_ruby); });
 }
 
-void dress_trial::touch_outside() { close_by(close_button()); }
-
 void dress_trial::onHide() {
     if (overview_character_) overview_character_->clear();
     overview_character_.reset();

@@ -36,10 +36,6 @@ public:
 protected:
     void init_contents() override;
     void onHide() override;
-    // Taps outside are not heard (its click listener stays off): only the
-    // back key lands here, and closes it as its close button does.
-    bool closes_by_back() const override { return true; }
-    void touch_outside() override;
 
 private:
     bool set_info();

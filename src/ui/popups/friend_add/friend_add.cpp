@@ -46,6 +46,7 @@ void friend_add::init_contents() {
         },
         0, 0, true);
     if (btn_close_) btn_close_->set_position(width - btn_close_->width() - CLOSE_MARGIN, CLOSE_MARGIN);
+    set_back_button(btn_close_);
     layer_find_ = layer_find::create(atlas_);
     layer_find_->set_position(FIND_X, FIND_Y);
     group_->add_child(layer_find_);

@@ -44,6 +44,7 @@ void friend_request::init_contents() {
     btn_close_ = panel_text::button(group_, atlas_, "btn_close", CLOSE_Y, width, text_of(lang_enum::TXT_CLOSE), [me] {
         if (auto popup = me.lock()) popup->close_by(nullptr);
     });
+    if (btn_close_) set_back_button(btn_close_->btn());
     complete_init();
 }
 

@@ -99,7 +99,10 @@ void help::init_contents() {
             },
             logic::lang::text_of(logic::lang::lang_enum::TXT_CONFIRM2), 172, 503, 0, 0, btn->width(), btn->height(),
             30, 0xFFFFFF);
-        if (btn_confirm_) btn_confirm_->set_v_align(rt::v_align::center);
+        if (btn_confirm_) {
+            btn_confirm_->set_v_align(rt::v_align::center);
+            set_back_button(btn_confirm_->btn());
+        }
     }
     complete_init();
 }

@@ -74,6 +74,7 @@ void help_item_first::init_contents() {
         },
         0, 0, true);
     if (btn_close_) btn_close_->set_position(WIDTH - btn_close_->width() + 14, -14);
+    set_back_button(btn_close_);
     complete_init();
 }
 

@@ -72,7 +72,10 @@ void levelup_character::init_contents() {
             logic::lang::text_of(lang_enum::TXT_CONFIRM2), (width - texture->width()) / 2,
             std::min(CONFIRM_Y, height - texture->height() - 12), 0, 0, texture->width(), texture->height() - 6, 30,
             TEXT_COLOR);
-        if (btn_confirm_) btn_confirm_->set_v_align(rt::v_align::center);
+        if (btn_confirm_) {
+            btn_confirm_->set_v_align(rt::v_align::center);
+            set_back_button(btn_confirm_->btn());
+        }
     }
 
     const auto& fonts = common_lib::font::font_finder::getInstance();

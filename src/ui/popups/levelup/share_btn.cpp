@@ -11,8 +11,10 @@ namespace ui::popups::levelup {
 namespace {
 using common_lib::image::image_manager;
 using ui::util::gpu::util;
-// The share badge overlaps the button's top-right corner.
-constexpr double IMG_OFFSET = -14;
+// The share badge sits on the button's top-right corner, above the
+// caption's line: past the right edge by this much, and this high.
+constexpr double IMG_PAST_RIGHT = 12;
+constexpr double IMG_Y = -18;
 constexpr std::uint32_t TEXT_COLOR = 0xFFFFFF;
 }  // namespace
 
@@ -37,7 +39,7 @@ share_btn::share_btn(std::function<void()> in_on_click) : on_click_(std::move(in
     if (auto texture = images.get_texture_from_atlas(image_manager::TEXTURE_ATLAS_COMMON, IMG_TEXTURE)) {
         img_ = std::make_shared<rt::image>(texture);
         img_->set_touchable(false);
-        img_->set_position(width() - img_->width() - IMG_OFFSET, IMG_OFFSET);
+        img_->set_position(width() - img_->width() + IMG_PAST_RIGHT, IMG_Y);
         add_child(img_);
     }
 }

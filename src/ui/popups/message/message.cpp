@@ -92,6 +92,7 @@ void message::init_contents() {
         },
         0, 0, true);
     if (btn_close_) btn_close_->set_position(width - btn_close_->width() - CLOSE_MARGIN, CLOSE_MARGIN);
+    set_back_button(btn_close_);
     init_tabs(width);
 
     const double list_x = (width - LIST_WIDTH) / 2;

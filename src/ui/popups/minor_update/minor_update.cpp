@@ -55,6 +55,7 @@ void minor_update::init_contents() {
                                                   [me](rt::event&) {
                                                       if (auto self = me.lock()) self->on_close();
                                                   });
+    set_back_button(btn_close_);
     if (btn_close_)
         btn_close_->set_position(PICTURE_X + PICTURE_WIDTH - btn_close_->width(), PICTURE_Y - btn_close_->height() - CLOSE_GAP);
 

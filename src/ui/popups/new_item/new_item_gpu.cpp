@@ -113,7 +113,10 @@ void new_item_gpu::init_contents() {
                 if (auto popup = me.lock()) popup->onClickConfirm();
             },
             text(lang_enum::TXT_CONFIRM2), 0, BTN_Y, 0, 0, texture->width(), texture->height() - 6, 30, TEXT_COLOR);
-        if (btn_confirm_) btn_confirm_->set_v_align(rt::v_align::center);
+        if (btn_confirm_) {
+            btn_confirm_->set_v_align(rt::v_align::center);
+            set_back_button(btn_confirm_->btn());
+        }
     }
     btn_share_ = std::make_shared<levelup::share_btn>([me] {
         if (auto popup = me.lock()) popup->onClickShare();

@@ -95,7 +95,10 @@ void notice::init_footer() {
             },
             text_of(lang_enum::TXT_CONFIRM), (WIDTH - button->width()) / 2, BUTTON_Y, 0, 0, button->width(),
             button->height(), CAPTION_SIZE, CAPTION_COLOR);
-    if (btn_confirm_) btn_confirm_->set_v_align(rt::v_align::center);
+    if (btn_confirm_) {
+        btn_confirm_->set_v_align(rt::v_align::center);
+        set_back_button(btn_confirm_->btn());
+    }
 
     // Paging: the arrows at the row's ends, the counter between them.
     btn_left_ = gpu_util::init_btn(group_, atlas_, TEXTURE_LEFT, "", [me](rt::event&) {

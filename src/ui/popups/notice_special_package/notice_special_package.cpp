@@ -64,6 +64,7 @@ void notice_special_package::init_contents() {
                                                       if (auto popup = me.lock()) popup->close_by(popup->btn_close_);
                                                   });
     if (btn_close_) btn_close_->set_position(width - btn_close_->width() - CLOSE_MARGIN, CLOSE_MARGIN);
+    set_back_button(btn_close_);
 
     check_box_ = std::make_shared<notice::check_box>(std::static_pointer_cast<popup>(self<notice_special_package>()),
                                                      atlas_ ? atlas_->get_texture("btn_slot") : nullptr,

@@ -21,6 +21,8 @@ using ui::popup::gpu::popup_enums;
 constexpr double BUTTON_WIDTH = 226;
 constexpr double BUTTON_HEIGHT = 90;
 constexpr double MARGIN_X = 20;
+// The captions keep clear of the buttons' rounded rims.
+constexpr double LABEL_INSET = 18;
 // The fixed edges of the button picture (120 by 90), in its own pixels.
 constexpr double GRID_LEFT = 30, GRID_TOP = 30, GRID_RIGHT = 90, GRID_BOTTOM = 60;
 constexpr double TEXT_SIZE = 28;
@@ -47,9 +49,12 @@ void layer_btm::build() {
     std::weak_ptr<layer_btm> me = self<layer_btm>();
     const double y = (HEIGHT - BUTTON_HEIGHT) / 2;
     auto make = [&](double in_x, std::int32_t in_caption, void (layer_btm::*in_action)()) {
-        auto label = gpu_util::init_text(nullptr, 0, 0, BUTTON_WIDTH, BUTTON_HEIGHT, TEXT_SIZE, LABEL_COLOR,
+        auto label = gpu_util::init_text(nullptr, LABEL_INSET, 0, BUTTON_WIDTH - 2 * LABEL_INSET, BUTTON_HEIGHT, TEXT_SIZE,
+                                         LABEL_COLOR,
                                          common_lib::font::font_finder::getInstance().string_font_gpu(),
                                          rt::h_align::center, rt::v_align::center);
+        // One line, drawn smaller when it must, as the other captions are.
+        label->set_word_wrap(false);
         label->set_text(text_of(in_caption));
         return gpu_util::init_scale9_btn(
             panel, texture, nullptr, nullptr,

@@ -74,6 +74,7 @@ void overtake_notice::init_contents() {
         },
         0, 0, true);
     if (btn_close_) btn_close_->set_position(width - btn_close_->width() + CLOSE_INSET, -CLOSE_INSET);
+    set_back_button(btn_close_);
     complete_init();
 }
 

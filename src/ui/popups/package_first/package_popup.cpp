@@ -89,6 +89,7 @@ void package_popup::build(const std::shared_ptr<rt::texture>& in_picture) {
                                                       if (auto popup = me.lock()) popup->on_click_close();
                                                   });
     if (btn_close_) btn_close_->set_position(WIDTH - btn_close_->width() - CLOSE_MARGIN, CLOSE_MARGIN);
+    set_back_button(btn_close_);
     btn_buy_ = std::make_shared<btn_buy>([me] {
         if (auto popup = me.lock()) popup->on_click_buy();
     });
@@ -149,8 +150,6 @@ bool package_popup::hide(bool in_use_tween) {
     release_worldmap();
     return true;
 }
-
-void package_popup::touch_outside() { on_click_close(); }
 
 void package_popup::onHide() {
     popup::onHide();

@@ -43,10 +43,6 @@ public:
 protected:
     void init() override;
     void onHide() override;
-    // Taps outside are not heard (its click listener stays off): only the
-    // back key lands here, and closes it as its close button does.
-    bool closes_by_back() const override { return true; }
-    void touch_outside() override;
     void on_build_failed() override;
     // Where a member puts texts of its own over the picture.
     virtual void init_texts() {}

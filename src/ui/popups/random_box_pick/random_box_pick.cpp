@@ -124,6 +124,7 @@ void random_box_pick::init_contents() {
         },
         0, 0, true);
     if (btn_close_) btn_close_->set_position(width - btn_close_->width() - CLOSE_MARGIN, CLOSE_MARGIN);
+    set_back_button(btn_close_);
     set_mode(mode::pick);
     box_deco_->set_idle();
 

@@ -74,6 +74,7 @@ void ranking_worldmap::init_contents() {
         },
         0, 0, true);
     if (btn_close_) btn_close_->set_position(width - btn_close_->width() - CLOSE_MARGIN, CLOSE_MARGIN);
+    set_back_button(btn_close_);
 
     tab_list_ = std::make_shared<tab::tab_list>(
         atlas_, "btn_mode_tab",

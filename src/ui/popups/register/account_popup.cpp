@@ -99,6 +99,7 @@ void account_popup::init_close_button() {
         },
         0, 0, true);
     if (btn_close_) btn_close_->set_position(WIDTH - btn_close_->width() - CLOSE_MARGIN, CLOSE_MARGIN);
+    set_back_button(btn_close_);
 }
 
 // Nothing lies under the panel unless a popup says so.

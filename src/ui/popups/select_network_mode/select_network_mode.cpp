@@ -42,6 +42,7 @@ void select_network_mode::init_contents() {
     btn_close_ = look::make_button(group_, atlas_, look::TEXTURE_CLOSE, [me](rt::event&) {
         if (auto self = me.lock()) self->on_close();
     });
+    set_back_button(btn_close_);
     btn_login_ = look::make_button(group_, atlas_, look::TEXTURE_BTN, [me](rt::event&) {
         if (auto self = me.lock()) self->on_login();
     });

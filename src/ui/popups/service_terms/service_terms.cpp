@@ -87,6 +87,7 @@ void service_terms::init_contents() {
     };
     btn_close_ = gpu_util::init_btn(group_, atlas_, "btn_close", "", act(&service_terms::on_close), 0, 0, true);
     if (btn_close_) btn_close_->set_position(LAYER_WIDTH - btn_close_->width() - MARGIN, MARGIN);
+    set_back_button(btn_close_);
     const auto detail = texture("btn_detail");
     if (detail) {
         auto label = gpu_util::init_text(nullptr, 0, 0, DETAIL_WIDTH, DETAIL_HEIGHT, 24, WHITE, body_font,

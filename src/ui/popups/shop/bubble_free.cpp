@@ -17,7 +17,7 @@ bubble_free::bubble_free(std::shared_ptr<rt::texture> in_texture) {
     if (!in_texture) return;
     img_ = std::make_shared<rt::image>(in_texture);
     add_child(img_);
-    txt_ = util::init_text(nullptr, 0, 0, img_->width(), img_->height() * 0.8, 18, TEXT_COLOR,
+    txt_ = util::init_text(nullptr, 0, 0, img_->width(), img_->height() * 0.8, 20, TEXT_COLOR,
                            common_lib::font::font_finder::getInstance().title_font_gpu(), rt::h_align::center,
                            rt::v_align::center);
     txt_->set_text(logic::lang::text_of(logic::lang::lang_enum::TXT_SPIN_EVERYDAY_FREE));

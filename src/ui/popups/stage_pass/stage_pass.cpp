@@ -120,6 +120,7 @@ void stage_pass::init_contents() {
         },
         0, 0, true);
     if (btn_close_) btn_close_->set_position(width - btn_close_->width() + 12, -12);
+    set_back_button(btn_close_);
     complete_init();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/popups/start_info/btn_start.h"
 
 #include "common_lib/font/font_finder.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::start_info {
@@ -23,6 +24,7 @@ btn_start::btn_start(const std::shared_ptr<rt::texture>& in_texture, std::functi
     txt_ = ui::util::gpu::util::init_text(nullptr, 0, 0, in_texture->width(), in_texture->height() - 8,
                                           TEXT_SIZE, TEXT_COLOR, common_lib::font::font_finder::getInstance().title_font_gpu(),
                                           rt::h_align::center, rt::v_align::center);
+    ui::util::gpu::caption_rim::apply(*txt_, ui::util::gpu::caption_rim::face_of(in_texture));
     add_child(txt_);
 }
 

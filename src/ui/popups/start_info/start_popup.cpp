@@ -60,6 +60,7 @@ void start_popup::init_close_button(double in_x, double in_y) {
             if (auto popup = me.lock()) popup->on_click_close();
         },
         in_x, in_y, true);
+    set_back_button(btn_close_);
 }
 
 void start_popup::init_heart() { img_heart_ = heart_road::make_heart(self<rt::container>()); }

@@ -72,6 +72,7 @@ void survival_common::init_contents() {
             },
             0, 0, true);
         if (btn_close_) btn_close_->set_position(width - btn_close_->width() - CLOSE_MARGIN, CLOSE_MARGIN);
+        set_back_button(btn_close_);
     }
     txt_ = gpu_util::init_text(group_, TEXT_MARGIN_X, TEXT_TOP, width - 2 * TEXT_MARGIN_X, button_top - TEXT_TOP,
                                look_.text_size, TEXT_COLOR, common_lib::font::font_finder::getInstance().title_font_gpu(),

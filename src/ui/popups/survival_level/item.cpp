@@ -13,6 +13,7 @@
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/survival_level/list.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::survival_level {
@@ -105,11 +106,18 @@ bool item::refresh() {
 }
 
 void item::set_look(const char* in_card_texture, bool in_locked, bool in_chosen, std::uint32_t in_color) {
-    if (btn_card_ && atlas_) btn_card_->set_up_texture(atlas_->get_texture(in_card_texture));
+    const auto face = atlas_ ? atlas_->get_texture(in_card_texture) : nullptr;
+    if (btn_card_ && face) btn_card_->set_up_texture(face);
     if (img_lock_) img_lock_->set_visible(in_locked);
     if (img_use_) img_use_->set_visible(in_chosen);
-    txt_level_->set_color(in_color);
-    txt_name_->set_color(in_color);
+    // The light blues of an open or a locked card read on its lit navy top
+    // with a rim of the card's deepened colour; the chosen card's dark
+    // brown needs none.
+    const auto rim = ui::util::gpu::caption_rim::face_of(face);
+    for (const auto& text : {txt_level_, txt_name_}) {
+        text->set_color(in_color);
+        ui::util::gpu::caption_rim::apply(*text, rim);
+    }
 }
 
 void item::set_normal() {

@@ -74,6 +74,7 @@ void survival_level_detail::init_contents() {
         },
         0, 0, true);
     if (btn_close_) btn_close_->set_position(width - btn_close_->width() - CLOSE_MARGIN, CLOSE_MARGIN);
+    set_back_button(btn_close_);
     btn_enter_ = std::make_shared<btn_enter>();
     group_->add_child(btn_enter_);
     btn_enter_->init([me] {

@@ -68,6 +68,7 @@ void survival_new_level::init_contents() {
         },
         logic::lang::text_of(lang_enum::TXT_CONFIRM2), (width - button_width) / 2, button_y, 0,
         (button_height - LABEL_HEIGHT) / 2, button_width, LABEL_HEIGHT, LABEL_SIZE, TEXT_COLOR);
+    if (btn_close_) set_back_button(btn_close_->btn());
     txt_desc_ = gpu_util::init_text(group_, DESC_MARGIN_X, DESC_Y, width - 2 * DESC_MARGIN_X, button_y - DESC_Y, DESC_SIZE,
                                     TEXT_COLOR, fonts.title_font_gpu(), rt::h_align::center, rt::v_align::center);
     complete_init();

@@ -45,6 +45,7 @@ void survival_promotion::init_contents() {
     frame_ = survival_common::survival_frame::build(group_, atlas_, [me] {
         if (auto self = me.lock()) self->close_by(self->frame_.confirm);
     });
+    set_back_button(frame_.confirm);
     img_bg_ = frame_.bg;
     const double width = frame_.width;
     const auto& fonts = common_lib::font::font_finder::getInstance();

@@ -245,6 +245,7 @@ void survival_ready::init_buttons(double in_width) {
         },
         0, 0, true);
     if (btn_close_) btn_close_->set_position(in_width - btn_close_->width() - CLOSE_MARGIN, CLOSE_MARGIN);
+    set_back_button(btn_close_);
     const auto ready = util::common_texture("btn/btn_type6");
     if (!ready) return;
     // The half-size type-6 art drawn doubled, its caption centred on the face.

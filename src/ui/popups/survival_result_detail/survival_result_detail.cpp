@@ -115,7 +115,10 @@ void survival_result_detail::init_contents() {
     btn_confirm_ = util::init_btn_type3(group_, 0, y + SECTION_GAP, text_of(lang_enum::TXT_CONFIRM2), [me](rt::event&) {
         if (auto self = me.lock()) self->on_confirm();
     });
-    if (btn_confirm_) btn_confirm_->set_x((WIDTH - btn_confirm_->width()) / 2);
+    if (btn_confirm_) {
+        btn_confirm_->set_x((WIDTH - btn_confirm_->width()) / 2);
+        set_back_button(btn_confirm_->btn());
+    }
     complete_init();
 }
 

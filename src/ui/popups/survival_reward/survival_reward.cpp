@@ -50,6 +50,7 @@ void survival_reward::init_contents() {
     frame_ = survival_common::survival_frame::build(group_, atlas_, [me] {
         if (auto self = me.lock()) self->on_confirm();
     });
+    set_back_button(frame_.confirm);
     img_bg_ = frame_.bg;
     const double width = frame_.width;
     btn_share_ = std::make_shared<levelup::share_btn>([me] {
@@ -128,8 +129,6 @@ void survival_reward::close_steps() {
     did_close_ = true;
     logic::survival::connect_manager::getInstance().send_get_prev_league_req();
 }
-
-void survival_reward::touch_outside() { on_confirm(); }
 
 void survival_reward::onHide() {
     close_steps();

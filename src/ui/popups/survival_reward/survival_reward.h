@@ -40,10 +40,6 @@ protected:
     void init() override;
     void init_contents() override;
     void onHide() override;
-    // Taps outside are not heard (its click listener stays off): only the
-    // back key lands here, and closes it as its confirm does.
-    bool closes_by_back() const override { return true; }
-    void touch_outside() override;
     // Without its art the chain still goes on to the previous league.
     void on_build_failed() override;
 

@@ -74,6 +74,7 @@ void survival_set_league::init_contents() {
             if (auto self = me.lock()) self->on_confirm();
         },
         0, 0, true);
+    set_back_button(btn_confirm_);
     const double button_top = btn_confirm_ ? height - BUTTON_BOTTOM_MARGIN - btn_confirm_->height() : height;
     const auto& fonts = common_lib::font::font_finder::getInstance();
     if (btn_confirm_) {

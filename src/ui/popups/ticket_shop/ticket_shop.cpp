@@ -127,6 +127,7 @@ void ticket_shop::init_contents() {
         },
         0, 0, true);
     if (btn_close_) btn_close_->set_position(width - btn_close_->width() + 12, -12);
+    set_back_button(btn_close_);
     complete_init();
 }
 
@@ -265,8 +266,6 @@ void ticket_shop::onClickClose() {
     hide();
     press(btn_close_);
 }
-
-void ticket_shop::touch_outside() { onClickClose(); }
 
 void ticket_shop::onHide() {
     popup::onHide();

@@ -58,10 +58,6 @@ protected:
     // Anchored to the bottom of the screen, not centred on it.
     void complete_init() override;
     void onHide() override;
-    // Taps outside are not heard (its click listener stays off): only the
-    // back key lands here, and closes it as its close button does.
-    bool closes_by_back() const override { return true; }
-    void touch_outside() override;
 
 private:
     void listen();

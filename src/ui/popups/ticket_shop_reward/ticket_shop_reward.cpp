@@ -62,6 +62,7 @@ void ticket_shop_reward::init_contents() {
             if (auto popup = me.lock()) popup->close_by(popup->btn_confirm_);
         },
         txt_confirm_);
+    set_back_button(btn_confirm_);
     complete_init();
 }
 

@@ -48,6 +48,7 @@ void web_container::init() {
         },
         0, 0, true);
     if (btn_close_) btn_close_->set_position(enums::WIDTH - btn_close_->width() - CLOSE_MARGIN_RIGHT, CLOSE_Y);
+    set_back_button(btn_close_);
 }
 
 bool web_container::show(const rt::payload& in_obj) {

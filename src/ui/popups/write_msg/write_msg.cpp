@@ -78,6 +78,7 @@ void write_msg::init_contents() {
         },
         0, 0, true);
     if (btn_close_) btn_close_->set_position(width - btn_close_->width() + CLOSE_INSET, -CLOSE_INSET);
+    set_back_button(btn_close_);
     init_field();
     complete_init();
 }

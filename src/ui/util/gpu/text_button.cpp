@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "common_lib/font/font_finder.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/tween/tween_button_manager.h"
 #include "ui/util/gpu/util.h"
 
@@ -27,6 +28,8 @@ std::shared_ptr<text_button> text_button::create(const std::shared_ptr<rt::textu
                                         in_text_color, common_lib::font::font_finder::getInstance().string_font_gpu(),
                                         rt::h_align::center, rt::v_align::top);
     self->text_field_->set_text(in_text);
+    self->rim_ = caption_rim::face_of(in_texture);
+    caption_rim::apply(*self->text_field_, self->rim_);
     return self;
 }
 
@@ -42,6 +45,8 @@ void text_button::on_click(rt::event& in_event) {
 bool text_button::set_texture(const std::shared_ptr<rt::texture>& in_texture) {
     if (!in_texture || !btn_) return false;
     btn_->set_up_texture(in_texture);
+    rim_ = caption_rim::face_of(in_texture);
+    if (text_field_) caption_rim::apply(*text_field_, rim_);
     return true;
 }
 
@@ -56,7 +61,9 @@ void text_button::set_enabled(bool in_enabled) {
     if (btn_) btn_->set_enabled(in_enabled);
 }
 void text_button::set_text_color(std::uint32_t in_color) {
-    if (text_field_) text_field_->set_color(in_color);
+    if (!text_field_) return;
+    text_field_->set_color(in_color);
+    caption_rim::apply(*text_field_, rim_);
 }
 void text_button::set_text(const std::string& in_text) {
     if (text_field_) text_field_->set_text(in_text);

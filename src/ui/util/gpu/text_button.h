@@ -1,8 +1,9 @@
 #pragma once
 // A button of the display engine with a text centred over it, handled as
 // one widget: card, survival and dress-room popups and the fixed text
-// button types of the display helpers. A disabled text button keeps its
-// full look and ignores presses. After clear every setter does nothing.
+// button types of the display helpers. A light caption wears a rim in its
+// face's deepened colour. A disabled text button keeps its full look and
+// ignores presses. After clear every setter does nothing.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "runtime/display/container.h"
 #include "runtime/text/text_field.h"
 #include "ui/util/gpu/button.h"
+#include "ui/util/gpu/caption_rim.h"
 
 namespace ui::util::gpu {
 
@@ -54,6 +56,8 @@ private:
 
     std::shared_ptr<button> btn_;
     std::shared_ptr<rt::text_field> text_field_;
+    // The rim a light caption wears on this face.
+    caption_rim::face rim_;
     click_fn callback_;
 };
 

@@ -5,6 +5,7 @@
 #include "logic/enums.h"
 #include "runtime/display/touch.h"
 #include "ui/tween/tween_button_manager.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/gpu/touch_image.h"
 #include "ui/util/scale9_btn.h"
@@ -277,6 +278,7 @@ std::shared_ptr<scale9_btn> util::init_scale9_btn(const parent_ptr& in_parent, c
     btn->set_position(in_x, in_y);
     btn->set_click_callback(std::move(in_callback));
     add_to(in_parent, btn, in_add_order);
+    if (in_text_field) caption_rim::apply(*in_text_field, caption_rim::face_of(in_up));
     btn->set_text_field(in_text_field);
     return btn;
 }

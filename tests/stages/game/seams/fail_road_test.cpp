@@ -31,6 +31,7 @@
 #include "stages/game/scene/result_scene.h"
 #include "stages/game/scene/ui_scene.h"
 #include "stages/game/seams/seam_fixture.h"
+#include "support/readable_text.h"
 #include "support/screen_layout.h"
 #include "support/screenshot_file.h"
 #include "ui/popups/common_confirm/common_confirm.h"
@@ -147,6 +148,7 @@ TEST_F(fail_road_test, the_offer_and_the_fail_form_show_every_button_clear_and_t
     ASSERT_TRUE(offer_ready());
     kolu_test::save_screenshot(phone_.app().screenshot(), "revival_offer.png");
     kolu_test::expect_clear_screen(phone_.app().stage(), *offer(), "revival offer");
+    kolu_test::expect_readable_texts(phone_.app().stage(), *offer(), [&] { return phone_.app().screenshot(); }, "revival offer");
     auto* stage_offer = dynamic_cast<stages::game::result::revival::revival_gpu*>(offer());
     ASSERT_NE(nullptr, stage_offer);
     const double came = static_cast<double>(run().game_end_data().dist()) / run().current_stage_distance();
@@ -157,6 +159,7 @@ TEST_F(fail_road_test, the_offer_and_the_fail_form_show_every_button_clear_and_t
     frames(240);
     kolu_test::save_screenshot(phone_.app().screenshot(), "fail_form_with_strip.png");
     kolu_test::expect_clear_screen(phone_.app().stage(), *fail_form(), "fail form");
+    kolu_test::expect_readable_texts(phone_.app().stage(), *fail_form(), [&] { return phone_.app().screenshot(); }, "fail form");
 }
 
 // Blocked by the last creature rows with the finish line already out: the

@@ -21,6 +21,7 @@
 #include "stages/game/state/game_end/reward/state_show_reward_popup.h"
 #include "stages/game/state/ready/state_ready_running_appear.h"
 #include "stages/game/tile/tile_list.h"
+#include "support/readable_text.h"
 #include "support/screen_layout.h"
 #include "support/screenshot_file.h"
 #include "ui/popup/gpu/popup_enums.h"
@@ -122,6 +123,7 @@ TEST_F(success_road_test, every_button_of_the_settled_success_form_shows_clear_o
     ASSERT_TRUE(popups.is_show(ui::popup::gpu::popup_enums::POPUP_RANKING))
         << "the strip stands beside the form";
     kolu_test::expect_clear_screen(phone_.app().stage(), *success_form(), "success form");
+    kolu_test::expect_readable_texts(phone_.app().stage(), *success_form(), [&] { return phone_.app().screenshot(); }, "success form");
 }
 
 TEST_F(success_road_test, a_second_run_started_from_the_success_form_takes_the_short_opening_on_the_same_run_data) {

@@ -12,9 +12,15 @@
 #include "stages/game/game_ui/count_down/timestop_count.h"
 #include "stages/game/state/pause_states_fixture.h"
 
+// A namespace of its own, so that its using-directive reaches no other
+// file compiled in the same batch.
+namespace time_stop_cases {
 namespace {
 
 using namespace pause_states_test;
+// The names of the pause states too: a neighbour in the batch may bring the
+// plain play states' name_of, which would be found first.
+using pause_states_test::name_of;
 using logic::tile::tile_enum;
 
 constexpr int FRAMES_PER_SECOND = 60;
@@ -147,3 +153,4 @@ TEST_F(time_stop_test, nothing_is_picked_up_while_the_board_stands) {
 }
 
 }  // namespace
+}  // namespace time_stop_cases

@@ -238,6 +238,21 @@ TEST(style_library, an_upright_story_figure_leaves_every_edge_of_its_box_clear) 
     }
 }
 
+// The run's chaser rises from below the board's foot: wherever its body
+// shows whole (the opening puts it behind the mission card), its lower part
+// fades out rather than ending on a hard edge.
+TEST(style_library, the_chasers_body_fades_out_towards_its_foot_without_a_hard_edge) {
+    const picture body = must_draw({{"recipe", "chaser_body"}}, 160, 160);
+    int strongest_foot = 0, sharpest_step = 0;
+    for (int x = 0; x < 160; ++x) {
+        strongest_foot = std::max({strongest_foot, body.alpha(x, 157), body.alpha(x, 158), body.alpha(x, 159)});
+        for (int y = 120; y < 159; ++y) sharpest_step = std::max(sharpest_step, body.alpha(x, y) - body.alpha(x, y + 1));
+    }
+    EXPECT_LE(strongest_foot, 26) << "the foot all but gone";
+    EXPECT_LE(sharpest_step, 64) << "no row where the body stops short";
+    EXPECT_EQ(255, body.alpha(120, 40)) << "the head drawn whole";
+}
+
 TEST(style_library, nine_slice_corners_stay_the_same_at_any_size) {
     const json frame{{"recipe", "nine_slice"}, {"size", {60, 60}}, {"grid", {15, 15, 30, 30}}, {"color", "paper"}};
     picture small = must_draw(frame, 60, 60);

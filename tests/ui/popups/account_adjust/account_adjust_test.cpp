@@ -47,6 +47,16 @@ public:
     bool adjust_shown() { return popups().is_show(popup_enums::POPUP_ACCOUNT_ADJUST); }
 };
 
+TEST_F(account_adjust_test, what_is_typed_into_each_row_shows_in_it) {
+    auto popup = open_from_info();
+    ASSERT_TRUE(popup);
+    kolu_test::expect_typing_shows(phone_.app(), *popup->nickname()->text_write(), "새이름", "the nickname");
+    kolu_test::expect_typing_shows(phone_.app(), *popup->password()->text_write(), "pass1234", "the password");
+    kolu_test::expect_typing_shows(phone_.app(), *popup->password_confirm()->text_write(), "pass1234",
+                                   "the password again");
+    save_screenshot("account_adjust_typed.png");
+}
+
 TEST_F(account_adjust_test, the_details_show_id_and_nickname_and_only_a_mask_for_the_password) {
     logic::user::user_data::getInstance().set_pw("secret-pw");
     auto info = open<account_info::account_info>(popup_enums::POPUP_ACCOUNT_INFO);

@@ -26,6 +26,7 @@
 #include "ui/popups/register/input_form.h"
 #include "runtime/io/file_read.h"
 #include "support/screenshot_file.h"
+#include "support/typed_text.h"
 
 namespace ui_test {
 

@@ -14,6 +14,7 @@
 #include "logic/game/UserCurrency.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_format.h"
+#include "support/screen_layout.h"
 #include "support/screenshot_file.h"
 
 namespace ui::popups::card_compose {
@@ -147,7 +148,9 @@ TEST_F(card_compose_test, an_overview_of_cards_of_two_grades_closes_at_once) {
     EXPECT_TRUE(compose_popup() && compose_popup()->visible());
 }
 
-TEST_F(card_compose_test, leaves_pictures_of_the_popup_and_its_overview) {
+// Two cards chosen: their "compose card" labels on the list's cards and on
+// the slots stand clear of the cards' names, every control clear.
+TEST_F(card_compose_test, leaves_pictures_of_the_popup_and_its_overview_with_every_control_clear) {
     own(C1, 6);
     own(C2, 5);
     own(C3, 2);
@@ -157,6 +160,7 @@ TEST_F(card_compose_test, leaves_pictures_of_the_popup_and_its_overview) {
     choose(*popup, C2);
     for (int i = 0; i < 40; ++i) run_ms(60);
     kolu_test::save_screenshot(phone_.app().screenshot(), "card_compose.png");
+    kolu_test::expect_clear_screen(phone_.app().stage(), *popup, "card compose");
     auto overview = open_overview(*popup);
     ASSERT_TRUE(overview);
     for (int i = 0; i < 20; ++i) run_ms(60);

@@ -24,6 +24,8 @@
 #include "runtime/core/loop.h"
 #include "support/game_server/player_answers.h"
 #include "support/http_test_server.h"
+#include "support/readable_text.h"
+#include "support/screen_layout.h"
 #include "support/screenshot_file.h"
 #include "ui/popups/card_pick/card_pick.h"
 #include "ui/popups/card_pick/share_scene.h"
@@ -40,6 +42,7 @@ constexpr std::int32_t LOCK_KILLER = 6;
 
 class card_pick_test : public ui_test::card_shop_fixture {
 public:
+    using card_shop_fixture::card_shop_fixture;
     void SetUp() override {
         card_shop_fixture::SetUp();
         user().set_gold(5000);
@@ -143,10 +146,14 @@ TEST_F(card_pick_test, the_pick_popup_flips_the_card_then_offers_equip_and_pick_
     // The pick-again price: the single price struck, the continued one to pay.
     const auto& price = popup->pick_again_button()->price_view();
     EXPECT_TRUE(price->strike()->visible());
-    // The sale badge stays within the button's width (the row has no room beside it).
+    // The sale badge stands beside the button, within the popup, and the
+    // row is centred with it.
     const auto& badge = price->sale_badge();
-    EXPECT_LE(0, badge->x());
-    EXPECT_LE(badge->x() + badge->width(), popup->pick_again_button()->button()->width());
+    EXPECT_LE(popup->pick_again_button()->button()->width() - 10, badge->x()) << "at most on the rim";
+    const double row_left = popup->equip_button()->x();
+    const double row_right = popup->pick_again_button()->x() + popup->pick_again_button()->shown_width();
+    EXPECT_LE(row_right, card_pick::WIDTH);
+    EXPECT_NEAR(card_pick::WIDTH - row_right, row_left, 1) << "centred";
     EXPECT_EQ(logic::shop::shop_manager::getInstance().calc_product_cost_info(logic::shop::shop_enum::TYPE_PICK_CARD_NORMAL_CONTINUITY)->cost(),
               popup->pick_again_button()->price());
     // The currency bar's stand-in would cover the card in the picture.
@@ -219,6 +226,51 @@ TEST_F(card_pick_test, a_card_new_to_the_collection_is_shared_once_and_a_second_
     ASSERT_TRUE(popup);
     EXPECT_FALSE(popup->share_button()->visible()) << "two copies: not new to the collection";
     EXPECT_TRUE(popup->close_button()->visible());
+}
+
+// The result of a pick of a card new to the collection, normal and rare:
+// the pick-again price (its badge, its struck price) and the share button's
+// badge stand clear of the captions, and every text reads; on the usual
+// phone and on the README's 384 x 683, where the texts fit their boxes
+// more tightly.
+class card_pick_small_phone_test : public card_pick_test {
+public:
+    card_pick_small_phone_test() : card_pick_test(384, 683) {}
+};
+
+void expect_every_result_control_clear(card_pick_test& in_test, const std::string& in_phone) {
+    struct pick {
+        std::int32_t type;
+        const char* name;
+    };
+    auto shop = in_test.open();
+    for (const pick& one : {pick{card_enum::PICK_TYPE_NORMAL, "normal"}, pick{card_enum::PICK_TYPE_RARE, "rare"}}) {
+        const std::string picture = "card_pick_" + std::string(one.name) + in_phone + ".png";
+        SCOPED_TRACE(picture);
+        ASSERT_TRUE(in_test.owned().add_count(LOCK_KILLER));
+        in_test.cards().dispatch_pick(LOCK_KILLER, one.type);
+        auto popup = in_test.until_result();
+        ASSERT_TRUE(popup);
+        ASSERT_TRUE(popup->share_button()->visible()) << "a card new to the collection";
+        ASSERT_TRUE(popup->pick_again_button()->price_view()->strike()->visible()) << "the continued price is a sale";
+        in_test.popups().remove_item(popup_enums::POPUP_STAT);
+        in_test.frames(1);
+        auto& phone = in_test.phone_.app();
+        kolu_test::save_screenshot(phone.screenshot(), picture);
+        kolu_test::expect_clear_screen(phone.stage(), *popup, picture);
+        kolu_test::expect_readable_texts(phone.stage(), *popup, [&] { return phone.screenshot(); }, picture);
+        in_test.tap_on(*popup->close_button());
+        in_test.frames_until([&] { return !in_test.pick_popup(); });
+        in_test.owned().reset();
+    }
+}
+
+TEST_F(card_pick_test, every_control_of_a_pick_result_stands_clear_and_every_text_reads) {
+    expect_every_result_control_clear(*this, "");
+}
+
+TEST_F(card_pick_small_phone_test, every_control_of_a_pick_result_stands_clear_and_every_text_reads) {
+    expect_every_result_control_clear(*this, "_384");
 }
 
 TEST_F(card_pick_test, equip_takes_the_empty_second_slot_or_asks_which_card_to_replace) {

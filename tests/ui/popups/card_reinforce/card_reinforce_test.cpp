@@ -262,6 +262,10 @@ TEST_F(card_reinforce_test, the_shops_cards_get_their_pictures_after_a_workshop_
         if (compose) popup = open_compose();
         else popup = open_reinforce();
         ASSERT_TRUE(popup);
+        // Without the fixture's plain stand-in for the currency bar, which
+        // covers the middle of the screen.
+        popups().remove_item(popup_enums::POPUP_STAT);
+        frames(1);
         kolu_test::expect_clear_screen(phone_.app().stage(), *popup, compose ? "card compose" : "card reinforce");
         tap_on(*popup->close_button());
         frames_until([&] { return !reinforce_popup() && !compose_popup(); });
@@ -277,7 +281,7 @@ TEST_F(card_reinforce_test, the_shops_cards_get_their_pictures_after_a_workshop_
     kolu_test::save_screenshot(phone_.app().screenshot(), "card_shop_after_the_workshop.png");
 }
 
-TEST_F(card_reinforce_test, leaves_a_picture_over_the_card_shop) {
+TEST_F(card_reinforce_test, leaves_a_picture_over_the_card_shop_with_every_control_clear) {
     own(S1, 2);
     own(S2, 1);
     own(A1, 3);
@@ -293,6 +297,7 @@ TEST_F(card_reinforce_test, leaves_a_picture_over_the_card_shop) {
     for (int i = 0; i < 40; ++i) run_ms(60);
     EXPECT_FALSE(shop->card_list()->visible()) << "the shop's list steps aside";
     kolu_test::save_screenshot(phone_.app().screenshot(), "card_reinforce.png");
+    kolu_test::expect_clear_screen(phone_.app().stage(), *popup, "card reinforce");
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ namespace ui_test {
 
 class common_popup_fixture : public popup_fixture {
 public:
+    using popup_fixture::popup_fixture;
     void SetUp() override {
         popup_fixture::SetUp();
         rt::file_roots::current().set_application_dir(KOLU_APP_DIR);

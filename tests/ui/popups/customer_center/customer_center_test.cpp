@@ -58,6 +58,12 @@ TEST_F(customer_center_test, opens_from_the_option_popup_with_the_contacts_and_a
     EXPECT_TRUE(centre_shown()) << "only its buttons close it";
 }
 
+TEST_F(customer_center_test, the_message_typed_shows_in_its_entry) {
+    auto popup = open_from_option();
+    ASSERT_TRUE(popup);
+    kolu_test::expect_typing_shows(phone_.app(), *popup->message(), "게임이 멈춰요", "the message");
+}
+
 TEST_F(customer_center_test, an_empty_message_is_refused_over_a_hidden_entry_and_a_long_one_is_sent_whole) {
     auto popup = open_from_option();
     ASSERT_TRUE(popup);

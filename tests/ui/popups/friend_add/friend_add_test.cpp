@@ -23,6 +23,7 @@
 #include "logic/stage_world_ranking/stage_world_ranking_manager.h"
 #include "logic/util/util.h"
 #include "support/screenshot_file.h"
+#include "support/typed_text.h"
 #include "ui/popups/common/common_popup.h"
 #include "ui/popups/friend_add/item.h"
 #include "ui/popups/profile/profile.h"
@@ -79,6 +80,12 @@ public:
     std::size_t user_lists() { return server_->received("stage_get_world_users_req").size(); }
     std::size_t finds() { return server_->received("find_user_req").size(); }
 };
+
+TEST_F(friend_add_test, the_id_typed_into_the_search_shows_in_its_field) {
+    auto popup = open_online();
+    ASSERT_TRUE(popup);
+    kolu_test::expect_typing_shows(phone_.app(), *popup->find_panel()->form()->text_write(), "u2", "the id");
+}
 
 TEST_F(friend_add_test, a_search_shows_the_one_player_found_whose_row_visits_her_room) {
     auto popup = open_online();

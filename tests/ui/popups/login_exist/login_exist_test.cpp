@@ -61,6 +61,14 @@ public:
     rt::subscription results_;
 };
 
+TEST_F(login_exist_test, the_id_and_the_password_dots_show_as_they_are_typed) {
+    auto popup = open_from_choice();
+    ASSERT_TRUE(popup);
+    kolu_test::expect_typing_shows(phone_.app(), *popup->id()->text_write(), "olduser1", "the id");
+    kolu_test::expect_typing_shows(phone_.app(), *popup->password()->text_write(), "pass1234", "the password");
+    save_screenshot("login_exist_typed.png");
+}
+
 TEST_F(login_exist_test, opens_from_the_choice_with_empty_fields_and_enables_only_for_valid_id_and_password) {
     auto popup = open_from_choice();
     ASSERT_TRUE(popup);

@@ -162,7 +162,9 @@ protected:
     }
 
     kolu_test::resource_dirs dirs_;
-    kolu_test::game_settings shipped_;
+    // The shipped settings, selling for real money in every build: a
+    // returning player meets the login offer.
+    kolu_test::game_settings shipped_{kolu_test::with_real_money_sales()};
     std::unique_ptr<whole_program> program_ = std::make_unique<whole_program>();
     std::unique_ptr<player_hands> hands_ = std::make_unique<player_hands>(*program_);
 };

@@ -21,6 +21,7 @@
 #include "logic/message/message_manager.h"
 #include "logic/reward/reward_enum.h"
 #include "support/app/stand_in_login.h"
+#include "support/screen_layout.h"
 #include "support/screenshot_file.h"
 #include "ui/popup/gpu/popup_enums.h"
 
@@ -193,10 +194,14 @@ TEST_F(new_item_gpu_test, online_a_reward_that_arrives_as_a_message_fetches_the_
     EXPECT_EQ(2u, asked());
 }
 
-TEST_F(new_item_gpu_test, as_a_player_sees_it) {
+// As a player sees it, the booster's share button beside its confirm: the
+// share badge stands clear of the captions, every control clear.
+TEST_F(new_item_gpu_test, as_a_player_sees_it_with_every_control_clear) {
     ASSERT_TRUE(open(reward_enum::TYPE_ITEM_THUNDER, 3));
     frames(20);
     kolu_test::save_screenshot(phone_.app().screenshot(), "new_item_booster.png");
+    ASSERT_TRUE(popup()->share_button()->visible());
+    kolu_test::expect_clear_screen(phone_.app().stage(), *popup(), "the first-clear gift");
     tap_on(*popup()->confirm_button());
     frames(40);
     ASSERT_TRUE(open(reward_enum::TYPE_GOLD, 500));

@@ -8,6 +8,7 @@
 #include "../nickname_make/nickname_fixture.h"
 #include "logic/lang/lang_enum.h"
 #include "runtime/app/app.h"
+#include "support/typed_text.h"
 #include "ui/popups/option/option.h"
 
 namespace ui::popups::nickname_change {
@@ -43,6 +44,12 @@ public:
         return change_popup();
     }
 };
+
+TEST_F(nickname_change_test, the_name_typed_shows_in_its_field) {
+    auto popup = open_from_options();
+    ASSERT_TRUE(popup);
+    kolu_test::expect_typing_shows(phone_.app(), *popup->form()->text_write(), "새이름", "the changed name");
+}
 
 TEST_F(nickname_change_test, the_options_open_it_and_an_accepted_name_closes_it_and_shows_in_the_options) {
     server_->queue_answer(PACKET, game_server_answer::enciphered("0|1|새이름"));

@@ -13,6 +13,7 @@
 #include "runtime/app/app.h"
 #include "runtime/codec/utf8.h"
 #include "support/contrast.h"
+#include "support/typed_text.h"
 #include "ui/popups/common/common_popup.h"
 #include "ui/popups/common/common_popup_look.h"
 
@@ -227,12 +228,7 @@ TEST_F(nickname_make_test, the_answering_message_covers_the_popup_and_shares_its
 TEST_F(nickname_make_test, a_name_typed_in_korean_shows_on_top_of_the_popup) {
     auto popup = open(popup_enums::POPUP_NICKNAME_MAKE);
     ASSERT_TRUE(popup);
-    // A touch on the strip beside the entry opens the keyboard.
-    const rt::rect strip = popup->form()->bounds_in(&phone_.app().stage());
-    phone_.app().tap_px(strip.x + strip.width - 10, strip.y + strip.height / 2);
-    ASSERT_TRUE(popup->form()->text_write()->focused());
-    phone_.app().type("구름토끼");
-    frames(2);
+    kolu_test::expect_typing_shows(phone_.app(), *popup->form()->text_write(), "구름토끼", "the new name");
     EXPECT_TRUE(popup->confirm_button()->enabled());
     const std::filesystem::path shots = std::filesystem::path(KOLU_APP_DIR).parent_path() / "shots";
     std::filesystem::create_directories(shots);

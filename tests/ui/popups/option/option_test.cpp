@@ -1,6 +1,6 @@
 // The option popup drawn from the atlases the asset build made, opened
 // through the popup manager the way the world map opens it. The picture it
-// leaves in the temporary directory is for looking at the look.
+// leaves in the build's screenshots folder is for looking at the look.
 #include "ui/popups/option/option.h"
 
 #include <gtest/gtest.h>
@@ -21,11 +21,13 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/user/save_data.h"
 #include "logic/user/user_data.h"
-#include "runtime/codec/picture_encoder.h"
 #include "runtime/display/asset_registry.h"
 #include "runtime/display/texture_atlas.h"
 #include "runtime/io/file_roots.h"
 #include "runtime/text/fonts.h"
+#include "support/readable_text.h"
+#include "support/screen_layout.h"
+#include "support/screenshot_file.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popups/option/option_popups.h"
@@ -41,6 +43,7 @@ using logic::lang::lang_enum;
 
 class option_test : public ui_test::popup_fixture {
 public:
+    using popup_fixture::popup_fixture;
     void SetUp() override {
         popup_fixture::SetUp();
         rt::file_roots::current().set_storage_dir(root_ / "storage");
@@ -100,6 +103,15 @@ public:
         phone_.app().tap_px(box.x + box.width / 2, box.y + box.height / 2);
     }
 
+    // Every caption inside its button with room, every text readable; the
+    // picture left in the build's screenshots folder.
+    void expect_finished_look(const option& in_popup, const std::string& in_picture) {
+        kolu_test::save_screenshot(phone_.app().screenshot(), in_picture);
+        kolu_test::expect_clear_screen(phone_.app().stage(), in_popup, in_picture);
+        kolu_test::expect_readable_texts(phone_.app().stage(), in_popup, [this] { return phone_.app().screenshot(); },
+                                         in_picture);
+    }
+
     std::weak_ptr<option> made_option_;
 
     static std::string text(std::int32_t in_id) { return logic::lang::lang_manager::getInstance().get_text(in_id); }
@@ -119,10 +131,19 @@ TEST_F(option_test, opens_with_the_stored_switches_and_an_offline_login_button_a
     EXPECT_TRUE(popup->mid()->login_button()->btn()->enabled());
     EXPECT_EQ(popup->reset_button() != nullptr, conf::is_debug()) << "the data reset is for debug builds only";
 
-    const auto png = rt::picture_encoder::png(phone_.app().screenshot());
-    ASSERT_TRUE(png);
-    std::ofstream(fs::temp_directory_path() / "kolu_option_popup.png", std::ios::binary)
-        .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+    expect_finished_look(*popup, "option_popup.png");
+}
+
+// On the README's phone the captions fill their boxes more tightly.
+class option_small_phone_test : public option_test {
+public:
+    option_small_phone_test() : option_test(384, 683) {}
+};
+
+TEST_F(option_small_phone_test, every_caption_keeps_room_in_its_button_and_every_text_reads) {
+    auto popup = open();
+    ASSERT_TRUE(popup);
+    expect_finished_look(*popup, "option_popup_384.png");
 }
 
 TEST_F(option_test, a_player_without_a_name_sees_no_empty_brackets_and_a_new_name_shows_at_once) {

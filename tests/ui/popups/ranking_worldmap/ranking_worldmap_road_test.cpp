@@ -40,6 +40,9 @@ using ui::popups::ranking_worldmap::list::item;
 
 class ranking_worldmap_road_test : public kolu_test::player_record_test {
 protected:
+    // A returning player meets the login offer before the map's ranking.
+    ranking_worldmap_road_test() { real_money_sales = true; }
+
     static kolu_test::player_answers::player friend_with(const std::string& in_uid, const std::string& in_name,
                                                          std::int64_t in_last_stage) {
         kolu_test::player_answers::player who;

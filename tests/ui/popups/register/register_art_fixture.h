@@ -31,6 +31,7 @@ namespace ui_test {
 
 class register_art_fixture : public common_popup_fixture {
 public:
+    using common_popup_fixture::common_popup_fixture;
     void SetUp() override {
         common_popup_fixture::SetUp();
         // The server is made for the desktop build's domain and keys.
@@ -57,10 +58,11 @@ public:
 
     // A build row of that mode pointed at the stand-in server.
     void use_build(const std::string& in_mode) {
+        const std::string settings = R"({"build_mode":")" + in_mode + R"(","game_server":")" + server_->address() +
+                                     R"(","game_server2":")" + server_->address() + R"("})";
         server_settings_.reset();
-        server_settings_ = std::make_unique<kolu_test::game_settings>(R"({"build_mode":")" + in_mode +
-                                                                      R"(","game_server":")" + server_->address() +
-                                                                      R"(","game_server2":")" + server_->address() + R"("})");
+        server_settings_ = std::make_unique<kolu_test::game_settings>(
+            real_money_sales_ ? kolu_test::with_real_money_sales(settings) : settings);
         // Reading the settings again resets the resource root.
         conf::set_cdnurl(root_.string() + "/");
     }
@@ -86,6 +88,9 @@ public:
         frames(40);
     }
 
+    // Set before SetUp by a fixture whose tests need real-money sales in
+    // every build (kolu_test::with_real_money_sales).
+    bool real_money_sales_ = false;
     std::unique_ptr<kolu_test::game_settings> server_settings_;
     std::unique_ptr<kolu_test::game_server> server_;
 

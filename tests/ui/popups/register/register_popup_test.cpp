@@ -29,6 +29,17 @@ public:
     }
 };
 
+TEST_F(register_popup_test, what_is_typed_into_each_row_shows_in_it) {
+    auto popup = open_form();
+    ASSERT_TRUE(popup);
+    const char* const typed[] = {"kolu1", "pass1234", "pass1234", "콜루"};
+    ASSERT_EQ(popup->forms().size(), std::size(typed));
+    for (std::size_t i = 0; i < std::size(typed); ++i)
+        kolu_test::expect_typing_shows(phone_.app(), *popup->forms()[i]->text_write(), typed[i],
+                                       "row " + std::to_string(i));
+    save_screenshot("register_typed.png");
+}
+
 TEST_F(register_popup_test, enables_only_when_every_field_is_valid) {
     auto popup = open_form();
     ASSERT_TRUE(popup);

@@ -36,6 +36,7 @@ namespace ui_test {
 
 class start_info_fixture : public register_art_fixture {
 public:
+    using register_art_fixture::register_art_fixture;
     // Stage index → global level: a score stage with a move limit, a plain
     // stage and the two tutorial stages; and the survival stage.
     static constexpr std::uint32_t STAGE_SCORE = 105;

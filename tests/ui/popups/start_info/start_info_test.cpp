@@ -28,6 +28,7 @@
 #include "logic/stage_data/stage_data_manager.h"
 #include "runtime/io/local_store.h"
 #include "start_info_fixture.h"
+#include "support/readable_text.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup.h"
@@ -42,6 +43,7 @@ using logic::lang::text_of;
 
 class start_info_test : public ui_test::start_info_fixture {
 public:
+    using start_info_fixture::start_info_fixture;
     void SetUp() override {
         start_info_fixture::SetUp();
         seen_all_helps();
@@ -330,6 +332,24 @@ TEST_F(start_info_test, a_tutorial_stage_shows_its_panel_in_place_of_the_slots_u
     EXPECT_TRUE(popup()->item_step()->item_bar()->visible());
 }
 
+// On the README's phone both steps read: the tabs' upright titles, the
+// captions on their buttons and plates.
+class start_info_small_phone_test : public start_info_test {
+public:
+    start_info_small_phone_test() : start_info_test(384, 683) {}
+};
+
+TEST_F(start_info_small_phone_test, every_text_of_both_steps_reads) {
+    auto shown = open(STAGE_SCORE);
+    ASSERT_TRUE(shown);
+    const auto capture = [this] { return phone_.app().screenshot(); };
+    kolu_test::expect_readable_texts(phone_.app().stage(), *shown, capture, "the mission step");
+    press_start();
+    frames(60);
+    save_screenshot("start_info_step_item_384.png");
+    kolu_test::expect_readable_texts(phone_.app().stage(), *shown, capture, "the item step");
+}
+
 TEST_F(start_info_test, both_steps_as_a_player_sees_them) {
     // Every slot look: taken along, left home, none held, locked here and
     // not opened yet. Each item opens at its own stage level, all cleared
@@ -363,9 +383,12 @@ TEST_F(start_info_test, both_steps_as_a_player_sees_them) {
 
     auto shown = open(STAGE_SCORE);
     save_screenshot("start_info_step_mission.png");
+    const auto capture = [this] { return phone_.app().screenshot(); };
+    kolu_test::expect_readable_texts(phone_.app().stage(), *shown, capture, "the mission step");
     press_start();
     frames(60);
     save_screenshot("start_info_step_item.png");
+    kolu_test::expect_readable_texts(phone_.app().stage(), *shown, capture, "the item step");
     EXPECT_TRUE(shown->decoration());
     const auto& bar = shown->item_step()->item_bar();
     const auto* passive = dynamic_cast<item::group::group_abstract*>(bar->passive().get());

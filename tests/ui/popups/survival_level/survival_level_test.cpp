@@ -25,6 +25,7 @@
 #include "logic/user/save_data.h"
 #include "runtime/io/file_roots.h"
 #include "support/child_test.h"
+#include "support/readable_text.h"
 #include "survival_popups_fixture.h"
 #include "support/screenshot_file.h"
 #include "ui/popup/gpu/popup_enums.h"
@@ -44,6 +45,7 @@ constexpr const char* CHILD_TEST = "survival_level_test.DISABLED_child_is_killed
 
 class survival_level_test : public ui_test::survival_popups_fixture {
 public:
+    using survival_popups_fixture::survival_popups_fixture;
     void SetUp() override {
         survival_popups_fixture::SetUp();
         if (const char* dir = std::getenv(CHILD_STORAGE)) {
@@ -95,6 +97,24 @@ public:
     }
 };
 
+// A new player's strip on the README's phone: the first level chosen, the
+// others locked; every card's level and name read on its face.
+class survival_level_small_phone_test : public survival_level_test {
+public:
+    survival_level_small_phone_test() : survival_level_test(384, 683) {}
+};
+
+TEST_F(survival_level_small_phone_test, a_new_players_locked_cards_read_on_their_faces) {
+    levels().load_level_info(1, 1);
+    auto shown = open_strip();
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(card(2)->is_locked());
+    frames(60);
+    kolu_test::save_screenshot(phone_.app().screenshot(), "survival_level_strip_384.png");
+    kolu_test::expect_readable_texts(phone_.app().stage(), *shown, [this] { return phone_.app().screenshot(); },
+                                     "a new player's level strip");
+}
+
 TEST_F(survival_level_test, the_cards_show_locked_open_and_chosen_and_a_tap_on_an_open_card_chooses_it_offline) {
     levels().load_level_info(3, 5);
     auto shown = open_strip();
@@ -115,6 +135,8 @@ TEST_F(survival_level_test, the_cards_show_locked_open_and_chosen_and_a_tap_on_a
     frames(10);
     EXPECT_EQ(logic::survival::survival_manager::get_icon_filename(2), card(2)->front()->picture().shown_file());
     kolu_test::save_screenshot(phone_.app().screenshot(), "survival_level_strip.png");
+    kolu_test::expect_readable_texts(phone_.app().stage(), *shown, [this] { return phone_.app().screenshot(); },
+                                     "the level strip");
 
     tap_card(4);
     EXPECT_EQ(4u, levels().current_level()) << "chosen at once offline";

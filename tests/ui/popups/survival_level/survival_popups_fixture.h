@@ -32,6 +32,7 @@ namespace ui_test {
 
 class survival_popups_fixture : public register_art_fixture {
 public:
+    using register_art_fixture::register_art_fixture;
     void SetUp() override {
         register_art_fixture::SetUp();
         std::initializer_list<std::string> files = {

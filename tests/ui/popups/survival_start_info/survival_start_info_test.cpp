@@ -18,6 +18,7 @@
 #include "logic/message/message_manager.h"
 #include "logic/random_box/random_box_enum.h"
 #include "logic/survival/survival_manager.h"
+#include "support/readable_text.h"
 #include "survival_start_info_fixture.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -48,6 +49,8 @@ TEST_F(survival_start_info_test, the_box_slot_shows_a_closed_box_until_a_pick_wi
     EXPECT_TRUE(shown->box_slot()->is_open());
     EXPECT_EQ(logic::random_box::random_box_enum::get_type_str(1, 50), shown->box_slot()->text());
     save_screenshot("survival_start_info.png");
+    kolu_test::expect_readable_texts(phone_.app().stage(), *shown, [this] { return phone_.app().screenshot(); },
+                                     "survival start information");
     box().on_server_pick(7);
     EXPECT_FALSE(shown->box_slot()->is_open()) << "a pick without a row";
     EXPECT_EQ("???????", shown->box_slot()->text());

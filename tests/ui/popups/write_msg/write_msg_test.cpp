@@ -11,6 +11,7 @@
 #include "logic/user/user_data.h"
 #include "runtime/core/loop.h"
 #include "support/http_test_server.h"
+#include "support/typed_text.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popups/survival_reward/season_popups.h"
 
@@ -51,6 +52,14 @@ TEST_F(write_msg_test, the_entry_shows_once_the_popup_stands_and_refuses_a_25th_
     field->focus();
     field->input_text(std::string(30, 'a'));
     EXPECT_EQ(std::string(write_msg::STR_LEN, 'a'), field->text());
+}
+
+TEST_F(write_msg_test, the_text_typed_shows_in_its_entry) {
+    popups().show(popup_enums::POPUP_WRITE_MSG);
+    ASSERT_TRUE(frames_until([this] { return on_top() && on_top()->visible() && 0 == on_top()->tween_state(); }));
+    frames(2);
+    ASSERT_TRUE(on_top()->field());
+    kolu_test::expect_typing_shows(phone_.app(), *on_top()->field(), "안녕 친구들", "the message");
 }
 
 TEST_F(write_msg_test, confirm_sends_even_an_empty_text_once_and_the_popup_goes_with_its_entry) {

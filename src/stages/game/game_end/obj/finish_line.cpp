@@ -53,6 +53,8 @@ bool finish_line::move(double in_move_elapsed) {
     return true;
 }
 
+bool finish_line::stands_on_screen() const { return visible() && 0 <= y(); }
+
 bool finish_line::clear() {
     if (obj_vec_.empty()) return false;
     for (auto& post : obj_vec_) post = ui::util::skeleton::util::clear_deco(post);

@@ -35,6 +35,9 @@ public:
     // Down by the distance; back to waiting once below the screen. False
     // while hidden.
     bool move(double in_move_elapsed);
+    // Shown, its posts wholly below the screen's top edge and not yet gone
+    // below its foot.
+    bool stands_on_screen() const;
     // False when already released.
     bool clear();
 

@@ -68,8 +68,7 @@ void share_scene::fill() {
     txt_title_->set_text(logic::lang::lang_format::fill(logic::lang::text_of(logic::lang::lang_enum::TXT_SURVIVAL_CLEAR_STAGE),
                                                         {std::to_string(lv)}));
     txt_score_->set_text(UserCurrency::thousandsSeperate(record_->total_score()));
-    txt_score_bonus_->set_text(logic::lang::lang_format::fill(
-        "(+{0})", {UserCurrency::thousandsSeperate(stat::score_bonus(record_->total_score(), record_->score_add_offset()))}));
+    txt_score_bonus_->set_text(stat::bonus_line(stat::score_bonus(record_->total_score(), record_->score_add_offset())));
     const std::uint32_t stars = record_->star_count();
     for (std::size_t i = 0; i < img_stars_.size(); ++i) img_stars_[i]->set_visible(i < stars);
     refresh_wearer();

@@ -32,9 +32,6 @@ constexpr std::uint32_t BONUS_COLOR = 0xFFE066;
 // Halves go up.
 double nearest(double in_value) { return std::floor(in_value + 0.5); }
 
-std::string bonus_text(double in_bonus) {
-    return logic::lang::lang_format::fill("(+{0})", {UserCurrency::thousandsSeperate(in_bonus)});
-}
 }  // namespace
 
 stat::stat(const std::shared_ptr<rt::texture>& in_bg) {
@@ -74,6 +71,12 @@ double stat::score_bonus(double in_total_score, double in_score_add_offset) {
     return nearest(in_total_score - base);
 }
 
+std::string stat::bonus_line(double in_bonus) {
+    if (in_bonus <= 0) return "";
+    return logic::lang::lang_format::fill(logic::lang::text_of(logic::lang::lang_enum::TXT_BONUS_ADDED),
+                                          {UserCurrency::thousandsSeperate(in_bonus)});
+}
+
 double stat::vip_gold_bonus(double in_total_gold) {
     // The share without the bonus, as the figure has always been reckoned.
     constexpr double WITHOUT_BONUS = 0.9523809523809523;
@@ -86,11 +89,11 @@ bool stat::set_info(const logic::game::game_end_data* in_record) {
     const double gold = in_record->total_gold();
     txt_score_->set_text(UserCurrency::thousandsSeperate(score));
     txt_gold_->set_text(UserCurrency::thousandsSeperate(gold));
-    txt_score_bonus_->set_text(bonus_text(score_bonus(score, in_record->score_add_offset())));
+    txt_score_bonus_->set_text(bonus_line(score_bonus(score, in_record->score_add_offset())));
     // The VIP package's 5 %, reckoned back from the total, once it was bought.
     const bool vip =
         0 < logic::shop::package_info::package_info_manager::getInstance().purchase_count(logic::shop::package_enum::TYPE_VIP);
-    txt_gold_bonus_->set_text(vip ? bonus_text(vip_gold_bonus(gold)) : "");
+    txt_gold_bonus_->set_text(vip ? bonus_line(vip_gold_bonus(gold)) : "");
     txt_gold_bonus_->set_visible(vip);
     return true;
 }

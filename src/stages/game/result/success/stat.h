@@ -33,6 +33,10 @@ public:
     // The VIP package's share of a run's gold, reckoned back from the total
     // (the total less the total ÷ 1.05), to the nearest whole number.
     static double vip_gold_bonus(double in_total_gold);
+    // How a bonus share reads beside its figure: what it counts and how
+    // much ("보너스 +2,057"); nothing without one, so that a first record or
+    // a run with no bonus shows no figure that reads as a difference.
+    static std::string bonus_line(double in_bonus);
 
     const std::shared_ptr<rt::text_field>& txt_score() const { return txt_score_; }
     const std::shared_ptr<rt::text_field>& txt_score_bonus() const { return txt_score_bonus_; }

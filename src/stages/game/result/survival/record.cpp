@@ -39,8 +39,7 @@ record::record() {
 void record::set_info(double in_total, double in_score_add_offset, std::uint32_t in_top_percent) {
     using logic::game::UserCurrency;
     txt_score_->set_text(UserCurrency::thousandsSeperate(std::floor(in_total)));
-    const double bonus = success::stat::score_bonus(in_total, in_score_add_offset);
-    txt_bonus_->set_text("(+" + UserCurrency::thousandsSeperate(bonus) + ")");
+    txt_bonus_->set_text(success::stat::bonus_line(success::stat::score_bonus(in_total, in_score_add_offset)));
     set_top_percent(in_top_percent);
 }
 

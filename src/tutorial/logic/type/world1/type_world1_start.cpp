@@ -2,9 +2,14 @@
 
 #include <array>
 
+#include "logic/game/game_bus.h"
+#include "logic/game/goal_in_view.h"
 #include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_manager.h"
 #include "tutorial/logic/tutorial_enum.h"
 #include "tutorial/logic/type/step_words.h"
+#include "tutorial/ui/tools/msg.h"
+#include "tutorial/ui/tutorial.h"
 
 namespace tutorial::logic::type::world1 {
 
@@ -52,7 +57,7 @@ const std::array<step_row, 56> ROWS{{
     {28, msg(&L::TXT_TUTO_MATCHING1_2), no_mask(), state(E::STATE_PAUSE), next_button()},
     {29, hiding_msg(quiet()), no_mask(), state(E::STATE_PLAY), by_screen()},
     // Lesson 2: three in a row break.
-    {30, msg(&L::TXT_TUTO_MATCHING2_1), no_mask(), guide_and_state(E::STATE_STOP_NEAR_GUIDE), by_screen()},
+    {30, msg(&L::TXT_TUTO_MATCHING2_1), no_mask(), match_guide_and_state(E::STATE_STOP_NEAR_GUIDE), by_screen()},
     {31, msg(&L::TXT_TUTO_MATCHING2_2), no_mask(), state(E::STATE_PAUSE), next_button()},
     {32, hiding_msg(quiet()), no_mask(), state(E::STATE_PLAY), by_screen()},
     // Lesson 3: two moves in a row, into an empty cell.
@@ -70,7 +75,8 @@ const std::array<step_row, 56> ROWS{{
     {41, msg(&L::TXT_TUTO_MATCHING6_1), no_mask(), guide_and_state(E::STATE_STOP_NEAR_GUIDE), by_screen()},
     {42, quiet(), no_mask(), state(E::STATE_PLAY), by_screen()},
     {43, msg(&L::TXT_TUTO_MATCHING6_2), no_mask(), guide_and_state(E::STATE_STOP_NEAR_GUIDE), by_screen()},
-    {44, msg(&L::TXT_TUTO_MATCHING6_3), no_mask(), state(E::STATE_PLAY), by_screen()},
+    // The goal's line comes with the goal (on_row).
+    {44, hiding_msg(quiet()), no_mask(), state(E::STATE_PLAY), by_screen()},
     // The goal: the companions come back, and the story closes.
     {45, hiding_msg(quiet()), no_mask(), nothing(), by_screen()},
     {46, cook_end(&L::TXT_TUTO_WORLD1_START_20), tap(), nothing(), touch()},
@@ -90,5 +96,16 @@ const std::array<step_row, 56> ROWS{{
 
 type_world1_start::type_world1_start(ui::tutorial& in_tutorial)
     : table_script(tutorial_enum::TYPE_WORLD1_START, in_tutorial, STEP_END, ROWS) {}
+
+void type_world1_start::on_row(const step_row& in_row, const rt::payload&) {
+    goal_listener_.reset();
+    if (STEP_MATCHING_TILE6_4 != in_row.step) return;
+    goal_listener_ = ::logic::game::game_bus::on<::logic::game::goal_in_view>(
+        [this](const ::logic::game::goal_in_view&) { show_goal_line(); });
+}
+
+void type_world1_start::show_goal_line() {
+    if (tutorial_ && tutorial_->msg()) tutorial_->msg()->set_info(::logic::lang::text_of(L::TXT_TUTO_MATCHING6_3));
+}
 
 }  // namespace tutorial::logic::type::world1

@@ -4,9 +4,12 @@
 // shows up behind her, then the run starts with the guide beside it,
 // teaching that she runs by herself and, in six lessons at eight guided
 // swaps, how to move the creatures out of her way; at the goal her
-// companions come back and the narration closes the story.
+// companions come back and the narration closes the story. The last
+// stretch's line names the goal, so it shows once the goal stands on the
+// screen.
 #include <cstdint>
 
+#include "runtime/events/event_dispatcher.h"
 #include "tutorial/logic/type/table_script.h"
 
 namespace tutorial::logic::type::world1 {
@@ -27,6 +30,15 @@ public:
     static constexpr std::uint32_t STEP_END = 57;
 
     explicit type_world1_start(ui::tutorial& in_tutorial);
+
+protected:
+    void on_row(const step_row& in_row, const rt::payload& in_data) override;
+
+private:
+    void show_goal_line();
+
+    // Heard during the last stretch until the goal comes into view.
+    rt::subscription goal_listener_;
 };
 
 }  // namespace tutorial::logic::type::world1

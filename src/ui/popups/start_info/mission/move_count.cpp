@@ -4,6 +4,7 @@
 
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::start_info::mission {
@@ -36,6 +37,9 @@ void move_count::init() {
                                  rt::h_align::center, rt::v_align::center);
     txt_count_add_ = util::init_text(self<rt::container>(), 0, COUNT_Y_WITH_ADD + COUNT_HEIGHT - 6, width, 28, ADD_SIZE,
                                      TEXT_COLOR, font, rt::h_align::center, rt::v_align::center);
+    const auto rim = ui::util::gpu::caption_rim::face_of(img_bg_ ? img_bg_->get_texture() : nullptr);
+    for (const auto& text : {txt_count_, txt_count_add_})
+        if (text) ui::util::gpu::caption_rim::apply(*text, rim);
     set_count(count_, add_count_);
 }
 

@@ -8,6 +8,7 @@
 #include "logic/lang/lang_format.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/stage_data/info/stage_info_manager.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::start_info::ready_mission {
@@ -35,6 +36,8 @@ ready_mission::ready_mission(const std::shared_ptr<rt::texture_atlas>& in_atlas)
     txt_stage_ = util::init_text(nullptr, 0, 0, WIDTH, title_height, 34, 0xFFFFFF,
                                  common_lib::font::font_finder::getInstance().title_font_gpu(), rt::h_align::center,
                                  rt::v_align::center);
+    if (img_title_)
+        ui::util::gpu::caption_rim::apply(*txt_stage_, ui::util::gpu::caption_rim::face_of(img_title_->get_texture()));
     add_child(txt_stage_);
     star_ = star::star_group::create(image_manager::getInstance().get_atlas(image_manager::TEXTURE_ATLAS_OUTGAME));
     star_->set_position((WIDTH - STAR_ROW_WIDTH) / 2, STAR_Y);

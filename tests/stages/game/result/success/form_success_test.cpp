@@ -126,6 +126,15 @@ TEST_F(form_success_test, stars_land_half_a_second_apart_then_the_queue_and_the_
     popups().remove_item(popup_enums::POPUP_CHAPTER_CLEAR);
 }
 
+// A first clear is the best record so far: the companion says so, and no
+// figure beside the score reads as a difference from a record there was
+// not (the figure is the bonus share, shown only when there is one).
+TEST_F(form_success_test, a_first_clear_says_it_is_the_best_beside_no_difference) {
+    open(record(1));
+    EXPECT_EQ(text(lang_enum::TXT_BUBBLE_MSG_BEST), form_->room_character()->bubble()->txt()->text());
+    EXPECT_EQ("", form_->stat_panel()->txt_score_bonus()->text()) << "no bonus worn: no figure";
+}
+
 TEST_F(form_success_test, the_gauge_over_a_level_up_holds_the_buttons_and_the_level_up_popup_comes_first) {
     ASSERT_TRUE(progress().set_exp(0, 300));
     ASSERT_TRUE(progress().set_exp(0, 500)) << "level 3 to 4: a level-up entry waits";

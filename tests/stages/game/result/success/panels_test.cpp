@@ -11,6 +11,7 @@
 #include "logic/dress_room/full_set/info/full_set_info_manager.h"
 #include "logic/game/game_end_data.h"
 #include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_format.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/shop/package_info/package_info_manager.h"
 #include "logic/shop/shop_enum.h"
@@ -173,14 +174,16 @@ TEST_F(panels_test, the_score_panel_groups_numbers_and_shows_the_bonus_share) {
     auto result = record(12345, 105);
     ASSERT_TRUE(panel->set_info(&result));
     EXPECT_EQ("12,345", panel->txt_score()->text());
-    EXPECT_EQ("(+0)", panel->txt_score_bonus()->text()) << "no card adds to the score yet";
+    EXPECT_EQ("", panel->txt_score_bonus()->text()) << "no card adds to the score yet: no figure";
     EXPECT_EQ("105", panel->txt_gold()->text());
     EXPECT_FALSE(panel->txt_gold_bonus()->visible()) << "no VIP package bought";
     logic::shop::package_info::package_info_manager::getInstance().add_purchase_count_using_goods_type(
         logic::shop::shop_enum::TYPE_PACKAGE_VIP);
     ASSERT_TRUE(panel->set_info(&result));
     EXPECT_TRUE(panel->txt_gold_bonus()->visible());
-    EXPECT_EQ("(+5)", panel->txt_gold_bonus()->text());
+    EXPECT_EQ(logic::lang::lang_format::fill(logic::lang::text_of(logic::lang::lang_enum::TXT_BONUS_ADDED), {"5"}),
+              panel->txt_gold_bonus()->text())
+        << "a bonus says what it adds";
     panel->reset();
     EXPECT_EQ("", panel->txt_score()->text());
 }

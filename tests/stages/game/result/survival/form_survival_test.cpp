@@ -20,6 +20,8 @@
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_format.h"
+#include "logic/lang/lang_manager.h"
 #include "logic/score/ranking_info.h"
 #include "logic/stage_data/data/stage_data.h"
 #include "logic/stage_data/stage_data_manager.h"
@@ -169,12 +171,16 @@ TEST_F(form_survival_test, the_record_lines_read_total_bonus_share_and_top_perce
         double offset;
         std::uint32_t percent;
         const char* score;
-        const char* bonus;
+        std::string bonus;
         std::string rank_line;
     };
-    for (const row& one : std::vector<row>{{603, 0.2, 1, "603", "(+100)", rank + " 1%"},
-                                           {1234567, 0, 100, "1,234,567", "(+0)", rank + " 100%"},
-                                           {10, 0.5, 0, "10", "(+3)", rank + " ??"}}) {
+    // The bonus line says what it counts; without a bonus there is none.
+    const auto bonus = [](const char* in_figure) {
+        return logic::lang::lang_format::fill(logic::lang::text_of(lang_enum::TXT_BONUS_ADDED), {in_figure});
+    };
+    for (const row& one : std::vector<row>{{603, 0.2, 1, "603", bonus("100"), rank + " 1%"},
+                                           {1234567, 0, 100, "1,234,567", "", rank + " 100%"},
+                                           {10, 0.5, 0, "10", bonus("3"), rank + " ??"}}) {
         lines->set_info(one.total, one.offset, one.percent);
         EXPECT_EQ(one.score, lines->txt_score()->text());
         EXPECT_EQ(one.bonus, lines->txt_bonus()->text());

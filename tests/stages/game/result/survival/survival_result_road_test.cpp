@@ -22,6 +22,7 @@
 #include "stages/game/scene/result_scene.h"
 #include "stages/game/state/game_end/end_fixture.h"
 #include "stages/game/state/ready/state_ready_survival.h"
+#include "support/readable_text.h"
 #include "support/screen_layout.h"
 #include "support/screenshot_file.h"
 #include "ui/popup/gpu/popup_enums.h"
@@ -128,6 +129,7 @@ TEST_F(survival_result_road_test, offline_the_run_ends_in_the_survival_form_with
     frames(40);
     kolu_test::save_screenshot(phone_.app().screenshot(), "survival_result_form.png");
     kolu_test::expect_clear_screen(phone_.app().stage(), *form(), "survival result form");
+    kolu_test::expect_readable_texts(phone_.app().stage(), *form(), [&] { return phone_.app().screenshot(); }, "survival result form");
     EXPECT_FALSE(popups().is_show(popup_enums::POPUP_SURVIVAL_SET_LEAGUE)) << "offline nobody is placed";
 
     // Top: back into the survival wait, bound for the lobby.

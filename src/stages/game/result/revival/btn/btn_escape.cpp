@@ -4,6 +4,7 @@
 #include "common_lib/image/image_manager.h"
 #include "ui/popups/shop/bubble_free.h"
 #include "ui/util/gpu/button.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 
 namespace stages::game::result::revival::btn {
@@ -39,6 +40,8 @@ btn_escape::btn_escape(std::shared_ptr<rt::texture> in_texture, std::shared_ptr<
     txt_ = util::init_text(nullptr, LABEL_X, 0, TXT_WIDTH_NORMAL, height, 30, LABEL_COLOR, fonts.title_font_gpu(),
                            rt::h_align::left, rt::v_align::center);
     txt_->set_text(in_label);
+    const auto rim = ui::util::gpu::caption_rim::face_of(in_texture);
+    ui::util::gpu::caption_rim::apply(*txt_, rim);
     const double price_x = LABEL_X + TXT_WIDTH_NORMAL;
     if (auto ruby = image_manager::getInstance().get_texture_from_atlas(image_manager::TEXTURE_ATLAS_COMMON, "ruby")) {
         img_cost_icon_ = std::make_shared<rt::image>(ruby);
@@ -48,6 +51,7 @@ btn_escape::btn_escape(std::shared_ptr<rt::texture> in_texture, std::shared_ptr<
     }
     txt_cost_ = util::init_text(nullptr, price_x + RUBY_SIZE + 4, 0, width - price_x - RUBY_SIZE - 12, height, 26, COST_COLOR,
                                 fonts.number_font_gpu(), rt::h_align::left, rt::v_align::center);
+    ui::util::gpu::caption_rim::apply(*txt_cost_, rim);
     for (const std::shared_ptr<rt::display_object>& part :
          std::initializer_list<std::shared_ptr<rt::display_object>>{txt_, img_cost_icon_, txt_cost_}) {
         if (!part) continue;
@@ -56,7 +60,8 @@ btn_escape::btn_escape(std::shared_ptr<rt::texture> in_texture, std::shared_ptr<
     }
     if (in_bubble) {
         bubble_free_ = std::make_shared<ui::popups::shop::bubble_free>(in_bubble);
-        bubble_free_->set_position(width - bubble_free_->width() * 0.7, -bubble_free_->height() * 0.6);
+        // Above the button's right end, its tail on the rim, clear of the caption.
+        bubble_free_->set_position(width - bubble_free_->width() * 0.7, -bubble_free_->height() * 0.9);
         add_child(bubble_free_);
         bubble_free_->hide();
     }

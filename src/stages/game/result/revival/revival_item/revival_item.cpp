@@ -19,6 +19,7 @@
 #include "ui/popups/survival_start_info/item/slot/btn_slot_gpu.h"
 #include "ui/popups/survival_start_info/item/slot/lock_small.h"
 #include "ui/util/gpu/button.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 
 namespace stages::game::result::revival::revival_item {
@@ -37,6 +38,7 @@ constexpr double PRICE_HEIGHT = 30;
 constexpr double RUBY_SIZE = 28;
 constexpr std::uint32_t PRICE_COLOR = 0xFFFFFF;
 constexpr std::uint32_t NOTE_COLOR = 0xFFF2C6;
+constexpr double NOTE_SIZE = 18;
 
 // "x" and the price, or the old price, "->" and the sale price.
 std::string price_text(const logic::shop::cost_data& in_cost) {
@@ -93,6 +95,8 @@ void revival_item::build() {
                                 common_lib::font::font_finder::getInstance().number_font_gpu(), rt::h_align::right,
                                 rt::v_align::center);
     txt_desc_->set_touchable(false);
+    // Its light lines stand on the card's face.
+    ui::util::gpu::caption_rim::apply(*txt_desc_, ui::util::gpu::caption_rim::face_of(card_));
     add_child(txt_desc_);
     lock_ = std::make_shared<ui::popups::survival_start_info::item::slot::lock_small>(
         logic::lang::text_of(lang_enum::TXT_LOCK_ITEM), 50, 60);
@@ -109,7 +113,7 @@ bool revival_item::reset() {
     if (img_cost_icon_) img_cost_icon_->set_visible(false);
     if (txt_desc_) {
         txt_desc_->set_text(logic::lang::text_of(lang_enum::TXT_UNABLE_USE));
-        txt_desc_->set_font_size(16);
+        txt_desc_->set_font_size(NOTE_SIZE);
         txt_desc_->set_color(NOTE_COLOR);
         txt_desc_->set_position(CARD_X, PRICE_Y);
         txt_desc_->set_box_width(100);

@@ -11,6 +11,7 @@ namespace {
 
 using ui::util::gpu::util;
 constexpr std::uint32_t TITLE_COLOR = 0x4B351E;
+constexpr double TITLE_X = 13, TITLE_Y = 5, TITLE_WIDTH = 23, TITLE_HEIGHT = 122;
 
 const survival_start_info::item::group::slot_look& look() {
     static const survival_start_info::item::group::slot_look value{
@@ -47,7 +48,9 @@ group_abstract::group_abstract(const std::shared_ptr<rt::texture_atlas>& in_atla
         img_left_ = util::init_scale9_img(nullptr, left, 0, 0, 46, 132, 14, 14, 24, 24);
         if (img_left_) add_child_at(img_left_, img_right_ ? 1 : 0);
     }
-    txt_title_ = util::init_text(nullptr, 13, 25, 23, 77, 20, TITLE_COLOR,
+    // The title's box runs down the tab's length: five characters a line
+    // each need 115 units to read at 20 (a box 77 high drew them at 12).
+    txt_title_ = util::init_text(nullptr, TITLE_X, TITLE_Y, TITLE_WIDTH, TITLE_HEIGHT, 20, TITLE_COLOR,
                                  common_lib::font::font_finder::getInstance().title_font_gpu(), rt::h_align::center,
                                  rt::v_align::center);
     txt_title_->set_touchable(false);

@@ -16,6 +16,9 @@
 #include "ui/popups/widget_fixture.h"
 #include "ui/util/gpu/button.h"
 
+// A namespace of its own, so that its using-directive reaches no other
+// file compiled in the same batch.
+namespace revival_btn_cases {
 namespace {
 
 using common_lib::image::image_manager;
@@ -153,3 +156,4 @@ TEST_F(revival_btn_test, the_escape_pulse_stays_centred_and_stopping_restores_sc
 }
 
 }  // namespace
+}  // namespace revival_btn_cases

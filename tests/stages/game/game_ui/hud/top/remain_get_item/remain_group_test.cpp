@@ -9,6 +9,9 @@
 #include "support/app/stepped_app.h"
 #include "ui/popups/built_art.h"
 
+// A namespace of its own, so that its using-directive reaches no other
+// file compiled in the same batch.
+namespace remain_group_cases {
 namespace {
 
 using namespace stages::game::game_ui::hud::top::remain_get_item;
@@ -91,3 +94,4 @@ TEST_F(remain_group_test, targets_line_up_after_the_chase_and_take_the_compact_f
 }
 
 }  // namespace
+}  // namespace remain_group_cases
