@@ -436,7 +436,8 @@ TEST_F(message_online_road_test, an_upload_whose_answer_was_lost_keeps_the_gift_
         logic::message::connect_manager::getInstance().send_take_message_req(message.index(), message.sender());
         break;
     }
-    ASSERT_TRUE(program.run_until([&] { return 1u == box.data().size(); }, 600)) << "the gold taken offline";
+    ASSERT_TRUE(program.run_until([] { return 1u == logic::message::message_manager::getInstance().data().size(); }, 600))
+        << "the gold taken offline";
 
     players_.install_losing_first_answer(*server, "sync_message_req");
     restart_online();
