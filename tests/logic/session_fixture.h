@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common_lib/owner/owners.h"
 #include "conf.h"
 #include "logic/Session.h"
 #include "logic/game/game_bus.h"
@@ -83,6 +84,23 @@ protected:
         settings_.reset();
         settings_ = std::make_unique<game_settings>(json.dump());
         server_->set_default_answer(game_server_answer::enciphered("0|ok"));
+    }
+
+    // In a kill test's child process: the parent's storage directory and
+    // server, the desktop build, and no account's stores read yet (the
+    // caller reads the ones it needs, as a new process finds them).
+    void join_parent(const std::string& in_storage, const std::string& in_address) {
+        rt::file_roots::current().set_storage_dir(in_storage);
+        common_lib::owner::end_account();
+        rt::json_value json = rt::json_value::object();
+        json["build_mode"] = DESKTOP_BUILD;
+        json["crypto_key"] = key_;
+        json["crypto_iv"] = iv_;
+        json["game_server"] = in_address;
+        json["game_server2"] = in_address;
+        if (real_money_sales_) json = rt::json_codec::parse(with_real_money_sales(json.dump())).value;
+        settings_.reset();
+        settings_ = std::make_unique<game_settings>(json.dump());
     }
 
     bool pump(const std::function<bool()>& in_done) { return pump_until(loop_, in_done, kolu_test::SOCKET_WAIT); }

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "common_lib/owner/owners.h"
 #include "logic/card/card_connect_manager.h"
 #include "logic/card/card_entries.h"
 #include "logic/card/card_fixture.h"
@@ -255,17 +254,7 @@ TEST_F(card_work_test, DISABLED_child_acts_online_and_is_killed) {
     const char* address = std::getenv(CHILD_SERVER);
     const char* packet = std::getenv(CHILD_PACKET);
     ASSERT_TRUE(storage && address && packet);
-    rt::file_roots::current().set_storage_dir(storage);
-    // The player's stores as a new process finds them in that directory.
-    common_lib::owner::end_account();
-    rt::json_value json = rt::json_value::object();
-    json["build_mode"] = DESKTOP_BUILD;
-    json["crypto_key"] = key_;
-    json["crypto_iv"] = iv_;
-    json["game_server"] = address;
-    json["game_server2"] = address;
-    settings_.reset();
-    settings_ = std::make_unique<kolu_test::game_settings>(json.dump());
+    join_parent(storage, address);
     logic::card::save_data::getInstance().load();
     logic::user::user_data::getInstance().set_uid("u1");
     logic::Session::getInstance().initialize();

@@ -35,6 +35,7 @@
 #include "runtime/io/store_commit.h"
 #include "support/child_test.h"
 #include "support/game/settled_run.h"
+#include "support/game_server/killing_handler.h"
 #include "support/game_server/player_answers.h"
 
 namespace {
@@ -100,16 +101,7 @@ protected:
         const char* storage = std::getenv(CHILD_STORAGE);
         const char* address = std::getenv(CHILD_SERVER);
         ASSERT_TRUE(storage && address);
-        rt::file_roots::current().set_storage_dir(storage);
-        common_lib::owner::end_account();
-        rt::json_value json = rt::json_value::object();
-        json["build_mode"] = DESKTOP_BUILD;
-        json["crypto_key"] = key_;
-        json["crypto_iv"] = iv_;
-        json["game_server"] = address;
-        json["game_server2"] = address;
-        settings_.reset();
-        settings_ = std::make_unique<kolu_test::game_settings>(json.dump());
+        join_parent(storage, address);
         load_stores();
         user().set_uid("u1");
         user().set_login_count(in_login_count);
@@ -125,22 +117,12 @@ protected:
     // Runs the child test against this server and storage; in_kill_at
     // names, for a request, whether the child dies as it arrives (before
     // the server books it: none, after: the answer).
-    enum class kill { none, before_booking, after_booking };
-    int run_child(const std::string& in_test, const std::function<kill(const game_server_request&)>& in_kill_at,
+    using kill = kolu_test::child_kill;
+    int run_child(const std::string& in_test, kolu_test::child_kill_rule in_kill_at,
                   std::vector<std::pair<std::string, std::string>> in_env = {}) {
         rt::local_store::wait_for_writes();
         std::atomic<pid_t> child{0};
-        server_->set_handler([&](const game_server_request& in_request) -> std::optional<game_server_answer> {
-            const kill when = 0 < child.load() ? in_kill_at(in_request) : kill::none;
-            if (kill::before_booking == when) {
-                ::kill(child.load(), SIGKILL);
-                return game_server_answer::cut_off();
-            }
-            std::optional<std::string> text = players_.answer(in_request);
-            if (kill::after_booking == when) ::kill(child.load(), SIGKILL);
-            if (!text) return std::nullopt;
-            return game_server_answer::enciphered(*text);
-        });
+        server_->set_handler(kolu_test::killing_handler(players_, child, std::move(in_kill_at)));
         in_env.emplace_back(CHILD_STORAGE, rt::file_roots::current().storage_dir().string());
         in_env.emplace_back(CHILD_SERVER, server_->address());
         const int status =

@@ -46,6 +46,7 @@
 #include "support/app/seen_helps.h"
 #include "support/app/whole_program.h"
 #include "support/child_test.h"
+#include "support/game_server/killing_handler.h"
 #include "support/game_server/player_answers.h"
 #include "support/screenshot_file.h"
 #include "ui/popup/gpu/popup_enums.h"
@@ -122,17 +123,8 @@ protected:
     // before booking it or just after answering it.
     void buy_in_a_child_killed(const char* in_buys, bool in_after_the_answer) {
         std::atomic<pid_t> child{0};
-        server->set_handler([&](const game_server_request& in_request) -> std::optional<game_server_answer> {
-            const bool buying = "buy_goods_req" == in_request.packet && 0 < child.load();
-            if (buying && !in_after_the_answer) {
-                ::kill(child.load(), SIGKILL);
-                return game_server_answer::cut_off();
-            }
-            std::optional<std::string> text = players_.answer(in_request);
-            if (buying) ::kill(child.load(), SIGKILL);
-            if (!text) return std::nullopt;
-            return game_server_answer::enciphered(*text);
-        });
+        server->set_handler(
+            kolu_test::killing_handler(players_, child, kolu_test::kill_at_packet("buy_goods_req", in_after_the_answer)));
         const int status = kolu_test::run_child_test(
             std::string("kept_purchase_road_test.DISABLED_child_buys_") + in_buys,
             {{CHILD_STORAGE, dirs.storage().string()},

@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "common_lib/owner/owners.h"
 #include "logic/Session.h"
 #include "logic/card/card_connect_manager.h"
 #include "logic/card/card_info_manager.h"
@@ -35,6 +34,7 @@
 #include "logic/ticket_shop/connect_manager.h"
 #include "logic/user/user_entries.h"
 #include "support/child_test.h"
+#include "support/game_server/killing_handler.h"
 
 namespace {
 
@@ -86,17 +86,8 @@ protected:
     int run_killed_child(const char* in_buys, bool in_booked_before_the_kill) {
         rt::local_store::wait_for_writes();
         std::atomic<pid_t> child{0};
-        server_->set_handler([&](const game_server_request& in_request) -> std::optional<game_server_answer> {
-            const bool buying = "buy_goods_req" == in_request.packet && 0 < child.load();
-            if (buying && !in_booked_before_the_kill) {
-                ::kill(child.load(), SIGKILL);
-                return game_server_answer::cut_off();
-            }
-            std::optional<std::string> text = players_.answer(in_request);
-            if (buying) ::kill(child.load(), SIGKILL);
-            if (!text) return std::nullopt;
-            return game_server_answer::enciphered(*text);
-        });
+        server_->set_handler(kolu_test::killing_handler(
+            players_, child, kolu_test::kill_at_packet("buy_goods_req", in_booked_before_the_kill)));
         const int status = kolu_test::run_child_test(CHILD_TEST,
                                                      {{CHILD_STORAGE, rt::file_roots::current().storage_dir().string()},
                                                       {CHILD_SERVER, server_->address()},
@@ -273,16 +264,7 @@ TEST_F(purchase_resend_test, DISABLED_child_buys_online_and_is_killed) {
     const char* address = std::getenv(CHILD_SERVER);
     const char* buys = std::getenv(CHILD_BUYS);
     ASSERT_TRUE(storage && address);
-    rt::file_roots::current().set_storage_dir(storage);
-    common_lib::owner::end_account();
-    rt::json_value json = rt::json_value::object();
-    json["build_mode"] = DESKTOP_BUILD;
-    json["crypto_key"] = key_;
-    json["crypto_iv"] = iv_;
-    json["game_server"] = address;
-    json["game_server2"] = address;
-    settings_.reset();
-    settings_ = std::make_unique<kolu_test::game_settings>(json.dump());
+    join_parent(storage, address);
     logic::user::save_data::getInstance().load();
     logic::card::save_data::getInstance().load();
     logic::user::user_data::getInstance().set_uid("u1");

@@ -147,17 +147,8 @@ TEST_F(brain_achievement_test, DISABLED_child_settles_online_and_is_killed_durin
     const std::size_t space = text.find(' ');
     ASSERT_NE(std::string::npos, space);
     const std::string address = text.substr(0, space);
-    rt::file_roots::current().set_storage_dir(text.substr(space + 1));
-    common_lib::owner::end_account();
+    join_parent(text.substr(space + 1), address);
     read_stores();
-    rt::json_value json = rt::json_value::object();
-    json["build_mode"] = DESKTOP_BUILD;
-    json["crypto_key"] = key_;
-    json["crypto_iv"] = iv_;
-    json["game_server"] = address;
-    json["game_server2"] = address;
-    settings_.reset();
-    settings_ = std::make_unique<kolu_test::game_settings>(json.dump());
     logic::user::user_data::getInstance().set_uid("u1");
     logic::Session::getInstance().initialize();
     ASSERT_TRUE(pump([] { return logic::Session::getInstance().did_login(); }));

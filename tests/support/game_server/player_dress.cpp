@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "support/game_server/whole_number.h"
+
 namespace kolu_test {
 
 namespace {
@@ -17,13 +19,7 @@ std::string field(const game_server_request& in_request, const char* in_name) {
 }
 
 std::int64_t whole(const std::string& in_text, std::int64_t in_default = -1) {
-    try {
-        std::size_t used = 0;
-        const std::int64_t value = std::stoll(in_text, &used);
-        return used == in_text.size() ? value : in_default;
-    } catch (...) {
-        return in_default;
-    }
+    return whole_number(in_text).value_or(in_default);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "runtime/codec/json_codec.h"
 #include "support/game_server/shipped_table.h"
+#include "support/game_server/whole_number.h"
 
 namespace kolu_test {
 
@@ -16,18 +17,8 @@ constexpr const char* REFUSED = "0|-1";
 constexpr const char* RUBIES_SHORT = "0|-2";
 constexpr const char* CLEARED_ALREADY = "0|-3";
 
-std::optional<std::int64_t> whole(const std::string& in_text) {
-    try {
-        std::size_t used = 0;
-        const std::int64_t value = std::stoll(in_text, &used);
-        if (used == in_text.size()) return value;
-    } catch (...) {
-    }
-    return std::nullopt;
-}
-
 std::optional<std::int64_t> field(const game_server_request& in_request, const char* in_name) {
-    return whole(in_request.field(in_name).value_or(""));
+    return whole_number(in_request.field(in_name).value_or(""));
 }
 
 // The price of the world's row with the largest fail count not above
@@ -52,8 +43,9 @@ std::optional<std::int64_t> price(const char* in_table, std::int64_t in_world, s
 std::string player_stage_purchases::answer(const game_server_request& in_request, player_progress* io_progress) {
     const auto world = field(in_request, "world");
     const auto level = field(in_request, "stage_lv");
-    const auto rubies = io_progress ? whole(io_progress->ruby) : std::nullopt;
-    if (!world || !level || !rubies) return REFUSED;
+    // A purse that cannot be read holds nothing to pay with.
+    const std::int64_t rubies = io_progress ? whole_number(io_progress->ruby).value_or(-1) : -1;
+    if (!world || !level || 0 > rubies) return REFUSED;
     const bool pass = "stage_buy_req" == in_request.packet;
     const auto score = field(in_request, "score");
     if (pass && (!score || 0 > *score)) return REFUSED;
@@ -63,8 +55,8 @@ std::string player_stage_purchases::answer(const game_server_request& in_request
     const auto cost = pass ? price("stage_buy.json", *world, io_progress->stage_plays[*level])
                            : price("stage_help.json", *world, INT64_MAX);
     if (!cost) return REFUSED;
-    if (*rubies < *cost) return RUBIES_SHORT;
-    io_progress->ruby = std::to_string(*rubies - *cost);
+    if (rubies < *cost) return RUBIES_SHORT;
+    io_progress->ruby = std::to_string(rubies - *cost);
     const std::string level_text = std::to_string(*level);
     if (!pass) return std::string("0|") + RESULT_OK + "|" + level_text;
     stage.star = 1;

@@ -4,22 +4,13 @@
 
 #include "runtime/codec/json_codec.h"
 #include "support/game_server/shipped_table.h"
+#include "support/game_server/whole_number.h"
 
 namespace kolu_test {
 
 namespace {
 
 constexpr const char* REFUSED = "0|fail";
-
-std::optional<std::int64_t> whole(const std::string& in_text) {
-    try {
-        std::size_t used = 0;
-        const std::int64_t value = std::stoll(in_text, &used);
-        if (used == in_text.size()) return value;
-    } catch (...) {
-    }
-    return std::nullopt;
-}
 
 // The world table's row of that level (the level after the row's index).
 std::optional<rt::json_value> world_row(std::int64_t in_level) {
@@ -33,7 +24,7 @@ std::optional<rt::json_value> world_row(std::int64_t in_level) {
 }  // namespace
 
 std::string player_worlds::answer(const game_server_request& in_request, player_progress* io_progress) {
-    const auto level = whole(in_request.field("level").value_or(""));
+    const auto level = whole_number(in_request.field("level").value_or(""));
     const auto row = level ? world_row(*level) : std::nullopt;
     if (!io_progress || !level || *level < 1 || !row) return REFUSED;
     const std::string accepted = "0|ok|" + std::to_string(*level);
@@ -41,7 +32,7 @@ std::string player_worlds::answer(const game_server_request& in_request, player_
     if (world.did_unlock) return accepted;
     const bool by_force = "1" == in_request.field("is_force").value_or("");
     std::string& purse = by_force ? io_progress->ruby : io_progress->gold;
-    const auto held = whole(purse);
+    const auto held = whole_number(purse);
     const std::int64_t price = row->value(by_force ? "r" : "g", std::int64_t{0});
     if (!held || *held < price) return REFUSED;
     purse = std::to_string(*held - price);
