@@ -22,7 +22,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 
@@ -47,6 +46,7 @@
 #include "support/app/whole_program.h"
 #include "support/child_test.h"
 #include "support/game/settled_run.h"
+#include "support/game_server/killing_handler.h"
 #include "support/game_server/player_answers.h"
 #include "support/main/forget_the_process.h"
 
@@ -323,18 +323,8 @@ protected:
     void log_in_on_device_1_killed(const kill_point& in_at) {
         close_program();
         std::atomic<pid_t> child{0};
-        server->set_handler([&](const kolu_test::game_server_request& in_request)
-                                -> std::optional<kolu_test::game_server_answer> {
-            const bool there = in_at.packet == in_request.packet && 0 < child.load();
-            if (there && !in_at.after_booking) {
-                ::kill(child.exchange(0), SIGKILL);
-                return kolu_test::game_server_answer::cut_off();
-            }
-            std::optional<std::string> text = players_.answer(in_request);
-            if (there) ::kill(child.exchange(0), SIGKILL);
-            if (!text) return std::nullopt;
-            return kolu_test::game_server_answer::enciphered(*text);
-        });
+        server->set_handler(
+            kolu_test::killing_handler(players_, child, kolu_test::kill_at_packet(in_at.packet, in_at.after_booking)));
         const int status = kolu_test::run_child_test(
             "two_devices_test.DISABLED_child_logs_in_on_device_1",
             {{CHILD_STORAGE, first_.storage.string()}, {CHILD_CACHE, first_.cache.string()}, {CHILD_SERVER, server->address()}},
