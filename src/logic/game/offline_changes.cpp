@@ -186,6 +186,10 @@ void offline_changes::mark_upload_owed(const std::vector<record_family>& in_fami
         store.set_offline_changes(std::move(kept));
         store.set_upload_owed(std::move(names));
     }
+    // The mark, and the merged records the read-backs saved, are on the
+    // disk before the first upload can reach the server: a kill after that
+    // must find the upload owed, never the change kept to be laid on again.
+    rt::local_store::wait_for_writes();
     reads().upload_sent = true;
 }
 

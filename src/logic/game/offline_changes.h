@@ -117,9 +117,9 @@ public:
     static bool was_held_back(record_family in_family);
     static bool has_read(record_family in_family);
     static void read(record_family in_family, done_fn in_done);
-    // The commit before the first upload: the upload of in_families marked
-    // owed and their changes dropped; from then on the read-backs take the
-    // server's copy, which those uploads rebuild.
+    // The commit before the first upload, on the disk when it returns: the
+    // upload of in_families marked owed and their changes dropped; from then
+    // on the read-backs take the server's copy, which those uploads rebuild.
     static void mark_upload_owed(const std::vector<record_family>& in_families);
     // The family's sync requests.
     static void upload(record_family in_family);

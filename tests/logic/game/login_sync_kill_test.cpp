@@ -34,6 +34,7 @@
 #include "runtime/io/local_store.h"
 #include "runtime/io/store_commit.h"
 #include "support/child_test.h"
+#include "support/kill_after_steps.h"
 #include "support/game/settled_run.h"
 #include "support/game_server/killing_handler.h"
 #include "support/game_server/player_answers.h"
@@ -51,8 +52,8 @@ constexpr const char* CHILD_SERVER = "KOLU_LOGIN_SYNC_KILL_SERVER";
 constexpr const char* CHILD_STEP = "KOLU_LOGIN_SYNC_KILL_STEP";
 constexpr const char* SUITE = "login_sync_kill_test.";
 // The disk steps of the child's login, from the change taken to the sync's
-// close.
-constexpr int KILL_STEPS_OF_THE_MERGE = 5;
+// close (the fewest it takes).
+constexpr int KILL_STEPS_OF_THE_MERGE = 4;
 
 // Player u1 holds 100 gold and three hearts on the server, which counted
 // one login.
@@ -282,7 +283,11 @@ TEST_F(login_sync_kill_test, DISABLED_child_merges_the_offline_play_and_dies_at_
     });
     logic::game::offline_changes::start_online();
     ASSERT_TRUE(games().send_sync_req());
-    until_killed();
+    // Writes of one record close together are written once, so the login
+    // may take fewer steps than the parent counts: past the last, the
+    // child dies with the sync done.
+    ASSERT_TRUE(pump([] { return game_connect_manager::getInstance().is_received_sync_ans_packet(); }));
+    kolu_test::die_after_writes();
 }
 
 // The change taken at the login, the merge onto the server's record (which
@@ -300,9 +305,11 @@ TEST_F(login_sync_kill_test, a_kill_at_any_write_of_the_merge_still_uploads_the_
         runner.progress.gold = "150";
         players_.add_player(runner);
     }, [this] {
+        const logic::game::save_data& store = logic::game::save_data::getInstance();
+        const bool left = store.sync_pending() || !store.offline_changes().is_null() || !store.offline_baseline().is_null();
         const std::size_t uploads = server_->received("sync_user_req").size();
         ASSERT_NO_FATAL_FAILURE(log_in_and_sync());
-        ASSERT_EQ(uploads + 1, server_->received("sync_user_req").size());
+        ASSERT_EQ(uploads + (left ? 1 : 0), server_->received("sync_user_req").size()) << "the rest once";
         EXPECT_EQ("827", server_->received("sync_user_req").back().field("gold"));
         EXPECT_EQ("827", record().progress.gold);
         EXPECT_EQ(827, user().gold());
