@@ -125,6 +125,7 @@ set(kolu_unity_alone
   tests/logic/stage_world_ranking/stage_world_ranking_test.cpp
   tests/logic/starmode/local_data_test.cpp
   tests/logic/survival/survival_manager_test.cpp
+  tests/logic/survival/survival_store_test.cpp
   tests/logic/table/row_reader_test.cpp
   tests/logic/ticket_shop/local_data_test.cpp
   tests/runtime/anim/tween_test.cpp

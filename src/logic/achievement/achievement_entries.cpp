@@ -7,6 +7,7 @@
 #include "logic/game/batch_family.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/game_manager.h"
+#include "logic/game/offline_changes.h"
 #include "logic/game/startup_entries.h"
 
 namespace logic::achievement {
@@ -21,8 +22,15 @@ void achievement_entries::install() {
     using game::batch_family;
     game::game_connect_manager::set_batch_sender(batch_family::basic_achievement,
                                                  [] { connect_manager::getInstance().send_get_req(); });
-    game::game_connect_manager::set_batch_sender(batch_family::sync_achievement,
-                                                 [] { connect_manager::getInstance().send_sync_req(); });
+    // The progress as the login's sync merges it: the further level, the
+    // device's gain added to the server's total.
+    using game::offline_changes;
+    offline_changes::set_family(
+        game::record_family::achievement,
+        offline_changes::table_family(
+            {game::record_merge::rule::best, game::record_merge::rule::count}, [] { return connect_manager::progress(); },
+            [](offline_changes::done_fn in_done) { connect_manager::getInstance().send_get_req(std::move(in_done)); },
+            [] { connect_manager::getInstance().send_sync_req(); }));
 }
 
 }  // namespace logic::achievement

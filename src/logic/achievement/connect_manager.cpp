@@ -1,5 +1,6 @@
 #include "logic/achievement/connect_manager.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "logic/achievement/save_data.h"
 #include "logic/achievement/take_hold.h"
 #include "logic/game/counted_request.h"
+#include "logic/game/offline_changes.h"
 #include "logic/message/connect_manager.h"
 #include "logic/message/message_manager.h"
 #include "logic/network/PacketIDManager.h"
@@ -28,6 +30,16 @@ using network::PacketIDManager;
 using user::player_request;
 using util::answer_reader;
 
+// Levels in the order they are reached: "all done" is past every level.
+constexpr double ALL_DONE_RANK = 1.0e9;
+double rank_of(std::int32_t in_level) {
+    return achievement_enum::LEVEL_COMPLETE_ALL == in_level ? ALL_DONE_RANK : static_cast<double>(in_level);
+}
+std::int64_t level_of(double in_rank) {
+    if (ALL_DONE_RANK <= in_rank) return achievement_enum::LEVEL_COMPLETE_ALL;
+    return static_cast<std::int64_t>(std::clamp<double>(in_rank, 0, INT32_MAX));
+}
+
 void send_sync_entry(const achievement_info_data& in_entry) {
     rt::http_form fields = player_request::fields();
     fields.add("index", std::to_string(in_entry.index()));
@@ -42,11 +54,25 @@ connect_manager& connect_manager::getInstance() {
     return common_lib::owner::account().get<connect_manager>([] { return std::make_unique<connect_manager>(guard{}); });
 }
 
-bool connect_manager::send_get_req() {
-    if (!Session::getInstance().did_login()) return false;
+bool connect_manager::send_get_req(std::function<void()> in_then) {
+    if (!Session::getInstance().did_login()) {
+        if (in_then) in_then();
+        return false;
+    }
     game::counted_request::send_basic(PacketIDManager::PACKET_ACHIEVEMENT_GET_REQ, player_request::fields(),
-                                      [](const std::vector<std::string>& in_answer) { getInstance().on_get_ans(in_answer); });
+                                      [then = std::move(in_then)](const std::vector<std::string>& in_answer) {
+                                          getInstance().on_get_ans(in_answer);
+                                          if (then) then();
+                                      });
     return true;
+}
+
+game::record_merge::table connect_manager::progress() {
+    game::record_merge::table reached;
+    for (const auto& [index, entry] : achievement_info_manager::getInstance().data())
+        if (0 <= index && (0 != entry.level() || 1 <= entry.current_value()))
+            reached[index] = {rank_of(entry.level()), entry.current_value()};
+    return reached;
 }
 
 // Flat (index, level, value) triples after the header; a triple cut short
@@ -69,7 +95,17 @@ void connect_manager::on_get_ans(const std::vector<std::string>& in_answer) {
         }
         if (local_data::getInstance().get_data_using_index(static_cast<std::int32_t>(index))) known.push_back(row);
     }
-    achievement_info_manager::getInstance().load_from_server(known);
+    // What the device reached without the server is laid on: the further
+    // level, and the device's gain added to the server's total.
+    game::record_merge::table server;
+    for (const auto& [index, level, value] : known)
+        server[index] = {rank_of(static_cast<std::int32_t>(level)), static_cast<double>(value)};
+    std::vector<std::array<std::int64_t, 3>> taken;
+    for (const auto& [index, row] : game::offline_changes::merged(game::record_family::achievement, std::move(server)))
+        if (local_data::getInstance().get_data_using_index(static_cast<std::int32_t>(index)))
+            taken.push_back({index, level_of(row[0]),
+                             static_cast<std::int64_t>(std::min<double>(row[1], util::server_bounds::MAX_COUNT))});
+    achievement_info_manager::getInstance().load_from_server(taken);
     achievement_manager::getInstance().dispatch_refresh();
 }
 

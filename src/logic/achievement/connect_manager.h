@@ -7,8 +7,11 @@
 // A take goes under take_hold: while another take, normal or daily, waits
 // for its answer it sends nothing and answers false.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "logic/game/record_merge.h"
 
 namespace logic::achievement {
 
@@ -22,10 +25,15 @@ public:
     explicit connect_manager(guard) {}
     static connect_manager& getInstance();
 
-    bool send_get_req();
+    // Logged in, the progress asked for (its answer has what the device
+    // reached without the server laid on) and in_then after the answer;
+    // offline false, and in_then at once.
+    bool send_get_req(std::function<void()> in_then = {});
     bool send_update_req(std::int32_t in_index, double in_value);
     bool send_take_req(std::int32_t in_index);
     bool send_sync_req();
+    // The progress as the sync's merge keeps it, by index.
+    static game::record_merge::table progress();
 
     void on_get_ans(const std::vector<std::string>& in_answer);
     void on_update_ans(const std::vector<std::string>& in_answer);

@@ -8,6 +8,7 @@
 #include "logic/game/batch_family.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/game_manager.h"
+#include "logic/game/offline_changes.h"
 #include "logic/game/startup_entries.h"
 
 namespace logic::achievement_daily {
@@ -26,8 +27,14 @@ void achievement_daily_entries::install() {
     // The expiry check always asks for the day's progress after it.
     game::game_connect_manager::set_batch_sender(batch_family::basic_achievement_daily,
                                                  [] { achievement_daily_manager::getInstance().check_expire_time(); });
-    game::game_connect_manager::set_batch_sender(batch_family::sync_achievement_daily,
-                                                 [] { connect_manager::getInstance().send_sync_req(); });
+    // The day's progress as the login's sync merges it (see on_get_ans).
+    using game::offline_changes;
+    offline_changes::set_family(
+        game::record_family::achievement_daily,
+        offline_changes::table_family(
+            {game::record_merge::rule::best, game::record_merge::rule::best}, [] { return connect_manager::progress(); },
+            [](offline_changes::done_fn in_done) { connect_manager::getInstance().send_get_req(std::move(in_done)); },
+            [] { connect_manager::getInstance().send_sync_req(); }));
 }
 
 }  // namespace logic::achievement_daily

@@ -14,6 +14,7 @@
 #include "logic/achievement_daily/local_data.h"
 #include "logic/achievement_daily/save_data.h"
 #include "logic/game/counted_request.h"
+#include "logic/game/offline_changes.h"
 #include "logic/message/connect_manager.h"
 #include "logic/message/message_manager.h"
 #include "logic/network/PacketIDManager.h"
@@ -60,11 +61,26 @@ void connect_manager::on_check_expire_time_ans(const std::vector<std::string>& i
     if (turned && DAY_TURNED == *turned) achievement_daily_manager::getInstance().set_new_time();
 }
 
-bool connect_manager::send_get_req() {
-    if (!Session::getInstance().did_login()) return false;
+bool connect_manager::send_get_req(std::function<void()> in_then) {
+    if (!Session::getInstance().did_login()) {
+        if (in_then) in_then();
+        return false;
+    }
     game::counted_request::send_basic(PacketIDManager::PACKET_ACHIEVEMENT_DAILY_GET_REQ, player_request::fields(),
-                                      [](const std::vector<std::string>& in_answer) { getInstance().on_get_ans(in_answer); });
+                                      [then = std::move(in_then)](const std::vector<std::string>& in_answer) {
+                                          getInstance().on_get_ans(in_answer);
+                                          if (then) then();
+                                      });
     return true;
+}
+
+game::record_merge::table connect_manager::progress() {
+    game::record_merge::table reached;
+    for (const auto& [index, entry] : achievement_daily_info_manager::getInstance().data())
+        if (0 <= index && 0 <= entry.current_value())
+            reached[index] = {static_cast<double>(entry.current_value()),
+                              achievement_daily_enum::STATE_DOING == entry.state() ? 0.0 : 1.0};
+    return reached;
 }
 
 // Flat (index, value, reward received) triples after the header; a triple
@@ -82,9 +98,17 @@ void connect_manager::on_get_ans(const std::vector<std::string>& in_answer) {
         Session::getInstance().show_error_popup();
         return;
     }
+    // The day's counts the device reached without the server stay: the
+    // higher count of either side (either may have turned the day over, so
+    // a difference means nothing across a day), a reward taken on either.
+    game::record_merge::table server;
+    for (const auto& [index, value, received] : *triples)
+        if (local_data::getInstance().get_data_using_index(static_cast<std::int32_t>(index)))
+            server[index] = {static_cast<double>(value), 1 == received ? 1.0 : 0.0};
     std::vector<std::array<std::int64_t, 3>> known;
-    for (const auto& row : *triples)
-        if (local_data::getInstance().get_data_using_index(static_cast<std::int32_t>(row[0]))) known.push_back(row);
+    for (const auto& [index, row] : game::offline_changes::merged(game::record_family::achievement_daily, std::move(server)))
+        if (local_data::getInstance().get_data_using_index(static_cast<std::int32_t>(index)))
+            known.push_back({index, static_cast<std::int64_t>(std::clamp<double>(row[0], 0, INT32_MAX)), 1 <= row[1] ? 1 : 0});
     achievement_daily_info_manager::getInstance().load_from_server(known);
     achievement_daily_manager::getInstance().dispatch_refresh();
 }

@@ -1,5 +1,6 @@
 #include "logic/card/card_connect_manager.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "logic/card/local_data.h"
 #include "logic/card/save_data.h"
 #include "logic/game/game_connect_manager.h"
+#include "logic/game/offline_changes.h"
 #include "logic/help/itutorial_manager.h"
 #include "logic/log/log.h"
 #include "logic/log/log_enum.h"
@@ -288,10 +290,10 @@ void card_connect_manager::fail_action(const action& in_action) {
 
 // --- Owned copies and slots -------------------------------------------------
 
-void card_connect_manager::send_get_have_req() {
+void card_connect_manager::send_get_have_req(std::function<void()> in_then) {
     const auto ticket = batches().add_send_basic_packet_count();
     player_request::send(PacketIDManager::PACKET_GET_CARD_HAVE_REQ, player_request::fields(),
-                         [ticket](const std::vector<std::string>& in_answer) {
+                         [ticket, then = std::move(in_then)](const std::vector<std::string>& in_answer) {
                              // The server's copies hold whatever it applied of an action
                              // still pending here: that action is settled with them.
                              if (owned().load_by_server(in_answer)) {
@@ -300,6 +302,7 @@ void card_connect_manager::send_get_have_req() {
                              }
                              getInstance().send_get_equip_req();
                              batches().sub_send_basic_packet_count(ticket);
+                             if (then) then();
                          });
 }
 
@@ -319,8 +322,13 @@ void card_connect_manager::on_get_equip_ans(const std::vector<std::string>& in_a
         util::answer_reader::trace_refused(PacketIDManager::PACKET_GET_CARD_EQUIP_REQ);
         return;
     }
+    // An equip the device changed without the server stands.
+    const game::record_merge::row chosen = game::offline_changes::merged(
+        game::record_family::card_equip, {{0, {static_cast<double>(*first), static_cast<double>(*second)}}}).at(0);
+    const auto slot_of = [](double in_card) { return static_cast<std::int32_t>(std::clamp<double>(in_card, -1, INT32_MAX)); };
     card_manager& cards = slots();
-    for (const auto& [slot, card] : {std::pair{card_enum::SLOT1, *first}, std::pair{card_enum::SLOT2, *second}})
+    for (const auto& [slot, card] :
+         {std::pair{card_enum::SLOT1, slot_of(chosen[0])}, std::pair{card_enum::SLOT2, slot_of(chosen[1])}})
         if (!cards.set_equip_index(slot, card, false, false, false, true))
             cards.set_equip_index(slot, -1, false, false, true, true);
     cards.keep_slots();
@@ -375,6 +383,11 @@ void card_connect_manager::on_compose_tuto_add_card_ans(const std::vector<std::s
 }
 
 // --- The sync after offline play --------------------------------------------
+
+game::record_merge::table card_connect_manager::equipped() {
+    return {{0, {static_cast<double>(slots().get_equip_index(card_enum::SLOT1)),
+                 static_cast<double>(slots().get_equip_index(card_enum::SLOT2))}}};
+}
 
 // An action still pending from before a kill was settled before the batch
 // began (settle_pending), so the copies sent hold the server's change.

@@ -38,6 +38,7 @@
 
 #include "loading/loading_hold.h"
 #include "logic/card/save_data.h"
+#include "logic/game/record_merge.h"
 #include "logic/shop/shop_enum.h"
 
 namespace logic::card {
@@ -77,8 +78,9 @@ public:
     void on_pick_answered(std::optional<std::int64_t> in_card, std::int32_t in_pick_type);
 
     // "get_card_have_req", counted in the player's-data batch: replaces the
-    // owned copies, then asks for the slots.
-    void send_get_have_req();
+    // owned copies, then asks for the slots; in_then follows the answer,
+    // whatever it held.
+    void send_get_have_req(std::function<void()> in_then = {});
     // "get_card_equip_req": the slots the server keeps, put in under the
     // equip rules; refresh_event -1 follows.
     void send_get_equip_req();
@@ -92,6 +94,8 @@ public:
     bool send_sync_req();
     // "sync_card_equip_req" with both slots, counted in the sync batch. True.
     bool send_sync_equip_req();
+    // The two slots' cards, as the sync's merge keeps them (choices).
+    static game::record_merge::table equipped();
     // At a login, before the server's record is read or the device's is
     // uploaded: a reinforce or compose a kill left pending is sent again
     // and its answer applied, the cost it was sent with charged on the

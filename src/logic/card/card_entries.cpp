@@ -13,6 +13,7 @@
 #include "logic/game/batch_family.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/game_manager.h"
+#include "logic/game/offline_changes.h"
 #include "logic/game/startup_entries.h"
 
 namespace logic::card {
@@ -33,10 +34,21 @@ void card_entries::install() {
     using game::batch_family;
     game::game_connect_manager::set_batch_sender(batch_family::basic_card,
                                                  [] { card_connect_manager::getInstance().send_get_have_req(); });
-    game::game_connect_manager::set_batch_sender(batch_family::sync_card,
-                                                 [] { card_connect_manager::getInstance().send_sync_req(); });
-    game::game_connect_manager::set_batch_sender(batch_family::sync_card_equip,
-                                                 [] { card_connect_manager::getInstance().send_sync_equip_req(); });
+    // The owned copies and the slots as the login's sync merges them: the
+    // device's change of the copies added to the server's, its own choice
+    // of the slots (no server figure needed for that).
+    using game::offline_changes;
+    offline_changes::set_family(
+        game::record_family::card,
+        offline_changes::table_family(
+            {game::record_merge::rule::count}, [] { return card_info_manager::getInstance().owned_counts(); },
+            [](offline_changes::done_fn in_done) { card_connect_manager::getInstance().send_get_have_req(std::move(in_done)); },
+            [] { card_connect_manager::getInstance().send_sync_req(); }));
+    offline_changes::set_family(
+        game::record_family::card_equip,
+        offline_changes::table_family({game::record_merge::rule::choice, game::record_merge::rule::choice},
+                                      [] { return card_connect_manager::equipped(); }, {},
+                                      [] { card_connect_manager::getInstance().send_sync_equip_req(); }));
     // The tips screen shows one of the highest grade's cards.
     loading::loading_manager::getInstance().set_tip_cards([] {
         const std::vector<std::uint32_t>& cards = local_data::getInstance().grade_list(card_enum::GRADE_SS);

@@ -9,6 +9,7 @@
 #include "common_lib/owner/owners.h"
 #include "logic/card/local_data.h"
 #include "logic/card/save_data.h"
+#include "logic/game/offline_changes.h"
 #include "logic/util/answer_reader.h"
 #include "logic/util/server_bounds.h"
 
@@ -118,11 +119,23 @@ bool card_info_manager::load_by_server(const std::vector<std::string>& in_answer
         }
         pairs.emplace_back(*index, *copies);
     }
+    game::record_merge::table server;
+    for (const auto& [index, copies] : pairs) server[index] = {static_cast<double>(std::max<std::int64_t>(copies, 0))};
+    const game::record_merge::table owned = game::offline_changes::merged(game::record_family::card, std::move(server));
     data_.clear();
     // A card the table does not know is no card of the player's.
-    for (const auto& [index, copies] : pairs)
-        if (local_data::getInstance().get_data_using_index(index)) get_data(index)->load_by_server(copies);
+    for (const auto& [index, copies] : owned)
+        if (0 <= index && index <= UINT32_MAX && local_data::getInstance().get_data_using_index(index))
+            get_data(static_cast<std::uint32_t>(index))
+                ->load_by_server(static_cast<std::int64_t>(std::min<double>(copies[0], util::server_bounds::MAX_COUNT)));
     return true;
+}
+
+game::record_merge::table card_info_manager::owned_counts() const {
+    game::record_merge::table counts;
+    for (const auto& [index, info] : data_)
+        if (1 <= info.count()) counts[index] = {static_cast<double>(info.count())};
+    return counts;
 }
 
 bool card_info_manager::save_store() const { return save_data::getInstance().save(); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "logic/card/card_info.h"
+#include "logic/game/record_merge.h"
 
 namespace logic::card {
 
@@ -48,8 +49,11 @@ public:
     // 1 on (negative counts read 0, a trailing card without its count is
     // dropped, a card the table lacks is left out); an answer with a value
     // that is no number changes nothing
-    // and gives false. Does not save.
+    // and gives false. What the device changed without the server is laid
+    // on (offline_changes). Does not save.
     bool load_by_server(const std::vector<std::string>& in_answer);
+    // The owned copies by card, as the sync's merge keeps them.
+    game::record_merge::table owned_counts() const;
     const std::map<std::uint32_t, card_info>& data_dic() const { return data_; }
 
 private:

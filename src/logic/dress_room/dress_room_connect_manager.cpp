@@ -36,12 +36,13 @@ dress_room_connect_manager& dress_room_connect_manager::getInstance() {
         [] { return std::make_unique<dress_room_connect_manager>(guard{}); });
 }
 
-void dress_room_connect_manager::send_get_have_req() {
+void dress_room_connect_manager::send_get_have_req(std::function<void()> in_then) {
     const auto ticket = batches().add_send_basic_packet_count();
     player_request::send(PacketIDManager::PACKET_GET_DRESSROOM_HAVE_REQ, player_request::fields(),
-                         [ticket](const std::vector<std::string>& in_answer) {
+                         [ticket, then = std::move(in_then)](const std::vector<std::string>& in_answer) {
                              getInstance().on_get_have_ans(in_answer);
                              batches().sub_send_basic_packet_count(ticket);
+                             if (then) then();
                          });
 }
 

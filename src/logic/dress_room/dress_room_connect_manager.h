@@ -20,8 +20,9 @@ public:
     static dress_room_connect_manager& getInstance();
 
     // Asks for the owned sets and their experience, counted in the
-    // player's-data batch; the answer replaces the records.
-    void send_get_have_req();
+    // player's-data batch; the answer replaces the records, then in_then
+    // follows, whatever it held.
+    void send_get_have_req(std::function<void()> in_then = {});
     // The same list outside the batch; in_then(true) once it replaced the
     // records, false for an answer that could not be read.
     void ask_owned(std::function<void(bool in_read)> in_then);

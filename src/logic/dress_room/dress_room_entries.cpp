@@ -9,6 +9,7 @@
 #include "logic/game/batch_family.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/game_manager.h"
+#include "logic/game/offline_changes.h"
 #include "logic/game/startup_entries.h"
 #include "logic/user/worn_full_set.h"
 
@@ -29,8 +30,8 @@ void dress_room_entries::install() {
     user::worn_full_set::getInstance().set_dress_room(
         {[] { return full_set::full_set_manager::getInstance().current_full_set_index(); },
          [](std::uint32_t in_set, double in_exp) {
-             return full_set::info::full_set_info_manager::getInstance().set_exp(in_set,
-                                                                                 static_cast<std::int64_t>(in_exp));
+             return full_set::info::full_set_info_manager::getInstance().take_server_exp(
+                 in_set, static_cast<std::int64_t>(in_exp));
          },
          [](std::uint32_t in_set) {
              return full_set::full_set_manager::getInstance().set_current_full_set(in_set, true, true, false);
@@ -38,8 +39,18 @@ void dress_room_entries::install() {
     using game::batch_family;
     game::game_connect_manager::set_batch_sender(batch_family::basic_dress,
                                                  [] { dress_room_connect_manager::getInstance().send_get_have_req(); });
-    game::game_connect_manager::set_batch_sender(batch_family::sync_dress,
-                                                 [] { dress_room_connect_manager::getInstance().send_sync_req(); });
+    // The owned sets as the login's sync merges them: owned on either side,
+    // the device's experience gain added to the server's.
+    using game::offline_changes;
+    using full_set::info::full_set_info_manager;
+    offline_changes::set_family(
+        game::record_family::dress,
+        offline_changes::table_family(
+            full_set_info_manager::OWNED_SET_RULES, [] { return full_set_info_manager::getInstance().owned_sets(); },
+            [](offline_changes::done_fn in_done) {
+                dress_room_connect_manager::getInstance().send_get_have_req(std::move(in_done));
+            },
+            [] { dress_room_connect_manager::getInstance().send_sync_req(); }));
 }
 
 }  // namespace logic::dress_room

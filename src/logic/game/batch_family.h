@@ -1,24 +1,12 @@
 #pragma once
-// The features that take part in the batches, one value per request row
-// that another feature's connect manager sends. Within each batch the
-// values are in sending order; the user record's own rows are sent by
-// user_connect_manager and need no entry.
+// The features that take part in the basic-info and overall-info batches,
+// one value per request row that another feature's connect manager sends.
+// Within each batch the values are in sending order; the user record's own
+// rows are sent by user_connect_manager and need no entry. (The sync's
+// uploads go by family of records: offline_changes.)
 namespace logic::game {
 
 enum class batch_family {
-    // The upload of local records, after the user and ticket uploads.
-    sync_item,
-    sync_card,
-    sync_card_equip,
-    sync_dress,
-    sync_help,
-    sync_stage,
-    sync_world,
-    sync_heart,
-    sync_survival_lv,
-    sync_message,
-    sync_achievement,
-    sync_achievement_daily,
     // The player's data. Friends are asked through the platform, also offline.
     basic_heart,
     basic_item,

@@ -66,6 +66,7 @@
 #include "logic/world/info/world_info_manager.h"
 #include "logic/world/world_manager.h"
 #include "runtime/io/local_store.h"
+#include "runtime/device/device_log.h"
 
 namespace logic::game {
 
@@ -480,7 +481,7 @@ bool game_connect_manager::send_sync_req() {
     // A first login with nothing played or kept on the device has nothing
     // to send.
     if (session.is_login_first_time() && user::user_data::getInstance().login_count() < 1 &&
-        !save_data::getInstance().sync_pending() && !has_kept_records()) {
+        !save_data::getInstance().sync_pending() && !has_kept_records() && offline_changes::changed().empty()) {
         sync_.is_received = true;
         return false;
     }
@@ -519,17 +520,15 @@ void game_connect_manager::settle_kept_records(std::function<void()> in_then) {
 void game_connect_manager::decide_sync() {
     // A logout while the kept records were settled ended this batch.
     if (!sync_.is_open()) return;
-    // An upload cut short by a kill is finished first, whatever the counts say.
+    // An upload cut short by a kill is finished first, whatever the count says.
     if (save_data::getInstance().sync_pending()) {
-        run_sync(std::nullopt);
+        run_sync();
         return;
     }
     if (Session::getInstance().is_login_first_time()) {
-        if (user::user_data::getInstance().login_count() < 1) {
-            close_without_upload();
-            return;
-        }
-        run_sync(1);
+        user::user_data& user = user::user_data::getInstance();
+        if (1 <= user.login_count()) user.set_login_count(1);
+        run_sync();
         return;
     }
     ask_login_count();
@@ -558,13 +557,13 @@ void game_connect_manager::on_login_count_ans(const std::vector<std::string>& in
                                                 [] { getInstance().ask_login_count(); });
         return;
     }
-    user::user_data& user = user::user_data::getInstance();
-    if (user.login_count() < *server_count) {
-        user.set_login_count(static_cast<std::int32_t>(*server_count));
-        close_without_upload();
-        return;
-    }
-    run_sync(static_cast<std::int32_t>(*server_count));
+    // The device counts the server's logins from here on. Whether the
+    // device's play goes up is no longer the counts' to say: another device
+    // of the player may have logged in fewer times and still have played
+    // since. What the device changed without the server goes up merged
+    // onto the server's record, whichever count is ahead.
+    user::user_data::getInstance().set_login_count(static_cast<std::int32_t>(*server_count));
+    run_sync();
 }
 
 void game_connect_manager::close_without_upload() {
@@ -572,40 +571,77 @@ void game_connect_manager::close_without_upload() {
     raise(EVENT_RECEIVED_SYNC_ANS_PACKET);
 }
 
-void game_connect_manager::run_sync(std::optional<std::int32_t> in_login_count) {
-    {
-        // The login count that decided the upload and the mark that the
-        // upload is owed reach the disk together, before the first family
-        // is emptied on the server: a kill between them would leave a
-        // count under the server's next one, and the device's records
-        // would never go up.
-        rt::local_store::group decided;
-        if (in_login_count) user::user_data::getInstance().set_login_count(*in_login_count);
-        save_data::getInstance().set_sync_pending(true);
+void game_connect_manager::run_sync() {
+    whole_families_ = offline_changes::owed_upload();
+    merged_families_.clear();
+    for (const record_family family : offline_changes::changed())
+        if (std::find(whole_families_.begin(), whole_families_.end(), family) == whole_families_.end())
+            merged_families_.push_back(family);
+    if (whole_families_.empty() && merged_families_.empty()) {
+        close_without_upload();
+        return;
     }
     game_manager::getInstance().show_popup(POPUP_DATA_TRANSFER);
-    // The server's message box is read first, so its upload keeps what
-    // arrived there meanwhile.
-    message::connect_manager::getInstance().settle_box([] { getInstance().send_sync_uploads(); });
+    read_server_record();
 }
 
-void game_connect_manager::send_sync_uploads() {
-    // A logout while the settling waited ended this batch.
+void game_connect_manager::read_server_record() {
+    // A logout while the player was told ended this batch.
     if (!sync_.is_open()) return;
-    // The device's records replace the server's: they carry the runs whose
-    // ends the server has not answered yet.
-    kept_run_ends::getInstance().carry_into_upload();
-    user::user_connect_manager& user_requests = user::user_connect_manager::getInstance();
-    user_requests.send_sync_req();
-    user_requests.send_sync_ticket_req();
-    for (batch_family family : {batch_family::sync_item, batch_family::sync_card, batch_family::sync_card_equip,
-                                batch_family::sync_dress, batch_family::sync_help, batch_family::sync_stage,
-                                batch_family::sync_world, batch_family::sync_heart, batch_family::sync_survival_lv,
-                                batch_family::sync_message, batch_family::sync_achievement,
-                                batch_family::sync_achievement_daily})
-        send_family(family);
-    // No request went out, so no answer will ever close the cover.
-    if (sync_.outstanding.empty()) hide_data_transfer();
+    offline_changes::begin_reads();
+    // One more than the reads, taken back below: answers that come at once
+    // cannot finish the reading before every read went out.
+    reads_left_ = 1;
+    const auto one_read = [] {
+        game_connect_manager& batches = getInstance();
+        if (0 < batches.reads_left_ && 0 == --batches.reads_left_) batches.on_server_record_read();
+    };
+    for (const record_family family : merged_families_) {
+        if (!offline_changes::has_read(family)) continue;
+        ++reads_left_;
+        offline_changes::read(family, one_read);
+    }
+    one_read();
+}
+
+void game_connect_manager::on_server_record_read() {
+    if (!sync_.is_open()) return;
+    std::vector<record_family> uploads = whole_families_;
+    bool all_read = true;
+    for (const record_family family : merged_families_) {
+        // What could not be taken whole waits for a later login.
+        if (offline_changes::was_held_back(family)) continue;
+        if (offline_changes::has_read(family) && !offline_changes::was_read(family)) all_read = false;
+        uploads.push_back(family);
+    }
+    // A copy the server did not answer readably cannot be merged onto:
+    // nothing goes up, the device keeps what it played, the player is told
+    // and the server's record is read again.
+    if (!all_read) {
+        rt::device_log::write("[game_connect_manager]the server's record could not be read: the sync waits");
+        Session::getInstance().show_error_popup(util::text_lookup::get("TXT_NETWORK_UNSTABLE"),
+                                                [] { getInstance().read_server_record(); });
+        return;
+    }
+    std::sort(uploads.begin(), uploads.end());
+    if (uploads.empty()) {
+        hide_data_transfer();
+        close_without_upload();
+        return;
+    }
+    offline_changes::mark_upload_owed(uploads);
+    // An upload cut short went up as the device held it: the runs whose
+    // ends the server has not answered yet go with its gold.
+    const bool carry = std::find(whole_families_.begin(), whole_families_.end(), record_family::user) !=
+                       whole_families_.end();
+    send_sync_uploads(uploads, carry);
+}
+
+void game_connect_manager::send_sync_uploads(const std::vector<record_family>& in_families, bool in_carry_run_ends) {
+    if (in_carry_run_ends) kept_run_ends::getInstance().carry_into_upload();
+    for (const record_family family : in_families) offline_changes::upload(family);
+    // No request went out, so no answer will ever close the batch.
+    if (sync_.outstanding.empty()) close_sync();
 }
 
 bool game_connect_manager::send_basic_info_req() {

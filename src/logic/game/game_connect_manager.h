@@ -13,9 +13,12 @@
 // the map, over a result form it closes onto the form.
 //
 // A login's sync begins with what a kill kept for a later send (the runs'
-// ends, a purchase, a card reinforce or compose), then decides whether the
-// device's records replace the server's; a login count it cannot read
-// decides nothing and is asked again.
+// ends, a purchase, a card reinforce or compose). Then, when the device
+// holds what it played without the server (offline_changes), the sync
+// reads the server's record of each family it changed, lays the change on
+// and uploads the merged records; another device's play on the same
+// account stays. The login count is kept as the server counts it but
+// decides nothing; one it cannot read holds the sync, and is asked again.
 //
 // The sync and basic-info batches close when every counted request has
 // been answered. Each counted request gets its own ticket when it counts
@@ -28,8 +31,10 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "logic/game/batch_family.h"
+#include "logic/game/offline_changes.h"
 #include "logic/game/run_stage.h"
 #include "loading/loading_hold.h"
 #include "runtime/core/loop.h"
@@ -138,11 +143,15 @@ private:
     void ask_login_count();
     void on_login_count_ans(const std::vector<std::string>& in_answer);
     void close_without_upload();
-    // Marks the upload owed (with the login count it sets, when given) and
-    // sends it once nothing is left to settle first.
-    void run_sync(std::optional<std::int32_t> in_login_count);
-    // The sync batch's uploads.
-    void send_sync_uploads();
+    // Uploads what is owed: the families an upload cut short still owes,
+    // as the device holds them, and the families the device changed, each
+    // merged onto the server's copy read first. Nothing owed closes at once.
+    void run_sync();
+    // Reads the server's copy of the changed families, then uploads.
+    void read_server_record();
+    void on_server_record_read();
+    // The uploads of in_families, owed from the commit before the first.
+    void send_sync_uploads(const std::vector<record_family>& in_families, bool in_carry_run_ends);
     void close_sync();
     void hide_data_transfer();
     // True when the run earns the first-three-star heart, which offline play
@@ -164,6 +173,12 @@ private:
     batch_state basic_;
     batch_state sync_;
     batch_ticket next_ticket_ = 0;
+    // The families this sync uploads as the device holds them (an upload
+    // cut short owes them) and those it merges onto the server's copy.
+    std::vector<record_family> whole_families_;
+    std::vector<record_family> merged_families_;
+    // The sync's reads of the server's record still unanswered.
+    std::size_t reads_left_ = 0;
 };
 
 }  // namespace logic::game

@@ -19,6 +19,7 @@
 #include "logic/game/game_bus.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/game_enum.h"
+#include "logic/game/offline_changes.h"
 #include "logic/game/save_data.h"
 #include "logic/game/table_loader.h"
 #include "logic/lang/lang_enum.h"
@@ -213,11 +214,18 @@ bool game_manager::set_state_after_init() {
     if (user::user_data::getInstance().stores_name_another_account()) end_stored_account();
     game_connect_manager::getInstance().reset();
     if (!Session::getInstance().did_login()) {
-        // Offline starts are counted, so the next login can tell whether
-        // this device holds newer progress than the server.
+        // Offline starts are counted (the server counts the logins), and
+        // the first since the device agreed with the server fixes what the
+        // next login measures the device's own play against.
+        rt::local_store::group start;
         user::user_data& user = user::user_data::getInstance();
         user.set_login_count(user.login_count() + 1);
         user::save_data::getInstance().save();
+        offline_changes::start_offline();
+    } else {
+        // What the device played without the server is taken now, before
+        // anything of the server's record reaches it.
+        offline_changes::start_online();
     }
     // A store purchase paid before a kill or a crash is delivered now.
     shop::cash_goods::cash_goods_manager::getInstance().deliver_unfinished();

@@ -32,6 +32,12 @@ T read_whole(const json& in_object, const char* in_key) {
     return static_cast<T>(std::trunc(std::fmin(std::fmax(value, low), high)));
 }
 
+// A stored object, or null for anything else.
+json object_or_null(const json& in_object, const char* in_key) {
+    const auto found = in_object.find(in_key);
+    return found != in_object.end() && found->is_object() ? *found : json(nullptr);
+}
+
 // NaN cannot be written as JSON; it travels as null and reads back as NaN.
 json number_or_null(double in_value) { return std::isnan(in_value) ? json(nullptr) : json(in_value); }
 }  // namespace
@@ -74,6 +80,9 @@ void save_data::set_defaults() {
     msg_heart_count_ = -1;
     msg_item_count_ = -1;
     sync_pending_ = false;
+    sync_families_ = json::array();
+    offline_baseline_ = nullptr;
+    offline_changes_ = nullptr;
     unsent_run_ends_ = json::array();
     message_option_account_.reset();
     did_show_minor_update_popup_today_ = false;
@@ -107,6 +116,12 @@ bool save_data::load() {
     msg_item_count_ = read_whole<std::int32_t>(o, KEY_MSG_ITEM_COUNT);
     did_show_account_change_help_popup_ = read_bool(o, KEY_DID_SHOW_ACCOUNT_CHANGE_HELP);
     sync_pending_ = read_bool(o, KEY_SYNC_PENDING);
+    sync_families_ = json::array();
+    if (const auto families = o.find(KEY_SYNC_FAMILIES); families != o.end() && families->is_array())
+        for (const json& family : *families)
+            if (family.is_string()) sync_families_.push_back(family);
+    offline_baseline_ = object_or_null(o, KEY_OFFLINE_BASELINE);
+    offline_changes_ = object_or_null(o, KEY_OFFLINE_CHANGES);
     message_option_account_.reset();
     if (const auto account = o.find(KEY_MESSAGE_OPTION_UID);
         read_bool(o, KEY_MESSAGE_OPTION_PENDING) && account != o.end() && account->is_string())
@@ -154,6 +169,9 @@ bool save_data::write(std::optional<bool> in_sync_pending) {
     o[KEY_MESSAGE_OPTION_PENDING] = message_option_account_.has_value();
     o[KEY_MESSAGE_OPTION_UID] = message_option_account_.value_or("");
     o[KEY_UNSENT_RUN_END] = unsent_run_ends_.empty() ? json(nullptr) : unsent_run_ends_;
+    o[KEY_SYNC_FAMILIES] = sync_families_;
+    o[KEY_OFFLINE_BASELINE] = offline_baseline_;
+    o[KEY_OFFLINE_CHANGES] = offline_changes_;
     if (in_sync_pending) o[KEY_SYNC_PENDING] = *in_sync_pending;
     else if (!o.contains(KEY_SYNC_PENDING)) o[KEY_SYNC_PENDING] = sync_pending_;
     return write_object(o);
@@ -239,7 +257,24 @@ bool save_data::set_unsent_run_ends(json in_ends) {
 
 bool save_data::set_sync_pending(bool in_value) {
     sync_pending_ = in_value;
+    if (!in_value) sync_families_ = json::array();
     return write(in_value);
+}
+
+bool save_data::set_upload_owed(json in_families) {
+    sync_pending_ = true;
+    sync_families_ = in_families.is_array() ? std::move(in_families) : json::array();
+    return write(true);
+}
+
+bool save_data::set_offline_baseline(json in_baseline) {
+    offline_baseline_ = in_baseline.is_object() ? std::move(in_baseline) : json(nullptr);
+    return save();
+}
+
+bool save_data::set_offline_changes(json in_changes) {
+    offline_changes_ = in_changes.is_object() && !in_changes.empty() ? std::move(in_changes) : json(nullptr);
+    return save();
 }
 
 }  // namespace logic::game

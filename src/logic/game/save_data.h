@@ -2,8 +2,9 @@
 // The game settings store "game_data": the device-side settings and counters
 // that belong to no single feature (the music and effect switches, the
 // prologue mark, play counts, once-a-day marks, the message counts last
-// seen, the account-change help mark, and whether a sync with the server
-// is still unfinished). Its fields lie at the top level of the enciphered
+// seen, the account-change help mark, whether a sync with the server is
+// still unfinished, and what the device played without the server that
+// the next login lays onto the server's record). Its fields lie at the top level of the enciphered
 // record, and every change writes the whole record at once.
 //
 // The once-a-day flags compare the local calendar date taken at load: they
@@ -43,6 +44,17 @@ public:
     // Set before the sync's first remove is sent; cleared when the sync
     // closes: a login that finds it set runs the sync first.
     static constexpr const char* KEY_SYNC_PENDING = "sync_pending";
+    // With the mark: the families of records that upload sends, by name
+    // (an older store's mark without them owes every family).
+    static constexpr const char* KEY_SYNC_FAMILIES = "sync_families";
+    // The device's records as they stood when it last agreed with the
+    // server, taken at the first start without the server since (null
+    // while it agrees): {family name: the family's record}.
+    static constexpr const char* KEY_OFFLINE_BASELINE = "offline_baseline";
+    // What the device did without the server and has not uploaded yet,
+    // taken from the baseline at a logged-in start (null when nothing):
+    // {family name: the family's change}.
+    static constexpr const char* KEY_OFFLINE_CHANGES = "offline_changes";
     // The online run ends the server has not answered yet, from just before
     // their first send (null when none): a list of {"fields": the request's
     // fields, sent again with the same identity until the server answers,
@@ -95,6 +107,16 @@ public:
     // remove and clears it when it closes. False when it could not be saved.
     bool sync_pending() const { return sync_pending_; }
     bool set_sync_pending(bool in_value);
+    // The families the owed upload sends (names; an array, empty when the
+    // mark was stored without them).
+    const json& sync_families() const { return sync_families_; }
+    // Marks the upload of those families owed (false when not saved).
+    bool set_upload_owed(json in_families);
+    // As stored; null when none.
+    const json& offline_baseline() const { return offline_baseline_; }
+    bool set_offline_baseline(json in_baseline);
+    const json& offline_changes() const { return offline_changes_; }
+    bool set_offline_changes(json in_changes);
     // The account whose heart-message choice waits; none when nothing
     // waits (a mark an older build kept names no account and is none).
     const std::optional<std::string>& message_option_account() const { return message_option_account_; }
@@ -141,6 +163,9 @@ private:
     std::int32_t msg_item_count_ = -1;
     bool did_show_account_change_help_popup_ = false;
     bool sync_pending_ = false;
+    json sync_families_ = json::array();
+    json offline_baseline_ = nullptr;
+    json offline_changes_ = nullptr;
     json unsent_run_ends_ = json::array();
 
     bool did_show_minor_update_popup_today_ = false;

@@ -8,6 +8,7 @@
 #include "common_lib/owner/owners.h"
 #include "logic/Session.h"
 #include "logic/game/game_connect_manager.h"
+#include "logic/game/offline_changes.h"
 #include "logic/friend/friend_manager.h"
 #include "logic/heart/heart_manager.h"
 #include "logic/lang/lang_enum.h"
@@ -39,27 +40,42 @@ heart_connector_manager& heart_connector_manager::getInstance() {
 }
 
 
-void heart_connector_manager::send_update_heart_req() {
+void heart_connector_manager::send_update_heart_req(std::function<void()> in_then) {
     if (!Session::getInstance().did_login()) {
         heart_manager::getInstance().update_heart_local();
+        if (in_then) in_then();
         return;
     }
     if (applying::reask_answer == applying_) {
         // Stale twice in a row: the counts stand without a countdown until
         // the next reason to ask (a start, a run's end, the foreground).
         log::log::getInstance().print_trace(TAG, "the server's heart record is still stale");
+        if (in_then) in_then();
         return;
     }
-    send_update(applying::answer == applying_);
+    send_update(applying::answer == applying_, std::move(in_then));
 }
 
-void heart_connector_manager::send_update(bool in_is_reask) {
+void heart_connector_manager::send_update(bool in_is_reask, std::function<void()> in_then) {
     const auto ticket = batches().add_send_basic_packet_count();
     player_request::send(PacketIDManager::PACKET_UPDATE_HEART_REQ, player_request::fields(),
-                         [ticket, in_is_reask](const std::vector<std::string>& in_answer) {
+                         [ticket, in_is_reask, then = std::move(in_then)](const std::vector<std::string>& in_answer) {
                              getInstance().on_update_heart_ans(in_answer, in_is_reask);
                              batches().sub_send_basic_packet_count(ticket);
+                             if (then) then();
                          });
+}
+
+const game::record_merge::rules& heart_connector_manager::heart_rules() {
+    using game::record_merge::rule;
+    static const game::record_merge::rules rules{rule::count, rule::best, rule::companion};
+    return rules;
+}
+
+game::record_merge::table heart_connector_manager::hearts_held() {
+    const heart_manager& hearts = heart_manager::getInstance();
+    return {{0, {static_cast<double>(hearts.heart()), static_cast<double>(hearts.max_heart()),
+                 static_cast<double>(hearts.heart())}}};
 }
 
 void heart_connector_manager::on_update_heart_ans(const std::vector<std::string>& in_answer, bool in_is_reask) {
@@ -78,12 +94,22 @@ void heart_connector_manager::on_update_heart_ans(const std::vector<std::string>
         return;
     }
     applying_ = in_is_reask ? applying::reask_answer : applying::answer;
+    // What the device changed without the server is laid on. Both sides
+    // refill with time, so the sum is held to a full set of slots, or to
+    // either side's count above it (a heart given beyond the slots stays).
+    const bool has_change = !game::offline_changes::change_of(game::record_family::heart).is_null();
+    const double server_count = static_cast<double>(*count);
+    const game::record_merge::row merged = game::offline_changes::merged(
+        game::record_family::heart, {{0, {server_count, static_cast<double>(*max_count), server_count}}}).at(0);
+    const double slots = std::min<double>(merged[1], heart_manager::MAX_SLOT);
+    const double taken = std::min(merged[0], std::max({slots, server_count, merged[2]}));
     // While a run's end waits for its answer, the server's count may or may
     // not hold the run's heart: the device's count stays until it is settled.
     heart_manager& hearts = heart_manager::getInstance();
-    const std::uint32_t settled =
-        game::game_connect_manager::has_unsent_run_end() ? hearts.heart() : static_cast<std::uint32_t>(*count);
-    hearts.set_info(settled, static_cast<std::uint32_t>(*max_count), *time, *unlimited_time);
+    const std::uint32_t settled = game::game_connect_manager::has_unsent_run_end() && !has_change
+                                      ? hearts.heart()
+                                      : static_cast<std::uint32_t>(std::min<double>(taken, MAX_COUNT));
+    hearts.set_info(settled, static_cast<std::uint32_t>(slots), *time, *unlimited_time);
     applying_ = applying::none;
 }
 

@@ -4,10 +4,12 @@
 // changed the hearts) and uploading the local counts by the sync that
 // follows a login after offline play. Offline the record is worked out on
 // the device instead of being read.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "logic/game/record_merge.h"
 #include "runtime/core/loop.h"
 
 namespace logic::heart {
@@ -20,8 +22,9 @@ public:
     heart_connector_manager& operator=(const heart_connector_manager&) = delete;
 
     // Online "update_heart_req", whose answer replaces the record; offline
-    // the local regeneration.
-    void send_update_heart_req();
+    // the local regeneration. in_then follows either, or the decision not
+    // to ask a stale record again.
+    void send_update_heart_req(std::function<void()> in_then = {});
     // "heart_send_req": a heart from the player to the receiver, online and
     // offline alike (offline the request layer sends nothing). The answer
     // starts the friend's 24-hour wait and tells the player how it went.
@@ -29,6 +32,10 @@ public:
     bool send_heart_req(const std::string& in_receiver);
     // "sync_heart_req" with the hearts and slots, counted in the sync batch; true.
     bool send_sync_req();
+    // The hearts as the sync's merge keeps them: the count, the slots (a
+    // best) and the device's own count beside a change (the cap's).
+    static const game::record_merge::rules& heart_rules();
+    static game::record_merge::table hearts_held();
 
 private:
     heart_connector_manager() = default;
@@ -38,7 +45,7 @@ private:
     // stale is not asked without end.
     enum class applying { none, answer, reask_answer };
 
-    void send_update(bool in_is_reask);
+    void send_update(bool in_is_reask, std::function<void()> in_then);
     void on_heart_send_ans(const std::vector<std::string>& in_answer);
     void on_update_heart_ans(const std::vector<std::string>& in_answer, bool in_is_reask);
 

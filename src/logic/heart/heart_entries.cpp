@@ -3,6 +3,7 @@
 #include "logic/game/batch_family.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/game_manager.h"
+#include "logic/game/offline_changes.h"
 #include "logic/game/startup_entries.h"
 #include "logic/heart/heart_connector_manager.h"
 #include "logic/heart/save_data.h"
@@ -18,8 +19,16 @@ void heart_entries::install() {
     using game::batch_family;
     game::game_connect_manager::set_batch_sender(
         batch_family::basic_heart, [] { heart_connector_manager::getInstance().send_update_heart_req(); });
-    game::game_connect_manager::set_batch_sender(batch_family::sync_heart,
-                                                 [] { heart_connector_manager::getInstance().send_sync_req(); });
+    // The hearts as the login's sync merges them (see on_update_heart_ans).
+    using game::offline_changes;
+    offline_changes::set_family(
+        game::record_family::heart,
+        offline_changes::table_family(
+            heart_connector_manager::heart_rules(), [] { return heart_connector_manager::hearts_held(); },
+            [](offline_changes::done_fn in_done) {
+                heart_connector_manager::getInstance().send_update_heart_req(std::move(in_done));
+            },
+            [] { heart_connector_manager::getInstance().send_sync_req(); }));
 }
 
 }  // namespace logic::heart

@@ -36,13 +36,14 @@ help_connect_manager& help_connect_manager::getInstance() {
 }
 
 
-void help_connect_manager::send_get_helps() {
+void help_connect_manager::send_get_helps(std::function<void()> in_then) {
     rt::http_form fields = player_request::fields();
     const auto ticket = batches().add_send_basic_packet_count();
     player_request::send(PacketIDManager::PACKET_GET_HELPS_REQ, std::move(fields),
-                         [ticket](const std::vector<std::string>& in_answer) {
+                         [ticket, then = std::move(in_then)](const std::vector<std::string>& in_answer) {
                              help_manager::getInstance().load_by_server(in_answer);
                              batches().sub_send_basic_packet_count(ticket);
+                             if (then) then();
                          });
 }
 

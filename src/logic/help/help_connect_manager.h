@@ -2,6 +2,8 @@
 // The help list on the game server: fetched after a login as part of the
 // player's data, each newly seen type sent as it is recorded, and the whole
 // list uploaded by the sync that follows a login after offline play.
+#include <functional>
+
 #include "logic/help/help_enum.h"
 #include "runtime/core/loop.h"
 
@@ -15,8 +17,8 @@ public:
     help_connect_manager& operator=(const help_connect_manager&) = delete;
 
     // Asks for the server's list, counted in the player's-data batch; its
-    // answer replaces the seen list.
-    void send_get_helps();
+    // answer replaces the seen list, then in_then follows, whatever it held.
+    void send_get_helps(std::function<void()> in_then = {});
     // Records one seen type on the server; the answer is not read.
     void insert_state(help_type in_state);
     // Empties the server's list, then sends every seen type again, each

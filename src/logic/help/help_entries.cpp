@@ -3,6 +3,7 @@
 #include "logic/game/batch_family.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/game_manager.h"
+#include "logic/game/offline_changes.h"
 #include "logic/game/startup_entries.h"
 #include "logic/help/help_connect_manager.h"
 #include "logic/help/help_manager.h"
@@ -19,8 +20,14 @@ void help_entries::install() {
     using game::batch_family;
     game::game_connect_manager::set_batch_sender(batch_family::basic_help,
                                                  [] { help_connect_manager::getInstance().send_get_helps(); });
-    game::game_connect_manager::set_batch_sender(batch_family::sync_help,
-                                                 [] { help_connect_manager::getInstance().send_sync_req(); });
+    // The seen types as the login's sync merges them: seen on either side.
+    using game::offline_changes;
+    offline_changes::set_family(
+        game::record_family::help,
+        offline_changes::table_family(
+            {game::record_merge::rule::best}, [] { return help_manager::getInstance().seen_types(); },
+            [](offline_changes::done_fn in_done) { help_connect_manager::getInstance().send_get_helps(std::move(in_done)); },
+            [] { help_connect_manager::getInstance().send_sync_req(); }));
 }
 
 }  // namespace logic::help

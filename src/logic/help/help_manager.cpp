@@ -7,6 +7,7 @@
 
 #include "common_lib/owner/owners.h"
 #include "logic/Session.h"
+#include "logic/game/offline_changes.h"
 #include "logic/help/help_connect_manager.h"
 #include "logic/help/save_data.h"
 
@@ -94,10 +95,22 @@ void help_manager::reset() {
 }
 
 bool help_manager::load_by_server(const std::vector<std::string>& in_answer) {
+    game::record_merge::table server;
+    for (std::size_t i = 1; i < in_answer.size(); ++i) server[to_number(type_of(in_answer[i]))] = {1};
+    const game::record_merge::table seen = game::offline_changes::merged(game::record_family::help, std::move(server));
     data_.clear();
     for (std::size_t i = 1; i < in_answer.size(); ++i) push_data(type_of(in_answer[i]), false, false);
+    // What the device saw without the server follows the server's list.
+    for (const auto& [type, row] : seen)
+        if (1 <= row[0] && 0 <= type && type <= UINT32_MAX) push_data(help_type{static_cast<std::uint32_t>(type)}, false, false);
     save_data::getInstance().save();
     return true;
+}
+
+game::record_merge::table help_manager::seen_types() const {
+    game::record_merge::table seen;
+    for (const help_type type : data_) seen[to_number(type)] = {1};
+    return seen;
 }
 
 void help_manager::set_help_popup(is_showing_fn in_is_showing, show_fn in_show) {

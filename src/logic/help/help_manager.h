@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "logic/game/record_merge.h"
 #include "logic/help/help_enum.h"
 #include "logic/help/help_request.h"
 
@@ -57,10 +58,13 @@ public:
     // a text that is no decimal number reads 0), saving once. Requests
     // already waiting stay with their callbacks: they belong to a stage
     // start or a failure flow still in progress.
+    // Types the device saw without the server follow (offline_changes).
     bool load_by_server(const std::vector<std::string>& in_answer);
 
     // The seen types, in the order they were added.
     const std::vector<help_type>& data() const { return data_; }
+    // The seen types as the sync's merge keeps them (a mark each).
+    game::record_merge::table seen_types() const;
 
     // The popup layer and the tutorials give these once, when the program
     // starts; they serve every player's help flags.

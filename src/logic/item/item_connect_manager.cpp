@@ -1,11 +1,13 @@
 #include "logic/item/item_connect_manager.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
 
 #include "common_lib/owner/owners.h"
 #include "logic/game/game_connect_manager.h"
+#include "logic/game/offline_changes.h"
 #include "logic/item/item_info_manager.h"
 #include "logic/item/item_manager.h"
 #include "logic/item/save_data.h"
@@ -47,13 +49,21 @@ item_connect_manager& item_connect_manager::getInstance() {
 }
 
 
-void item_connect_manager::send_get_item_req() {
+void item_connect_manager::send_get_item_req(std::function<void()> in_then) {
     const auto ticket = batches().add_send_basic_packet_count();
     player_request::send(PacketIDManager::PACKET_GET_ITEM_REQ, player_request::fields(),
-                         [ticket](const std::vector<std::string>& in_answer) {
+                         [ticket, then = std::move(in_then)](const std::vector<std::string>& in_answer) {
                              getInstance().on_get_item_ans(in_answer);
                              batches().sub_send_basic_packet_count(ticket);
+                             if (then) then();
                          });
+}
+
+logic::game::record_merge::table item_connect_manager::owned_counts() {
+    logic::game::record_merge::table counts;
+    for (const auto& [index, info] : item_info_manager::getInstance().data())
+        if (1 <= info.count()) counts[index] = {static_cast<double>(info.count())};
+    return counts;
 }
 
 void item_connect_manager::on_get_item_ans(const std::vector<std::string>& in_answer) {
@@ -73,9 +83,17 @@ void item_connect_manager::on_get_item_ans(const std::vector<std::string>& in_an
         }
         if (table.get_info(*index)) counts.insert_or_assign(*index, *count);
     }
+    logic::game::record_merge::table server;
+    for (const auto& [index, count] : counts) server[index] = {static_cast<double>(count)};
+    const logic::game::record_merge::table owned =
+        logic::game::offline_changes::merged(logic::game::record_family::item, std::move(server));
     table.reset_count();
     item_manager& items = item_manager::getInstance();
-    for (const auto& [index, count] : counts) items.set_item(index, count, false);
+    for (const auto& [index, count] : owned)
+        if (table.get_info(static_cast<std::uint32_t>(index)) && 1 <= count[0])
+            items.set_item(static_cast<std::uint32_t>(index),
+                           static_cast<std::uint32_t>(std::min<double>(count[0], logic::util::server_bounds::MAX_COUNT)),
+                           false);
     // The run's free items stay: this answer may come in the middle of a run.
     table.validate_use_state();
     items.dispatch_refresh_all_item();

@@ -11,10 +11,12 @@
 #include "logic/card/card_enum.h"
 #include "logic/card/card_manager.h"
 #include "logic/game/game_connect_manager.h"
+#include "logic/game/offline_changes.h"
 #include "logic/heart/heart_manager.h"
 #include "logic/item/item_manager.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
+#include "logic/message/box_change.h"
 #include "logic/log/log.h"
 #include "logic/message/message_enum.h"
 #include "logic/message/message_manager.h"
@@ -65,13 +67,17 @@ connect_manager& connect_manager::getInstance() {
     return common_lib::owner::account().get<connect_manager>([] { return std::make_unique<connect_manager>(guard{}); });
 }
 
-bool connect_manager::send_get_message_req() {
+bool connect_manager::send_get_message_req(std::function<void()> in_then) {
     if (!Session::getInstance().did_login()) {
         is_received_get_packet_ = true;
+        if (in_then) in_then();
         return false;
     }
     player_request::send(PacketIDManager::PACKET_GET_MESSAGE_REQ, player_request::fields(),
-                         [](const std::vector<std::string>& in_answer) { getInstance().on_get_message_ans(in_answer); });
+                         [then = std::move(in_then)](const std::vector<std::string>& in_answer) {
+                             getInstance().on_get_message_ans(in_answer);
+                             if (then) then();
+                         });
     return true;
 }
 
@@ -81,9 +87,16 @@ bool connect_manager::send_get_message_req() {
 // the box's capacity the rest is dropped.
 namespace {
 
-std::optional<std::vector<data::message_data>> read_box(const std::vector<std::string>& in_answer) {
-    const util::answer_reader answer(in_answer);
+struct read_records {
     std::vector<data::message_data> records;
+    // The server's box held more than the device's can.
+    bool cut = false;
+};
+
+std::optional<read_records> read_box(const std::vector<std::string>& in_answer) {
+    const util::answer_reader answer(in_answer);
+    read_records read;
+    std::vector<data::message_data>& records = read.records;
     const std::size_t count = answer.group_count(1, MESSAGE_FIELDS);
     for (std::size_t group = 0; group < count; ++group) {
         const std::size_t first = 1 + group * MESSAGE_FIELDS;
@@ -102,24 +115,40 @@ std::optional<std::vector<data::message_data>> read_box(const std::vector<std::s
             continue;
         if (records.size() == message_enum::BOX_CAPACITY) {
             log::log::getInstance().print_trace(TAG, "get_message_req: records past the box's capacity dropped");
+            read.cut = true;
             break;
         }
         records.emplace_back(static_cast<std::uint32_t>(*index), *sender, static_cast<std::uint32_t>(*type),
                              static_cast<std::uint32_t>(*amount), *remain_time);
     }
-    return records;
+    return read;
 }
 
 }  // namespace
 
 void connect_manager::on_get_message_ans(const std::vector<std::string>& in_answer) {
-    const std::optional<std::vector<data::message_data>> records = read_box(in_answer);
-    if (!records) {
+    const std::optional<read_records> read = read_box(in_answer);
+    if (!read) {
         Session::getInstance().show_error_popup();
         return;
     }
     message_manager& box = message_manager::getInstance();
-    box.take_server_box(*records);
+    using game::offline_changes;
+    using game::record_family;
+    // While an upload cut short owes the box, the device's stands; else
+    // what the device did without the server is laid onto the server's.
+    if (!offline_changes::device_stands(record_family::message)) {
+        const offline_changes::json change = offline_changes::change_of(record_family::message);
+        if (change.is_null()) {
+            box.take_server_box(read->records);
+        } else {
+            box.take_merged_box(box_change::merge(read->records, change));
+            // An upload of the box would lose the server's messages past
+            // what the device keeps: the box waits for a later login.
+            if (read->cut) offline_changes::hold_back(record_family::message);
+        }
+    }
+    offline_changes::laid_on(record_family::message);
     box.dispatch_count(box.total_size());
     is_received_get_packet_ = true;
     box.dispatch_refresh(true);
@@ -242,28 +271,6 @@ void connect_manager::hand_on(const std::string& in_sender, std::uint32_t in_typ
     }
     const std::string usage = message_enum::is_admin(in_sender) ? in_sender : USAGE_TAKE_MSG;
     message_manager::getInstance().show_take_reward_msg(in_type, in_count, true, usage);
-}
-
-void connect_manager::settle_box(std::function<void()> in_then) {
-    message_manager& box = message_manager::getInstance();
-    if (!box.knows_server_box()) {
-        in_then();
-        return;
-    }
-    // What reached the server's box while the device played offline (a
-    // friend's heart) is read first, so the upload that replaces that box
-    // carries it too.
-    player_request::send(PacketIDManager::PACKET_GET_MESSAGE_REQ, player_request::fields(),
-                         [uid = player_request::uid(), then = std::move(in_then)](const std::vector<std::string>& in_answer) {
-                             // Another player's box is never merged into this one's.
-                             if (uid != player_request::uid()) return;
-                             if (const auto records = read_box(in_answer)) {
-                                 message_manager::getInstance().merge_server_box(*records);
-                             } else {
-                                 log::log::getInstance().print_trace(TAG, "the server's box is unknown: the device's goes up as it stands");
-                             }
-                             then();
-                         });
 }
 
 bool connect_manager::send_sync_req() {

@@ -1,9 +1,9 @@
 #include "logic/message/message_entries.h"
 
-#include "logic/game/batch_family.h"
-#include "logic/game/game_connect_manager.h"
 #include "logic/game/game_manager.h"
+#include "logic/game/offline_changes.h"
 #include "logic/game/startup_entries.h"
+#include "logic/message/box_change.h"
 #include "logic/message/connect_manager.h"
 #include "logic/message/message_manager.h"
 #include "logic/message/save_data.h"
@@ -18,8 +18,17 @@ void message_entries::install() {
             message_manager::getInstance().reset_data();
             connect_manager::getInstance().reset();
         });
-    game::game_connect_manager::set_batch_sender(game::batch_family::sync_message,
-                                                 [] { connect_manager::getInstance().send_sync_req(); });
+    // The box as the login's sync merges it (box_change).
+    using game::offline_changes;
+    offline_changes::family box;
+    box.record = [] { return message_manager::getInstance().box_record(); };
+    box.diff = box_change::diff;
+    box.combine = box_change::combine;
+    box.read = [](offline_changes::done_fn in_done) {
+        connect_manager::getInstance().send_get_message_req(std::move(in_done));
+    };
+    box.upload = [] { connect_manager::getInstance().send_sync_req(); };
+    offline_changes::set_family(game::record_family::message, std::move(box));
 }
 
 }  // namespace logic::message

@@ -83,30 +83,19 @@ void message_manager::take_server_box(const std::vector<data::message_data>& in_
     save_store();
 }
 
-void message_manager::merge_server_box(const std::vector<data::message_data>& in_records) {
-    const std::set<std::uint32_t> fetched = server_indexes_.value_or(std::set<std::uint32_t>{});
-    std::set<std::uint32_t> kept;
-    std::vector<data::message_data> own;
-    for (const data::message_data& message : data_) {
-        if (fetched.count(message.index()))
-            kept.insert(message.index());
-        else
-            own.push_back(message);
-    }
+void message_manager::take_merged_box(const box_change::merged_box& in_box) {
     data_.clear();
     server_indexes_.emplace();
-    // A message of the last fetch that left the box was taken or deleted here.
-    for (const data::message_data& record : in_records)
-        if (!fetched.count(record.index()) || kept.count(record.index())) push_data(record, false, false);
-    for (const data::message_data& message : own) {
-        // Its index only tells it apart here: a new one where the server's took it.
-        const std::uint32_t index = get_data_using_index(message.index()) ? get_empty_index() : message.index();
-        push_data(data::message_data(index, message.sender(), message.type(), message.count(), message.remain_time()),
+    for (const data::message_data& record : in_box.server)
+        if (push_data(record, false, false)) server_indexes_->insert(record.index());
+    for (const data::message_data& message : in_box.own)
+        push_data(data::message_data(get_empty_index(), message.sender(), message.type(), message.count(),
+                                     message.remain_time()),
                   false, false);
-    }
-    server_indexes_.reset();
     save_store();
 }
+
+message_manager::json message_manager::box_record() const { return box_change::record_of(data_, server_indexes_); }
 
 message_manager::json message_manager::save_server_indexes() const {
     if (!server_indexes_) return nullptr;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "logic/message/box_change.h"
 #include "logic/message/data/message_data.h"
 #include "runtime/core/timers.h"
 #include "runtime/events/event_dispatcher.h"
@@ -47,16 +48,12 @@ public:
     // The box as the server's fetch gave it: the list replaced, and its
     // messages noted as the server's, by index. Saves; no event.
     void take_server_box(const std::vector<data::message_data>& in_records);
-    // Before an upload replaces the server's box with the device's: the
-    // server's box as it stands now merged in. What arrived there since the
-    // last fetch stays, what the device took or deleted since goes, the
-    // messages made on the device stay. Saves; from then on the box is the
-    // device's own until the next fetch.
-    void merge_server_box(const std::vector<data::message_data>& in_records);
-    // The box holds the server's messages by their indexes (or none): an
-    // upload must merge the server's box first. False once the box was
-    // merged and not fetched since: it is then uploaded as it stands.
-    bool knows_server_box() const { return server_indexes_.has_value(); }
+    // The server's box with what the device did without the server laid
+    // on (box_change): the server's messages noted as such, the device's
+    // own numbered where they join. Saves; no event.
+    void take_merged_box(const box_change::merged_box& in_box);
+    // The box as the login's sync merges it (box_change::record_of).
+    json box_record() const;
     // The stored form of the server's indexes (null when not known), and
     // its reading; anything but an array of indexes reads as not known.
     json save_server_indexes() const;

@@ -59,12 +59,13 @@ connect_manager& connect_manager::getInstance() {
 }
 
 
-void connect_manager::send_get_stage_brief_info_req() {
+void connect_manager::send_get_stage_brief_info_req(std::function<void()> in_then) {
     const auto ticket = batches().add_send_basic_packet_count();
     player_request::send(PacketIDManager::PACKET_GET_STAGE_BRIEF_INFO_REQ, player_request::fields(),
-                         [ticket](const std::vector<std::string>& in_answer) {
+                         [ticket, then = std::move(in_then)](const std::vector<std::string>& in_answer) {
                              getInstance().on_stage_brief_info_ans(in_answer);
                              batches().sub_send_basic_packet_count(ticket);
+                             if (then) then();
                          });
 }
 

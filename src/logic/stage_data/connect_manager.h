@@ -5,6 +5,7 @@
 // local results by the sync that follows a login after offline play.
 // Requests that only make sense online send nothing while logged out.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,9 @@ public:
     connect_manager(const connect_manager&) = delete;
     connect_manager& operator=(const connect_manager&) = delete;
 
-    // Counted in the player's-data batch; the answer replaces the results.
-    void send_get_stage_brief_info_req();
+    // Counted in the player's-data batch; the answer replaces the results,
+    // then in_then follows, whatever it held.
+    void send_get_stage_brief_info_req(std::function<void()> in_then = {});
     void send_get_play_count_req(std::int32_t in_stage_lv, std::int32_t in_stage_depth);
     void send_stage_buy_req(std::int32_t in_world_lv, std::int32_t in_stage_lv, std::int32_t in_stage_depth,
                             std::int32_t in_score);

@@ -3,6 +3,7 @@
 #include "logic/game/batch_family.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/game_manager.h"
+#include "logic/game/offline_changes.h"
 #include "logic/game/startup_entries.h"
 #include "logic/stage_data/connect_manager.h"
 #include "logic/stage_data/info/stage_info_manager.h"
@@ -21,8 +22,18 @@ void stage_data_entries::install() {
     using game::batch_family;
     game::game_connect_manager::set_batch_sender(
         batch_family::basic_stage, [] { connect_manager::getInstance().send_get_stage_brief_info_req(); });
-    game::game_connect_manager::set_batch_sender(batch_family::sync_stage,
-                                                 [] { connect_manager::getInstance().send_sync_req(); });
+    // The stages' results as the login's sync merges them: the higher
+    // score and stars of either side.
+    using game::offline_changes;
+    offline_changes::set_family(
+        game::record_family::stage,
+        offline_changes::table_family(
+            {game::record_merge::rule::best, game::record_merge::rule::best},
+            [] { return info::stage_info_manager::getInstance().results(); },
+            [](offline_changes::done_fn in_done) {
+                connect_manager::getInstance().send_get_stage_brief_info_req(std::move(in_done));
+            },
+            [] { connect_manager::getInstance().send_sync_req(); }));
 }
 
 }  // namespace logic::stage_data

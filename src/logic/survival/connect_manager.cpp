@@ -10,6 +10,7 @@
 #include "logic/friend/friend_manager.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/game_manager.h"
+#include "logic/game/offline_changes.h"
 #include "logic/game/popup_queue.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
@@ -444,9 +445,18 @@ void connect_manager::on_get_friends_score_ans(const std::vector<std::string>& i
 
 // ---- Levels ----
 
-bool connect_manager::send_get_level_req() {
-    return player_request::send(PacketIDManager::PACKET_SURVIVAL_GET_LEVEL_REQ, player_request::fields(),
-                                to(&connect_manager::on_get_level_ans));
+bool connect_manager::send_get_level_req(std::function<void()> in_then) {
+    const bool sent = player_request::send(PacketIDManager::PACKET_SURVIVAL_GET_LEVEL_REQ, player_request::fields(),
+                                           [then = in_then](const std::vector<std::string>& in_answer) {
+                                               getInstance().on_get_level_ans(in_answer);
+                                               if (then) then();
+                                           });
+    if (!sent && in_then) in_then();
+    return sent;
+}
+
+game::record_merge::table connect_manager::levels() {
+    return {{0, {static_cast<double>(manager().enable_level()), static_cast<double>(manager().current_level())}}};
 }
 
 void connect_manager::on_get_level_ans(const std::vector<std::string>& in_answer) {
@@ -457,8 +467,15 @@ void connect_manager::on_get_level_ans(const std::vector<std::string>& in_answer
         answer_reader::trace_refused(PacketIDManager::PACKET_SURVIVAL_GET_LEVEL_REQ);
         return;
     }
-    manager().set_enable_level(*enable);
-    manager().set_current_level(std::min(*current, *enable));
+    // A level opened on either side stays open; the level the device
+    // chose without the server stays chosen.
+    const game::record_merge::row taken = game::offline_changes::merged(
+        game::record_family::survival_lv, {{0, {static_cast<double>(*enable), static_cast<double>(*current)}}}).at(0);
+    const auto level_of = [](double in_level) {
+        return static_cast<std::uint32_t>(std::clamp<double>(in_level, 1, survival_enum::MAX_LEVEL));
+    };
+    manager().set_enable_level(level_of(taken[0]));
+    manager().set_current_level(std::min(level_of(taken[1]), level_of(taken[0])));
     manager().set_did_send_get_packet(true);
 }
 

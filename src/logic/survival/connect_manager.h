@@ -14,10 +14,12 @@
 //
 // Its events are raised on the instance, each a value of its own type.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "logic/friend/friend_data.h"
+#include "logic/game/record_merge.h"
 #include "logic/score/ranking_info.h"
 #include "logic/survival/survival_enum.h"
 #include "runtime/events/event_dispatcher.h"
@@ -92,7 +94,8 @@ public:
     // The friend ranking: the scores of up to MAX_FRIEND_IDS friends and the
     // player's (offline: everyone with score 0).
     bool send_get_friends_score_req(const std::vector<friend_::friend_data>& in_friends);
-    bool send_get_level_req();
+    // in_then follows the answer (or at once when nothing could be sent).
+    bool send_get_level_req(std::function<void()> in_then = {});
     // The choice of an opened level (offline: chosen at once).
     bool send_set_level_req(std::uint32_t in_level);
     bool send_open_level_req(std::uint32_t in_level);
@@ -102,6 +105,9 @@ public:
     bool is_buying() const { return is_buying_; }
     // The levels uploaded in the sync batch after offline play. True.
     bool send_sync_level_req();
+    // The levels as the sync's merge keeps them: the highest opened (a
+    // best) and the one chosen (a choice).
+    static game::record_merge::table levels();
 
     // The answers, public so that tests can feed malformed ones.
     void on_get_prev_info_ans(const std::vector<std::string>& in_answer);

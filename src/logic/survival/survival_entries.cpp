@@ -1,8 +1,7 @@
 #include "logic/survival/survival_entries.h"
 
-#include "logic/game/batch_family.h"
-#include "logic/game/game_connect_manager.h"
 #include "logic/game/game_manager.h"
+#include "logic/game/offline_changes.h"
 #include "logic/game/startup_entries.h"
 #include "logic/survival/connect_manager.h"
 #include "logic/survival/local_data.h"
@@ -26,8 +25,14 @@ void survival_entries::install() {
             survival_ranking_manager::getInstance().reset();
             connect_manager::getInstance().reset();
         });
-    game::game_connect_manager::set_batch_sender(game::batch_family::sync_survival_lv,
-                                                 [] { connect_manager::getInstance().send_sync_level_req(); });
+    // The levels as the login's sync merges them.
+    using game::offline_changes;
+    offline_changes::set_family(
+        game::record_family::survival_lv,
+        offline_changes::table_family(
+            {game::record_merge::rule::best, game::record_merge::rule::choice}, [] { return connect_manager::levels(); },
+            [](offline_changes::done_fn in_done) { connect_manager::getInstance().send_get_level_req(std::move(in_done)); },
+            [] { connect_manager::getInstance().send_sync_level_req(); }));
 }
 
 }  // namespace logic::survival

@@ -1,9 +1,11 @@
 #include "logic/ticket_shop/connect_manager.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "common_lib/owner/owners.h"
 #include "logic/Session.h"
+#include "logic/game/offline_changes.h"
 #include "logic/log/log.h"
 #include "logic/message/connect_manager.h"
 #include "logic/network/PacketIDManager.h"
@@ -89,13 +91,17 @@ void connect_manager::on_ticket_add_ans(const std::vector<std::string>& in_answe
     apply_ticket_total(in_answer, PacketIDManager::PACKET_TICKET_ADD_REQ);
 }
 
-bool connect_manager::send_ticket_get() {
+bool connect_manager::send_ticket_get(std::function<void()> in_then) {
     if (!did_login()) {
         user::user_data::getInstance().dispatch_event(user::user_data::EVENT_REFRESH_TICKET);
+        if (in_then) in_then();
         return true;
     }
     player_request::send(PacketIDManager::PACKET_TICKET_GET_REQ, player_request::fields(),
-                         [](const std::vector<std::string>& in_answer) { getInstance().on_ticket_get_ans(in_answer); });
+                         [then = std::move(in_then)](const std::vector<std::string>& in_answer) {
+                             getInstance().on_ticket_get_ans(in_answer);
+                             if (then) then();
+                         });
     return true;
 }
 
@@ -109,7 +115,10 @@ bool connect_manager::apply_ticket_total(const std::vector<std::string>& in_answ
         trace(std::string(in_packet) + " answer ignored: no count");
         return false;
     }
-    user::user_data::getInstance().set_ticket(static_cast<std::int32_t>(*count));
+    const game::record_merge::table taken =
+        game::offline_changes::merged(game::record_family::ticket, {{0, {static_cast<double>(*count)}}});
+    user::user_data::getInstance().set_ticket(
+        static_cast<std::int32_t>(std::min<double>(taken.at(0)[0], util::server_bounds::MAX_COUNT)));
     return true;
 }
 

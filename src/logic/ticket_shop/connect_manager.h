@@ -6,6 +6,7 @@
 // never offered. Each outcome reaches the roulette as a typed event raised
 // on this object.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,9 +39,10 @@ public:
     // Tickets found in a run. Below 1: false, nothing done. Offline the
     // count grows at once; online the server's total replaces it.
     bool send_ticket_add(std::int32_t in_ticket);
-    // Logged in: "ticket_get_req", whose answer replaces the count; offline
-    // the count stands and "refresh_ticket" is raised. True.
-    bool send_ticket_get();
+    // Logged in: "ticket_get_req", whose answer replaces the count, then
+    // in_then whatever it held; offline the count stands and
+    // "refresh_ticket" is raised (in_then at once). True.
+    bool send_ticket_get(std::function<void()> in_then = {});
     // A paid spin, with tickets or with rubies. Online the server draws,
     // charges and puts the prize in the message box (true); offline the
     // device does the same and answers whether a prize was won.
@@ -65,7 +67,8 @@ private:
     void on_pick_ans(const std::vector<std::string>& in_answer);
     void on_pick_free_ans(const std::vector<std::string>& in_answer);
     void on_pick_free_enable_ans(const std::vector<std::string>& in_answer);
-    // The count an answer's element 1 gives, applied; false when it gives none.
+    // The count an answer's element 1 gives, applied with what the device
+    // changed without the server laid on; false when it gives none.
     bool apply_ticket_total(const std::vector<std::string>& in_answer, const char* in_packet);
 
     bool did_send_get_goods_info_ = false;

@@ -1,5 +1,6 @@
 #include "logic/user/user_connect_manager.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "conf.h"
 #include "logic/Session.h"
 #include "logic/game/game_connect_manager.h"
+#include "logic/game/offline_changes.h"
 #include "logic/game/save_data.h"
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/http_connect.h"
@@ -63,13 +65,27 @@ rt::subscription user_connect_manager::listen(const std::string& in_name, std::f
     return add_listener(in_name, [fn = std::move(in_fn)](rt::event& in_event) { fn(in_event.data["obj"]); });
 }
 
-bool user_connect_manager::send_my_info_req(const std::string& in_usage) {
+bool user_connect_manager::send_my_info_req(const std::string& in_usage, std::function<void()> in_then) {
     if (in_usage.empty()) return false;
     rt::http_form fields = player_request::fields();
     fields.add("usage", in_usage);
     player_request::send(PacketIDManager::PACKET_GET_MY_INFO_REQ, std::move(fields),
-                         [](const std::vector<std::string>& in_answer) { getInstance().onGetMyInfoAns(in_answer); });
+                         [then = std::move(in_then)](const std::vector<std::string>& in_answer) {
+                             getInstance().onGetMyInfoAns(in_answer);
+                             if (then) then();
+                         });
     return true;
+}
+
+const game::record_merge::rules& user_connect_manager::money_and_worn_set_rules() {
+    using game::record_merge::rule;
+    static const game::record_merge::rules rules{rule::count, rule::count, rule::choice};
+    return rules;
+}
+
+game::record_merge::table user_connect_manager::money_and_worn_set() {
+    const user_data& user = user_data::getInstance();
+    return {{0, {user.gold(), user.ruby(), static_cast<double>(worn_full_set::getInstance().current_full_set_index())}}};
 }
 
 void user_connect_manager::onGetMyInfoAns(const std::vector<std::string>& in_answer) {
@@ -83,14 +99,21 @@ void user_connect_manager::onGetMyInfoAns(const std::vector<std::string>& in_ans
     // changes nothing.
     if (!gold || !ruby || !full_set || !exp) return;
     user_data& user = user_data::getInstance();
+    const bool has_change = !game::offline_changes::change_of(game::record_family::user).is_null();
+    const game::record_merge::table merged = game::offline_changes::merged(
+        game::record_family::user, {{0, {*gold, *ruby, static_cast<double>(*full_set)}}});
+    const game::record_merge::row& taken = merged.at(0);
     // While a run's end waits for its answer, the server's gold may or may
-    // not hold the run: the device's stays until the run is settled.
-    const double settled_gold = game::game_connect_manager::has_unsent_run_end() ? user.gold() : *gold;
-    user.load_from_server(settled_gold, *ruby, *answer.text(5));
+    // not hold the run: the device's stays until the run is settled. What
+    // the device changed without the server is laid onto the server's gold
+    // all the same: the run's gold comes with its end's answer either way.
+    const double settled_gold = game::game_connect_manager::has_unsent_run_end() && !has_change ? user.gold() : taken[0];
+    user.load_from_server(std::min(settled_gold, bounds::MAX_MONEY), std::min(taken[1], bounds::MAX_MONEY),
+                          *answer.text(5));
     worn_full_set& worn = worn_full_set::getInstance();
-    const auto set = static_cast<std::uint32_t>(*full_set);
-    worn.set_exp(set, *exp);
-    worn.set_current_full_set(set);
+    // The experience is the one of the server's worn set.
+    worn.set_exp(static_cast<std::uint32_t>(*full_set), *exp);
+    worn.set_current_full_set(static_cast<std::uint32_t>(std::clamp<double>(taken[2], 0, UINT32_MAX)));
     user.dispatch_event(user_data::EVENT_REFRESH_ALL);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "logic/game/record_merge.h"
 #include "runtime/events/event_dispatcher.h"
 #include "runtime/events/payload.h"
 
@@ -38,8 +39,11 @@ public:
     // Listens for one of the instance's events; the handler gets the "obj" value.
     [[nodiscard]] rt::subscription listen(const std::string& in_name, std::function<void(const rt::payload&)> in_fn);
 
-    bool send_my_info_req(const std::string& in_usage);
+    // in_then follows the answer, whatever it held.
+    bool send_my_info_req(const std::string& in_usage, std::function<void()> in_then = {});
     // Also fed by the shop with an answer it builds for an offline purchase.
+    // Money and the worn set are taken with what the device changed without
+    // the server laid on (offline_changes).
     void onGetMyInfoAns(const std::vector<std::string>& in_answer);
     bool send_get_user_info_req(const std::string& in_uid);
     bool send_update_detail_info(const std::string& in_first_name, const std::string& in_last_name,
@@ -61,6 +65,10 @@ public:
     bool send_message_enable_req(const std::string& in_uid);
     bool send_sync_req();
     bool send_sync_ticket_req();
+    // The money and worn set as the sync's merge keeps them: one row of
+    // gold, rubies (counts) and the worn set (a choice).
+    static game::record_merge::table money_and_worn_set();
+    static const game::record_merge::rules& money_and_worn_set_rules();
 
     // The shop hands over where the purchase history goes, once when the
     // program starts; until it does, the history is only counted out of its

@@ -18,7 +18,8 @@ public:
     // What the dress room answers; every member must be set.
     struct dress_room {
         std::function<std::uint32_t()> current_full_set_index;
-        // False for a set without a record.
+        // The server's experience of a set, with what the device added
+        // without the server laid on; false for a set without a record.
         std::function<bool(std::uint32_t in_set, double in_exp)> set_exp;
         // Wears an owned set without telling the server; false when nothing changed.
         std::function<bool(std::uint32_t in_set)> set_current_full_set;

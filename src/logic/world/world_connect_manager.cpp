@@ -11,6 +11,7 @@
 #include "conf.h"
 #include "logic/Session.h"
 #include "logic/game/game_connect_manager.h"
+#include "logic/game/offline_changes.h"
 #include "logic/network/PacketIDManager.h"
 #include "logic/stage_data/stage_data_manager.h"
 #include "logic/user/player_request.h"
@@ -88,13 +89,22 @@ bool world_connect_manager::on_unlock_world_ans(const std::vector<std::string>& 
     return unlocked;
 }
 
-void world_connect_manager::send_get_world_info_req() {
+void world_connect_manager::send_get_world_info_req(std::function<void()> in_then) {
     const auto ticket = batches().add_send_basic_packet_count();
     player_request::send(PacketIDManager::PACKET_GET_WORLD_REQ, player_request::fields(),
-                         [ticket](const std::vector<std::string>& in_answer) {
+                         [ticket, then = std::move(in_then)](const std::vector<std::string>& in_answer) {
                              getInstance().on_world_info_ans(in_answer);
                              batches().sub_send_basic_packet_count(ticket);
+                             if (then) then();
                          });
+}
+
+game::record_merge::table world_connect_manager::worlds_reached() {
+    game::record_merge::table reached;
+    for (const auto& [index, record] : info::world_info_manager::getInstance().data())
+        if (0 <= record.level() && (record.did_unlock() || 1 <= record.star()))
+            reached[record.level()] = {static_cast<double>(record.star()), record.did_unlock() ? 1.0 : 0.0};
+    return reached;
 }
 
 // A world holds at most three stars a stage; a world without a table row
@@ -138,12 +148,19 @@ void world_connect_manager::on_world_info_ans(const std::vector<std::string>& in
     if (refused) {
         answer_reader::trace_refused("world_get_req");
     } else {
+        // What the device reached without the server stays: the higher
+        // stars, a world unlocked on either side.
+        game::record_merge::table server;
+        for (const server_world& world : read) server[world.level] = {static_cast<double>(world.star), world.did_unlock ? 1.0 : 0.0};
+        const game::record_merge::table reached =
+            game::offline_changes::merged(game::record_family::world, std::move(server));
         worlds.reset(false);
-        for (const server_world& world : read) {
-            info::world_info_data* record = worlds.get_data_using_level(world.level);
+        for (const auto& [level, world] : reached) {
+            info::world_info_data* record =
+                0 <= level && level <= INT32_MAX ? worlds.get_data_using_level(static_cast<std::uint32_t>(level)) : nullptr;
             if (!record) continue;
-            record->set_star(world.star);
-            record->set_did_unlock(world.did_unlock);
+            record->set_star(static_cast<std::uint32_t>(std::min<double>(world[0], UINT32_MAX)));
+            record->set_did_unlock(1 <= world[1]);
         }
         // A world's stars are its stages' stars, which a read-back never
         // lowers: the copy's count stands only for a world without stages.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "logic/game/record_merge.h"
 #include "runtime/core/loop.h"
 #include "runtime/events/event_dispatcher.h"
 
@@ -26,11 +27,15 @@ public:
     // in_on_failed is told when the server refuses, or its "ok" names no
     // world of ours.
     void send_unlock_world_req(std::int32_t in_world_lv, bool in_is_force, std::function<void()> in_on_failed = {});
-    // Counted in the player's-data batch; the answer replaces the progress.
-    void send_get_world_info_req();
+    // Counted in the player's-data batch; the answer replaces the progress,
+    // then in_then follows, whatever it held.
+    void send_get_world_info_req(std::function<void()> in_then = {});
     // Empties the server's copy, then sends every world that is unlocked or
     // has stars, each counted in the sync batch.
     bool send_sync_req();
+    // The worlds unlocked or with stars, by level, as the sync's merge keeps
+    // them: the stars and the unlock (bests).
+    static game::record_merge::table worlds_reached();
     // False, sending nothing, while server use is off.
     bool send_get_unlock_world_info_req();
     bool reset();

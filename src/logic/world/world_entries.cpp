@@ -4,6 +4,7 @@
 #include "logic/game/batch_family.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/game_manager.h"
+#include "logic/game/offline_changes.h"
 #include "logic/game/startup_entries.h"
 #include "logic/stage_data/info/stage_numbering.h"
 #include "logic/world/info/world_info_manager.h"
@@ -37,8 +38,18 @@ void world_entries::install() {
     using game::batch_family;
     game::game_connect_manager::set_batch_sender(
         batch_family::basic_world, [] { world_connect_manager::getInstance().send_get_world_info_req(); });
-    game::game_connect_manager::set_batch_sender(batch_family::sync_world,
-                                                 [] { world_connect_manager::getInstance().send_sync_req(); });
+    // The worlds as the login's sync merges them: the higher stars, and
+    // unlocked on either side.
+    using game::offline_changes;
+    offline_changes::set_family(
+        game::record_family::world,
+        offline_changes::table_family(
+            {game::record_merge::rule::best, game::record_merge::rule::best},
+            [] { return world_connect_manager::worlds_reached(); },
+            [](offline_changes::done_fn in_done) {
+                world_connect_manager::getInstance().send_get_world_info_req(std::move(in_done));
+            },
+            [] { world_connect_manager::getInstance().send_sync_req(); }));
 }
 
 }  // namespace logic::world

@@ -17,8 +17,10 @@
 #include "logic/card/card_entries.h"
 #include "logic/card/card_fixture.h"
 #include "logic/game/game_connect_manager.h"
+#include "logic/game/offline_changes.h"
 #include "logic/network/http_connect.h"
 #include "logic/user/save_data.h"
+#include "logic/user/user_entries.h"
 #include "support/child_test.h"
 #include "support/game_server/player_answers.h"
 
@@ -282,7 +284,7 @@ TEST_F(card_work_test, online_a_kill_between_the_servers_answer_and_the_store_wr
 }
 
 // The same kill, then offline play (gold and a card earned) before the
-// next login, which uploads the device's gold and copies: the action kept
+// next login, which uploads them merged onto the server's: the action kept
 // on the device goes again first (same unique_str, applied once by the
 // server), its answer is applied with its cost taken off the device's
 // gold, and only then do the gold and the copies go up, so the upload
@@ -297,13 +299,16 @@ TEST_P(card_work_kill_test, then_offline_play_lets_the_next_logins_upload_keep_t
     for (const auto& [card, count] : action.before) EXPECT_EQ(count, copies(card)) << "card " << card;
     EXPECT_EQ(5000, user().gold()) << "the device never heard the charge";
     // Offline: a start counted, a card and gold earned.
+    logic::card::card_entries::install();
+    logic::user::user_entries::install();
     user().set_login_count(user().login_count() + 1);
+    logic::game::offline_changes::start_offline();
     owned().set_count(GOLD_CARD, 1);
     user().set_gold(user().gold() + 700);
     ASSERT_TRUE(logic::card::save_data::getInstance().save());
 
-    logic::card::card_entries::install();
     log_in("u1");
+    logic::game::offline_changes::start_online();
     auto& batches = logic::game::game_connect_manager::getInstance();
     ASSERT_TRUE(batches.send_sync_req());
     ASSERT_TRUE(pump([&] { return batches.is_received_sync_ans_packet(); }));

@@ -147,22 +147,22 @@ TEST_F(run_give_up_test, an_end_whose_answers_are_lost_goes_again_within_the_ses
     EXPECT_EQ(1u, popups_.size()) << "told once; the later try stands behind no popup";
     EXPECT_EQ(0, network_popups);
 
-    // The next login sends it no more, and the sync uploads the run once.
+    // The next login sends it no more; nothing was played without the
+    // server, so nothing goes up over the record that booked it.
     games().reset();
     server_->queue_answer("login_count_get_req", game_server_answer::enciphered("0|0"));
     ASSERT_TRUE(games().send_sync_req());
     ASSERT_TRUE(pump([&] { return games().is_received_sync_ans_packet(); }));
     EXPECT_EQ(4u, server_->received("game_end_req").size());
-    ASSERT_EQ(server_->received("sync_user_req").size(), 1u);
-    EXPECT_EQ(server_->received("sync_user_req")[0].field("gold"), "140");
+    EXPECT_TRUE(server_->received("sync_user_req").empty());
+    EXPECT_EQ("140", players.find("u1")->progress.gold);
     logic::network::http_connect::getInstance().set_network_error_popup({}, {});
 }
 
-// A server that keeps failing the kept end at the head of a login: it is
-// given up after a few tries as a run's end is, behind no popup, and the
-// login goes on. The device's records replace the server's, so the upload
-// carries the run once and the end goes with it: sent later, it would be
-// booked on top of the upload.
+// A server that fails the kept end at the head of a login: it is given up
+// after a few tries as a run's end is, behind no popup, and the login goes
+// on. Nothing was played without the server, so nothing goes up; the end
+// stays kept, goes again a while later by itself and is booked once.
 TEST_F(run_give_up_test, a_kept_end_the_server_keeps_failing_at_a_login_lets_the_login_go_on) {
     kolu_test::player_answers players{"1.0.0"};
     players.install(*server_);
@@ -170,7 +170,7 @@ TEST_F(run_give_up_test, a_kept_end_the_server_keeps_failing_at_a_login_lets_the
     runner.uid = "u1";
     runner.progress.gold = "100";
     players.add_player(runner);
-    server_->set_answer("game_end_req", game_server_answer::error(500));
+    for (int tries = 0; tries < 3; ++tries) server_->queue_answer("game_end_req", game_server_answer::error(500));
     int network_popups = 0;
     logic::network::http_connect::getInstance().set_network_error_popup([&](auto) { ++network_popups; }, [] {});
     keep_end("run-7", "u1");
@@ -182,20 +182,21 @@ TEST_F(run_give_up_test, a_kept_end_the_server_keeps_failing_at_a_login_lets_the
     EXPECT_EQ(3u, server_->received("game_end_req").size()) << "bounded";
     EXPECT_EQ(0, network_popups);
     EXPECT_EQ(1u, server_->received("login_count_get_req").size()) << "the login went on";
-    ASSERT_EQ(1u, server_->received("sync_user_req").size());
-    EXPECT_EQ("140", server_->received("sync_user_req")[0].field("gold")) << "the upload carries the run";
-    EXPECT_EQ("140", players.find("u1")->progress.gold);
-    EXPECT_FALSE(logic::game::game_connect_manager::has_unsent_run_end());
-    // Nothing of it goes later.
+    EXPECT_TRUE(server_->received("sync_user_req").empty());
+    EXPECT_EQ("100", players.find("u1")->progress.gold);
+    EXPECT_TRUE(logic::game::game_connect_manager::has_unsent_run_end()) << "kept for a later try";
+    // A while later it goes again by itself, and is booked once.
     for (int ms = 0; ms < 2 * logic::game::kept_run_ends::TRY_AGAIN_MS; ms += 100) loop_.step_ms(100);
-    for (int turn = 0; turn < 20; ++turn) loop_.run_turn();
-    EXPECT_EQ(3u, server_->received("game_end_req").size());
+    ASSERT_TRUE(run_until([&] { return !logic::game::game_connect_manager::has_unsent_run_end(); }));
+    EXPECT_EQ(4u, server_->received("game_end_req").size());
+    EXPECT_EQ("140", players.find("u1")->progress.gold);
+    EXPECT_EQ(140, user().gold());
     logic::network::http_connect::getInstance().set_network_error_popup({}, {});
 }
 
 // A kill kept the end from every answer, the server having booked it or
 // not: at the next login the stored end goes first, with its identity, and
-// the sync that follows uploads the device's records with the run once.
+// is booked once; nothing played without the server, nothing goes up.
 TEST_F(run_give_up_test, an_end_a_kill_kept_from_its_answer_goes_first_at_the_next_login_and_pays_once) {
     for (const bool booked_before : {false, true}) {
         kolu_test::player_answers players{"1.0.0"};
@@ -217,9 +218,7 @@ TEST_F(run_give_up_test, an_end_a_kill_kept_from_its_answer_goes_first_at_the_ne
         EXPECT_EQ("game_end_req", server_->received()[asked].packet) << "before the sync's decision";
         EXPECT_EQ("run-7", server_->received()[asked].field("unique_str"));
         EXPECT_FALSE(logic::game::game_connect_manager::has_unsent_run_end());
-        const auto uploads = server_->received("sync_user_req");
-        ASSERT_FALSE(uploads.empty()) << booked_before;
-        EXPECT_EQ("140", uploads.back().field("gold")) << booked_before;
+        EXPECT_TRUE(server_->received("sync_user_req").empty()) << booked_before;
         EXPECT_EQ("140", players.find("u1")->progress.gold) << booked_before;
         EXPECT_EQ(140, user().gold());
         logic::Session::getInstance().reset();

@@ -11,6 +11,7 @@
 #include "logic/card/card_enum.h"
 #include "logic/card/save_data.h"
 #include "logic/game/game_connect_manager.h"
+#include "logic/game/offline_changes.h"
 #include "logic/game/save_data.h"
 #include "logic/heart/save_data.h"
 #include "logic/session_fixture.h"
@@ -19,6 +20,7 @@
 #include "logic/user/save_data.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
+#include "logic/user/user_entries.h"
 #include "runtime/io/local_store.h"
 #include "ui/popups/option/message_option_outbox.h"
 
@@ -67,15 +69,19 @@ protected:
 
 TEST_F(kept_records_account_test, another_accounts_login_sends_and_charges_none_of_them_and_drops_them) {
     ASSERT_NO_FATAL_FAILURE(keep_the_first_players_records());
-    // The second player on this device, ahead of the server's count, so
-    // that her sync uploads.
+    // The second player on this device played without the server, so that
+    // her sync uploads.
+    logic::user::user_entries::install();
+    logic::game::offline_changes::start_offline();
     user().set_gold(300);
     user().set_ruby(20);
     user().set_login_count(5);
     log_in("second");
+    logic::game::offline_changes::start_online();
     auto& batches = game_connect_manager::getInstance();
     batches.reset();
     server_->queue_answer("login_count_get_req", game_server_answer::enciphered("0|1"));
+    server_->queue_answer("get_my_info_req", game_server_answer::enciphered("0|0|0|0|0|undefined"));
     ASSERT_TRUE(batches.send_sync_req());
     ASSERT_TRUE(pump([&] { return batches.is_received_sync_ans_packet(); }));
 

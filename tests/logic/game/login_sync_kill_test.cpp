@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -22,15 +23,18 @@
 #include "common_lib/owner/owners.h"
 #include "logic/Session.h"
 #include "logic/game/game_connect_manager.h"
+#include "logic/game/offline_changes.h"
 #include "logic/game/save_data.h"
 #include "logic/heart/save_data.h"
 #include "logic/session_fixture.h"
 #include "logic/user/save_data.h"
 #include "logic/user/user_data.h"
+#include "logic/user/user_entries.h"
 #include "runtime/io/file_roots.h"
 #include "runtime/io/local_store.h"
 #include "runtime/io/store_commit.h"
 #include "support/child_test.h"
+#include "support/kill_after_steps.h"
 #include "support/game/settled_run.h"
 #include "support/game_server/killing_handler.h"
 #include "support/game_server/player_answers.h"
@@ -47,6 +51,9 @@ constexpr const char* CHILD_SERVER = "KOLU_LOGIN_SYNC_KILL_SERVER";
 // The disk step of the child's writes at which it dies.
 constexpr const char* CHILD_STEP = "KOLU_LOGIN_SYNC_KILL_STEP";
 constexpr const char* SUITE = "login_sync_kill_test.";
+// The disk steps of the child's login, from the change taken to the sync's
+// close (the fewest it takes).
+constexpr int KILL_STEPS_OF_THE_MERGE = 4;
 
 // Player u1 holds 100 gold and three hearts on the server, which counted
 // one login.
@@ -59,6 +66,8 @@ protected:
         session_fixture::SetUp();
         use_build(DESKTOP_BUILD);
         load_stores();
+        // The money takes part in the sync as in the program.
+        logic::user::user_entries::install();
         players_.install(*server_);
         add_runner();
     }
@@ -124,22 +133,21 @@ protected:
     }
     static bool killed(int in_status) { return WIFSIGNALED(in_status) && SIGKILL == WTERMSIG(in_status); }
 
-    // The next login, whose sync uploads the device's records.
+    // The next login, whose sync uploads what the device played offline.
     void log_in_and_sync() {
         log_in("u1");
+        logic::game::offline_changes::start_online();
         games().reset();
         ASSERT_TRUE(games().send_sync_req());
         ASSERT_TRUE(pump([] { return game_connect_manager::getInstance().is_received_sync_ans_packet(); }));
     }
 
-    // In the child: logged in (see become_child), with in_gold when given,
-    // it syncs and dies at the disk step CHILD_STEP names, counted from
-    // the login on.
-    void die_at_a_write(std::int32_t in_login_count, std::optional<double> in_gold = std::nullopt) {
+    // In the child: logged in (see become_child), it syncs and dies at the
+    // disk step CHILD_STEP names of a commit, counted from the login on.
+    void die_at_a_write(std::int32_t in_login_count) {
         const char* step = std::getenv(CHILD_STEP);
         ASSERT_TRUE(step);
         ASSERT_NO_FATAL_FAILURE(become_child(in_login_count));
-        if (in_gold) user().set_gold(*in_gold);
         rt::local_store::wait_for_writes();
         int left = std::atoi(step);
         rt::store_commit::set_step_gate([left]() mutable {
@@ -204,18 +212,21 @@ TEST_P(run_end_kill_test, an_end_killed_in_its_tries_is_kept_and_booked_once_at_
     restart();
     EXPECT_TRUE(game_connect_manager::has_unsent_run_end()) << "kept from its first send";
     EXPECT_EQ(GOLD, user().gold());
-    // Offline starts: the device's records go up at the next login.
+    // Offline starts, 25 gold earned: it goes up at the next login, laid
+    // onto the server's record beside the run.
     user().set_login_count(user().login_count() + 3);
+    logic::game::offline_changes::start_offline();
+    user().set_gold(user().gold() + 25);
     ASSERT_NO_FATAL_FAILURE(log_in_and_sync());
     const auto ends = server_->received("game_end_req");
     ASSERT_EQ(2u, ends.size()) << "sent again at the login";
     EXPECT_EQ(ends[0].field("unique_str"), ends[1].field("unique_str"));
-    EXPECT_EQ("140", record().progress.gold) << "booked once";
+    EXPECT_EQ("165", record().progress.gold) << "the run booked once, and the offline gold";
     EXPECT_EQ(4, record().progress.hearts.heart) << "the heart once";
-    EXPECT_EQ(GOLD + RUN_GOLD, user().gold());
+    EXPECT_EQ(GOLD + RUN_GOLD + 25, user().gold());
     EXPECT_FALSE(game_connect_manager::has_unsent_run_end());
     ASSERT_EQ(1u, server_->received("sync_user_req").size());
-    EXPECT_EQ("140", server_->received("sync_user_req")[0].field("gold"));
+    EXPECT_EQ("165", server_->received("sync_user_req")[0].field("gold"));
 }
 
 INSTANTIATE_TEST_SUITE_P(online, run_end_kill_test, testing::Bool(), [](const testing::TestParamInfo<bool>& in_info) {
@@ -226,8 +237,8 @@ INSTANTIATE_TEST_SUITE_P(online, run_end_kill_test, testing::Bool(), [](const te
 // that forgets it: whatever write the kill comes at, the next start finds
 // the end still kept or its gold booked, never the end gone without its
 // gold, and the next login uploads the run once.
-// The child logs in with a kept end (40 gold) and more starts counted than
-// the server, so its sync will upload.
+// The child logs in with a kept end (40 gold), more starts counted than
+// the server.
 TEST_F(login_sync_kill_test, DISABLED_child_logs_in_with_a_kept_end_and_syncs) {
     ASSERT_NO_FATAL_FAILURE(die_at_a_write(5));
 }
@@ -251,31 +262,58 @@ TEST_F(login_sync_kill_test, a_kill_at_any_write_after_the_kept_end_was_answered
         const std::size_t uploads = server_->received("sync_user_req").size();
         ASSERT_NO_FATAL_FAILURE(log_in_and_sync());
         EXPECT_FALSE(game_connect_manager::has_unsent_run_end());
-        ASSERT_LT(uploads, server_->received("sync_user_req").size());
-        EXPECT_EQ("140", server_->received("sync_user_req").back().field("gold")) << "kept " << still_kept;
-        EXPECT_EQ("140", record().progress.gold) << "booked once";
+        EXPECT_EQ(uploads, server_->received("sync_user_req").size()) << "nothing played offline goes up";
+        EXPECT_EQ("140", record().progress.gold) << "booked once, kept " << still_kept;
         EXPECT_EQ(GOLD + RUN_GOLD, user().gold());
     });
 }
 
-// Offline play earned 777 gold over three starts the server did not see;
-// the child logs in, and its sync decides to upload.
-TEST_F(login_sync_kill_test, DISABLED_child_decides_to_upload_and_dies_at_a_write) {
-    ASSERT_NO_FATAL_FAILURE(die_at_a_write(3, 777));
+// Offline play earned 677 gold over starts the server did not see; the
+// child logs in and its sync merges and uploads it.
+// The disk steps are counted across the login's commits.
+TEST_F(login_sync_kill_test, DISABLED_child_merges_the_offline_play_and_dies_at_a_write) {
+    const char* step = std::getenv(CHILD_STEP);
+    ASSERT_TRUE(step);
+    ASSERT_NO_FATAL_FAILURE(become_child(3));
+    rt::local_store::wait_for_writes();
+    auto left = std::make_shared<int>(std::atoi(step));
+    rt::store_commit::set_step_gate([left] {
+        if (0 == --*left) ::kill(::getpid(), SIGKILL);
+        return true;
+    });
+    logic::game::offline_changes::start_online();
+    ASSERT_TRUE(games().send_sync_req());
+    // Writes of one record close together are written once, so the login
+    // may take fewer steps than the parent counts: past the last, the
+    // child dies with the sync done.
+    ASSERT_TRUE(pump([] { return game_connect_manager::getInstance().is_received_sync_ans_packet(); }));
+    kolu_test::die_after_writes();
 }
 
-// The login count the decision takes and the mark that the upload is owed
-// are one commit: whatever write the kill comes at, the next login uploads
-// the offline progress.
-TEST_F(login_sync_kill_test, a_kill_at_any_write_of_the_sync_decision_still_uploads_the_offline_progress) {
-    for_each_kill_step(4, "DISABLED_child_decides_to_upload_and_dies_at_a_write", [] {}, [this] {
-        const bool owed = logic::game::save_data::getInstance().sync_pending();
-        EXPECT_EQ(owed ? 2 : 3, user().login_count()) << "the server's count only with the mark beside it";
+// The change taken at the login, the merge onto the server's record (which
+// another device raised to 150 meanwhile) and the mark that the upload is
+// owed: whatever write the kill comes at, the next login uploads the
+// offline progress once, laid onto the server's 150.
+TEST_F(login_sync_kill_test, a_kill_at_any_write_of_the_merge_still_uploads_the_offline_progress_once) {
+    for_each_kill_step(KILL_STEPS_OF_THE_MERGE, "DISABLED_child_merges_the_offline_play_and_dies_at_a_write",
+                       [this] {
+        load_stores();
+        user().set_gold(GOLD);
+        logic::game::offline_changes::start_offline();
+        user().set_gold(777);
+        auto runner = record();
+        runner.progress.gold = "150";
+        players_.add_player(runner);
+    }, [this] {
+        const logic::game::save_data& store = logic::game::save_data::getInstance();
+        const bool left = store.sync_pending() || !store.offline_changes().is_null() || !store.offline_baseline().is_null();
         const std::size_t uploads = server_->received("sync_user_req").size();
         ASSERT_NO_FATAL_FAILURE(log_in_and_sync());
-        ASSERT_EQ(uploads + 1, server_->received("sync_user_req").size()) << "owed " << owed;
-        EXPECT_EQ("777", server_->received("sync_user_req").back().field("gold"));
-        EXPECT_EQ("777", record().progress.gold);
+        ASSERT_EQ(uploads + (left ? 1 : 0), server_->received("sync_user_req").size()) << "the rest once";
+        EXPECT_EQ("827", server_->received("sync_user_req").back().field("gold"));
+        EXPECT_EQ("827", record().progress.gold);
+        EXPECT_EQ(827, user().gold());
+        EXPECT_TRUE(logic::game::offline_changes::changed().empty());
     });
 }
 

@@ -6,12 +6,12 @@
 // player was shown.
 // - The 4,000-gold pack (15 rubies) killed just after the server's answer,
 //   then a start online (the server's record stands), one offline and one
-//   online (the device's records go up): bought once, 51,449 gold and 270
-//   rubies on both sides.
+//   online (nothing played offline goes up): bought once, 51,449 gold and
+//   270 rubies on both sides.
 // - The survival random box's paid re-pick, shown at 450 gold, killed
 //   before its request reaches the server or just after the server booked
 //   it, then a start offline and one online: 450 gold in all.
-// And a login count the server answers unreadably decides nothing: the
+// And a login count the server answers unreadably holds the sync: the
 // device keeps its record, and the count is asked again once the player
 // has been told.
 #include <gtest/gtest.h>
@@ -210,13 +210,12 @@ TEST_F(kept_purchase_road_test, a_gold_pack_killed_after_the_servers_answer_is_b
     EXPECT_EQ(51449, logic::user::user_data::getInstance().gold());
     EXPECT_EQ(270, logic::user::user_data::getInstance().ruby());
 
-    // Offline, then online: the device's records go up.
+    // Offline, then online: nothing was played without the server, so
+    // nothing goes up, and nothing is bought again.
     ASSERT_NO_FATAL_FAILURE(start_to_the_map(false));
     ASSERT_NO_FATAL_FAILURE(start_to_the_map(true));
-    ASSERT_EQ(uploaded + 1, uploads());
+    EXPECT_EQ(uploaded, uploads());
     EXPECT_EQ(2u, purchases_sent()) << "nothing sent again";
-    EXPECT_EQ("51449", server->received("sync_user_req").back().field("gold"));
-    EXPECT_EQ("270", server->received("sync_user_req").back().field("ruby"));
     EXPECT_EQ("51449", record().progress.gold) << "bought once";
     EXPECT_EQ("270", record().progress.ruby);
     EXPECT_EQ(51449, logic::user::user_data::getInstance().gold());
@@ -260,12 +259,11 @@ TEST_P(kept_repick_road_test, a_repick_killed_in_flight_costs_the_450_gold_it_sh
     EXPECT_EQ(20000, logic::user::user_data::getInstance().gold()) << "nothing charged without the server's answer";
     const std::size_t uploaded = uploads();
     ASSERT_NO_FATAL_FAILURE(start_to_the_map(true));
-    ASSERT_EQ(uploaded + 1, uploads());
+    EXPECT_EQ(uploaded, uploads()) << "nothing played offline goes up";
     ASSERT_EQ(2u, purchases_sent()) << "sent again with its key at the login";
     EXPECT_EQ(server->received("buy_goods_req")[0].field("unique_str"),
               server->received("buy_goods_req")[1].field("unique_str"));
-    EXPECT_EQ("19550", server->received("sync_user_req").back().field("gold")) << "the price shown, once";
-    EXPECT_EQ("19550", record().progress.gold);
+    EXPECT_EQ("19550", record().progress.gold) << "the price shown, once";
     EXPECT_EQ(19550, logic::user::user_data::getInstance().gold());
 }
 
@@ -323,7 +321,7 @@ TEST_F(login_count_road_test, an_unreadable_login_count_keeps_the_devices_record
         }
         EXPECT_FALSE(kolu_test::confirm_common_notice(program).empty());
     }
-    // Asked again, the count decides: the device's record goes up.
+    // Asked again, the sync goes on: what the device played goes up.
     ASSERT_TRUE(map_shown());
     ASSERT_EQ(uploads + 1, server->received("sync_user_req").size());
     EXPECT_EQ("1234", server->received("sync_user_req").back().field("gold"));

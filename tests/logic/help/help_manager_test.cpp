@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "logic/game/game_connect_manager.h"
+#include "logic/game/offline_changes.h"
 #include "logic/help/help_connect_manager.h"
 #include "logic/help/help_entries.h"
 #include "logic/help/save_data.h"
@@ -207,11 +208,16 @@ protected:
     logic::game::game_connect_manager& batches() { return logic::game::game_connect_manager::getInstance(); }
 };
 
-TEST_F(help_batches_test, the_sync_resends_every_seen_type_and_closes_after_their_answers) {
+// The types seen without the server join those the server knows (47, seen
+// on another device), and the sync uploads them all.
+TEST_F(help_batches_test, the_sync_uploads_the_types_seen_offline_with_the_servers_and_closes_after_their_answers) {
+    logic::game::offline_changes::start_offline();
     for (std::uint32_t type : {25u, 0u, 1u}) helps().push_data(help_type{type}, false, false);
     log_in();
+    logic::game::offline_changes::start_online();
     logic::user::user_data::getInstance().set_login_count(1);
     server_->queue_answer("login_count_get_req", game_server_answer::enciphered("0|1"));
+    server_->queue_answer("get_helps_req", game_server_answer::enciphered("0|47"));
     server_->queue_answer("insert_help_state_req", game_server_answer::held("0|ok"));
 
     ASSERT_TRUE(batches().send_sync_req());
@@ -227,11 +233,12 @@ TEST_F(help_batches_test, the_sync_resends_every_seen_type_and_closes_after_thei
         help_packets.push_back(request.packet);
         if (request.field("state")) states.push_back(*request.field("state"));
     }
-    EXPECT_EQ((std::vector<std::string>{"remove_help_req", "insert_help_state_req", "insert_help_state_req"}),
+    EXPECT_EQ((std::vector<std::string>{"get_helps_req", "remove_help_req", "insert_help_state_req",
+                                        "insert_help_state_req", "insert_help_state_req"}),
               help_packets);
     // Type 0 is never uploaded.
-    EXPECT_EQ((std::vector<std::string>{"25", "1"}), states);
-    const std::vector<std::pair<std::string, std::string>> fields{{"uid", "u1"}, {"db_idx", "7"}, {"state", "25"}};
+    EXPECT_EQ((std::vector<std::string>{"47", "1", "25"}), states);
+    const std::vector<std::pair<std::string, std::string>> fields{{"uid", "u1"}, {"db_idx", "7"}, {"state", "47"}};
     EXPECT_EQ(fields, server_->received("insert_help_state_req")[0].fields);
 }
 

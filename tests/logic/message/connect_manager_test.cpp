@@ -12,6 +12,9 @@
 #include "logic/card/card_info_manager.h"
 #include "logic/heart/heart_manager.h"
 #include "logic/heart/heart_connector_manager.h"
+#include "logic/game/offline_changes.h"
+#include "logic/game/save_data.h"
+#include "logic/message/message_entries.h"
 #include "logic/message/message_enum.h"
 #include "logic/reward/reward_manager.h"
 #include "logic/user/user_data.h"
@@ -203,46 +206,67 @@ TEST_F(message_online_test, the_sync_uploads_every_message_with_a_count) {
 }
 
 // Offline the player took a gift of the box the server had given and got a
-// gift made on the device; meanwhile a friend's heart reached the server.
-// Before the upload replaces the server's box, the server's is read and
-// merged: the heart stays, the taken gift is not put back, the device's
-// gift goes up. The old copy of the box is then read back with the
-// server's new indexes.
-TEST_F(message_online_test, the_sync_keeps_what_arrived_meanwhile_and_drops_what_was_taken_offline) {
+// gift made on the device; meanwhile a friend's heart reached the server,
+// and another device of the player took the operators' gift. The next
+// login reads the server's box and lays the device's change on: the hearts
+// stay, the gift taken offline is not put back, the one the other device
+// took does not come back, the device's gift goes up. The box is then read
+// back with the server's new indexes.
+TEST_F(message_online_test, the_merged_box_keeps_what_arrived_meanwhile_and_drops_what_either_device_took) {
+    logic::message::message_entries::install();
+    logic::game::save_data::getInstance().load();
     ASSERT_TRUE(players_.add_message("u1", "a_gift", reward_enum::TYPE_GOLD, 100));
+    ASSERT_TRUE(players_.add_message("u1", "operator", reward_enum::TYPE_RUBY, 50));
     kolu_test::game_server_request send;
     send.packet = "heart_send_req";
     send.fields = {{"uid", "u2"}, {"receiver", "u1"}, {"db_idx", "2"}};
     ASSERT_TRUE(players_.answer(send));
     log_in("u1");
     ASSERT_TRUE(link().send_get_message_req());
-    ASSERT_TRUE(pump([] { return 2u == box().data().size(); }));
+    ASSERT_TRUE(pump([] { return 3u == box().data().size(); }));
     const message_data gift = box().data()[0];
     ASSERT_EQ("a_gift", gift.sender());
 
     logic::Session::getInstance().reset();
+    logic::game::offline_changes::start_offline();
     const double gold = logic::user::user_data::getInstance().gold();
     link().send_take_message_req(gift.index(), gift.sender());
     ASSERT_EQ(gold + 100, logic::user::user_data::getInstance().gold()) << "taken on the device";
     ASSERT_TRUE(box().push_data(message_data(box().get_empty_index(), "a_sorry", reward_enum::TYPE_RUBY, 3, 0)));
     EXPECT_NE(gift.index(), box().data().back().index()) << "a message made here never takes a server's index";
     ASSERT_TRUE(players_.answer(send)) << "a second heart while the device is offline";
+    std::string operator_index;
+    const auto before = players_.find("u1");
+    for (const auto& message : before->mailbox.messages)
+        if ("operator" == message.sender) operator_index = std::to_string(message.index);
+    kolu_test::game_server_request take;
+    take.packet = "take_message_req";
+    take.fields = {{"uid", "u1"}, {"index", operator_index}, {"sender", "operator"}, {"db_idx", "1"},
+                   {"unique_str", "the other device"}};
+    ASSERT_TRUE(players_.answer(take)) << "the other device takes the operators' gift";
 
     log_in("u1");
-    bool settled = false;
-    link().settle_box([&] {
-        settled = true;
-        link().send_sync_req();
-    });
-    ASSERT_TRUE(pump([&] { return settled && !server_->received("remove_message_req").empty() &&
-                                  box().knows_server_box() && 3u == box().data().size() &&
-                                  3u == server_->received("sync_message_req").size(); }))
+    logic::game::offline_changes::start_online();
+    bool read = false;
+    ASSERT_TRUE(link().send_get_message_req([&] { read = true; }));
+    ASSERT_TRUE(pump([&] { return read; }));
+    std::multiset<std::string> merged;
+    for (const message_data& message : box().data()) merged.insert(message.sender());
+    EXPECT_EQ((std::multiset<std::string>{"a_sorry", "u2", "u2"}), merged) << "shown before the upload";
+
+    link().send_sync_req();
+    ASSERT_TRUE(pump([&] { return 3u == server_->received("sync_message_req").size() &&
+                                  3u == server_->received("get_message_req").size(); }))
         << "read back with the server's indexes";
+    ASSERT_TRUE(pump([] { return 3u == box().data().size(); }));
     std::multiset<std::string> on_server;
     const auto record = players_.find("u1");
     for (const auto& message : record->mailbox.messages) on_server.insert(message.sender);
     EXPECT_EQ((std::multiset<std::string>{"a_sorry", "u2", "u2"}), on_server);
-    for (const message_data& message : box().data()) EXPECT_NE("a_gift", message.sender()) << "the taken gift is gone";
+    for (const message_data& message : box().data()) {
+        EXPECT_NE("a_gift", message.sender()) << "the gift taken here is gone";
+        EXPECT_NE("operator", message.sender()) << "the gift taken there stays taken";
+    }
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "logic/card/save_data.h"
 #include "logic/dress_room/dress_fixture.h"
 #include "logic/game/game_connect_manager.h"
+#include "logic/game/offline_changes.h"
 #include "logic/message/connect_manager.h"
 #include "logic/message/message_manager.h"
 #include "logic/reward/reward_enum.h"
@@ -31,6 +32,7 @@
 #include "logic/shop/shop_connect_manager.h"
 #include "logic/shop/shop_enum.h"
 #include "logic/ticket_shop/connect_manager.h"
+#include "logic/user/user_entries.h"
 #include "support/child_test.h"
 #include "support/game_server/killing_handler.h"
 
@@ -56,6 +58,8 @@ protected:
         logic::card::local_data::getInstance().process_after_load(R"([{"i": 14, "l": 1}])", false);
         logic::card::save_data::getInstance().load();
         players_.shop().set_next_card(DRAWN_CARD);
+        // The money takes part in the sync as in the program.
+        logic::user::user_entries::install();
         auto player = *players_.find("u1");
         player.progress.ticket = "30";
         players_.add_player(player);
@@ -301,9 +305,11 @@ TEST_P(purchase_kill_test, then_offline_play_lets_the_next_sync_upload_the_purch
     EXPECT_EQ(500, user().ruby());
     // Offline: a start counted, gold earned.
     user().set_login_count(user().login_count() + 1);
+    logic::game::offline_changes::start_offline();
     user().set_gold(user().gold() + 700);
 
     log_in("u1");
+    logic::game::offline_changes::start_online();
     auto& batches = logic::game::game_connect_manager::getInstance();
     ASSERT_TRUE(batches.send_sync_req());
     ASSERT_TRUE(pump([&] { return batches.is_received_sync_ans_packet(); }));
@@ -324,9 +330,9 @@ TEST_P(purchase_kill_test, then_offline_play_lets_the_next_sync_upload_the_purch
 }
 
 // A card pick killed after the server booked it (1,200 gold, card 14), then
-// a login that does not sync: the login settles the pick first, applying
-// the booked answer once, so a later syncing login has nothing to send
-// again and uploads the pick paid once.
+// a login with nothing played offline: the login settles the pick first,
+// applying the booked answer once, so a later login after offline play
+// (300 gold) has nothing to send again and uploads the pick paid once.
 TEST_F(purchase_resend_test, online_a_pick_killed_after_the_booking_is_settled_at_a_login_that_does_not_sync) {
     user().set_gold(50000);
     const int status = run_killed_child("card", true);
@@ -347,20 +353,23 @@ TEST_F(purchase_resend_test, online_a_pick_killed_after_the_booking_is_settled_a
     EXPECT_EQ(1u, logic::card::card_info_manager::getInstance().get_count(DRAWN_CARD));
     EXPECT_EQ(48800, user().gold());
 
-    // Offline starts, then a login that uploads the device's records.
+    // Offline play, then a login that uploads it.
     restart();
     logic::card::save_data::getInstance().load();
     user().set_login_count(user().login_count() + 2);
     logic::Session::getInstance().reset();
+    logic::game::offline_changes::start_offline();
+    user().set_gold(user().gold() + 300);
     log_in("u1");
+    logic::game::offline_changes::start_online();
     auto& next = logic::game::game_connect_manager::getInstance();
     next.reset();
     ASSERT_TRUE(next.send_sync_req());
     ASSERT_TRUE(pump([&] { return next.is_received_sync_ans_packet(); }));
     EXPECT_EQ(2u, server_->received("buy_goods_req").size()) << "nothing to send again";
     ASSERT_EQ(1u, server_->received("sync_user_req").size());
-    EXPECT_EQ("48800", server_->received("sync_user_req")[0].field("gold")) << "the pick paid once";
-    EXPECT_EQ("48800", record().progress.gold);
+    EXPECT_EQ("49100", server_->received("sync_user_req")[0].field("gold")) << "the pick paid once";
+    EXPECT_EQ("49100", record().progress.gold);
     EXPECT_EQ(1u, logic::card::card_info_manager::getInstance().get_count(DRAWN_CARD)) << "one card";
 }
 

@@ -18,6 +18,7 @@
 #include "logic/Session.h"
 #include "logic/friend/friend_connect_manager.h"
 #include "logic/game/game_connect_manager.h"
+#include "logic/game/offline_changes.h"
 #include "logic/help/help_manager.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/user/save_data.h"
@@ -184,6 +185,7 @@ TEST_F(stage_world_online_test, a_returning_players_offline_progress_goes_up_com
 
     // Since then she played offline: three starts on this device, two
     // stages cleared, the first world's stars, two helps seen and gold won.
+    logic::game::offline_changes::start_offline();
     auto& user = logic::user::user_data::getInstance();
     user.set_login_count(3);
     user.set_gold(250);
@@ -203,6 +205,7 @@ TEST_F(stage_world_online_test, a_returning_players_offline_progress_goes_up_com
     logic::Session::getInstance().initialize();
     ASSERT_TRUE(pump([] { return logic::Session::getInstance().did_login(); }));
     EXPECT_FALSE(logic::Session::getInstance().is_login_first_time());
+    logic::game::offline_changes::start_online();
     ASSERT_TRUE(screens()->change_stage(stage_enum::ID_WORLD));
     ASSERT_TRUE(frames_pumped_until(shown));
     // The arrival's money refresh is the last request of the road.
@@ -226,9 +229,11 @@ TEST_F(stage_world_online_test, a_returning_players_offline_progress_goes_up_com
         }
         EXPECT_EQ(1, answered["remove_stage_req"]);
         EXPECT_EQ(2, answered["sync_stage_req"]);
-        EXPECT_EQ(1, answered["world_get_req"]);
-        EXPECT_EQ(1, answered["get_stage_brief_info_req"]);
-        EXPECT_EQ(1, answered["get_my_info_req"]) << "the arrival's refresh of the money";
+        // Each changed family read for the sync's merge, then again by the
+        // player's data and the arrival's refresh of the money.
+        EXPECT_EQ(2, answered["world_get_req"]);
+        EXPECT_EQ(2, answered["get_stage_brief_info_req"]);
+        EXPECT_EQ(2, answered["get_my_info_req"]);
     }
 
     // The server logged her in a second time, so the device now counts 2,

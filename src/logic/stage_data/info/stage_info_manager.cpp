@@ -1,5 +1,6 @@
 #include "logic/stage_data/info/stage_info_manager.h"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "common_lib/owner/owners.h"
+#include "logic/game/offline_changes.h"
 #include "logic/stage_data/save_data.h"
 #include "logic/util/answer_reader.h"
 #include "logic/util/server_bounds.h"
@@ -91,11 +93,17 @@ bool stage_info_manager::load_by_server(const std::vector<std::string>& in_answe
     std::map<std::uint32_t, kept> best;
     for (const auto& [index, record] : data_)
         best[index] = {record->best_score(), record->my_best_score(), record->star()};
-    reset(false);
+    game::record_merge::table server;
     for (const server_result& result : results)
-        if (stage_info_data* record = get_data_using_level(static_cast<std::uint32_t>(result.level),
-                                                           static_cast<std::uint32_t>(result.depth)))
-            record->set_info(static_cast<std::int32_t>(result.score), static_cast<std::uint32_t>(result.star));
+        if (const stage_info_data* record = get_data_using_level(static_cast<std::uint32_t>(result.level),
+                                                                 static_cast<std::uint32_t>(result.depth)))
+            server[record->index()] = {static_cast<double>(result.score), static_cast<double>(result.star)};
+    const game::record_merge::table taken = game::offline_changes::merged(game::record_family::stage, std::move(server));
+    reset(false);
+    for (const auto& [index, result] : taken)
+        if (const auto found = data_.find(static_cast<std::uint32_t>(index)); found != data_.end() && 0 <= index)
+            found->second->set_info(static_cast<std::int32_t>(std::min<double>(result[0], MAX_COUNT)),
+                                    static_cast<std::uint32_t>(std::min<double>(result[1], util::server_bounds::MAX_STAGE_STARS)));
     for (const auto& [index, before] : best) {
         stage_info_data& record = *data_[index];
         record.set_best_score(before.best_score);
@@ -104,6 +112,14 @@ bool stage_info_manager::load_by_server(const std::vector<std::string>& in_answe
     }
     save_data::getInstance().save();
     return true;
+}
+
+game::record_merge::table stage_info_manager::results() const {
+    game::record_merge::table played;
+    for (const auto& [index, record] : data_)
+        if (1 <= record->my_best_score() || 1 <= record->star())
+            played[index] = {static_cast<double>(record->my_best_score()), static_cast<double>(record->star())};
+    return played;
 }
 
 bool stage_info_manager::reset(bool in_need_save) {

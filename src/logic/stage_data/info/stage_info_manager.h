@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "logic/game/record_merge.h"
 #include "logic/stage_data/info/stage_info_data.h"
 
 namespace logic::stage_data::info {
@@ -38,6 +39,9 @@ public:
     // or out of range (stars 0 to 3, scores and levels not negative) is
     // refused whole: false, and nothing changes.
     bool load_by_server(const std::vector<std::string>& in_answer);
+    // The stages played, by record index, as the sync's merge keeps them:
+    // the own best score and the stars (bests).
+    game::record_merge::table results() const;
     // Clears every result (numbering stays), saving when asked.
     bool reset(bool in_need_save);
 

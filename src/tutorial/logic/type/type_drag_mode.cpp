@@ -8,7 +8,9 @@
 
 namespace tutorial::logic::type {
 
-namespace {
+// The lesson's rows, in a namespace of their own: the short names below
+// stay out of the sources compiled after this one.
+namespace drag_mode_rows {
 
 using namespace words;
 using L = ::logic::lang::lang_enum;
@@ -44,9 +46,9 @@ const std::array<board_step, 7> BOARD{{
     {T::STEP_OK, board_tool::pointer_hidden},
 }};
 
-}  // namespace
+}  // namespace drag_mode_rows
 
 type_drag_mode::type_drag_mode(ui::tutorial& in_tutorial)
-    : board_lesson(tutorial_enum::TYPE_DRAG_MODE, in_tutorial, STEP_END, ROWS, BOARD) {}
+    : board_lesson(tutorial_enum::TYPE_DRAG_MODE, in_tutorial, STEP_END, drag_mode_rows::ROWS, drag_mode_rows::BOARD) {}
 
 }  // namespace tutorial::logic::type

@@ -411,10 +411,11 @@ TEST_F(message_online_road_test, the_upload_after_offline_play_keeps_a_heart_sen
     EXPECT_EQ(std::to_string(static_cast<long long>(gold + 500)), players_.find(uid)->progress.gold);
 }
 
-// The operators' 50-ruby gift waits in the box; the player starts once
-// without the server, so the next login uploads the device's box, and the
-// answer to that message's upload is lost: the game sends it again with
-// its key, and the server keeps the gift once, which pays 50 rubies once.
+// The operators' 50-ruby and 100-gold gifts wait in the box; the player
+// takes the gold without the server, so the next login uploads the box
+// merged (the rubies left), and the answer to that message's upload is
+// lost: the game sends it again with its key, and the server keeps the
+// gift once, which pays 50 rubies once.
 TEST_F(message_online_road_test, an_upload_whose_answer_was_lost_keeps_the_gift_once) {
     const std::string uid = log_in_to_the_map(players_);
     ASSERT_FALSE(uid.empty());
@@ -422,13 +423,21 @@ TEST_F(message_online_road_test, an_upload_whose_answer_was_lost_keeps_the_gift_
     {
         auto me = *players_.find(uid);
         me.mailbox.add("a_gift", logic::reward::reward_enum::TYPE_RUBY, 50);
+        me.mailbox.add("a_bonus", logic::reward::reward_enum::TYPE_GOLD, 100);
         players_.add_player(me);
     }
     auto& box = logic::message::message_manager::getInstance();
     logic::message::connect_manager::getInstance().send_get_message_req();
-    ASSERT_TRUE(program.run_until([&] { return 1u == box.data().size(); }, 600));
+    ASSERT_TRUE(program.run_until([&] { return 2u == box.data().size(); }, 600));
     restart_offline();
     ASSERT_TRUE(kolu_test::run_hands(program).log_in_again());
+    for (const auto& message : logic::message::message_manager::getInstance().data()) {
+        if ("a_bonus" != message.sender()) continue;
+        logic::message::connect_manager::getInstance().send_take_message_req(message.index(), message.sender());
+        break;
+    }
+    ASSERT_TRUE(program.run_until([] { return 1u == logic::message::message_manager::getInstance().data().size(); }, 600))
+        << "the gold taken offline";
 
     players_.install_losing_first_answer(*server, "sync_message_req");
     restart_online();

@@ -1,13 +1,16 @@
 #include "logic/dress_room/full_set/info/full_set_info_manager.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
 
 #include "common_lib/owner/owners.h"
 #include "logic/dress_room/save_data.h"
+#include "logic/game/offline_changes.h"
 #include "logic/util/answer_reader.h"
 #include "logic/util/decimal_key.h"
+#include "logic/util/server_bounds.h"
 
 namespace logic::dress_room::full_set::info {
 
@@ -15,6 +18,10 @@ namespace {
 full_set_info_manager::level_up_fn& listener_slot() {
     return common_lib::owner::value_in<full_set_info_manager::level_up_fn, full_set_info_manager>(
         common_lib::owner::application());
+}
+// An experience merged as a figure, held to the counts' range.
+std::int64_t exp_of(double in_figure) {
+    return static_cast<std::int64_t>(std::clamp<double>(in_figure, 0, util::server_bounds::MAX_COUNT));
 }
 }  // namespace
 
@@ -108,10 +115,37 @@ bool full_set_info_manager::load_by_server(const std::vector<std::string>& in_an
         }
         listed.emplace_back(static_cast<std::uint32_t>(*index), *exp);
     }
+    game::record_merge::table server;
+    for (const auto& [index, exp] : listed) server[index] = {1, static_cast<double>(exp)};
+    const game::record_merge::table owned = game::offline_changes::merged(game::record_family::dress, std::move(server));
     data_.clear();
-    for (const auto& [index, exp] : listed) get_data(index)->load_by_server(exp);
+    for (const auto& [index, set] : owned)
+        if (0 <= index && index < SET_COUNT && 1 <= set[0])
+            get_data(static_cast<std::uint32_t>(index))->load_by_server(exp_of(set[1]));
     save_data::getInstance().save();
     return true;
+}
+
+game::record_merge::table full_set_info_manager::owned_sets() const {
+    game::record_merge::table sets;
+    for (const auto& [index, set] : data_)
+        if (set.is_bought()) sets[index] = {1, static_cast<double>(set.exp())};
+    return sets;
+}
+
+bool full_set_info_manager::take_server_exp(std::uint32_t in_set, std::int64_t in_exp) {
+    using game::offline_changes;
+    const game::record_family family = game::record_family::dress;
+    std::int64_t exp = in_exp;
+    if (offline_changes::device_stands(family)) {
+        exp = get_exp(in_set);
+    } else if (const offline_changes::json change = offline_changes::change_of(family); !change.is_null()) {
+        const game::record_merge::table merged =
+            game::record_merge::merge({{in_set, {1, static_cast<double>(in_exp)}}},
+                                      game::record_merge::changes_of(change, OWNED_SET_RULES), OWNED_SET_RULES);
+        exp = exp_of(merged.at(in_set)[1]);
+    }
+    return set_exp(in_set, exp);
 }
 
 bool full_set_info_manager::reset() {
