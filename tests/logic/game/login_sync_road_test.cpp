@@ -89,14 +89,7 @@ protected:
     void SetUp() override {
         if (const char* storage = std::getenv(CHILD_STORAGE)) {
             // The child: the parent's storage, cache and server.
-            rt::file_roots& roots = rt::file_roots::current();
-            roots.set_application_dir(KOLU_APP_DIR);
-            roots.set_storage_dir(storage);
-            roots.set_cache_dir(std::getenv(CHILD_CACHE));
-            const std::string address = std::getenv(CHILD_SERVER);
-            settings = std::make_unique<kolu_test::game_settings>("{" + store_login() + R"("game_server":")" + address +
-                                                                  R"(","game_server2":")" + address + R"("})");
-            program.start();
+            start_as_child(storage, std::getenv(CHILD_CACHE), std::getenv(CHILD_SERVER), store_login());
             return;
         }
         kolu_test::stand_in_server(server, settings, store_login());

@@ -37,9 +37,12 @@ namespace kolu_test {
 // The settings that point the game at the server. in_more_settings:
 // further keys of the settings file as JSON members, e.g.
 // R"("store_login_answer":"fail",)"; each ends with a comma.
+inline std::unique_ptr<game_settings> settings_at(const std::string& in_address, const std::string& in_more_settings) {
+    return std::make_unique<game_settings>("{" + in_more_settings + R"("game_server":")" + in_address +
+                                           R"(","game_server2":")" + in_address + R"("})");
+}
 inline std::unique_ptr<game_settings> settings_for(const game_server& in_server, const std::string& in_more_settings) {
-    return std::make_unique<game_settings>("{" + in_more_settings + R"("game_server":")" + in_server.address() +
-                                           R"(","game_server2":")" + in_server.address() + R"("})");
+    return settings_at(in_server.address(), in_more_settings);
 }
 
 // A fresh stand-in game server that answers every unscripted packet
@@ -89,6 +92,18 @@ protected:
         settings.reset();
         settings = settings_for(*server, with_sales(in_more_settings));
         restart_program(program);
+    }
+    // A kill test's child: the whole program started on its parent's
+    // storage and cache, against its parent's server (settings as
+    // start_online's).
+    void start_as_child(const std::string& in_storage, const std::string& in_cache, const std::string& in_address,
+                        const std::string& in_more_settings) {
+        rt::file_roots& roots = rt::file_roots::current();
+        roots.set_application_dir(KOLU_APP_DIR);
+        roots.set_storage_dir(in_storage);
+        roots.set_cache_dir(in_cache);
+        settings = settings_at(in_address, in_more_settings);
+        program.start();
     }
     void restart_offline() {
         settings.reset();
