@@ -22,15 +22,14 @@ void achievement_entries::install() {
     using game::batch_family;
     game::game_connect_manager::set_batch_sender(batch_family::basic_achievement,
                                                  [] { connect_manager::getInstance().send_get_req(); });
-    // The progress as the login's sync merges it: the further level, the
-    // device's gain added to the server's total.
+    // The progress as an offline change names it: the server keeps the
+    // further level and adds the device's gain to its total.
     using game::offline_changes;
     offline_changes::set_family(
         game::record_family::achievement,
         offline_changes::table_family(
             {game::record_merge::rule::best, game::record_merge::rule::count}, [] { return connect_manager::progress(); },
-            [](offline_changes::done_fn in_done) { connect_manager::getInstance().send_get_req(std::move(in_done)); },
-            [] { connect_manager::getInstance().send_sync_req(); }));
+            [](offline_changes::done_fn in_done) { connect_manager::getInstance().send_get_req(std::move(in_done)); }));
 }
 
 }  // namespace logic::achievement

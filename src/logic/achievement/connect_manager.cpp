@@ -35,18 +35,6 @@ constexpr double ALL_DONE_RANK = 1.0e9;
 double rank_of(std::int32_t in_level) {
     return achievement_enum::LEVEL_COMPLETE_ALL == in_level ? ALL_DONE_RANK : static_cast<double>(in_level);
 }
-std::int64_t level_of(double in_rank) {
-    if (ALL_DONE_RANK <= in_rank) return achievement_enum::LEVEL_COMPLETE_ALL;
-    return static_cast<std::int64_t>(std::clamp<double>(in_rank, 0, INT32_MAX));
-}
-
-void send_sync_entry(const achievement_info_data& in_entry) {
-    rt::http_form fields = player_request::fields();
-    fields.add("index", std::to_string(in_entry.index()));
-    fields.add("level", std::to_string(in_entry.level()));
-    fields.add("value", std::to_string(static_cast<std::int32_t>(in_entry.current_value())));
-    game::counted_request::send_sync(PacketIDManager::PACKET_SYNC_ACHIEVEMENT_REQ, std::move(fields));
-}
 
 }  // namespace
 
@@ -95,17 +83,8 @@ void connect_manager::on_get_ans(const std::vector<std::string>& in_answer) {
         }
         if (local_data::getInstance().get_data_using_index(static_cast<std::int32_t>(index))) known.push_back(row);
     }
-    // What the device reached without the server is laid on: the further
-    // level, and the device's gain added to the server's total.
-    game::record_merge::table server;
-    for (const auto& [index, level, value] : known)
-        server[index] = {rank_of(static_cast<std::int32_t>(level)), static_cast<double>(value)};
-    std::vector<std::array<std::int64_t, 3>> taken;
-    for (const auto& [index, row] : game::offline_changes::merged(game::record_family::achievement, std::move(server)))
-        if (local_data::getInstance().get_data_using_index(static_cast<std::int32_t>(index)))
-            taken.push_back({index, level_of(row[0]),
-                             static_cast<std::int64_t>(std::min<double>(row[1], util::server_bounds::MAX_COUNT))});
-    achievement_info_manager::getInstance().load_from_server(taken);
+    game::offline_changes::took(game::record_family::achievement);
+    achievement_info_manager::getInstance().load_from_server(known);
     achievement_manager::getInstance().dispatch_refresh();
 }
 
@@ -158,18 +137,6 @@ void connect_manager::on_take_ans(const std::vector<std::string>& in_answer) {
             message::message_manager::getInstance().show_take_reward_msg(static_cast<std::uint32_t>(*type), *count,
                                                                          false, "");
     message::connect_manager::getInstance().send_get_message_req();
-}
-
-bool connect_manager::send_sync_req() {
-    game::counted_request::send_sync(
-        PacketIDManager::PACKET_REMOVE_ACHIEVEMENT_REQ, player_request::fields(), [](const std::vector<std::string>&) {
-            // Every upload is counted before the removal's own count goes,
-            // so the batch cannot close in between.
-            for (const auto& [index, entry] : achievement_info_manager::getInstance().data())
-                if (0 <= index && 0 <= entry.level() && 1 <= static_cast<std::int32_t>(entry.current_value()))
-                    send_sync_entry(entry);
-        });
-    return true;
 }
 
 }  // namespace logic::achievement

@@ -1,9 +1,8 @@
 #pragma once
 // The normal achievements' link to the game server: the progress read at
-// login, each counted increment reported, a complete level paid by the
-// server, and the upload of the local progress after offline play (one
-// remove, then one sync per entry). Get, update and take send nothing and
-// answer false when not logged in.
+// login (and after an offline change went up), each counted increment
+// reported, and a complete level paid by the server. Get, update and take
+// send nothing and answer false when not logged in.
 // A take goes under take_hold: while another take, normal or daily, waits
 // for its answer it sends nothing and answers false.
 #include <cstdint>
@@ -25,14 +24,13 @@ public:
     explicit connect_manager(guard) {}
     static connect_manager& getInstance();
 
-    // Logged in, the progress asked for (its answer has what the device
-    // reached without the server laid on) and in_then after the answer;
+    // Logged in, the progress asked for and in_then after the answer;
     // offline false, and in_then at once.
     bool send_get_req(std::function<void()> in_then = {});
     bool send_update_req(std::int32_t in_index, double in_value);
     bool send_take_req(std::int32_t in_index);
-    bool send_sync_req();
-    // The progress as the sync's merge keeps it, by index.
+    // The progress as an offline change names it, by index: the level
+    // reached (all done past every level) and the value.
     static game::record_merge::table progress();
 
     void on_get_ans(const std::vector<std::string>& in_answer);

@@ -3,6 +3,7 @@
 #include "logic/achievement_daily/achievement_daily_info_manager.h"
 #include "logic/achievement_daily/achievement_daily_manager.h"
 #include "logic/achievement_daily/connect_manager.h"
+#include "logic/achievement_daily/day_change.h"
 #include "logic/achievement_daily/local_data.h"
 #include "logic/achievement_daily/save_data.h"
 #include "logic/game/batch_family.h"
@@ -27,14 +28,13 @@ void achievement_daily_entries::install() {
     // The expiry check always asks for the day's progress after it.
     game::game_connect_manager::set_batch_sender(batch_family::basic_achievement_daily,
                                                  [] { achievement_daily_manager::getInstance().check_expire_time(); });
-    // The day's progress as the login's sync merges it (see on_get_ans).
+    // The day's progress as an offline change names it, with its day.
     using game::offline_changes;
-    offline_changes::set_family(
-        game::record_family::achievement_daily,
-        offline_changes::table_family(
-            {game::record_merge::rule::best, game::record_merge::rule::best}, [] { return connect_manager::progress(); },
-            [](offline_changes::done_fn in_done) { connect_manager::getInstance().send_get_req(std::move(in_done)); },
-            [] { connect_manager::getInstance().send_sync_req(); }));
+    offline_changes::family day;
+    day.record = day_change::record;
+    day.diff = day_change::diff;
+    day.read = [](offline_changes::done_fn in_done) { connect_manager::getInstance().send_get_req(std::move(in_done)); };
+    offline_changes::set_family(game::record_family::achievement_daily, std::move(day));
 }
 
 }  // namespace logic::achievement_daily

@@ -31,14 +31,6 @@ using user::player_request;
 using util::answer_reader;
 using util::server_bounds::MAX_COUNT;
 
-void send_sync_entry(const achievement_daily_info& in_entry) {
-    rt::http_form fields = player_request::fields();
-    fields.add("index", std::to_string(in_entry.index()));
-    fields.add("value", std::to_string(in_entry.current_value()));
-    fields.add("reward_received", achievement_daily_enum::STATE_DOING == in_entry.state() ? "0" : "1");
-    game::counted_request::send_sync(PacketIDManager::PACKET_SYNC_ACHIEVEMENT_DAILY_REQ, std::move(fields));
-}
-
 }  // namespace
 
 connect_manager& connect_manager::getInstance() {
@@ -74,15 +66,6 @@ bool connect_manager::send_get_req(std::function<void()> in_then) {
     return true;
 }
 
-game::record_merge::table connect_manager::progress() {
-    game::record_merge::table reached;
-    for (const auto& [index, entry] : achievement_daily_info_manager::getInstance().data())
-        if (0 <= index && 0 <= entry.current_value())
-            reached[index] = {static_cast<double>(entry.current_value()),
-                              achievement_daily_enum::STATE_DOING == entry.state() ? 0.0 : 1.0};
-    return reached;
-}
-
 // Flat (index, value, reward received) triples after the header; a triple
 // cut short reads its missing values as 0. A value that is there but no
 // number, or a negative progress, leaves the day as it was, and the player
@@ -98,17 +81,11 @@ void connect_manager::on_get_ans(const std::vector<std::string>& in_answer) {
         Session::getInstance().show_error_popup();
         return;
     }
-    // The day's counts the device reached without the server stay: the
-    // higher count of either side (either may have turned the day over, so
-    // a difference means nothing across a day), a reward taken on either.
-    game::record_merge::table server;
+    game::offline_changes::took(game::record_family::achievement_daily);
+    std::vector<std::array<std::int64_t, 3>> known;
     for (const auto& [index, value, received] : *triples)
         if (local_data::getInstance().get_data_using_index(static_cast<std::int32_t>(index)))
-            server[index] = {static_cast<double>(value), 1 == received ? 1.0 : 0.0};
-    std::vector<std::array<std::int64_t, 3>> known;
-    for (const auto& [index, row] : game::offline_changes::merged(game::record_family::achievement_daily, std::move(server)))
-        if (local_data::getInstance().get_data_using_index(static_cast<std::int32_t>(index)))
-            known.push_back({index, static_cast<std::int64_t>(std::clamp<double>(row[0], 0, INT32_MAX)), 1 <= row[1] ? 1 : 0});
+            known.push_back({index, value, 1 == received ? 1 : 0});
     achievement_daily_info_manager::getInstance().load_from_server(known);
     achievement_daily_manager::getInstance().dispatch_refresh();
 }
@@ -161,15 +138,6 @@ void connect_manager::on_take_ans(const std::vector<std::string>& in_answer) {
         message::message_manager::getInstance().show_take_reward_msg(static_cast<std::uint32_t>(*type), *count, false,
                                                                      "");
     message::connect_manager::getInstance().send_get_message_req();
-}
-
-bool connect_manager::send_sync_req() {
-    game::counted_request::send_sync(PacketIDManager::PACKET_REMOVE_ACHIEVEMENT_DAILY_REQ, player_request::fields(),
-                                     [](const std::vector<std::string>&) {
-                                         for (const auto& [index, entry] : achievement_daily_info_manager::getInstance().data())
-                                             if (0 <= index && 0 <= entry.current_value()) send_sync_entry(entry);
-                                     });
-    return true;
 }
 
 }  // namespace logic::achievement_daily

@@ -322,13 +322,8 @@ void card_connect_manager::on_get_equip_ans(const std::vector<std::string>& in_a
         util::answer_reader::trace_refused(PacketIDManager::PACKET_GET_CARD_EQUIP_REQ);
         return;
     }
-    // An equip the device changed without the server stands.
-    const game::record_merge::row chosen = game::offline_changes::merged(
-        game::record_family::card_equip, {{0, {static_cast<double>(*first), static_cast<double>(*second)}}}).at(0);
-    const auto slot_of = [](double in_card) { return static_cast<std::int32_t>(std::clamp<double>(in_card, -1, INT32_MAX)); };
     card_manager& cards = slots();
-    for (const auto& [slot, card] :
-         {std::pair{card_enum::SLOT1, slot_of(chosen[0])}, std::pair{card_enum::SLOT2, slot_of(chosen[1])}})
+    for (const auto& [slot, card] : {std::pair{card_enum::SLOT1, *first}, std::pair{card_enum::SLOT2, *second}})
         if (!cards.set_equip_index(slot, card, false, false, false, true))
             cards.set_equip_index(slot, -1, false, false, true, true);
     cards.keep_slots();
@@ -382,43 +377,11 @@ void card_connect_manager::on_compose_tuto_add_card_ans(const std::vector<std::s
     owned().set_count(*second, static_cast<std::int64_t>(owned().get_count(*second)) + *second_count);
 }
 
-// --- The sync after offline play --------------------------------------------
+// --- What an offline change names ------------------------------------------
 
 game::record_merge::table card_connect_manager::equipped() {
     return {{0, {static_cast<double>(slots().get_equip_index(card_enum::SLOT1)),
                  static_cast<double>(slots().get_equip_index(card_enum::SLOT2))}}};
-}
-
-// An action still pending from before a kill was settled before the batch
-// began (settle_pending), so the copies sent hold the server's change.
-bool card_connect_manager::send_sync_req() {
-    const auto ticket = batches().add_send_sync_packet_count();
-    player_request::send(PacketIDManager::PACKET_REMOVE_CARD_REQ, player_request::fields(),
-                         [ticket](const std::vector<std::string>&) {
-                             for (const auto& [index, info] : owned().data_dic())
-                                 if (1 <= info.count()) getInstance().send_sync_card_req(index, info.count());
-                             batches().sub_send_sync_packet_count(ticket);
-                         });
-    return true;
-}
-
-void card_connect_manager::send_sync_card_req(std::uint32_t in_card, std::int64_t in_count) {
-    rt::http_form fields = player_request::fields();
-    fields.add("index", std::to_string(in_card));
-    fields.add("count", std::to_string(in_count));
-    const auto ticket = batches().add_send_sync_packet_count();
-    player_request::send(PacketIDManager::PACKET_SYNC_CARD_REQ, std::move(fields),
-                         [ticket](const std::vector<std::string>&) { batches().sub_send_sync_packet_count(ticket); });
-}
-
-bool card_connect_manager::send_sync_equip_req() {
-    rt::http_form fields = player_request::fields();
-    fields.add("slot1", std::to_string(slots().get_equip_index(card_enum::SLOT1)));
-    fields.add("slot2", std::to_string(slots().get_equip_index(card_enum::SLOT2)));
-    const auto ticket = batches().add_send_sync_packet_count();
-    player_request::send(PacketIDManager::PACKET_SYNC_CARD_EQUIP_REQ, std::move(fields),
-                         [ticket](const std::vector<std::string>&) { batches().sub_send_sync_packet_count(ticket); });
-    return true;
 }
 
 }  // namespace logic::card

@@ -22,13 +22,13 @@
 // waits; the paid picks go through the shop's purchase, which shows it.
 // A reinforce or compose is kept in the card store until its answer is
 // written with the copies it changes; one a kill left there is sent again
-// (same unique_str) at the next login before the device's gold and copies
-// are uploaded, its cost then charged on the device, or settled by the
-// server's copies and gold when nothing is uploaded.
+// (same unique_str) at the next login before anything of the server's
+// record is read, its cost then charged on the device until the server's
+// gold is read back, or settled by the server's copies and gold.
 //
 // It also reads the owned copies and the slots in the player's-data batch
-// after a login, sends equip changes, and uploads the device's cards in the
-// sync batch after offline play.
+// after a login (and after an offline change went up), and sends equip
+// changes.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -89,12 +89,7 @@ public:
     void send_equip_req(std::uint32_t in_slot, std::int32_t in_card);
     // "card_compose_tuto_add_card_req": the compose lesson's two cards.
     void compose_tuto_add_card();
-    // "remove_card_req", then one "sync_card_req" per owned card, all
-    // counted in the sync batch. True.
-    bool send_sync_req();
-    // "sync_card_equip_req" with both slots, counted in the sync batch. True.
-    bool send_sync_equip_req();
-    // The two slots' cards, as the sync's merge keeps them (choices).
+    // The two slots' cards, as an offline change names them (choices).
     static game::record_merge::table equipped();
     // At a login, before the server's record is read or the device's is
     // uploaded: a reinforce or compose a kill left pending is sent again
@@ -110,7 +105,6 @@ private:
     };
     // A paid pick through the shop's purchase at the shown price.
     bool buy_pick(shop::goods_id in_goods, action in_action);
-    void send_sync_card_req(std::uint32_t in_card, std::int64_t in_count);
     // What a reinforce or compose answer changes: the copies it sets and
     // the card the pick event shows.
     struct outcome {

@@ -42,13 +42,11 @@ void card_entries::install() {
         game::record_family::card,
         offline_changes::table_family(
             {game::record_merge::rule::count}, [] { return card_info_manager::getInstance().owned_counts(); },
-            [](offline_changes::done_fn in_done) { card_connect_manager::getInstance().send_get_have_req(std::move(in_done)); },
-            [] { card_connect_manager::getInstance().send_sync_req(); }));
+            [](offline_changes::done_fn in_done) { card_connect_manager::getInstance().send_get_have_req(std::move(in_done)); }));
     offline_changes::set_family(
         game::record_family::card_equip,
         offline_changes::table_family({game::record_merge::rule::choice, game::record_merge::rule::choice},
-                                      [] { return card_connect_manager::equipped(); }, {},
-                                      [] { card_connect_manager::getInstance().send_sync_equip_req(); }));
+                                      [] { return card_connect_manager::equipped(); }, {}));
     // The tips screen shows one of the highest grade's cards.
     loading::loading_manager::getInstance().set_tip_cards([] {
         const std::vector<std::uint32_t>& cards = local_data::getInstance().grade_list(card_enum::GRADE_SS);

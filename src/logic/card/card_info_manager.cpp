@@ -119,15 +119,12 @@ bool card_info_manager::load_by_server(const std::vector<std::string>& in_answer
         }
         pairs.emplace_back(*index, *copies);
     }
-    game::record_merge::table server;
-    for (const auto& [index, copies] : pairs) server[index] = {static_cast<double>(std::max<std::int64_t>(copies, 0))};
-    const game::record_merge::table owned = game::offline_changes::merged(game::record_family::card, std::move(server));
+    game::offline_changes::took(game::record_family::card);
     data_.clear();
     // A card the table does not know is no card of the player's.
-    for (const auto& [index, copies] : owned)
-        if (0 <= index && index <= UINT32_MAX && local_data::getInstance().get_data_using_index(index))
-            get_data(static_cast<std::uint32_t>(index))
-                ->load_by_server(static_cast<std::int64_t>(std::min<double>(copies[0], util::server_bounds::MAX_COUNT)));
+    for (const auto& [index, copies] : pairs)
+        if (local_data::getInstance().get_data_using_index(index))
+            get_data(static_cast<std::uint32_t>(index))->load_by_server(std::max<std::int64_t>(copies, 0));
     return true;
 }
 

@@ -49,10 +49,9 @@ public:
     // 1 on (negative counts read 0, a trailing card without its count is
     // dropped, a card the table lacks is left out); an answer with a value
     // that is no number changes nothing
-    // and gives false. What the device changed without the server is laid
-    // on (offline_changes). Does not save.
+    // and gives false. Does not save.
     bool load_by_server(const std::vector<std::string>& in_answer);
-    // The owned copies by card, as the sync's merge keeps them.
+    // The owned copies by card, as an offline change names them.
     game::record_merge::table owned_counts() const;
     const std::map<std::uint32_t, card_info>& data_dic() const { return data_; }
 

@@ -20,15 +20,6 @@ using user::player_request;
 
 game::game_connect_manager& batches() { return game::game_connect_manager::getInstance(); }
 
-void send_sync_insert(std::uint32_t in_index, std::int64_t in_exp) {
-    rt::http_form fields = player_request::fields();
-    fields.add("type", std::to_string(in_index));
-    fields.add("exp", std::to_string(in_exp));
-    const auto ticket = batches().add_send_sync_packet_count();
-    player_request::send(PacketIDManager::PACKET_SYNC_DRESS_REQ, std::move(fields),
-                         [ticket](const std::vector<std::string>&) { batches().sub_send_sync_packet_count(ticket); });
-}
-
 }  // namespace
 
 dress_room_connect_manager& dress_room_connect_manager::getInstance() {
@@ -77,19 +68,6 @@ void dress_room_connect_manager::on_equip_ans(const std::vector<std::string>& in
         return;
     }
     full_set::full_set_manager::getInstance().set_current_full_set(static_cast<std::uint32_t>(*index), true, true, false);
-}
-
-bool dress_room_connect_manager::send_sync_req() {
-    const auto ticket = batches().add_send_sync_packet_count();
-    player_request::send(PacketIDManager::PACKET_REMOVE_DRESS_REQ, player_request::fields(),
-                         [ticket](const std::vector<std::string>&) {
-                             // Every upload is counted before the removal's own count goes,
-                             // so the batch cannot close in between.
-                             for (const auto& [index, set] : full_set::info::full_set_info_manager::getInstance().data())
-                                 if (set.is_bought()) send_sync_insert(index, set.exp());
-                             batches().sub_send_sync_packet_count(ticket);
-                         });
-    return true;
 }
 
 }  // namespace logic::dress_room

@@ -1,7 +1,7 @@
 #pragma once
 // The dress requests to the game server: the owned sets of the player's-data
-// batch, the wearing of a set, and the upload of offline progress in the
-// sync batch (the server's list emptied, then every owned set sent again).
+// batch (also read back after an offline change went up) and the wearing of
+// a set.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -28,9 +28,6 @@ public:
     void ask_owned(std::function<void(bool in_read)> in_then);
     // Tells the server the set worn; its answer wears the set it names.
     void send_equip_req(std::uint32_t in_index);
-    // Empties the server's list, then sends every owned set with its
-    // experience, each counted in the sync batch. True.
-    bool send_sync_req();
 
     void on_get_have_ans(const std::vector<std::string>& in_answer);
     void on_equip_ans(const std::vector<std::string>& in_answer);

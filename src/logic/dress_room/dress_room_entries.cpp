@@ -30,8 +30,8 @@ void dress_room_entries::install() {
     user::worn_full_set::getInstance().set_dress_room(
         {[] { return full_set::full_set_manager::getInstance().current_full_set_index(); },
          [](std::uint32_t in_set, double in_exp) {
-             return full_set::info::full_set_info_manager::getInstance().take_server_exp(
-                 in_set, static_cast<std::int64_t>(in_exp));
+             return full_set::info::full_set_info_manager::getInstance().set_exp(in_set,
+                                                                                  static_cast<std::int64_t>(in_exp));
          },
          [](std::uint32_t in_set) {
              return full_set::full_set_manager::getInstance().set_current_full_set(in_set, true, true, false);
@@ -39,8 +39,8 @@ void dress_room_entries::install() {
     using game::batch_family;
     game::game_connect_manager::set_batch_sender(batch_family::basic_dress,
                                                  [] { dress_room_connect_manager::getInstance().send_get_have_req(); });
-    // The owned sets as the login's sync merges them: owned on either side,
-    // the device's experience gain added to the server's.
+    // The owned sets as an offline change names them: the server keeps
+    // those owned on either side and adds the device's experience gain.
     using game::offline_changes;
     using full_set::info::full_set_info_manager;
     offline_changes::set_family(
@@ -49,8 +49,7 @@ void dress_room_entries::install() {
             full_set_info_manager::OWNED_SET_RULES, [] { return full_set_info_manager::getInstance().owned_sets(); },
             [](offline_changes::done_fn in_done) {
                 dress_room_connect_manager::getInstance().send_get_have_req(std::move(in_done));
-            },
-            [] { dress_room_connect_manager::getInstance().send_sync_req(); }));
+            }));
 }
 
 }  // namespace logic::dress_room

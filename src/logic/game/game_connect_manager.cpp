@@ -448,26 +448,6 @@ bool game_connect_manager::sub_send_basic_packet_count(std::optional<batch_ticke
     return true;
 }
 
-std::optional<game_connect_manager::batch_ticket> game_connect_manager::add_send_sync_packet_count() {
-    return add_ticket(sync_);
-}
-
-bool game_connect_manager::sub_send_sync_packet_count(std::optional<batch_ticket> in_ticket) {
-    if (!sync_.is_open()) return false;
-    if (!in_ticket || sync_.outstanding.erase(*in_ticket) == 0) return false;
-    game_bus::dispatch_event(game_enum::EVENT_DATA_TRANSFER_RECEIVED_PART);
-    if (sync_.outstanding.empty()) close_sync();
-    return true;
-}
-
-void game_connect_manager::close_sync() {
-    // A cover still building hides as soon as it is built.
-    hide_data_transfer();
-    sync_.is_received = true;
-    save_data::getInstance().set_sync_pending(false);
-    raise(EVENT_RECEIVED_SYNC_ANS_PACKET);
-}
-
 bool game_connect_manager::send_sync_req() {
     if (sync_.did_send) return false;
     sync_.did_send = true;
@@ -480,8 +460,9 @@ bool game_connect_manager::send_sync_req() {
     drop_other_accounts_records();
     // A first login with nothing played or kept on the device has nothing
     // to send.
-    if (session.is_login_first_time() && user::user_data::getInstance().login_count() < 1 &&
-        !save_data::getInstance().sync_pending() && !has_kept_records() && offline_changes::changed().empty()) {
+    const std::string& uid = user::user_data::getInstance().uid();
+    if (session.is_login_first_time() && user::user_data::getInstance().login_count() < 1 && !has_kept_records() &&
+        offline_changes::kept_for(uid).empty()) {
         sync_.is_received = true;
         return false;
     }
@@ -493,7 +474,8 @@ void game_connect_manager::drop_other_accounts_records() {
     // Whenever the account change is found, what a kill kept for a later
     // send names its account, and another account's login settles none of
     // it: its runs, its purchase or card action (the new player would pay
-    // for them) are dropped here.
+    // for them) are dropped here. What an account played without the
+    // server stays kept for that account's own login (offline_changes).
     const std::string& uid = user::user_data::getInstance().uid();
     kept_run_ends::getInstance().drop_other_accounts();
     shop::purchase_in_flight::getInstance().drop_unless_for(uid);
@@ -506,11 +488,10 @@ bool game_connect_manager::has_kept_records() {
 }
 
 void game_connect_manager::settle_kept_records(std::function<void()> in_then) {
-    // What a kill kept for a later send goes first, before the sync decides
-    // whether the device's records or the server's stand and before
-    // anything reads the server's record: the runs' ends (each given up
-    // after a few tries, so the login goes on), then a purchase, a card
-    // reinforce or compose the server may have charged.
+    // What a kill kept for a later send goes first, before anything reads
+    // the server's record: the runs' ends (each given up after a few tries,
+    // so the login goes on), then a purchase, a card reinforce or compose
+    // the server may have charged.
     kept_run_ends::getInstance().send_all([then = std::move(in_then)]() mutable {
         shop::shop_connect_manager::settle_in_flight(
             [then = std::move(then)]() mutable { card::card_connect_manager::settle_pending(std::move(then)); });
@@ -520,11 +501,6 @@ void game_connect_manager::settle_kept_records(std::function<void()> in_then) {
 void game_connect_manager::decide_sync() {
     // A logout while the kept records were settled ended this batch.
     if (!sync_.is_open()) return;
-    // An upload cut short by a kill is finished first, whatever the count says.
-    if (save_data::getInstance().sync_pending()) {
-        run_sync();
-        return;
-    }
     if (Session::getInstance().is_login_first_time()) {
         user::user_data& user = user::user_data::getInstance();
         if (1 <= user.login_count()) user.set_login_count(1);
@@ -548,7 +524,7 @@ void game_connect_manager::on_login_count_ans(const std::vector<std::string>& in
     const answer_reader answer(in_answer);
     const std::optional<std::int64_t> server_count =
         answer.to_int_in(1, 0, std::numeric_limits<std::int32_t>::max());
-    // A count that cannot be read decides nothing: nothing is uploaded or
+    // A count that cannot be read decides nothing: nothing is sent or
     // taken, the device keeps its record, and the count is asked again
     // once the player has been told.
     if (!server_count) {
@@ -560,8 +536,8 @@ void game_connect_manager::on_login_count_ans(const std::vector<std::string>& in
     // The device counts the server's logins from here on. Whether the
     // device's play goes up is no longer the counts' to say: another device
     // of the player may have logged in fewer times and still have played
-    // since. What the device changed without the server goes up merged
-    // onto the server's record, whichever count is ahead.
+    // since. What the device did without the server goes up as its change,
+    // whichever count is ahead.
     user::user_data::getInstance().set_login_count(static_cast<std::int32_t>(*server_count));
     run_sync();
 }
@@ -572,21 +548,68 @@ void game_connect_manager::close_without_upload() {
 }
 
 void game_connect_manager::run_sync() {
-    whole_families_ = offline_changes::owed_upload();
-    merged_families_.clear();
-    for (const record_family family : offline_changes::changed())
-        if (std::find(whole_families_.begin(), whole_families_.end(), family) == whole_families_.end())
-            merged_families_.push_back(family);
-    if (whole_families_.empty() && merged_families_.empty()) {
+    changes_to_send_ = offline_changes::kept_for(user::user_data::getInstance().uid());
+    change_refusals_ = 0;
+    change_held_back_ = false;
+    touched_.clear();
+    read_refusals_.clear();
+    read_held_back_ = false;
+    shortfalls_.clear();
+    if (changes_to_send_.empty()) {
         close_without_upload();
         return;
     }
     game_manager::getInstance().show_popup(POPUP_DATA_TRANSFER);
-    read_server_record();
+    send_next_change();
 }
 
-void game_connect_manager::read_server_record() {
-    // A logout while the player was told ended this batch.
+void game_connect_manager::send_next_change() {
+    // A logout while the sync ran ended this batch.
+    if (!sync_.is_open()) return;
+    if (changes_to_send_.empty()) {
+        read_back();
+        return;
+    }
+    const offline_changes::kept& next = changes_to_send_.front();
+    rt::http_form fields;
+    fields.add("uid", user::user_data::getInstance().uid());
+    fields.add("db_idx", db_idx_text());
+    // The same key on every send of this change: the server lays it on once.
+    fields.add("unique_str", next.key);
+    // A text the store kept that is no well-formed UTF-8 goes with its bad
+    // bytes replaced rather than not at all.
+    fields.add("changes", next.change.dump(-1, ' ', false, offline_changes::json::error_handler_t::replace));
+    send(PacketIDManager::PACKET_SYNC_CHANGES_REQ, std::move(fields),
+         [key = next.key](const std::vector<std::string>& in_answer) { getInstance().on_change_ans(key, in_answer); });
+}
+
+void game_connect_manager::on_change_ans(const std::string& in_key, const std::vector<std::string>& in_answer) {
+    if (!sync_.is_open() || changes_to_send_.empty() || changes_to_send_.front().key != in_key) return;
+    const answer_reader answer(in_answer);
+    if (answer.text(1) != "ok") {
+        answer_reader::trace_refused(PacketIDManager::PACKET_SYNC_CHANGES_REQ);
+        // Sent again with its key; one the server keeps refusing waits for a
+        // later login, and so do the changes after it, in their order.
+        if (++change_refusals_ < SYNC_TRIES) {
+            send_next_change();
+            return;
+        }
+        change_held_back_ = true;
+        changes_to_send_.clear();
+        read_back();
+        return;
+    }
+    game_bus::dispatch_event(game_enum::EVENT_DATA_TRANSFER_RECEIVED_PART);
+    change_refusals_ = 0;
+    for (sync_shortfall& each : sync_shortfall::read(answer, 2)) shortfalls_.push_back(std::move(each));
+    for (const record_family family : offline_changes::families_of(changes_to_send_.front().change))
+        if (std::find(touched_.begin(), touched_.end(), family) == touched_.end()) touched_.push_back(family);
+    offline_changes::drop(in_key);
+    changes_to_send_.erase(changes_to_send_.begin());
+    send_next_change();
+}
+
+void game_connect_manager::read_back() {
     if (!sync_.is_open()) return;
     offline_changes::begin_reads();
     // One more than the reads, taken back below: answers that come at once
@@ -594,9 +617,9 @@ void game_connect_manager::read_server_record() {
     reads_left_ = 1;
     const auto one_read = [] {
         game_connect_manager& batches = getInstance();
-        if (0 < batches.reads_left_ && 0 == --batches.reads_left_) batches.on_server_record_read();
+        if (0 < batches.reads_left_ && 0 == --batches.reads_left_) batches.on_read_back();
     };
-    for (const record_family family : merged_families_) {
+    for (const record_family family : touched_) {
         if (!offline_changes::has_read(family)) continue;
         ++reads_left_;
         offline_changes::read(family, one_read);
@@ -604,44 +627,41 @@ void game_connect_manager::read_server_record() {
     one_read();
 }
 
-void game_connect_manager::on_server_record_read() {
+void game_connect_manager::on_read_back() {
     if (!sync_.is_open()) return;
-    std::vector<record_family> uploads = whole_families_;
-    bool all_read = true;
-    for (const record_family family : merged_families_) {
-        // What could not be taken whole waits for a later login.
-        if (offline_changes::was_held_back(family)) continue;
-        if (offline_changes::has_read(family) && !offline_changes::was_read(family)) all_read = false;
-        uploads.push_back(family);
+    game_bus::dispatch_event(game_enum::EVENT_DATA_TRANSFER_RECEIVED_PART);
+    // A family whose answer the device refused is asked again; one refused
+    // every time keeps the device's own record for now (the server has the
+    // change all the same), and the login goes on.
+    std::vector<record_family> again;
+    for (const record_family family : touched_) {
+        if (!offline_changes::has_read(family) || offline_changes::was_taken(family)) continue;
+        if (++read_refusals_[family] < SYNC_TRIES) again.push_back(family);
+        else read_held_back_ = true;
     }
-    // A copy the server did not answer readably cannot be merged onto:
-    // nothing goes up, the device keeps what it played, the player is told
-    // and the server's record is read again.
-    if (!all_read) {
-        rt::device_log::write("[game_connect_manager]the server's record could not be read: the sync waits");
-        Session::getInstance().show_error_popup(util::text_lookup::get("TXT_NETWORK_UNSTABLE"),
-                                                [] { getInstance().read_server_record(); });
+    if (!again.empty()) {
+        touched_ = std::move(again);
+        read_back();
         return;
     }
-    std::sort(uploads.begin(), uploads.end());
-    if (uploads.empty()) {
-        hide_data_transfer();
-        close_without_upload();
-        return;
-    }
-    offline_changes::mark_upload_owed(uploads);
-    // An upload cut short went up as the device held it: the runs whose
-    // ends the server has not answered yet go with its gold.
-    const bool carry = std::find(whole_families_.begin(), whole_families_.end(), record_family::user) !=
-                       whole_families_.end();
-    send_sync_uploads(uploads, carry);
+    close_sync();
 }
 
-void game_connect_manager::send_sync_uploads(const std::vector<record_family>& in_families, bool in_carry_run_ends) {
-    if (in_carry_run_ends) kept_run_ends::getInstance().carry_into_upload();
-    for (const record_family family : in_families) offline_changes::upload(family);
-    // No request went out, so no answer will ever close the batch.
-    if (sync_.outstanding.empty()) close_sync();
+void game_connect_manager::close_sync() {
+    // A cover still building hides as soon as it is built.
+    hide_data_transfer();
+    sync_.is_received = true;
+    tell_sync_outcome();
+    raise(EVENT_RECEIVED_SYNC_ANS_PACKET);
+}
+
+void game_connect_manager::tell_sync_outcome() {
+    std::string lines;
+    const auto add = [&lines](const std::string& in_line) { lines += (lines.empty() ? "" : "\n") + in_line; };
+    if (const std::string named = sync_shortfall::named(shortfalls_); !named.empty())
+        add(lang::lang_format::fill(util::text_lookup::get("TXT_SYNC_SHORTFALL"), {named}));
+    if (change_held_back_ || read_held_back_) add(util::text_lookup::get("TXT_SYNC_HELD_BACK"));
+    if (!lines.empty()) Session::getInstance().show_error_popup(lines);
 }
 
 bool game_connect_manager::send_basic_info_req() {

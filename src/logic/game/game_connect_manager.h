@@ -13,21 +13,26 @@
 // the map, over a result form it closes onto the form.
 //
 // A login's sync begins with what a kill kept for a later send (the runs'
-// ends, a purchase, a card reinforce or compose). Then, when the device
-// holds what it played without the server (offline_changes), the sync
-// reads the server's record of each family it changed, lays the change on
-// and uploads the merged records; another device's play on the same
-// account stays. The login count is kept as the server counts it but
-// decides nothing; one it cannot read holds the sync, and is asked again.
+// ends, a purchase, a card reinforce or compose). Then it sends the
+// changes the device kept of what the player did without the server
+// (offline_changes), one keyed request each, which the server lays onto
+// its record as it stands and books once; then it reads back the families
+// they touched, so the device shows the server's record with both devices'
+// play. The login count is kept as the server counts it but decides
+// nothing; one it cannot read holds the sync, and is asked again. A change
+// the server keeps refusing, or a family whose read-back the device keeps
+// refusing, waits for a later login: the player is told once, and the
+// login goes on.
 //
-// The sync and basic-info batches close when every counted request has
-// been answered. Each counted request gets its own ticket when it counts
-// itself in, and only an answer carrying a ticket of the open batch counts
-// out: a late or unrelated answer of the same kind can never close a batch
-// early. Events raised on the instance carry the record itself.
+// The basic-info batch closes when every counted request has been
+// answered. Each counted request gets its own ticket when it counts itself
+// in, and only an answer carrying a ticket of the open batch counts out: a
+// late or unrelated answer of the same kind can never close a batch early.
+// Events raised on the instance carry the record itself.
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -36,6 +41,7 @@
 #include "logic/game/batch_family.h"
 #include "logic/game/offline_changes.h"
 #include "logic/game/run_stage.h"
+#include "logic/game/sync_shortfall.h"
 #include "loading/loading_hold.h"
 #include "runtime/core/loop.h"
 #include "runtime/events/event_dispatcher.h"
@@ -59,6 +65,11 @@ public:
     static constexpr const char* EVENT_RECEIVED_BASIC_INFO_PACKET = "event_received_basic_info_packet";
     static constexpr const char* EVENT_RECEIVED_SYNC_ANS_PACKET = "event_received_sync_ans_packet";
     static constexpr const char* EVENT_RECEIVED_COUPON_USE_PACKET = "event_received_coupon_use_packet";
+
+    // How often the sync sends a change the server refuses, or reads back a
+    // family whose answer the device refuses, before it waits for a later
+    // login.
+    static constexpr std::size_t SYNC_TRIES = 3;
 
     // The level every run request sends for a survival stage.
     static constexpr std::int32_t STAGE_SURVIVAL_LV = 9999;
@@ -100,8 +111,6 @@ public:
     // back what its request got.
     std::optional<batch_ticket> add_send_basic_packet_count();
     bool sub_send_basic_packet_count(std::optional<batch_ticket> in_ticket);
-    std::optional<batch_ticket> add_send_sync_packet_count();
-    bool sub_send_sync_packet_count(std::optional<batch_ticket> in_ticket);
 
     // A run's end of the player waits on the device for the server's
     // answer: the server's money and heart answers may or may not hold it,
@@ -143,16 +152,18 @@ private:
     void ask_login_count();
     void on_login_count_ans(const std::vector<std::string>& in_answer);
     void close_without_upload();
-    // Uploads what is owed: the families an upload cut short still owes,
-    // as the device holds them, and the families the device changed, each
-    // merged onto the server's copy read first. Nothing owed closes at once.
+    // Sends the player's kept changes one by one, then reads back what
+    // they touched. Nothing kept closes at once.
     void run_sync();
-    // Reads the server's copy of the changed families, then uploads.
-    void read_server_record();
-    void on_server_record_read();
-    // The uploads of in_families, owed from the commit before the first.
-    void send_sync_uploads(const std::vector<record_family>& in_families, bool in_carry_run_ends);
+    void send_next_change();
+    void on_change_ans(const std::string& in_key, const std::vector<std::string>& in_answer);
+    // Reads back the families the sent changes touched (all of them, or
+    // those whose read-back was refused, again).
+    void read_back();
+    void on_read_back();
     void close_sync();
+    // The lines the player is told as the sync closes.
+    void tell_sync_outcome();
     void hide_data_transfer();
     // True when the run earns the first-three-star heart, which offline play
     // books on the device and the server books online.
@@ -173,12 +184,20 @@ private:
     batch_state basic_;
     batch_state sync_;
     batch_ticket next_ticket_ = 0;
-    // The families this sync uploads as the device holds them (an upload
-    // cut short owes them) and those it merges onto the server's copy.
-    std::vector<record_family> whole_families_;
-    std::vector<record_family> merged_families_;
-    // The sync's reads of the server's record still unanswered.
+    // This sync's changes still to send, oldest first, and how often the
+    // first was refused in a row.
+    std::vector<offline_changes::kept> changes_to_send_;
+    std::size_t change_refusals_ = 0;
+    bool change_held_back_ = false;
+    // The families the answered changes touched, and how often each one's
+    // read-back was refused.
+    std::vector<record_family> touched_;
+    std::map<record_family, std::size_t> read_refusals_;
+    bool read_held_back_ = false;
+    // The sync's read-backs still unanswered.
     std::size_t reads_left_ = 0;
+    // What the answered changes could not pay for.
+    std::vector<sync_shortfall> shortfalls_;
 };
 
 }  // namespace logic::game

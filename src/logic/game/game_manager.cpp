@@ -211,6 +211,10 @@ void game_manager::on_loaded_atlas_img(bool in_failed) {
 bool game_manager::set_state_after_init() {
     if (state_init_etc_ != STATE_INIT_ETC_DONE || !load_data_vec_.empty() || is_install_broken()) return false;
     load_saved_data();
+    // What the device played without the server is taken now, before
+    // anything of the server's record reaches it, and kept for the account
+    // it was played as, also when another account has just logged in.
+    if (Session::getInstance().did_login()) offline_changes::take_change(user::user_data::getInstance().stores_account());
     if (user::user_data::getInstance().stores_name_another_account()) end_stored_account();
     game_connect_manager::getInstance().reset();
     if (!Session::getInstance().did_login()) {
@@ -222,10 +226,6 @@ bool game_manager::set_state_after_init() {
         user.set_login_count(user.login_count() + 1);
         user::save_data::getInstance().save();
         offline_changes::start_offline();
-    } else {
-        // What the device played without the server is taken now, before
-        // anything of the server's record reaches it.
-        offline_changes::start_online();
     }
     // A store purchase paid before a kill or a crash is delivered now.
     shop::cash_goods::cash_goods_manager::getInstance().deliver_unfinished();
@@ -285,9 +285,12 @@ void game_manager::logout() {
     // player's objects still exist; then all of the account goes. The
     // stores change in one commit: a kill part-way must not leave a user
     // record that names no account beside the leaving player's other
-    // stores, which the next account would then take as its own.
+    // stores, which the next account would then take as its own. What the
+    // leaving player played without the server is kept for their next
+    // login, in the same commit.
     {
         rt::local_store::group together;
+        offline_changes::take_change(user::user_data::getInstance().stores_account());
         for (const store_entry& store : stores_)
             if (store.logout) store.logout();
         if (dress_room_store_.logout) dress_room_store_.logout();

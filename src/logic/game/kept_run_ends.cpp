@@ -181,14 +181,4 @@ void kept_run_ends::send_all(std::function<void()> in_then) {
     }
 }
 
-void kept_run_ends::carry_into_upload() {
-    rt::local_store::group carried;
-    save_data& store = save_data::getInstance();
-    const json ends = store.unsent_run_ends();
-    if (ends.empty()) return;
-    store.set_unsent_run_ends(json::array());
-    for (const json& end : ends)
-        if (is_players(end)) take(rewards_of(end));
-}
-
 }  // namespace logic::game

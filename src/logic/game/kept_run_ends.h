@@ -12,13 +12,10 @@
 // the end is answered the server's record is read back and taken again.
 // An end the queue gave up goes again a while later within the session,
 // behind no popup, and at the head of the next login, each time given up
-// after a few tries. When the device's records replace the server's while
-// an end is still unanswered, the upload carries its gold and heart and the
-// end goes with it: sent again afterwards, it could be booked on top of the
-// upload.
+// after a few tries: the server books it once, however late it comes.
 //
-// An end names its account (the request's uid) and is sent or carried only
-// for that account; another account's ends are dropped where they would be.
+// An end names its account (the request's uid) and is sent only for that
+// account; another account's ends are dropped where they would be.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -57,10 +54,6 @@ public:
     // Every end of the player sent again; in_then once each one was
     // answered or given up.
     void send_all(std::function<void()> in_then);
-    // The upload that replaces the server's record carries the player's
-    // ends still unanswered: their gold and heart reach the device and the
-    // ends go, in one store commit.
-    void carry_into_upload();
 
 private:
     kept_run_ends() = default;

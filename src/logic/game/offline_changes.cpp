@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <set>
 #include <utility>
 
 #include "common_lib/owner/owners.h"
-#include "logic/Session.h"
 #include "logic/game/save_data.h"
+#include "logic/util/util.h"
 
 namespace logic::game {
 
@@ -31,11 +30,9 @@ const offline_changes::family& entry_of(record_family in_family) {
     return families().entries.at(static_cast<std::size_t>(in_family));
 }
 
-// What this login's sync learnt of its reads, and whether its uploads went.
+// Which read-backs of this login took the server's answer.
 struct sync_reads {
-    std::set<record_family> read;
-    std::set<record_family> held_back;
-    bool upload_sent = false;
+    std::set<record_family> taken;
 };
 sync_reads& reads() {
     return common_lib::owner::account().get<sync_reads>([] { return std::make_unique<sync_reads>(); });
@@ -47,27 +44,37 @@ std::vector<record_family> all_families() {
     return every;
 }
 
+std::vector<offline_changes::kept> read_kept(const offline_changes::json& in_stored) {
+    std::vector<offline_changes::kept> list;
+    if (!in_stored.is_array()) return list;
+    for (const offline_changes::json& entry : in_stored) {
+        // The store keeps only entries of this shape (save_data).
+        offline_changes::kept each;
+        each.uid = entry.at("uid").get<std::string>();
+        each.key = entry.at("key").get<std::string>();
+        each.change = entry.at("change");
+        list.push_back(std::move(each));
+    }
+    return list;
+}
+
+offline_changes::json stored_form(const offline_changes::kept& in_kept) {
+    return {{"uid", in_kept.uid}, {"key", in_kept.key}, {"change", in_kept.change}};
+}
+
 }  // namespace
 
 offline_changes::family offline_changes::table_family(record_merge::rules in_rules,
                                                       std::function<record_merge::table()> in_record,
-                                                      std::function<void(done_fn)> in_read,
-                                                      std::function<void()> in_upload) {
+                                                      std::function<void(done_fn)> in_read) {
     family entry;
-    entry.rules = in_rules;
     entry.record = [record = std::move(in_record)] { return record_merge::to_json(record()); };
     entry.diff = [in_rules](const json& in_now, const json& in_baseline) {
         const record_merge::changes found = record_merge::diff(record_merge::table_of(in_now, in_rules),
                                                                record_merge::table_of(in_baseline, in_rules), in_rules);
         return found.empty() ? json(nullptr) : record_merge::to_json(found);
     };
-    entry.combine = [in_rules](const json& in_earlier, const json& in_later) {
-        const record_merge::changes joined = record_merge::combine(record_merge::changes_of(in_earlier, in_rules),
-                                                                   record_merge::changes_of(in_later, in_rules), in_rules);
-        return joined.empty() ? json(nullptr) : record_merge::to_json(joined);
-    };
     entry.read = std::move(in_read);
-    entry.upload = std::move(in_upload);
     return entry;
 }
 
@@ -88,82 +95,53 @@ void offline_changes::start_offline() {
     store.set_offline_baseline(std::move(baseline));
 }
 
-void offline_changes::start_online() {
+void offline_changes::take_change(const std::string& in_account) {
     save_data& store = save_data::getInstance();
     const json baseline = store.offline_baseline();
     if (baseline.is_null()) return;
-    json kept = store.offline_changes().is_object() ? store.offline_changes() : json::object();
+    json change = json::object();
     for (const record_family each : all_families()) {
         const family& entry = entry_of(each);
         const auto before = baseline.find(name_of(each));
         // A family the baseline does not hold has no change it can tell.
         if (!entry.record || !entry.diff || before == baseline.end()) continue;
-        json change = entry.diff(entry.record(), *before);
-        if (change.is_null()) continue;
-        if (const auto earlier = kept.find(name_of(each)); earlier != kept.end() && entry.combine)
-            change = entry.combine(*earlier, change);
-        if (change.is_null()) kept.erase(name_of(each));
-        else kept[name_of(each)] = std::move(change);
+        json found = entry.diff(entry.record(), *before);
+        if (!found.is_null()) change[name_of(each)] = std::move(found);
     }
+    json kept_list = store.offline_changes();
+    if (!change.empty()) kept_list.push_back(stored_form({in_account, util::util::make_unique_str(), std::move(change)}));
     rt::local_store::group together;
-    store.set_offline_changes(std::move(kept));
+    store.set_offline_changes(std::move(kept_list));
     store.set_offline_baseline(nullptr);
 }
 
-std::vector<record_family> offline_changes::changed() {
-    std::vector<record_family> found;
-    for (const record_family each : all_families())
-        if (!change_of(each).is_null()) found.push_back(each);
+std::vector<offline_changes::kept> offline_changes::kept_for(const std::string& in_uid) {
+    std::vector<kept> found;
+    for (kept& each : all_kept())
+        if (each.uid.empty() || each.uid == in_uid) found.push_back(std::move(each));
     return found;
 }
 
-offline_changes::json offline_changes::change_of(record_family in_family) {
-    const json& kept = save_data::getInstance().offline_changes();
-    if (!kept.is_object()) return nullptr;
-    const auto found = kept.find(name_of(in_family));
-    return found == kept.end() ? json(nullptr) : *found;
+std::vector<offline_changes::kept> offline_changes::all_kept() {
+    return read_kept(save_data::getInstance().offline_changes());
 }
 
-std::vector<record_family> offline_changes::owed_upload() {
-    const save_data& store = save_data::getInstance();
-    if (!store.sync_pending()) return {};
-    if (store.sync_families().empty()) return all_families();
-    std::vector<record_family> owed;
+void offline_changes::drop(const std::string& in_key) {
+    json remaining = json::array();
+    for (const kept& each : all_kept())
+        if (each.key != in_key) remaining.push_back(stored_form(each));
+    save_data::getInstance().set_offline_changes(std::move(remaining));
+}
+
+std::vector<record_family> offline_changes::families_of(const json& in_change) {
+    std::vector<record_family> named;
+    if (!in_change.is_object()) return named;
     for (const record_family each : all_families())
-        for (const json& name : store.sync_families())
-            if (name == name_of(each)) owed.push_back(each);
-    return owed;
+        if (in_change.contains(name_of(each))) named.push_back(each);
+    return named;
 }
 
-bool offline_changes::device_stands(record_family in_family) {
-    // Offline answers are the device's own (an offline purchase's): only
-    // the server's copy can be half rebuilt.
-    if (reads().upload_sent || !Session::getInstance().did_login()) return false;
-    const std::vector<record_family> owed = owed_upload();
-    return std::find(owed.begin(), owed.end(), in_family) != owed.end();
-}
-
-record_merge::table offline_changes::merged(record_family in_family, record_merge::table in_server) {
-    laid_on(in_family);
-    const family& entry = entry_of(in_family);
-    if (device_stands(in_family) && entry.record) return record_merge::table_of(entry.record(), entry.rules);
-    const json change = change_of(in_family);
-    if (change.is_null()) return in_server;
-    return record_merge::merge(in_server, record_merge::changes_of(change, entry.rules), entry.rules);
-}
-
-void offline_changes::laid_on(record_family in_family) { reads().read.insert(in_family); }
-
-void offline_changes::hold_back(record_family in_family) { reads().held_back.insert(in_family); }
-
-void offline_changes::begin_reads() {
-    reads().read.clear();
-    reads().held_back.clear();
-}
-
-bool offline_changes::was_read(record_family in_family) { return reads().read.count(in_family) != 0; }
-
-bool offline_changes::was_held_back(record_family in_family) { return reads().held_back.count(in_family) != 0; }
+void offline_changes::begin_reads() { reads().taken.clear(); }
 
 bool offline_changes::has_read(record_family in_family) { return static_cast<bool>(entry_of(in_family).read); }
 
@@ -173,28 +151,8 @@ void offline_changes::read(record_family in_family, done_fn in_done) {
     else if (in_done) in_done();
 }
 
-void offline_changes::mark_upload_owed(const std::vector<record_family>& in_families) {
-    save_data& store = save_data::getInstance();
-    json names = json::array();
-    json kept = store.offline_changes().is_object() ? store.offline_changes() : json::object();
-    for (const record_family each : in_families) {
-        names.push_back(name_of(each));
-        kept.erase(name_of(each));
-    }
-    {
-        rt::local_store::group together;
-        store.set_offline_changes(std::move(kept));
-        store.set_upload_owed(std::move(names));
-    }
-    // The mark, and the merged records the read-backs saved, are on the
-    // disk before the first upload can reach the server: a kill after that
-    // must find the upload owed, never the change kept to be laid on again.
-    rt::local_store::wait_for_writes();
-    reads().upload_sent = true;
-}
+void offline_changes::took(record_family in_family) { reads().taken.insert(in_family); }
 
-void offline_changes::upload(record_family in_family) {
-    if (const family& entry = entry_of(in_family); entry.upload) entry.upload();
-}
+bool offline_changes::was_taken(record_family in_family) { return reads().taken.count(in_family) != 0; }
 
 }  // namespace logic::game

@@ -1,28 +1,27 @@
 #pragma once
-// What the device plays without the server, kept until a login lays it
-// onto the server's record. The player may play the same account on
-// another device meanwhile, so the server's record can be newer than the
-// device's: the device never uploads its whole record over it, only what
-// it changed itself, merged onto the record the server holds at the login
-// (record_merge).
+// What the device plays without the server, kept until the server has laid
+// it onto its record. The player may play the same account on another
+// device meanwhile, so the server's record can be newer than the device's:
+// the device never sends a record or a whole figure over it, only what it
+// did, as one keyed change the server applies once to its record as it
+// stands when the change arrives (the login's sync, "sync_changes_req").
 //
 // While the device agrees with the server (online every change is the
 // server's answer) nothing is kept. The first start without the server
 // fixes the baseline: the device's records as they stand, which are the
-// server's as the device last knew them. A logged-in start turns the
-// baseline into the change (what the device holds now against it), added
-// to a change still kept from before. The login's sync then reads the
-// server's record of each changed family; each family's read-back lays the
-// change onto the server's copy before it is applied, so the device shows
-// both devices' play; then the change is dropped in the commit that marks
-// the upload owed, and the merged records go up. A kill before that
-// commit merges again onto a fresh copy (nothing counted twice); a kill
-// after it resends the same records.
+// server's as the device last knew them. A logged-in start, or a logout,
+// turns the baseline into a change: what the device holds now against it,
+// kept with the account it was played as and a key of its own, in the
+// commit that drops the baseline. A change stays kept, through logouts and
+// other accounts' logins, until the server answered it for its account; a
+// kill or a lost answer sends it again with the same key.
 //
 // Each family of records takes part through a family entry, given once
 // when the program starts by the feature that keeps it.
 #include <cstdint>
 #include <functional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "logic/game/record_merge.h"
@@ -30,7 +29,7 @@
 
 namespace logic::game {
 
-// In the order of the sync's uploads.
+// In the order their changes are named in a request.
 enum class record_family : std::uint8_t {
     user,
     ticket,
@@ -57,24 +56,29 @@ public:
     struct family {
         // The device's record of the family as it stands, in its stored form.
         std::function<json()> record;
-        // The change from a baseline to now (null: none), and two changes
-        // one after the other as one.
+        // The change from a baseline to now (null: none).
         std::function<json(const json& in_now, const json& in_baseline)> diff;
-        std::function<json(const json& in_earlier, const json& in_later)> combine;
-        // Reads the server's record of the family: its read-back lays the
-        // change on (merged, or laid_on for a family of its own shape), and
-        // in_done follows its answer, whatever it held. None: the change
-        // stands by itself (a choice needs no server figure).
+        // Reads the server's record of the family back and shows it; the
+        // read-back tells `took` when it took the answer, and in_done
+        // follows its answer, whatever it held. None: nothing to read (a
+        // choice the server reports with another family).
         std::function<void(done_fn in_done)> read;
-        // The family's sync requests, from the device's record.
-        std::function<void()> upload;
-        // A table family's columns (empty for a family of its own shape).
-        record_merge::rules rules;
+    };
+
+    // One change kept for a later send.
+    struct kept {
+        // The account it was played as ("" for stores that named none:
+        // whoever logs in first).
+        std::string uid;
+        // Sent with the change every time: the server books it once.
+        std::string key;
+        // {family name: the family's change}.
+        json change;
     };
 
     // A family kept as a table of rows (record_merge).
     static family table_family(record_merge::rules in_rules, std::function<record_merge::table()> in_record,
-                               std::function<void(done_fn)> in_read, std::function<void()> in_upload);
+                               std::function<void(done_fn)> in_read);
     // Given once for each family when the program starts.
     static void set_family(record_family in_family, family in_entry);
     static const char* name_of(record_family in_family);
@@ -82,47 +86,28 @@ public:
     // A start without the server: the first since the device agreed with
     // the server fixes the baseline (it joins the caller's store commit).
     static void start_offline();
-    // A logged-in start: what the device changed since the baseline joins
-    // the change kept, and the baseline goes, in one commit.
-    static void start_online();
+    // A logged-in start or a logout: what the device changed since the
+    // baseline is kept as one change of in_account, and the baseline goes,
+    // in one commit. Nothing without a baseline.
+    static void take_change(const std::string& in_account);
 
-    // The families with a change kept, in the upload order.
-    static std::vector<record_family> changed();
-    // The family's change as kept (null when none).
-    static json change_of(record_family in_family);
-    // The families an upload cut short by a kill still owes, in the
-    // upload order (every family for a mark stored without them).
-    static std::vector<record_family> owed_upload();
+    // The changes the account's login sends, oldest first (its own and
+    // those of stores that named no account).
+    static std::vector<kept> kept_for(const std::string& in_uid);
+    // Every change kept, for any account.
+    static std::vector<kept> all_kept();
+    // The change of that key answered: it goes (one commit).
+    static void drop(const std::string& in_key);
+    // The families a change names, in their order.
+    static std::vector<record_family> families_of(const json& in_change);
 
-    // A read-back of a table family: the server's rows with the device's
-    // change laid on. While an upload cut short by a kill is owed for the
-    // family and this login has not sent it again, the server's copy is
-    // half rebuilt and the device's own rows stand instead. Either way the
-    // family counts as read for the sync.
-    static record_merge::table merged(record_family in_family, record_merge::table in_server);
-    // For a family of its own shape: whether the device's record stands
-    // (as above); its read-back lays the change on itself and then tells
-    // laid_on.
-    static bool device_stands(record_family in_family);
-    static void laid_on(record_family in_family);
-    // A read-back that could not take the server's copy whole (it held
-    // more than the device keeps): the family's change waits for a later
-    // login, and the family is not uploaded at this one.
-    static void hold_back(record_family in_family);
-
-    // The sync's reads of the server's record: forgotten as they are sent;
-    // which were taken, which held back.
+    // The read-backs that follow a sync: which took the server's answer.
     static void begin_reads();
-    static bool was_read(record_family in_family);
-    static bool was_held_back(record_family in_family);
     static bool has_read(record_family in_family);
     static void read(record_family in_family, done_fn in_done);
-    // The commit before the first upload, on the disk when it returns: the
-    // upload of in_families marked owed and their changes dropped; from then
-    // on the read-backs take the server's copy, which those uploads rebuild.
-    static void mark_upload_owed(const std::vector<record_family>& in_families);
-    // The family's sync requests.
-    static void upload(record_family in_family);
+    // Told by a family's read-back when it took the server's copy.
+    static void took(record_family in_family);
+    static bool was_taken(record_family in_family);
 };
 
 }  // namespace logic::game

@@ -15,12 +15,6 @@ double column_of(const table& in_table, std::int64_t in_key, std::size_t in_colu
     return found->second[in_column];
 }
 
-std::optional<double> change_of(const changes& in_changes, std::int64_t in_key, std::size_t in_column) {
-    const auto found = in_changes.find(in_key);
-    if (found == in_changes.end() || in_column >= found->second.size()) return std::nullopt;
-    return found->second[in_column];
-}
-
 template <class Map>
 void add_keys(const Map& in_map, std::vector<std::int64_t>& io_keys) {
     for (const auto& [key, unused] : in_map) io_keys.push_back(key);
@@ -80,54 +74,6 @@ changes diff(const table& in_now, const table& in_baseline, const rules& in_rule
         found.emplace(key, std::move(row_change));
     }
     return found;
-}
-
-changes combine(const changes& in_earlier, const changes& in_later, const rules& in_rules) {
-    changes joined;
-    for (const std::int64_t key : keys_of(in_earlier, in_later)) {
-        change row_change(in_rules.size());
-        for (std::size_t column = 0; column < in_rules.size(); ++column) {
-            const std::optional<double> earlier = change_of(in_earlier, key, column);
-            const std::optional<double> later = change_of(in_later, key, column);
-            if (!earlier || !later) {
-                row_change[column] = later ? later : earlier;
-                continue;
-            }
-            switch (in_rules[column]) {
-                case rule::count: row_change[column] = *earlier + *later; break;
-                case rule::best: row_change[column] = std::max(*earlier, *later); break;
-                case rule::choice:
-                case rule::companion: row_change[column] = later; break;
-            }
-        }
-        // Counts that cancel out leave nothing to lay on.
-        for (std::size_t column = 0; column < in_rules.size(); ++column)
-            if (rule::count == in_rules[column] && row_change[column] && 0 == *row_change[column])
-                row_change[column].reset();
-        if (any_value(row_change)) joined.emplace(key, std::move(row_change));
-    }
-    return joined;
-}
-
-table merge(const table& in_server, const changes& in_change, const rules& in_rules) {
-    table merged;
-    for (const std::int64_t key : keys_of(in_server, in_change)) {
-        row values(in_rules.size());
-        for (std::size_t column = 0; column < in_rules.size(); ++column) {
-            const double server = column_of(in_server, key, column);
-            const std::optional<double> device = change_of(in_change, key, column);
-            switch (in_rules[column]) {
-                // What the device spent without the server can take the
-                // figure no lower than nothing.
-                case rule::count: values[column] = std::max(0.0, server + device.value_or(0)); break;
-                case rule::best: values[column] = std::max(server, device.value_or(server)); break;
-                case rule::choice:
-                case rule::companion: values[column] = device.value_or(server); break;
-            }
-        }
-        merged.emplace(key, std::move(values));
-    }
-    return merged;
 }
 
 json to_json(const table& in_table) {

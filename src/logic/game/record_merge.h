@@ -1,22 +1,19 @@
 #pragma once
-// How what one device did without the server joins the server's record,
-// which other devices of the same player may have moved meanwhile. A
-// family of records (the items, the stages, the money...) is a table of
-// rows by key, each column with its rule. The device's change is taken
-// against a baseline, its record as it stood when it last agreed with the
-// server; at the login that change is laid onto the server's record as the
-// server holds it then, never the device's whole record over it:
+// What one device did without the server, as the server lays it onto its
+// record (which other devices of the same player may have moved
+// meanwhile). A family of records (the items, the stages, the money...) is
+// a table of rows by key, each column with its rule. The device's change
+// is taken against a baseline, its record as it stood when it last agreed
+// with the server; the server lays the change onto its record as it holds
+// it when the change arrives, never the device's whole record over it:
 // - a count (money, tickets, items, cards, experience, a goal's total):
-//   the device's change is added to the server's figure, never below 0;
+//   the device's change is added to the server's figure;
 // - a best or a mark (stars, best scores, owned, seen, unlocked, a level
 //   opened): the higher stands, so owned things are the union of both;
 // - a choice (the worn set, the equipped cards, the survival level
 //   chosen): the device's when it changed it, else the server's;
 // - a companion figure: the device's own as it stands, kept beside a
 //   changed row for the family's own rule (the hearts' cap).
-// The same change laid again onto a fresh copy of the server's record
-// gives the same result: a merge interrupted and done again counts
-// nothing twice.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -41,12 +38,6 @@ using json = rt::local_store::value;
 // best that rose, a choice that differs; a companion only beside another
 // change of its row. Rows without a change are left out.
 changes diff(const table& in_now, const table& in_baseline, const rules& in_rules);
-// Two changes one after the other as one: counts summed, the higher best,
-// the later choice and companion.
-changes combine(const changes& in_earlier, const changes& in_later, const rules& in_rules);
-// The device's change laid onto the server's record: every row of either.
-table merge(const table& in_server, const changes& in_change, const rules& in_rules);
-
 // The stored forms: {"key": [value, ...]}, a change's missing values null.
 // Reading takes what has the family's shape and drops the rest.
 json to_json(const table& in_table);

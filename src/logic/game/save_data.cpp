@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "runtime/codec/sha1.h"
 #include "runtime/core/loop.h"
 #include "sound/SoundManager.h"
 
@@ -40,6 +41,29 @@ json object_or_null(const json& in_object, const char* in_key) {
 
 // NaN cannot be written as JSON; it travels as null and reads back as NaN.
 json number_or_null(double in_value) { return std::isnan(in_value) ? json(nullptr) : json(in_value); }
+
+bool is_kept_change(const json& in_entry) {
+    if (!in_entry.is_object()) return false;
+    const auto uid = in_entry.find("uid");
+    const auto key = in_entry.find("key");
+    const auto change = in_entry.find("change");
+    return uid != in_entry.end() && uid->is_string() && key != in_entry.end() && key->is_string() &&
+           !key->get<std::string>().empty() && change != in_entry.end() && change->is_object();
+}
+
+// The kept changes of that stored value: a list's entries of their shape,
+// or an older store's single change of the stores' account (whoever logs in
+// first), keyed by what it holds so that every load sends it with one key.
+json kept_changes(const json& in_stored) {
+    json list = json::array();
+    if (in_stored.is_array()) {
+        for (const json& entry : in_stored)
+            if (is_kept_change(entry)) list.push_back(entry);
+    } else if (in_stored.is_object() && !in_stored.empty()) {
+        list.push_back({{"uid", ""}, {"key", "kept-" + rt::sha1::hex(in_stored.dump())}, {"change", in_stored}});
+    }
+    return list;
+}
 }  // namespace
 
 save_data::save_data(guard in_guard) : account_store(in_guard, DATA_NAME) {}
@@ -79,10 +103,7 @@ void save_data::set_defaults() {
     revival_free_ = {0, 0, 0};
     msg_heart_count_ = -1;
     msg_item_count_ = -1;
-    sync_pending_ = false;
-    sync_families_ = json::array();
     offline_baseline_ = nullptr;
-    offline_changes_ = nullptr;
     unsent_run_ends_ = json::array();
     message_option_account_.reset();
     did_show_minor_update_popup_today_ = false;
@@ -115,13 +136,9 @@ bool save_data::load() {
     msg_heart_count_ = read_whole<std::int32_t>(o, KEY_MSG_HEART_COUNT);
     msg_item_count_ = read_whole<std::int32_t>(o, KEY_MSG_ITEM_COUNT);
     did_show_account_change_help_popup_ = read_bool(o, KEY_DID_SHOW_ACCOUNT_CHANGE_HELP);
-    sync_pending_ = read_bool(o, KEY_SYNC_PENDING);
-    sync_families_ = json::array();
-    if (const auto families = o.find(KEY_SYNC_FAMILIES); families != o.end() && families->is_array())
-        for (const json& family : *families)
-            if (family.is_string()) sync_families_.push_back(family);
     offline_baseline_ = object_or_null(o, KEY_OFFLINE_BASELINE);
-    offline_changes_ = object_or_null(o, KEY_OFFLINE_CHANGES);
+    offline_changes_ = json::array();
+    if (const auto changes = o.find(KEY_OFFLINE_CHANGES); changes != o.end()) offline_changes_ = kept_changes(*changes);
     message_option_account_.reset();
     if (const auto account = o.find(KEY_MESSAGE_OPTION_UID);
         read_bool(o, KEY_MESSAGE_OPTION_PENDING) && account != o.end() && account->is_string())
@@ -142,12 +159,11 @@ bool save_data::load() {
     return true;
 }
 
-bool save_data::save() { return write(std::nullopt); }
+bool save_data::save() { return write(); }
 
-bool save_data::write(std::optional<bool> in_sync_pending) {
+bool save_data::write() {
     if (!did_load_) return false;
-    // Fields this class does not write (the sync mark when another writer
-    // set it meanwhile) are kept as stored.
+    // Fields this class does not write are kept as stored.
     json o = read_object().value_or(json::object());
     o[KEY_USE_BGM] = use_bgm_;
     o[KEY_USE_EFFECT] = use_effect_;
@@ -169,17 +185,17 @@ bool save_data::write(std::optional<bool> in_sync_pending) {
     o[KEY_MESSAGE_OPTION_PENDING] = message_option_account_.has_value();
     o[KEY_MESSAGE_OPTION_UID] = message_option_account_.value_or("");
     o[KEY_UNSENT_RUN_END] = unsent_run_ends_.empty() ? json(nullptr) : unsent_run_ends_;
-    o[KEY_SYNC_FAMILIES] = sync_families_;
     o[KEY_OFFLINE_BASELINE] = offline_baseline_;
-    o[KEY_OFFLINE_CHANGES] = offline_changes_;
-    if (in_sync_pending) o[KEY_SYNC_PENDING] = *in_sync_pending;
-    else if (!o.contains(KEY_SYNC_PENDING)) o[KEY_SYNC_PENDING] = sync_pending_;
+    o[KEY_OFFLINE_CHANGES] = offline_changes_.empty() ? json(nullptr) : offline_changes_;
     return write_object(o);
 }
 
 void save_data::reset() {
+    // The kept changes wait for their own accounts, whoever plays next.
+    json kept = std::move(offline_changes_);
     set_defaults();
-    write(false);
+    offline_changes_ = std::move(kept);
+    write();
 }
 
 bool save_data::set_once_a_day(bool& in_flag, day_mark& in_mark) {
@@ -255,25 +271,13 @@ bool save_data::set_unsent_run_ends(json in_ends) {
     return save();
 }
 
-bool save_data::set_sync_pending(bool in_value) {
-    sync_pending_ = in_value;
-    if (!in_value) sync_families_ = json::array();
-    return write(in_value);
-}
-
-bool save_data::set_upload_owed(json in_families) {
-    sync_pending_ = true;
-    sync_families_ = in_families.is_array() ? std::move(in_families) : json::array();
-    return write(true);
-}
-
 bool save_data::set_offline_baseline(json in_baseline) {
     offline_baseline_ = in_baseline.is_object() ? std::move(in_baseline) : json(nullptr);
     return save();
 }
 
 bool save_data::set_offline_changes(json in_changes) {
-    offline_changes_ = in_changes.is_object() && !in_changes.empty() ? std::move(in_changes) : json(nullptr);
+    offline_changes_ = kept_changes(in_changes);
     return save();
 }
 

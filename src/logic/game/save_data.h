@@ -2,10 +2,10 @@
 // The game settings store "game_data": the device-side settings and counters
 // that belong to no single feature (the music and effect switches, the
 // prologue mark, play counts, once-a-day marks, the message counts last
-// seen, the account-change help mark, whether a sync with the server is
-// still unfinished, and what the device played without the server that
-// the next login lays onto the server's record). Its fields lie at the top level of the enciphered
-// record, and every change writes the whole record at once.
+// seen, the account-change help mark, and what the device played without
+// the server that a login sends the server as a change). Its fields lie at
+// the top level of the enciphered record, and every change writes the
+// whole record at once.
 //
 // The once-a-day flags compare the local calendar date taken at load: they
 // do not turn false at midnight while the game runs; the next load does.
@@ -41,19 +41,16 @@ public:
     static constexpr const char* KEY_MSG_HEART_COUNT = "msg_heart_count";
     static constexpr const char* KEY_MSG_ITEM_COUNT = "msg_item_count";
     static constexpr const char* KEY_DID_SHOW_ACCOUNT_CHANGE_HELP = "did_show_account_change_help_popup";
-    // Set before the sync's first remove is sent; cleared when the sync
-    // closes: a login that finds it set runs the sync first.
-    static constexpr const char* KEY_SYNC_PENDING = "sync_pending";
-    // With the mark: the families of records that upload sends, by name
-    // (an older store's mark without them owes every family).
-    static constexpr const char* KEY_SYNC_FAMILIES = "sync_families";
     // The device's records as they stood when it last agreed with the
     // server, taken at the first start without the server since (null
     // while it agrees): {family name: the family's record}.
     static constexpr const char* KEY_OFFLINE_BASELINE = "offline_baseline";
-    // What the device did without the server and has not uploaded yet,
-    // taken from the baseline at a logged-in start (null when nothing):
-    // {family name: the family's change}.
+    // What the device did without the server and the server has not
+    // answered yet (null when nothing), oldest first: a list of {"uid": the
+    // account it was played as, "key": the change's key, "change": {family
+    // name: the family's change}}. Kept through a reset: each waits for its
+    // own account. An older store's single {family: change} of the stores'
+    // account reads as one change, keyed by its contents.
     static constexpr const char* KEY_OFFLINE_CHANGES = "offline_changes";
     // The online run ends the server has not answered yet, from just before
     // their first send (null when none): a list of {"fields": the request's
@@ -74,7 +71,8 @@ public:
     // False when the record cannot be written, or before the first load
     // (a record never read must not replace the stored one).
     bool save();
-    // Defaults, all flags false, then save; the account-change help mark stays.
+    // Defaults, all flags false, then save; the account-change help mark
+    // and the kept changes stay.
     void reset();
 
     // The once-a-day marks: false when already set today, else set, saved, true.
@@ -103,19 +101,12 @@ public:
     void set_msg_item_count(std::int32_t in_value);
     bool did_show_account_change_help_popup() const { return did_show_account_change_help_popup_; }
     void set_did_show_account_change_help_popup(bool in_value);
-    // As read at load and set since; the sync sets it before its first
-    // remove and clears it when it closes. False when it could not be saved.
-    bool sync_pending() const { return sync_pending_; }
-    bool set_sync_pending(bool in_value);
-    // The families the owed upload sends (names; an array, empty when the
-    // mark was stored without them).
-    const json& sync_families() const { return sync_families_; }
-    // Marks the upload of those families owed (false when not saved).
-    bool set_upload_owed(json in_families);
     // As stored; null when none.
     const json& offline_baseline() const { return offline_baseline_; }
     bool set_offline_baseline(json in_baseline);
+    // The kept changes as stored: an array, empty when none.
     const json& offline_changes() const { return offline_changes_; }
+    // Entries of another shape are left out; false when not saved.
     bool set_offline_changes(json in_changes);
     // The account whose heart-message choice waits; none when nothing
     // waits (a mark an older build kept names no account and is none).
@@ -144,8 +135,7 @@ private:
     };
 
     void set_defaults();
-    // Writes the record; the sync mark only when given, else as stored.
-    bool write(std::optional<bool> in_sync_pending);
+    bool write();
     static rt::local_date today();
     bool set_once_a_day(bool& in_flag, day_mark& in_mark);
 
@@ -162,10 +152,8 @@ private:
     std::int32_t msg_heart_count_ = -1;
     std::int32_t msg_item_count_ = -1;
     bool did_show_account_change_help_popup_ = false;
-    bool sync_pending_ = false;
-    json sync_families_ = json::array();
     json offline_baseline_ = nullptr;
-    json offline_changes_ = nullptr;
+    json offline_changes_ = json::array();
     json unsent_run_ends_ = json::array();
 
     bool did_show_minor_update_popup_today_ = false;

@@ -94,22 +94,14 @@ void heart_connector_manager::on_update_heart_ans(const std::vector<std::string>
         return;
     }
     applying_ = in_is_reask ? applying::reask_answer : applying::answer;
-    // What the device changed without the server is laid on. Both sides
-    // refill with time, so the sum is held to a full set of slots, or to
-    // either side's count above it (a heart given beyond the slots stays).
-    const bool has_change = !game::offline_changes::change_of(game::record_family::heart).is_null();
-    const double server_count = static_cast<double>(*count);
-    const game::record_merge::row merged = game::offline_changes::merged(
-        game::record_family::heart, {{0, {server_count, static_cast<double>(*max_count), server_count}}}).at(0);
-    const double slots = std::min<double>(merged[1], heart_manager::MAX_SLOT);
-    const double taken = std::min(merged[0], std::max({slots, server_count, merged[2]}));
+    game::offline_changes::took(game::record_family::heart);
     // While a run's end waits for its answer, the server's count may or may
     // not hold the run's heart: the device's count stays until it is settled.
     heart_manager& hearts = heart_manager::getInstance();
-    const std::uint32_t settled = game::game_connect_manager::has_unsent_run_end() && !has_change
+    const std::uint32_t settled = game::game_connect_manager::has_unsent_run_end()
                                       ? hearts.heart()
-                                      : static_cast<std::uint32_t>(std::min<double>(taken, MAX_COUNT));
-    hearts.set_info(settled, static_cast<std::uint32_t>(slots), *time, *unlimited_time);
+                                      : static_cast<std::uint32_t>(*count);
+    hearts.set_info(settled, static_cast<std::uint32_t>(*max_count), *time, *unlimited_time);
     applying_ = applying::none;
 }
 
@@ -152,17 +144,6 @@ void heart_connector_manager::on_heart_send_ans(const std::vector<std::string>& 
             return;
         default: session.show_error_popup(); return;
     }
-}
-
-bool heart_connector_manager::send_sync_req() {
-    const heart_manager& hearts = heart_manager::getInstance();
-    rt::http_form fields = player_request::fields();
-    fields.add("heart", std::to_string(hearts.heart()));
-    fields.add("max_heart", std::to_string(hearts.max_heart()));
-    const auto ticket = batches().add_send_sync_packet_count();
-    player_request::send(PacketIDManager::PACKET_SYNC_HEART_REQ, std::move(fields),
-                         [ticket](const std::vector<std::string>&) { batches().sub_send_sync_packet_count(ticket); });
-    return true;
 }
 
 }  // namespace logic::heart

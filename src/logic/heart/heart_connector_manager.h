@@ -1,9 +1,8 @@
 #pragma once
 // The heart requests: reading the server's record (counted in the
 // player's-data batch after a login, and sent whenever something may have
-// changed the hearts) and uploading the local counts by the sync that
-// follows a login after offline play. Offline the record is worked out on
-// the device instead of being read.
+// changed the hearts, and after an offline change went up). Offline the
+// record is worked out on the device instead of being read.
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,10 +29,9 @@ public:
     // starts the friend's 24-hour wait and tells the player how it went.
     // False, nothing queued, while server use is off.
     bool send_heart_req(const std::string& in_receiver);
-    // "sync_heart_req" with the hearts and slots, counted in the sync batch; true.
-    bool send_sync_req();
-    // The hearts as the sync's merge keeps them: the count, the slots (a
-    // best) and the device's own count beside a change (the cap's).
+    // The hearts as an offline change names them: the count, the slots (a
+    // best) and the device's own count beside a change (the server holds
+    // the sum to a full set of slots, or to either side's count above it).
     static const game::record_merge::rules& heart_rules();
     static game::record_merge::table hearts_held();
 

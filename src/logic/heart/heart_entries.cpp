@@ -19,7 +19,7 @@ void heart_entries::install() {
     using game::batch_family;
     game::game_connect_manager::set_batch_sender(
         batch_family::basic_heart, [] { heart_connector_manager::getInstance().send_update_heart_req(); });
-    // The hearts as the login's sync merges them (see on_update_heart_ans).
+    // The hearts as an offline change names them (heart_rules).
     using game::offline_changes;
     offline_changes::set_family(
         game::record_family::heart,
@@ -27,8 +27,7 @@ void heart_entries::install() {
             heart_connector_manager::heart_rules(), [] { return heart_connector_manager::hearts_held(); },
             [](offline_changes::done_fn in_done) {
                 heart_connector_manager::getInstance().send_update_heart_req(std::move(in_done));
-            },
-            [] { heart_connector_manager::getInstance().send_sync_req(); }));
+            }));
 }
 
 }  // namespace logic::heart

@@ -20,21 +20,12 @@ game::game_connect_manager& batches() { return game::game_connect_manager::getIn
 
 using user::player_request;
 
-void send_sync_insert(help_type in_state) {
-    rt::http_form fields = player_request::fields();
-    fields.add("state", std::to_string(to_number(in_state)));
-    const auto ticket = batches().add_send_sync_packet_count();
-    player_request::send(PacketIDManager::PACKET_INSERT_HELP_STATE_REQ, std::move(fields),
-                         [ticket](const std::vector<std::string>&) { batches().sub_send_sync_packet_count(ticket); });
-}
-
 }  // namespace
 
 help_connect_manager& help_connect_manager::getInstance() {
     return common_lib::owner::account().get<help_connect_manager>(
         [] { return std::unique_ptr<help_connect_manager>(new help_connect_manager()); });
 }
-
 
 void help_connect_manager::send_get_helps(std::function<void()> in_then) {
     rt::http_form fields = player_request::fields();
@@ -53,20 +44,6 @@ void help_connect_manager::insert_state(help_type in_state) {
     fields.add("state", std::to_string(to_number(in_state)));
     fields.add("db_idx", player_request::db_idx());
     player_request::send(PacketIDManager::PACKET_INSERT_HELP_STATE_REQ, std::move(fields));
-}
-
-bool help_connect_manager::send_sync_req() {
-    rt::http_form fields = player_request::fields();
-    const auto ticket = batches().add_send_sync_packet_count();
-    player_request::send(PacketIDManager::PACKET_REMOVE_HELP_REQ, std::move(fields),
-                         [ticket](const std::vector<std::string>&) {
-                             // Every re-insert is counted before the removal's own count goes,
-                             // so the batch cannot close in between.
-                             for (help_type type : help_manager::getInstance().data())
-                                 if (1 <= to_number(type)) send_sync_insert(type);
-                             batches().sub_send_sync_packet_count(ticket);
-                         });
-    return true;
 }
 
 }  // namespace logic::help

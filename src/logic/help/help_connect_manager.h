@@ -1,7 +1,7 @@
 #pragma once
 // The help list on the game server: fetched after a login as part of the
-// player's data, each newly seen type sent as it is recorded, and the whole
-// list uploaded by the sync that follows a login after offline play.
+// player's data (and after an offline change went up), each newly seen type
+// sent as it is recorded.
 #include <functional>
 
 #include "logic/help/help_enum.h"
@@ -21,9 +21,6 @@ public:
     void send_get_helps(std::function<void()> in_then = {});
     // Records one seen type on the server; the answer is not read.
     void insert_state(help_type in_state);
-    // Empties the server's list, then sends every seen type again, each
-    // counted in the sync batch, which closes only after all are answered.
-    bool send_sync_req();
 
 private:
     help_connect_manager() = default;

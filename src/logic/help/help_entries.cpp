@@ -20,14 +20,14 @@ void help_entries::install() {
     using game::batch_family;
     game::game_connect_manager::set_batch_sender(batch_family::basic_help,
                                                  [] { help_connect_manager::getInstance().send_get_helps(); });
-    // The seen types as the login's sync merges them: seen on either side.
+    // The seen types as an offline change names them: the server keeps
+    // those seen on either side.
     using game::offline_changes;
     offline_changes::set_family(
         game::record_family::help,
         offline_changes::table_family(
             {game::record_merge::rule::best}, [] { return help_manager::getInstance().seen_types(); },
-            [](offline_changes::done_fn in_done) { help_connect_manager::getInstance().send_get_helps(std::move(in_done)); },
-            [] { help_connect_manager::getInstance().send_sync_req(); }));
+            [](offline_changes::done_fn in_done) { help_connect_manager::getInstance().send_get_helps(std::move(in_done)); }));
 }
 
 }  // namespace logic::help

@@ -95,21 +95,18 @@ void help_manager::reset() {
 }
 
 bool help_manager::load_by_server(const std::vector<std::string>& in_answer) {
-    game::record_merge::table server;
-    for (std::size_t i = 1; i < in_answer.size(); ++i) server[to_number(type_of(in_answer[i]))] = {1};
-    const game::record_merge::table seen = game::offline_changes::merged(game::record_family::help, std::move(server));
+    game::offline_changes::took(game::record_family::help);
     data_.clear();
     for (std::size_t i = 1; i < in_answer.size(); ++i) push_data(type_of(in_answer[i]), false, false);
-    // What the device saw without the server follows the server's list.
-    for (const auto& [type, row] : seen)
-        if (1 <= row[0] && 0 <= type && type <= UINT32_MAX) push_data(help_type{static_cast<std::uint32_t>(type)}, false, false);
     save_data::getInstance().save();
     return true;
 }
 
 game::record_merge::table help_manager::seen_types() const {
     game::record_merge::table seen;
-    for (const help_type type : data_) seen[to_number(type)] = {1};
+    // Type 0 is no help of the server's.
+    for (const help_type type : data_)
+        if (1 <= to_number(type)) seen[to_number(type)] = {1};
     return seen;
 }
 

@@ -63,7 +63,7 @@ public:
 
     // The seen types, in the order they were added.
     const std::vector<help_type>& data() const { return data_; }
-    // The seen types as the sync's merge keeps them (a mark each).
+    // The seen types as an offline change names them (a mark each).
     game::record_merge::table seen_types() const;
 
     // The popup layer and the tutorials give these once, when the program

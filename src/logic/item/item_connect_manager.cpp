@@ -83,17 +83,11 @@ void item_connect_manager::on_get_item_ans(const std::vector<std::string>& in_an
         }
         if (table.get_info(*index)) counts.insert_or_assign(*index, *count);
     }
-    logic::game::record_merge::table server;
-    for (const auto& [index, count] : counts) server[index] = {static_cast<double>(count)};
-    const logic::game::record_merge::table owned =
-        logic::game::offline_changes::merged(logic::game::record_family::item, std::move(server));
+    logic::game::offline_changes::took(logic::game::record_family::item);
     table.reset_count();
     item_manager& items = item_manager::getInstance();
-    for (const auto& [index, count] : owned)
-        if (table.get_info(static_cast<std::uint32_t>(index)) && 1 <= count[0])
-            items.set_item(static_cast<std::uint32_t>(index),
-                           static_cast<std::uint32_t>(std::min<double>(count[0], logic::util::server_bounds::MAX_COUNT)),
-                           false);
+    for (const auto& [index, count] : counts)
+        if (1 <= count) items.set_item(index, count, false);
     // The run's free items stay: this answer may come in the middle of a run.
     table.validate_use_state();
     items.dispatch_refresh_all_item();
@@ -122,26 +116,6 @@ void item_connect_manager::on_use_item_ans(const std::vector<std::string>& in_an
     logic::log::log::getInstance().custom_event(logic::log::log_enum::EVENT_TYPE_ITEM,
                                                 logic::log::log_enum::EVENT_DETAIL_ITEM_USE,
                                                 item_info_manager::getInstance().get_name(*index), "", 1, in_stage_level);
-}
-
-bool item_connect_manager::send_sync_req() {
-    const auto ticket = batches().add_send_sync_packet_count();
-    player_request::send(PacketIDManager::PACKET_REMOVE_ITEM_REQ, player_request::fields(),
-                         [ticket](const std::vector<std::string>&) {
-                             for (const auto& [index, info] : item_info_manager::getInstance().data())
-                                 if (1 <= info.count()) getInstance().send_sync_item_req(index, info.count());
-                             batches().sub_send_sync_packet_count(ticket);
-                         });
-    return true;
-}
-
-void item_connect_manager::send_sync_item_req(std::uint32_t in_index, std::uint32_t in_count) {
-    rt::http_form fields = player_request::fields();
-    fields.add("index", std::to_string(in_index));
-    fields.add("count", std::to_string(in_count));
-    const auto ticket = batches().add_send_sync_packet_count();
-    player_request::send(PacketIDManager::PACKET_SYNC_ITEM_REQ, std::move(fields),
-                         [ticket](const std::vector<std::string>&) { batches().sub_send_sync_packet_count(ticket); });
 }
 
 }  // namespace logic::item

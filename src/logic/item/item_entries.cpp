@@ -20,15 +20,14 @@ void item_entries::install() {
     using logic::game::batch_family;
     logic::game::game_connect_manager::set_batch_sender(
         batch_family::basic_item, [] { item_connect_manager::getInstance().send_get_item_req(); });
-    // The owned counts as the login's sync merges them: the device's change
-    // added to the server's count.
+    // The owned counts as an offline change names them: the server adds the
+    // device's change to its count.
     using logic::game::offline_changes;
     offline_changes::set_family(
         logic::game::record_family::item,
         offline_changes::table_family(
             {logic::game::record_merge::rule::count}, [] { return item_connect_manager::owned_counts(); },
-            [](offline_changes::done_fn in_done) { item_connect_manager::getInstance().send_get_item_req(std::move(in_done)); },
-            [] { item_connect_manager::getInstance().send_sync_req(); }));
+            [](offline_changes::done_fn in_done) { item_connect_manager::getInstance().send_get_item_req(std::move(in_done)); }));
 }
 
 }  // namespace logic::item

@@ -1,14 +1,15 @@
 #pragma once
-// The message box as the login's sync merges it (offline_changes). The box
+// The message box as an offline change names it (offline_changes). The box
 // holds the server's messages, by the indexes of the last fetch, and the
 // messages made on the device. Without the server the device can take one
 // of the server's (paid on the device) or make its own (a reward the
-// device gives as a gift). The change keeps both: the messages taken and
-// those made, each by what it holds (sender, type, count), since the
-// server numbers its box anew whenever a device uploads one. At the login
-// the server's box as it stands loses one message for each the device
-// took and gains the device's own; what arrived meanwhile, and what
-// another device took, stays as the server has it.
+// device gives as a gift). The change keeps both: the server's messages
+// taken, by the server's index (with what they held, which the server
+// takes back off the change when another device took the message first),
+// and the device's own messages made or taken again, by what they hold.
+// The server lays it onto the box as it stands: what arrived meanwhile,
+// and what another device took, stays as the server has it.
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <vector>
@@ -20,24 +21,15 @@ namespace logic::message::box_change {
 
 using json = rt::local_store::value;
 
-// {"server": [[sender, type, count], ...], "own": [[sender, type, count,
+// {"server": [[index, type, count], ...], "own": [[sender, type, count,
 // remaining time], ...]}; with the server's indexes unknown, every message
 // counts as the device's own.
 json record_of(const std::vector<data::message_data>& in_box,
                const std::optional<std::set<std::uint32_t>>& in_server_indexes);
-// {"taken": the server's messages gone since the baseline, "made": own
-// messages new since, "dropped": own messages gone since} (null: none).
+// {"taken": [[index, type, count], ...] the server's messages gone since the
+// baseline, "made": [[sender, type, count, remaining time], ...] own
+// messages new since, "dropped": [[sender, type, count], ...] own messages
+// gone since} (null: none).
 json diff(const json& in_now, const json& in_baseline);
-// Two changes one after the other as one: an own message made and then
-// taken or dropped is no longer made.
-json combine(const json& in_earlier, const json& in_later);
-
-// The server's box with the change laid on: its messages less one of each
-// the device took, and the device's own messages to add.
-struct merged_box {
-    std::vector<data::message_data> server;
-    std::vector<data::message_data> own;
-};
-merged_box merge(const std::vector<data::message_data>& in_server, const json& in_change);
 
 }  // namespace logic::message::box_change

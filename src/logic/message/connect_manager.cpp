@@ -87,16 +87,9 @@ bool connect_manager::send_get_message_req(std::function<void()> in_then) {
 // the box's capacity the rest is dropped.
 namespace {
 
-struct read_records {
-    std::vector<data::message_data> records;
-    // The server's box held more than the device's can.
-    bool cut = false;
-};
-
-std::optional<read_records> read_box(const std::vector<std::string>& in_answer) {
+std::optional<std::vector<data::message_data>> read_box(const std::vector<std::string>& in_answer) {
     const util::answer_reader answer(in_answer);
-    read_records read;
-    std::vector<data::message_data>& records = read.records;
+    std::vector<data::message_data> records;
     const std::size_t count = answer.group_count(1, MESSAGE_FIELDS);
     for (std::size_t group = 0; group < count; ++group) {
         const std::size_t first = 1 + group * MESSAGE_FIELDS;
@@ -115,40 +108,25 @@ std::optional<read_records> read_box(const std::vector<std::string>& in_answer) 
             continue;
         if (records.size() == message_enum::BOX_CAPACITY) {
             log::log::getInstance().print_trace(TAG, "get_message_req: records past the box's capacity dropped");
-            read.cut = true;
             break;
         }
         records.emplace_back(static_cast<std::uint32_t>(*index), *sender, static_cast<std::uint32_t>(*type),
                              static_cast<std::uint32_t>(*amount), *remain_time);
     }
-    return read;
+    return records;
 }
 
 }  // namespace
 
 void connect_manager::on_get_message_ans(const std::vector<std::string>& in_answer) {
-    const std::optional<read_records> read = read_box(in_answer);
+    const std::optional<std::vector<data::message_data>> read = read_box(in_answer);
     if (!read) {
         Session::getInstance().show_error_popup();
         return;
     }
     message_manager& box = message_manager::getInstance();
-    using game::offline_changes;
-    using game::record_family;
-    // While an upload cut short owes the box, the device's stands; else
-    // what the device did without the server is laid onto the server's.
-    if (!offline_changes::device_stands(record_family::message)) {
-        const offline_changes::json change = offline_changes::change_of(record_family::message);
-        if (change.is_null()) {
-            box.take_server_box(read->records);
-        } else {
-            box.take_merged_box(box_change::merge(read->records, change));
-            // An upload of the box would lose the server's messages past
-            // what the device keeps: the box waits for a later login.
-            if (read->cut) offline_changes::hold_back(record_family::message);
-        }
-    }
-    offline_changes::laid_on(record_family::message);
+    game::offline_changes::took(game::record_family::message);
+    box.take_server_box(*read);
     box.dispatch_count(box.total_size());
     is_received_get_packet_ = true;
     box.dispatch_refresh(true);
@@ -271,32 +249,6 @@ void connect_manager::hand_on(const std::string& in_sender, std::uint32_t in_typ
     }
     const std::string usage = message_enum::is_admin(in_sender) ? in_sender : USAGE_TAKE_MSG;
     message_manager::getInstance().show_take_reward_msg(in_type, in_count, true, usage);
-}
-
-bool connect_manager::send_sync_req() {
-    const auto remove_ticket = batches().add_send_sync_packet_count();
-    player_request::send(PacketIDManager::PACKET_REMOVE_MESSAGE_REQ, player_request::fields(),
-                         [remove_ticket](const std::vector<std::string>&) {
-                             for (const data::message_data& message : message_manager::getInstance().data()) {
-                                 if (message.count() < 1) continue;
-                                 rt::http_form fields = player_request::fields();
-                                 fields.add("sender", message.sender());
-                                 fields.add("type", std::to_string(message.type()));
-                                 fields.add("count", std::to_string(message.count()));
-                                 // Kept on every resend: the server stores one message per key.
-                                 fields.add("unique_str", util::util::make_unique_str());
-                                 const auto ticket = batches().add_send_sync_packet_count();
-                                 player_request::send(PacketIDManager::PACKET_SYNC_MESSAGE_REQ, std::move(fields),
-                                                      [ticket](const std::vector<std::string>&) {
-                                                          batches().sub_send_sync_packet_count(ticket);
-                                                      });
-                             }
-                             // The server numbers the uploaded messages anew: the box is read
-                             // back behind them, so a later take names the server's index.
-                             getInstance().send_get_message_req();
-                             batches().sub_send_sync_packet_count(remove_ticket);
-                         });
-    return true;
 }
 
 bool connect_manager::reset() {

@@ -24,16 +24,12 @@ public:
     static connect_manager& getInstance();
 
     // False when not logged in (then there is nothing to wait for: the box
-    // counts as fetched). The answer takes the server's box with what the
-    // device did without the server laid on (box_change); in_then follows
-    // it, whatever it held.
+    // counts as fetched). The answer takes the server's box; in_then
+    // follows it, whatever it held.
     bool send_get_message_req(std::function<void()> in_then = {});
     void send_get_message_count_req();
     // Takes the message of that index and sender.
     void send_take_message_req(std::uint32_t in_index, const std::string& in_sender);
-    // The sync batch's upload of the box: one remove, then one insert per
-    // message with a count; then the box is read back.
-    bool send_sync_req();
     bool reset();
     bool is_received_get_packet() const { return is_received_get_packet_; }
 

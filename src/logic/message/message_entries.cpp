@@ -18,16 +18,14 @@ void message_entries::install() {
             message_manager::getInstance().reset_data();
             connect_manager::getInstance().reset();
         });
-    // The box as the login's sync merges it (box_change).
+    // The box as an offline change names it (box_change).
     using game::offline_changes;
     offline_changes::family box;
     box.record = [] { return message_manager::getInstance().box_record(); };
     box.diff = box_change::diff;
-    box.combine = box_change::combine;
     box.read = [](offline_changes::done_fn in_done) {
         connect_manager::getInstance().send_get_message_req(std::move(in_done));
     };
-    box.upload = [] { connect_manager::getInstance().send_sync_req(); };
     offline_changes::set_family(game::record_family::message, std::move(box));
 }
 

@@ -83,18 +83,6 @@ void message_manager::take_server_box(const std::vector<data::message_data>& in_
     save_store();
 }
 
-void message_manager::take_merged_box(const box_change::merged_box& in_box) {
-    data_.clear();
-    server_indexes_.emplace();
-    for (const data::message_data& record : in_box.server)
-        if (push_data(record, false, false)) server_indexes_->insert(record.index());
-    for (const data::message_data& message : in_box.own)
-        push_data(data::message_data(get_empty_index(), message.sender(), message.type(), message.count(),
-                                     message.remain_time()),
-                  false, false);
-    save_store();
-}
-
 message_manager::json message_manager::box_record() const { return box_change::record_of(data_, server_indexes_); }
 
 message_manager::json message_manager::save_server_indexes() const {

@@ -48,11 +48,7 @@ public:
     // The box as the server's fetch gave it: the list replaced, and its
     // messages noted as the server's, by index. Saves; no event.
     void take_server_box(const std::vector<data::message_data>& in_records);
-    // The server's box with what the device did without the server laid
-    // on (box_change): the server's messages noted as such, the device's
-    // own numbered where they join. Saves; no event.
-    void take_merged_box(const box_change::merged_box& in_box);
-    // The box as the login's sync merges it (box_change::record_of).
+    // The box as an offline change names it (box_change::record_of).
     json box_record() const;
     // The stored form of the server's indexes (null when not known), and
     // its reading; anything but an array of indexes reads as not known.

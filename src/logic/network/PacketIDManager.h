@@ -43,6 +43,8 @@ struct PacketIDManager {
     static constexpr const char* PACKET_TOTAL_SURVIVAL_SCORE_GET_REQ = "total_survival_score_get_req";
     static constexpr const char* PACKET_SYNC_USER_REQ = "sync_user_req";
     static constexpr const char* PACKET_SYNC_TICKET_REQ = "sync_ticket_req";
+    // What the device did without the server, as one keyed change.
+    static constexpr const char* PACKET_SYNC_CHANGES_REQ = "sync_changes_req";
     static constexpr const char* PACKET_NAME_GET_REQ = "name_get_req";
     static constexpr const char* PACKET_SET_OPTION_PIC_REQ = "set_option_pic_req";
     static constexpr const char* PACKET_GET_USER_INFO_ANS = "get_user_info_ans";
@@ -280,7 +282,7 @@ struct PacketIDManager {
     static constexpr const char* PACKET_GET_ITEM_LOG_REQ = "get_item_log_req";
     static constexpr const char* PACKET_GET_ITEM_USER_LOG_REQ = "get_item_user_log_req";
     // Every name above, in table order.
-    static constexpr std::array<const char*, 230> ALL = {
+    static constexpr std::array<const char*, 231> ALL = {
         PACKET_CURRENT_VERSION_GET_REQ,
         PACKET_MAINTENANCE_GET_REQ,
         PACKET_CURRENT_VERSION_UPDATE_REQ,
@@ -311,6 +313,7 @@ struct PacketIDManager {
         PACKET_TOTAL_SURVIVAL_SCORE_GET_REQ,
         PACKET_SYNC_USER_REQ,
         PACKET_SYNC_TICKET_REQ,
+        PACKET_SYNC_CHANGES_REQ,
         PACKET_NAME_GET_REQ,
         PACKET_SET_OPTION_PIC_REQ,
         PACKET_GET_USER_INFO_ANS,

@@ -41,16 +41,6 @@ std::int32_t to_int32(std::int64_t in_value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(in_value, INT32_MIN, INT32_MAX));
 }
 
-void send_sync_stage(const info::stage_info_data& in_record) {
-    rt::http_form fields = player_request::fields();
-    fields.add("stage", std::to_string(in_record.level()));
-    fields.add("score", std::to_string(in_record.my_best_score()));
-    fields.add("star", std::to_string(in_record.star()));
-    const auto ticket = batches().add_send_sync_packet_count();
-    player_request::send(PacketIDManager::PACKET_SYNC_STAGE_REQ, std::move(fields),
-                         [ticket](const std::vector<std::string>&) { batches().sub_send_sync_packet_count(ticket); });
-}
-
 }  // namespace
 
 connect_manager& connect_manager::getInstance() {
@@ -183,21 +173,6 @@ void connect_manager::on_stage_help_ans(const std::vector<std::string>& in_answe
     user::user_connect_manager::getInstance().send_my_info_req("help_stage");
     bus.dispatch_event(game::game_enum::EVENT_STAGE_HELP, true);
     log::log::getInstance().custom_event("stage", "help", "", "", 1, to_int32(element_or_zero(answer, 2)));
-}
-
-bool connect_manager::send_sync_req() {
-    const auto ticket = batches().add_send_sync_packet_count();
-    player_request::send(PacketIDManager::PACKET_REMOVE_STAGE_REQ, player_request::fields(),
-                         [ticket](const std::vector<std::string>&) {
-                             // Every upload is counted before the removal's own count goes, so
-                             // the batch cannot close in between. A stage cleared with score 0
-                             // still has its stars to keep.
-                             for (const auto& [index, record] : info::stage_info_manager::getInstance().data())
-                                 if (0 <= record->level() && (1 <= record->my_best_score() || 1 <= record->star()))
-                                     send_sync_stage(*record);
-                             batches().sub_send_sync_packet_count(ticket);
-                         });
-    return true;
 }
 
 bool connect_manager::reset() {

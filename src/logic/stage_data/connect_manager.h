@@ -1,8 +1,8 @@
 #pragma once
 // The player's stage results on the game server: fetched after a login as
-// part of the player's data, the play count of a stage about to start, a
-// stage bought after repeated failures, stage help, and the upload of the
-// local results by the sync that follows a login after offline play.
+// part of the player's data (and after an offline change went up), the
+// play count of a stage about to start, a stage bought after repeated
+// failures, and stage help.
 // Requests that only make sense online send nothing while logged out.
 #include <cstdint>
 #include <functional>
@@ -32,9 +32,6 @@ public:
     void send_stage_buy_req(std::int32_t in_world_lv, std::int32_t in_stage_lv, std::int32_t in_stage_depth,
                             std::int32_t in_score);
     void send_stage_help_req(std::int32_t in_world_lv, std::int32_t in_stage_lv, std::int32_t in_stage_depth);
-    // Empties the server's results, then sends every stage with a result,
-    // each counted in the sync batch, which closes only after all answered.
-    bool send_sync_req();
     bool reset();
 
     bool is_received_stage_brief_info_packet() const { return is_received_stage_brief_info_packet_; }

@@ -22,18 +22,20 @@ void stage_data_entries::install() {
     using game::batch_family;
     game::game_connect_manager::set_batch_sender(
         batch_family::basic_stage, [] { connect_manager::getInstance().send_get_stage_brief_info_req(); });
-    // The stages' results as the login's sync merges them: the higher
-    // score and stars of either side.
+    // The stages' results as an offline change names them, by stage level:
+    // the server keeps the higher score and stars of either side.
     using game::offline_changes;
-    offline_changes::set_family(
-        game::record_family::stage,
-        offline_changes::table_family(
-            {game::record_merge::rule::best, game::record_merge::rule::best},
-            [] { return info::stage_info_manager::getInstance().results(); },
-            [](offline_changes::done_fn in_done) {
-                connect_manager::getInstance().send_get_stage_brief_info_req(std::move(in_done));
-            },
-            [] { connect_manager::getInstance().send_sync_req(); }));
+    offline_changes::family stages = offline_changes::table_family(
+        {game::record_merge::rule::best, game::record_merge::rule::best},
+        [] { return info::stage_info_manager::getInstance().results(); },
+        [](offline_changes::done_fn in_done) {
+            connect_manager::getInstance().send_get_stage_brief_info_req(std::move(in_done));
+        });
+    stages.diff = [by_index = std::move(stages.diff)](const offline_changes::json& in_now,
+                                                      const offline_changes::json& in_baseline) {
+        return info::stage_info_manager::getInstance().by_level(by_index(in_now, in_baseline));
+    };
+    offline_changes::set_family(game::record_family::stage, std::move(stages));
 }
 
 }  // namespace logic::stage_data

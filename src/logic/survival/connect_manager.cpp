@@ -467,15 +467,9 @@ void connect_manager::on_get_level_ans(const std::vector<std::string>& in_answer
         answer_reader::trace_refused(PacketIDManager::PACKET_SURVIVAL_GET_LEVEL_REQ);
         return;
     }
-    // A level opened on either side stays open; the level the device
-    // chose without the server stays chosen.
-    const game::record_merge::row taken = game::offline_changes::merged(
-        game::record_family::survival_lv, {{0, {static_cast<double>(*enable), static_cast<double>(*current)}}}).at(0);
-    const auto level_of = [](double in_level) {
-        return static_cast<std::uint32_t>(std::clamp<double>(in_level, 1, survival_enum::MAX_LEVEL));
-    };
-    manager().set_enable_level(level_of(taken[0]));
-    manager().set_current_level(std::min(level_of(taken[1]), level_of(taken[0])));
+    game::offline_changes::took(game::record_family::survival_lv);
+    manager().set_enable_level(*enable);
+    manager().set_current_level(std::min(*current, *enable));
     manager().set_did_send_get_packet(true);
 }
 
@@ -537,21 +531,6 @@ void connect_manager::on_buy_level_ans(const std::vector<std::string>& in_answer
     user::user_connect_manager::getInstance().send_my_info_req(USAGE_BUY_LEVEL);
     manager().open_level(*level);
     game::game_manager::getInstance().hide_popup(survival_manager::POPUP_SURVIVAL_LEVEL_DETAIL);
-}
-
-bool connect_manager::send_sync_level_req() {
-    game::game_connect_manager& batches = game::game_connect_manager::getInstance();
-    const auto ticket = batches.add_send_sync_packet_count();
-    rt::http_form fields;
-    fields.add("uid", player_request::uid());
-    fields.add("db_idx", player_request::db_idx());
-    fields.add("current_lv", std::to_string(manager().current_level()));
-    fields.add("enable_lv", std::to_string(manager().enable_level()));
-    player_request::send(PacketIDManager::PACKET_SYNC_SURVIVAL_LV_REQ, std::move(fields),
-                         [ticket](const std::vector<std::string>&) {
-                             game::game_connect_manager::getInstance().sub_send_sync_packet_count(ticket);
-                         });
-    return true;
 }
 
 }  // namespace logic::survival

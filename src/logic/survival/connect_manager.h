@@ -103,9 +103,7 @@ public:
     // false while one waits for its answer.
     bool send_buy_level_req(std::uint32_t in_level);
     bool is_buying() const { return is_buying_; }
-    // The levels uploaded in the sync batch after offline play. True.
-    bool send_sync_level_req();
-    // The levels as the sync's merge keeps them: the highest opened (a
+    // The levels as an offline change names them: the highest opened (a
     // best) and the one chosen (a choice).
     static game::record_merge::table levels();
 

@@ -25,14 +25,13 @@ void survival_entries::install() {
             survival_ranking_manager::getInstance().reset();
             connect_manager::getInstance().reset();
         });
-    // The levels as the login's sync merges them.
+    // The levels as an offline change names them.
     using game::offline_changes;
     offline_changes::set_family(
         game::record_family::survival_lv,
         offline_changes::table_family(
             {game::record_merge::rule::best, game::record_merge::rule::choice}, [] { return connect_manager::levels(); },
-            [](offline_changes::done_fn in_done) { connect_manager::getInstance().send_get_level_req(std::move(in_done)); },
-            [] { connect_manager::getInstance().send_sync_level_req(); }));
+            [](offline_changes::done_fn in_done) { connect_manager::getInstance().send_get_level_req(std::move(in_done)); }));
 }
 
 }  // namespace logic::survival

@@ -106,7 +106,8 @@ bool connect_manager::send_ticket_get(std::function<void()> in_then) {
 }
 
 void connect_manager::on_ticket_get_ans(const std::vector<std::string>& in_answer) {
-    apply_ticket_total(in_answer, PacketIDManager::PACKET_TICKET_GET_REQ);
+    if (apply_ticket_total(in_answer, PacketIDManager::PACKET_TICKET_GET_REQ))
+        game::offline_changes::took(game::record_family::ticket);
 }
 
 bool connect_manager::apply_ticket_total(const std::vector<std::string>& in_answer, const char* in_packet) {
@@ -115,10 +116,7 @@ bool connect_manager::apply_ticket_total(const std::vector<std::string>& in_answ
         trace(std::string(in_packet) + " answer ignored: no count");
         return false;
     }
-    const game::record_merge::table taken =
-        game::offline_changes::merged(game::record_family::ticket, {{0, {static_cast<double>(*count)}}});
-    user::user_data::getInstance().set_ticket(
-        static_cast<std::int32_t>(std::min<double>(taken.at(0)[0], util::server_bounds::MAX_COUNT)));
+    user::user_data::getInstance().set_ticket(static_cast<std::int32_t>(*count));
     return true;
 }
 

@@ -23,8 +23,7 @@ void ticket_shop_entries::install() {
                 return game::record_merge::table{
                     {0, {static_cast<double>(user::user_data::getInstance().ticket())}}};
             },
-            [](offline_changes::done_fn in_done) { connect_manager::getInstance().send_ticket_get(std::move(in_done)); },
-            [] { user::user_connect_manager::getInstance().send_sync_ticket_req(); }));
+            [](offline_changes::done_fn in_done) { connect_manager::getInstance().send_ticket_get(std::move(in_done)); }));
 }
 
 }  // namespace logic::ticket_shop

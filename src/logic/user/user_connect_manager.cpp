@@ -99,21 +99,15 @@ void user_connect_manager::onGetMyInfoAns(const std::vector<std::string>& in_ans
     // changes nothing.
     if (!gold || !ruby || !full_set || !exp) return;
     user_data& user = user_data::getInstance();
-    const bool has_change = !game::offline_changes::change_of(game::record_family::user).is_null();
-    const game::record_merge::table merged = game::offline_changes::merged(
-        game::record_family::user, {{0, {*gold, *ruby, static_cast<double>(*full_set)}}});
-    const game::record_merge::row& taken = merged.at(0);
+    game::offline_changes::took(game::record_family::user);
     // While a run's end waits for its answer, the server's gold may or may
-    // not hold the run: the device's stays until the run is settled. What
-    // the device changed without the server is laid onto the server's gold
-    // all the same: the run's gold comes with its end's answer either way.
-    const double settled_gold = game::game_connect_manager::has_unsent_run_end() && !has_change ? user.gold() : taken[0];
-    user.load_from_server(std::min(settled_gold, bounds::MAX_MONEY), std::min(taken[1], bounds::MAX_MONEY),
-                          *answer.text(5));
+    // not hold the run: the device's stays until the run is settled.
+    const double settled_gold = game::game_connect_manager::has_unsent_run_end() ? user.gold() : *gold;
+    user.load_from_server(std::min(settled_gold, bounds::MAX_MONEY), *ruby, *answer.text(5));
     worn_full_set& worn = worn_full_set::getInstance();
     // The experience is the one of the server's worn set.
     worn.set_exp(static_cast<std::uint32_t>(*full_set), *exp);
-    worn.set_current_full_set(static_cast<std::uint32_t>(std::clamp<double>(taken[2], 0, UINT32_MAX)));
+    worn.set_current_full_set(static_cast<std::uint32_t>(*full_set));
     user.dispatch_event(user_data::EVENT_REFRESH_ALL);
 }
 
@@ -274,30 +268,5 @@ bool user_connect_manager::send_review_write_reward_req() { return true; }
 
 // Sends nothing: the game never asks the server about another player's message switch.
 bool user_connect_manager::send_message_enable_req(const std::string&) { return true; }
-
-bool user_connect_manager::send_sync_req() {
-    const user_data& user = user_data::getInstance();
-    rt::http_form fields = player_request::fields();
-    fields.add("gold", util::number_text(user.gold()));
-    fields.add("ruby", util::number_text(user.ruby()));
-    fields.add("dress", std::to_string(worn_full_set::getInstance().current_full_set_index()));
-    const auto ticket = game::game_connect_manager::getInstance().add_send_sync_packet_count();
-    player_request::send(PacketIDManager::PACKET_SYNC_USER_REQ, std::move(fields),
-                         [ticket](const std::vector<std::string>&) {
-                             game::game_connect_manager::getInstance().sub_send_sync_packet_count(ticket);
-                         });
-    return true;
-}
-
-bool user_connect_manager::send_sync_ticket_req() {
-    rt::http_form fields = player_request::fields();
-    fields.add("ticket", std::to_string(user_data::getInstance().ticket()));
-    const auto ticket = game::game_connect_manager::getInstance().add_send_sync_packet_count();
-    player_request::send(PacketIDManager::PACKET_SYNC_TICKET_REQ, std::move(fields),
-                         [ticket](const std::vector<std::string>&) {
-                             game::game_connect_manager::getInstance().sub_send_sync_packet_count(ticket);
-                         });
-    return true;
-}
 
 }  // namespace logic::user

@@ -1,8 +1,8 @@
 #pragma once
 // The requests about the player's own record on the server: money and worn
 // costume set, options, the profile message, the name, the purchase
-// history, play totals, another player's profile, and the two uploads of
-// the user record in the sync batch. Answers are written into user_data.
+// history, play totals and another player's profile. Answers are written
+// into user_data.
 // Its own events carry their value under "obj".
 #include <cstdint>
 #include <functional>
@@ -63,9 +63,7 @@ public:
     bool send_get_my_name_req();
     bool send_review_write_reward_req();
     bool send_message_enable_req(const std::string& in_uid);
-    bool send_sync_req();
-    bool send_sync_ticket_req();
-    // The money and worn set as the sync's merge keeps them: one row of
+    // The money and worn set as an offline change names them: one row of
     // gold, rubies (counts) and the worn set (a choice).
     static game::record_merge::table money_and_worn_set();
     static const game::record_merge::rules& money_and_worn_set_rules();

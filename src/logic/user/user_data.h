@@ -68,6 +68,9 @@ public:
     bool stores_name_another_account() const {
         return !stores_uid_.empty() && !uid_.empty() && stores_uid_ != uid_;
     }
+    // The account the loaded stores were written for: the stores' own, or
+    // for stores that name none, the account now logged in.
+    const std::string& stores_account() const { return stores_uid_.empty() ? uid_ : stores_uid_; }
     void set_uid(const std::string& in_uid);
     const std::string& pw() const { return pw_; }
     void set_pw(const std::string& in_pw);

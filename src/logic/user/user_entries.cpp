@@ -19,7 +19,8 @@ void user_entries::install() {
     manager.set_store(
         game::saved_store::user, [] { return save_data::getInstance().load(); },
         [] { user_data::getInstance().reset(); });
-    // The money and the worn set as the login's sync merges them.
+    // The money and the worn set as an offline change names them, read back
+    // with the player's record.
     using game::offline_changes;
     offline_changes::set_family(
         game::record_family::user,
@@ -27,8 +28,7 @@ void user_entries::install() {
             user_connect_manager::money_and_worn_set_rules(), [] { return user_connect_manager::money_and_worn_set(); },
             [](offline_changes::done_fn in_done) {
                 user_connect_manager::getInstance().send_my_info_req(MY_INFO_USAGE, std::move(in_done));
-            },
-            [] { user_connect_manager::getInstance().send_sync_req(); }));
+            }));
 }
 
 }  // namespace logic::user

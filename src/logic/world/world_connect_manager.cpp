@@ -43,16 +43,6 @@ std::uint32_t group_value(const answer_reader& in_answer, std::size_t in_index) 
     return static_cast<std::uint32_t>(std::clamp<std::int64_t>(value, 0, std::numeric_limits<std::uint32_t>::max()));
 }
 
-void send_sync_world(std::int32_t in_level, const info::world_info_data& in_record) {
-    rt::http_form fields = player_request::fields();
-    fields.add("world", std::to_string(in_level));
-    fields.add("star", std::to_string(in_record.star()));
-    fields.add("did_unlock", in_record.did_unlock() ? "1" : "0");
-    const auto ticket = batches().add_send_sync_packet_count();
-    player_request::send(PacketIDManager::PACKET_SYNC_WORLD_REQ, std::move(fields),
-                         [ticket](const std::vector<std::string>&) { batches().sub_send_sync_packet_count(ticket); });
-}
-
 }  // namespace
 
 world_connect_manager& world_connect_manager::getInstance() {
@@ -148,19 +138,13 @@ void world_connect_manager::on_world_info_ans(const std::vector<std::string>& in
     if (refused) {
         answer_reader::trace_refused("world_get_req");
     } else {
-        // What the device reached without the server stays: the higher
-        // stars, a world unlocked on either side.
-        game::record_merge::table server;
-        for (const server_world& world : read) server[world.level] = {static_cast<double>(world.star), world.did_unlock ? 1.0 : 0.0};
-        const game::record_merge::table reached =
-            game::offline_changes::merged(game::record_family::world, std::move(server));
+        game::offline_changes::took(game::record_family::world);
         worlds.reset(false);
-        for (const auto& [level, world] : reached) {
-            info::world_info_data* record =
-                0 <= level && level <= INT32_MAX ? worlds.get_data_using_level(static_cast<std::uint32_t>(level)) : nullptr;
+        for (const server_world& world : read) {
+            info::world_info_data* record = worlds.get_data_using_level(world.level);
             if (!record) continue;
-            record->set_star(static_cast<std::uint32_t>(std::min<double>(world[0], UINT32_MAX)));
-            record->set_did_unlock(1 <= world[1]);
+            record->set_star(world.star);
+            record->set_did_unlock(world.did_unlock);
         }
         // A world's stars are its stages' stars, which a read-back never
         // lowers: the copy's count stands only for a world without stages.
@@ -169,19 +153,6 @@ void world_connect_manager::on_world_info_ans(const std::vector<std::string>& in
     }
     is_received_world_info_packet_ = true;
     stage_data::stage_data_manager::getInstance().dispatch_refresh_stage();
-}
-
-bool world_connect_manager::send_sync_req() {
-    const auto ticket = batches().add_send_sync_packet_count();
-    player_request::send(PacketIDManager::PACKET_REMOVE_WORLD_REQ, player_request::fields(),
-                         [ticket](const std::vector<std::string>&) {
-                             // Every upload is counted before the removal's own count goes, so
-                             // the batch cannot close in between.
-                             for (const auto& [index, record] : info::world_info_manager::getInstance().data())
-                                 if (record.did_unlock() || 1 <= record.star()) send_sync_world(record.level(), record);
-                             batches().sub_send_sync_packet_count(ticket);
-                         });
-    return true;
 }
 
 bool world_connect_manager::send_get_unlock_world_info_req() {

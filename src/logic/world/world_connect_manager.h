@@ -1,8 +1,7 @@
 #pragma once
 // The world packets: unlocking a world on the server, the player's world
-// progress fetched after a login as part of the player's data, the upload
-// of the local progress by the sync that follows a login after offline
-// play, and the unlock prices the server may set.
+// progress fetched after a login as part of the player's data (and after
+// an offline change went up), and the unlock prices the server may set.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -30,11 +29,8 @@ public:
     // Counted in the player's-data batch; the answer replaces the progress,
     // then in_then follows, whatever it held.
     void send_get_world_info_req(std::function<void()> in_then = {});
-    // Empties the server's copy, then sends every world that is unlocked or
-    // has stars, each counted in the sync batch.
-    bool send_sync_req();
-    // The worlds unlocked or with stars, by level, as the sync's merge keeps
-    // them: the stars and the unlock (bests).
+    // The worlds unlocked or with stars, by level, as an offline change
+    // names them: the stars and the unlock (bests).
     static game::record_merge::table worlds_reached();
     // False, sending nothing, while server use is off.
     bool send_get_unlock_world_info_req();

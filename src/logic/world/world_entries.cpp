@@ -38,8 +38,8 @@ void world_entries::install() {
     using game::batch_family;
     game::game_connect_manager::set_batch_sender(
         batch_family::basic_world, [] { world_connect_manager::getInstance().send_get_world_info_req(); });
-    // The worlds as the login's sync merges them: the higher stars, and
-    // unlocked on either side.
+    // The worlds as an offline change names them: the server keeps the
+    // higher stars, and unlocked on either side.
     using game::offline_changes;
     offline_changes::set_family(
         game::record_family::world,
@@ -48,8 +48,7 @@ void world_entries::install() {
             [] { return world_connect_manager::worlds_reached(); },
             [](offline_changes::done_fn in_done) {
                 world_connect_manager::getInstance().send_get_world_info_req(std::move(in_done));
-            },
-            [] { world_connect_manager::getInstance().send_sync_req(); }));
+            }));
 }
 
 }  // namespace logic::world

@@ -159,15 +159,11 @@ TEST_F(achievement_online_test, a_take_without_an_answer_times_out_with_the_erro
     EXPECT_TRUE(hold.is_held());
 }
 
-TEST_F(achievement_online_test, the_sync_sends_the_remove_and_the_entries_with_a_level_and_a_value) {
+// An offline change names each achievement's level reached ("all done"
+// past every level) and its value; one never begun names nothing.
+TEST_F(achievement_online_test, an_offline_change_names_the_level_reached_and_the_value) {
     progress().load_from_server({{1, 1, 500}, {3, -1, 900}, {4, 0, 0}});
-    link().send_sync_req();
-    ASSERT_TRUE(pump([this] { return 1 == count_of("sync_achievement_req"); }));
-    loop_.step_ms(100);
-    EXPECT_EQ(1u, count_of("remove_achievement_req"));
-    EXPECT_EQ(1u, count_of("sync_achievement_req"));
-    EXPECT_EQ(1, players_.achievements().achievements("u1")[1].level);
-    EXPECT_EQ(500, players_.achievements().achievements("u1")[1].value);
+    EXPECT_EQ((logic::game::record_merge::table{{1, {1, 500}}, {3, {1.0e9, 900}}}), link().progress());
 }
 
 }  // namespace

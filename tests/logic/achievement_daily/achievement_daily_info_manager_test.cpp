@@ -10,6 +10,7 @@
 #include "logic/achievement_daily/achievement_daily_enum.h"
 #include "logic/achievement_daily/achievement_daily_manager.h"
 #include "logic/achievement_daily/connect_manager.h"
+#include "logic/achievement_daily/day_change.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/heart/heart_manager.h"
 #include "logic/heart/save_data.h"
@@ -160,16 +161,34 @@ TEST_F(achievement_daily_online_test, the_days_turn_sets_the_refresh_time_and_re
     EXPECT_EQ(5, achievement_daily_manager::getInstance().refresh_time());
 }
 
-TEST_F(achievement_daily_online_test, the_sync_sends_every_entry_with_its_reward_flag) {
-    day().load_from_server({{0, 0, 0}, {1, 3, 1}, {2, 4, 0}});
-    logic::achievement_daily::connect_manager::getInstance().send_sync_req();
-    ASSERT_TRUE(pump([this] { return 3 == count_of("sync_achievement_daily_req"); }));
-    loop_.step_ms(50);
-    const auto server = players_.achievements().dailies("u1");
-    ASSERT_EQ(3u, server.size());
-    EXPECT_FALSE(server.at(0).received);
-    EXPECT_TRUE(server.at(1).received);
-    EXPECT_EQ(4, server.at(2).value);
+// An offline change names the day its goals run on: within the day the
+// counts gained (a reward taken marked), after a day turned without the
+// server the new day's counts whole; goals without a day name nothing.
+TEST_F(achievement_daily_test, an_offline_change_names_the_goal_day_and_what_was_gained_on_it) {
+    namespace day_change = logic::achievement_daily::day_change;
+    using json = day_change::json;
+    achievement_daily_manager& days = achievement_daily_manager::getInstance();
+    EXPECT_TRUE(day_change::diff(day_change::record(), day_change::record()).is_null()) << "no day yet";
+    days.set_new_time();
+    const std::string today = day_change::day_of(days.refresh_time());
+    ASSERT_EQ(10u, today.size());
+    day().load_from_server({{0, 2, 0}, {1, 5, 0}});
+    const json baseline = day_change::record();
+    EXPECT_EQ(today, baseline["day"]);
+    for (int k = 0; k < 3; ++k) day().add_value(0, 21, 1);
+    ASSERT_TRUE(day().take_reward(0));
+    EXPECT_EQ(json::parse(R"({"day": ")" + today + R"(", "rows": {"0": [3.0, 1.0]}})"),
+              day_change::diff(day_change::record(), baseline));
+    EXPECT_EQ(0, day_change::record()["rows"]["1"][1]) << "only a reward taken counts as taken";
+
+    // The next day, offline: the goals start afresh and what is played on
+    // them is that day's whole.
+    loop_.time().advance(24 * 60 * 60 * 1000);
+    ASSERT_TRUE(days.check_expire_time());
+    day().add_value(1, 20, 1);
+    const json next = day_change::diff(day_change::record(), baseline);
+    EXPECT_NE(today, next["day"]);
+    EXPECT_EQ(json::parse(R"({"1": [1.0, null]})"), next["rows"]);
 }
 
 }  // namespace

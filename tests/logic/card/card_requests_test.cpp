@@ -8,6 +8,8 @@
 #include "logic/card/card_entries.h"
 #include "logic/card/card_fixture.h"
 #include "logic/game/game_connect_manager.h"
+#include "logic/game/offline_changes.h"
+#include "logic/game/save_data.h"
 #include "logic/shop/shop_connect_manager.h"
 #include "support/game_server/player_answers.h"
 
@@ -178,25 +180,34 @@ TEST_F(card_requests_test, online_an_equip_change_waits_for_the_servers_answer) 
     EXPECT_EQ(A_CARD, players_.cards().of("u1").slots[0]);
 }
 
-// After offline play the server's cards are removed, then each owned card
-// and both slots are sent; card 7's empty entry is not.
-TEST_F(card_requests_test, the_sync_uploads_each_owned_card_and_both_slots) {
+// Offline, three copies of a card were drawn, two of another used up and a
+// slot changed; meanwhile another device gained three of the second. The
+// change names what the device did (+3, -2, the slot), the server lays it
+// onto its cards as they stand, and the cards and slots are read back.
+TEST_F(card_requests_test, offline_card_work_goes_up_as_a_change_onto_the_servers_cards) {
+    logic::card::card_entries::install();
     players_.cards().set_record("u1", {{{B_CARD, 9}}, {B_CARD, -1}});
-    log_in("u1");
+    logic::game::save_data::getInstance().load();
+    owned().set_count(B_CARD, 9);
+    slots().set_equip_index(card_enum::SLOT1, B_CARD, true, false, false, false);
+    logic::game::offline_changes::start_offline();
     owned().set_count(C_CARD, 3);
-    owned().get_count(A_CARD);
+    owned().set_count(B_CARD, 7);
     slots().set_equip_index(card_enum::SLOT1, C_CARD, true, false, false, false);
-    link().send_sync_req();
-    link().send_sync_equip_req();
-    // The equip upload goes out before the card uploads that the remove answer queues.
-    ASSERT_TRUE(pump([this] { return 1 == server_->received("sync_card_req").size(); }));
-    const auto record = players_.cards().of("u1");
-    EXPECT_EQ((std::map<std::int64_t, std::int64_t>{{C_CARD, 3}}), record.copies);
-    EXPECT_EQ(C_CARD, record.slots[0]);
-    EXPECT_EQ(-1, record.slots[1]);
-    const auto synced = server_->received("sync_card_req");
-    ASSERT_EQ(1u, synced.size());
-    EXPECT_EQ("3", synced[0].field("count").value_or(""));
+    players_.cards().set_record("u1", {{{B_CARD, 12}}, {B_CARD, -1}});
+    log_in("u1");
+    logic::game::offline_changes::take_change("u1");
+    server_->queue_answer("login_count_get_req", game_server_answer::enciphered("0|1"));
+    auto& batches = logic::game::game_connect_manager::getInstance();
+    ASSERT_TRUE(batches.send_sync_req());
+    ASSERT_TRUE(pump([&] { return batches.is_received_sync_ans_packet(); }));
+    ASSERT_TRUE(pump([&] { return !server_->received("get_card_equip_req").empty() && C_CARD == slots().get_equip_index(card_enum::SLOT1); }));
+    const auto on_server = players_.cards().of("u1");
+    EXPECT_EQ((std::map<std::int64_t, std::int64_t>{{B_CARD, 10}, {C_CARD, 3}}), on_server.copies);
+    EXPECT_EQ(C_CARD, on_server.slots[0]) << "the device's choice";
+    EXPECT_EQ(10, copies(B_CARD)) << "the server's copies, read back";
+    EXPECT_EQ(3, copies(C_CARD));
+    EXPECT_TRUE(server_->received("sync_card_req").empty() && server_->received("remove_card_req").empty());
 }
 
 // Reinforce and compose answers: only what the server names changes, and

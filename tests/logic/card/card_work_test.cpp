@@ -308,7 +308,7 @@ TEST_P(card_work_kill_test, then_offline_play_lets_the_next_logins_upload_keep_t
     ASSERT_TRUE(logic::card::save_data::getInstance().save());
 
     log_in("u1");
-    logic::game::offline_changes::start_online();
+    logic::game::offline_changes::take_change("u1");
     auto& batches = logic::game::game_connect_manager::getInstance();
     ASSERT_TRUE(batches.send_sync_req());
     ASSERT_TRUE(pump([&] { return batches.is_received_sync_ans_packet(); }));
@@ -317,7 +317,7 @@ TEST_P(card_work_kill_test, then_offline_play_lets_the_next_logins_upload_keep_t
     EXPECT_EQ(sent[0].field("unique_str"), sent[1].field("unique_str"));
     for (const auto& [card, count] : action.after) {
         EXPECT_EQ(count, copies(card)) << "card " << card;
-        EXPECT_EQ(count, server_copies(card)) << "the upload keeps the server's change, card " << card;
+        EXPECT_EQ(count, server_copies(card)) << "the offline change keeps the server's, card " << card;
     }
     EXPECT_EQ(1, server_copies(GOLD_CARD)) << "and brings the offline card";
     const std::string gold = std::to_string(5000 - action.cost + 700);
@@ -325,10 +325,9 @@ TEST_P(card_work_kill_test, then_offline_play_lets_the_next_logins_upload_keep_t
     EXPECT_EQ(gold, std::to_string(static_cast<std::int64_t>(user().gold())));
     std::vector<std::string> order;
     for (const auto& request : server_->received())
-        if (action.packet == request.packet || "sync_user_req" == request.packet || "remove_card_req" == request.packet)
-            order.push_back(request.packet);
-    EXPECT_EQ((std::vector<std::string>{action.packet, action.packet, "sync_user_req", "remove_card_req"}), order)
-        << "the uploads waited for it";
+        if (action.packet == request.packet || "sync_changes_req" == request.packet) order.push_back(request.packet);
+    EXPECT_EQ((std::vector<std::string>{action.packet, action.packet, "sync_changes_req"}), order)
+        << "the change waited for it";
     // Settled in the store: the next login sends it no more.
     logic::card::save_data::getInstance().load();
     EXPECT_FALSE(logic::card::save_data::getInstance().pending());

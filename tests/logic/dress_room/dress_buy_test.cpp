@@ -6,14 +6,20 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "logic/dress_room/dress_fixture.h"
 #include "logic/dress_room/dress_room_connect_manager.h"
+#include "logic/dress_room/dress_room_entries.h"
 #include "logic/event/event_data.h"
 #include "logic/event/event_manager.h"
+#include "logic/game/game_connect_manager.h"
+#include "logic/game/offline_changes.h"
+#include "logic/game/save_data.h"
+#include "logic/Session.h"
 #include "logic/shop/shop_connect_manager.h"
 #include "logic/shop/shop_enum.h"
 #include "support/child_test.h"
@@ -100,12 +106,14 @@ TEST_F(dress_buy_test, online_the_server_charges_once_and_a_repeated_answer_gran
     ASSERT_TRUE(pump([&] { return 2u == sets().current_full_set_index(); })) << "my info names the set";
 }
 
-TEST_F(dress_buy_test, logged_in_the_owned_sets_come_from_the_server_and_the_sync_uploads_them) {
+TEST_F(dress_buy_test, logged_in_the_owned_sets_come_from_the_server_and_an_offline_purchase_goes_up_as_a_change) {
     // The worn set's experience is the server's player record's.
     kolu_test::player_answers::player player = *players_.find("u1");
     player.progress.full_set_exp = "40";
     players_.add_player(player);
     players_.dress().set_owned("u1", {{0, 40}, {4, 700}});
+    logic::dress_room::dress_room_entries::install();
+    logic::game::save_data::getInstance().load();
     log_in("u1");
     auto& link = logic::dress_room::dress_room_connect_manager::getInstance();
     link.send_get_have_req();
@@ -113,14 +121,22 @@ TEST_F(dress_buy_test, logged_in_the_owned_sets_come_from_the_server_and_the_syn
     EXPECT_EQ(700, progress().get_exp(4));
     EXPECT_EQ(40, progress().get_exp(0));
 
+    // Without the server a set bought and played with; meanwhile another
+    // device played set 4 on.
+    logic::Session::getInstance().reset();
+    logic::game::offline_changes::start_offline();
     progress().buy(1);
     progress().set_exp(1, 33);
-    ASSERT_TRUE(link.send_sync_req());
-    ASSERT_TRUE(pump([&] { return 3 == server_->received("sync_dress_req").size(); }));
-    EXPECT_EQ(1u, server_->received("remove_dress_req").size());
-    loop_.step_ms(100);
-    ASSERT_TRUE(pump([&] { return 3u == players_.dress().owned("u1").size(); }));
-    EXPECT_EQ((std::map<std::int64_t, std::int64_t>{{0, 40}, {1, 33}, {4, 700}}), players_.dress().owned("u1"));
+    players_.dress().set_owned("u1", {{0, 40}, {4, 750}});
+    log_in("u1");
+    logic::game::offline_changes::take_change("u1");
+    server_->queue_answer("login_count_get_req", kolu_test::game_server_answer::enciphered("0|1"));
+    auto& batches = logic::game::game_connect_manager::getInstance();
+    ASSERT_TRUE(batches.send_sync_req());
+    ASSERT_TRUE(pump([&] { return batches.is_received_sync_ans_packet(); }));
+    EXPECT_EQ((std::map<std::int64_t, std::int64_t>{{0, 40}, {1, 33}, {4, 750}}), players_.dress().owned("u1"));
+    EXPECT_EQ(750, progress().get_exp(4)) << "read back";
+    EXPECT_TRUE(progress().is_bought(1));
 }
 
 // Run by the test below in a process of its own: the gold is taken and the

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "logic/game/family_stand_in.h"
 #include "logic/game/game_connect_manager.h"
@@ -14,10 +16,13 @@
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/user/user_entries.h"
+#include "logic/lang/lang_format.h"
 #include "logic/util/number_text.h"
+#include "logic/util/text_lookup.h"
 #include "logic/util/util_crypt.h"
 #include "logic/session_fixture.h"
 #include "runtime/io/local_store.h"
+#include "support/sent_changes.h"
 
 namespace {
 
@@ -45,22 +50,6 @@ protected:
 
     game_connect_manager& batches() { return game_connect_manager::getInstance(); }
 
-    // The mark as the settings store holds it on disk.
-    bool stored_sync_pending() const {
-        const auto record = rt::local_store::value::parse(read_text(storage_ / "game_data.json"), nullptr, false);
-        if (!record.is_object()) return false;
-        const auto text = logic::util::util_crypt::getInstance().decrypt(record["e"].get<std::string>());
-        const auto object = rt::local_store::value::parse(*text);
-        return object.value("sync_pending", false);
-    }
-
-    static std::string read_text(const std::filesystem::path& in_path) {
-        rt::local_store::wait_for_writes();
-        std::ifstream in(in_path, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    }
     static user_data& user() { return user_data::getInstance(); }
 
     // Play without the server as a start-up without the server frames it:
@@ -110,17 +99,18 @@ struct decision_case {
     const char* login_count_answer;  // nullptr: not asked
     bool played_offline;
     bool returns;
-    bool uploads;
+    bool sends;
     int count_after;
 };
 
 class sync_decision_test : public login_batches_test, public ::testing::WithParamInterface<decision_case> {};
 
 // The count is kept as the server counts, but what goes up is what the
-// device changed without the server, whichever count is ahead: a device
-// that started once offline while another device logged in twice still
-// uploads its play, merged onto the server's record.
-TEST_P(sync_decision_test, uploads_what_the_device_played_offline_whichever_count_is_ahead) {
+// device did without the server, whichever count is ahead: a device that
+// started once offline while another device logged in twice still sends
+// its play, as a change the server lays onto its record; then the money is
+// read back as the server now holds it.
+TEST_P(sync_decision_test, sends_what_the_device_played_offline_whichever_count_is_ahead) {
     const decision_case& c = GetParam();
     if (c.played_offline) played_offline([] { user().set_gold(user().gold() + 480); });
     if (c.first_login) {
@@ -128,11 +118,12 @@ TEST_P(sync_decision_test, uploads_what_the_device_played_offline_whichever_coun
     } else {
         log_in();
     }
-    logic::game::offline_changes::start_online();
+    logic::game::offline_changes::take_change(user().uid());
     user().set_login_count(c.local_count);
     if (c.login_count_answer)
         server_->queue_answer("login_count_get_req", game_server_answer::enciphered(c.login_count_answer));
-    server_->set_answer("get_my_info_req", game_server_answer::enciphered("0|1000|0|0|0|undefined"));
+    server_->set_answer("sync_changes_req", game_server_answer::enciphered("0|ok"));
+    server_->set_answer("get_my_info_req", game_server_answer::enciphered("0|1480|0|0|0|undefined"));
 
     EXPECT_EQ(batches().send_sync_req(), c.returns);
     EXPECT_FALSE(batches().send_sync_req());
@@ -146,16 +137,18 @@ TEST_P(sync_decision_test, uploads_what_the_device_played_offline_whichever_coun
     const std::vector<std::string> sent = packets_after_login();
     std::vector<std::string> expected;
     if (c.login_count_answer) expected.push_back("login_count_get_req");
-    if (c.uploads) {
+    if (c.sends) {
+        expected.push_back("sync_changes_req");
         expected.push_back("get_my_info_req");
-        expected.push_back("sync_user_req");
     }
     EXPECT_EQ(sent, expected);
-    if (c.uploads) {
-        EXPECT_EQ("1480", server_->received("sync_user_req").back().field("gold")) << "the server's 1,000 and 480 more";
+    if (c.sends) {
+        const std::vector<kolu_test::sent_change> changes = kolu_test::sent_changes(*server_);
+        ASSERT_EQ(1u, changes.size());
+        EXPECT_EQ(480, changes[0].changes["user"]["0"][0]) << "what was earned, never the device's figure";
+        EXPECT_EQ(1480, user().gold()) << "the server's figure, read back";
     }
-    EXPECT_FALSE(stored_sync_pending());
-    EXPECT_TRUE(logic::game::offline_changes::changed().empty());
+    EXPECT_TRUE(logic::game::offline_changes::all_kept().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -173,6 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
 // keeps its count and its record, the player is told, and the sync waits;
 // the count is asked again once the player has read the message.
 TEST_F(login_batches_test, an_unreadable_login_count_decides_nothing_and_is_asked_again) {
+    server_->set_answer("sync_changes_req", game_server_answer::enciphered("0|ok"));
     for (const char* unreadable : {"0", "0|", "0|x1y", "0|2147483648", "0|-1", ""}) {
         SCOPED_TRACE(std::string("answered \"") + unreadable + "\"");
         Session::getInstance().reset();
@@ -181,12 +175,13 @@ TEST_F(login_batches_test, an_unreadable_login_count_decides_nothing_and_is_aske
         played_offline([] { user().set_gold(user().gold() + 480); });
         const double gold = user().gold();
         const std::size_t before = server_->received_count();
+        const std::size_t changes_before = server_->received("sync_changes_req").size();
         log_in();
-        logic::game::offline_changes::start_online();
+        logic::game::offline_changes::take_change("u1");
         batches().reset();
         user().set_login_count(6);
         server_->queue_answer("login_count_get_req", game_server_answer::enciphered(unreadable));
-        server_->queue_answer("get_my_info_req", game_server_answer::enciphered("0|" + logic::util::number_text(gold - 480) + "|0|0|0|undefined"));
+        server_->queue_answer("get_my_info_req", game_server_answer::enciphered("0|" + logic::util::number_text(gold) + "|0|0|0|undefined"));
         ASSERT_TRUE(batches().send_sync_req());
         ASSERT_TRUE(pump([&] { return !popups_.empty(); }));
         EXPECT_EQ("TXT_NETWORK_UNSTABLE {0} {1}", popups_[0].text);
@@ -194,7 +189,7 @@ TEST_F(login_batches_test, an_unreadable_login_count_decides_nothing_and_is_aske
         EXPECT_EQ(0, sync_closed_);
         EXPECT_EQ(6, user().login_count());
         EXPECT_EQ(gold, user().gold());
-        EXPECT_FALSE(stored_sync_pending());
+        EXPECT_EQ(1u, logic::game::offline_changes::kept_for("u1").size()) << "the change stays kept";
         EXPECT_EQ(before + 2, server_->received_count()) << "the login and the count only";
 
         // Told, the player lets it ask again; a count it can read decides.
@@ -203,127 +198,191 @@ TEST_F(login_batches_test, an_unreadable_login_count_decides_nothing_and_is_aske
         ASSERT_TRUE(pump([&] { return batches().is_received_sync_ans_packet(); }));
         EXPECT_EQ(1, sync_closed_);
         EXPECT_EQ(5, user().login_count());
-        ASSERT_FALSE(server_->received("sync_user_req").empty());
-        EXPECT_EQ(logic::util::number_text(gold), server_->received("sync_user_req").back().field("gold"));
+        const std::vector<kolu_test::sent_change> changes = kolu_test::sent_changes(*server_);
+        ASSERT_EQ(changes_before + 1, changes.size());
+        EXPECT_EQ(480, changes.back().changes["user"]["0"][0]);
     }
 }
 
-// Every family the device changed: the server's copy of each read (those
-// with a read), in the uploads' order, then the uploads in that order under
-// the mark that they are owed; the batch closes after their answers.
-TEST_F(login_batches_test, the_sync_reads_each_changed_family_then_uploads_them_in_order) {
+// Stand-in families that read back under their packet, each telling the
+// sync it took the answer unless the test refuses it.
+class sync_families_test : public login_batches_test {
+protected:
+    struct stand_in_family {
+        logic::game::record_family family;
+        std::string read;  // "": none
+    };
+    void SetUp() override {
+        login_batches_test::SetUp();
+        using logic::game::offline_changes;
+        for (const stand_in_family& each : families_) {
+            offline_changes::family entry;
+            if (!each.read.empty())
+                entry.read = [this, packet = each.read, family = each.family](offline_changes::done_fn in_done) {
+                    logic::network::http_connect::getInstance().send(
+                        packet, rt::http_form(),
+                        [this, family, done = std::move(in_done)](const std::vector<std::string>&) {
+                            if (!refused_.count(family)) offline_changes::took(family);
+                            done();
+                        },
+                        true);
+                };
+            offline_changes::set_family(each.family, std::move(entry));
+        }
+    }
+    // A kept change of the account naming one row of each family given.
+    static rt::local_store::value change_of(const std::vector<logic::game::record_family>& in_families) {
+        rt::local_store::value change = rt::local_store::value::object();
+        for (const logic::game::record_family family : in_families)
+            change[logic::game::offline_changes::name_of(family)] = rt::local_store::value::object({{"0", {1}}});
+        return change;
+    }
+    static void keep(const std::vector<std::tuple<std::string, std::string, rt::local_store::value>>& in_kept) {
+        rt::local_store::value list = rt::local_store::value::array();
+        for (const auto& [uid, key, change] : in_kept) list.push_back({{"uid", uid}, {"key", key}, {"change", change}});
+        ASSERT_TRUE(logic::game::save_data::getInstance().set_offline_changes(std::move(list)));
+    }
+
+    const std::vector<stand_in_family> families_{
+        {logic::game::record_family::user, "get_my_info_req"},
+        {logic::game::record_family::ticket, "ticket_get_req"},
+        {logic::game::record_family::item, "get_item_req"},
+        {logic::game::record_family::card, "get_card_have_req"},
+        {logic::game::record_family::card_equip, ""},
+        {logic::game::record_family::dress, "get_dressroom_have_req"},
+        {logic::game::record_family::help, "get_helps_req"},
+        {logic::game::record_family::stage, "get_stage_brief_info_req"},
+        {logic::game::record_family::world, "world_get_req"},
+        {logic::game::record_family::heart, "update_heart_req"},
+        {logic::game::record_family::survival_lv, "survival_get_level_req"},
+        {logic::game::record_family::message, "get_message_req"},
+        {logic::game::record_family::achievement, "achievement_get_req"},
+        {logic::game::record_family::achievement_daily, "achievement_daily_get_req"}};
+    std::set<logic::game::record_family> refused_;
+};
+
+// The account's kept changes go one by one, oldest first, each with its own
+// key, each staying kept until its answer; another account's change waits
+// for that account. Then every family they touched is read back, in the
+// families' order, and the batch closes.
+TEST_F(sync_families_test, the_sync_sends_each_kept_change_in_order_then_reads_back_what_they_touched) {
     using logic::game::offline_changes;
     using logic::game::record_family;
-    struct stand_in_family {
-        record_family family;
-        std::string read;  // "": none
-        std::string upload;
-    };
-    const std::vector<stand_in_family> families{
-        {record_family::user, "get_my_info_req", "sync_user_req"},
-        {record_family::ticket, "ticket_get_req", "sync_ticket_req"},
-        {record_family::item, "get_item_req", "remove_item_req"},
-        {record_family::card, "get_card_have_req", "remove_card_req"},
-        {record_family::card_equip, "", "sync_card_equip_req"},
-        {record_family::dress, "get_dressroom_have_req", "remove_dress_req"},
-        {record_family::help, "get_helps_req", "remove_help_req"},
-        {record_family::stage, "get_stage_brief_info_req", "remove_stage_req"},
-        {record_family::world, "world_get_req", "remove_world_req"},
-        {record_family::heart, "update_heart_req", "sync_heart_req"},
-        {record_family::survival_lv, "survival_get_level_req", "sync_survival_lv_req"},
-        {record_family::message, "get_message_req", "remove_message_req"},
-        {record_family::achievement, "achievement_get_req", "remove_achievement_req"},
-        {record_family::achievement_daily, "achievement_daily_get_req", "remove_achievement_daily_req"}};
-    std::vector<std::unique_ptr<family_stand_in>> uploads;
-    rt::local_store::value changes = rt::local_store::value::object();
-    for (const stand_in_family& each : families) {
-        uploads.push_back(std::make_unique<family_stand_in>(each.upload, family_stand_in::counted::sync));
-        offline_changes::family entry;
-        if (!each.read.empty())
-            entry.read = [packet = each.read, family = each.family](offline_changes::done_fn in_done) {
-                logic::network::http_connect::getInstance().send(
-                    packet, rt::http_form(),
-                    [family, done = std::move(in_done)](const std::vector<std::string>&) {
-                        offline_changes::laid_on(family);
-                        done();
-                    },
-                    true);
-            };
-        entry.upload = [in = uploads.back().get()] { in->send_batch_request(); };
-        offline_changes::set_family(each.family, std::move(entry));
-        changes[offline_changes::name_of(each.family)] = rt::local_store::value::object({{"0", {1}}});
-    }
-    ASSERT_TRUE(logic::game::save_data::getInstance().set_offline_changes(changes));
+    std::vector<record_family> all;
+    for (const stand_in_family& each : families_) all.push_back(each.family);
+    keep({{"u1", "first", change_of({record_family::stage, record_family::user})},
+          {"u2", "another's", change_of({record_family::item})},
+          {"", "no account's", change_of(all)}});
     std::vector<rt::payload> parts;
     auto part_sub = catch_bus(logic::game::game_enum::EVENT_DATA_TRANSFER_RECEIVED_PART, parts);
-    std::size_t parts_at_close = 0;
-    auto close_sub = batches().listen(game_connect_manager::EVENT_RECEIVED_SYNC_ANS_PACKET,
-                                      [&](const rt::payload&) { parts_at_close = parts.size(); });
     log_in();
     user().set_login_count(1);
     server_->queue_answer("login_count_get_req", game_server_answer::enciphered("0|3"));
-    server_->set_answer("remove_achievement_daily_req", game_server_answer::held("0|ok"));
+    server_->queue_answer("sync_changes_req", game_server_answer::enciphered("0|ok"));
+    server_->queue_answer("sync_changes_req", game_server_answer::held("0|ok"));
 
     ASSERT_TRUE(batches().send_sync_req());
-    ASSERT_TRUE(pump([&] { return !server_->received("remove_achievement_daily_req").empty(); }));
-
-    // Until the last answer is in the batch stays open, and a kill now
-    // would leave the mark for the next login, the changes gone with it.
+    ASSERT_TRUE(pump([&] { return 2u == server_->received("sync_changes_req").size(); }));
+    // Until its answer is in, the second change stays kept: a kill now
+    // sends it again at the next login.
     EXPECT_FALSE(batches().is_received_sync_ans_packet());
-    EXPECT_TRUE(stored_sync_pending());
-    EXPECT_TRUE(offline_changes::changed().empty());
-    EXPECT_EQ(offline_changes::owed_upload().size(), families.size());
+    ASSERT_EQ(2u, offline_changes::all_kept().size());
+    EXPECT_EQ("another's", offline_changes::all_kept()[0].key);
+    EXPECT_EQ("no account's", offline_changes::all_kept()[1].key);
     server_->release_held();
     ASSERT_TRUE(pump([&] { return batches().is_received_sync_ans_packet(); }));
 
-    std::vector<std::string> expected{"login_count_get_req"};
-    for (const stand_in_family& each : families)
+    const std::vector<kolu_test::sent_change> sent = kolu_test::sent_changes(*server_);
+    ASSERT_EQ(2u, sent.size());
+    EXPECT_EQ("first", sent[0].key);
+    EXPECT_EQ("no account's", sent[1].key);
+    for (const auto& request : server_->received("sync_changes_req")) {
+        EXPECT_EQ("u1", request.field("uid").value_or(""));
+        EXPECT_EQ("7", request.field("db_idx").value_or(""));
+    }
+    std::vector<std::string> expected{"login_count_get_req", "sync_changes_req", "sync_changes_req"};
+    for (const stand_in_family& each : families_)
         if (!each.read.empty()) expected.push_back(each.read);
-    for (const stand_in_family& each : families) expected.push_back(each.upload);
     EXPECT_EQ(packets_after_login(), expected);
-    EXPECT_EQ(parts.size(), 14u);
-    EXPECT_EQ(parts_at_close, 14u);
+    EXPECT_EQ(3u, parts.size()) << "each change answered, and the read-back";
     EXPECT_EQ(sync_closed_, 1);
-    EXPECT_FALSE(stored_sync_pending());
-    EXPECT_TRUE(offline_changes::owed_upload().empty());
+    ASSERT_EQ(1u, offline_changes::all_kept().size());
+    EXPECT_EQ("u2", offline_changes::all_kept()[0].uid) << "kept for its own account";
 }
 
-// A read the server answers unreadably holds the sync: nothing goes up,
-// the change stays, the player is told and the copy is read again.
-TEST_F(login_batches_test, a_server_record_that_cannot_be_read_holds_the_upload_and_is_read_again) {
-    played_offline([] { user().set_gold(user().gold() + 480); });
+// A change whose answer is lost goes again with its key; one the server
+// refuses is sent again, and after a few refusals it (and those after it)
+// waits for a later login: the player is told once, and the login goes on.
+TEST_F(sync_families_test, a_lost_answer_sends_the_same_key_again_and_a_change_refused_for_good_waits) {
+    using logic::game::offline_changes;
+    using logic::game::record_family;
+    keep({{"u1", "k1", change_of({record_family::user})}, {"u1", "k2", change_of({record_family::ticket})},
+          {"u1", "k3", change_of({record_family::item})}});
     log_in();
-    logic::game::offline_changes::start_online();
-    user().set_login_count(5);
-    server_->queue_answer("login_count_get_req", game_server_answer::enciphered("0|5"));
-    server_->queue_answer("get_my_info_req", game_server_answer::enciphered("0|lots|0|0|0|undefined"));
+    user().set_login_count(1);
+    server_->queue_answer("login_count_get_req", game_server_answer::enciphered("0|1"));
+    server_->queue_answer("sync_changes_req", game_server_answer::cut_off());
+    server_->queue_answer("sync_changes_req", game_server_answer::enciphered("0|ok"));
+    server_->set_answer("sync_changes_req", game_server_answer::enciphered("0|fail"));
     ASSERT_TRUE(batches().send_sync_req());
-    ASSERT_TRUE(pump([&] { return !popups_.empty(); }));
-    EXPECT_EQ("TXT_NETWORK_UNSTABLE {0} {1}", popups_[0].text);
-    EXPECT_TRUE(server_->received("sync_user_req").empty());
-    EXPECT_FALSE(batches().is_received_sync_ans_packet());
-    EXPECT_EQ(480, user().gold()) << "the device keeps its record";
-    EXPECT_FALSE(logic::game::offline_changes::changed().empty());
-
-    server_->queue_answer("get_my_info_req", game_server_answer::enciphered("0|20|0|0|0|undefined"));
-    popups_[0].on_confirm();
     ASSERT_TRUE(pump([&] { return batches().is_received_sync_ans_packet(); }));
-    ASSERT_EQ(1u, server_->received("sync_user_req").size());
-    EXPECT_EQ("500", server_->received("sync_user_req")[0].field("gold"));
-    EXPECT_EQ(500, user().gold());
+
+    const std::vector<kolu_test::sent_change> sent = kolu_test::sent_changes(*server_);
+    std::vector<std::string> keys;
+    for (const auto& each : sent) keys.push_back(each.key);
+    std::vector<std::string> expected{"k1", "k1"};
+    for (std::size_t tries = 0; tries < game_connect_manager::SYNC_TRIES; ++tries) expected.push_back("k2");
+    EXPECT_EQ(expected, keys) << "k1 again after its lost answer; k3 waits behind k2";
+    std::vector<std::string> kept;
+    for (const auto& each : offline_changes::all_kept()) kept.push_back(each.key);
+    EXPECT_EQ((std::vector<std::string>{"k2", "k3"}), kept);
+    ASSERT_EQ(1u, popups_.size()) << "told once";
+    EXPECT_EQ(logic::util::text_lookup::get("TXT_SYNC_HELD_BACK"), popups_[0].text);
+    EXPECT_EQ((std::vector<std::string>{"get_my_info_req"}), [&] {
+        std::vector<std::string> reads;
+        for (const std::string& name : packets_after_login())
+            if (name.find("_get") != std::string::npos || name.find("get_") != std::string::npos)
+                if (name != "login_count_get_req") reads.push_back(name);
+        return reads;
+    }()) << "what went up is read back";
 }
 
-// An upload cut short by a kill is finished first, the device's records as
-// they stand, without asking the count or reading the server's copy.
-TEST_F(login_batches_test, an_upload_cut_short_is_finished_at_the_next_login_without_asking_the_count) {
-    ASSERT_TRUE(logic::game::save_data::getInstance().set_sync_pending(true));
+// A read-back the device refuses is asked again; one refused every time
+// keeps the device's record (the server holds the change all the same), the
+// player is told once and the login goes on.
+TEST_F(sync_families_test, a_read_back_refused_again_and_again_is_held_back_and_the_login_goes_on) {
+    using logic::game::record_family;
+    keep({{"u1", "k1", change_of({record_family::user, record_family::item})}});
+    refused_ = {record_family::item};
     log_in();
-    user().set_login_count(0);
+    user().set_login_count(1);
+    server_->queue_answer("login_count_get_req", game_server_answer::enciphered("0|1"));
+    server_->set_answer("sync_changes_req", game_server_answer::enciphered("0|ok"));
     ASSERT_TRUE(batches().send_sync_req());
     ASSERT_TRUE(pump([&] { return batches().is_received_sync_ans_packet(); }));
-    const std::vector<std::string> expected{"sync_user_req", "sync_ticket_req"};
-    EXPECT_EQ(packets_after_login(), expected);
-    EXPECT_FALSE(stored_sync_pending());
+    EXPECT_EQ(1u, server_->received("get_my_info_req").size()) << "taken at once";
+    EXPECT_EQ(game_connect_manager::SYNC_TRIES, server_->received("get_item_req").size());
+    ASSERT_EQ(1u, popups_.size());
+    EXPECT_EQ(logic::util::text_lookup::get("TXT_SYNC_HELD_BACK"), popups_[0].text);
+    EXPECT_TRUE(logic::game::offline_changes::all_kept().empty()) << "the change itself went up";
+}
+
+// What the change could not pay for (another device spent the same money)
+// is told in one line, by what it is.
+TEST_F(sync_families_test, a_shortfall_the_server_names_is_told_in_one_line) {
+    using logic::game::record_family;
+    keep({{"u1", "k1", change_of({record_family::user})}});
+    log_in();
+    user().set_login_count(1);
+    server_->queue_answer("login_count_get_req", game_server_answer::enciphered("0|1"));
+    server_->set_answer("sync_changes_req", game_server_answer::enciphered("0|ok|user|0|0|60|user|0|1|5|nothing|0"));
+    ASSERT_TRUE(batches().send_sync_req());
+    ASSERT_TRUE(pump([&] { return batches().is_received_sync_ans_packet(); }));
+    ASSERT_EQ(1u, popups_.size());
+    using logic::util::text_lookup;
+    EXPECT_EQ(logic::lang::lang_format::fill(text_lookup::get("TXT_SYNC_SHORTFALL"),
+                                             {text_lookup::get("TXT_GOLD") + " 60, " + text_lookup::get("TXT_RUBY") + " 5"}),
+              popups_[0].text);
 }
 
 TEST_F(login_batches_test, basic_info_closes_after_its_counted_answers_in_its_fixed_order) {
@@ -377,7 +436,6 @@ TEST_F(login_batches_test, a_stray_answer_of_a_counted_kind_does_not_close_the_b
 
 TEST_F(login_batches_test, counting_is_ignored_while_a_batch_is_not_open_and_reset_reopens_both) {
     EXPECT_FALSE(batches().add_send_basic_packet_count().has_value());
-    EXPECT_FALSE(batches().sub_send_sync_packet_count(1));
     log_in();
     ASSERT_TRUE(batches().send_basic_info_req());
     const auto ticket = batches().add_send_basic_packet_count();

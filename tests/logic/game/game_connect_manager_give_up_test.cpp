@@ -132,7 +132,6 @@ TEST_F(run_give_up_test, an_end_whose_answers_are_lost_goes_again_within_the_ses
     EXPECT_EQ(user().gold(), 100) << "the device books nothing of the server's";
     EXPECT_EQ(hearts().heart(), 3u);
     EXPECT_EQ(3u, server_->received("game_end_req").size());
-    EXPECT_FALSE(logic::game::save_data::getInstance().sync_pending()) << "nothing owed to the sync yet";
 
     // A while later the end goes again by itself; answered, it settles, and
     // the server's record is taken again.
@@ -240,7 +239,6 @@ TEST_F(run_give_up_test, an_offline_run_whose_upload_is_given_up_has_booked_ever
     EXPECT_EQ(server_->received("game_end_req").size(), 3u);
     EXPECT_EQ(user().gold(), 140);
     EXPECT_TRUE(popups_.empty()) << "nothing was lost to tell of";
-    EXPECT_FALSE(logic::game::save_data::getInstance().sync_pending());
 }
 
 }  // namespace

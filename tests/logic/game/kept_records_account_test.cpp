@@ -22,6 +22,7 @@
 #include "logic/user/user_data.h"
 #include "logic/user/user_entries.h"
 #include "runtime/io/local_store.h"
+#include "support/sent_changes.h"
 #include "ui/popups/option/message_option_outbox.h"
 
 namespace {
@@ -70,26 +71,28 @@ protected:
 TEST_F(kept_records_account_test, another_accounts_login_sends_and_charges_none_of_them_and_drops_them) {
     ASSERT_NO_FATAL_FAILURE(keep_the_first_players_records());
     // The second player on this device played without the server, so that
-    // her sync uploads.
+    // her sync sends her change.
     logic::user::user_entries::install();
     logic::game::offline_changes::start_offline();
     user().set_gold(300);
     user().set_ruby(20);
     user().set_login_count(5);
     log_in("second");
-    logic::game::offline_changes::start_online();
+    logic::game::offline_changes::take_change("second");
     auto& batches = game_connect_manager::getInstance();
     batches.reset();
     server_->queue_answer("login_count_get_req", game_server_answer::enciphered("0|1"));
-    server_->queue_answer("get_my_info_req", game_server_answer::enciphered("0|0|0|0|0|undefined"));
+    server_->queue_answer("sync_changes_req", game_server_answer::enciphered("0|ok"));
+    server_->queue_answer("get_my_info_req", game_server_answer::enciphered("0|300|20|0|0|undefined"));
     ASSERT_TRUE(batches.send_sync_req());
     ASSERT_TRUE(pump([&] { return batches.is_received_sync_ans_packet(); }));
 
     for (const char* packet : {"game_end_req", "buy_goods_req", "card_reinforce_req", "set_option_message_req"})
         EXPECT_TRUE(server_->received(packet).empty()) << packet << ": not the second player's to send";
-    ASSERT_EQ(1u, server_->received("sync_user_req").size());
-    EXPECT_EQ("300", server_->received("sync_user_req")[0].field("gold")) << "no run of the first player";
-    EXPECT_EQ("20", server_->received("sync_user_req")[0].field("ruby")) << "no purchase charged";
+    const std::vector<kolu_test::sent_change> sent = kolu_test::sent_changes(*server_);
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ(rt::local_store::value::parse("[300.0, 20.0, null]"), sent[0].changes["user"]["0"])
+        << "no run of the first player, no purchase charged";
     EXPECT_EQ(300, user().gold());
     EXPECT_FALSE(game_connect_manager::has_unsent_run_end());
     EXPECT_FALSE(logic::shop::purchase_in_flight::getInstance().kept());

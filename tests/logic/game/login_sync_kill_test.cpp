@@ -38,6 +38,7 @@
 #include "support/game/settled_run.h"
 #include "support/game_server/killing_handler.h"
 #include "support/game_server/player_answers.h"
+#include "support/sent_changes.h"
 
 namespace {
 
@@ -133,10 +134,10 @@ protected:
     }
     static bool killed(int in_status) { return WIFSIGNALED(in_status) && SIGKILL == WTERMSIG(in_status); }
 
-    // The next login, whose sync uploads what the device played offline.
+    // The next login, whose sync sends what the device played offline.
     void log_in_and_sync() {
         log_in("u1");
-        logic::game::offline_changes::start_online();
+        logic::game::offline_changes::take_change("u1");
         games().reset();
         ASSERT_TRUE(games().send_sync_req());
         ASSERT_TRUE(pump([] { return game_connect_manager::getInstance().is_received_sync_ans_packet(); }));
@@ -212,8 +213,8 @@ TEST_P(run_end_kill_test, an_end_killed_in_its_tries_is_kept_and_booked_once_at_
     restart();
     EXPECT_TRUE(game_connect_manager::has_unsent_run_end()) << "kept from its first send";
     EXPECT_EQ(GOLD, user().gold());
-    // Offline starts, 25 gold earned: it goes up at the next login, laid
-    // onto the server's record beside the run.
+    // Offline starts, 25 gold earned: it goes up at the next login as the
+    // device's change, laid onto the server's record beside the run.
     user().set_login_count(user().login_count() + 3);
     logic::game::offline_changes::start_offline();
     user().set_gold(user().gold() + 25);
@@ -225,8 +226,10 @@ TEST_P(run_end_kill_test, an_end_killed_in_its_tries_is_kept_and_booked_once_at_
     EXPECT_EQ(4, record().progress.hearts.heart) << "the heart once";
     EXPECT_EQ(GOLD + RUN_GOLD + 25, user().gold());
     EXPECT_FALSE(game_connect_manager::has_unsent_run_end());
-    ASSERT_EQ(1u, server_->received("sync_user_req").size());
-    EXPECT_EQ("165", server_->received("sync_user_req")[0].field("gold"));
+    const std::vector<kolu_test::sent_change> sent = kolu_test::sent_changes(*server_);
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ(rt::local_store::value::parse("[25.0, null, null]"), sent[0].changes["user"]["0"])
+        << "the gold earned offline, never a figure";
 }
 
 INSTANTIATE_TEST_SUITE_P(online, run_end_kill_test, testing::Bool(), [](const testing::TestParamInfo<bool>& in_info) {
@@ -236,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(online, run_end_kill_test, testing::Bool(), [](const te
 // The kept end's answer books its gold on the device in the same commit
 // that forgets it: whatever write the kill comes at, the next start finds
 // the end still kept or its gold booked, never the end gone without its
-// gold, and the next login uploads the run once.
+// gold, and the run is booked once.
 // The child logs in with a kept end (40 gold), more starts counted than
 // the server.
 TEST_F(login_sync_kill_test, DISABLED_child_logs_in_with_a_kept_end_and_syncs) {
@@ -259,17 +262,16 @@ TEST_F(login_sync_kill_test, a_kill_at_any_write_after_the_kept_end_was_answered
     }, [this] {
         const bool still_kept = game_connect_manager::has_unsent_run_end();
         EXPECT_EQ(still_kept ? GOLD : GOLD + RUN_GOLD, user().gold()) << "the answer's gold with its end's leaving";
-        const std::size_t uploads = server_->received("sync_user_req").size();
         ASSERT_NO_FATAL_FAILURE(log_in_and_sync());
         EXPECT_FALSE(game_connect_manager::has_unsent_run_end());
-        EXPECT_EQ(uploads, server_->received("sync_user_req").size()) << "nothing played offline goes up";
+        EXPECT_TRUE(server_->received("sync_changes_req").empty()) << "nothing played offline goes up";
         EXPECT_EQ("140", record().progress.gold) << "booked once, kept " << still_kept;
         EXPECT_EQ(GOLD + RUN_GOLD, user().gold());
     });
 }
 
 // Offline play earned 677 gold over starts the server did not see; the
-// child logs in and its sync merges and uploads it.
+// child logs in and its sync sends it as its change.
 // The disk steps are counted across the login's commits.
 TEST_F(login_sync_kill_test, DISABLED_child_merges_the_offline_play_and_dies_at_a_write) {
     const char* step = std::getenv(CHILD_STEP);
@@ -281,7 +283,7 @@ TEST_F(login_sync_kill_test, DISABLED_child_merges_the_offline_play_and_dies_at_
         if (0 == --*left) ::kill(::getpid(), SIGKILL);
         return true;
     });
-    logic::game::offline_changes::start_online();
+    logic::game::offline_changes::take_change("u1");
     ASSERT_TRUE(games().send_sync_req());
     // Writes of one record close together are written once, so the login
     // may take fewer steps than the parent counts: past the last, the
@@ -290,11 +292,11 @@ TEST_F(login_sync_kill_test, DISABLED_child_merges_the_offline_play_and_dies_at_
     kolu_test::die_after_writes();
 }
 
-// The change taken at the login, the merge onto the server's record (which
-// another device raised to 150 meanwhile) and the mark that the upload is
-// owed: whatever write the kill comes at, the next login uploads the
-// offline progress once, laid onto the server's 150.
-TEST_F(login_sync_kill_test, a_kill_at_any_write_of_the_merge_still_uploads_the_offline_progress_once) {
+// The change taken at the login, its answer dropping it and the read-back
+// of the server's record (which another device raised to 150 meanwhile):
+// whatever write the kill comes at, the offline progress reaches the
+// server once, laid onto its 150.
+TEST_F(login_sync_kill_test, a_kill_at_any_write_of_the_login_still_sends_the_offline_progress_once) {
     for_each_kill_step(KILL_STEPS_OF_THE_MERGE, "DISABLED_child_merges_the_offline_play_and_dies_at_a_write",
                        [this] {
         load_stores();
@@ -306,14 +308,13 @@ TEST_F(login_sync_kill_test, a_kill_at_any_write_of_the_merge_still_uploads_the_
         players_.add_player(runner);
     }, [this] {
         const logic::game::save_data& store = logic::game::save_data::getInstance();
-        const bool left = store.sync_pending() || !store.offline_changes().is_null() || !store.offline_baseline().is_null();
-        const std::size_t uploads = server_->received("sync_user_req").size();
+        const bool left = !store.offline_changes().empty() || !store.offline_baseline().is_null();
+        const std::size_t sends = server_->received("sync_changes_req").size();
         ASSERT_NO_FATAL_FAILURE(log_in_and_sync());
-        ASSERT_EQ(uploads + (left ? 1 : 0), server_->received("sync_user_req").size()) << "the rest once";
-        EXPECT_EQ("827", server_->received("sync_user_req").back().field("gold"));
+        ASSERT_EQ(sends + (left ? 1 : 0), server_->received("sync_changes_req").size()) << "the rest once";
         EXPECT_EQ("827", record().progress.gold);
         EXPECT_EQ(827, user().gold());
-        EXPECT_TRUE(logic::game::offline_changes::changed().empty());
+        EXPECT_TRUE(logic::game::offline_changes::all_kept().empty());
     });
 }
 

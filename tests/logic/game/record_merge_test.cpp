@@ -15,15 +15,15 @@ using logic::game::record_merge::table;
 namespace merge = logic::game::record_merge;
 
 // One row (key 0) of one column: what the device held when it last agreed
-// with the server (none: no row), what it holds now, what the server holds
-// at the login (none: no row), and what the merge gives.
-struct merge_case {
+// with the server (none: no row), what it holds now, and the change it
+// names (none: the row is left out), which the server lays onto its record
+// as it then stands.
+struct diff_case {
     const char* name;
     rule kind;
     std::optional<double> baseline;
     std::optional<double> device;
-    std::optional<double> server;
-    double merged;
+    std::optional<double> change;
 };
 
 table one_row(std::optional<double> in_value) {
@@ -31,18 +31,18 @@ table one_row(std::optional<double> in_value) {
     return {{0, {*in_value}}};
 }
 
-class record_merge_rules_test : public ::testing::TestWithParam<merge_case> {};
+class record_merge_rules_test : public ::testing::TestWithParam<diff_case> {};
 
-TEST_P(record_merge_rules_test, lays_the_devices_change_onto_the_servers_figure) {
-    const merge_case& c = GetParam();
+TEST_P(record_merge_rules_test, names_what_the_device_did_never_its_figure) {
+    const diff_case& c = GetParam();
     const rules kind{c.kind};
     const changes change = merge::diff(one_row(c.device), one_row(c.baseline), kind);
-    const table merged = merge::merge(one_row(c.server), change, kind);
-    ASSERT_EQ(1u, merged.count(0));
-    EXPECT_EQ(c.merged, merged.at(0)[0]);
-    // Laid again onto the merged figure's server, the same change gives the
-    // same: a merge done twice counts nothing twice.
-    EXPECT_EQ(merged, merge::merge(one_row(c.server), change, kind));
+    if (!c.change) {
+        EXPECT_TRUE(change.empty());
+        return;
+    }
+    ASSERT_EQ(1u, change.count(0));
+    EXPECT_EQ(c.change, change.at(0)[0]);
     // Through its stored form it stays the same change.
     EXPECT_EQ(change, merge::changes_of(merge::to_json(change), kind));
 }
@@ -50,26 +50,22 @@ TEST_P(record_merge_rules_test, lays_the_devices_change_onto_the_servers_figure)
 INSTANTIATE_TEST_SUITE_P(
     cases, record_merge_rules_test,
     ::testing::Values(
-        // Money, tickets, items: the device's change added to the server's.
-        merge_case{"a_count_earned_offline_joins_another_devices_purchase", rule::count, 1000, 1500, 41000, 41500},
-        merge_case{"a_count_spent_offline_comes_off", rule::count, 300, 150, 160, 10},
-        merge_case{"a_count_never_goes_below_nothing", rule::count, 300, 0, 100, 0},
-        merge_case{"a_count_unchanged_offline_is_the_servers", rule::count, 300, 300, 40, 40},
-        merge_case{"a_count_the_server_never_had", rule::count, std::nullopt, 3, std::nullopt, 3},
-        merge_case{"a_count_the_device_lost_whole", rule::count, 4, std::nullopt, 6, 2},
-        // Stars, best scores, owned, seen: the higher.
-        merge_case{"a_best_raised_offline", rule::best, 1, 3, 2, 3},
-        merge_case{"a_best_raised_elsewhere", rule::best, 1, 2, 3, 3},
-        merge_case{"a_best_unchanged_offline", rule::best, 3, 3, 1, 1},
-        merge_case{"owned_offline_only", rule::best, std::nullopt, 1, std::nullopt, 1},
-        merge_case{"owned_elsewhere_only", rule::best, std::nullopt, std::nullopt, 1, 1},
-        // The worn set, the equipped cards: the device's when it chose.
-        merge_case{"a_choice_made_offline", rule::choice, 1, 4, 2, 4},
-        merge_case{"a_choice_made_elsewhere", rule::choice, 1, 1, 2, 2}),
+        // Money, tickets, items: what was earned or spent.
+        diff_case{"a_count_earned_offline", rule::count, 1000, 1500, 500},
+        diff_case{"a_count_spent_offline", rule::count, 300, 150, -150},
+        diff_case{"a_count_unchanged_offline_names_nothing", rule::count, 300, 300, std::nullopt},
+        diff_case{"a_count_the_server_never_had", rule::count, std::nullopt, 3, 3},
+        diff_case{"a_count_the_device_lost_whole", rule::count, 4, std::nullopt, -4},
+        // Stars, best scores, owned, seen: a best raised.
+        diff_case{"a_best_raised_offline", rule::best, 1, 3, 3},
+        diff_case{"a_best_not_raised_names_nothing", rule::best, 3, 3, std::nullopt},
+        diff_case{"owned_offline_only", rule::best, std::nullopt, 1, 1},
+        // The worn set, the equipped cards: the device's choice.
+        diff_case{"a_choice_made_offline", rule::choice, 1, 4, 4},
+        diff_case{"a_choice_not_made_names_nothing", rule::choice, 1, 1, std::nullopt}),
     [](const auto& in_info) { return std::string(in_info.param.name); });
 
-// A companion figure goes with a changed row only, and stands as the
-// device's; a row without another change keeps the server's.
+// A companion figure goes with a changed row only, as the device's own.
 TEST(record_merge_test, a_companion_goes_with_a_changed_row_only) {
     const rules hearts{rule::count, rule::best, rule::companion};
     const table baseline{{0, {5, 5, 5}}, {1, {2, 5, 2}}};
@@ -77,23 +73,6 @@ TEST(record_merge_test, a_companion_goes_with_a_changed_row_only) {
     const changes change = merge::diff(device, baseline, hearts);
     ASSERT_EQ(1u, change.size()) << "only the row that changed";
     EXPECT_EQ((merge::change{1.0, std::nullopt, 6.0}), change.at(0));
-    const table merged = merge::merge({{0, {3, 5, 3}}, {1, {4, 5, 4}}}, change, hearts);
-    EXPECT_EQ((merge::row{4, 5, 6}), merged.at(0));
-    EXPECT_EQ((merge::row{4, 5, 4}), merged.at(1));
-}
-
-// Two stretches without the server, one after the other, as one change:
-// counts summed (and gone when they cancel), the higher best, the later
-// choice.
-TEST(record_merge_test, two_offline_stretches_combine_into_one_change) {
-    const rules kind{rule::count, rule::best, rule::choice};
-    const changes first = merge::diff({{0, {150, 2, 3}}, {1, {5, 0, 0}}}, {{0, {100, 1, 1}}, {1, {2, 0, 0}}}, kind);
-    const changes second = merge::diff({{0, {170, 1, 4}}, {1, {2, 0, 0}}}, {{0, {150, 2, 3}}, {1, {5, 0, 0}}}, kind);
-    const changes both = merge::combine(first, second, kind);
-    EXPECT_EQ((merge::change{70.0, 2.0, 4.0}), both.at(0));
-    EXPECT_EQ(0u, both.count(1)) << "+3 then -3 leaves nothing";
-    EXPECT_EQ(merge::merge({{0, {1000, 0, 9}}}, both, kind),
-              (table{{0, {1070, 2, 4}}}));
 }
 
 TEST(record_merge_test, a_stored_form_of_another_shape_is_dropped) {

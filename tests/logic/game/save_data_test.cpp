@@ -63,7 +63,7 @@ TEST_F(game_settings_store, a_first_start_writes_the_defaults_at_once) {
     EXPECT_EQ(0, record["total_play_count"]);
     EXPECT_EQ(-1, record["msg_heart_count"]);
     EXPECT_EQ(-1, record["msg_item_count"]);
-    EXPECT_EQ(false, record["sync_pending"]);
+    EXPECT_TRUE(record["offline_changes"].is_null());
     EXPECT_FALSE(record.contains("i")) << "the fields lie at the top level";
     EXPECT_TRUE(data.use_bgm());
     EXPECT_FALSE(data.did_show_card_suggest_today());
@@ -79,14 +79,15 @@ TEST_F(game_settings_store, every_field_survives_a_write_and_a_new_load) {
     data.set_msg_heart_count(3);
     data.set_msg_item_count(0);
     data.set_did_show_account_change_help_popup(true);
-    EXPECT_TRUE(data.set_sync_pending(true));
+    const json kept = json::array({json{{"uid", "u1"}, {"key", "k1"}, {"change", {{"ticket", {{"0", {3}}}}}}}});
+    EXPECT_TRUE(data.set_offline_changes(kept));
     EXPECT_TRUE(data.set_use_revival_free_today());
 
     // Another reader sees the record as written.
     const json record = stored();
     EXPECT_EQ(false, record["use_effect"]);
     EXPECT_EQ(41, record["total_play_count"]);
-    EXPECT_EQ(true, record["sync_pending"]);
+    EXPECT_EQ(kept, record["offline_changes"]);
     EXPECT_EQ(2026, record["revival_free_last_use_year"]);
     EXPECT_EQ(5, record["revival_free_last_use_month"]);
     EXPECT_EQ(14, record["revival_free_last_use_date"]);
@@ -102,9 +103,32 @@ TEST_F(game_settings_store, every_field_survives_a_write_and_a_new_load) {
     EXPECT_EQ(3, data.msg_heart_count());
     EXPECT_EQ(0, data.msg_item_count());
     EXPECT_TRUE(data.did_show_account_change_help_popup());
-    EXPECT_TRUE(data.sync_pending());
+    EXPECT_EQ(kept, data.offline_changes());
     EXPECT_TRUE(data.did_use_revival_free_today());
     EXPECT_FALSE(data.did_show_card_suggest_today());
+}
+
+// The kept changes keep their shape: entries of another are left out, and
+// an older store's single change (of the stores' account, unkeyed) reads as
+// one change keyed by what it holds, the same key at every load.
+TEST_F(game_settings_store, kept_changes_of_another_shape_are_dropped_and_an_older_single_change_is_keyed_by_its_contents) {
+    save_data& data = save_data::getInstance();
+    const json good{{"uid", "u1"}, {"key", "k1"}, {"change", json::object()}};
+    store_record(json{{"offline_changes", json::array({good, json{{"uid", "u1"}, {"key", ""}, {"change", json::object()}},
+                                                       json{{"uid", 5}, {"key", "k2"}, {"change", json::object()}},
+                                                       json{{"uid", "u1"}, {"key", "k3"}, {"change", 7}}, "x"})}});
+    ASSERT_TRUE(data.load());
+    EXPECT_EQ(json::array({good}), data.offline_changes());
+
+    const json older{{"user", {{"0", {50, nullptr, nullptr}}}}};
+    store_record(json{{"offline_changes", older}});
+    ASSERT_TRUE(data.load());
+    ASSERT_EQ(1u, data.offline_changes().size());
+    const json first = data.offline_changes()[0];
+    EXPECT_EQ("", first["uid"]) << "whoever logs in first, as its stores";
+    EXPECT_EQ(older, first["change"]);
+    ASSERT_TRUE(data.load());
+    EXPECT_EQ(first["key"], data.offline_changes()[0]["key"]);
 }
 
 TEST_F(game_settings_store, an_unreadable_record_loads_the_defaults_and_is_kept_aside) {
@@ -137,7 +161,7 @@ TEST_F(game_settings_store, missing_keys_read_as_off_zero_and_no_day) {
     EXPECT_TRUE(data.use_effect());
     EXPECT_DOUBLE_EQ(0, data.total_survival_score());
     EXPECT_EQ(0, data.msg_heart_count());
-    EXPECT_FALSE(data.sync_pending());
+    EXPECT_TRUE(data.offline_changes().empty());
     EXPECT_FALSE(data.did_use_revival_free_today());
     // A date never stored matches no day, so the mark can be set.
     EXPECT_TRUE(data.set_show_minor_update_popup());
@@ -208,23 +232,29 @@ TEST_F(game_settings_store, a_mark_made_before_midnight_holds_until_the_next_loa
     EXPECT_EQ(0, stored()["revival_free_last_use_month"]);
 }
 
-TEST_F(game_settings_store, a_logout_resets_everything_but_the_account_change_help) {
+// The kept changes wait for their own accounts, whoever plays next; the
+// baseline was the leaving player's.
+TEST_F(game_settings_store, a_logout_resets_everything_but_the_account_change_help_and_the_kept_changes) {
     save_data& data = save_data::getInstance();
     data.load();
     data.set_use_bgm(false);
     data.set_did_show_prologue(true);
     data.set_did_show_account_change_help_popup(true);
-    data.set_sync_pending(true);
+    const json kept = json::array({json{{"uid", "u1"}, {"key", "k1"}, {"change", {{"ticket", {{"0", {3}}}}}}}});
+    data.set_offline_changes(kept);
+    data.set_offline_baseline(json{{"ticket", json::object()}});
     data.set_show_card_suggest();
     data.reset();
     EXPECT_TRUE(data.use_bgm());
     EXPECT_FALSE(data.did_show_prologue());
-    EXPECT_FALSE(data.sync_pending());
+    EXPECT_TRUE(data.offline_baseline().is_null());
     EXPECT_FALSE(data.did_show_card_suggest_today());
     EXPECT_TRUE(data.did_show_account_change_help_popup());
+    EXPECT_EQ(kept, data.offline_changes());
     const json record = stored();
     EXPECT_EQ(true, record["did_show_account_change_help_popup"]);
-    EXPECT_EQ(false, record["sync_pending"]);
+    EXPECT_EQ(kept, record["offline_changes"]);
+    EXPECT_TRUE(record["offline_baseline"].is_null());
     EXPECT_EQ(true, record["use_bgm"]);
 }
 
@@ -242,14 +272,14 @@ TEST_F(game_settings_store, writes_that_change_nothing_or_come_before_the_first_
     EXPECT_FALSE(stored().contains("use_bgm"));
 }
 
-TEST_F(game_settings_store, a_sync_mark_set_by_another_writer_survives_other_writes) {
+TEST_F(game_settings_store, a_field_another_writer_set_survives_other_writes) {
     save_data& data = save_data::getInstance();
     data.load();
     json record = stored();
-    record["sync_pending"] = true;
+    record["marker"] = true;
     store_record(record);
     data.set_use_effect(false);
-    EXPECT_EQ(true, stored()["sync_pending"]);
+    EXPECT_EQ(true, stored()["marker"]);
     EXPECT_EQ(false, stored()["use_effect"]);
 }
 

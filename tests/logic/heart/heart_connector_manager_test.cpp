@@ -112,32 +112,6 @@ TEST_F(heart_connector_manager_test, an_unlimited_period_counts_down_unstored_an
     EXPECT_EQ(last_refresh()["time"].as_text(), "09:30");
 }
 
-TEST_F(heart_connector_manager_test, the_upload_after_offline_play_sends_the_hearts_and_slots_and_waits_for_them) {
-    server_->keep_hearts(game_server_hearts{1, 5, 0, 0});
-    server_->queue_answer("sync_heart_req", game_server_answer::held());
-    log_in();
-    hearts().set_info(7, 6, 0, 0);
-    // An upload cut short earlier is finished at this login.
-    game::save_data::getInstance().load();
-    ASSERT_TRUE(game::save_data::getInstance().set_sync_pending(true));
-    auto& batches = game::game_connect_manager::getInstance();
-    ASSERT_TRUE(batches.send_sync_req());
-    ASSERT_TRUE(pump([&] { return !server_->received("sync_heart_req").empty(); }));
-    const std::vector<std::pair<std::string, std::string>> fields{
-        {"uid", "u1"}, {"db_idx", "7"}, {"heart", "7"}, {"max_heart", "6"}};
-    EXPECT_EQ(server_->received("sync_heart_req")[0].fields, fields);
-    // The requests before it are answered; the batch waits for the hearts'.
-    EXPECT_FALSE(batches.is_received_sync_ans_packet());
-    server_->release_held();
-    ASSERT_TRUE(pump([&] { return batches.is_received_sync_ans_packet(); }));
-
-    // The stand-in takes the uploaded counts.
-    requests().send_sync_req();
-    settle();
-    EXPECT_EQ(server_->hearts().heart, 7);
-    EXPECT_EQ(server_->hearts().max_heart, 6);
-}
-
 TEST_F(heart_connector_manager_test, offline_the_record_is_worked_out_here_and_nothing_is_sent) {
     hearts().set_info_by_save_data(2, 5, static_cast<std::int64_t>(now()) - 600);
     requests().send_update_heart_req();

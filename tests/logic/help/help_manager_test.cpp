@@ -14,6 +14,7 @@
 #include "logic/user/user_data.h"
 #include "logic/util/util_crypt.h"
 #include "runtime/io/local_store.h"
+#include "support/sent_changes.h"
 
 namespace {
 
@@ -208,38 +209,30 @@ protected:
     logic::game::game_connect_manager& batches() { return logic::game::game_connect_manager::getInstance(); }
 };
 
-// The types seen without the server join those the server knows (47, seen
-// on another device), and the sync uploads them all.
-TEST_F(help_batches_test, the_sync_uploads_the_types_seen_offline_with_the_servers_and_closes_after_their_answers) {
+// The types seen without the server go up as the device's change, and the
+// server's list (with 47, seen on another device) is read back.
+TEST_F(help_batches_test, the_types_seen_offline_go_up_as_a_change_and_the_servers_list_is_read_back) {
     logic::game::offline_changes::start_offline();
     for (std::uint32_t type : {25u, 0u, 1u}) helps().push_data(help_type{type}, false, false);
     log_in();
-    logic::game::offline_changes::start_online();
+    logic::game::offline_changes::take_change("u1");
     logic::user::user_data::getInstance().set_login_count(1);
     server_->queue_answer("login_count_get_req", game_server_answer::enciphered("0|1"));
-    server_->queue_answer("get_helps_req", game_server_answer::enciphered("0|47"));
-    server_->queue_answer("insert_help_state_req", game_server_answer::held("0|ok"));
+    server_->queue_answer("sync_changes_req", game_server_answer::held("0|ok"));
+    server_->queue_answer("get_helps_req", game_server_answer::enciphered("0|1|25|47"));
 
     ASSERT_TRUE(batches().send_sync_req());
-    ASSERT_TRUE(pump([this] { return 1 == inserts(); }));
-    EXPECT_FALSE(batches().is_received_sync_ans_packet());
+    ASSERT_TRUE(pump([this] { return !server_->received("sync_changes_req").empty(); }));
+    EXPECT_FALSE(batches().is_received_sync_ans_packet()) << "the change is answered first";
     server_->release_held();
     ASSERT_TRUE(pump([this] { return batches().is_received_sync_ans_packet(); }));
 
-    std::vector<std::string> help_packets;
-    std::vector<std::string> states;
-    for (const auto& request : server_->received()) {
-        if (request.packet.find("help") == std::string::npos) continue;
-        help_packets.push_back(request.packet);
-        if (request.field("state")) states.push_back(*request.field("state"));
-    }
-    EXPECT_EQ((std::vector<std::string>{"get_helps_req", "remove_help_req", "insert_help_state_req",
-                                        "insert_help_state_req", "insert_help_state_req"}),
-              help_packets);
-    // Type 0 is never uploaded.
-    EXPECT_EQ((std::vector<std::string>{"47", "1", "25"}), states);
-    const std::vector<std::pair<std::string, std::string>> fields{{"uid", "u1"}, {"db_idx", "7"}, {"state", "47"}};
-    EXPECT_EQ(fields, server_->received("insert_help_state_req")[0].fields);
+    const std::vector<kolu_test::sent_change> sent = kolu_test::sent_changes(*server_);
+    ASSERT_EQ(1u, sent.size());
+    // Type 0 is no help of the server's.
+    EXPECT_EQ(rt::json_value::parse(R"({"1": [1.0], "25": [1.0]})"), sent[0].changes["help"]);
+    EXPECT_EQ((std::vector<std::uint32_t>{1, 25, 47}), numbers(helps().data()));
+    EXPECT_EQ(0u, inserts()) << "nothing else goes up";
 }
 
 TEST_F(help_batches_test, the_players_data_batch_fetches_the_list) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "logic/game/game_connect_manager.h"
+#include "logic/game/offline_changes.h"
 #include "logic/game/save_data.h"
 #include "logic/item/item_entries.h"
 #include "logic/item/item_fixture.h"
@@ -10,6 +11,7 @@
 #include "logic/stage_data/data/stage_data.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/stage_data_manager.h"
+#include "support/sent_changes.h"
 
 namespace logic::item {
 namespace {
@@ -165,24 +167,31 @@ TEST_F(item_connect_manager_test, a_stage_without_a_level_is_sent_as_9999) {
     EXPECT_EQ("9999", server_->received("use_item_req")[0].field("stage_level"));
 }
 
-TEST_F(item_connect_manager_test, the_sync_removes_the_servers_items_then_uploads_each_owned_one) {
-    server_->keep_items(game_server_items{{3, 9}, {7, 1}});
+// Items used and gained without the server go up as counts gained or
+// spent, never as the device's totals; the server's counts, which another
+// device moved meanwhile, are read back.
+TEST_F(item_connect_manager_test, offline_item_counts_go_up_as_a_change_and_the_servers_are_read_back) {
     own(2, 2);
     own(10, 5);
-    own(9, 0);
-    log_in();
-    // The upload runs at this login.
     logic::game::save_data::getInstance().load();
-    ASSERT_TRUE(logic::game::save_data::getInstance().set_sync_pending(true));
+    logic::game::offline_changes::start_offline();
+    own(2, 1);
+    own(10, 7);
+    server_->keep_items(game_server_items{{3, 9}, {2, 4}, {10, 8}});
+    server_->queue_answer("login_count_get_req", game_server_answer::enciphered("0|1"));
+    server_->queue_answer("sync_changes_req", game_server_answer::enciphered("0|ok"));
+    log_in();
+    logic::game::offline_changes::take_change("u1");
     auto& batches = logic::game::game_connect_manager::getInstance();
     ASSERT_TRUE(batches.send_sync_req());
     ASSERT_TRUE(pump([&] { return batches.is_received_sync_ans_packet(); }));
-    // The batch closed only after both uploads were answered.
-    EXPECT_EQ((game_server_items{{2, 2}, {10, 5}}), server_->items());
-    std::vector<std::string> item_packets;
-    for (const std::string& packet : packets())
-        if (std::string::npos != packet.find("_item_")) item_packets.push_back(packet);
-    EXPECT_EQ((std::vector<std::string>{"remove_item_req", "sync_item_req", "sync_item_req"}), item_packets);
+    const std::vector<kolu_test::sent_change> sent = kolu_test::sent_changes(*server_);
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ(rt::json_value::parse(R"({"2": [-1.0], "10": [2.0]})"), sent[0].changes["item"]);
+    EXPECT_EQ(4u, table().get_count(2)) << "the server's count, read back";
+    EXPECT_EQ(9u, table().get_count(3));
+    EXPECT_EQ(8u, table().get_count(10));
+    EXPECT_EQ(0u, count_of("sync_item_req") + count_of("remove_item_req"));
 }
 
 }  // namespace

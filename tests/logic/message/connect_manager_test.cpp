@@ -12,6 +12,7 @@
 #include "logic/card/card_info_manager.h"
 #include "logic/heart/heart_manager.h"
 #include "logic/heart/heart_connector_manager.h"
+#include "logic/game/game_connect_manager.h"
 #include "logic/game/offline_changes.h"
 #include "logic/game/save_data.h"
 #include "logic/message/message_entries.h"
@@ -189,30 +190,15 @@ TEST_F(message_online_test, a_take_the_server_refuses_keeps_the_message) {
     EXPECT_NE(nullptr, box().get_data_using_index(9));
 }
 
-// After offline play the device's box replaces the server's.
-TEST_F(message_online_test, the_sync_uploads_every_message_with_a_count) {
-    ASSERT_TRUE(players_.add_message("u1", "a_sorry", reward_enum::TYPE_RUBY, 3));
-    box().push_data(message_data(0, "a_gift", reward_enum::TYPE_GOLD, 300, 0));
-    box().push_data(message_data(1, "a_gift", reward_enum::TYPE_GOLD, 300, 0));
-    box().push_data(message_data(2, "f", reward_enum::TYPE_HEART, 0, 0));
-    log_in("u1");
-    link().send_sync_req();
-    ASSERT_TRUE(pump([this] { return 2u == players_.find("u1")->mailbox.messages.size(); }));
-    const auto record = players_.find("u1");
-    for (const auto& message : record->mailbox.messages) {
-        EXPECT_EQ("a_gift", message.sender);
-        EXPECT_EQ(300, message.count);
-    }
-}
-
 // Offline the player took a gift of the box the server had given and got a
 // gift made on the device; meanwhile a friend's heart reached the server,
 // and another device of the player took the operators' gift. The next
-// login reads the server's box and lays the device's change on: the hearts
-// stay, the gift taken offline is not put back, the one the other device
-// took does not come back, the device's gift goes up. The box is then read
-// back with the server's new indexes.
-TEST_F(message_online_test, the_merged_box_keeps_what_arrived_meanwhile_and_drops_what_either_device_took) {
+// login sends what the device did (the gift taken, by the server's index;
+// the gift made) and the server lays it onto its box as it stands: the
+// hearts stay, the gift taken offline is gone, the one the other device
+// took does not come back, the device's gift joins. The box is then read
+// back with the server's indexes.
+TEST_F(message_online_test, the_offline_change_keeps_what_arrived_meanwhile_and_drops_what_either_device_took) {
     logic::message::message_entries::install();
     logic::game::save_data::getInstance().load();
     ASSERT_TRUE(players_.add_message("u1", "a_gift", reward_enum::TYPE_GOLD, 100));
@@ -246,27 +232,26 @@ TEST_F(message_online_test, the_merged_box_keeps_what_arrived_meanwhile_and_drop
     ASSERT_TRUE(players_.answer(take)) << "the other device takes the operators' gift";
 
     log_in("u1");
-    logic::game::offline_changes::start_online();
+    logic::game::offline_changes::take_change("u1");
+    const std::vector<logic::game::offline_changes::kept> kept = logic::game::offline_changes::kept_for("u1");
+    ASSERT_EQ(1u, kept.size());
+    EXPECT_EQ(rt::json_value::parse("[[" + std::to_string(gift.index()) + ", 0, 100]]"), kept[0].change["message"]["taken"])
+        << "the gift taken, by the server's index";
+    EXPECT_EQ(rt::json_value::parse(R"([["a_sorry", 1, 3, 0]])"), kept[0].change["message"]["made"]);
+
     bool read = false;
+    auto& batches = logic::game::game_connect_manager::getInstance();
+    ASSERT_TRUE(batches.send_sync_req());
+    ASSERT_TRUE(pump([&] { return batches.is_received_sync_ans_packet(); }));
+    std::multiset<std::string> on_server;
+    for (const auto& message : players_.find("u1")->mailbox.messages) on_server.insert(message.sender);
+    EXPECT_EQ((std::multiset<std::string>{"a_sorry", "u2", "u2"}), on_server);
     ASSERT_TRUE(link().send_get_message_req([&] { read = true; }));
     ASSERT_TRUE(pump([&] { return read; }));
-    std::multiset<std::string> merged;
-    for (const message_data& message : box().data()) merged.insert(message.sender());
-    EXPECT_EQ((std::multiset<std::string>{"a_sorry", "u2", "u2"}), merged) << "shown before the upload";
-
-    link().send_sync_req();
-    ASSERT_TRUE(pump([&] { return 3u == server_->received("sync_message_req").size() &&
-                                  3u == server_->received("get_message_req").size(); }))
-        << "read back with the server's indexes";
-    ASSERT_TRUE(pump([] { return 3u == box().data().size(); }));
-    std::multiset<std::string> on_server;
-    const auto record = players_.find("u1");
-    for (const auto& message : record->mailbox.messages) on_server.insert(message.sender);
-    EXPECT_EQ((std::multiset<std::string>{"a_sorry", "u2", "u2"}), on_server);
-    for (const message_data& message : box().data()) {
-        EXPECT_NE("a_gift", message.sender()) << "the gift taken here is gone";
-        EXPECT_NE("operator", message.sender()) << "the gift taken there stays taken";
-    }
+    std::multiset<std::string> shown;
+    for (const message_data& message : box().data()) shown.insert(message.sender());
+    EXPECT_EQ(on_server, shown) << "the server's box, read back";
+    EXPECT_TRUE(logic::game::offline_changes::kept_for("u1").empty()) << "the change answered goes";
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST(packet_id_manager, the_names_are_distinct_handler_file_names) {
             EXPECT_TRUE(std::islower(byte) || std::isdigit(byte) || c == '_') << text;
         }
     }
-    EXPECT_EQ(names.size(), 230u);
+    EXPECT_EQ(names.size(), 231u);
 }
 
 }  // namespace

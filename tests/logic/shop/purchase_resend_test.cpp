@@ -309,7 +309,7 @@ TEST_P(purchase_kill_test, then_offline_play_lets_the_next_sync_upload_the_purch
     user().set_gold(user().gold() + 700);
 
     log_in("u1");
-    logic::game::offline_changes::start_online();
+    logic::game::offline_changes::take_change("u1");
     auto& batches = logic::game::game_connect_manager::getInstance();
     ASSERT_TRUE(batches.send_sync_req());
     ASSERT_TRUE(pump([&] { return batches.is_received_sync_ans_packet(); }));
@@ -320,9 +320,9 @@ TEST_P(purchase_kill_test, then_offline_play_lets_the_next_sync_upload_the_purch
     EXPECT_EQ("58700", record().progress.gold) << "the pack once and the offline gold";
     std::vector<std::string> order;
     for (const auto& request : server_->received())
-        if ("buy_goods_req" == request.packet || "sync_user_req" == request.packet) order.push_back(request.packet);
-    EXPECT_EQ((std::vector<std::string>{"buy_goods_req", "buy_goods_req", "sync_user_req"}), order)
-        << "the upload waited for it";
+        if ("buy_goods_req" == request.packet || "sync_changes_req" == request.packet) order.push_back(request.packet);
+    EXPECT_EQ((std::vector<std::string>{"buy_goods_req", "buy_goods_req", "sync_changes_req"}), order)
+        << "the change waited for it";
     restart();
     EXPECT_FALSE(logic::shop::purchase_in_flight::getInstance().kept()) << "settled: the next login sends it no more";
     EXPECT_EQ(58700, user().gold());
@@ -332,7 +332,7 @@ TEST_P(purchase_kill_test, then_offline_play_lets_the_next_sync_upload_the_purch
 // A card pick killed after the server booked it (1,200 gold, card 14), then
 // a login with nothing played offline: the login settles the pick first,
 // applying the booked answer once, so a later login after offline play
-// (300 gold) has nothing to send again and uploads the pick paid once.
+// (300 gold) has nothing to send again and the pick stays paid once.
 TEST_F(purchase_resend_test, online_a_pick_killed_after_the_booking_is_settled_at_a_login_that_does_not_sync) {
     user().set_gold(50000);
     const int status = run_killed_child("card", true);
@@ -347,13 +347,13 @@ TEST_F(purchase_resend_test, online_a_pick_killed_after_the_booking_is_settled_a
     batches.reset();
     ASSERT_TRUE(batches.send_sync_req());
     ASSERT_TRUE(pump([&] { return batches.is_received_sync_ans_packet(); }));
-    EXPECT_TRUE(server_->received("sync_user_req").empty()) << "the server's record stands";
+    EXPECT_TRUE(server_->received("sync_changes_req").empty()) << "the server's record stands";
     ASSERT_EQ(2u, server_->received("buy_goods_req").size()) << "settled at this login";
     EXPECT_FALSE(logic::shop::purchase_in_flight::getInstance().kept());
     EXPECT_EQ(1u, logic::card::card_info_manager::getInstance().get_count(DRAWN_CARD));
     EXPECT_EQ(48800, user().gold());
 
-    // Offline play, then a login that uploads it.
+    // Offline play, then a login that sends it.
     restart();
     logic::card::save_data::getInstance().load();
     user().set_login_count(user().login_count() + 2);
@@ -361,15 +361,14 @@ TEST_F(purchase_resend_test, online_a_pick_killed_after_the_booking_is_settled_a
     logic::game::offline_changes::start_offline();
     user().set_gold(user().gold() + 300);
     log_in("u1");
-    logic::game::offline_changes::start_online();
+    logic::game::offline_changes::take_change("u1");
     auto& next = logic::game::game_connect_manager::getInstance();
     next.reset();
     ASSERT_TRUE(next.send_sync_req());
     ASSERT_TRUE(pump([&] { return next.is_received_sync_ans_packet(); }));
     EXPECT_EQ(2u, server_->received("buy_goods_req").size()) << "nothing to send again";
-    ASSERT_EQ(1u, server_->received("sync_user_req").size());
-    EXPECT_EQ("49100", server_->received("sync_user_req")[0].field("gold")) << "the pick paid once";
-    EXPECT_EQ("49100", record().progress.gold);
+    ASSERT_EQ(1u, server_->received("sync_changes_req").size());
+    EXPECT_EQ("49100", record().progress.gold) << "the pick paid once, and the offline gold";
     EXPECT_EQ(1u, logic::card::card_info_manager::getInstance().get_count(DRAWN_CARD)) << "one card";
 }
 

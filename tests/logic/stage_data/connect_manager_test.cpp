@@ -7,9 +7,12 @@
 
 #include "logic/EventIDManager.h"
 #include "logic/game/game_enum.h"
+#include "logic/game/offline_changes.h"
+#include "logic/game/save_data.h"
 #include "logic/session_fixture.h"
 #include "logic/stage_data/info/stage_info_manager.h"
 #include "logic/stage_data/local_data.h"
+#include "logic/stage_data/stage_data_entries.h"
 #include "logic/stage_data/stage_data_manager.h"
 #include "logic/world/info/world_info_manager.h"
 #include "logic/world/world_manager.h"
@@ -161,25 +164,22 @@ TEST_F(stage_packets_test, stage_help_answers_true_or_false) {
     EXPECT_EQ(popups_.size(), 1u);
 }
 
-TEST_F(stage_packets_test, the_sync_removes_then_uploads_every_numbered_stage_with_a_result) {
-    log_in();
-    records.get_data(101)->set_info(0, 1);    // cleared at score 0: still uploaded
+// What the device won without the server goes up by stage level, as the
+// server names the stages: a stage on no map has no name there.
+TEST_F(stage_packets_test, an_offline_change_names_every_numbered_stage_won_by_its_level) {
+    logic::stage_data::stage_data_entries::install();
+    logic::game::save_data::getInstance().load();
+    records.get_data(102)->set_info(200, 1);
+    logic::game::offline_changes::start_offline();
+    records.get_data(101)->set_info(0, 1);    // cleared at score 0: its stars go up
     records.get_data(102)->set_info(500, 2);
     records.get_data(900)->set_info(300, 1);  // not on any map: no level to name it by
     records.get_data(103);
-    EXPECT_TRUE(requests.send_sync_req());
-    ASSERT_TRUE(pump([&] { return 2 == server_->received("sync_stage_req").size(); }));
-    for (int turn = 0; turn < 20; ++turn) loop_.run_turn();
-    const auto names = packets();
-    ASSERT_GE(names.size(), 3u);
-    EXPECT_EQ(names[names.size() - 3], "remove_stage_req");
-    const auto uploads = server_->received("sync_stage_req");
-    ASSERT_EQ(uploads.size(), 2u);
-    EXPECT_EQ(uploads[0].field("stage"), "1");
-    EXPECT_EQ(uploads[0].field("score"), "0");
-    EXPECT_EQ(uploads[0].field("star"), "1");
-    EXPECT_EQ(uploads[1].field("stage"), "2");
-    EXPECT_EQ(uploads[1].field("score"), "500");
+    log_in();
+    logic::game::offline_changes::take_change("u1");
+    const auto kept = logic::game::offline_changes::kept_for("u1");
+    ASSERT_EQ(1u, kept.size());
+    EXPECT_EQ(rt::json_value::parse(R"({"1": [null, 1.0], "2": [500.0, 2.0]})"), kept[0].change["stage"]);
 }
 
 }  // namespace

@@ -238,7 +238,7 @@ TEST_F(survival_packets_test, friend_scores_name_up_to_51_friends_and_the_player
     EXPECT_EQ("friend3", rankings().get_friend_data_using_rank(2)->name()) << "a listed friend keeps its name";
 }
 
-TEST_F(survival_packets_test, the_level_choice_the_end_time_and_the_sync_of_levels) {
+TEST_F(survival_packets_test, the_level_choice_and_the_end_time) {
     log_in("u1");
     players_.survival().set_record("u1", {.current_level = 1, .enable_level = 3});
     manager().load_level_info(1, 3);
@@ -261,12 +261,6 @@ TEST_F(survival_packets_test, the_level_choice_the_end_time_and_the_sync_of_leve
     EXPECT_EQ(120, times[1].prev_time);
     EXPECT_EQ(-3, manager().remain_time());
 
-    ASSERT_TRUE(link().send_sync_level_req());
-    ASSERT_TRUE(pump([this] { return 1u == server_->received("sync_survival_lv_req").size(); }));
-    const auto sync = server_->received("sync_survival_lv_req")[0];
-    EXPECT_EQ("2", sync.field("current_lv").value_or(""));
-    EXPECT_EQ("3", sync.field("enable_lv").value_or(""));
-    EXPECT_EQ("7", sync.field("db_idx").value_or(""));
 }
 
 TEST_F(survival_packets_test, short_or_malformed_answers_change_nothing) {

@@ -77,13 +77,11 @@ TEST_F(user_connect_manager_test, a_my_info_answer_with_money_or_experience_out_
     EXPECT_EQ(refreshed, 1);
 }
 
-// The dress room answers through one provider: the sync uploads the set it
-// reports worn, and the my-info answer gives the set its experience, then
-// wears it, between the money and the refresh.
-TEST_F(user_connect_manager_test, the_worn_set_goes_up_with_the_sync_and_comes_back_with_its_experience) {
-    ASSERT_TRUE(requests().send_sync_req());
-    ASSERT_TRUE(pump([&] { return !server_->received("sync_user_req").empty(); }));
-    EXPECT_EQ(server_->received("sync_user_req")[0].field("dress"), "0") << "the default set before the dress room";
+// The dress room answers through one provider: an offline change names the
+// set it reports worn, and the my-info answer gives the set its experience,
+// then wears it, between the money and the refresh.
+TEST_F(user_connect_manager_test, the_worn_set_goes_into_an_offline_change_and_comes_back_with_its_experience) {
+    EXPECT_EQ(0, user_connect_manager::money_and_worn_set().at(0)[2]) << "the default set before the dress room";
 
     std::vector<std::string> calls;
     std::uint32_t worn = 3;
@@ -100,9 +98,7 @@ TEST_F(user_connect_manager_test, the_worn_set_goes_up_with_the_sync_and_comes_b
          }});
     auto gold = user().listen(user_data::EVENT_REFRESH_GOLD, [&](const rt::payload&) { calls.push_back("gold"); });
     auto all = user().listen(user_data::EVENT_REFRESH_ALL, [&](const rt::payload&) { calls.push_back("all"); });
-    ASSERT_TRUE(requests().send_sync_req());
-    ASSERT_TRUE(pump([&] { return server_->received("sync_user_req").size() == 2; }));
-    EXPECT_EQ(server_->received("sync_user_req")[1].field("dress"), "3");
+    EXPECT_EQ(3, user_connect_manager::money_and_worn_set().at(0)[2]);
 
     requests().onGetMyInfoAns({"0", "150", "7", "2", "30", "undefined"});
     const std::vector<std::string> expected{"gold", "exp 2 30", "wear 2", "all"};

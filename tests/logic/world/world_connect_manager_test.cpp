@@ -52,15 +52,9 @@ TEST_F(world_packets_test, the_world_answer_replaces_unlocks_by_level_and_the_st
     EXPECT_FALSE(records.did_unlock(1)) << "the flag 2 is not 1";
     EXPECT_EQ(refreshes, 1);
 
-    EXPECT_TRUE(requests.send_sync_req());
-    ASSERT_TRUE(pump([&] { return !server_->received("sync_world_req").empty(); }));
-    for (int turn = 0; turn < 20; ++turn) loop_.run_turn();
-    const auto uploads = server_->received("sync_world_req");
-    ASSERT_EQ(uploads.size(), 1u) << "a locked world without stars is not sent";
-    EXPECT_EQ(uploads[0].field("world"), "1");
-    EXPECT_EQ(uploads[0].field("star"), "5");
-    EXPECT_EQ(uploads[0].field("did_unlock"), "1");
-    EXPECT_EQ(server_->received("remove_world_req").size(), 1u);
+    // An offline change names the worlds reached by level; a locked world
+    // without stars is none.
+    EXPECT_EQ((logic::game::record_merge::table{{1, {5, 1}}}), logic::world::world_connect_manager::worlds_reached());
 }
 
 // World 1 (level 2) has two stages, so six stars at most. An answer with

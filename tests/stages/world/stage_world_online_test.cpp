@@ -205,7 +205,7 @@ TEST_F(stage_world_online_test, a_returning_players_offline_progress_goes_up_com
     logic::Session::getInstance().initialize();
     ASSERT_TRUE(pump([] { return logic::Session::getInstance().did_login(); }));
     EXPECT_FALSE(logic::Session::getInstance().is_login_first_time());
-    logic::game::offline_changes::start_online();
+    logic::game::offline_changes::take_change("u1");
     ASSERT_TRUE(screens()->change_stage(stage_enum::ID_WORLD));
     ASSERT_TRUE(frames_pumped_until(shown));
     // The arrival's money refresh is the last request of the road.
@@ -227,9 +227,8 @@ TEST_F(stage_world_online_test, a_returning_players_offline_progress_goes_up_com
                               request.packet.find("item") != std::string::npos;
             EXPECT_TRUE(kept || answered.count(request.packet)) << request.packet << " got a 404";
         }
-        EXPECT_EQ(1, answered["remove_stage_req"]);
-        EXPECT_EQ(2, answered["sync_stage_req"]);
-        // Each changed family read for the sync's merge, then again by the
+        EXPECT_EQ(1, answered["sync_changes_req"]) << "what she did, as one change";
+        // Each changed family read back after the change, then again by the
         // player's data and the arrival's refresh of the money.
         EXPECT_EQ(2, answered["world_get_req"]);
         EXPECT_EQ(2, answered["get_stage_brief_info_req"]);
@@ -237,7 +236,7 @@ TEST_F(stage_world_online_test, a_returning_players_offline_progress_goes_up_com
     }
 
     // The server logged her in a second time, so the device now counts 2,
-    // and the upload is what the server keeps.
+    // and her change is laid onto what the server keeps.
     EXPECT_EQ(2, user.login_count());
     const auto kept = players_.find("u1");
     ASSERT_TRUE(kept);

@@ -93,17 +93,12 @@ bool stage_info_manager::load_by_server(const std::vector<std::string>& in_answe
     std::map<std::uint32_t, kept> best;
     for (const auto& [index, record] : data_)
         best[index] = {record->best_score(), record->my_best_score(), record->star()};
-    game::record_merge::table server;
-    for (const server_result& result : results)
-        if (const stage_info_data* record = get_data_using_level(static_cast<std::uint32_t>(result.level),
-                                                                 static_cast<std::uint32_t>(result.depth)))
-            server[record->index()] = {static_cast<double>(result.score), static_cast<double>(result.star)};
-    const game::record_merge::table taken = game::offline_changes::merged(game::record_family::stage, std::move(server));
+    game::offline_changes::took(game::record_family::stage);
     reset(false);
-    for (const auto& [index, result] : taken)
-        if (const auto found = data_.find(static_cast<std::uint32_t>(index)); found != data_.end() && 0 <= index)
-            found->second->set_info(static_cast<std::int32_t>(std::min<double>(result[0], MAX_COUNT)),
-                                    static_cast<std::uint32_t>(std::min<double>(result[1], util::server_bounds::MAX_STAGE_STARS)));
+    for (const server_result& result : results)
+        if (stage_info_data* record = get_data_using_level(static_cast<std::uint32_t>(result.level),
+                                                           static_cast<std::uint32_t>(result.depth)))
+            record->set_info(static_cast<std::int32_t>(result.score), static_cast<std::uint32_t>(result.star));
     for (const auto& [index, before] : best) {
         stage_info_data& record = *data_[index];
         record.set_best_score(before.best_score);
@@ -120,6 +115,18 @@ game::record_merge::table stage_info_manager::results() const {
         if (1 <= record->my_best_score() || 1 <= record->star())
             played[index] = {static_cast<double>(record->my_best_score()), static_cast<double>(record->star())};
     return played;
+}
+
+game::record_merge::json stage_info_manager::by_level(const game::record_merge::json& in_change) const {
+    if (!in_change.is_object()) return nullptr;
+    game::record_merge::json named = game::record_merge::json::object();
+    for (const auto& [key, row] : in_change.items()) {
+        const std::optional<std::int64_t> index = util::answer_reader({key}).to_int(0);
+        const auto found = index ? data_.find(static_cast<std::uint32_t>(*index)) : data_.end();
+        if (found == data_.end() || 0 > found->second->level()) continue;
+        named[std::to_string(found->second->level())] = row;
+    }
+    return named.empty() ? game::record_merge::json(nullptr) : named;
 }
 
 bool stage_info_manager::reset(bool in_need_save) {

@@ -39,9 +39,12 @@ public:
     // or out of range (stars 0 to 3, scores and levels not negative) is
     // refused whole: false, and nothing changes.
     bool load_by_server(const std::vector<std::string>& in_answer);
-    // The stages played, by record index, as the sync's merge keeps them:
-    // the own best score and the stars (bests).
+    // The stages played, by record index: the own best score and the stars
+    // (bests).
     game::record_merge::table results() const;
+    // A change of those rows as the server names them, by stage level (a
+    // stage without a level has no name there and is left out).
+    game::record_merge::json by_level(const game::record_merge::json& in_change) const;
     // Clears every result (numbering stays), saving when asked.
     bool reset(bool in_need_save);
 

@@ -19,10 +19,8 @@ full_set_info_manager::level_up_fn& listener_slot() {
     return common_lib::owner::value_in<full_set_info_manager::level_up_fn, full_set_info_manager>(
         common_lib::owner::application());
 }
-// An experience merged as a figure, held to the counts' range.
-std::int64_t exp_of(double in_figure) {
-    return static_cast<std::int64_t>(std::clamp<double>(in_figure, 0, util::server_bounds::MAX_COUNT));
-}
+// An experience the server answers, held to the counts' range.
+std::int64_t exp_of(std::int64_t in_exp) { return std::clamp<std::int64_t>(in_exp, 0, util::server_bounds::MAX_COUNT); }
 }  // namespace
 
 full_set_info_manager& full_set_info_manager::getInstance() {
@@ -115,13 +113,9 @@ bool full_set_info_manager::load_by_server(const std::vector<std::string>& in_an
         }
         listed.emplace_back(static_cast<std::uint32_t>(*index), *exp);
     }
-    game::record_merge::table server;
-    for (const auto& [index, exp] : listed) server[index] = {1, static_cast<double>(exp)};
-    const game::record_merge::table owned = game::offline_changes::merged(game::record_family::dress, std::move(server));
+    game::offline_changes::took(game::record_family::dress);
     data_.clear();
-    for (const auto& [index, set] : owned)
-        if (0 <= index && index < SET_COUNT && 1 <= set[0])
-            get_data(static_cast<std::uint32_t>(index))->load_by_server(exp_of(set[1]));
+    for (const auto& [index, exp] : listed) get_data(index)->load_by_server(exp_of(exp));
     save_data::getInstance().save();
     return true;
 }
@@ -131,21 +125,6 @@ game::record_merge::table full_set_info_manager::owned_sets() const {
     for (const auto& [index, set] : data_)
         if (set.is_bought()) sets[index] = {1, static_cast<double>(set.exp())};
     return sets;
-}
-
-bool full_set_info_manager::take_server_exp(std::uint32_t in_set, std::int64_t in_exp) {
-    using game::offline_changes;
-    const game::record_family family = game::record_family::dress;
-    std::int64_t exp = in_exp;
-    if (offline_changes::device_stands(family)) {
-        exp = get_exp(in_set);
-    } else if (const offline_changes::json change = offline_changes::change_of(family); !change.is_null()) {
-        const game::record_merge::table merged =
-            game::record_merge::merge({{in_set, {1, static_cast<double>(in_exp)}}},
-                                      game::record_merge::changes_of(change, OWNED_SET_RULES), OWNED_SET_RULES);
-        exp = exp_of(merged.at(in_set)[1]);
-    }
-    return set_exp(in_set, exp);
 }
 
 bool full_set_info_manager::reset() {

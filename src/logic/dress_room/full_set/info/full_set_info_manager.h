@@ -52,17 +52,13 @@ public:
     // Applies the owned-set answer: every listed set owned with its
     // experience, every other record back to its start. Read whole first: an
     // answer with a malformed pair or a set of 5 or more changes nothing
-    // (false). What the device changed without the server is laid on
-    // (offline_changes). The dress store is saved.
+    // (false). The dress store is saved.
     bool load_by_server(const std::vector<std::string>& in_answer);
-    // The owned sets, as the sync's merge keeps them: owned (a best) and
+    // The owned sets, as an offline change names them: owned (a best) and
     // the experience (a count).
     static inline const game::record_merge::rules OWNED_SET_RULES{game::record_merge::rule::best,
                                                                   game::record_merge::rule::count};
     game::record_merge::table owned_sets() const;
-    // The server's experience of a set, with what the device added without
-    // the server laid on; as set_exp.
-    bool take_server_exp(std::uint32_t in_full_set_index, std::int64_t in_exp);
     // Every existing record back to its start values (initialised); the
     // dress store is saved. True.
     bool reset();
