@@ -604,6 +604,8 @@ void game_connect_manager::on_change_ans(const std::string& in_key, const std::v
     for (sync_shortfall& each : sync_shortfall::read(answer, 2)) shortfalls_.push_back(std::move(each));
     for (const record_family family : offline_changes::families_of(changes_to_send_.front().change))
         if (std::find(touched_.begin(), touched_.end(), family) == touched_.end()) touched_.push_back(family);
+    // Read back in the families' own order.
+    std::sort(touched_.begin(), touched_.end());
     offline_changes::drop(in_key);
     changes_to_send_.erase(changes_to_send_.begin());
     send_next_change();

@@ -294,9 +294,7 @@ protected:
     // holds nothing of hers.
     void expect_the_second_starts_fresh_and_nothing_was_uploaded(std::size_t in_requests_before) {
         ASSERT_LT(in_requests_before, server->received_count());
-        for (const char* upload : {"sync_user_req", "remove_item_req", "remove_card_req", "remove_stage_req",
-                                   "sync_stage_req", "remove_message_req", "sync_message_req", "remove_achievement_req"})
-            EXPECT_TRUE(server->received(upload).empty()) << upload;
+        EXPECT_TRUE(server->received("sync_changes_req").empty());
         const auto& user = logic::user::user_data::getInstance();
         EXPECT_EQ(SECOND, user.uid());
         EXPECT_EQ(0, user.gold());
@@ -330,7 +328,7 @@ TEST_F(store_account_change_road_test, a_second_store_account_after_offline_play
     restart_online(store_login(FIRST));
     ASSERT_TRUE(kolu_test::run_hands(program).log_in_again());
     EXPECT_EQ(FIRST, logic::user::user_data::getInstance().uid());
-    EXPECT_TRUE(server->received("sync_user_req").empty()) << "nothing of the second player goes to the first";
+    EXPECT_TRUE(server->received("sync_changes_req").empty()) << "nothing of the second player goes to the first";
     EXPECT_EQ("900", players_.find(FIRST)->progress.gold);
 }
 

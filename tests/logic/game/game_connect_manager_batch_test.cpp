@@ -324,8 +324,13 @@ TEST_F(sync_families_test, a_lost_answer_sends_the_same_key_again_and_a_change_r
     server_->queue_answer("sync_changes_req", game_server_answer::cut_off());
     server_->queue_answer("sync_changes_req", game_server_answer::enciphered("0|ok"));
     server_->set_answer("sync_changes_req", game_server_answer::enciphered("0|fail"));
+    logic::network::http_connect::getInstance().set_network_error_popup([](auto) {}, [] {});
     ASSERT_TRUE(batches().send_sync_req());
-    ASSERT_TRUE(pump([&] { return batches().is_received_sync_ans_packet(); }));
+    // The queue sends a request again a second after its answer was lost.
+    ASSERT_TRUE(pump([&] {
+        loop_.step_ms(1);
+        return batches().is_received_sync_ans_packet();
+    }));
 
     const std::vector<kolu_test::sent_change> sent = kolu_test::sent_changes(*server_);
     std::vector<std::string> keys;

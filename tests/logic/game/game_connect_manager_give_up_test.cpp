@@ -153,7 +153,7 @@ TEST_F(run_give_up_test, an_end_whose_answers_are_lost_goes_again_within_the_ses
     ASSERT_TRUE(games().send_sync_req());
     ASSERT_TRUE(pump([&] { return games().is_received_sync_ans_packet(); }));
     EXPECT_EQ(4u, server_->received("game_end_req").size());
-    EXPECT_TRUE(server_->received("sync_user_req").empty());
+    EXPECT_TRUE(server_->received("sync_changes_req").empty());
     EXPECT_EQ("140", players.find("u1")->progress.gold);
     logic::network::http_connect::getInstance().set_network_error_popup({}, {});
 }
@@ -181,7 +181,7 @@ TEST_F(run_give_up_test, a_kept_end_the_server_keeps_failing_at_a_login_lets_the
     EXPECT_EQ(3u, server_->received("game_end_req").size()) << "bounded";
     EXPECT_EQ(0, network_popups);
     EXPECT_EQ(1u, server_->received("login_count_get_req").size()) << "the login went on";
-    EXPECT_TRUE(server_->received("sync_user_req").empty());
+    EXPECT_TRUE(server_->received("sync_changes_req").empty());
     EXPECT_EQ("100", players.find("u1")->progress.gold);
     EXPECT_TRUE(logic::game::game_connect_manager::has_unsent_run_end()) << "kept for a later try";
     // A while later it goes again by itself, and is booked once.
@@ -217,7 +217,7 @@ TEST_F(run_give_up_test, an_end_a_kill_kept_from_its_answer_goes_first_at_the_ne
         EXPECT_EQ("game_end_req", server_->received()[asked].packet) << "before the sync's decision";
         EXPECT_EQ("run-7", server_->received()[asked].field("unique_str"));
         EXPECT_FALSE(logic::game::game_connect_manager::has_unsent_run_end());
-        EXPECT_TRUE(server_->received("sync_user_req").empty()) << booked_before;
+        EXPECT_TRUE(server_->received("sync_changes_req").empty()) << booked_before;
         EXPECT_EQ("140", players.find("u1")->progress.gold) << booked_before;
         EXPECT_EQ(140, user().gold());
         logic::Session::getInstance().reset();

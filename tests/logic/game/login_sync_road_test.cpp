@@ -148,7 +148,7 @@ protected:
         }
         program.frames(30);
     }
-    std::size_t uploads() const { return server->received("sync_user_req").size(); }
+    std::size_t uploads() const { return server->received("sync_changes_req").size(); }
     std::size_t purchases_sent() const { return server->received("buy_goods_req").size(); }
 
     // In the child: logged in to the calm map.
@@ -284,7 +284,7 @@ TEST_F(login_count_road_test, an_unreadable_login_count_keeps_the_devices_record
         logic::stage_data::save_data::getInstance().save();
         logic::world::info::world_info_manager::getInstance().get_data(0)->set_star(3);
     }
-    const std::size_t uploads = server->received("sync_user_req").size();
+    const std::size_t uploads = server->received("sync_changes_req").size();
     const std::size_t reads = server->received("world_get_req").size();
 
     for (const char* unreadable : {"0|x1y", "0|", "0|2147483648"}) {
@@ -306,7 +306,7 @@ TEST_F(login_count_road_test, an_unreadable_login_count_keeps_the_devices_record
         EXPECT_EQ(7, user.ruby());
         EXPECT_EQ(3u, logic::world::info::world_info_manager::getInstance().get_data(0)->star());
         EXPECT_EQ(3, user.login_count()) << "the device's count";
-        EXPECT_EQ(uploads, server->received("sync_user_req").size()) << "nothing goes up";
+        EXPECT_EQ(uploads, server->received("sync_changes_req").size()) << "nothing goes up";
         EXPECT_EQ(reads, server->received("world_get_req").size()) << "the server's record is not read";
         if (0 == told) {
             program.frames(30);
@@ -316,8 +316,7 @@ TEST_F(login_count_road_test, an_unreadable_login_count_keeps_the_devices_record
     }
     // Asked again, the sync goes on: what the device played goes up.
     ASSERT_TRUE(map_shown());
-    ASSERT_EQ(uploads + 1, server->received("sync_user_req").size());
-    EXPECT_EQ("1234", server->received("sync_user_req").back().field("gold"));
+    ASSERT_EQ(uploads + 1, server->received("sync_changes_req").size());
     EXPECT_EQ("1234", players_.find(uid)->progress.gold);
     EXPECT_EQ(3, players_.find(uid)->progress.worlds[1].star);
     EXPECT_EQ(1234, logic::user::user_data::getInstance().gold());

@@ -398,11 +398,11 @@ TEST_F(message_online_road_test, the_upload_after_offline_play_keeps_a_heart_sen
 
     restart_online();
     ASSERT_TRUE(kolu_test::run_hands(program).log_in_again());
-    ASSERT_TRUE(program.run_until([&] { return !server->received("remove_message_req").empty(); }, 600))
-        << "the device's records go up";
+    ASSERT_TRUE(program.run_until([&] { return !server->received("sync_changes_req").empty(); }, 600))
+        << "what the device did goes up";
     ASSERT_TRUE(program.run_until(
         [&] { return 1u == logic::message::message_manager::getInstance().data().size(); }, 600))
-        << "the box read back after the upload";
+        << "the box read back after the change";
     const auto kept = players_.find(uid)->mailbox.messages;
     ASSERT_EQ(1u, kept.size()) << "the heart stays, the taken gift is not put back";
     EXPECT_EQ(SENDER, kept[0].sender);
@@ -412,11 +412,11 @@ TEST_F(message_online_road_test, the_upload_after_offline_play_keeps_a_heart_sen
 }
 
 // The operators' 50-ruby and 100-gold gifts wait in the box; the player
-// takes the gold without the server, so the next login uploads the box
-// merged (the rubies left), and the answer to that message's upload is
-// lost: the game sends it again with its key, and the server keeps the
-// gift once, which pays 50 rubies once.
-TEST_F(message_online_road_test, an_upload_whose_answer_was_lost_keeps_the_gift_once) {
+// takes the gold without the server, so the next login sends that take as
+// its change, and the answer is lost: the game sends it again with its
+// key, and the server takes the gift once and keeps the other, which pays
+// 50 rubies once.
+TEST_F(message_online_road_test, a_change_whose_answer_was_lost_takes_the_gift_once) {
     const std::string uid = log_in_to_the_map(players_);
     ASSERT_FALSE(uid.empty());
     ASSERT_TRUE(hands_.map_loaded());
@@ -439,15 +439,15 @@ TEST_F(message_online_road_test, an_upload_whose_answer_was_lost_keeps_the_gift_
     ASSERT_TRUE(program.run_until([] { return 1u == logic::message::message_manager::getInstance().data().size(); }, 600))
         << "the gold taken offline";
 
-    players_.install_losing_first_answer(*server, "sync_message_req");
+    players_.install_losing_first_answer(*server, "sync_changes_req");
     restart_online();
     ASSERT_TRUE(kolu_test::run_hands(program).log_in_again());
-    ASSERT_TRUE(program.run_until([&] { return 2u <= server->received("sync_message_req").size(); }, 60 * 60))
+    ASSERT_TRUE(program.run_until([&] { return 2u <= server->received("sync_changes_req").size(); }, 60 * 60))
         << "sent again after the lost answer";
     ASSERT_TRUE(program.run_until([&] { return !logic::message::message_manager::getInstance().data().empty(); }, 600))
-        << "the box read back after the upload";
+        << "the box read back after the change";
     program.frames(120);
-    const auto sent = server->received("sync_message_req");
+    const auto sent = server->received("sync_changes_req");
     ASSERT_FALSE(sent[0].field("unique_str").value_or("").empty());
     for (const auto& again : sent) EXPECT_EQ(sent[0].field("unique_str"), again.field("unique_str"));
     ASSERT_EQ(1u, players_.find(uid)->mailbox.messages.size()) << "the gift once on the server";
