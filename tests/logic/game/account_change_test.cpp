@@ -32,6 +32,7 @@
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/world/info/world_info_manager.h"
+#include "logic/util/number_text.h"
 #include "logic/world/save_data.h"
 #include "main.h"
 #include "stages/world/hud/survival_mode_icon.h"
@@ -41,6 +42,7 @@
 #include "support/app/run_hands.h"
 #include "support/app/seen_helps.h"
 #include "support/app/whole_program.h"
+#include "support/game/settled_run.h"
 #include "support/game_server/player_answers.h"
 #include "support/game_settings.h"
 #include "support/resource_dirs.h"
@@ -311,11 +313,31 @@ protected:
         EXPECT_EQ(1u, players_.find(FIRST)->mailbox.messages.size());
     }
 
+    // Without the server: stage 2 won with three stars on the device, as a
+    // run's end books it; the gold it paid.
+    static double win_stage_2() {
+        const auto* stage = logic::stage_data::info::stage_info_manager::getInstance().get_data_using_level(2, 0);
+        if (!stage) return -1;
+        kolu_test::settled_run::stage_setup setup;
+        setup.index = stage->index();
+        setup.level = 2;
+        kolu_test::settled_run run(setup);
+        const logic::game::game_end_data& result = run.settle(kolu_test::settled_run::THREE_STAR_SCORE + 2, 120);
+        auto& user = logic::user::user_data::getInstance();
+        const double before = user.gold();
+        if (!logic::game::game_connect_manager::getInstance().send_game_end(1, 2, 0, &result, 1, "", 30)) return -1;
+        return user.gold() - before;
+    }
+
     kolu_test::player_answers players_{conf::CURRENT_VERSION};
 };
 
-TEST_F(store_account_change_road_test, a_second_store_account_after_offline_play_starts_fresh_and_uploads_nothing) {
+// What the first player did without the server waits for her: the second
+// account's login sends none of it, and her own next login does.
+TEST_F(store_account_change_road_test, a_second_store_account_after_offline_play_starts_fresh_and_the_first_ones_play_waits_for_her) {
     ASSERT_NO_FATAL_FAILURE(first_plays_online_then_offline());
+    const double won_offline = win_stage_2();
+    ASSERT_LT(0, won_offline);
 
     // The second store account registers and names herself.
     const std::size_t requests_before = server->received_count();
@@ -328,8 +350,15 @@ TEST_F(store_account_change_road_test, a_second_store_account_after_offline_play
     restart_online(store_login(FIRST));
     ASSERT_TRUE(kolu_test::run_hands(program).log_in_again());
     EXPECT_EQ(FIRST, logic::user::user_data::getInstance().uid());
-    EXPECT_TRUE(server->received("sync_changes_req").empty()) << "nothing of the second player goes to the first";
-    EXPECT_EQ("900", players_.find(FIRST)->progress.gold);
+    ASSERT_TRUE(program.run_until([&] { return !server->received("sync_changes_req").empty(); }, 600));
+    const auto sent = server->received("sync_changes_req");
+    ASSERT_EQ(1u, sent.size()) << "her change, once, nothing of the second player's";
+    EXPECT_EQ(FIRST, sent[0].field("uid").value_or(""));
+    ASSERT_TRUE(program.run_until(
+        [&] { return logic::util::number_text(FIRST_GOLD + won_offline) == players_.find(FIRST)->progress.gold; }, 600));
+    ASSERT_EQ(1u, players_.find(FIRST)->progress.stages.count(2));
+    EXPECT_EQ(3, players_.find(FIRST)->progress.stages.at(2).star) << "the stage she won offline";
+    EXPECT_EQ("0", players_.find(SECOND)->progress.gold);
 }
 
 // The second store account is a returning player past stage 30. Her first

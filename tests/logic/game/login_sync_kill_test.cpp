@@ -224,6 +224,9 @@ TEST_P(run_end_kill_test, an_end_killed_in_its_tries_is_kept_and_booked_once_at_
     EXPECT_EQ(ends[0].field("unique_str"), ends[1].field("unique_str"));
     EXPECT_EQ("165", record().progress.gold) << "the run booked once, and the offline gold";
     EXPECT_EQ(4, record().progress.hearts.heart) << "the heart once";
+    ASSERT_EQ(1u, record().progress.stages.count(5)) << "the run's own result reaches the server with it";
+    EXPECT_EQ(3, record().progress.stages.at(5).star);
+    EXPECT_EQ(3, record().progress.worlds[1].star) << "and its world's stars";
     EXPECT_EQ(GOLD + RUN_GOLD + 25, user().gold());
     EXPECT_FALSE(game_connect_manager::has_unsent_run_end());
     const std::vector<kolu_test::sent_change> sent = kolu_test::sent_changes(*server_);
