@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,6 +51,9 @@ struct rule_case {
     const char* read;
     const char* read_back;
 };
+
+// Named by the case in the test's name.
+void PrintTo(const rule_case& in_case, std::ostream* out_stream) { *out_stream << in_case.name; }
 
 class player_changes_rules : public ::testing::TestWithParam<rule_case> {};
 
