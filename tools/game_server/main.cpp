@@ -3,9 +3,10 @@
 // development tool, not part of the game: it serves on 127.0.0.1 only,
 // answers from an in-memory player record (lost when it ends) what the
 // tests' stand-in answers (the login road, the account and option popups,
-// hearts and items, the map's sync and basic-info batches, the world gate's
-// unlock, a stage played online, the revival sold for rubies, the shops,
-// cards, dress room, survival mode, messages, friends and rankings),
+// hearts and items, a device's offline change, the map's basic-info batch,
+// the world gate's unlock, a stage played online, the revival sold for
+// rubies, the shops, cards, dress room, survival mode, messages, friends
+// and rankings),
 // refuses the stage pass, and answers every other packet 404, as an
 // unknown handler would, naming it on standard error.
 //
@@ -84,8 +85,7 @@ int main(int in_argc, char** in_argv) {
         std::cerr << "kolu_game_server: cannot listen on 127.0.0.1:" << chosen.port << "\n";
         return 1;
     }
-    // The hearts are each player's own, in the record.
-    server.keep_items();
+    // The hearts and items are each player's own, in the record.
     players.install(server, [](const kolu_test::game_server_request& in_request, const std::string& in_answer) {
         std::cout << in_request.packet << '\t' << in_answer << std::endl;
     });

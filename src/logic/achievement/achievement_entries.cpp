@@ -25,11 +25,14 @@ void achievement_entries::install() {
     // The progress as an offline change names it: the server keeps the
     // further level and adds the device's gain to its total.
     using game::offline_changes;
-    offline_changes::set_family(
-        game::record_family::achievement,
-        offline_changes::table_family(
-            {game::record_merge::rule::best, game::record_merge::rule::count}, [] { return connect_manager::progress(); },
-            [](offline_changes::done_fn in_done) { connect_manager::getInstance().send_get_req(std::move(in_done)); }));
+    offline_changes::family progress = offline_changes::table_family(
+        {game::record_merge::rule::best, game::record_merge::rule::count}, [] { return connect_manager::progress(); },
+        [](offline_changes::done_fn in_done) { connect_manager::getInstance().send_get_req(std::move(in_done)); });
+    progress.diff = [by_rank = std::move(progress.diff)](const offline_changes::json& in_now,
+                                                         const offline_changes::json& in_baseline) {
+        return connect_manager::by_level(by_rank(in_now, in_baseline));
+    };
+    offline_changes::set_family(game::record_family::achievement, std::move(progress));
 }
 
 }  // namespace logic::achievement

@@ -63,6 +63,15 @@ game::record_merge::table connect_manager::progress() {
     return reached;
 }
 
+game::record_merge::json connect_manager::by_level(const game::record_merge::json& in_change) {
+    game::record_merge::json named = in_change;
+    if (!named.is_object()) return named;
+    for (auto& [key, row] : named.items())
+        if (row.is_array() && !row.empty() && row[0].is_number() && ALL_DONE_RANK <= row[0].get<double>())
+            row[0] = achievement_enum::LEVEL_COMPLETE_ALL;
+    return named;
+}
+
 // Flat (index, level, value) triples after the header; a triple cut short
 // reads its missing values as 0. A value that is there but no number
 // leaves the progress as it was.

@@ -32,6 +32,9 @@ public:
     // The progress as an offline change names it, by index: the level
     // reached (all done past every level) and the value.
     static game::record_merge::table progress();
+    // A change of those rows with each level as the server names it ("all
+    // done" as -1).
+    static game::record_merge::json by_level(const game::record_merge::json& in_change);
 
     void on_get_ans(const std::vector<std::string>& in_answer);
     void on_update_ans(const std::vector<std::string>& in_answer);

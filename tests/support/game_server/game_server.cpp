@@ -7,6 +7,7 @@
 #include <iostream>
 #include <utility>
 
+#include "support/game_server/kept_figure.h"
 #include "support/hang_up.h"
 #include "support/held_answers.h"
 #include "support/http_test_server.h"
@@ -270,11 +271,6 @@ std::optional<std::string> game_server_hearts::answer(const game_server_request&
         if (level != "1" && level != "21" && heart > 0) --heart;
         return "0|ok";
     }
-    if (in_request.packet == "sync_heart_req") {
-        heart = std::stoll(in_request.field("heart").value_or("0"));
-        max_heart = std::stoll(in_request.field("max_heart").value_or("0"));
-        return "0|ok";
-    }
     return std::nullopt;
 }
 
@@ -301,7 +297,7 @@ std::optional<std::string> answer_items(game_server_items& io_items, const game_
     };
     if (in_request.packet == "get_item_req") {
         std::string text = "0";
-        for (const auto& [index, count] : io_items) text += "|" + std::to_string(index) + "|" + std::to_string(count);
+        for (const auto& [index, count] : io_items) text += "|" + std::to_string(index) + "|" + std::to_string(shown(count));
         return text;
     }
     if (in_request.packet == "use_item_req") {
@@ -309,14 +305,6 @@ std::optional<std::string> answer_items(game_server_items& io_items, const game_
         if (0 >= io_items[index]) return std::string("1");
         --io_items[index];
         return "0|" + std::to_string(index);
-    }
-    if (in_request.packet == "remove_item_req") {
-        io_items.clear();
-        return std::string("0");
-    }
-    if (in_request.packet == "sync_item_req") {
-        io_items[number("index")] = number("count");
-        return std::string("0");
     }
     return std::nullopt;
 }

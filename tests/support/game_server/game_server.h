@@ -75,8 +75,8 @@ struct game_server_request {
 };
 
 // One player's hearts as the server keeps them: "update_heart_req" answers
-// them, "sync_heart_req" takes the uploaded counts and "game_start_req"
-// spends one (none on the tutorial stages 1 and 21).
+// them and "game_start_req" spends one (none on the tutorial stages 1 and
+// 21).
 struct game_server_hearts {
     std::int64_t heart = 5;
     std::int64_t max_heart = 5;
@@ -85,17 +85,17 @@ struct game_server_hearts {
     // Seconds left of an unlimited period; 0 for none.
     std::int64_t unlimited_time = 0;
 
-    // The answer text to one of those three packets, updating the record;
+    // The answer text to one of those two packets, updating the record;
     // none for any other packet.
     std::optional<std::string> answer(const game_server_request& in_request);
 };
 
-// One player's booster items as the server keeps them, index to count:
-// "get_item_req" answers them, "use_item_req" spends one (answering the
-// index, or nothing for an item the player does not own), "remove_item_req"
-// empties them and "sync_item_req" puts one back.
+// One player's booster items as the server keeps them, index to count (a
+// count below 0 is a debt, read as 0; see kept_figure.h): "get_item_req"
+// answers them and "use_item_req" spends one (answering the index, or
+// nothing for an item the player does not own).
 using game_server_items = std::map<std::int64_t, std::int64_t>;
-// The answer text to one of those four packets, updating the items; none
+// The answer text to one of those two packets, updating the items; none
 // for any other packet.
 std::optional<std::string> answer_items(game_server_items& io_items, const game_server_request& in_request);
 

@@ -9,7 +9,7 @@ namespace kolu_test {
 bool keyed_bookings::keyed(const game_server_request& in_request) {
     static constexpr std::array<std::string_view, 8> packets{
         "buy_goods_req",    "ticket_shop_pick_req", "take_message_req",       "stage_buy_req",
-        "stage_help_req",   "unlock_world_req",     "survival_buy_level_req", "sync_message_req"};
+        "stage_help_req",   "unlock_world_req",     "survival_buy_level_req", "sync_changes_req"};
     return std::find(packets.begin(), packets.end(), in_request.packet) != packets.end();
 }
 

@@ -2,7 +2,7 @@
 // One booking per purchase or paid action, as the accounts' server keeps
 // it: the first answer to each player's "unique_str" on a keyed packet
 // (shop goods, roulette spins, message takes, stage passes and helps,
-// world unlocks, survival levels, the sync's message uploads) is kept,
+// world unlocks, survival levels, a device's offline change) is kept,
 // and a request that
 // comes again with that key (a resend after a lost answer) gets the same
 // answer and books nothing. A request without a key is booked every time.

@@ -1,8 +1,14 @@
 #include "support/game_server/player_achievement.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <chrono>
+#include <cstdio>
 
 #include "runtime/codec/json_codec.h"
+#include "runtime/core/clock.h"
+#include "support/game_server/kept_figure.h"
 #include "support/game_server/shipped_table.h"
 
 namespace kolu_test {
@@ -40,14 +46,56 @@ bool read_level(const rt::json_value& in_row, int in_group, player_achievement::
     return true;
 }
 
+std::string day_text(int in_year, unsigned in_month, unsigned in_day) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", in_year, in_month, in_day);
+    return text;
+}
+
+// The machine's local date: the server's clock, whatever a device's says.
+std::string local_today() {
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
+    const rt::local_date today = rt::to_local(static_cast<double>(ms.count()));
+    return day_text(today.year, static_cast<unsigned>(today.month + 1), static_cast<unsigned>(today.day));
+}
+
+// The calendar day after a "YYYY-MM-DD" one; a text of another form stays.
+std::string next_day(const std::string& in_day) {
+    int year = 0;
+    unsigned month = 0;
+    unsigned day = 0;
+    char end = 0;
+    if (in_day.size() != 10 || std::sscanf(in_day.c_str(), "%4d-%2u-%2u%c", &year, &month, &day, &end) != 3)
+        return in_day;
+    const std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}};
+    if (!date.ok()) return in_day;
+    const std::chrono::year_month_day next{std::chrono::sys_days{date} + std::chrono::days{1}};
+    return day_text(static_cast<int>(next.year()), static_cast<unsigned>(next.month()), static_cast<unsigned>(next.day()));
+}
+
 }  // namespace
 
-player_achievement::player_achievement() {
+player_achievement::player_achievement() : goal_day_(local_today()) {
     set_tables(shipped_table("achievement.json"), shipped_table("achievement_daily.json"));
 }
 
+std::string player_achievement::goal_day() const {
+    std::lock_guard lock(mutex_);
+    return goal_day_;
+}
+
+void player_achievement::set_goal_day(std::string in_day) {
+    std::lock_guard lock(mutex_);
+    goal_day_ = std::move(in_day);
+}
+
 bool player_achievement::serves(std::string_view in_packet) {
-    return in_packet.find("achievement") != std::string_view::npos;
+    static constexpr std::array<std::string_view, 7> packets{
+        "achievement_get_req",        "achievement_update_req",       "achievement_take_req",
+        "achievement_daily_check_expire_time_req", "achievement_daily_get_req", "achievement_daily_update_req",
+        "achievement_daily_take_req"};
+    return std::find(packets.begin(), packets.end(), in_packet) != packets.end();
 }
 
 bool player_achievement::set_tables(std::string_view in_achievement, std::string_view in_daily) {
@@ -109,53 +157,39 @@ std::string player_achievement::answer(const game_server_request& in_request, pl
     if (packet == "achievement_get_req") {
         std::string text = "0";
         for (const auto& [index, entry] : mine)
-            text += "|" + std::to_string(index) + "|" + std::to_string(entry.level) + "|" + std::to_string(entry.value);
+            text += "|" + std::to_string(index) + "|" + std::to_string(entry.level) + "|" + std::to_string(shown(entry.value));
         return text;
     }
     if (packet == "achievement_update_req") {
         const std::int64_t index = whole(field(in_request, "idx"));
         progress& entry = mine[index];
         entry.value += whole(field(in_request, "value"));
-        return "0|1|" + std::to_string(entry.value) + "|" + std::to_string(index);
+        return "0|1|" + std::to_string(shown(entry.value)) + "|" + std::to_string(index);
     }
     if (packet == "achievement_take_req") return take(uid, whole(field(in_request, "idx")), *io_mailbox);
-    if (packet == "remove_achievement_req") {
-        mine.clear();
-        return "0|1";
-    }
-    if (packet == "sync_achievement_req") {
-        mine[whole(field(in_request, "index"))] = {whole(field(in_request, "level")), whole(field(in_request, "value"))};
-        return "0|1";
-    }
     if (packet == "achievement_daily_check_expire_time_req") {
         const bool turned = day_turned_;
         day_turned_ = false;
-        if (turned) day.clear();
-        return turned ? "0|1" : "0|0";
+        if (!turned) return "0|0";
+        // The goal day is the server's: every player's goals start again.
+        goal_day_ = next_day(goal_day_);
+        dailies_.clear();
+        return "0|1";
     }
     if (packet == "achievement_daily_get_req") {
         std::string text = "0";
         for (const auto& [index, entry] : day)
-            text += "|" + std::to_string(index) + "|" + std::to_string(entry.value) + "|" + (entry.received ? "1" : "0");
+            text += "|" + std::to_string(index) + "|" + std::to_string(shown(entry.value)) + "|" + (entry.received ? "1" : "0");
         return text;
     }
     if (packet == "achievement_daily_update_req") {
         const std::int64_t index = whole(field(in_request, "idx"));
         daily& entry = day[index];
         entry.value += whole(field(in_request, "value"));
-        return "0|1|" + std::to_string(entry.value) + "|" + std::to_string(index);
+        return "0|1|" + std::to_string(shown(entry.value)) + "|" + std::to_string(index);
     }
-    if (packet == "achievement_daily_take_req") return take_daily(uid, whole(field(in_request, "idx")), *io_mailbox);
-    if (packet == "remove_achievement_daily_req") {
-        day.clear();
-        return "0|1";
-    }
-    if (packet == "sync_achievement_daily_req") {
-        day[whole(field(in_request, "index"))] = {whole(field(in_request, "value")),
-                                                  "1" == field(in_request, "reward_received")};
-        return "0|1";
-    }
-    return "0|0";
+    // achievement_daily_take_req
+    return take_daily(uid, whole(field(in_request, "idx")), *io_mailbox);
 }
 
 // A complete level pays into the box and moves on (-1 after the last).

@@ -2,10 +2,11 @@
 // The achievements and daily goals as a game server keeps them for each
 // player: the progress the get requests read back, the increments the
 // update requests add (answered with the new total), the takes that pay a
-// complete level into the player's message box and move the level on, the
-// day's turn (scripted), and the sync's removal and re-upload. The levels
-// and rewards come from tables in the game's own table format, so a test
-// hands the server what it hands the client.
+// complete level into the player's message box and move the level on, and
+// the server's goal day with its turn (scripted). An offline change's
+// progress reaches the record through player_changes. The levels and
+// rewards come from tables in the game's own table format, so a test hands
+// the server what it hands the client.
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -44,8 +45,13 @@ public:
     // The tables as the game reads them (JSON arrays of rows), in place of
     // the shipped ones; false for a text that does not parse.
     bool set_tables(std::string_view in_achievement, std::string_view in_daily);
-    // The next day check answers that the day has turned (once).
+    // The next day check answers that the day has turned (once): then the
+    // goal day moves to the next and every player's daily goals start again.
     void set_day_turned(bool in_value);
+    // The server's goal day, "YYYY-MM-DD": the machine's local date when
+    // the record is made, until a day turn or a test moves it.
+    std::string goal_day() const;
+    void set_goal_day(std::string in_day);
 
     std::map<std::int64_t, progress> achievements(const std::string& in_uid) const;
     std::map<std::int64_t, daily> dailies(const std::string& in_uid) const;
@@ -62,6 +68,7 @@ private:
     std::map<std::string, std::map<std::int64_t, progress>> progress_;
     std::map<std::string, std::map<std::int64_t, daily>> dailies_;
     bool day_turned_ = false;
+    std::string goal_day_;
 };
 
 }  // namespace kolu_test

@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "runtime/codec/json_codec.h"
+#include "support/game_server/kept_figure.h"
 #include "support/game_server/player_card_lessons.h"
+#include "support/game_server/player_changes.h"
 #include "support/game_server/player_friend_popups.h"
 #include "support/game_server/player_packages.h"
 #include "support/game_server/player_revival.h"
@@ -118,6 +120,7 @@ std::optional<std::string> player_answers::answer_locked(const game_server_reque
     if (player_stage_purchases::serves(packet)) return player_stage_purchases::answer(in_request, players_.count(field(in_request, "uid")) ? &players_[field(in_request, "uid")].progress : nullptr);
     if (player_packages::serves(packet)) return player_packages{}.answer(in_request, cash_);
     if (player_progress::serves(packet)) return on_progress(in_request);
+    if (player_changes::serves(packet)) return on_changes(in_request);
     if (player_mailbox::serves(packet)) return on_mailbox(in_request);
     if (player_invites::serves(packet)) return on_invites(in_request);
     if (player_worlds::serves(packet)) return player_worlds::answer(in_request, players_.count(field(in_request, "uid")) ? &players_[field(in_request, "uid")].progress : nullptr);
@@ -265,11 +268,20 @@ std::string player_answers::on_set_option(const game_server_request& in_request,
 }
 
 // A request of a player the server does not know reads an empty record
-// and its upload is kept nowhere.
+// and what it books is kept nowhere.
 std::string player_answers::on_progress(const game_server_request& in_request) {
     auto it = players_.find(field(in_request, "uid"));
     if (it == players_.end()) return player_progress{}.answer(in_request);
     return it->second.progress.answer(in_request);
+}
+
+// A change of a player the server does not know is laid nowhere.
+std::string player_answers::on_changes(const game_server_request& in_request) {
+    auto it = players_.find(field(in_request, "uid"));
+    if (it == players_.end()) return "0|fail";
+    player& who = it->second;
+    return player_changes::answer(in_request,
+                                  {who.progress, who.mailbox, shop_, cards_, dress_, survival_, achievements_});
 }
 
 void player_answers::set_stage_rewards(std::vector<std::array<std::int64_t, 3>> in_rows) {
@@ -298,7 +310,7 @@ std::string player_answers::on_action_reward_take(const game_server_request& in_
 
 std::string player_answers::on_ticket_get(const game_server_request& in_request) const {
     auto it = players_.find(field(in_request, "uid"));
-    return "0|" + (it == players_.end() ? std::string("0") : it->second.progress.ticket);
+    return "0|" + (it == players_.end() ? std::string("0") : shown(it->second.progress.ticket));
 }
 
 bool player_answers::add_message(const std::string& in_uid, const std::string& in_sender, std::int64_t in_type,

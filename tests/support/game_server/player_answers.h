@@ -6,14 +6,15 @@
 // message box (player_mailbox,
 // with the hearts players send each other), the invitations each sends
 // (player_invites), friends and friend requests
-// between the players it knows, and the player's progress that the sync and
-// basic-info batches upload and read back and that a run played online
-// books (player_progress); the shop's goods paid with rubies or gold
-// (player_shop), a lost run's revival and stage pass and the stage help
-// (player_revival, player_stage_purchases). Packets it does not serve are
-// left to the server's scripted or default answers. The record starts
-// empty and lives as long as this object; install it on a server it
-// outlives.
+// between the players it knows, and the player's progress that the
+// basic-info batch reads back and that a run played online books
+// (player_progress); the offline change a device sends at its login, laid
+// onto every family of the record (player_changes); the shop's goods paid
+// with rubies or gold and each player's booster items (player_shop), a
+// lost run's revival and stage pass and the stage help (player_revival,
+// player_stage_purchases). Packets it does not serve are left to the
+// server's scripted or default answers. The record starts empty and lives
+// as long as this object; install it on a server it outlives.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -77,7 +78,7 @@ public:
 
     // Answers in_server's unscripted packets from now on, and counts its
     // game starts and notes its last login whoever answers them (a server
-    // keeping hearts of its own answers them before this record).
+    // keeping hearts or items of its own answers them before this record).
     void install(game_server& in_server, answered_fn in_answered = {});
     // As install, except that the first request of in_packet is booked and
     // its connection then reset before the answer: a lost answer the game
@@ -140,6 +141,7 @@ private:
     std::string on_name(const game_server_request& in_request) const;
     std::string on_input_msg(const game_server_request& in_request);
     std::string on_progress(const game_server_request& in_request);
+    std::string on_changes(const game_server_request& in_request);
     std::string on_mailbox(const game_server_request& in_request);
     std::string on_invites(const game_server_request& in_request);
     std::string on_heart_send(const game_server_request& in_request);

@@ -1,6 +1,7 @@
 #include "support/game_server/player_card_work.h"
 
 #include "runtime/codec/json_codec.h"
+#include "support/game_server/kept_figure.h"
 #include "support/game_server/player_cards.h"
 #include "support/game_server/player_progress.h"
 #include "support/game_server/shipped_table.h"
@@ -39,10 +40,7 @@ std::int64_t int_of(const rt::json_value& in_row, const char* in_key) {
 template <class Table, class Key>
 bool pay(player_progress& io_progress, const Table& in_costs, const Key& in_key) {
     const auto cost = in_costs.find(in_key);
-    const std::int64_t gold = number(io_progress.gold);
-    if (cost == in_costs.end() || gold < cost->second) return false;
-    io_progress.gold = std::to_string(gold - cost->second);
-    return true;
+    return cost != in_costs.end() && kolu_test::pay(io_progress.gold, cost->second);
 }
 
 }  // namespace

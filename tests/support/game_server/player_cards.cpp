@@ -42,7 +42,6 @@ std::int64_t drawn_card(std::string_view in_answer) {
 bool player_cards::serves(const game_server_request& in_request) {
     const std::string& packet = in_request.packet;
     return packet == "get_card_have_req" || packet == "get_card_equip_req" || packet == "equip_card_req" ||
-           packet == "remove_card_req" || packet == "sync_card_req" || packet == "sync_card_equip_req" ||
            is_card_draw(in_request);
 }
 
@@ -60,23 +59,19 @@ std::string player_cards::answer(const game_server_request& in_request, player_s
     record& mine = records_[in_request.field("uid").value_or("")];
     std::string text = "0";
     if (packet == "get_card_have_req") {
+        // A card in debt (copies spent offline beyond the server's) is not owned.
         for (const auto& [card, count] : mine.copies)
             if (0 < count) text.append("|").append(std::to_string(card)).append("|").append(std::to_string(count));
         return text;
     }
     if (packet == "get_card_equip_req")
         return text.append("|").append(std::to_string(mine.slots[0])).append("|").append(std::to_string(mine.slots[1]));
-    if (packet == "equip_card_req") {
-        const std::int64_t slot = number(in_request, "slot_idx", -1);
-        const std::int64_t card = number(in_request, "card_idx", -1);
-        if (slot != 0 && slot != 1) return "0|fail";
-        mine.slots[static_cast<std::size_t>(slot)] = card;
-        return text.append("|").append(std::to_string(slot)).append("|").append(std::to_string(card));
-    }
-    if (packet == "remove_card_req") mine.copies.clear();
-    if (packet == "sync_card_req") mine.copies[number(in_request, "index", -1)] = number(in_request, "count");
-    if (packet == "sync_card_equip_req") mine.slots = {number(in_request, "slot1", -1), number(in_request, "slot2", -1)};
-    return text.append("|ok");
+    // equip_card_req
+    const std::int64_t slot = number(in_request, "slot_idx", -1);
+    const std::int64_t card = number(in_request, "card_idx", -1);
+    if (slot != 0 && slot != 1) return "0|fail";
+    mine.slots[static_cast<std::size_t>(slot)] = card;
+    return text.append("|").append(std::to_string(slot)).append("|").append(std::to_string(card));
 }
 
 void player_cards::set_record(const std::string& in_uid, record in_record) {

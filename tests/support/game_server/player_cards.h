@@ -2,10 +2,10 @@
 // The cards as a game server keeps them, per player by uid: the copies of
 // each card and the two equip slots. It answers the card packets from that
 // record: the owned copies and the slots, an equip change (any slot 0 or 1
-// and card, as the server takes them), the sync upload (remove, then one
-// card at a time, and both slots), and the paid draws (goods 90 to 93),
+// and card, as the server takes them), and the paid draws (goods 90 to 93),
 // which the shop charges and whose drawn card (the shop's next card) it
-// adds to the player's copies.
+// adds to the player's copies. Copies may stand below 0, a debt of an
+// offline change (player_changes): such a card is not owned.
 #include <array>
 #include <cstdint>
 #include <map>

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "support/game_server/whole_number.h"
+#include "support/game_server/kept_figure.h"
 
 namespace kolu_test {
 
@@ -30,8 +30,7 @@ bool player_dress::serves(const game_server_request& in_request) {
         const std::int64_t goods = whole(field(in_request, "type"));
         return FIRST_GOODS <= goods && goods <= LAST_GOODS;
     }
-    return packet == "get_dressroom_have_req" || packet == "equip_dressroom_req" || packet == "remove_dress_req" ||
-           packet == "sync_dress_req";
+    return packet == "get_dressroom_have_req" || packet == "equip_dressroom_req";
 }
 
 std::map<std::int64_t, std::int64_t>& player_dress::sets_of(const std::string& in_uid) {
@@ -51,27 +50,15 @@ std::string player_dress::answer(const game_server_request& in_request, player_p
     if (packet == "buy_goods_req") return buy(in_request, *io_progress);
     if (packet == "get_dressroom_have_req") {
         std::string text = "0";
-        for (const auto& [index, exp] : sets) text += "|" + std::to_string(index) + "|" + std::to_string(exp);
+        for (const auto& [index, exp] : sets) text += "|" + std::to_string(index) + "|" + std::to_string(shown(exp));
         return text;
     }
-    if (packet == "equip_dressroom_req") {
-        const std::int64_t index = whole(field(in_request, "index"));
-        if (!sets.count(index)) return "0|fail";
-        io_progress->full_set = std::to_string(index);
-        io_progress->full_set_exp = std::to_string(sets[index]);
-        return "0|" + std::to_string(index);
-    }
-    if (packet == "remove_dress_req") {
-        sets.clear();
-        return "0|ok";
-    }
-    // sync_dress_req
-    const std::int64_t index = whole(field(in_request, "type"));
-    const std::int64_t exp = whole(field(in_request, "exp"));
-    if (index < 0 || exp < 0) return "0|fail";
-    sets[index] = exp;
-    if (index == worn) io_progress->full_set_exp = std::to_string(exp);
-    return "0|ok";
+    // equip_dressroom_req
+    const std::int64_t index = whole(field(in_request, "index"));
+    if (!sets.count(index)) return "0|fail";
+    io_progress->full_set = std::to_string(index);
+    io_progress->full_set_exp = std::to_string(sets[index]);
+    return "0|" + std::to_string(index);
 }
 
 std::string player_dress::buy(const game_server_request& in_request, player_progress& io_progress) {
@@ -82,8 +69,7 @@ std::string player_dress::buy(const game_server_request& in_request, player_prog
     if (sets.count(set)) return "0|fail";
     const std::int64_t price = (ruby ? RUBY_PRICES : GOLD_PRICES)[static_cast<std::size_t>(set - 1)];
     std::string& money = ruby ? io_progress.ruby : io_progress.gold;
-    if (whole(money, 0) < price) return "0|fail";
-    money = std::to_string(whole(money, 0) - price);
+    if (!pay(money, price)) return "0|fail";
     sets[set] = 0;
     // A bought set is worn; the my-info answer the game asks for next says so.
     io_progress.full_set = std::to_string(set);

@@ -2,10 +2,11 @@
 // The costume sets as a game server keeps them for each player: the sets
 // owned with their experience, the worn one (the progress record's
 // full_set and full_set_exp, which runs and my-info use), the owned-set
-// list the basic-info batch reads, the equip request, the sync's removal
-// and re-upload, and the purchase of a set (goods 100 to 107: rubies for
-// the even ids, gold for the odd ones) charged from the record's money and
-// worn at once. A set already owned is not sold again ("fail").
+// list the basic-info batch reads, the equip request, and the purchase of
+// a set (goods 100 to 107: rubies for the even ids, gold for the odd ones)
+// charged from the record's money and worn at once. A set already owned is
+// not sold again ("fail"). An offline change's sets reach the record
+// through player_changes.
 #include <cstdint>
 #include <map>
 #include <mutex>

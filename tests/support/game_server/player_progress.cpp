@@ -4,19 +4,20 @@
 #include <array>
 #include <charconv>
 
+#include "support/game_server/kept_figure.h"
+
 namespace kolu_test {
 
 namespace {
 
-constexpr std::array<std::string_view, 20> PACKETS = {
-    // The sync batch's uploads.
-    "login_count_get_req", "sync_user_req", "sync_ticket_req", "remove_help_req", "insert_help_state_req",
-    "remove_stage_req", "sync_stage_req", "remove_world_req", "sync_world_req",
+constexpr std::array<std::string_view, 12> PACKETS = {
+    // The login count and a help seen online.
+    "login_count_get_req", "insert_help_state_req",
     // The basic-info batch's reads and the player record.
     "get_helps_req", "world_get_req", "get_stage_brief_info_req",
     "total_play_count_get_req", "total_survival_score_get_req", "get_my_info_req",
     // Hearts, and a run played online.
-    "update_heart_req", "sync_heart_req", "game_start_req", "game_end_req", "stage_play_count_get_req"};
+    "update_heart_req", "game_start_req", "game_end_req", "stage_play_count_get_req"};
 
 // The stages whose clears give no heart.
 bool is_tutorial_stage(std::int64_t in_level) { return 1 == in_level || 21 == in_level; }
@@ -50,12 +51,6 @@ std::string added(const std::string& in_amount, std::int64_t in_more) {
     return std::to_string(value + in_more);
 }
 
-// An amount field kept as sent; a missing or empty one counts "0".
-std::string amount(const game_server_request& in_request, const char* in_name) {
-    const std::string text = field(in_request, in_name);
-    return text.empty() ? "0" : text;
-}
-
 }  // namespace
 
 bool player_progress::serves(std::string_view in_packet) {
@@ -66,39 +61,9 @@ std::string player_progress::answer(const game_server_request& in_request) {
     const std::string& packet = in_request.packet;
     const std::string ok = "0|ok";
     if (packet == "login_count_get_req") return "0|" + std::to_string(login_count);
-    if (packet == "sync_user_req") {
-        gold = amount(in_request, "gold");
-        ruby = amount(in_request, "ruby");
-        full_set = amount(in_request, "dress");
-        return ok;
-    }
-    if (packet == "sync_ticket_req") {
-        ticket = amount(in_request, "ticket");
-        return ok;
-    }
-    if (packet == "remove_help_req") {
-        helps.clear();
-        return ok;
-    }
     if (packet == "insert_help_state_req") {
         const std::string state = field(in_request, "state");
         if (!state.empty() && std::find(helps.begin(), helps.end(), state) == helps.end()) helps.push_back(state);
-        return ok;
-    }
-    if (packet == "remove_stage_req") {
-        stages.clear();
-        return ok;
-    }
-    if (packet == "sync_stage_req") {
-        stages[number(in_request, "stage")] = {number(in_request, "score"), number(in_request, "star")};
-        return ok;
-    }
-    if (packet == "remove_world_req") {
-        worlds.clear();
-        return ok;
-    }
-    if (packet == "sync_world_req") {
-        worlds[number(in_request, "world")] = {number(in_request, "star"), "1" == field(in_request, "did_unlock")};
         return ok;
     }
     if (packet == "get_helps_req") {
@@ -122,7 +87,8 @@ std::string player_progress::answer(const game_server_request& in_request) {
     // No survival runs are kept.
     if (packet == "total_survival_score_get_req") return "0|0";
     if (packet == "get_my_info_req")
-        return "0|" + gold + "|" + ruby + "|" + full_set + "|" + full_set_exp + "|" + field(in_request, "usage");
+        return "0|" + shown(gold) + "|" + shown(ruby) + "|" + full_set + "|" + shown(full_set_exp) + "|" +
+               field(in_request, "usage");
     if (std::optional<std::string> heart_text = hearts.answer(in_request)) return *heart_text;
     if (packet == "game_end_req") {
         book_run(in_request);

@@ -1,9 +1,10 @@
 #pragma once
-// One player's progress as a game server keeps it: what the sync batch
-// uploads after offline play (money, worn costume set, tickets, seen helps,
-// stage results, world stars and unlocks, hearts), what the basic-info
-// batch and the player-record request read back, the login and play
-// counts, and what a run played online books: its start spends a heart,
+// One player's progress as a game server keeps it: money, worn costume
+// set, tickets, seen helps, stage results, world stars and unlocks and
+// hearts (which an offline change lays on through player_changes, and a
+// help seen online adds to), what the basic-info batch and the
+// player-record request read back, the login and play counts, and what a
+// run played online books: its start spends a heart,
 // its end adds gold and experience and raises the stage's stars and best
 // score, the world's stars, and gives a heart for a first three-star clear.
 // Answers carry the elements in the order the game's handlers read them,
@@ -37,7 +38,8 @@ struct player_progress {
     // Game starts by stage level.
     std::map<std::int64_t, std::int64_t> stage_plays;
     game_server_hearts hearts;
-    // Amounts as the game sent them.
+    // Amounts as whole numbers in text; below 0 a debt, answered as 0
+    // (kept_figure.h).
     std::string gold = "0";
     std::string ruby = "0";
     std::string full_set = "0";
@@ -55,9 +57,9 @@ struct player_progress {
     // free revival is used.
     std::string free_revival_day;
 
-    // Whether the packet is one of the progress uploads or reads.
+    // Whether the packet is one of the progress's requests or reads.
     static bool serves(std::string_view in_packet);
-    // The answer to one of those packets, updating the record for an upload.
+    // The answer to one of those packets, updating the record for a help or a run.
     std::string answer(const game_server_request& in_request);
     // Counts a game start on its stage.
     void count_start(const game_server_request& in_request);

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "support/game_server/kept_figure.h"
+
 namespace kolu_test {
 
 namespace {
@@ -62,8 +64,7 @@ std::string player_random_box::answer_once(const game_server_request& in_request
     }
     if (const std::int64_t goods = goods_of(in_request)) {
         const std::int64_t price = GOODS_PICK == goods ? PICK_PRICE : PICK_AGAIN_PRICE;
-        if (!io_progress || whole(io_progress->gold) < price) return "0|fail";
-        io_progress->gold = std::to_string(whole(io_progress->gold) - price);
+        if (!io_progress || !pay(io_progress->gold, price)) return "0|fail";
         io_record.pick = next_box_;
         ++draws_;
         return "0|ok|" + std::to_string(goods) + "|" + std::to_string(next_box_);

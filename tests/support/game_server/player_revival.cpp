@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "runtime/core/clock.h"
+#include "support/game_server/kept_figure.h"
 
 namespace kolu_test {
 
@@ -49,9 +50,7 @@ std::string player_revival::answer(const game_server_request& in_request, player
     if (io_progress->booked_runs.count(booking)) return accepted;
     const std::string day = today();
     if (0 == own_cost && day == io_progress->free_revival_day) return "0|free_used";
-    const std::int64_t rubies = whole(io_progress->ruby);
-    if (rubies < price) return "0|fail";
-    io_progress->ruby = std::to_string(rubies - price);
+    if (!pay(io_progress->ruby, price)) return "0|fail";
     io_progress->booked_runs.insert(booking);
     io_progress->free_revival_day = day;
     return accepted;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "support/game_server/kept_figure.h"
+
 namespace kolu_test {
 
 namespace {
@@ -67,11 +69,7 @@ bool player_shop::serves(const game_server_request& in_request) const {
     if (packet == "goods_get_req" || packet == "event_get_req" || packet == "share_img_path_get_req" ||
         packet == "buy_goods_req")
         return true;
-    static constexpr std::array<std::string_view, 4> item_packets{"get_item_req", "use_item_req", "remove_item_req",
-                                                                  "sync_item_req"};
-    if (std::find(item_packets.begin(), item_packets.end(), packet) == item_packets.end()) return false;
-    std::lock_guard lock(mutex_);
-    return items_.count(field(in_request, "uid")) != 0;
+    return packet == "get_item_req" || packet == "use_item_req";
 }
 
 std::string player_shop::answer(const game_server_request& in_request, player_progress* io_progress) {
@@ -104,8 +102,7 @@ std::string player_shop::buy(const game_server_request& in_request, player_progr
     const std::int64_t price =
         sale ? rounded(bought.cost - bought.cost * (std::min<std::int64_t>(*sale, 100) * 0.01)) : bought.cost;
     std::string& money = PAY_RUBY == bought.pay_type ? io_progress->ruby : io_progress->gold;
-    if (whole(money) < price) return "0|fail";
-    money = std::to_string(whole(money) - price);
+    if (!pay(money, price)) return "0|fail";
 
     std::int64_t amount = bought.value;
     if (const std::optional<std::int64_t> bonus = promotion_of(bought, KIND_ADD))
@@ -174,6 +171,11 @@ game_server_items player_shop::items(const std::string& in_uid) const {
     std::lock_guard lock(mutex_);
     const auto found = items_.find(in_uid);
     return found == items_.end() ? game_server_items{} : found->second;
+}
+
+void player_shop::set_items(const std::string& in_uid, game_server_items in_items) {
+    std::lock_guard lock(mutex_);
+    items_[in_uid] = std::move(in_items);
 }
 
 }  // namespace kolu_test

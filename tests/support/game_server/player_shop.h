@@ -5,9 +5,10 @@
 // ID share sends, and what each player bought. A purchase charges the
 // player's money at the promoted price, or is refused ("fail") when the
 // money is short or the goods or the player unknown; it gives the promoted
-// amount: hearts, a refill, a heart slot, gold, booster items (which the
-// item packets then read back for that player, unless the server keeps
-// items for everyone) or the card the test set to be drawn next.
+// amount: hearts, a refill, a heart slot, gold, booster items or the card
+// the test set to be drawn next. It keeps each player's booster items,
+// which the item packets read and spend (a server keeping items for
+// everyone answers those packets before it).
 #include <array>
 #include <cstdint>
 #include <map>
@@ -48,8 +49,7 @@ public:
 
     player_shop();
 
-    // Whether the packet is the shop's (the item packets only for a player
-    // who bought items; see item_answer).
+    // Whether the packet is the shop's (the item packets included).
     bool serves(const game_server_request& in_request) const;
     // The answer, charging io_progress (null for a player the server does
     // not know).
@@ -64,8 +64,9 @@ public:
     void set_goods(goods in_goods);
     // The card the next draw gives.
     void set_next_card(std::int64_t in_card);
-    // The booster items a player bought here, index to count.
+    // A player's booster items, index to count.
     game_server_items items(const std::string& in_uid) const;
+    void set_items(const std::string& in_uid, game_server_items in_items);
 
 private:
     std::string buy(const game_server_request& in_request, player_progress* io_progress);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "runtime/codec/json_codec.h"
+#include "support/game_server/kept_figure.h"
 #include "support/game_server/shipped_table.h"
 #include "support/game_server/whole_number.h"
 
@@ -44,8 +45,7 @@ std::string player_stage_purchases::answer(const game_server_request& in_request
     const auto world = field(in_request, "world");
     const auto level = field(in_request, "stage_lv");
     // A purse that cannot be read holds nothing to pay with.
-    const std::int64_t rubies = io_progress ? whole_number(io_progress->ruby).value_or(-1) : -1;
-    if (!world || !level || 0 > rubies) return REFUSED;
+    if (!world || !level || !io_progress || !whole_number(io_progress->ruby)) return REFUSED;
     const bool pass = "stage_buy_req" == in_request.packet;
     const auto score = field(in_request, "score");
     if (pass && (!score || 0 > *score)) return REFUSED;
@@ -55,8 +55,7 @@ std::string player_stage_purchases::answer(const game_server_request& in_request
     const auto cost = pass ? price("stage_buy.json", *world, io_progress->stage_plays[*level])
                            : price("stage_help.json", *world, INT64_MAX);
     if (!cost) return REFUSED;
-    if (rubies < *cost) return RUBIES_SHORT;
-    io_progress->ruby = std::to_string(rubies - *cost);
+    if (!pay(io_progress->ruby, *cost)) return RUBIES_SHORT;
     const std::string level_text = std::to_string(*level);
     if (!pass) return std::string("0|") + RESULT_OK + "|" + level_text;
     stage.star = 1;

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/game_server/kept_figure.h"
+
 namespace kolu_test {
 
 namespace {
@@ -13,9 +15,8 @@ constexpr const char* PACKETS[] = {
     "survival_get_end_time_req",     "survival_get_info_req",           "survival_get_group_users_req",
     "survival_get_world_users_req",  "survival_set_league_req",         "survival_set_score_req",
     "survival_get_friends_score_req", "survival_get_level_req",         "survival_set_level_req",
-    "survival_open_level_req",       "survival_buy_level_req",          "sync_survival_lv_req",
+    "survival_open_level_req",       "survival_buy_level_req",
 };
-constexpr std::int64_t LAST_LEVEL = 8;
 constexpr std::int64_t FIRST_LEAGUE = 5;
 
 std::int64_t number(const game_server_request& in_request, const char* in_name, std::int64_t in_default = 0) {
@@ -112,14 +113,7 @@ std::string player_survival::buy_level(record& io_record, std::int64_t in_level,
     if (in_level < 2 || in_level > LAST_LEVEL || !io_progress) return "0|fail";
     if (in_level <= io_record.enable_level) return "0|ok|" + std::to_string(in_level);
     const std::int64_t price = (in_level - io_record.enable_level) * LEVEL_PRICE;
-    std::int64_t rubies = 0;
-    try {
-        rubies = std::stoll(io_progress->ruby);
-    } catch (...) {
-        return "0|fail";
-    }
-    if (rubies < price) return "0|fail";
-    io_progress->ruby = std::to_string(rubies - price);
+    if (!pay(io_progress->ruby, price)) return "0|fail";
     io_record.enable_level = io_record.current_level = in_level;
     ++purchases_;
     return "0|ok|" + std::to_string(in_level);
@@ -190,11 +184,8 @@ std::string player_survival::answer(const game_server_request& in_request, playe
         mine.current_level = level;
         return "0|ok|" + std::to_string(level);
     }
-    if ("survival_buy_level_req" == packet) return buy_level(mine, level, io_progress);
-    // sync_survival_lv_req
-    mine.current_level = number(in_request, "current_lv", mine.current_level);
-    mine.enable_level = number(in_request, "enable_lv", mine.enable_level);
-    return "0|ok";
+    // survival_buy_level_req
+    return buy_level(mine, level, io_progress);
 }
 
 }  // namespace kolu_test

@@ -7,8 +7,9 @@
 // and world rankings, friends' scores, the first placement (league D, group
 // 1) and later scores, the level choice, opening and purchase (charged in
 // rubies from the player's progress, once: a level already open is answered
-// "ok" and charges nothing, so a resent purchase pays once), the level sync
-// and the previous season's info, reward and league.
+// "ok" and charges nothing, so a resent purchase pays once) and the
+// previous season's info, reward and league. An offline change's levels
+// reach the record through player_changes.
 //
 // A knob makes the rankings long, tied or malformed.
 #include <cstdint>
@@ -54,6 +55,8 @@ public:
     };
     // Rubies per level bought, as the game's catalogue prices them.
     static constexpr std::int64_t LEVEL_PRICE = 150;
+    // The highest level there is.
+    static constexpr std::int64_t LAST_LEVEL = 8;
     static constexpr std::int64_t LONG_EXTRA_ROWS = 700;
 
     static bool serves(std::string_view in_packet);

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "runtime/codec/json_codec.h"
+#include "support/game_server/kept_figure.h"
 
 namespace kolu_test {
 
@@ -69,7 +70,7 @@ std::string player_ticket::answer(const game_server_request& in_request, player_
     if (!in_progress || !in_mailbox) return packet == "ticket_add_req" ? "0|0" : PICK_REFUSED;
     if (packet == "ticket_add_req") {
         in_progress->ticket = std::to_string(number(in_progress->ticket) + number(field(in_request, "ticket")));
-        return "0|" + in_progress->ticket;
+        return "0|" + shown(in_progress->ticket);
     }
     if (packet == "ticket_shop_pick_req") return on_pick(in_request, *in_progress, *in_mailbox);
     if (packet == "ticket_shop_pick_free_req") return on_pick_free(uid, *in_mailbox);
@@ -92,7 +93,7 @@ std::string player_ticket::on_pick(const game_server_request& in_request, player
                                    player_mailbox& io_mailbox) {
     const bool use_ticket = "1" == field(in_request, "use_ticket");
     std::string& purse = use_ticket ? io_progress.ticket : io_progress.ruby;
-    if (number(purse) < PRICE) return PICK_UNPAID;
+    if (shown(number(purse)) < PRICE) return PICK_UNPAID;
     const prize* won = next_prize();
     if (!won) return PICK_REFUSED;
     purse = std::to_string(number(purse) - PRICE);

@@ -4,6 +4,7 @@
 
 #include "runtime/codec/json_codec.h"
 #include "support/game_server/shipped_table.h"
+#include "support/game_server/kept_figure.h"
 #include "support/game_server/whole_number.h"
 
 namespace kolu_test {
@@ -32,10 +33,7 @@ std::string player_worlds::answer(const game_server_request& in_request, player_
     if (world.did_unlock) return accepted;
     const bool by_force = "1" == in_request.field("is_force").value_or("");
     std::string& purse = by_force ? io_progress->ruby : io_progress->gold;
-    const auto held = whole_number(purse);
-    const std::int64_t price = row->value(by_force ? "r" : "g", std::int64_t{0});
-    if (!held || *held < price) return REFUSED;
-    purse = std::to_string(*held - price);
+    if (!pay(purse, row->value(by_force ? "r" : "g", std::int64_t{0}))) return REFUSED;
     world.did_unlock = true;
     return accepted;
 }

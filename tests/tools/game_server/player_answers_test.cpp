@@ -1,5 +1,5 @@
 // The player record behind kolu_game_server, answer by answer: the login
-// road and the progress that the world map's batches upload and read back.
+// road and the progress that the world map's batches read back.
 #include "support/game_server/player_answers.h"
 
 #include <gtest/gtest.h>
@@ -181,7 +181,7 @@ TEST(player_answers, an_achievement_level_reached_is_taken_by_the_shipped_tables
         << "the next level is not reached";
 }
 
-TEST(player_answers, the_progress_that_the_sync_uploads_is_what_the_basic_info_reads_back) {
+TEST(player_answers, the_progress_an_offline_change_lays_on_is_what_the_basic_info_reads_back) {
     player_answers server("1.2.3");
     struct row {
         game_server_request sent;
@@ -198,41 +198,33 @@ TEST(player_answers, the_progress_that_the_sync_uploads_is_what_the_basic_info_r
         {request("get_my_info_req", {{"uid", "a"}, {"usage", "undefined"}}), "0|0|0|0|0|undefined"},
         {request("login_req", {{"uid", "a"}}), "0|ok|1|undefined"},
         {request("login_count_get_req", {{"uid", "a"}}), "0|2"},
-        // The upload after offline play: each family cleared, then rebuilt.
-        {request("sync_user_req", {{"uid", "a"}, {"gold", "250"}, {"ruby", "3"}, {"dress", "2"}}), "0|ok"},
-        {request("sync_ticket_req", {{"uid", "a"}, {"ticket", "4"}}), "0|ok"},
-        {request("remove_help_req", {{"uid", "a"}}), "0|ok"},
+        // A help seen online, then the change made offline.
         {request("insert_help_state_req", {{"uid", "a"}, {"state", "3"}}), "0|ok"},
-        {request("insert_help_state_req", {{"uid", "a"}, {"state", "1"}}), "0|ok"},
         {request("insert_help_state_req", {{"uid", "a"}, {"state", "3"}}), "0|ok"},
-        {request("remove_stage_req", {{"uid", "a"}}), "0|ok"},
-        {request("sync_stage_req", {{"uid", "a"}, {"stage", "2"}, {"score", "300"}, {"star", "1"}}), "0|ok"},
-        {request("sync_stage_req", {{"uid", "a"}, {"stage", "1"}, {"score", "1200"}, {"star", "3"}}), "0|ok"},
-        {request("sync_stage_req", {{"uid", "a"}, {"stage", "x"}, {"score", "9"}, {"star", "9"}}), "0|ok"},
-        {request("remove_world_req", {{"uid", "a"}}), "0|ok"},
-        {request("sync_world_req", {{"uid", "a"}, {"world", "1"}, {"star", "4"}, {"did_unlock", "1"}}), "0|ok"},
-        {request("sync_world_req", {{"uid", "a"}, {"world", "2"}, {"star", "0"}, {"did_unlock", "0"}}), "0|ok"},
-        // Read back in the groups the handlers take: helps in insertion
-        // order; worlds as level, stars, unlocked; stages as level, depth 0,
-        // score, stars (a level that is no number reads 0).
+        {request("sync_changes_req",
+                 {{"uid", "a"},
+                  {"unique_str", "c1"},
+                  {"changes", R"({"user": {"0": [250, 3, null]}, "ticket": {"0": [4]}, "help": {"1": [1], "3": [1]},
+                                  "stage": {"2": [300, 1], "1": [1200, 3]}, "world": {"1": [4, 1], "2": [0, 0]}})"}}),
+         "0|ok"},
+        // Read back in the groups the handlers take: helps in the order
+        // first seen; worlds as level, stars, unlocked; stages as level,
+        // depth 0, score, stars.
         {request("get_helps_req", {{"uid", "a"}}), "0|3|1"},
         {request("world_get_req", {{"uid", "a"}}), "0|1|4|1|2|0|0"},
-        {request("get_stage_brief_info_req", {{"uid", "a"}}), "0|0|0|9|9|1|0|1200|3|2|0|300|1"},
-        {request("get_my_info_req", {{"uid", "a"}, {"usage", "play_game"}}), "0|250|3|2|0|play_game"},
+        {request("get_stage_brief_info_req", {{"uid", "a"}}), "0|1|0|1200|3|2|0|300|1"},
+        {request("get_my_info_req", {{"uid", "a"}, {"usage", "play_game"}}), "0|250|3|0|0|play_game"},
+        {request("ticket_get_req", {{"uid", "a"}}), "0|4"},
         {request("total_play_count_get_req", {{"uid", "a"}}), "0|0"},
         {request("total_survival_score_get_req", {{"uid", "a"}}), "0|0"},
-        // A second upload replaces the first.
-        {request("remove_stage_req", {{"uid", "a"}}), "0|ok"},
-        {request("get_stage_brief_info_req", {{"uid", "a"}}), "0"},
-        // A player the server does not know reads an empty record, and what
-        // she uploads is kept nowhere.
-        {request("sync_world_req", {{"uid", "nobody"}, {"world", "1"}, {"star", "4"}, {"did_unlock", "1"}}), "0|ok"},
+        // A player the server does not know reads an empty record, and her
+        // change is laid nowhere.
+        {request("sync_changes_req", {{"uid", "nobody"}, {"unique_str", "c1"}, {"changes", R"({"world": {"1": [4, 1]}})"}}),
+         "0|fail"},
         {request("world_get_req", {{"uid", "nobody"}}), "0"},
         {request("login_count_get_req", {{"uid", "nobody"}}), "0|0"},
     };
     for (const row& r : rows) EXPECT_EQ(r.answer, server.answer(r.sent)) << r.sent.packet;
-    ASSERT_TRUE(server.find("a"));
-    EXPECT_EQ("4", server.find("a")->progress.ticket);
     EXPECT_FALSE(server.find("nobody"));
 }
 
