@@ -164,6 +164,9 @@ TEST_F(achievement_online_test, a_take_without_an_answer_times_out_with_the_erro
 TEST_F(achievement_online_test, an_offline_change_names_the_level_reached_and_the_value) {
     progress().load_from_server({{1, 1, 500}, {3, -1, 900}, {4, 0, 0}});
     EXPECT_EQ((logic::game::record_merge::table{{1, {1, 500}}, {3, {1.0e9, 900}}}), link().progress());
+    // "All done" goes to the server as its own -1.
+    EXPECT_EQ(logic::game::record_merge::json::parse(R"({"1": [2, 50], "3": [-1, null]})"),
+              link().by_level(logic::game::record_merge::json::parse(R"({"1": [2, 50], "3": [1.0e9, null]})")));
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "logic/heart/save_data.h"
 #include "logic/session_fixture.h"
 #include "logic/user/save_data.h"
+#include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
 #include "logic/user/user_entries.h"
 #include "runtime/io/file_roots.h"
@@ -316,6 +317,11 @@ TEST_F(login_sync_kill_test, a_kill_at_any_write_of_the_login_still_sends_the_of
         ASSERT_NO_FATAL_FAILURE(log_in_and_sync());
         ASSERT_EQ(sends + (left ? 1 : 0), server_->received("sync_changes_req").size()) << "the rest once";
         EXPECT_EQ("827", record().progress.gold);
+        // The map's arrival reads the money, also when the kill came after
+        // the change's read-back and before its write.
+        bool read = false;
+        logic::user::user_connect_manager::getInstance().send_my_info_req("undefined", [&] { read = true; });
+        ASSERT_TRUE(pump([&] { return read; }));
         EXPECT_EQ(827, user().gold());
         EXPECT_TRUE(logic::game::offline_changes::all_kept().empty());
     });

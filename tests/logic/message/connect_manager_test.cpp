@@ -244,7 +244,8 @@ TEST_F(message_online_test, the_offline_change_keeps_what_arrived_meanwhile_and_
     ASSERT_TRUE(batches.send_sync_req());
     ASSERT_TRUE(pump([&] { return batches.is_received_sync_ans_packet(); }));
     std::multiset<std::string> on_server;
-    for (const auto& message : players_.find("u1")->mailbox.messages) on_server.insert(message.sender);
+    const auto after = players_.find("u1");
+    for (const auto& message : after->mailbox.messages) on_server.insert(message.sender);
     EXPECT_EQ((std::multiset<std::string>{"a_sorry", "u2", "u2"}), on_server);
     ASSERT_TRUE(link().send_get_message_req([&] { read = true; }));
     ASSERT_TRUE(pump([&] { return read; }));

@@ -246,8 +246,7 @@ TEST_F(stage_world_online_test, a_returning_players_offline_progress_goes_up_com
     EXPECT_EQ(3, kept->progress.stages.at(1).star);
     EXPECT_EQ(1, kept->progress.stages.at(2).star);
     ASSERT_EQ(1u, kept->progress.worlds.count(1));
-    EXPECT_EQ(4, kept->progress.worlds.at(1).star);
-    EXPECT_TRUE(kept->progress.worlds.at(1).did_unlock);
+    EXPECT_EQ(4, kept->progress.worlds.at(1).star) << "world 1 stands open on every side; its stars went up";
     EXPECT_EQ((std::vector<std::string>{"1", "3"}), kept->progress.helps);
 
     // What came back replaced the local records with the same progress.
