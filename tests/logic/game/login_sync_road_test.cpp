@@ -87,11 +87,8 @@ std::shared_ptr<T> settled_on(common_lib::layer::layer_id in_layer) {
 class kept_purchase_road_test : public kolu_test::online_program_test {
 protected:
     void SetUp() override {
-        if (const char* storage = std::getenv(CHILD_STORAGE)) {
-            // The child: the parent's storage, cache and server.
-            start_as_child(storage, std::getenv(CHILD_CACHE), std::getenv(CHILD_SERVER), store_login());
-            return;
-        }
+        // The child: the parent's storage, cache and server.
+        if (started_as_child(CHILD_STORAGE, CHILD_CACHE, CHILD_SERVER, store_login())) return;
         kolu_test::stand_in_server(server, settings, store_login());
         players_.install(*server);
         ASSERT_TRUE(kolu_test::known_named_player(players_, UID, kolu_test::map_lessons_seen_on_server()));

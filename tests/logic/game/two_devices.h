@@ -70,11 +70,8 @@ protected:
     using reward_enum = logic::reward::reward_enum;
 
     void SetUp() override {
-        if (const char* storage = std::getenv(CHILD_STORAGE)) {
-            // The child: device 1 on the parent's server, online.
-            start_as_child(storage, std::getenv(CHILD_CACHE), std::getenv(CHILD_SERVER), store_login());
-            return;
-        }
+        // The child: device 1 on the parent's server, online.
+        if (started_as_child(CHILD_STORAGE, CHILD_CACHE, CHILD_SERVER, store_login())) return;
         kolu_test::stand_in_server(server, settings, store_login());
         players_.install(*server);
         ASSERT_TRUE(kolu_test::known_named_player(players_, UID, kolu_test::map_lessons_seen_on_server()));

@@ -6,6 +6,7 @@
 // tests that use it link the game.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
@@ -104,6 +105,15 @@ protected:
         roots.set_cache_dir(in_cache);
         settings = settings_at(in_address, in_more_settings);
         program.start();
+    }
+    // Starts as that child when the environment names the parent's storage,
+    // cache and server under those variables; false for the parent itself.
+    bool started_as_child(const char* in_storage_var, const char* in_cache_var, const char* in_server_var,
+                          const std::string& in_more_settings) {
+        const char* storage = std::getenv(in_storage_var);
+        if (!storage) return false;
+        start_as_child(storage, std::getenv(in_cache_var), std::getenv(in_server_var), in_more_settings);
+        return true;
     }
     void restart_offline() {
         settings.reset();

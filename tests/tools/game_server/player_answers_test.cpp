@@ -10,16 +10,15 @@
 #include <utility>
 #include <vector>
 
+#include "support/game_server/made_request.h"
+
 namespace {
 
 using kolu_test::game_server_request;
 using kolu_test::player_answers;
 
 game_server_request request(std::string in_packet, std::vector<std::pair<std::string, std::string>> in_fields) {
-    game_server_request made;
-    made.packet = std::move(in_packet);
-    made.fields = std::move(in_fields);
-    return made;
+    return kolu_test::made_request(std::move(in_packet), std::move(in_fields));
 }
 
 // Two players on one server: hearts and friend requests travel between

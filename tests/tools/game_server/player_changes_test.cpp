@@ -12,16 +12,15 @@
 #include <utility>
 #include <vector>
 
+#include "support/game_server/made_request.h"
+
 namespace player_changes_cases {
 
 using kolu_test::game_server_request;
 using kolu_test::player_answers;
 
 game_server_request request(std::string in_packet, std::vector<std::pair<std::string, std::string>> in_fields) {
-    game_server_request made;
-    made.packet = std::move(in_packet);
-    made.fields = std::move(in_fields);
-    return made;
+    return kolu_test::made_request(std::move(in_packet), std::move(in_fields));
 }
 
 game_server_request change(const std::string& in_key, const std::string& in_changes, const std::string& in_uid = "a") {
