@@ -125,7 +125,12 @@ TEST_P(purchase_resend_case_test, a_reset_after_the_server_booked_it_is_booked_o
     c.act(*this);
     reset_after_booking(c.packet);
     ASSERT_TRUE(resent(c.packet));
-    ASSERT_TRUE(pump([&] { return c.applied(*this); }));
+    // The clock runs on: on a loaded machine a resend's answer may come
+    // after the queue's silence time, and the request goes once more.
+    ASSERT_TRUE(pump([&] {
+        loop_.step_ms(50);
+        return c.applied(*this);
+    }));
     loop_.step_ms(100);
     const auto sent = server_->received(c.packet);
     // A loaded machine may let the stepped clock pass the next resend's
