@@ -1,7 +1,7 @@
 #include "logic/achievement_daily/day_change.h"
 
 #include <cmath>
-#include <cstdio>
+#include <string>
 
 #include "logic/achievement_daily/achievement_daily_enum.h"
 #include "logic/achievement_daily/achievement_daily_info_manager.h"
@@ -36,9 +36,8 @@ std::string day_of(double in_refresh_ms) {
     if (!std::isfinite(in_refresh_ms) || achievement_daily_manager::NO_TIME == in_refresh_ms) return "";
     // The refresh falls on the next midnight: the goals' day is the one before.
     const rt::local_date day = rt::to_local(in_refresh_ms - 1);
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", day.year, day.month + 1, day.day);
-    return text;
+    const auto two_digits = [](int in_value) { return (in_value < 10 ? "0" : "") + std::to_string(in_value); };
+    return std::to_string(day.year) + "-" + two_digits(day.month + 1) + "-" + two_digits(day.day);
 }
 
 json record() {

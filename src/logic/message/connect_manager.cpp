@@ -10,7 +10,6 @@
 #include "logic/Session.h"
 #include "logic/card/card_enum.h"
 #include "logic/card/card_manager.h"
-#include "logic/game/game_connect_manager.h"
 #include "logic/game/offline_changes.h"
 #include "logic/heart/heart_manager.h"
 #include "logic/item/item_manager.h"
@@ -42,8 +41,6 @@ constexpr std::size_t MESSAGE_FIELDS = 5;
 using network::PacketIDManager;
 using reward::reward_enum;
 using user::player_request;
-
-game::game_connect_manager& batches() { return game::game_connect_manager::getInstance(); }
 
 // The pick type a card-draw reward opens the card shop with; -1 for the other types.
 std::int32_t pick_type_of(std::int64_t in_type) {

@@ -188,8 +188,9 @@ void lay_messages(const json& in_message, player_mailbox& io_box, rows& io_user,
 // user family chooses, if it is owned then.
 void lay_dress(const rows& in_dress, const row* in_user, const std::string& in_uid,
                const player_changes::records& io_records, laying& io_laying) {
-    const std::optional<std::int64_t> worn_choice = in_user ? (*in_user)[2] : std::nullopt;
-    if (in_dress.empty() && !worn_choice) return;
+    const bool chooses = in_user && (*in_user)[2].has_value();
+    const std::int64_t worn_choice = chooses ? (*in_user)[2].value_or(0) : 0;
+    if (in_dress.empty() && !chooses) return;
     player_progress& progress = io_records.progress;
     std::map<std::int64_t, std::int64_t> sets = io_records.dress.owned(in_uid);
     // The worn set's experience lives in the progress record while worn.
@@ -199,7 +200,7 @@ void lay_dress(const rows& in_dress, const row* in_user, const std::string& in_u
         if (columns[0] && 1 <= *columns[0]) sets.try_emplace(index, 0);
         if (sets.count(index)) io_laying.count(sets[index], columns[1], "dress", index, 1);
     }
-    if (worn_choice && sets.count(*worn_choice)) progress.full_set = std::to_string(*worn_choice);
+    if (chooses && sets.count(worn_choice)) progress.full_set = std::to_string(worn_choice);
     const auto now_worn = sets.find(whole_number(progress.full_set).value_or(0));
     if (now_worn != sets.end()) progress.full_set_exp = std::to_string(now_worn->second);
     io_records.dress.set_owned(in_uid, std::move(sets));
