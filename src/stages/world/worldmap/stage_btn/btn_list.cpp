@@ -89,6 +89,11 @@ void btn_list::build() {
     }
 }
 
+void btn_list::prepare() {
+    for (const auto* list : {&normal_stage_data_, &bonus_stage_data_})
+        for (const auto& button : *list) button->prepare();
+}
+
 std::shared_ptr<stage_btn> btn_list::get_btn(std::int32_t in_stage_index) const {
     for (const auto* list : {&normal_stage_data_, &bonus_stage_data_})
         for (const auto& button : *list)

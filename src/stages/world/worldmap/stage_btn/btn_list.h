@@ -42,6 +42,8 @@ public:
 
     // The buttons and the levels; nothing once cleared.
     void build();
+    // Every button's parts made and its level drawn, ahead of the refresh.
+    void prepare();
 
     std::shared_ptr<stage_btn> get_btn(std::int32_t in_stage_index) const;
     bool check_enable_enter(std::uint32_t in_stage_index) const;
