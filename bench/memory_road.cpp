@@ -16,7 +16,8 @@
 // the whole road and the memory on the map, after the run and at the
 // road's end, each judged against its target.
 // Targets: peak at most 110 MB, the map after the run and at the end at
-// most 100 MB.
+// most 100 MB; every frame of the road, the loading screens' too, within
+// 8 ms of the loop's CPU (session_frames.h).
 #include <cstdio>
 #include <fstream>
 #include <string>
