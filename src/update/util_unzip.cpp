@@ -49,28 +49,6 @@ std::string missing_files(std::span<const std::uint8_t> in_archive, const std::v
     return "";
 }
 
-// The files in an order that spreads the large ones evenly: sorted by
-// size, they are dealt to groups of a turn's files in turn, one a group and
-// back again, so each turn writes about the same number of bytes (a few
-// large pictures and tracks in one turn would make its frame three times
-// as long). The writes are taken from the back.
-std::vector<zip_info> spread_by_size(std::vector<zip_info> in_entries) {
-    constexpr std::size_t FILES_A_TURN = 16;
-    std::stable_sort(in_entries.begin(), in_entries.end(),
-                     [](const zip_info& a, const zip_info& b) { return a.size() > b.size(); });
-    const std::size_t groups = std::max<std::size_t>(1, (in_entries.size() + FILES_A_TURN - 1) / FILES_A_TURN);
-    std::vector<std::vector<zip_info>> dealt(groups);
-    for (std::size_t i = 0; i < in_entries.size(); ++i) {
-        const std::size_t round = i / groups, seat = i % groups;
-        dealt[0 == round % 2 ? seat : groups - 1 - seat].push_back(std::move(in_entries[i]));
-    }
-    std::vector<zip_info> out;
-    out.reserve(in_entries.size());
-    for (auto& group : dealt)
-        for (auto& entry : group) out.push_back(std::move(entry));
-    return out;
-}
-
 }  // namespace
 
 util_unzip::util_unzip(dispatch_fn in_dispatch) : dispatch_(std::move(in_dispatch)) {}
@@ -96,7 +74,7 @@ bool util_unzip::uncompress(std::vector<std::uint8_t> in_archive, done_fn in_cal
     }
     // The manifest is the archive's own list, not a file of the game.
     std::erase_if(*entries, [](const zip_info& in_entry) { return in_entry.filename() == rt::archive_manifest::FILENAME; });
-    data_vec_ = spread_by_size(std::move(*entries));
+    data_vec_ = std::move(*entries);
     full_data_size_ = static_cast<int>(data_vec_.size());
     written_until_ms_ = rt::loop::current().time().now_ms();
     arm_next();

@@ -3,7 +3,7 @@
 // checked whole when it arrives (zip_reader: its central directory against
 // its local headers, the names and the size limits; and it must hold its
 // manifest and every file the manifest names), then its files are
-// written at one per 1 ms tick, the large ones spread evenly among them: a loop turn writes as many files as ticks
+// written at one per 1 ms tick: a loop turn writes as many files as ticks
 // have passed since the last, at most MAX_FILES_PER_TURN, so a frame stays
 // short and the login gauge moves every frame. Each file is inflated in
 // pieces straight into its file, checked against its size and CRC-32 on
