@@ -26,7 +26,7 @@ public:
     bool done() const { return steps_.empty(); }
 
 private:
-    // Runs the first step; false when the steps were cleared inside it.
+    // Runs the first step; false when this object went inside it.
     bool run_next();
 
     std::deque<std::function<void()>> steps_;
