@@ -3,10 +3,10 @@
 // once it is on the display) gives every stage of the world its global
 // level (running on after the maps built before it) and a button at the
 // world-map table's position for its ordinal, or on a grid past the
-// table's end; and it answers whether a stage may be entered. It draws in two passes, every plate and figure of
-// the world before any level, and the levels share one text sheet: the
-// world's buttons are two draw calls, not two a button. (Buttons do not
-// overlap, so the picture is the same.)
+// table's end; and it answers whether a stage may be entered. It draws in
+// two passes, every plate and figure of the world before any level, and the
+// levels share one text sheet: the world's buttons are two draw calls, not
+// two a button. (Buttons do not overlap, so the picture is the same.)
 #include <cstdint>
 #include <memory>
 #include <vector>
