@@ -16,22 +16,20 @@
 // the whole road and the memory on the map, after the run and at the
 // road's end, each judged against its target.
 // Targets: peak at most 110 MB, the map after the run and at the end at
-// most 100 MB.
+// most 100 MB; every frame of the road, the loading screens' too, within
+// 8 ms of the loop's CPU (session_frames.h).
 #include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "popup_shows.h"
-#include "program_road.h"
 #include "session_frames.h"
 #include "support/app/common_notice.h"
+#include "support/app/program_road.h"
 #include "logic/card/card_enum.h"
 #include "logic/card/card_manager.h"
 #include "logic/survival/survival_manager.h"
-#include "stages/game/result/fail/form_fail_gpu.h"
-#include "stages/game/result/revival/chance_abstract.h"
 #include "stages/game/result/survival/form_survival.h"
-#include "stages/game/scene/chance_scene.h"
 #include "stages/game/scene/result_scene.h"
 #include "ui/card_shop/card_shop.h"
 #include "ui/popup/gpu/popup_enums.h"
@@ -65,26 +63,7 @@ void print_point(const char* in_where) {
 
 const char* judged(double in_value, double in_target) { return in_value <= in_target ? " ok" : " MISSED"; }
 
-using kolu_bench::program_road;
-
-std::shared_ptr<stages::game::result::revival::chance_abstract> revival_offer() {
-    auto field = program_road::field();
-    auto* layer = field ? field->chance_scene() : nullptr;
-    return layer ? layer->revival() : nullptr;
-}
-
-stages::game::result::fail::form_fail_gpu* fail_form() {
-    auto field = program_road::field();
-    auto* layer = field ? field->result_scene() : nullptr;
-    return layer ? layer->result_fail() : nullptr;
-}
-
-// True when the popup shows, popped in, with its close button up.
-template <class T>
-bool shown_with_close(const T* in_popup) {
-    return in_popup && in_popup->visible() && 0 == in_popup->tween_state() && in_popup->close_button() &&
-           in_popup->close_button()->visible();
-}
+using kolu_test::program_road;
 
 int fail(const char* in_what) {
     const auto top = ui::popup::gpu::popup_manager::getInstance().top_open_popup();
@@ -221,8 +200,8 @@ const char* survival_road(program_road& io_road, kolu_bench::session_frames& io_
     for (int frame = 0; frame < RUN_FRAMES && !ended; ++frame) {
         io_road.confirm_tip();
         program.frames(1);
-        auto offer = revival_offer();
-        if (shown_with_close(offer.get())) {
+        auto offer = program_road::revival_offer();
+        if (program_road::shown_with_close(offer.get())) {
             program.frames(SETTLE_FRAMES);
             print_point("survival revival offer");
             program.tap(*offer->close_button());
@@ -245,13 +224,7 @@ const char* survival_road(program_road& io_road, kolu_bench::session_frames& io_
     io_frames.set_road_part("survival lobby to the world map");
     program.tap(*lobby->close_button());
     lobby.reset();
-    if (!program.run_until(
-            [] {
-                auto map = program_road::world();
-                return stage_enum::ID_WORLD == program_road::screens()->current_stage_id() && map &&
-                       map->is_loaded_worldmap() && map->visible() && 0 == map->get_worldmap()->bg_loading_count();
-            },
-            60 * 30))
+    if (!program.run_until(program_road::map_back, 60 * 30))
         return "the world map after survival";
     return nullptr;
 }
@@ -281,29 +254,15 @@ int main() {
     if (!road.to_play()) return fail(road.failure().c_str());
     print_point("stage 2 in play");
     frames.set_road_part("stage 2 run");
-    bool offered = false;
-    for (int frame = 0; frame < RUN_FRAMES && !offered; ++frame) {
-        road.confirm_tip();
-        program.frames(1);
-        offered = shown_with_close(revival_offer().get());
-    }
-    if (!offered) return fail("the revival offer");
+    if (!road.run_to_revival_offer(RUN_FRAMES)) return fail(road.failure().c_str());
     program.frames(SETTLE_FRAMES);
     print_point("revival offer");
     frames.set_road_part("revival offer to the fail form");
-    program.tap(*revival_offer()->close_button());
-    if (!program.run_until([] { return shown_with_close(fail_form()); }, 1200)) return fail("the fail form");
+    if (!road.revival_to_fail_form()) return fail(road.failure().c_str());
     program.frames(SETTLE_FRAMES);
     print_point("fail form");
     frames.set_road_part("fail form to the world map");
-    program.tap(*fail_form()->close_button());
-    using stage_enum = common_lib::stage::stage_enum;
-    if (!program.run_until([] {
-            auto map = program_road::world();
-            return stage_enum::ID_WORLD == program_road::screens()->current_stage_id() && map &&
-                   map->is_loaded_worldmap() && map->visible() && 0 == map->get_worldmap()->bg_loading_count();
-        }))
-        return fail("the world map after the run");
+    if (!road.fail_form_to_map()) return fail(road.failure().c_str());
     program.frames(SETTLE_FRAMES);
     print_point("world map after the run");
     const double after_run = status_mb("VmRSS");

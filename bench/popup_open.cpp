@@ -33,7 +33,7 @@
 #include "draw_call_owners.h"
 #include "frame_samples.h"
 #include "popup_shows.h"
-#include "program_road.h"
+#include "support/app/program_road.h"
 #include "runtime/display/container.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_enums.h"
@@ -113,7 +113,7 @@ int own_draw_calls(rt::app& io_app, const std::shared_ptr<ui::popup::gpu::popup>
     return calls;
 }
 
-bool open_once(kolu_bench::program_road& io_road, const popup_row& in_row, open_figures& out_figures) {
+bool open_once(kolu_test::program_road& io_road, const popup_row& in_row, open_figures& out_figures) {
     auto& popups = popup_manager::getInstance();
     rt::app& app = io_road.app();
     const double start = kolu_bench::clock_us(CLOCK_THREAD_CPUTIME_ID);
@@ -148,7 +148,7 @@ bool print_cold(const char* in_name, const open_figures& in_cold) {
 
 // Prints one row's cold open (unless the screen's own open was it, printed
 // already) and its warm opens; false when it failed or missed a target.
-bool measure(kolu_bench::program_road& io_road, const popup_row& in_row, bool in_cold_done = false) {
+bool measure(kolu_test::program_road& io_road, const popup_row& in_row, bool in_cold_done = false) {
     bool met = true;
     if (!in_cold_done) {
         open_figures cold;
@@ -184,7 +184,7 @@ bool measure(kolu_bench::program_road& io_road, const popup_row& in_row, bool in
 // Into survival mode from the map; the ready state's own open of the lobby
 // (its atlas read cold) is timed from the frame the lobby joins its layer
 // in, let finish and closed. False when the lobby did not come and go.
-bool enter_survival(kolu_bench::program_road& io_road, open_figures& out_cold) {
+bool enter_survival(kolu_test::program_road& io_road, open_figures& out_cold) {
     using common_lib::stage::stage_enum;
     if (!logic::survival::survival_manager::getInstance().check_enter()) return false;
     auto& program = io_road.program();
@@ -220,7 +220,7 @@ popup_row survival_start_info() {
 
 // The lobby's way back from its start information; false when it did not
 // come back or missed one frame.
-bool measure_way_back(kolu_bench::program_road& io_road) {
+bool measure_way_back(kolu_test::program_road& io_road) {
     auto& program = io_road.program();
     auto& popups = popup_manager::getInstance();
     const char* name = "survival lobby, back from its start information";
@@ -269,7 +269,7 @@ bool measure_way_back(kolu_bench::program_road& io_road) {
 }  // namespace
 
 int main() {
-    kolu_bench::program_road road;
+    kolu_test::program_road road;
     if (!road.to_world_map()) {
         std::printf("popup_open: %s\n", road.failure().c_str());
         return 1;

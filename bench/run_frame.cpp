@@ -16,7 +16,7 @@
 
 #include "draw_call_owners.h"
 #include "frame_samples.h"
-#include "program_road.h"
+#include "support/app/program_road.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ constexpr double CALLS_TARGET = 12;
 }  // namespace
 
 int main() {
-    kolu_bench::program_road road;
+    kolu_test::program_road road;
     if (!road.to_world_map() || !road.through_lesson() || !road.lesson_to_map() ||
         !road.to_play()) {
         std::printf("run_frame: %s\n", road.failure().c_str());
@@ -37,7 +37,7 @@ int main() {
     int tips = 0, paused = 0;
     for (int frame = 0; frame < 4 * PLAY_FRAMES && static_cast<int>(play.size()) < PLAY_FRAMES; ++frame) {
         if (road.confirm_tip()) ++tips;
-        if (!kolu_bench::program_road::in_play()) {
+        if (!kolu_test::program_road::in_play()) {
             ++paused;
             road.program().frames(1);
             continue;

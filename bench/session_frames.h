@@ -6,10 +6,11 @@
 // the login screen's gauge, the start before any screen; the frame that
 // puts one up or takes it down counts as its). Printed for the
 // whole road: the five slowest frames with their screens, how many frames
-// exceed 8 ms and 16 ms, and the verdict against the session's budget:
-// outside the loading screens no frame over 8 ms (a phone four times slower
-// than this machine still draws 30 frames a second), and no frame over
-// 33 ms anywhere (a loading screen's animation never stops for two frames).
+// exceed 8, 16 and 33 ms, and the verdict against the session's budget: no
+// frame over 8 ms, the loading screens' included (a phone four times
+// slower than this machine still draws 30 frames a second, and the
+// curtain's animation and the loading circle never hitch while the next
+// screen is built behind them).
 // KOLU_BENCH_FRAMES_OVER=<us> also lists every frame over that CPU time as
 // it ends, with when it ran on the monotonic clock.
 // Header-only: the benchmarks that use it link the game and the test app.
@@ -38,9 +39,9 @@ namespace kolu_bench {
 
 class session_frames {
 public:
-    static constexpr double PLAY_TARGET_US = 8000;
+    static constexpr double FRAME_TARGET_US = 8000;
     static constexpr double ONE_FRAME_US = 16000;
-    static constexpr double LOADING_TARGET_US = 33000;
+    static constexpr double TWO_FRAMES_US = 33000;
 
     // From now on every frame of the program is timed and kept.
     explicit session_frames(kolu_test::whole_program& io_program) : program_(io_program) {
@@ -78,26 +79,26 @@ public:
         std::size_t play_over = 0, over_8 = 0, over_16 = 0, over_33 = 0;
         double most_play = 0, most_loading = 0;
         for (const frame& f : frames_) {
-            over_8 += f.cpu_us > PLAY_TARGET_US;
+            over_8 += f.cpu_us > FRAME_TARGET_US;
             over_16 += f.cpu_us > ONE_FRAME_US;
-            over_33 += f.cpu_us > LOADING_TARGET_US;
+            over_33 += f.cpu_us > TWO_FRAMES_US;
             if (f.loading) {
                 most_loading = std::max<double>(most_loading, f.cpu_us);
             } else {
                 most_play = std::max<double>(most_play, f.cpu_us);
-                play_over += f.cpu_us > PLAY_TARGET_US;
+                play_over += f.cpu_us > FRAME_TARGET_US;
             }
         }
         std::printf("  frames of the whole road: %zu (%zu on loading screens); CPU of the loop's thread:\n",
                     frames_.size(), loading_count());
         for (std::size_t i = 0; i < worst.size() && i < 5; ++i) print_frame(worst[i], "  ");
-        const bool play_met = 0 == play_over, loading_met = 0 == over_33;
+        const bool met = 0 == over_8;
         std::printf("    over 8 ms: %zu frames (%zu outside the loading screens), over 16 ms: %zu, over 33 ms: %zu\n",
                     over_8, play_over, over_16, over_33);
-        std::printf("    outside the loading screens most %.2f ms (target <= %.0f)%s; loading screens most %.2f ms, "
-                    "every frame (target <= %.0f)%s\n",
-                    most_play / 1000, PLAY_TARGET_US / 1000, play_met ? " ok" : " MISSED", most_loading / 1000,
-                    LOADING_TARGET_US / 1000, loading_met ? " ok" : " MISSED");
+        std::printf("    every frame most %.2f ms (target <= %.0f)%s: outside the loading screens %.2f ms, on them "
+                    "%.2f ms\n",
+                    std::max(most_play, most_loading) / 1000, FRAME_TARGET_US / 1000, met ? " ok" : " MISSED",
+                    most_play / 1000, most_loading / 1000);
         // Told, not judged: a busy machine stretches wall time, and a frame
         // waits there for work done off the loop that is not yet over.
         const auto slowest_wall = std::max_element(
@@ -106,7 +107,7 @@ public:
             std::printf("    the most wall time:\n");
             print_frame(static_cast<std::size_t>(slowest_wall - frames_.begin()), "  ");
         }
-        return play_met && loading_met;
+        return met;
     }
 
 private:

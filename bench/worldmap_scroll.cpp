@@ -19,7 +19,7 @@
 #include "draw_call_owners.h"
 #include "frame_samples.h"
 #include "logic/enums.h"
-#include "program_road.h"
+#include "support/app/program_road.h"
 #include "stages/world/worldmap/map/map_abstract.h"
 #include "stages/world/worldmap/util/util_scroll.h"
 #include "stages/world/worldmap/worldmap.h"
@@ -37,7 +37,7 @@ using stages::world::worldmap::worldmap;
 
 // A finger drawn over the middle of the screen for a few frames and let go,
 // down (the map moves up: the worlds above come) or up.
-void flick(kolu_bench::program_road& io_road, bool in_upward, kolu_bench::frame_samples& io_samples) {
+void flick(kolu_test::program_road& io_road, bool in_upward, kolu_bench::frame_samples& io_samples) {
     rt::app& app = io_road.app();
     const double x = app.width_px() / 2.0;
     const double step = (in_upward ? 1 : -1) * app.height_px() * 0.05;
@@ -67,7 +67,7 @@ bool view_inside(const worldmap& in_map, int in_level) {
 }  // namespace
 
 int main() {
-    kolu_bench::program_road road;
+    kolu_test::program_road road;
     if (!road.to_world_map()) {
         std::printf("worldmap_scroll: %s\n", road.failure().c_str());
         return 1;

@@ -12,7 +12,6 @@ namespace {
 constexpr std::uint16_t DOS_TIME = 0;
 constexpr std::uint16_t DOS_DATE = (1 << 5) | 1;
 constexpr std::uint16_t VERSION_NEEDED = 20;
-constexpr std::uint16_t METHOD_DEFLATE = 8;
 constexpr std::size_t LOCAL_HEADER_SIZE = 30;
 constexpr std::size_t CENTRAL_HEADER_SIZE = 46;
 
@@ -54,6 +53,12 @@ bool zip_writer::add(const std::string& in_name, std::span<const std::uint8_t> i
         out_error = "resource.zip: cannot deflate '" + in_name + "'";
         return false;
     }
+    // What deflate hardly shrinks (pictures, tracks) is stored as it is:
+    // inflating it would cost the phone's unpacking frames for nothing.
+    if (e.packed.size() >= in_bytes.size() - in_bytes.size() / STORE_BELOW_SAVING) {
+        e.packed.assign(in_bytes.begin(), in_bytes.end());
+        e.method = METHOD_STORE;
+    }
     if (archive_size_ + LOCAL_HEADER_SIZE + in_name.size() + e.packed.size() > MAX_SIZE) {
         out_error = "resource.zip would exceed 4 GiB, which needs ZIP64";
         return false;
@@ -71,7 +76,7 @@ bool zip_writer::write(const std::filesystem::path& in_path, std::string& out_er
         put32(out, 0x04034b50);
         put16(out, VERSION_NEEDED);
         put16(out, 0);  // flags: sizes are here, so no data descriptor follows
-        put16(out, METHOD_DEFLATE);
+        put16(out, e.method);
         put16(out, DOS_TIME);
         put16(out, DOS_DATE);
         put32(out, e.crc);
@@ -88,7 +93,7 @@ bool zip_writer::write(const std::filesystem::path& in_path, std::string& out_er
         put16(out, VERSION_NEEDED);
         put16(out, VERSION_NEEDED);
         put16(out, 0);
-        put16(out, METHOD_DEFLATE);
+        put16(out, e.method);
         put16(out, DOS_TIME);
         put16(out, DOS_DATE);
         put32(out, e.crc);

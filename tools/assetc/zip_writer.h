@@ -1,5 +1,6 @@
 #pragma once
-// Writes resource.zip: every entry deflated, with its CRC-32 and both sizes
+// Writes resource.zip: every entry deflated (or stored, when deflate would
+// save less than a sixteenth of it), with its CRC-32 and both sizes
 // in the local header (no data descriptor, general purpose bit 3 off) as in
 // the central directory, and no ZIP64, which the game's unpacker does not
 // read.
@@ -21,6 +22,10 @@ public:
     // Entries and sizes must fit the classic format without ZIP64.
     static constexpr std::size_t MAX_ENTRIES = 0xFFFF;
     static constexpr std::uint64_t MAX_SIZE = 0xFFFFFFFEull;
+    static constexpr std::uint16_t METHOD_STORE = 0;
+    static constexpr std::uint16_t METHOD_DEFLATE = 8;
+    // An entry is stored when deflate saves less than 1/16 of it.
+    static constexpr std::size_t STORE_BELOW_SAVING = 16;
 
 private:
     struct entry {
@@ -28,6 +33,7 @@ private:
         std::uint32_t crc = 0;
         std::uint32_t raw_size = 0;
         std::uint32_t offset = 0;
+        std::uint16_t method = METHOD_DEFLATE;
         std::vector<std::uint8_t> packed;
     };
 

@@ -44,11 +44,22 @@ std::shared_ptr<rt::texture> image_manager::get_texture(const std::string& in_na
     if (in_reuse) {
         if (std::shared_ptr<rt::texture> kept = registry_.get_texture(in_name)) return kept;
     }
-    rt::bitmap picture = embed_image::get_bitmap(in_name);
+    rt::bitmap picture;
+    if (const auto prepared = prepared_.find(in_name); prepared_.end() != prepared) {
+        picture = prepared->second.take();
+        prepared_.erase(prepared);
+    } else {
+        picture = embed_image::get_bitmap(in_name);
+    }
     if (picture.empty()) return nullptr;
     std::shared_ptr<rt::texture> made = rt::texture::from_bitmap(std::move(picture));
     if (in_reuse) registry_.add_texture(in_name, made);
     return made;
+}
+
+void image_manager::prepare_texture(const std::string& in_name) {
+    if (registry_.get_texture(in_name) || prepared_.count(in_name)) return;
+    prepared_.emplace(in_name, rt::off_loop<rt::bitmap>([in_name] { return embed_image::get_bitmap(in_name); }));
 }
 
 bool image_manager::init_outgame() {

@@ -10,10 +10,12 @@
 // the first event. The event's payload is an empty record, or holds
 // "failed": true when an atlas asked for since the last event could not be
 // loaded (it is then not registered).
+#include <map>
 #include <memory>
 #include <string>
 
 #include "loading/loading_hold.h"
+#include "runtime/core/off_loop.h"
 #include "runtime/display/asset_registry.h"
 #include "runtime/display/texture.h"
 #include "runtime/display/texture_atlas.h"
@@ -54,6 +56,10 @@ public:
     // no such picture. With in_reuse it is kept in the registry and found
     // there the next time.
     std::shared_ptr<rt::texture> get_texture(const std::string& in_name, bool in_reuse = true);
+    // Decodes such a picture off the loop for a get_texture() in a later
+    // turn, which takes it (waiting, should the thread not be done) rather
+    // than decoding it in its own frame; nothing when it is kept already.
+    void prepare_texture(const std::string& in_name);
     // Asks for "outgame" and "common"; true when both were in already.
     bool init_outgame();
     // Asks for "tile", "tile_attack" and "ingame"; true when all were in.
@@ -70,6 +76,7 @@ private:
     void loading_complete(const std::string& in_name, std::shared_ptr<rt::texture_atlas> in_atlas);
 
     rt::asset_registry& registry_;
+    std::map<std::string, rt::off_loop<rt::bitmap>> prepared_;
     int loading_count_ = 0;
     bool failed_since_event_ = false;
     loading::loading_hold circle_;

@@ -9,7 +9,7 @@ namespace rt {
 
 void return_free_memory() {
 #if defined(__GLIBC__)
-    malloc_trim(0);
+    background_queue::main().post([] { malloc_trim(0); });
 #endif
 }
 

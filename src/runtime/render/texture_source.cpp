@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "runtime/core/free_memory.h"
+
 namespace rt {
 
 namespace {
@@ -13,7 +15,12 @@ std::uint64_t texture_source::new_handle_key() { return next_handle_key++; }
 
 texture_source::texture_source(bitmap in_pixels) : pixels_(std::move(in_pixels)), id_(next_id++) {}
 
-texture_source::~texture_source() { release_handles(); }
+texture_source::~texture_source() {
+    release_handles();
+    // A large picture's own pixels are unmapped off the loop, so that the
+    // frame dropping a screen's sheets does not pay for it.
+    if (pixels_.byte_size() >= FREED_OFF_LOOP_BYTES) free_off_loop(std::move(pixels_));
+}
 
 void texture_source::replace(bitmap in_pixels) {
     pixels_ = std::move(in_pixels);

@@ -15,6 +15,9 @@ namespace rt {
 
 class texture_source {
 public:
+    // Pixels of this size and more are let go off the loop.
+    static constexpr std::size_t FREED_OFF_LOOP_BYTES = 128 * 1024;
+
     explicit texture_source(bitmap in_pixels);
     ~texture_source();
     texture_source(const texture_source&) = delete;

@@ -65,6 +65,8 @@ stage_login::~stage_login() = default;
 
 void stage_login::init() {
     ui::util::gpu::util::set_origin_scale3(this);
+    // The backdrop is decoded off the loop while the build waits a turn.
+    common_lib::image::image_manager::getInstance().prepare_texture("loading");
     std::weak_ptr<stage_login> me = self<stage_login>();
     if (rt::asset_registry* assets = registry()) {
         if (auto shared = assets->get_atlas(ATLAS_NAME)) {

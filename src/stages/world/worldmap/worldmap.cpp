@@ -116,6 +116,8 @@ void worldmap::build_map(std::int32_t in_world_index) {
 bool worldmap::complete_load_worldmap() {
     if (0 == loading_map_count_) return false;
     if (0 < --loading_map_count_) return false;
+    // On a phone too slow to have built every piece by now, the rest now.
+    build_steps_.finish();
     total_height_ = refresh_map_pos();
     if (util_scroll_) {
         util_scroll_->set_max_y(total_height_ - enums::HEIGHT);
@@ -124,6 +126,8 @@ bool worldmap::complete_load_worldmap() {
     if (owner_) owner_->complete_load_worldmap();
     return true;
 }
+
+void worldmap::build_later(std::function<void()> in_piece) { build_steps_.add(std::move(in_piece)); }
 
 double worldmap::refresh_map_pos() {
     double total = 0;
@@ -449,6 +453,7 @@ void worldmap::clear() {
     if (cleared_) return;
     cleared_ = true;
     remove_event();
+    build_steps_.clear();
     no_map_report_.cancel();
     star_fall_timers_.clear();
     for (const auto& each : map_vec_) each->clear();

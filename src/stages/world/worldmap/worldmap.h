@@ -5,12 +5,16 @@
 // worlds have smaller y; the container's own y is the view offset). It
 // keeps the heroine and the play marker, finds the stage the player is to
 // play next, places the heroine beside it, keeps the view on her and shows
-// only the map objects and background tiles near the view.
+// only the map objects and background tiles near the view. What its maps
+// build after they are made (their stage buttons) is built a piece a frame
+// behind the loading screen, and is over before the maps report loaded.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "runtime/core/paced_steps.h"
 #include "runtime/core/timers.h"
 #include "runtime/display/container.h"
 #include "stages/world/worldmap/util/map_bg_info.h"
@@ -58,6 +62,9 @@ public:
     ~worldmap() override;
 
     bool complete_load_worldmap();
+    // A piece of the build for a later frame, in the order asked; all are
+    // built before the maps report loaded.
+    void build_later(std::function<void()> in_piece);
     double refresh_map_pos();
     void add_event();
     void remove_event();
@@ -165,6 +172,7 @@ private:
     rt::subscription scroll_stop_;
     rt::subscription touch_;
     rt::subscription unlock_;
+    rt::paced_steps build_steps_;
     rt::timer_handle no_map_report_;
     std::vector<rt::timer_handle> star_fall_timers_;
 };

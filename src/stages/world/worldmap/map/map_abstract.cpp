@@ -44,6 +44,22 @@ void map_abstract::init() {
     init_deco();
     stage_btns_ = std::make_shared<stage_btn::btn_list>(this, static_cast<std::uint32_t>(std::max(0, world_index_)));
     if (owner_ && owner_->scene()) owner_->scene()->add_child(scene_enum::SCENE_STAGE_BTN, stage_btns_);
+    // The buttons, their level sheet, then their parts and levels drawn are
+    // the map's heaviest pieces: each is built in a frame of its own, after
+    // the maps made before.
+    std::weak_ptr<stage_btn::btn_list> buttons = stage_btns_;
+    const auto build_buttons = [buttons] {
+        if (auto list = buttons.lock()) list->build();
+    };
+    const auto prepare_buttons = [buttons] {
+        if (auto list = buttons.lock()) list->prepare();
+    };
+    if (owner_) {
+        owner_->build_later(build_buttons);
+        owner_->build_later(prepare_buttons);
+    } else {
+        build_buttons();
+    }
     init_chaser();
     std::weak_ptr<bool> alive = alive_;
     load_report_ = rt::loop::current().call_after_ms(LOAD_REPORT_MS, [this, alive] {

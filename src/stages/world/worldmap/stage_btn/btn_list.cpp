@@ -23,12 +23,7 @@ namespace stages::world::worldmap::stage_btn {
 using logic::stage_data::info::stage_info_manager;
 
 btn_list::btn_list(map::map_abstract* in_owner, std::uint32_t in_world_index)
-    : owner_(in_owner), world_index_(in_world_index) {
-    added_ = add_listener(rt::display_events::ADDED_TO_STAGE, [this](rt::event&) {
-        added_.reset();
-        build();
-    });
-}
+    : owner_(in_owner), world_index_(in_world_index) {}
 
 btn_list::~btn_list() = default;
 
@@ -63,6 +58,7 @@ logic::util::position btn_list::grid_pos(std::uint32_t in_ordinal, std::uint32_t
 }
 
 void btn_list::build() {
+    if (!owner_) return;
     const logic::world::data::world_data* world = logic::world::local_data::getInstance().get_data_using_index(world_index_);
     worldmap_data_ = logic::worldmap::local_data::getInstance().get_data_using_index(static_cast<std::int32_t>(world_index_));
     if (!world || !worldmap_data_) return;
@@ -91,6 +87,11 @@ void btn_list::build() {
             records.set_last_level(static_cast<std::uint32_t>(entry.level));
         }
     }
+}
+
+void btn_list::prepare() {
+    for (const auto* list : {&normal_stage_data_, &bonus_stage_data_})
+        for (const auto& button : *list) button->prepare();
 }
 
 std::shared_ptr<stage_btn> btn_list::get_btn(std::int32_t in_stage_index) const {
@@ -166,7 +167,6 @@ void btn_list::hide(bool in_is_hide_btn) {
 }
 
 bool btn_list::clear() {
-    added_.reset();
     for (auto* list : {&normal_stage_data_, &bonus_stage_data_}) {
         for (const auto& button : *list) {
             button->clear();

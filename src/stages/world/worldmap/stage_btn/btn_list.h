@@ -1,12 +1,12 @@
 #pragma once
-// The stage buttons of one world's map. On first joining the display it
-// gives every stage of the world its global level (running on after the
-// maps built before it) and a button at the world-map table's position for
-// its ordinal, or on a grid past the table's end; and it answers whether a
-// stage may be entered. It draws in two passes, every plate and figure of
-// the world before any level, and the levels share one text sheet: the
-// world's buttons are two draw calls, not two a button. (Buttons do not
-// overlap, so the picture is the same.)
+// The stage buttons of one world's map. Its build (which the map asks for
+// once it is on the display) gives every stage of the world its global
+// level (running on after the maps built before it) and a button at the
+// world-map table's position for its ordinal, or on a grid past the
+// table's end; and it answers whether a stage may be entered. It draws in
+// two passes, every plate and figure of the world before any level, and the
+// levels share one text sheet: the world's buttons are two draw calls, not
+// two a button. (Buttons do not overlap, so the picture is the same.)
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -40,6 +40,11 @@ public:
     btn_list(map::map_abstract* in_owner, std::uint32_t in_world_index);
     ~btn_list() override;
 
+    // The buttons and the levels; nothing once cleared.
+    void build();
+    // Every button's parts made and its level drawn, ahead of the refresh.
+    void prepare();
+
     std::shared_ptr<stage_btn> get_btn(std::int32_t in_stage_index) const;
     bool check_enable_enter(std::uint32_t in_stage_index) const;
     // Every button's friends' faces folded; true.
@@ -69,8 +74,6 @@ public:
     static logic::util::position grid_pos(std::uint32_t in_ordinal, std::uint32_t in_max_normal_stage);
 
 private:
-    void build();
-
     map::map_abstract* owner_;
     const logic::worldmap::worldmap_data* worldmap_data_ = nullptr;
     std::uint32_t world_index_;
@@ -78,7 +81,6 @@ private:
     std::vector<std::shared_ptr<stage_btn>> normal_stage_data_;
     // Further stages of a level already used; no button is ever put here.
     std::vector<std::shared_ptr<stage_btn>> bonus_stage_data_;
-    rt::subscription added_;
     std::shared_ptr<rt::text_sheet> level_sheet_;
     pass drawing_ = pass::none;
 };

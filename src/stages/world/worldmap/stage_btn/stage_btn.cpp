@@ -85,13 +85,25 @@ void stage_btn::build() {
     txt_level_->set_text(0 == same_depth_index_ ? std::to_string(level_) : "");
 }
 
+std::optional<std::uint32_t> stage_btn::recorded_stars() const {
+    if (0 > stage_index_ ||
+        !logic::stage_data::local_data::getInstance().get_data_using_index(static_cast<std::uint32_t>(stage_index_)))
+        return std::nullopt;
+    return logic::stage_data::info::stage_info_manager::getInstance().get_star(static_cast<std::uint32_t>(stage_index_));
+}
+
+void stage_btn::prepare() {
+    build();
+    if (!txt_level_) return;
+    if (const std::optional<std::uint32_t> stars = recorded_stars()) set_level_look(0 < *stars);
+    txt_level_->make_picture_now();
+}
+
 bool stage_btn::refresh() {
     build();
     is_enable_enter_ = owner_ && 0 <= stage_index_ && owner_->check_enable_enter(static_cast<std::uint32_t>(stage_index_));
-    if (0 <= stage_index_ &&
-        logic::stage_data::local_data::getInstance().get_data_using_index(static_cast<std::uint32_t>(stage_index_))) {
-        star_count_ = logic::stage_data::info::stage_info_manager::getInstance().get_star(
-            static_cast<std::uint32_t>(stage_index_));
+    if (const std::optional<std::uint32_t> stars = recorded_stars()) {
+        star_count_ = *stars;
         refresh_btn_type();
     }
     refresh_reward();
@@ -132,21 +144,21 @@ bool stage_btn::refresh_btn_type() {
         img_bg_->set_texture(outgame(TEXTURE_LOCKED));
         img_bg_->set_visible(true);
         star_->hide();
-        txt_level_->set_position(TEXT_PLATE_X, TEXT_PLATE_Y);
-        txt_level_->set_box_width(TEXT_WIDTH);
-        txt_level_->set_box_height(TEXT_HEIGHT);
-        txt_level_->set_font_size(LEVEL_FONT_SIZE);
     } else {
         img_bg_->set_texture(outgame(TEXTURE_OPEN));
         img_bg_->set_visible(false);
         star_->set_info(star_count_);
-        txt_level_->set_position(TEXT_STAR_X, TEXT_STAR_Y);
-        txt_level_->set_box_width(TEXT_STAR_WIDTH);
-        txt_level_->set_box_height(TEXT_STAR_HEIGHT);
-        txt_level_->set_font_size(LEVEL_STAR_FONT_SIZE);
     }
+    set_level_look(0 < star_count_);
     txt_level_->set_visible(true);
     return true;
+}
+
+void stage_btn::set_level_look(bool in_on_star) {
+    txt_level_->set_position(in_on_star ? TEXT_STAR_X : TEXT_PLATE_X, in_on_star ? TEXT_STAR_Y : TEXT_PLATE_Y);
+    txt_level_->set_box_width(in_on_star ? TEXT_STAR_WIDTH : TEXT_WIDTH);
+    txt_level_->set_box_height(in_on_star ? TEXT_STAR_HEIGHT : TEXT_HEIGHT);
+    txt_level_->set_font_size(in_on_star ? LEVEL_STAR_FONT_SIZE : LEVEL_FONT_SIZE);
 }
 
 bool stage_btn::hide() {

@@ -51,6 +51,9 @@ public:
 
     // The enter rule, the stars and the reward picture, read again; true.
     bool refresh();
+    // Its parts made and its level drawn as the stars held now have it read,
+    // ahead of the refresh that shows it (which then draws nothing anew).
+    void prepare();
     void show() { set_visible(true); }
     // Hides the star figure, the reward picture and the button.
     bool hide();
@@ -97,6 +100,10 @@ private:
     // Made on the first refresh or the first face, once the button stands
     // in the list: the faces' list first, in the map's friend layer.
     void build();
+    // The level's place and size, on the plate or over the star figure.
+    void set_level_look(bool in_on_star);
+    // The stars the records hold for the stage, when it has a row.
+    std::optional<std::uint32_t> recorded_stars() const;
     void refresh_reward();
     void clear_reward();
     void on_touch(rt::event& in_event);

@@ -23,7 +23,10 @@
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
 #include "runtime/io/file_roots.h"
+#include "stages/game/result/fail/form_fail_gpu.h"
+#include "stages/game/result/revival/chance_abstract.h"
 #include "stages/game/result/success/form_success.h"
+#include "stages/game/scene/chance_scene.h"
 #include "stages/game/scene/result_scene.h"
 #include "stages/game/stage_field.h"
 #include "stages/game/state/game_end/state_result.h"
@@ -46,7 +49,7 @@
 #include "ui/popups/start_info/start_info.h"
 #include "ui/util/gpu/button.h"
 
-namespace kolu_bench {
+namespace kolu_test {
 
 class program_road {
 public:
@@ -141,6 +144,29 @@ public:
         return until("play", [this] { return in_play(); }, 2400);
     }
 
+    // The run left alone, its tips confirmed, until the chaser ends it and
+    // its revival offer stands with its close up.
+    bool run_to_revival_offer(int in_frames) {
+        for (int frame = 0; frame < in_frames; ++frame) {
+            confirm_tip();
+            program_.frames(1);
+            if (shown_with_close(revival_offer().get())) return true;
+        }
+        return fail("the revival offer");
+    }
+
+    // The revival offer given up, and the fail form shown with its close up.
+    bool revival_to_fail_form() {
+        program_.tap(*revival_offer()->close_button());
+        return until("the fail form", [] { return shown_with_close(fail_form()); });
+    }
+
+    // The fail form closed, and the map back with its tiles in.
+    bool fail_form_to_map() {
+        program_.tap(*fail_form()->close_button());
+        return until("the world map after the run", [] { return map_back(); });
+    }
+
     // Confirms a first-time tip that pauses the run; true when there was one.
     bool confirm_tip() {
         using tip_popup = ui::popups::help::help;
@@ -157,6 +183,28 @@ public:
     }
     static std::shared_ptr<stages::game::stage_field> field() {
         return kolu_test::whole_program::screen<stages::game::stage_field>(stage_enum::ID_FIELD);
+    }
+    // The map is the screen again, loaded and shown, its tiles in.
+    static bool map_back() {
+        auto map = world();
+        return stage_enum::ID_WORLD == screens()->current_stage_id() && map && map->is_loaded_worldmap() &&
+               map->visible() && 0 == map->get_worldmap()->bg_loading_count();
+    }
+    static std::shared_ptr<stages::game::result::revival::chance_abstract> revival_offer() {
+        auto shown = field();
+        auto* layer = shown ? shown->chance_scene() : nullptr;
+        return layer ? layer->revival() : nullptr;
+    }
+    static stages::game::result::fail::form_fail_gpu* fail_form() {
+        auto shown = field();
+        auto* layer = shown ? shown->result_scene() : nullptr;
+        return layer ? layer->result_fail() : nullptr;
+    }
+    // True when the popup shows, popped in, with its close button up.
+    template <class T>
+    static bool shown_with_close(const T* in_popup) {
+        return in_popup && in_popup->visible() && 0 == in_popup->tween_state() && in_popup->close_button() &&
+               in_popup->close_button()->visible();
     }
     static bool in_play() {
         auto shown = field();
@@ -190,4 +238,4 @@ private:
     std::string failure_;
 };
 
-}  // namespace kolu_bench
+}  // namespace kolu_test
