@@ -184,9 +184,11 @@ TEST_F(run_give_up_test, a_kept_end_the_server_keeps_failing_at_a_login_lets_the
     EXPECT_TRUE(server_->received("sync_changes_req").empty());
     EXPECT_EQ("100", players.find("u1")->progress.gold);
     EXPECT_TRUE(logic::game::game_connect_manager::has_unsent_run_end()) << "kept for a later try";
-    // A while later it goes again by itself, and is booked once.
-    for (int ms = 0; ms < 2 * logic::game::kept_run_ends::TRY_AGAIN_MS; ms += 100) loop_.step_ms(100);
-    ASSERT_TRUE(run_until([&] { return !logic::game::game_connect_manager::has_unsent_run_end(); }));
+    // A while later it goes again by itself, and is booked once. The clock
+    // stops once it went: on a loaded machine its answer may take longer
+    // than the queue's silence time would allow a clock running on.
+    for (int ms = 0; ms < logic::game::kept_run_ends::TRY_AGAIN_MS + 1000; ms += 100) loop_.step_ms(100);
+    ASSERT_TRUE(pump([&] { return !logic::game::game_connect_manager::has_unsent_run_end(); }));
     EXPECT_EQ(4u, server_->received("game_end_req").size());
     EXPECT_EQ("140", players.find("u1")->progress.gold);
     EXPECT_EQ(140, user().gold());
