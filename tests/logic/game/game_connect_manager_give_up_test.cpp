@@ -203,9 +203,16 @@ TEST_F(run_give_up_test, an_end_a_kill_kept_from_its_answer_goes_first_at_the_ne
         players.install(*server_);
         kolu_test::player_answers::player runner;
         runner.uid = "u1";
-        runner.progress.gold = booked_before ? "140" : "100";
-        if (booked_before) runner.progress.booked_runs.insert("run-7");
+        runner.progress.gold = "100";
         players.add_player(runner);
+        if (booked_before) {
+            // The server booked the end before the kill took its answer.
+            kolu_test::game_server_request booked;
+            booked.packet = "game_end_req";
+            booked.fields = {{"uid", "u1"}, {"gold", "40"}, {"unique_str", "run-7"}};
+            ASSERT_TRUE(players.answer(booked));
+            ASSERT_EQ("140", players.find("u1")->progress.gold);
+        }
         // What the killed process left in its store.
         keep_end("run-7", "u1");
         user().set_gold(100);

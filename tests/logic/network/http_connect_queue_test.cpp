@@ -106,7 +106,7 @@ TEST_F(http_connect_queue, renamed_packets_reach_their_own_handler_files) {
     first_->set_default_answer(game_server_answer::enciphered("x|ok"));
     second_->set_default_answer(game_server_answer::enciphered("x|ok"));
     answers got;
-    queue().send(PacketIDManager::PACKET_REVIVAL_REQ, rt::http_form{}, keep(got), true);
+    queue().send(PacketIDManager::PACKET_REVIVAL_REQ, fields({{"unique_str", "k1"}}), keep(got), true);
     queue().send(PacketIDManager::PACKET_GET_WORLD_REQ, rt::http_form{}, keep(got), true);
     ASSERT_TRUE(pump([&] { return got.size() == 2; }));
     EXPECT_EQ(first_->received()[0].path, "/kolu_and/handler/revival2_req.php");

@@ -45,14 +45,11 @@ std::string player_revival::answer(const game_server_request& in_request, player
         flags += bought ? "|1" : "|0";
     }
     const std::string accepted = "0|ok" + flags + "|" + std::to_string(goods);
-    const std::string booking = "revival_" + unique;
-    if (io_progress->booked_runs.count(booking)) return accepted;
     const std::string day = today();
     if (0 == own_cost && day == io_progress->free_revival_day) return "0|free_used";
     const std::int64_t rubies = whole(io_progress->ruby);
     if (rubies < price) return "0|fail";
     io_progress->ruby = std::to_string(rubies - price);
-    io_progress->booked_runs.insert(booking);
     io_progress->free_revival_day = day;
     return accepted;
 }
