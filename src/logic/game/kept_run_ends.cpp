@@ -102,12 +102,7 @@ void kept_run_ends::keep_and_send(const char* in_packet, rt::http_form in_fields
                     {"heart", in_rewards.heart},
                     {"ticket", in_rewards.ticket}});
     store.set_unsent_run_ends(std::move(ends));
-    // A kill once the request may have reached the server finds it kept,
-    // also when the run is booked inside a wider store group.
-    rt::local_store::when_written(
-        [packet = std::string(in_packet), fields = std::move(in_fields), give_up = std::move(in_on_give_up)]() mutable {
-            getInstance().send(packet.c_str(), std::move(fields), std::move(give_up));
-        });
+    send(in_packet, std::move(in_fields), std::move(in_on_give_up));
 }
 
 void kept_run_ends::send(const char* in_packet, rt::http_form in_fields, std::function<void()> in_on_give_up) {
@@ -115,7 +110,10 @@ void kept_run_ends::send(const char* in_packet, rt::http_form in_fields, std::fu
     for (const auto& [name, value] : in_fields.fields())
         if ("unique_str" == name) key = value;
     sending_[key];
-    const bool sent = network::http_connect::getInstance().send_bounded(
+    // Out no sooner than the kept request is on disk (a kill once the
+    // server may have it finds it kept), also when the run is booked inside
+    // a wider store group; what is queued after it waits behind it.
+    const bool sent = network::http_connect::getInstance().send_kept(
         in_packet, std::move(in_fields),
         [key](const std::vector<std::string>& in_answer) {
             kept_run_ends& ends = getInstance();
@@ -159,7 +157,8 @@ void kept_run_ends::on_answered(const std::string& in_key, const std::vector<std
             was_end = is_end(*answered);
             // The tickets' answer is the server's total, which replaces the count.
             if (is_players(*answered) && was_end) take(rewards_of(*answered));
-            if (is_players(*answered) && !was_end) ticket_shop::connect_manager::getInstance().on_ticket_add_ans(in_answer);
+            if (is_players(*answered) && !was_end)
+                ticket_shop::connect_manager::getInstance().on_ticket_add_ans(in_answer);
         }
     }
     if (was_end) read_back();

@@ -49,11 +49,13 @@ public:
     // Keeps a request of the run ("game_end_req" or "ticket_add_req", with
     // its unique_str) about to be sent for the first time, joining an open
     // store commit so that it reaches the disk with the run's own booking,
-    // and sends it once that commit is written (see send).
+    // and sends it (see send).
     void keep_and_send(const char* in_packet, rt::http_form in_fields, rewards in_rewards,
                        std::function<void()> in_on_give_up);
-    // Sends a run's request, given up after a few tries: in_on_give_up is
-    // told then, and a kept request goes again later.
+    // Sends a run's request in its place in the queue, out once what is
+    // flushed so far is on disk (http_connect::send_kept), given up after a
+    // few tries: in_on_give_up is told then, and a kept request goes again
+    // later.
     void send(const char* in_packet, rt::http_form in_fields, std::function<void()> in_on_give_up);
     // One of the logged-in player's requests waits for its answer.
     bool any() const;

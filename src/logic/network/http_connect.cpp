@@ -12,6 +12,7 @@
 #include "logic/util/util_crypt.h"
 #include "runtime/core/loop.h"
 #include "runtime/device/device_log.h"
+#include "runtime/io/local_store.h"
 
 namespace logic::network {
 
@@ -94,6 +95,14 @@ bool http_connect::send_bounded(const std::string& in_packet, rt::http_form in_f
                          std::move(in_on_give_up));
 }
 
+bool http_connect::send_kept(const std::string& in_packet, rt::http_form in_fields, answer_callback in_callback,
+                             give_up_callback in_on_give_up) {
+    if (refuses(false) || lacks_key(in_packet, &in_fields)) return false;
+    std::string url = get_ip() + "/" + conf::domain_name() + "/handler/" + in_packet + ".php";
+    return queue_request(in_packet, std::move(url), std::move(in_fields), std::move(in_callback), true,
+                         std::move(in_on_give_up), true);
+}
+
 bool http_connect::send_with_url(const std::string& in_url, std::optional<rt::http_form> in_fields,
                                  answer_callback in_callback, bool in_need_encrypt, bool in_is_force) {
     if (refuses(in_is_force)) return false;
@@ -136,7 +145,8 @@ const std::string& http_connect::get_ip() {
 }
 
 bool http_connect::queue_request(std::string in_packet, std::string in_url, std::optional<rt::http_form> in_fields,
-                                 answer_callback in_callback, bool in_need_encrypt, give_up_callback in_on_give_up) {
+                                 answer_callback in_callback, bool in_need_encrypt, give_up_callback in_on_give_up,
+                                 bool in_after_writes) {
     auto loader = std::make_unique<rt::http_request>(client_);
     loader->set_url(in_url);
     loader->set_method(rt::http_method::post);
@@ -156,6 +166,14 @@ bool http_connect::queue_request(std::string in_packet, std::string in_url, std:
                                                         std::move(in_fields), std::move(in_callback)));
     packet_vec_.back()->set_give_up(std::move(in_on_give_up));
     packet_vec_.back()->set_account(user::user_data::getInstance().uid());
+    if (in_after_writes) {
+        packet_vec_.back()->set_waits_for_disk(true);
+        rt::local_store::when_written([alive = alive_.watch(), this, id] {
+            if (!alive) return;
+            if (packet_data* entry = find(id)) entry->set_waits_for_disk(false);
+            send_internal();
+        });
+    }
     send_internal();
     return true;
 }
@@ -163,7 +181,7 @@ bool http_connect::queue_request(std::string in_packet, std::string in_url, std:
 void http_connect::send_internal() {
     if (packet_vec_.empty()) return;
     packet_data& head = *packet_vec_.front();
-    if (head.did_send() || !head.loader() || head.url().empty()) return;
+    if (head.did_send() || head.waits_for_disk() || !head.loader() || head.url().empty()) return;
     head.set_did_send(true);
     head_failures_ = 0;
     start_loading(head);

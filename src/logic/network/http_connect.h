@@ -61,6 +61,13 @@ public:
     // cancelled and in_on_give_up runs instead of in_callback.
     bool send_bounded(const std::string& in_packet, rt::http_form in_fields, answer_callback in_callback,
                       give_up_callback in_on_give_up);
+    // As send_bounded, for a request the device keeps for a later send: it
+    // takes its place in the queue at once, so what is queued after it goes
+    // after it, but goes out only once every store record flushed so far is
+    // on disk, however deep the store group it was booked in. A kill once
+    // the server may have it finds it kept.
+    bool send_kept(const std::string& in_packet, rt::http_form in_fields, answer_callback in_callback,
+                   give_up_callback in_on_give_up);
     // The same to a full address; the host alternation is left alone.
     bool send_with_url(const std::string& in_url, std::optional<rt::http_form> in_fields,
                        answer_callback in_callback, bool in_need_encrypt, bool in_is_force = false);
@@ -81,7 +88,8 @@ private:
     static bool lacks_key(const std::string& in_packet, const rt::http_form* in_fields);
     const std::string& get_ip();
     bool queue_request(std::string in_packet, std::string in_url, std::optional<rt::http_form> in_fields,
-                       answer_callback in_callback, bool in_need_encrypt, give_up_callback in_on_give_up = {});
+                       answer_callback in_callback, bool in_need_encrypt, give_up_callback in_on_give_up = {},
+                       bool in_after_writes = false);
 
     void send_internal();
     // Every (re)send cancels what is still open and gets its own silence timer.

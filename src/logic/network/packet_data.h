@@ -40,6 +40,9 @@ public:
     void set_give_up(give_up_callback in_give_up) { give_up_ = std::move(in_give_up); }
     bool did_send() const { return did_send_; }
     void set_did_send(bool in_value) { did_send_ = in_value; }
+    // Kept in its place until what the device keeps of it is on disk.
+    bool waits_for_disk() const { return waits_for_disk_; }
+    void set_waits_for_disk(bool in_value) { waits_for_disk_ = in_value; }
     // The player (uid) logged in when the request was queued; "" for none.
     // Its answer is taken only for that player.
     const std::string& account() const { return account_; }
@@ -58,6 +61,7 @@ private:
     give_up_callback give_up_;
     std::string account_;
     bool did_send_ = false;
+    bool waits_for_disk_ = false;
 };
 
 }  // namespace logic::network

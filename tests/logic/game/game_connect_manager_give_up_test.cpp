@@ -38,6 +38,13 @@ protected:
     }
 
     static game_connect_manager& games() { return game_connect_manager::getInstance(); }
+    // A case's own record goes: the server answers from it no more (an
+    // answer it is giving ends first), though the reads after a booked end
+    // may still be on their way.
+    void forget_players() {
+        server_->set_handler({});
+        server_->set_watcher({});
+    }
 
     // What a killed process left in its store: the end of a three-star run
     // on stage 5 worth 40 gold, sent for in_uid.
@@ -157,6 +164,7 @@ TEST_F(run_give_up_test, an_end_whose_answers_are_lost_goes_again_within_the_ses
     EXPECT_TRUE(server_->received("sync_user_req").empty());
     EXPECT_EQ("140", players.find("u1")->progress.gold);
     logic::network::http_connect::getInstance().set_network_error_popup({}, {});
+    forget_players();
 }
 
 // A server that fails the kept end at the head of a login: it is given up
@@ -192,6 +200,7 @@ TEST_F(run_give_up_test, a_kept_end_the_server_keeps_failing_at_a_login_lets_the
     EXPECT_EQ("140", players.find("u1")->progress.gold);
     EXPECT_EQ(140, user().gold());
     logic::network::http_connect::getInstance().set_network_error_popup({}, {});
+    forget_players();
 }
 
 // A kill kept the end from every answer, the server having booked it or
@@ -229,6 +238,7 @@ TEST_F(run_give_up_test, an_end_a_kill_kept_from_its_answer_goes_first_at_the_ne
         EXPECT_EQ("140", players.find("u1")->progress.gold) << booked_before;
         EXPECT_EQ(140, user().gold());
         logic::Session::getInstance().reset();
+        forget_players();
     }
 }
 

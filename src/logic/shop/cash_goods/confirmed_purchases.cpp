@@ -96,9 +96,10 @@ bool confirmed_purchases::counted(const std::string& in_order_id) const {
 }
 
 bool confirmed_purchases::mark_sent(const std::string& in_order_id) {
-    return change_order(
-        in_order_id, [](rt::local_store::value&, rt::local_store::value::iterator in_kept) { (*in_kept)[KEY_SENT] = true; },
-        true);
+    const auto mark = [](rt::local_store::value&, rt::local_store::value::iterator in_kept) {
+        (*in_kept)[KEY_SENT] = true;
+    };
+    return change_order(in_order_id, mark, true);
 }
 
 bool confirmed_purchases::sent(const std::string& in_order_id) const {
