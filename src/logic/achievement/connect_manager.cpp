@@ -102,6 +102,7 @@ bool connect_manager::send_update_req(std::int32_t in_index, double in_value) {
     rt::http_form fields = player_request::fields();
     fields.add("idx", std::to_string(in_index));
     fields.add("value", std::to_string(static_cast<std::int32_t>(in_value)));
+    player_request::add_key(fields);
     player_request::send(PacketIDManager::PACKET_ACHIEVEMENT_UPDATE_REQ, std::move(fields),
                          [](const std::vector<std::string>& in_answer) { getInstance().on_update_ans(in_answer); });
     return true;
@@ -118,7 +119,7 @@ void connect_manager::on_update_ans(const std::vector<std::string>& in_answer) {
 
 bool connect_manager::send_take_req(std::int32_t in_index) {
     if (!Session::getInstance().did_login()) return false;
-    rt::http_form fields = player_request::fields();
+    rt::http_form fields = player_request::keyed_fields();
     fields.add("idx", std::to_string(in_index));
     return take_hold::getInstance().send(
         PacketIDManager::PACKET_ACHIEVEMENT_TAKE_REQ, std::move(fields),

@@ -35,7 +35,7 @@ connect_manager& connect_manager::getInstance() {
 bool connect_manager::send_get_req() {
     if (!Session::getInstance().did_login() || did_send_get_req_) return false;
     did_send_get_req_ = true;
-    return player_request::send(PacketIDManager::PACKET_ATTENDANCE_GET_REQ, player_request::fields(),
+    return player_request::send(PacketIDManager::PACKET_ATTENDANCE_GET_REQ, player_request::keyed_fields(),
                                 [](const std::vector<std::string>& in_answer) { getInstance().on_get_ans(in_answer); });
 }
 

@@ -89,7 +89,7 @@ bool card_connect_manager::pick_normal(bool in_is_tutorial, bool in_is_continuit
         // The lesson's pick waits without the circle.
         busy_ = pick;
         const bool sent = player_request::send(
-            PacketIDManager::PACKET_PICK_CARD_TUTORIAL_REQ, player_request::fields(),
+            PacketIDManager::PACKET_PICK_CARD_TUTORIAL_REQ, player_request::keyed_fields(),
             [](const std::vector<std::string>& in_answer) { getInstance().on_pick_tuto_ans(in_answer); });
         if (!sent) fail_action(*finish_action());
         return sent;
@@ -354,7 +354,7 @@ void card_connect_manager::on_equip_ans(const std::vector<std::string>& in_answe
 }
 
 void card_connect_manager::compose_tuto_add_card() {
-    player_request::send(PacketIDManager::PACKET_CARD_COMPOSE_TUTO_ADD_CARD_REQ, player_request::fields(),
+    player_request::send(PacketIDManager::PACKET_CARD_COMPOSE_TUTO_ADD_CARD_REQ, player_request::keyed_fields(),
                          [](const std::vector<std::string>& in_answer) {
                              getInstance().on_compose_tuto_add_card_ans(in_answer);
                          });

@@ -63,12 +63,12 @@ bool connect_manager::share_img_path_get() {
 }
 
 bool connect_manager::get_event_login_receive() {
-    return send(PacketIDManager::PACKET_EVENT_LOGIN_RECEIVE_REQ, player_request::fields(),
+    return send(PacketIDManager::PACKET_EVENT_LOGIN_RECEIVE_REQ, player_request::keyed_fields(),
                 &connect_manager::on_event_login_receive_ans);
 }
 
 bool connect_manager::get_event_register_receive() {
-    return send(PacketIDManager::PACKET_EVENT_REGISTER_RECEIVE_REQ, player_request::fields(),
+    return send(PacketIDManager::PACKET_EVENT_REGISTER_RECEIVE_REQ, player_request::keyed_fields(),
                 &connect_manager::on_event_register_receive_ans);
 }
 

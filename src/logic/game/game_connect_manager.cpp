@@ -161,7 +161,9 @@ bool game_connect_manager::send_game_start(const run_stage* in_stage) {
     fields.add("stage_lv", std::to_string(level));
     fields.add("stage_depth", std::to_string(in_stage->depth));
     fields.add("db_idx", db_idx_text());
-    // The server spends the heart; its record is read back afterwards.
+    // The server spends the heart once, however often the start is resent;
+    // its record is read back afterwards.
+    fields.add("unique_str", util::util::make_unique_str());
     send_run_request(
         PacketIDManager::PACKET_GAME_START_REQ, std::move(fields),
         [](const std::vector<std::string>&) { heart::heart_connector_manager::getInstance().send_update_heart_req(); },
@@ -240,19 +242,17 @@ bool game_connect_manager::send_game_end(std::uint32_t in_world, std::int32_t in
     fields.add("duration", std::to_string(in_duration));
     fields.add("db_idx", db_idx_text());
     // Online, what only the server books (the gold, the heart) waits on the
-    // device from the first send until the answer; offline play has booked
-    // it all already.
+    // device from the first send until the answer, and the end goes once
+    // it is on disk; offline play has booked it all already.
+    kept_run_ends& ends = kept_run_ends::getInstance();
     if (is_online)
-        kept_run_ends::getInstance().keep(
-            fields, {static_cast<double>(result.total_gold()), earns_heart ? std::int64_t{1} : std::int64_t{0}});
-    booking.commit();
-    // A kill once the request may have reached the server finds the end kept.
-    if (is_online) rt::local_store::wait_for_writes();
-
-    kept_run_ends::getInstance().send(std::move(fields), [is_online] {
         // The result form stays and leads back to the map itself.
-        if (is_online) tell_run_not_sent(false);
-    });
+        ends.keep_and_send(PacketIDManager::PACKET_GAME_END_REQ, std::move(fields),
+                           {static_cast<double>(result.total_gold()), earns_heart ? std::int64_t{1} : std::int64_t{0}},
+                           [] { tell_run_not_sent(false); });
+    else
+        ends.send(PacketIDManager::PACKET_GAME_END_REQ, std::move(fields), {});
+    booking.commit();
     return true;
 }
 
@@ -265,7 +265,7 @@ bool game_connect_manager::earns_first_three_stars_heart(std::int32_t in_stage_l
     return 3 == in_result.star_count() && 3 > in_result.prev_star_count();
 }
 
-bool game_connect_manager::has_unsent_run_end() { return kept_run_ends::getInstance().any(); }
+bool game_connect_manager::has_unsent_run_end() { return kept_run_ends::getInstance().any_end(); }
 
 // Online and offline alike: the server keeps its own count. A level it
 // gains queues the level-up and, offline, pays it (the set's record does).

@@ -12,6 +12,7 @@
 #include "logic/item/item_connect_manager.h"
 #include "logic/network/PacketIDManager.h"
 #include "logic/network/http_connect.h"
+#include "logic/ticket_shop/connect_manager.h"
 #include "logic/user/user_connect_manager.h"
 #include "logic/user/user_data.h"
 #include "runtime/core/loop.h"
@@ -52,6 +53,15 @@ kept_run_ends::rewards rewards_of(const json& in_end) {
     return {number("gold"), static_cast<std::int64_t>(number("heart"))};
 }
 
+// The request's packet; a request kept without one is a run's end.
+std::string packet_of(const json& in_end) {
+    const auto found = in_end.find("packet");
+    return found != in_end.end() && found->is_string() ? found->get<std::string>()
+                                                        : network::PacketIDManager::PACKET_GAME_END_REQ;
+}
+
+bool is_end(const json& in_end) { return packet_of(in_end) == network::PacketIDManager::PACKET_GAME_END_REQ; }
+
 bool is_players(const json& in_end) {
     const std::string& uid = user::user_data::getInstance().uid();
     return !uid.empty() && field_of(in_end, "uid") == uid;
@@ -59,10 +69,8 @@ bool is_players(const json& in_end) {
 
 // What the server booked for a run reaches the device.
 void take(const kept_run_ends::rewards& in_rewards) {
-    if (0 < in_rewards.gold) {
-        user::user_data& user = user::user_data::getInstance();
-        user.set_gold(user.gold() + in_rewards.gold);
-    }
+    user::user_data& user = user::user_data::getInstance();
+    if (0 < in_rewards.gold) user.set_gold(user.gold() + in_rewards.gold);
     if (0 < in_rewards.heart)
         heart::heart_manager::getInstance().add_heart_local(static_cast<std::uint32_t>(in_rewards.heart), true);
 }
@@ -81,25 +89,33 @@ kept_run_ends& kept_run_ends::getInstance() {
         [] { return std::unique_ptr<kept_run_ends>(new kept_run_ends()); });
 }
 
-void kept_run_ends::keep(const rt::http_form& in_fields, rewards in_rewards) {
+void kept_run_ends::keep_and_send(const char* in_packet, rt::http_form in_fields, rewards in_rewards,
+                                  std::function<void()> in_on_give_up) {
     json fields = json::array();
     for (const auto& [name, value] : in_fields.fields()) fields.push_back({name, value});
     save_data& store = save_data::getInstance();
     json ends = store.unsent_run_ends();
-    ends.push_back({{"fields", std::move(fields)}, {"gold", in_rewards.gold}, {"heart", in_rewards.heart}});
+    ends.push_back({{"packet", in_packet},
+                    {"fields", std::move(fields)},
+                    {"gold", in_rewards.gold},
+                    {"heart", in_rewards.heart}});
     store.set_unsent_run_ends(std::move(ends));
+    send(in_packet, std::move(in_fields), std::move(in_on_give_up));
 }
 
-void kept_run_ends::send(rt::http_form in_fields, std::function<void()> in_on_give_up) {
+void kept_run_ends::send(const char* in_packet, rt::http_form in_fields, std::function<void()> in_on_give_up) {
     std::string key;
     for (const auto& [name, value] : in_fields.fields())
         if ("unique_str" == name) key = value;
     sending_[key];
-    const bool sent = network::http_connect::getInstance().send_bounded(
-        network::PacketIDManager::PACKET_GAME_END_REQ, std::move(in_fields),
-        [key](const std::vector<std::string>&) {
+    // Out no sooner than the kept request is on disk (a kill once the
+    // server may have it finds it kept), also when the run is booked inside
+    // a wider store group; what is queued after it waits behind it.
+    const bool sent = network::http_connect::getInstance().send_kept(
+        in_packet, std::move(in_fields),
+        [key](const std::vector<std::string>& in_answer) {
             kept_run_ends& ends = getInstance();
-            ends.on_answered(key);
+            ends.on_answered(key, in_answer);
             ends.finish(key);
         },
         [key, give_up = std::move(in_on_give_up)] {
@@ -117,7 +133,14 @@ bool kept_run_ends::any() const {
     return false;
 }
 
-void kept_run_ends::on_answered(const std::string& in_key) {
+bool kept_run_ends::any_end() const {
+    for (const json& end : save_data::getInstance().unsent_run_ends())
+        if (is_players(end) && is_end(end)) return true;
+    return false;
+}
+
+void kept_run_ends::on_answered(const std::string& in_key, const std::vector<std::string>& in_answer) {
+    bool was_end = true;
     {
         rt::local_store::group settled;
         save_data& store = save_data::getInstance();
@@ -129,10 +152,14 @@ void kept_run_ends::on_answered(const std::string& in_key) {
         }
         if (answered) {
             store.set_unsent_run_ends(std::move(left));
-            if (is_players(*answered)) take(rewards_of(*answered));
+            was_end = is_end(*answered);
+            // The tickets' answer is the server's total, which replaces the count.
+            if (is_players(*answered) && was_end) take(rewards_of(*answered));
+            if (is_players(*answered) && !was_end)
+                ticket_shop::connect_manager::getInstance().on_ticket_add_ans(in_answer);
         }
     }
-    read_back();
+    if (was_end) read_back();
 }
 
 void kept_run_ends::on_given_up() {
@@ -177,7 +204,7 @@ void kept_run_ends::send_all(std::function<void()> in_then) {
         const std::string key = field_of(end, "unique_str");
         const bool in_the_queue = sending_.count(key) != 0;
         sending_[key].push_back(one_done);
-        if (!in_the_queue) send(form_of(end), {});
+        if (!in_the_queue) send(packet_of(end).c_str(), form_of(end), {});
     }
 }
 

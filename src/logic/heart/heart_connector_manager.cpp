@@ -110,6 +110,7 @@ bool heart_connector_manager::send_heart_req(const std::string& in_receiver) {
     fields.add("uid", player_request::uid());
     fields.add("receiver", in_receiver);
     fields.add("db_idx", player_request::db_idx());
+    player_request::add_key(fields);
     return player_request::send(PacketIDManager::PACKET_HEART_SEND_REQ, std::move(fields),
                                 [](const std::vector<std::string>& in_answer) { getInstance().on_heart_send_ans(in_answer); });
 }

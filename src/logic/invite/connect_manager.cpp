@@ -79,6 +79,7 @@ void connect_manager::send_add_req(const std::string& in_uid) {
     fields.add("uid", player_request::uid());
     fields.add("receiver", in_uid);
     fields.add("db_idx", player_request::db_idx());
+    player_request::add_key(fields);
     player_request::send(PacketIDManager::PACKET_INVITE_ADD_REQ, std::move(fields),
                          [](const std::vector<std::string>& in_answer) { getInstance().on_add_ans(in_answer); });
 }

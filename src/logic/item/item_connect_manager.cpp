@@ -101,6 +101,8 @@ bool item_connect_manager::send_use_item_req(std::uint32_t in_index, std::int32_
     fields.add("item_index", std::to_string(in_index));
     fields.add("stage_level", std::to_string(level));
     fields.add("db_idx", player_request::db_idx());
+    // One item spent, however often the use is resent.
+    player_request::add_key(fields);
     player_request::send(PacketIDManager::PACKET_USE_ITEM_REQ, std::move(fields),
                          [level](const std::vector<std::string>& in_answer) { getInstance().on_use_item_ans(in_answer, level); });
     return true;

@@ -7,8 +7,12 @@
 #include "common_lib/owner/owners.h"
 #include "conf.h"
 #include "logic/log/log.h"
+#include "logic/network/keyed_packets.h"
+#include "logic/user/user_data.h"
 #include "logic/util/util_crypt.h"
 #include "runtime/core/loop.h"
+#include "runtime/device/device_log.h"
+#include "runtime/io/local_store.h"
 
 namespace logic::network {
 
@@ -78,17 +82,25 @@ http_connect::http_connect() : connection_check_timer_(CONNECTION_CHECK_MS, 1) {
 
 bool http_connect::send(const std::string& in_packet, std::optional<rt::http_form> in_fields,
                         answer_callback in_callback, bool in_need_encrypt, bool in_is_force) {
-    if (refuses(in_is_force)) return false;
+    if (refuses(in_is_force) || lacks_key(in_packet, in_fields ? &*in_fields : nullptr)) return false;
     std::string url = get_ip() + "/" + conf::domain_name() + "/handler/" + in_packet + ".php";
     return queue_request(in_packet, std::move(url), std::move(in_fields), std::move(in_callback), in_need_encrypt);
 }
 
 bool http_connect::send_bounded(const std::string& in_packet, rt::http_form in_fields, answer_callback in_callback,
                                 give_up_callback in_on_give_up) {
-    if (refuses(false)) return false;
+    if (refuses(false) || lacks_key(in_packet, &in_fields)) return false;
     std::string url = get_ip() + "/" + conf::domain_name() + "/handler/" + in_packet + ".php";
     return queue_request(in_packet, std::move(url), std::move(in_fields), std::move(in_callback), true,
                          std::move(in_on_give_up));
+}
+
+bool http_connect::send_kept(const std::string& in_packet, rt::http_form in_fields, answer_callback in_callback,
+                             give_up_callback in_on_give_up) {
+    if (refuses(false) || lacks_key(in_packet, &in_fields)) return false;
+    std::string url = get_ip() + "/" + conf::domain_name() + "/handler/" + in_packet + ".php";
+    return queue_request(in_packet, std::move(url), std::move(in_fields), std::move(in_callback), true,
+                         std::move(in_on_give_up), true);
 }
 
 bool http_connect::send_with_url(const std::string& in_url, std::optional<rt::http_form> in_fields,
@@ -113,6 +125,16 @@ void http_connect::set_network_error_popup(show_popup_fn in_show, hide_popup_fn 
 
 bool http_connect::refuses(bool in_is_force) const { return !in_is_force && !conf::use_server(); }
 
+bool http_connect::lacks_key(const std::string& in_packet, const rt::http_form* in_fields) {
+    const std::optional<std::string_view> key = key_field_of(in_packet);
+    if (!key) return false;
+    if (in_fields)
+        for (const auto& [name, value] : in_fields->fields())
+            if (name == *key && !value.empty()) return false;
+    rt::device_log::write("[http_connect]" + in_packet + " refused: sent without its key");
+    return true;
+}
+
 const std::string& http_connect::get_ip() {
     if (ip_index_ == 0) {
         ip_index_ = 1;
@@ -123,7 +145,8 @@ const std::string& http_connect::get_ip() {
 }
 
 bool http_connect::queue_request(std::string in_packet, std::string in_url, std::optional<rt::http_form> in_fields,
-                                 answer_callback in_callback, bool in_need_encrypt, give_up_callback in_on_give_up) {
+                                 answer_callback in_callback, bool in_need_encrypt, give_up_callback in_on_give_up,
+                                 bool in_after_writes) {
     auto loader = std::make_unique<rt::http_request>(client_);
     loader->set_url(in_url);
     loader->set_method(rt::http_method::post);
@@ -142,6 +165,15 @@ bool http_connect::queue_request(std::string in_packet, std::string in_url, std:
     packet_vec_.push_back(std::make_unique<packet_data>(id, std::move(in_packet), std::move(in_url), std::move(loader),
                                                         std::move(in_fields), std::move(in_callback)));
     packet_vec_.back()->set_give_up(std::move(in_on_give_up));
+    packet_vec_.back()->set_account(user::user_data::getInstance().uid());
+    if (in_after_writes) {
+        packet_vec_.back()->set_waits_for_disk(true);
+        rt::local_store::when_written([alive = alive_.watch(), this, id] {
+            if (!alive) return;
+            if (packet_data* entry = find(id)) entry->set_waits_for_disk(false);
+            send_internal();
+        });
+    }
     send_internal();
     return true;
 }
@@ -149,7 +181,7 @@ bool http_connect::queue_request(std::string in_packet, std::string in_url, std:
 void http_connect::send_internal() {
     if (packet_vec_.empty()) return;
     packet_data& head = *packet_vec_.front();
-    if (head.did_send() || !head.loader() || head.url().empty()) return;
+    if (head.did_send() || head.waits_for_disk() || !head.loader() || head.url().empty()) return;
     head.set_did_send(true);
     head_failures_ = 0;
     start_loading(head);
@@ -185,7 +217,7 @@ void http_connect::on_complete(std::uint64_t in_id, const std::string& in_body) 
         std::unique_ptr<packet_data> entry = std::move(*it);
         packet_vec_.erase(it);
         head_failures_ = 0;
-        if (entry->callback()) {
+        if (entry->callback() && is_for_current_account(*entry, "answer")) {
             std::vector<std::string> answer = retrieve(check_decrypt(in_body), entry->packet());
             // The callback may queue more requests; the entry is already gone.
             answer_callback callback = entry->callback();
@@ -244,7 +276,7 @@ bool http_connect::give_up_error_loader() {
     trace(TAG, " gave up " + entry->packet() + " after " + std::to_string(BOUNDED_TRIES) + " tries");
     // The caller may queue more requests; the entry is already gone.
     give_up_callback give_up = entry->give_up();
-    give_up();
+    if (is_for_current_account(*entry, "give-up")) give_up();
     send_internal();
     return true;
 }
@@ -289,6 +321,13 @@ std::vector<std::string> http_connect::retrieve(std::string_view in_text, const 
 
 void http_connect::trace_send(const packet_data& in_entry) const {
     trace("http S", " " + in_entry.url() + "|" + traced_fields(in_entry.origin_data()));
+}
+
+bool http_connect::is_for_current_account(const packet_data& in_entry, const char* in_what) {
+    if (in_entry.account().empty() || in_entry.account() == user::user_data::getInstance().uid()) return true;
+    rt::device_log::write("[http_connect]" + std::string(in_what) + " of " + in_entry.packet() +
+                          " dropped: sent for the account before this one");
+    return false;
 }
 
 packet_data* http_connect::find(std::uint64_t in_id) const {

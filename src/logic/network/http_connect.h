@@ -6,7 +6,9 @@
 // player is told when the server keeps failing. Only a request sent with
 // send_bounded, whose caller keeps on the device what the server would
 // have booked, is given up after a few tries and its caller told instead.
-// Each answer reaches its callback split on "|".
+// Each answer reaches its callback split on "|", and only while the player
+// it was sent for is the one logged in: a late answer of the account before
+// an account change is dropped, never applied to the next player's objects.
 //
 // A callback is a plain function object, so a request counted in a batch
 // carries its batch's token in what the callback captures.
@@ -50,7 +52,8 @@ public:
     http_connect& operator=(const http_connect&) = delete;
 
     // Queues a request for the handler of in_packet on the next server host.
-    // False, and nothing queued, while server use is off unless forced.
+    // False, and nothing queued, while server use is off unless forced, and
+    // for a request that spends or grants (keyed_packets.h) without its key.
     bool send(const std::string& in_packet, std::optional<rt::http_form> in_fields, answer_callback in_callback = {},
               bool in_need_encrypt = false, bool in_is_force = false);
     // As send, enciphered, but given up after BOUNDED_TRIES failed or silent
@@ -58,6 +61,13 @@ public:
     // cancelled and in_on_give_up runs instead of in_callback.
     bool send_bounded(const std::string& in_packet, rt::http_form in_fields, answer_callback in_callback,
                       give_up_callback in_on_give_up);
+    // As send_bounded, for a request the device keeps for a later send: it
+    // takes its place in the queue at once, so what is queued after it goes
+    // after it, but goes out only once every store record flushed so far is
+    // on disk, however deep the store group it was booked in. A kill once
+    // the server may have it finds it kept.
+    bool send_kept(const std::string& in_packet, rt::http_form in_fields, answer_callback in_callback,
+                   give_up_callback in_on_give_up);
     // The same to a full address; the host alternation is left alone.
     bool send_with_url(const std::string& in_url, std::optional<rt::http_form> in_fields,
                        answer_callback in_callback, bool in_need_encrypt, bool in_is_force = false);
@@ -74,9 +84,12 @@ private:
     http_connect();
 
     bool refuses(bool in_is_force) const;
+    // A request that spends or grants without its key (told in the device log).
+    static bool lacks_key(const std::string& in_packet, const rt::http_form* in_fields);
     const std::string& get_ip();
     bool queue_request(std::string in_packet, std::string in_url, std::optional<rt::http_form> in_fields,
-                       answer_callback in_callback, bool in_need_encrypt, give_up_callback in_on_give_up = {});
+                       answer_callback in_callback, bool in_need_encrypt, give_up_callback in_on_give_up = {},
+                       bool in_after_writes = false);
 
     void send_internal();
     // Every (re)send cancels what is still open and gets its own silence timer.
@@ -98,6 +111,11 @@ private:
     std::vector<std::string> retrieve(std::string_view in_text, const std::string& in_packet) const;
     void trace_send(const packet_data& in_entry) const;
 
+    // The request was queued for the player logged in now (or for no
+    // player): its answer or give-up may be taken. Otherwise the account
+    // changed since (the queue outlives a logout): told in the device log,
+    // and the new player's objects never see it.
+    static bool is_for_current_account(const packet_data& in_entry, const char* in_what);
     packet_data* find(std::uint64_t in_id) const;
     packet_data* sent_head() const;
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/io/http_form.h"
@@ -39,6 +40,13 @@ public:
     void set_give_up(give_up_callback in_give_up) { give_up_ = std::move(in_give_up); }
     bool did_send() const { return did_send_; }
     void set_did_send(bool in_value) { did_send_ = in_value; }
+    // Kept in its place until what the device keeps of it is on disk.
+    bool waits_for_disk() const { return waits_for_disk_; }
+    void set_waits_for_disk(bool in_value) { waits_for_disk_ = in_value; }
+    // The player (uid) logged in when the request was queued; "" for none.
+    // Its answer is taken only for that player.
+    const std::string& account() const { return account_; }
+    void set_account(std::string in_uid) { account_ = std::move(in_uid); }
 
     // Does nothing; an entry has nothing to release before it is dropped.
     bool clear() { return true; }
@@ -51,7 +59,9 @@ private:
     std::optional<rt::http_form> origin_data_;
     answer_callback callback_;
     give_up_callback give_up_;
+    std::string account_;
     bool did_send_ = false;
+    bool waits_for_disk_ = false;
 };
 
 }  // namespace logic::network

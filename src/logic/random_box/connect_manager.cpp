@@ -76,7 +76,7 @@ bool connect_manager::use_req() {
     box().use_random_box();
     if (!did_login()) return true;
     if (random_box_enum::NO_BOX == box().use_index()) return false;
-    player_request::send(PacketIDManager::PACKET_RANDOM_BOX_USE_REQ, player_request::fields(),
+    player_request::send(PacketIDManager::PACKET_RANDOM_BOX_USE_REQ, player_request::keyed_fields(),
                          [](const std::vector<std::string>& in_answer) { getInstance().on_use_ans(in_answer); });
     return true;
 }

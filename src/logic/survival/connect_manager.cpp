@@ -149,7 +149,7 @@ void connect_manager::on_get_prev_info_ans(const std::vector<std::string>& in_an
 }
 
 void connect_manager::send_receive_reward_msg_req() {
-    player_request::send(PacketIDManager::PACKET_SURVIVAL_RECEIVE_REWARD_MSG_REQ, player_request::fields(),
+    player_request::send(PacketIDManager::PACKET_SURVIVAL_RECEIVE_REWARD_MSG_REQ, player_request::keyed_fields(),
                          to(&connect_manager::on_receive_reward_msg_ans));
 }
 
@@ -495,7 +495,9 @@ void connect_manager::on_set_level_ans(const std::vector<std::string>& in_answer
 }
 
 bool connect_manager::send_open_level_req(std::uint32_t in_level) {
-    return player_request::send(PacketIDManager::PACKET_SURVIVAL_OPEN_LEVEL_REQ, level_fields(in_level),
+    rt::http_form fields = level_fields(in_level);
+    player_request::add_key(fields);
+    return player_request::send(PacketIDManager::PACKET_SURVIVAL_OPEN_LEVEL_REQ, std::move(fields),
                                 to(&connect_manager::on_open_level_ans));
 }
 

@@ -5,6 +5,7 @@
 
 #include "common_lib/owner/owners.h"
 #include "logic/Session.h"
+#include "logic/game/kept_run_ends.h"
 #include "logic/game/offline_changes.h"
 #include "logic/log/log.h"
 #include "logic/message/connect_manager.h"
@@ -82,8 +83,11 @@ bool connect_manager::send_ticket_add(std::int32_t in_ticket) {
     fields.add("uid", player_request::uid());
     fields.add("ticket", std::to_string(in_ticket));
     fields.add("db_idx", player_request::db_idx());
-    player_request::send(PacketIDManager::PACKET_TICKET_ADD_REQ, std::move(fields),
-                         [](const std::vector<std::string>& in_answer) { getInstance().on_ticket_add_ans(in_answer); });
+    // Kept with the run's end and sent with one key: a kill before it goes
+    // loses no tickets, and a resend adds none.
+    fields.add("unique_str", util::util::make_unique_str());
+    game::kept_run_ends::getInstance().keep_and_send(PacketIDManager::PACKET_TICKET_ADD_REQ, std::move(fields),
+                                                     {}, {});
     return true;
 }
 
@@ -188,7 +192,7 @@ void connect_manager::on_pick_ans(const std::vector<std::string>& in_answer) {
 bool connect_manager::send_pick_free() {
     // The free pick exists only on the server: offline nothing goes.
     if (!Session::getInstance().did_login()) return false;
-    player_request::send(PacketIDManager::PACKET_TICKET_SHOP_PICK_FREE_REQ, player_request::fields(),
+    player_request::send(PacketIDManager::PACKET_TICKET_SHOP_PICK_FREE_REQ, player_request::keyed_fields(),
                          [](const std::vector<std::string>& in_answer) { getInstance().on_pick_free_ans(in_answer); });
     return true;
 }

@@ -37,7 +37,9 @@ public:
     // table; every other call (and an offline one) announces the table held.
     bool send_goods_info();
     // Tickets found in a run. Below 1: false, nothing done. Offline the
-    // count grows at once; online the server's total replaces it.
+    // count grows at once; online the request is kept with the run's end
+    // (kept_run_ends), goes once the run's booking is on disk, and the
+    // server's total replaces the count.
     bool send_ticket_add(std::int32_t in_ticket);
     // Logged in: "ticket_get_req", whose answer replaces the count, then
     // in_then whatever it held; offline the count stands and
@@ -58,11 +60,14 @@ public:
     // announced.
     bool pick_local(bool in_is_use_ticket);
 
+    // The answer to a run's "ticket_add_req" (kept_run_ends sends it): its
+    // total replaces the count.
+    void on_ticket_add_ans(const std::vector<std::string>& in_answer);
+
 private:
     // The spin's price taken in_times times (-1 hands it back).
     static void charge(bool in_is_use_ticket, std::int32_t in_times);
     void on_goods_info_ans(const std::vector<std::string>& in_answer);
-    void on_ticket_add_ans(const std::vector<std::string>& in_answer);
     void on_ticket_get_ans(const std::vector<std::string>& in_answer);
     void on_pick_ans(const std::vector<std::string>& in_answer);
     void on_pick_free_ans(const std::vector<std::string>& in_answer);

@@ -2,7 +2,9 @@
 
 #include "logic/Session.h"
 #include "logic/network/http_connect.h"
+#include "logic/network/keyed_packets.h"
 #include "logic/user/user_data.h"
+#include "logic/util/util.h"
 
 namespace logic::user {
 
@@ -11,6 +13,16 @@ rt::http_form player_request::fields() {
     form.add("uid", uid());
     form.add("db_idx", db_idx());
     return form;
+}
+
+rt::http_form player_request::keyed_fields() {
+    rt::http_form form = fields();
+    add_key(form);
+    return form;
+}
+
+void player_request::add_key(rt::http_form& io_fields) {
+    io_fields.add(std::string(network::UNIQUE_KEY), util::util::make_unique_str());
 }
 
 std::string player_request::uid() { return user_data::getInstance().uid(); }

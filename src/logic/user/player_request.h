@@ -13,6 +13,11 @@ class player_request {
 public:
     // "uid" (the player's id), then "db_idx" (the session's database index).
     static rt::http_form fields();
+    // Those two, then the key of a request that spends or grants
+    // (keyed_packets.h): a fresh "unique_str", the same on every resend.
+    static rt::http_form keyed_fields();
+    // Adds such a key to fields built otherwise.
+    static void add_key(rt::http_form& io_fields);
     // The player's id and the database index as sent, for requests that
     // place other fields between them.
     static std::string uid();

@@ -240,6 +240,21 @@ void local_store::group::commit() {
     if (joined_) return;
     open_group() = nullptr;
     write(std::move(commit_));
+    if (when_written_.empty()) return;
+    // Those waiting may open groups of their own: the list is theirs no more.
+    const std::vector<std::function<void()>> waiting = std::move(when_written_);
+    when_written_.clear();
+    wait_for_writes();
+    for (const auto& then : waiting) then();
+}
+
+void local_store::when_written(std::function<void()> in_then) {
+    if (group* outermost = open_group()) {
+        outermost->when_written_.push_back(std::move(in_then));
+        return;
+    }
+    wait_for_writes();
+    in_then();
 }
 
 void local_store::set_write_failure_handler(std::function<void()> in_tell) { unsaved().tell = std::move(in_tell); }

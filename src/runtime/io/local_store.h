@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -107,7 +108,16 @@ public:
         store_commit commit_;
         bool joined_ = false;
         bool open_ = true;
+        // What waits for this (outermost) group's commit to be on disk.
+        std::vector<std::function<void()>> when_written_;
     };
+
+    // Runs in_then once every record flushed so far is on disk: at once,
+    // after the writes handed over, while no group is open; otherwise when
+    // the outermost open group commits, once that commit is written. What
+    // must not go out before its record is kept (a request the server books)
+    // is sent from here, however deep the group it was booked in.
+    static void when_written(std::function<void()> in_then);
 
     // Who tells the player that records could not be written: called in a
     // later turn after a write failed, then not again until retry_unsaved

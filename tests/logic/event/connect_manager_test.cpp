@@ -119,7 +119,8 @@ TEST_F(event_connect_manager_test, event_gifts_fetch_the_messages_again_and_say_
     }
     ASSERT_TRUE(pump([&] { return 2 == count_of("get_message_req"); }));
     const std::vector<std::pair<std::string, std::string>> fields{{"uid", "u1"}, {"db_idx", "7"}};
-    EXPECT_EQ(server_->received("event_login_receive_req")[0].fields, fields);
+    EXPECT_EQ(server_->received("event_login_receive_req")[0].unkeyed_fields(), fields);
+    EXPECT_FALSE(server_->received("event_login_receive_req")[0].field("unique_str").value_or("").empty());
     ASSERT_EQ(popups_.size(), 2u) << "a count of 0 and a coupon of -1 end it";
     EXPECT_NE(popups_[0].text.find("접속 이벤트로\n"), std::string::npos);
     EXPECT_NE(popups_[0].text.find(" 1500개를"), std::string::npos);

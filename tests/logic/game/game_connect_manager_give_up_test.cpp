@@ -38,6 +38,13 @@ protected:
     }
 
     static game_connect_manager& games() { return game_connect_manager::getInstance(); }
+    // A case's own record goes: the server answers from it no more (an
+    // answer it is giving ends first), though the reads after a booked end
+    // may still be on their way.
+    void forget_players() {
+        server_->set_handler({});
+        server_->set_watcher({});
+    }
 
     // What a killed process left in its store: the end of a three-star run
     // on stage 5 worth 40 gold, sent for in_uid.
@@ -156,6 +163,7 @@ TEST_F(run_give_up_test, an_end_whose_answers_are_lost_goes_again_within_the_ses
     EXPECT_TRUE(server_->received("sync_changes_req").empty());
     EXPECT_EQ("140", players.find("u1")->progress.gold);
     logic::network::http_connect::getInstance().set_network_error_popup({}, {});
+    forget_players();
 }
 
 // A server that fails the kept end at the head of a login: it is given up
@@ -193,6 +201,7 @@ TEST_F(run_give_up_test, a_kept_end_the_server_keeps_failing_at_a_login_lets_the
     EXPECT_EQ("140", players.find("u1")->progress.gold);
     EXPECT_EQ(140, user().gold());
     logic::network::http_connect::getInstance().set_network_error_popup({}, {});
+    forget_players();
 }
 
 // A kill kept the end from every answer, the server having booked it or
@@ -204,9 +213,16 @@ TEST_F(run_give_up_test, an_end_a_kill_kept_from_its_answer_goes_first_at_the_ne
         players.install(*server_);
         kolu_test::player_answers::player runner;
         runner.uid = "u1";
-        runner.progress.gold = booked_before ? "140" : "100";
-        if (booked_before) runner.progress.booked_runs.insert("run-7");
+        runner.progress.gold = "100";
         players.add_player(runner);
+        if (booked_before) {
+            // The server booked the end before the kill took its answer.
+            kolu_test::game_server_request booked;
+            booked.packet = "game_end_req";
+            booked.fields = {{"uid", "u1"}, {"gold", "40"}, {"unique_str", "run-7"}};
+            ASSERT_TRUE(players.answer(booked));
+            ASSERT_EQ("140", players.find("u1")->progress.gold);
+        }
         // What the killed process left in its store.
         keep_end("run-7", "u1");
         user().set_gold(100);
@@ -223,6 +239,7 @@ TEST_F(run_give_up_test, an_end_a_kill_kept_from_its_answer_goes_first_at_the_ne
         EXPECT_EQ("140", players.find("u1")->progress.gold) << booked_before;
         EXPECT_EQ(140, user().gold());
         logic::Session::getInstance().reset();
+        forget_players();
     }
 }
 

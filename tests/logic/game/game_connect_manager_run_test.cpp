@@ -54,7 +54,9 @@ TEST_F(run_requests_test, a_start_counts_story_stages_only_and_sends_survival_as
     EXPECT_EQ(starts[0].field("stage_lv"), "9999");
     const std::vector<std::pair<std::string, std::string>> fields{
         {"uid", "u1"}, {"stage_lv", "12"}, {"stage_depth", "3"}, {"db_idx", "7"}};
-    EXPECT_EQ(starts[1].fields, fields);
+    EXPECT_EQ(starts[1].unkeyed_fields(), fields);
+    EXPECT_FALSE(starts[1].field("unique_str").value_or("").empty()) << "one heart spent per key";
+    EXPECT_NE(starts[0].field("unique_str"), starts[1].field("unique_str"));
 }
 
 TEST_F(run_requests_test, an_offline_start_is_booked_locally_and_sends_nothing) {

@@ -122,7 +122,8 @@ TEST_F(item_connect_manager_test, online_a_use_is_applied_at_once_and_spent_when
     const auto request = server_->received("use_item_req").at(0);
     const std::vector<std::pair<std::string, std::string>> fields{
         {"uid", "u1"}, {"item_index", "2"}, {"stage_level", "37"}, {"db_idx", "7"}};
-    EXPECT_EQ(fields, request.fields);
+    EXPECT_EQ(fields, request.unkeyed_fields());
+    EXPECT_FALSE(request.field("unique_str").value_or("").empty()) << "one item spent per key";
     EXPECT_EQ(0, server_->items()[2]);
 }
 

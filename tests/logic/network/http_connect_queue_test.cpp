@@ -1,7 +1,8 @@
-// The queue's order, its turn between the two hosts, its refusal while
-// offline, and the bodies it posts.
+// The queue's order (a kept request's too), its turn between the two
+// hosts, its refusal while offline, and the bodies it posts.
 #include "logic/network/PacketIDManager.h"
 #include "http_connect_fixture.h"
+#include "runtime/io/local_store.h"
 
 namespace {
 
@@ -86,6 +87,34 @@ TEST_F(http_connect_queue, offline_play_refuses_requests_without_moving_the_host
     EXPECT_EQ(packets(*second_), (std::vector<std::string>{"b_req", "d_req"}));
 }
 
+// A request kept on the device for a later send takes its place in the
+// queue at once but goes out only once the outermost store group's commit
+// is on disk; what is queued after it waits behind it.
+TEST_F(http_connect_queue, a_kept_request_keeps_its_place_and_goes_once_the_outermost_commit_is_written) {
+    first_->set_default_answer(game_server_answer::enciphered("x|ok"));
+    second_->set_default_answer(game_server_answer::enciphered("x|ok"));
+    std::vector<std::string> answered;
+    const auto note = [&answered](const char* in_name) {
+        return [&answered, in_name](const std::vector<std::string>&) { answered.emplace_back(in_name); };
+    };
+    {
+        rt::local_store::group carpet_walk;
+        {
+            rt::local_store::group run_booking;
+            ASSERT_TRUE(queue().send_kept(PacketIDManager::PACKET_GAME_END_REQ, fields({{"unique_str", "k1"}}),
+                                          note("end"), [] {}));
+            run_booking.commit();
+        }
+        ASSERT_TRUE(queue().send("after_req", rt::http_form{}, note("after"), true));
+        for (int turn = 0; turn < 20; ++turn) loop_.run_turn();
+        EXPECT_EQ(0u, first_->received_count() + second_->received_count()) << "nothing before the commit";
+        carpet_walk.commit();
+    }
+    ASSERT_TRUE(pump([&] { return 2u == answered.size(); }));
+    EXPECT_EQ((std::vector<std::string>{"end", "after"}), answered);
+    EXPECT_EQ("game_end_req", first_->received()[0].packet);
+}
+
 TEST_F(http_connect_queue, a_full_address_is_used_unchanged_and_leaves_the_host_turn_alone) {
     first_->set_default_answer(game_server_answer::enciphered("x|ok"));
     first_->set_answer("/kolu/gcm/update.php", game_server_answer::raw("ok|"));
@@ -106,7 +135,7 @@ TEST_F(http_connect_queue, renamed_packets_reach_their_own_handler_files) {
     first_->set_default_answer(game_server_answer::enciphered("x|ok"));
     second_->set_default_answer(game_server_answer::enciphered("x|ok"));
     answers got;
-    queue().send(PacketIDManager::PACKET_REVIVAL_REQ, rt::http_form{}, keep(got), true);
+    queue().send(PacketIDManager::PACKET_REVIVAL_REQ, fields({{"unique_str", "k1"}}), keep(got), true);
     queue().send(PacketIDManager::PACKET_GET_WORLD_REQ, rt::http_form{}, keep(got), true);
     ASSERT_TRUE(pump([&] { return got.size() == 2; }));
     EXPECT_EQ(first_->received()[0].path, "/kolu_and/handler/revival2_req.php");

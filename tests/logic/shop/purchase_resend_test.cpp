@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@
 #include "logic/dress_room/dress_fixture.h"
 #include "logic/game/game_connect_manager.h"
 #include "logic/game/offline_changes.h"
+#include "logic/game/run_stage.h"
+#include "logic/heart/heart_manager.h"
+#include "logic/item/item_connect_manager.h"
 #include "logic/message/connect_manager.h"
 #include "logic/message/message_manager.h"
 #include "logic/reward/reward_enum.h"
@@ -55,7 +59,8 @@ class purchase_resend_test : public kolu_test::dress_fixture {
 protected:
     void SetUp() override {
         dress_fixture::SetUp();
-        logic::card::local_data::getInstance().process_after_load(R"([{"i": 14, "l": 1}])", false);
+        logic::card::local_data::getInstance().process_after_load(
+            R"([{"i": 0, "l": 1}, {"i": 1, "l": 1}, {"i": 14, "l": 1}])", false);
         logic::card::save_data::getInstance().load();
         players_.shop().set_next_card(DRAWN_CARD);
         // The money takes part in the sync as in the program.
@@ -65,9 +70,9 @@ protected:
         players_.add_player(player);
     }
 
-    // The record books the first request of in_packet, then the connection
+    // The server books the first request of in_packet, then the connection
     // is reset before its answer; every other request is answered.
-    void reset_after_booking(const std::string& in_packet) { players_.install_losing_first_answer(*server_, in_packet); }
+    void reset_after_booking(const std::string& in_packet) { server_->lose_next_answer(in_packet); }
     // The game's clock runs on until the request went again.
     bool resent(const std::string& in_packet) {
         return pump([&] {
@@ -104,6 +109,12 @@ public:
     using dress_fixture::server_;
     using session_fixture::pump;
     kolu_test::player_answers::player record() const { return *players_.find("u1"); }
+    // The copies of a card the server holds for the player.
+    std::int64_t server_copies(std::int64_t in_card) {
+        const auto copies = players_.cards().of("u1").copies;
+        const auto found = copies.find(in_card);
+        return found == copies.end() ? 0 : found->second;
+    }
 };
 
 struct resend_case {
@@ -116,6 +127,9 @@ struct resend_case {
     // What the server booked, and the device holds, once.
     std::function<void(purchase_resend_test&)> check;
 };
+
+// A failing case names itself.
+void PrintTo(const resend_case& in_case, std::ostream* out_stream) { *out_stream << in_case.name; }
 
 class purchase_resend_case_test : public purchase_resend_test, public testing::WithParamInterface<resend_case> {};
 
@@ -183,6 +197,50 @@ const std::vector<resend_case> RESEND_CASES{
          EXPECT_EQ(6, t.record().progress.hearts.heart) << "one heart added to five";
      }},
 };
+
+// What a run and the card lessons spend or grant, sent again the same way.
+const std::vector<resend_case> RUN_AND_LESSON_CASES{
+    {"item_use", "use_item_req",
+     [](purchase_resend_test& t) {
+         t.server_->keep_items({{1, 5}});
+         ASSERT_TRUE(logic::item::item_connect_manager::getInstance().send_use_item_req(1, 3));
+     },
+     [](purchase_resend_test&) { return true; },
+     [](purchase_resend_test& t) { EXPECT_EQ(4, t.server_->items().at(1)) << "one of five spent"; }},
+    {"run_start", "game_start_req",
+     [](purchase_resend_test&) {
+         logic::heart::heart_manager::getInstance().set_info(5, 5, 0, 0);
+         const logic::game::run_stage stage{3, 0};
+         ASSERT_TRUE(logic::game::game_connect_manager::getInstance().send_game_start(&stage));
+     },
+     [](purchase_resend_test&) { return 4u == logic::heart::heart_manager::getInstance().heart(); },
+     [](purchase_resend_test& t) {
+         EXPECT_EQ(4, t.record().progress.hearts.heart) << "one heart spent";
+         EXPECT_EQ(1, t.record().progress.play_count);
+     }},
+    {"run_tickets", "ticket_add_req",
+     [](purchase_resend_test&) { ASSERT_TRUE(logic::ticket_shop::connect_manager::getInstance().send_ticket_add(3)); },
+     [](purchase_resend_test&) { return 33 == logic::user::user_data::getInstance().ticket(); },
+     [](purchase_resend_test& t) { EXPECT_EQ("33", t.record().progress.ticket) << "the run's three once"; }},
+    {"lesson_pick", "card_pick_tuto_req",
+     [](purchase_resend_test&) { ASSERT_TRUE(logic::card::card_connect_manager::getInstance().pick_normal(true, false)); },
+     [](purchase_resend_test&) { return !logic::card::card_connect_manager::getInstance().is_busy(); },
+     [](purchase_resend_test& t) {
+         EXPECT_EQ(1, t.server_copies(0) + t.server_copies(1)) << "one card given";
+         EXPECT_EQ(1u, logic::card::card_info_manager::getInstance().get_count(0));
+     }},
+    {"lesson_cards", "card_compose_tuto_add_card_req",
+     [](purchase_resend_test&) { logic::card::card_connect_manager::getInstance().compose_tuto_add_card(); },
+     [](purchase_resend_test&) { return 5u == logic::card::card_info_manager::getInstance().get_count(1); },
+     [](purchase_resend_test& t) {
+         EXPECT_EQ(5, t.server_copies(0)) << "the lesson's copies once";
+         EXPECT_EQ(5, t.server_copies(1));
+         EXPECT_EQ(5u, logic::card::card_info_manager::getInstance().get_count(0));
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(run_and_lessons, purchase_resend_case_test, testing::ValuesIn(RUN_AND_LESSON_CASES),
+                         [](const testing::TestParamInfo<resend_case>& in_info) { return std::string(in_info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(online, purchase_resend_case_test, testing::ValuesIn(RESEND_CASES),
                          [](const testing::TestParamInfo<resend_case>& in_info) { return std::string(in_info.param.name); });

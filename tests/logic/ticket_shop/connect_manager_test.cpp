@@ -152,8 +152,12 @@ TEST_F(ticket_connect_test, online_the_table_is_asked_once_and_the_servers_total
 
     ASSERT_TRUE(link().send_ticket_add(7));
     ASSERT_TRUE(pump([] { return 11 == user::user_data::getInstance().ticket(); }));
-    const std::vector<std::pair<std::string, std::string>> fields{{"uid", "u1"}, {"ticket", "7"}, {"db_idx", "7"}};
-    EXPECT_EQ(fields, server_->received("ticket_add_req")[0].fields);
+    auto fields = server_->received("ticket_add_req")[0].fields;
+    ASSERT_EQ(4u, fields.size());
+    EXPECT_EQ("unique_str", fields.back().first) << "one key over its resends";
+    EXPECT_FALSE(fields.back().second.empty());
+    fields.pop_back();
+    EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"uid", "u1"}, {"ticket", "7"}, {"db_idx", "7"}}), fields);
 
     // A total that is no count leaves the count as it is.
     for (const char* malformed : {"0", "0|many", "0|-3", ""}) {

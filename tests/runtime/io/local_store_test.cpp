@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "runtime/core/loop.h"
 #include "runtime/io/file_roots.h"
@@ -218,6 +219,34 @@ TEST_F(local_store_test, a_group_writes_its_records_together_when_it_closes) {
         EXPECT_EQ(6, stored_level());
     }
     EXPECT_EQ(6, stored_level());
+}
+
+// What waits for the records to be on disk runs once the outermost group's
+// commit is written, however deep it asked; without a group, at once.
+TEST_F(local_store_test, what_waits_for_the_disk_runs_after_the_outermost_commit_is_written) {
+    save_level(1);
+    rt::local_store user("user_data", dir_.path());
+    std::vector<int> seen;
+    {
+        rt::local_store::group outer(dir_.path());
+        {
+            rt::local_store::group inner(dir_.path());
+            user.set("c_l", 2);
+            ASSERT_TRUE(user.flush());
+            rt::local_store::when_written([&] { seen.push_back(stored_level()); });
+            inner.commit();
+        }
+        EXPECT_TRUE(seen.empty()) << "the inner commit writes nothing";
+        user.set("c_l", 3);
+        ASSERT_TRUE(user.flush());
+        outer.commit();
+        ASSERT_EQ(1u, seen.size());
+        EXPECT_EQ(3, seen[0]) << "the outer group's records were on disk";
+    }
+    user.set("c_l", 4);
+    ASSERT_TRUE(user.flush());
+    rt::local_store::when_written([&] { seen.push_back(stored_level()); });
+    EXPECT_EQ((std::vector<int>{3, 4}), seen);
 }
 
 TEST_F(local_store_test, records_that_cannot_be_written_are_told_once_and_written_again_on_retry) {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "support/game_server/kept_figure.h"
+#include "support/game_server/keyed_bookings.h"
 #include "support/hang_up.h"
 #include "support/held_answers.h"
 #include "support/http_test_server.h"
@@ -60,10 +61,18 @@ std::optional<std::string> game_server_request::field(const std::string& in_name
     return std::nullopt;
 }
 
+std::vector<std::pair<std::string, std::string>> game_server_request::unkeyed_fields() const {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& named : fields)
+        if (named.first != "unique_str") out.push_back(named);
+    return out;
+}
+
 game_server::game_server(std::string in_domain_name, std::string_view in_key, std::string_view in_iv, int in_port)
     : handler_prefix_("/" + std::move(in_domain_name) + "/handler/"),
       cipher_(in_key, in_iv),
-      server_(std::make_unique<httplib::Server>()) {
+      server_(std::make_unique<httplib::Server>()),
+      bookings_(std::make_unique<keyed_bookings>()) {
     server_->Post(".*", [this](const httplib::Request& in_request, httplib::Response& out_response) {
         respond(serve(in_request.path, in_request.body), out_response);
     });
@@ -107,6 +116,11 @@ void game_server::set_default_answer(game_server_answer in_answer) {
 void game_server::set_handler(handler_fn in_handler) {
     std::lock_guard lock(mutex_);
     handler_ = std::move(in_handler);
+}
+
+void game_server::lose_next_answer(const std::string& in_packet) {
+    std::lock_guard lock(mutex_);
+    losing_.insert(in_packet);
 }
 
 void game_server::set_watcher(watcher_fn in_watcher) {
@@ -161,6 +175,7 @@ game_server_answer game_server::serve(const std::string& in_path, const std::str
     std::unique_lock lock(mutex_);
     if (watcher_) watcher_(request);
     game_server_answer answer = next_answer(request);
+    if (losing_.erase(request.packet)) answer = game_server_answer::cut_off();
     received_.push_back(std::move(request));
     if (answer.hold && !stopping_) {
         const std::uint64_t arrival = releases_;
@@ -256,7 +271,7 @@ game_server_hearts game_server::hearts() const {
 
 std::optional<game_server_answer> game_server::heart_answer(const game_server_request& in_request) {
     if (!hearts_) return std::nullopt;
-    std::optional<std::string> text = hearts_->answer(in_request);
+    std::optional<std::string> text = bookings_->answer(in_request, [&] { return hearts_->answer(in_request); });
     if (!text) return std::nullopt;
     return game_server_answer::enciphered(*std::move(text));
 }
@@ -284,9 +299,14 @@ game_server_items game_server::items() const {
     return items_.value_or(game_server_items{});
 }
 
+std::size_t game_server::booked(std::string_view in_packet) const {
+    std::lock_guard lock(mutex_);
+    return bookings_->booked(in_packet);
+}
+
 std::optional<game_server_answer> game_server::item_answer(const game_server_request& in_request) {
     if (!items_) return std::nullopt;
-    std::optional<std::string> text = answer_items(*items_, in_request);
+    std::optional<std::string> text = bookings_->answer(in_request, [&] { return answer_items(*items_, in_request); });
     if (!text) return std::nullopt;
     return game_server_answer::enciphered(*std::move(text));
 }

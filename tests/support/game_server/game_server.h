@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -72,6 +73,9 @@ struct game_server_request {
 
     // The value of the first field of that name, or none.
     std::optional<std::string> field(const std::string& in_name) const;
+    // The fields without the "unique_str" key of a request that spends or
+    // grants, in their order: what the request asks, whatever its key.
+    std::vector<std::pair<std::string, std::string>> unkeyed_fields() const;
 };
 
 // One player's hearts as the server keeps them: "update_heart_req" answers
@@ -98,6 +102,8 @@ using game_server_items = std::map<std::int64_t, std::int64_t>;
 // The answer text to one of those two packets, updating the items; none
 // for any other packet.
 std::optional<std::string> answer_items(game_server_items& io_items, const game_server_request& in_request);
+
+class keyed_bookings;
 
 class game_server {
 public:
@@ -132,6 +138,10 @@ public:
     void set_default_answer(game_server_answer in_answer);
     // Consulted after the scripted answers, before the default one.
     void set_handler(handler_fn in_handler);
+    // The next request of in_packet is answered (and booked) as ever, then
+    // its connection is reset before the answer: a lost answer the game
+    // must resend.
+    void lose_next_answer(const std::string& in_packet);
     void set_watcher(watcher_fn in_watcher);
 
     // Keeps hearts from now on, starting from in_hearts; scripted answers
@@ -141,6 +151,10 @@ public:
     // Keeps items from now on, as for the hearts.
     void keep_items(game_server_items in_items = {});
     game_server_items items() const;
+    // How many requests of the packet the kept hearts and items booked
+    // under a key: a resend with its key is answered as the first (see
+    // keyed_bookings).
+    std::size_t booked(std::string_view in_packet) const;
 
     std::vector<game_server_request> received() const;
     std::vector<game_server_request> received(const std::string& in_packet) const;
@@ -179,11 +193,14 @@ private:
     std::size_t holding_ = 0;
     std::map<std::string, std::deque<game_server_answer>> queued_;
     std::map<std::string, game_server_answer> answers_;
+    std::set<std::string> losing_;
     handler_fn handler_;
     watcher_fn watcher_;
     game_server_answer default_answer_ = game_server_answer::error(404);
     std::optional<game_server_hearts> hearts_;
     std::optional<game_server_items> items_;
+    // The kept hearts' and items' bookings by key.
+    std::unique_ptr<keyed_bookings> bookings_;
     std::vector<game_server_request> received_;
 };
 

@@ -72,29 +72,23 @@ void player_answers::install(game_server& in_server, answered_fn in_answered) {
 }
 
 void player_answers::install_losing_first_answer(game_server& in_server, const std::string& in_packet) {
-    in_server.set_handler([this, in_packet, lost = false](const game_server_request& in_request) mutable
-                          -> std::optional<game_server_answer> {
-        std::optional<std::string> text = answer(in_request);
-        if (!text) return std::nullopt;
-        if (in_packet == in_request.packet && !lost) {
-            lost = true;
-            return game_server_answer::cut_off();
-        }
-        return game_server_answer::enciphered(*text);
-    });
+    install(in_server);
+    in_server.lose_next_answer(in_packet);
 }
 
 std::optional<std::string> player_answers::answer(const game_server_request& in_request) {
     std::lock_guard lock(mutex_);
-    if (!keyed_bookings::keyed(in_request)) return answer_locked(in_request);
-    std::optional<std::string> served;
-    const std::string text = bookings_.answer(in_request, [&] {
-        served = answer_locked(in_request);
-        return served.value_or("");
-    });
+    const auto who = players_.find(field(in_request, "uid"));
+    keyed_bookings& bookings = who == players_.end() ? strangers_bookings_ : who->second.bookings;
     // A packet this record does not serve is left to the server's answers.
-    if (!served && text.empty()) return std::nullopt;
-    return text;
+    return bookings.answer(in_request, [&] { return answer_locked(in_request); });
+}
+
+std::size_t player_answers::booked(std::string_view in_packet) const {
+    std::lock_guard lock(mutex_);
+    std::size_t booked = strangers_bookings_.booked(in_packet);
+    for (const auto& [uid, who] : players_) booked += who.bookings.booked(in_packet);
+    return booked;
 }
 
 std::optional<std::string> player_answers::answer_locked(const game_server_request& in_request) {
@@ -116,6 +110,9 @@ std::optional<std::string> player_answers::answer_locked(const game_server_reque
     if (packet == "set_option_message_req") return on_set_option(in_request, &player::message);
     if (packet == "set_option_push_req") return on_set_option(in_request, &player::push);
     if (packet == "customer_msg_save_req") return std::string("0|ok");
+    // No login or registration event runs: nothing to receive.
+    if (packet == "event_login_receive_req") return std::string("0|0|0");
+    if (packet == "event_register_receive_req") return std::string("0|-1|0");
     if (player_revival::serves(in_request)) return player_revival::answer(in_request, players_.count(field(in_request, "uid")) ? &players_[field(in_request, "uid")].progress : nullptr);
     if (player_stage_purchases::serves(packet)) return player_stage_purchases::answer(in_request, players_.count(field(in_request, "uid")) ? &players_[field(in_request, "uid")].progress : nullptr);
     if (player_packages::serves(packet)) return player_packages{}.answer(in_request, cash_);
@@ -289,7 +286,8 @@ void player_answers::set_stage_rewards(std::vector<std::array<std::int64_t, 3>> 
     stage_rewards_ = std::move(in_rows);
 }
 
-// Pays the action's reward into the record once per unique_str; result 1
+// Pays the action's reward into the record (once per unique_str, by the
+// keyed bookings); result 1
 // with what was paid, 0 for an unknown player or action.
 std::string player_answers::on_action_reward_take(const game_server_request& in_request) {
     static const std::map<std::int64_t, std::pair<std::int64_t, std::int64_t>> rewards{
@@ -299,12 +297,10 @@ std::string player_answers::on_action_reward_take(const game_server_request& in_
     if (it == players_.end() || reward == rewards.end()) return "0|0";
     player_progress& progress = it->second.progress;
     const auto [type, count] = reward->second;
-    if (progress.booked_runs.insert("action_" + field(in_request, "unique_str")).second) {
-        if (0 == type) progress.gold = std::to_string(number(progress.gold) + count);
-        if (1 == type) progress.ruby = std::to_string(number(progress.ruby) + count);
-        if (2 == type) progress.hearts.heart += count;
-        if (21 == type) progress.ticket = std::to_string(number(progress.ticket) + count);
-    }
+    if (0 == type) progress.gold = std::to_string(number(progress.gold) + count);
+    if (1 == type) progress.ruby = std::to_string(number(progress.ruby) + count);
+    if (2 == type) progress.hearts.heart += count;
+    if (21 == type) progress.ticket = std::to_string(number(progress.ticket) + count);
     return "0|1|" + std::to_string(type) + "|" + std::to_string(count);
 }
 
@@ -460,10 +456,15 @@ std::string player_answers::on_friend_request(const game_server_request& in_requ
     return "0|1|" + display_name(sender);
 }
 
+// Counted once per start, however often it is resent.
 void player_answers::on_game_start(const game_server_request& in_request) {
     std::lock_guard lock(mutex_);
     auto it = players_.find(field(in_request, "uid"));
-    if (it != players_.end()) it->second.progress.count_start(in_request);
+    if (it == players_.end()) return;
+    it->second.starts.answer(in_request, [&]() -> std::optional<std::string> {
+        it->second.progress.count_start(in_request);
+        return "counted";
+    });
 }
 
 bool player_answers::nickname_taken(const std::string& in_nickname, const std::string& in_by_uid) const {

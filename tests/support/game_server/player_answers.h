@@ -23,6 +23,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/game_server/game_server.h"
@@ -69,6 +70,10 @@ public:
         std::vector<std::string> requests;
         // The friends this player gave a heart to.
         std::set<std::string> hearts_given;
+        // What the record booked once per key for this player, and the game
+        // starts it counted: a player added again afresh has booked nothing.
+        keyed_bookings bookings;
+        keyed_bookings starts;
     };
     // Hears every request it answered, with the plain answer text.
     using answered_fn = std::function<void(const game_server_request& in_request, const std::string& in_answer)>;
@@ -125,6 +130,8 @@ public:
 
     // The store purchases the server recorded and credited.
     player_cash cash() const;
+    // How many requests of the packet this record booked under a key.
+    std::size_t booked(std::string_view in_packet) const;
 
 private:
     // answer, the lock held.
@@ -173,7 +180,8 @@ private:
     player_card_work card_work_;
     player_ranking ranking_;
     player_cash cash_;
-    keyed_bookings bookings_;
+    // The bookings of requests for players the record does not know.
+    keyed_bookings strangers_bookings_;
 };
 
 }  // namespace kolu_test

@@ -75,8 +75,6 @@ void player_card_work::force(std::optional<bool> in_success) {
 std::string player_card_work::answer(const game_server_request& in_request, player_cards& io_cards,
                                      player_progress* io_progress) {
     std::lock_guard lock(mutex_);
-    const std::string key = in_request.field("uid").value_or("") + "|" + in_request.field("unique_str").value_or("");
-    if (const auto done = answered_.find(key); done != answered_.end()) return done->second;
     const std::string& packet = in_request.packet;
     const bool tutorial = packet.find("_tuto_") != std::string::npos;
     const bool reinforcing = packet.rfind("card_reinforce", 0) == 0;
@@ -90,9 +88,7 @@ std::string player_card_work::answer(const game_server_request& in_request, play
         if (text) io_cards.set_record(uid, two.mine);
     }
     const std::string refused = tutorial ? (reinforcing ? "0|11" : "0|12") : REFUSED;
-    const std::string result = text.value_or(refused);
-    if (text) answered_[key] = result;
-    return result;
+    return text.value_or(refused);
 }
 
 std::optional<std::string> player_card_work::reinforce(action& io_action, player_progress& io_progress,

@@ -5,8 +5,9 @@
 // paid in gold from the player's progress (the lesson forms free). The
 // cost and the chance are the tables' (given as the game's own table
 // texts, so both sides read the same rows); a knob forces the chance.
-// Each request is applied once per unique_str: a resend is answered as
-// the first was, and changes nothing again.
+// Each request is applied once per unique_str (by player_answers' keyed
+// bookings): a resend is answered as the first was, and changes nothing
+// again.
 //
 // Answers: reinforce "0|1|card|material" (raised) or "0|10|card|material"
 // (the chance failed; the material is spent all the same); compose
@@ -60,8 +61,6 @@ private:
     std::map<std::int64_t, std::int64_t> compose_cost_;
     std::optional<bool> forced_;
     std::mt19937 random_{41};
-    // The answer given to each unique_str.
-    std::map<std::string, std::string> answered_;
 };
 
 }  // namespace kolu_test

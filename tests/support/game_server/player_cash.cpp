@@ -72,7 +72,8 @@ std::string player_cash::answer(const game_server_request& in_request, player_pr
     if (!in_progress || !in_mailbox || order_id.empty() ||
         (rubies == ruby_products().end() && package == package_products().end()))
         return "0|fail|" + product_id;
-    if (!credited.insert(uid + "|" + order_id).second) return "0|ok|" + product_id;
+    // A credit asked again for the order is answered by the keyed bookings.
+    credited.insert(uid + "|" + order_id);
     if (rubies != ruby_products().end()) in_progress->ruby = added(in_progress->ruby, rubies->second);
     if (package != package_products().end())
         for (const content& c : package->second) in_mailbox->add("a_gift", c.type, c.count);

@@ -3,8 +3,8 @@
 // keeps every purchase record the game saves, and credits a paid order into
 // the player's record once, by its order id: a ruby product adds its
 // rubies to the money, a package puts its contents into the message box.
-// A credit asked again for an order already credited (a resend) answers
-// "ok" and adds nothing.
+// A credit asked again for an order already credited (a resend) is
+// answered as the first by player_answers' keyed bookings and adds nothing.
 #include <cstdint>
 #include <set>
 #include <string>

@@ -108,8 +108,8 @@ void player_progress::count_start(const game_server_request& in_request) {
     ++stage_plays[number(in_request, "stage_lv")];
 }
 
+// Once per run: a resent end is answered by the keyed bookings.
 void player_progress::book_run(const game_server_request& in_request) {
-    if (!booked_runs.insert(field(in_request, "unique_str")).second) return;
     gold = added(gold, number(in_request, "gold"));
     full_set_exp = added(full_set_exp, number(in_request, "exp"));
     const std::int64_t star = number(in_request, "star");

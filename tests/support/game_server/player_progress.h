@@ -51,8 +51,6 @@ struct player_progress {
     std::map<std::int64_t, stage_result> stages;
     // By world level.
     std::map<std::int64_t, world_result> worlds;
-    // The game ends booked, by their "unique_str": a resent one books nothing.
-    std::set<std::string> booked_runs;
     // The server's day of the last revival booked ("" for none): that day's
     // free revival is used.
     std::string free_revival_day;

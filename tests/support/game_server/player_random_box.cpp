@@ -45,10 +45,7 @@ std::string player_random_box::answer(const game_server_request& in_request, pla
     if (malformed_) return "0|box";
     const std::string uid = field(in_request, "uid");
     record& mine = records_[uid];
-    if (!is_draw(in_request)) return answer_once(in_request, mine, io_progress);
-    const std::string key = uid + "|" + field(in_request, "unique_str");
-    if (const auto found = answered_.find(key); found != answered_.end()) return found->second;
-    return answered_[key] = answer_once(in_request, mine, io_progress);
+    return answer_once(in_request, mine, io_progress);
 }
 
 std::string player_random_box::answer_once(const game_server_request& in_request, record& io_record,

@@ -2,9 +2,9 @@
 // The random box as a game server keeps it, per player by uid: the free
 // picks and free re-picks left, the pick and the box put in use. It draws
 // the box a knob names, spends a free pick or charges the goods' gold price
-// (900 for a pick, 450 for a re-pick, from the player's progress) once per
-// unique_str, so a resent request answers what the first one did and pays
-// nothing again. Knobs make the use answer name another box, or every
+// (900 for a pick, 450 for a re-pick, from the player's progress); player_answers'
+// keyed bookings answer a resent request as the first, so it pays nothing
+// again. Knobs make the use answer name another box, or every
 // answer malformed.
 #include <cstdint>
 #include <map>
@@ -46,8 +46,6 @@ private:
 
     mutable std::mutex mutex_;
     std::map<std::string, record> records_;
-    // The first answer to each uid and unique_str.
-    std::map<std::string, std::string> answered_;
     std::int64_t next_box_ = 0;
     bool use_disagrees_ = false;
     bool malformed_ = false;

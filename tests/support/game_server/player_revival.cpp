@@ -46,12 +46,9 @@ std::string player_revival::answer(const game_server_request& in_request, player
         flags += bought ? "|1" : "|0";
     }
     const std::string accepted = "0|ok" + flags + "|" + std::to_string(goods);
-    const std::string booking = "revival_" + unique;
-    if (io_progress->booked_runs.count(booking)) return accepted;
     const std::string day = today();
     if (0 == own_cost && day == io_progress->free_revival_day) return "0|free_used";
     if (!pay(io_progress->ruby, price)) return "0|fail";
-    io_progress->booked_runs.insert(booking);
     io_progress->free_revival_day = day;
     return accepted;
 }

@@ -7,8 +7,8 @@
 // give, by the server's own calendar: a revival asked for free (its own
 // price 0) on a day the record has booked a revival already is refused
 // with "free_used", whatever the device's clock says. One revival is
-// booked once per unique_str (in the record's booked runs): a resend is
-// answered as the first time and charges nothing more. The items
+// booked once per unique_str (by player_answers' keyed bookings): a resend
+// is answered as the first time and charges nothing more. The items
 // themselves are the client's to add (it adds them ahead and reads them
 // back), so the record keeps the money only.
 #include <cstdint>

@@ -101,13 +101,20 @@ bool cash_goods_manager::add_goods_after_buy_success(const std::string& in_produ
             kept.mark_counted(in_order_id);
         }
         if (!online) {
+            // The server may have credited an order it was asked for (its
+            // answer lost): only its booking by order id decides, at a login.
+            if (kept.sent(in_order_id)) return false;
             if (!shop_manager::getInstance().buy_cash_item_local(goods_id{row->goods_type()})) return false;
             kept.forget(in_order_id);
         }
     }
     if (online) {
-        if (in_need_add_on_server) return requests.buy_cash_goods_req(in_product_id, in_order_id, in_market);
-        return refresh_after_buy(in_product_id);
+        if (!in_need_add_on_server) return refresh_after_buy(in_product_id);
+        // On disk before the request goes: no later start without the
+        // server grants what the server may have credited. (An order that
+        // could not be kept is never granted by a later start either.)
+        kept.mark_sent(in_order_id);
+        return requests.buy_cash_goods_req(in_product_id, in_order_id, in_market);
     }
     requests.show_cash_purchase_complete(in_product_id);
     return true;
@@ -120,7 +127,8 @@ std::size_t cash_goods_manager::deliver_unfinished() {
     std::erase_if(left, [&](const confirmed_purchases::purchase& in_paid) { return in_paid.uid != uid; });
     for (const confirmed_purchases::purchase& paid : left) {
         // A product this program does not sell cannot be delivered: kept no
-        // longer. A grant that failed offline waits for a login instead.
+        // longer. A grant that failed offline, or an order the server was
+        // asked to credit, waits for a login instead.
         if (!get_data_using_product_id(paid.product_id))
             confirmed_purchases::getInstance().forget(paid.order_id);
         else

@@ -54,11 +54,14 @@ public:
     static bool is_ruby(const std::string& in_product_id);
 
     // Records a purchase the store confirmed and delivers it: logged in, the
-    // server credits it (when in_need_add_on_server) and the goods are read
-    // back; otherwise it is granted on the device. Either way the delivery
-    // ends the purchase's entry in confirmed_purchases (offline in the same
-    // write as the grant). False, recording nothing, for a product without a
-    // row; offline also when the grant failed.
+    // server credits it (when in_need_add_on_server; the order is marked as
+    // asked on disk first) and the goods are read back; otherwise it is
+    // granted on the device, unless the server was ever asked to credit it:
+    // that order waits, kept, for a login, where the server's booking by
+    // order id decides. Either way the delivery ends the purchase's entry in
+    // confirmed_purchases (offline in the same write as the grant). False,
+    // recording nothing, for a product without a row; offline also when the
+    // grant failed or the order waits for the server.
     bool add_goods_after_buy_success(const std::string& in_product_id, const std::string& in_order_id,
                                      bool in_need_add_on_server, const std::string& in_market);
     // The server credited the order: a ruby product's rubies (the

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "common_lib/owner/owners.h"
 #include "runtime/io/local_store.h"
@@ -13,6 +15,7 @@ namespace {
 
 constexpr const char* KEY_LIST = "l";
 constexpr const char* KEY_COUNTED = "c";
+constexpr const char* KEY_SENT = "s";
 
 rt::local_store::value list_of(const rt::local_store& in_store) {
     rt::local_store::value list = in_store.get(KEY_LIST);
@@ -30,10 +33,17 @@ bool is_order(const rt::local_store::value& in_entry, const std::string& in_orde
     return text_of(in_entry, "o") == in_order_id;
 }
 
-// Changes the entry of that order id in the record and flushes it; false
-// when none is kept.
+bool flag_of(const rt::local_store::value& in_entry, const char* in_key) {
+    const auto found = in_entry.is_object() ? in_entry.find(in_key) : in_entry.end();
+    return found != in_entry.end() && found->is_boolean() && found->get<bool>();
+}
+
+// Changes the entry of that order id in the record and flushes it (and,
+// when asked, waits until it is written); false when none is kept or the
+// wait found it unwritten.
 bool change_order(const std::string& in_order_id,
-                  const std::function<void(rt::local_store::value&, rt::local_store::value::iterator)>& in_change) {
+                  const std::function<void(rt::local_store::value&, rt::local_store::value::iterator)>& in_change,
+                  bool in_wait_written = false) {
     rt::local_store store(confirmed_purchases::DATA_NAME);
     store.load();
     rt::local_store::value list = list_of(store);
@@ -42,7 +52,8 @@ bool change_order(const std::string& in_order_id,
     if (kept == list.end()) return false;
     in_change(list, kept);
     store.set(KEY_LIST, std::move(list));
-    return store.flush();
+    const bool flushed = store.flush();
+    return in_wait_written ? flushed && store.wait_written() : flushed;
 }
 
 }  // namespace
@@ -73,10 +84,27 @@ bool confirmed_purchases::mark_counted(const std::string& in_order_id) {
     });
 }
 
+std::optional<confirmed_purchases::purchase> confirmed_purchases::find(const std::string& in_order_id) const {
+    for (purchase& paid : unfinished())
+        if (paid.order_id == in_order_id) return std::move(paid);
+    return std::nullopt;
+}
+
 bool confirmed_purchases::counted(const std::string& in_order_id) const {
-    const std::vector<purchase> kept = unfinished();
-    return std::any_of(kept.begin(), kept.end(),
-                       [&](const purchase& in_paid) { return in_paid.order_id == in_order_id && in_paid.counted; });
+    const std::optional<purchase> paid = find(in_order_id);
+    return paid && paid->counted;
+}
+
+bool confirmed_purchases::mark_sent(const std::string& in_order_id) {
+    const auto mark = [](rt::local_store::value&, rt::local_store::value::iterator in_kept) {
+        (*in_kept)[KEY_SENT] = true;
+    };
+    return change_order(in_order_id, mark, true);
+}
+
+bool confirmed_purchases::sent(const std::string& in_order_id) const {
+    const std::optional<purchase> paid = find(in_order_id);
+    return paid && paid->sent;
 }
 
 std::vector<confirmed_purchases::purchase> confirmed_purchases::unfinished() const {
@@ -84,9 +112,8 @@ std::vector<confirmed_purchases::purchase> confirmed_purchases::unfinished() con
     store.load();
     std::vector<purchase> purchases;
     for (const rt::local_store::value& entry : list_of(store)) {
-        const auto counted = entry.is_object() ? entry.find(KEY_COUNTED) : entry.end();
-        purchase kept{text_of(entry, "p"), text_of(entry, "o"), text_of(entry, "m"), text_of(entry, "u"),
-                      counted != entry.end() && counted->is_boolean() && counted->get<bool>()};
+        purchase kept{text_of(entry, "p"), text_of(entry, "o"),        text_of(entry, "m"),
+                      text_of(entry, "u"), flag_of(entry, KEY_COUNTED), flag_of(entry, KEY_SENT)};
         if (!kept.product_id.empty() && !kept.order_id.empty()) purchases.push_back(std::move(kept));
     }
     return purchases;

@@ -3,6 +3,7 @@
 // device from the store's confirmation until the delivery: a purchase that
 // a kill or a crash cut off in between is still known at the next start
 // and delivered then. One record, "cash_purchase", listing them by order id.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ public:
         // The order was recorded with the server and counted for the
         // package offers: a delivery again after a kill does neither again.
         bool counted = false;
+        // The server was asked to credit the order: from then on only the
+        // server's booking by order id decides, at a login, never a grant
+        // on the device.
+        bool sent = false;
     };
 
     explicit confirmed_purchases(guard) {}
@@ -39,8 +44,17 @@ public:
     bool mark_counted(const std::string& in_order_id);
     // True when the order is kept and was counted already.
     bool counted(const std::string& in_order_id) const;
+    // Notes that the server is asked to credit the order and returns once
+    // that is on disk, before the request goes. False when none was kept or
+    // it could not be written.
+    bool mark_sent(const std::string& in_order_id);
+    // True when the order is kept and its credit was asked of the server.
+    bool sent(const std::string& in_order_id) const;
     // The purchases kept, oldest first, as the disk holds them.
     std::vector<purchase> unfinished() const;
+
+private:
+    std::optional<purchase> find(const std::string& in_order_id) const;
 };
 
 }  // namespace logic::shop::cash_goods
