@@ -205,9 +205,10 @@ inline std::size_t table_rows(record_family in_family) {
 }
 
 // FLOOD_ROWS rows of the family's answer: every tenth a row the tables
-// know, the same each time, the others rows of ids no table knows (help
-// types and messages as they are: states up to 999, box records by index).
-// A family of one record gets it followed by as many elements.
+// know, the same each time, the others rows of ids no table knows; the
+// help states 0 to 99,999 (the game's types among them) and as many box
+// records by index. A family of one record gets it followed by as many
+// elements.
 inline std::string flood_answer(record_family in_family) {
     std::string text = "0";
     const auto add = [&text](const std::string& in_row) { text.append("|").append(in_row); };
@@ -224,7 +225,7 @@ inline std::string flood_answer(record_family in_family) {
         case record_family::achievement: rows("1|0|40", [&](std::size_t in_id) { return id(in_id) + "|0|5"; }); break;
         case record_family::achievement_daily: rows("0|3|0", [&](std::size_t in_id) { return id(in_id) + "|4|0"; }); break;
         case record_family::help:
-            for (std::size_t row = 0; row < FLOOD_ROWS; ++row) add(id(row % 1000));
+            for (std::size_t row = 0; row < FLOOD_ROWS; ++row) add(id(row));
             break;
         case record_family::message:
             for (std::size_t row = 0; row < FLOOD_ROWS; ++row) add(id(row) + "|s|0|1|0");
