@@ -144,7 +144,8 @@ struct help_enum {
         return to_number(in_type) <= to_number(TYPE_TUTORIAL_COMPLETE) && to_number(in_type) != UNUSED_TYPE;
     }
     static constexpr std::uint32_t UNUSED_TYPE = 84;
-    static constexpr std::size_t TYPE_COUNT = to_number(TYPE_TUTORIAL_COMPLETE);
+    // The numbers 0 to the last type, less the unused one.
+    static constexpr std::size_t TYPE_COUNT = (to_number(TYPE_TUTORIAL_COMPLETE) + 1) - 1;
 };
 
 }  // namespace logic::help
