@@ -72,13 +72,14 @@ game::record_merge::json connect_manager::by_level(const game::record_merge::jso
     return named;
 }
 
-// Flat (index, level, value) triples after the header; a triple cut short
-// reads its missing values as 0. A value that is there but no number
-// leaves the progress as it was.
+// Flat (index, level, value) triples after the header, read whole: a
+// triple cut short, a value that is no 32-bit number, an achievement twice
+// with other figures or a body that could not be read leaves the progress
+// as it was.
 void connect_manager::on_get_ans(const std::vector<std::string>& in_answer) {
-    const answer_reader answer(in_answer);
-    if (answer.is_unreadable()) return;
-    const auto triples = answer.int32_triples(1, PacketIDManager::PACKET_ACHIEVEMENT_GET_REQ);
+    constexpr answer_reader::column INT32{INT32_MIN, INT32_MAX};
+    const auto triples = answer_reader(in_answer).records<3>({{INT32, INT32, INT32}}, 1,
+                                                             PacketIDManager::PACKET_ACHIEVEMENT_GET_REQ);
     if (!triples) return;
     // A level below "all done" or a negative progress is no record: the
     // answer is refused whole. Rows of achievements the table does not know

@@ -66,18 +66,24 @@ bool connect_manager::send_get_req(std::function<void()> in_then) {
     return true;
 }
 
-// Flat (index, value, reward received) triples after the header; a triple
-// cut short reads its missing values as 0. A value that is there but no
-// number, or a negative progress, leaves the day as it was, and the player
-// is told. Rows of goals the table does not know are dropped, so the store
-// holds at most one row per goal, however long the answer.
+// Flat (index, value, reward received) triples after the header, read
+// whole: a triple cut short, a value that is no 32-bit number, a negative
+// progress or a goal twice with other figures leaves the day as it was, and
+// the player is told. Rows of goals the table does not know are dropped, so
+// the store holds at most one row per goal, however long the answer.
 void connect_manager::on_get_ans(const std::vector<std::string>& in_answer) {
     const answer_reader answer(in_answer);
-    if (answer.is_unreadable()) return;
-    const auto triples = answer.int32_triples(1, PacketIDManager::PACKET_ACHIEVEMENT_DAILY_GET_REQ);
+    // A body that could not be read tells nothing, not even of a fault.
+    if (answer.is_unreadable()) {
+        answer_reader::trace_refused(PacketIDManager::PACKET_ACHIEVEMENT_DAILY_GET_REQ, "the body could not be read");
+        return;
+    }
+    constexpr answer_reader::column INT32{INT32_MIN, INT32_MAX};
+    const auto triples =
+        answer.records<3>({{INT32, INT32, INT32}}, 1, PacketIDManager::PACKET_ACHIEVEMENT_DAILY_GET_REQ);
     const auto refused = [](const std::array<std::int64_t, 3>& in_row) { return 0 > in_row[1]; };
     if (!triples || std::any_of(triples->begin(), triples->end(), refused)) {
-        answer_reader::trace_refused(PacketIDManager::PACKET_ACHIEVEMENT_DAILY_GET_REQ);
+        if (triples) answer_reader::trace_refused(PacketIDManager::PACKET_ACHIEVEMENT_DAILY_GET_REQ);
         Session::getInstance().show_error_popup();
         return;
     }

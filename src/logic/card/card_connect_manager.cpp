@@ -315,7 +315,6 @@ void card_connect_manager::send_get_equip_req() {
 // slot's card or kind) is emptied here and on the server.
 void card_connect_manager::on_get_equip_ans(const std::vector<std::string>& in_answer) {
     const util::answer_reader answer(in_answer);
-    if (3 > answer.size()) return;
     const std::optional<std::int32_t> first = slot_card(answer, 1);
     const std::optional<std::int32_t> second = slot_card(answer, 2);
     if (!first || !second) {

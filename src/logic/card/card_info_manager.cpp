@@ -10,6 +10,7 @@
 #include "logic/card/local_data.h"
 #include "logic/card/save_data.h"
 #include "logic/game/offline_changes.h"
+#include "logic/network/PacketIDManager.h"
 #include "logic/util/answer_reader.h"
 #include "logic/util/server_bounds.h"
 
@@ -104,25 +105,20 @@ bool card_info_manager::load(const json& in_object) {
     return true;
 }
 
+// Pairs (card index, copies), read whole: a pair cut short, a value that
+// is no number or out of range, a card twice with other copies or a body
+// that could not be read leaves the owned cards as they are.
 bool card_info_manager::load_by_server(const std::vector<std::string>& in_answer) {
-    const util::answer_reader answer(in_answer);
-    std::vector<std::pair<std::int64_t, std::int64_t>> pairs;
-    for (std::size_t group = 0, count = answer.group_count(1, 2); group < count; ++group) {
-        const std::optional<std::int64_t> index = answer.to_int(1 + group * 2);
-        // More copies than any count holds is a broken answer; a negative
-        // count holds none (the card is not the player's).
-        const std::optional<std::int64_t> copies = answer.to_int_in(2 + group * 2, std::numeric_limits<std::int64_t>::min(),
-                                                                   util::server_bounds::MAX_COUNT);
-        if (!index || !copies || 0 > *index || UINT32_MAX < *index) {
-            util::answer_reader::trace_refused("card list");
-            return false;
-        }
-        pairs.emplace_back(*index, *copies);
-    }
+    // More copies than any count holds is a broken answer; a negative
+    // count holds none (the card is not the player's).
+    const auto pairs = util::answer_reader(in_answer).records<2>(
+        {{{0, UINT32_MAX}, {std::numeric_limits<std::int64_t>::min(), util::server_bounds::MAX_COUNT}}}, 1,
+        network::PacketIDManager::PACKET_GET_CARD_HAVE_REQ);
+    if (!pairs) return false;
     game::offline_changes::took(game::record_family::card);
     data_.clear();
     // A card the table does not know is no card of the player's.
-    for (const auto& [index, copies] : pairs)
+    for (const auto& [index, copies] : *pairs)
         if (local_data::getInstance().get_data_using_index(index))
             get_data(static_cast<std::uint32_t>(index))->load_by_server(std::max<std::int64_t>(copies, 0));
     return true;

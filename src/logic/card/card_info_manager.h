@@ -46,10 +46,10 @@ public:
     // for a null object.
     bool load(const json& in_object);
     // Replaces every entry by the answer's (card, count) pairs from element
-    // 1 on (negative counts read 0, a trailing card without its count is
-    // dropped, a card the table lacks is left out); an answer with a value
-    // that is no number changes nothing
-    // and gives false. Does not save.
+    // 1 on (negative counts read 0, a card the table lacks is left out); an
+    // answer not read whole (a pair cut short, a value that is no number or
+    // out of range, a card twice with other counts, an unreadable body)
+    // changes nothing and gives false. Does not save.
     bool load_by_server(const std::vector<std::string>& in_answer);
     // The owned copies by card, as an offline change names them.
     game::record_merge::table owned_counts() const;

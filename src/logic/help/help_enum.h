@@ -5,6 +5,7 @@
 // numbers travel to the server and into the help store, so they never
 // change; 84 is unused. Also the icon kinds of the help entries, and the
 // conversions from item, monster and story numbers.
+#include <cstddef>
 #include <cstdint>
 
 namespace logic::help {
@@ -135,6 +136,16 @@ struct help_enum {
     static help_type convert_monster_type(std::uint32_t in_monster);
     // The tutorial that plays a story type; 0 (no tutorial) for any other type.
     static std::uint32_t convert_to_tuto_type(help_type in_type);
+
+    // A type of the game: TYPE_NONE (what an item without a first-use guide
+    // records) and every number up to the last type but the unused 84. A
+    // seen list holds at most these, TYPE_COUNT of them.
+    static constexpr bool is_known(help_type in_type) {
+        return to_number(in_type) <= to_number(TYPE_TUTORIAL_COMPLETE) && to_number(in_type) != UNUSED_TYPE;
+    }
+    static constexpr std::uint32_t UNUSED_TYPE = 84;
+    // The numbers 0 to the last type, less the unused one.
+    static constexpr std::size_t TYPE_COUNT = (to_number(TYPE_TUTORIAL_COMPLETE) + 1) - 1;
 };
 
 }  // namespace logic::help

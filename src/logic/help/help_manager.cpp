@@ -1,7 +1,6 @@
 #include "logic/help/help_manager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <memory>
 
@@ -10,18 +9,12 @@
 #include "logic/game/offline_changes.h"
 #include "logic/help/help_connect_manager.h"
 #include "logic/help/save_data.h"
+#include "logic/network/PacketIDManager.h"
+#include "logic/util/answer_reader.h"
 
 namespace logic::help {
 
 namespace {
-
-// A decimal text as a help type; 0 for anything else.
-help_type type_of(const std::string& in_text) {
-    std::uint32_t value = 0;
-    const char* end = in_text.data() + in_text.size();
-    const auto [ptr, ec] = std::from_chars(in_text.data(), end, value);
-    return help_type{std::errc() == ec && end == ptr ? value : 0};
-}
 
 // What the popup layer and the tutorials give once for every player.
 struct help_links {
@@ -95,9 +88,18 @@ void help_manager::reset() {
 }
 
 bool help_manager::load_by_server(const std::vector<std::string>& in_answer) {
+    // Read whole: a type that is no number, or a body that could not be
+    // read, leaves the list as it is.
+    const auto types = util::answer_reader(in_answer).records<1>({{{0, UINT32_MAX}}}, 1,
+                                                                 network::PacketIDManager::PACKET_GET_HELPS_REQ);
+    if (!types) return false;
     game::offline_changes::took(game::record_family::help);
     data_.clear();
-    for (std::size_t i = 1; i < in_answer.size(); ++i) push_data(type_of(in_answer[i]), false, false);
+    // Each type once, and only the game's: a type it does not have is not
+    // the device's to keep, however many the answer names.
+    for (const auto& [type] : *types)
+        if (help_enum::is_known(help_type{static_cast<std::uint32_t>(type)}))
+            data_.push_back(help_type{static_cast<std::uint32_t>(type)});
     save_data::getInstance().save();
     return true;
 }

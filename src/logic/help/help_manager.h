@@ -54,10 +54,12 @@ public:
     // Forgets every seen type and waiting request and saves the empty list;
     // the server keeps its copy.
     void reset();
-    // Replaces the seen list by the server's (the types from element 1 on;
-    // a text that is no decimal number reads 0), saving once. Requests
-    // already waiting stay with their callbacks: they belong to a stage
-    // start or a failure flow still in progress.
+    // Replaces the seen list by the server's (the types from element 1 on,
+    // each once; a type the game does not have is left out), saving once;
+    // an answer with a type that is no number, or one that could not be
+    // read, changes nothing (false). Requests already waiting stay with
+    // their callbacks: they belong to a stage start or a failure flow still
+    // in progress.
     // Types the device saw without the server follow (offline_changes).
     bool load_by_server(const std::vector<std::string>& in_answer);
 

@@ -13,10 +13,13 @@
 namespace logic::help {
 
 bool save_data::save() {
-    json object = json::object();
+    // The positions are new keys each: the object is built in one pass, not
+    // member by member (each of which looks its key up among those before).
     const std::vector<help_type>& seen = help_manager::getInstance().data();
-    for (std::size_t i = 0; i < seen.size(); ++i) object[std::to_string(i)] = to_number(seen[i]);
-    return write_object(object);
+    std::vector<std::pair<const std::string, json>> members;
+    members.reserve(seen.size());
+    for (std::size_t i = 0; i < seen.size(); ++i) members.emplace_back(std::to_string(i), to_number(seen[i]));
+    return write_object(json(json::object_t(members.begin(), members.end())));
 }
 
 bool save_data::load() {
@@ -32,8 +35,10 @@ bool save_data::load() {
         stored.emplace_back(*position, static_cast<std::uint32_t>(value.get<std::int64_t>()));
     }
     std::sort(stored.begin(), stored.end());
+    // Only the game's types, each once, however many the store holds.
     help_manager& helps = help_manager::getInstance();
-    for (const auto& [position, type] : stored) helps.push_data(help_type{type}, false, false);
+    for (const auto& [position, type] : stored)
+        if (help_enum::is_known(help_type{type})) helps.push_data(help_type{type}, false, false);
     return true;
 }
 

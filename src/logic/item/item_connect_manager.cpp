@@ -1,7 +1,5 @@
 #include "logic/item/item_connect_manager.h"
 
-#include <algorithm>
-#include <map>
 #include <memory>
 #include <optional>
 
@@ -67,27 +65,22 @@ logic::game::record_merge::table item_connect_manager::owned_counts() {
 }
 
 void item_connect_manager::on_get_item_ans(const std::vector<std::string>& in_answer) {
-    const logic::util::answer_reader answer(in_answer);
-    item_info_manager& table = item_info_manager::getInstance();
-    // The whole answer is read before anything is applied. A pair without
-    // its count element sets 0, one naming no item is left out; a pair
-    // whose index or count is no count (not a number, negative or beyond
-    // the ceiling) refuses the whole answer, and the items stay as they are.
-    std::map<std::uint32_t, std::uint32_t> counts;
-    for (std::size_t i = 0; i + 1 < answer.size(); i += 2) {
-        const std::optional<std::uint32_t> index = count_at(answer, i + 1);
-        const std::optional<std::uint32_t> count = i + 2 < answer.size() ? count_at(answer, i + 2) : 0u;
-        if (!index || !count) {
-            trace("get_item_req answer refused: pair " + std::to_string(i / 2) + " is no count");
-            return;
-        }
-        if (table.get_info(*index)) counts.insert_or_assign(*index, *count);
-    }
+    using logic::util::server_bounds::MAX_COUNT;
+    // Pairs (item index, count), read whole before anything is applied: a
+    // pair cut short, a value that is no count (not a number, negative or
+    // beyond the ceiling), an index twice with other counts or a body that
+    // could not be read refuses the answer, and the items stay as they are.
+    // A pair naming no item is not the device's to hold: it is left out.
+    const auto pairs = logic::util::answer_reader(in_answer).records<2>({{{0, MAX_COUNT}, {0, MAX_COUNT}}}, 1,
+                                                                        PacketIDManager::PACKET_GET_ITEM_REQ);
+    if (!pairs) return;
     logic::game::offline_changes::took(logic::game::record_family::item);
+    item_info_manager& table = item_info_manager::getInstance();
     table.reset_count();
     item_manager& items = item_manager::getInstance();
-    for (const auto& [index, count] : counts)
-        if (1 <= count) items.set_item(index, count, false);
+    for (const auto& [index, count] : *pairs)
+        if (1 <= count && table.get_info(static_cast<std::uint32_t>(index)))
+            items.set_item(static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(count), false);
     // The run's free items stay: this answer may come in the middle of a run.
     table.validate_use_state();
     items.dispatch_refresh_all_item();

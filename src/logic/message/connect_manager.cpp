@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "common_lib/owner/owners.h"
@@ -78,38 +80,62 @@ bool connect_manager::send_get_message_req(std::function<void()> in_then) {
     return true;
 }
 
-// The whole answer is read before the box changes: a value that is no
-// number, or a remaining time out of its range, leaves the box as it was
-// (none); a record with a negative index, type or count is left out; past
-// the box's capacity the rest is dropped.
+// The whole answer is read before the box changes: a record cut short, a
+// value that is no number or out of its range (a negative index, type or
+// count among them), an index twice with other figures or a body that could
+// not be read leaves the box as it was (none). The same record twice is one;
+// past the box's capacity the rest is dropped.
 namespace {
+
+struct message_record {
+    std::int64_t index, type, amount, remain_time;
+    std::string sender;
+    bool operator==(const message_record&) const = default;
+};
+
+std::optional<message_record> record_at(const util::answer_reader& in_answer, std::size_t in_group) {
+    const std::size_t first = 1 + in_group * MESSAGE_FIELDS;
+    const auto index = in_answer.to_int_in(first, 0, UINT32_MAX);
+    const auto sender = in_answer.text(first + 1);
+    const auto type = in_answer.to_int_in(first + 2, 0, UINT32_MAX);
+    const auto amount = in_answer.to_int_in(first + 3, 0, util::server_bounds::MAX_COUNT);
+    const auto remain_time =
+        in_answer.to_int_in(first + 4, message_enum::MIN_REMAIN_TIME, message_enum::MAX_REMAIN_TIME);
+    if (!index || !sender || !type || !amount || !remain_time) return std::nullopt;
+    return message_record{*index, *type, *amount, *remain_time, *sender};
+}
 
 std::optional<std::vector<data::message_data>> read_box(const std::vector<std::string>& in_answer) {
     const util::answer_reader answer(in_answer);
+    const std::optional<std::size_t> count =
+        answer.whole_group_count(1, MESSAGE_FIELDS, PacketIDManager::PACKET_GET_MESSAGE_REQ);
+    if (!count) return std::nullopt;
     std::vector<data::message_data> records;
-    const std::size_t count = answer.group_count(1, MESSAGE_FIELDS);
-    for (std::size_t group = 0; group < count; ++group) {
-        const std::size_t first = 1 + group * MESSAGE_FIELDS;
-        const auto index = answer.to_int(first);
-        const auto sender = answer.text(first + 1);
-        const auto type = answer.to_int(first + 2);
-        const auto amount = answer.to_int(first + 3);
-        const auto remain_time = answer.to_int(first + 4);
-        if (!index || !sender || !type || !amount || !remain_time || *remain_time < message_enum::MIN_REMAIN_TIME ||
-            *remain_time > message_enum::MAX_REMAIN_TIME) {
+    // The first group of each index.
+    std::unordered_map<std::int64_t, std::size_t> first_of;
+    bool past_capacity = false;
+    for (std::size_t group = 0; group < *count; ++group) {
+        const std::optional<message_record> record = record_at(answer, group);
+        if (!record) {
             util::answer_reader::trace_refused(PacketIDManager::PACKET_GET_MESSAGE_REQ);
             return std::nullopt;
         }
-        if (*index < 0 || *index > UINT32_MAX || *type < 0 || *type > UINT32_MAX || *amount < 0 ||
-            *amount > util::server_bounds::MAX_COUNT)
-            continue;
-        if (records.size() == message_enum::BOX_CAPACITY) {
-            log::log::getInstance().print_trace(TAG, "get_message_req: records past the box's capacity dropped");
-            break;
+        if (const auto [earlier, is_first] = first_of.try_emplace(record->index, group); !is_first) {
+            if (record_at(answer, earlier->second) == record) continue;
+            util::answer_reader::trace_refused(PacketIDManager::PACKET_GET_MESSAGE_REQ,
+                                               "a key comes twice with other figures");
+            return std::nullopt;
         }
-        records.emplace_back(static_cast<std::uint32_t>(*index), *sender, static_cast<std::uint32_t>(*type),
-                             static_cast<std::uint32_t>(*amount), *remain_time);
+        if (records.size() == message_enum::BOX_CAPACITY) {
+            past_capacity = true;
+            continue;
+        }
+        records.emplace_back(static_cast<std::uint32_t>(record->index), record->sender,
+                             static_cast<std::uint32_t>(record->type), static_cast<std::uint32_t>(record->amount),
+                             record->remain_time);
     }
+    if (past_capacity)
+        log::log::getInstance().print_trace(TAG, "get_message_req: records past the box's capacity dropped");
     return records;
 }
 

@@ -459,17 +459,19 @@ game::record_merge::table connect_manager::levels() {
     return {{0, {static_cast<double>(manager().enable_level()), static_cast<double>(manager().current_level())}}};
 }
 
+// A level the tables lack is no record of the player's: the answer is
+// refused whole, not held within the levels as the other answers are.
 void connect_manager::on_get_level_ans(const std::vector<std::string>& in_answer) {
     const answer_reader answer(in_answer);
-    const auto current = read_level(answer, 1);
-    const auto enable = read_level(answer, 2);
+    const auto current = answer.to_int_in(1, 1, survival_enum::MAX_LEVEL);
+    const auto enable = answer.to_int_in(2, 1, survival_enum::MAX_LEVEL);
     if (!current || !enable) {
         answer_reader::trace_refused(PacketIDManager::PACKET_SURVIVAL_GET_LEVEL_REQ);
         return;
     }
     game::offline_changes::took(game::record_family::survival_lv);
-    manager().set_enable_level(*enable);
-    manager().set_current_level(std::min(*current, *enable));
+    manager().set_enable_level(static_cast<std::uint32_t>(*enable));
+    manager().set_current_level(static_cast<std::uint32_t>(std::min(*current, *enable)));
     manager().set_did_send_get_packet(true);
 }
 

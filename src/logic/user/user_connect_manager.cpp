@@ -90,20 +90,23 @@ game::record_merge::table user_connect_manager::money_and_worn_set() {
 
 void user_connect_manager::onGetMyInfoAns(const std::vector<std::string>& in_answer) {
     const answer_reader answer(in_answer);
-    if (answer.size() < 6) return;
     const std::optional<double> gold = answer.to_real_in(1, 0, bounds::MAX_MONEY);
     const std::optional<double> ruby = answer.to_real_in(2, 0, bounds::MAX_MONEY);
     const std::optional<std::int64_t> full_set = answer.to_int_in(3, 0, std::numeric_limits<std::uint32_t>::max());
     const std::optional<double> exp = answer.to_real_in(4, 0, static_cast<double>(bounds::MAX_COUNT));
-    // Parse all first: an answer with a malformed or out-of-range value
-    // changes nothing.
-    if (!gold || !ruby || !full_set || !exp) return;
+    const std::optional<std::string> usage = answer.text(5);
+    // Parse all first: an answer cut short, or with a malformed or
+    // out-of-range value, changes nothing.
+    if (!gold || !ruby || !full_set || !exp || !usage) {
+        answer_reader::trace_refused(PacketIDManager::PACKET_GET_MY_INFO_REQ);
+        return;
+    }
     user_data& user = user_data::getInstance();
     game::offline_changes::took(game::record_family::user);
     // While a run's end waits for its answer, the server's gold may or may
     // not hold the run: the device's stays until the run is settled.
     const double settled_gold = game::game_connect_manager::has_unsent_run_end() ? user.gold() : *gold;
-    user.load_from_server(std::min(settled_gold, bounds::MAX_MONEY), *ruby, *answer.text(5));
+    user.load_from_server(std::min(settled_gold, bounds::MAX_MONEY), *ruby, *usage);
     worn_full_set& worn = worn_full_set::getInstance();
     // The experience is the one of the server's worn set.
     worn.set_exp(static_cast<std::uint32_t>(*full_set), *exp);

@@ -37,17 +37,46 @@ public:
     // How many complete records of in_group_size elements follow from
     // in_first; a partial tail is left out and traced.
     std::size_t group_count(std::size_t in_first, std::size_t in_group_size) const;
-    // Flat triples of 32-bit whole numbers from in_first on; a triple cut
-    // short reads its missing values as 0. None (traced for in_packet) when
-    // a value that is there is no such number.
-    std::optional<std::vector<std::array<std::int64_t, 3>>> int32_triples(std::size_t in_first,
-                                                                         std::string_view in_packet) const;
+    // The same for an answer read whole: none (traced for in_packet) when
+    // the body could not be read or a record is cut short by the end.
+    std::optional<std::size_t> whole_group_count(std::size_t in_first, std::size_t in_group_size,
+                                                 std::string_view in_packet) const;
 
-    // Traces an answer refused whole for a value that is no number or out
-    // of range.
-    static void trace_refused(std::string_view in_packet);
+    // The values one column of a record takes, both ends included.
+    struct column {
+        std::int64_t min;
+        std::int64_t max;
+    };
+    template <std::size_t N>
+    using row = std::array<std::int64_t, N>;
+    // A family's record as the server answers it: flat rows of N whole
+    // numbers from element 1, keyed by their first in_key_columns values,
+    // taken whole or not at all, since a half-read record would replace
+    // the device's as if it were the whole. None (traced for in_packet)
+    // when the body could not be read, a row is cut short by the end, a
+    // value is no number or outside its column, or one key comes with
+    // other figures twice. The same row twice is one row. The rows keep the
+    // answer's order; reading costs a sort, however long the answer.
+    template <std::size_t N>
+    std::optional<std::vector<row<N>>> records(const std::array<column, N>& in_columns, std::size_t in_key_columns,
+                                               std::string_view in_packet) const {
+        std::vector<std::int64_t> values;
+        if (!read_records(in_columns.data(), N, in_key_columns, in_packet, values)) return std::nullopt;
+        std::vector<row<N>> rows(values.size() / N);
+        for (std::size_t at = 0; at < values.size(); ++at) rows[at / N][at % N] = values[at];
+        return rows;
+    }
+
+    // Traces an answer refused whole, for a value that is no number or out
+    // of range unless another reason is given.
+    static void trace_refused(std::string_view in_packet,
+                              std::string_view in_reason = "a value is no number or out of range");
 
 private:
+    // records: the rows' values one after the other in out_values.
+    bool read_records(const column* in_columns, std::size_t in_width, std::size_t in_key_columns,
+                      std::string_view in_packet, std::vector<std::int64_t>& out_values) const;
+
     std::vector<std::string> elements_;
 };
 

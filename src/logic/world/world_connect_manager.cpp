@@ -109,42 +109,28 @@ std::int64_t world_connect_manager::max_world_stars(std::int32_t in_record_index
 
 void world_connect_manager::on_world_info_ans(const std::vector<std::string>& in_answer) {
     info::world_info_manager& worlds = info::world_info_manager::getInstance();
-    const answer_reader answer(in_answer);
-    // Read whole first: an answer that cannot be read, or with one value
-    // out of range, changes nothing. A group cut short reads its missing
-    // elements as 0.
-    struct server_world {
-        std::uint32_t level;
-        std::uint32_t star;
-        bool did_unlock;
+    // Groups (world level, stars, unlocked flag), read whole first: a group
+    // cut short, a value that is no number or out of range, a world twice
+    // with other figures or a body that could not be read changes nothing.
+    const auto read = answer_reader(in_answer).records<3>(
+        {{{0, std::numeric_limits<std::int32_t>::max()},
+          {0, util::server_bounds::MAX_COUNT},
+          {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()}}},
+        1, PacketIDManager::PACKET_GET_WORLD_REQ);
+    const auto too_many_stars = [&worlds](const answer_reader::row<3>& in_world) {
+        return in_world[1] > max_world_stars(worlds.get_index(static_cast<std::uint32_t>(in_world[0])));
     };
-    std::vector<server_world> read;
-    bool refused = answer.is_unreadable();
-    for (std::size_t last = 0; !refused && last + 1 < answer.size(); last += 3) {
-        const auto element = [&answer](std::size_t in_index, std::int64_t in_min, std::int64_t in_max) {
-            return in_index < answer.size() ? answer.to_int_in(in_index, in_min, in_max) : std::optional<std::int64_t>(0);
-        };
-        const auto level = element(last + 1, 0, std::numeric_limits<std::int32_t>::max());
-        const auto flag = element(last + 3, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
-        const auto star =
-            level ? element(last + 2, 0, max_world_stars(worlds.get_index(static_cast<std::uint32_t>(*level))))
-                  : std::nullopt;
-        if (!level || !star || !flag) {
-            refused = true;
-            break;
-        }
-        read.push_back({static_cast<std::uint32_t>(*level), static_cast<std::uint32_t>(*star), 1 == *flag});
-    }
-    if (refused) {
-        answer_reader::trace_refused("world_get_req");
-    } else {
+    const bool taken = read && std::none_of(read->begin(), read->end(), too_many_stars);
+    if (read && !taken) answer_reader::trace_refused(PacketIDManager::PACKET_GET_WORLD_REQ);
+    if (taken) {
         game::offline_changes::took(game::record_family::world);
         worlds.reset(false);
-        for (const server_world& world : read) {
-            info::world_info_data* record = worlds.get_data_using_level(world.level);
+        // A group naming no world of the map is left out.
+        for (const auto& [level, star, flag] : *read) {
+            info::world_info_data* record = worlds.get_data_using_level(static_cast<std::uint32_t>(level));
             if (!record) continue;
-            record->set_star(world.star);
-            record->set_did_unlock(world.did_unlock);
+            record->set_star(static_cast<std::uint32_t>(star));
+            record->set_did_unlock(1 == flag);
         }
         // A world's stars are its stages' stars, which a read-back never
         // lowers: the copy's count stands only for a world without stages.

@@ -40,9 +40,11 @@ public:
 
     // False when nothing was unlocked.
     bool on_unlock_world_ans(const std::vector<std::string>& in_answer);
-    // Replaces the world records by the server's, unless a value is no
-    // number or out of range (a world's stars above three a stage): then
-    // nothing changes.
+    // Replaces the world records by the server's (a world the map lacks is
+    // left out), unless the answer is not read whole: a group cut short, a
+    // value that is no number or out of range (a world's stars above three
+    // a stage), a world twice with other figures or an unreadable body;
+    // then nothing changes.
     void on_world_info_ans(const std::vector<std::string>& in_answer);
     void on_unlock_world_info_ans(const std::vector<std::string>& in_answer);
 

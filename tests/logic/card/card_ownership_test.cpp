@@ -147,16 +147,18 @@ TEST_F(card_ownership_test, a_slot_changed_without_saving_stays_out_of_the_store
 
 TEST_F(card_ownership_test, the_server_list_replaces_the_counts_and_a_malformed_one_changes_nothing) {
     cards().set_count(4, 2);
-    EXPECT_TRUE(cards().load_by_server({"0", "3", "2", "5", "-4", "6"}));
-    // A trailing card without its count is dropped.
+    EXPECT_TRUE(cards().load_by_server({"0", "3", "2", "5", "-4", "99", "1", "3", "2"}));
+    // A card the table lacks is left out; the same pair twice is one.
     EXPECT_EQ(2u, cards().data_dic().size());
     EXPECT_EQ(2u, cards().get_count(3));
     EXPECT_EQ(0u, cards().get_count(5));
     EXPECT_EQ(0u, cards().get_count(4));
-    // No number, or more copies than a count holds: the list is refused whole.
-    for (const std::vector<std::string>& hostile : {std::vector<std::string>{"0", "3", "x"},
-                                                    std::vector<std::string>{"0", "4", "2147483648"},
-                                                    std::vector<std::string>{"0", "5", "1", "4", "99999999999"}}) {
+    // No number, more copies than a count holds, a pair cut short, a card
+    // twice with other copies, an unreadable body: the list is refused whole.
+    for (const std::vector<std::string>& hostile :
+         {std::vector<std::string>{"0", "3", "x"}, std::vector<std::string>{"0", "4", "2147483648"},
+          std::vector<std::string>{"0", "5", "1", "4", "99999999999"}, std::vector<std::string>{"0", "4", "1", "6"},
+          std::vector<std::string>{"0", "4", "2", "4", "2147483647"}, std::vector<std::string>{""}}) {
         EXPECT_FALSE(cards().load_by_server(hostile)) << hostile[2];
         EXPECT_EQ(2u, cards().get_count(3));
         EXPECT_EQ(0u, cards().get_count(4));

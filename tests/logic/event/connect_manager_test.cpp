@@ -109,6 +109,8 @@ TEST_F(event_connect_manager_test, the_basic_batch_keeps_a_web_share_picture_and
 
 TEST_F(event_connect_manager_test, event_gifts_fetch_the_messages_again_and_say_what_came) {
     log_in();
+    // The box fetched again: empty ("0|ok" is no box).
+    server_->set_answer("get_message_req", game_server_answer::enciphered("0"));
     server_->queue_answer("event_login_receive_req", game_server_answer::enciphered("0|0|0"));
     server_->queue_answer("event_login_receive_req", game_server_answer::enciphered("0|0|1500"));
     server_->queue_answer("event_register_receive_req", game_server_answer::enciphered("0|-1"));

@@ -41,3 +41,21 @@ TEST(help_enum, story_types_start_their_tutorials) {
 }
 
 }  // namespace
+
+namespace help_enum_known {
+namespace {
+
+// The seen list's bound: the types the game has, and no other number.
+TEST(help_enum, the_games_types_are_none_and_every_number_to_the_last_but_84) {
+    std::size_t known = 0;
+    for (std::uint32_t number = 0; number < 1000; ++number)
+        known += logic::help::help_enum::is_known(logic::help::help_type{number}) ? 1 : 0;
+    EXPECT_EQ(logic::help::help_enum::TYPE_COUNT, known);
+    EXPECT_TRUE(logic::help::help_enum::is_known(logic::help::help_enum::TYPE_NONE));
+    EXPECT_TRUE(logic::help::help_enum::is_known(logic::help::help_enum::TYPE_TUTORIAL_COMPLETE));
+    EXPECT_FALSE(logic::help::help_enum::is_known(logic::help::help_type{84}));
+    EXPECT_FALSE(logic::help::help_enum::is_known(logic::help::help_type{100}));
+}
+
+}  // namespace
+}  // namespace help_enum_known

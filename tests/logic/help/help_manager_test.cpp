@@ -180,7 +180,11 @@ TEST_F(help_manager_test, the_servers_list_replaces_the_seen_list_but_keeps_wait
     ASSERT_TRUE(helps().check_show_popup(help_enum::TYPE_CANDY, false));
     ASSERT_TRUE(helps().check_show_popup(help_enum::TYPE_MISSION_SCORE, false, [&] { continued = true; }));
 
-    server_->queue_answer("get_helps_req", game_server_answer::enciphered("0|25|25|1|x"));
+    // A type that is no number refuses the list whole; a repeat is one type,
+    // and a type the game does not have is left out.
+    EXPECT_FALSE(helps().load_by_server({"0", "25", "1", "x"}));
+    EXPECT_EQ((std::vector<std::uint32_t>{1, 13}), numbers(helps().data()));
+    server_->queue_answer("get_helps_req", game_server_answer::enciphered("0|25|25|1|0|84|100|2147483647"));
     logic::help::help_connect_manager::getInstance().send_get_helps();
     ASSERT_TRUE(pump([] { return help_manager::getInstance().is_exist(help_type{25}); }));
     EXPECT_EQ((std::vector<std::uint32_t>{25, 1, 0}), numbers(helps().data()));

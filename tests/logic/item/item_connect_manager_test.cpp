@@ -71,12 +71,14 @@ TEST_F(item_connect_manager_test, a_bare_answer_owns_nothing_and_one_with_a_coun
         std::uint32_t bridge;
         bool refused;
     };
-    // A pair without its count reads 0 and an index without a row is
-    // ignored; a value that is no count (no number, negative, beyond the
-    // ceiling) refuses the answer, and the owned items stay.
-    for (const answer_case& c : {answer_case{"0|0|3|9|5", 3, 5, false}, answer_case{"0|0|3|9", 3, 0, false},
+    // An index without a row is ignored; a pair cut short, an unreadable
+    // body, an item twice with other counts or a value that is no count (no
+    // number, negative, beyond the ceiling) refuses the answer, and the
+    // owned items stay.
+    for (const answer_case& c : {answer_case{"0|0|3|9|5", 3, 5, false}, answer_case{"0|0|3|9", 8, 8, true},
                                  answer_case{"0|77|2|9|1", 0, 1, false}, answer_case{"0", 0, 0, false},
-                                 answer_case{"", 0, 0, false}, answer_case{"0|0|x|9|2", 8, 8, true},
+                                 answer_case{"0|0|3|9|1|0|3", 3, 1, false}, answer_case{"0|0|3|9|1|0|4", 8, 8, true},
+                                 answer_case{"", 8, 8, true}, answer_case{"0|0|x|9|2", 8, 8, true},
                                  answer_case{"0|0|-4|9|1", 8, 8, true}, answer_case{"0|5|7|9|1|x|2", 8, 8, true},
                                  answer_case{"0|0|4294967295|9|1", 8, 8, true},
                                  answer_case{"0|0|2147483648|9|1", 8, 8, true}, answer_case{"0|-1|3", 8, 8, true}}) {

@@ -84,14 +84,25 @@ TEST_F(message_offline_test, local_takes_by_type) {
 // and a broken answer leaves the box as it was.
 TEST_F(message_offline_test, fetch_answers_are_read_whole_bounded_and_never_double) {
     box().push_data(message_data(0, "keep", reward_enum::TYPE_GOLD, 1, 0));
-    link().on_get_message_ans({"0", "1", "f", "2", "1", "0", "2", "f", "x", "1", "0"});
-    ASSERT_EQ(1u, box().data().size());
-    EXPECT_EQ("keep", box().data()[0].sender());
-    EXPECT_EQ(1u, popups_.size()) << "the player is told";
+    // No number, a record cut short, an index twice with other figures, a
+    // negative index, type or count, an unreadable body: refused whole.
+    for (const std::vector<std::string>& hostile :
+         {std::vector<std::string>{"0", "1", "f", "2", "1", "0", "2", "f", "x", "1", "0"},
+          std::vector<std::string>{"0", "1", "f", "2", "1", "0", "4", "t", "2"},
+          std::vector<std::string>{"0", "1", "f", "2", "1", "0", "1", "g", "0", "50", "0"},
+          std::vector<std::string>{"0", "-3", "h", "2", "1", "0"}, std::vector<std::string>{"0", "3", "h", "-2", "1", "0"},
+          std::vector<std::string>{"0", "3", "h", "2", "-1", "0"}, std::vector<std::string>{""}}) {
+        popups_.clear();
+        link().on_get_message_ans(hostile);
+        ASSERT_EQ(1u, box().data().size()) << hostile.size();
+        EXPECT_EQ("keep", box().data()[0].sender());
+        EXPECT_EQ(1u, popups_.size()) << "the player is told";
+    }
+    EXPECT_FALSE(link().is_received_get_packet());
     popups_.clear();
 
-    link().on_get_message_ans({"0", "1", "f", "2", "1", "0", "1", "g", "0", "50", "0", "2", "a", "13", "1", "0",
-                               "-3", "h", "2", "1", "0", "4", "t", "2"});
+    // The same record twice is one; a type the box refuses is left out.
+    link().on_get_message_ans({"0", "1", "f", "2", "1", "0", "1", "f", "2", "1", "0", "2", "a", "13", "1", "0"});
     ASSERT_EQ(1u, box().data().size());
     EXPECT_EQ("f", box().data()[0].sender());
     EXPECT_TRUE(link().is_received_get_packet());

@@ -297,12 +297,15 @@ TEST_F(survival_packets_test, short_or_malformed_answers_change_nothing) {
     EXPECT_TRUE(rankings().get_all_data().empty() && rankings().get_worlds_data().empty() &&
                 rankings().get_friends_data().empty());
 
-    link().on_get_level_ans({"0", "12", "-4"});
-    EXPECT_EQ(1u, manager().enable_level()) << "levels are held within 1 to 8";
-    EXPECT_EQ(1u, manager().current_level());
-    link().on_get_level_ans({"0", "12", "40"});
-    EXPECT_EQ(8u, manager().enable_level());
-    EXPECT_EQ(8u, manager().current_level());
+    // A level the tables lack is no record of the player's.
+    link().on_get_level_ans({"0", "3", "5"});
+    for (const std::vector<std::string>& hostile : {std::vector<std::string>{"0", "12", "4"},
+                                                    std::vector<std::string>{"0", "2", "0"},
+                                                    std::vector<std::string>{"0", "2", "2147483647"}}) {
+        link().on_get_level_ans(hostile);
+        EXPECT_EQ(5u, manager().enable_level()) << hostile[1] << " " << hostile[2];
+        EXPECT_EQ(3u, manager().current_level());
+    }
 }
 
 }  // namespace

@@ -173,6 +173,8 @@ TEST_F(ticket_connect_test, online_the_table_is_asked_once_and_the_servers_total
 // unless [3] says money is unchanged, the money.
 TEST_F(ticket_connect_test, pick_answers_are_read_by_their_code) {
     log_in("u1");
+    // The box the reloads read: empty ("0|ok" is no box).
+    server_->set_answer("get_message_req", game_server_answer::enciphered("0"));
     struct answer_case {
         const char* packet;
         const char* answer;

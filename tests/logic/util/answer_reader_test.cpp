@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 namespace {
 
 using logic::util::answer_reader;
@@ -54,3 +57,30 @@ TEST(answer_reader, only_complete_records_are_counted) {
 }
 
 }  // namespace
+
+namespace answer_reader_records {
+namespace {
+
+using logic::util::answer_reader;
+using pairs = std::vector<answer_reader::row<2>>;
+
+std::optional<pairs> pairs_of(const char* in_answer, std::size_t in_key_columns = 1) {
+    return answer_reader::split(in_answer).records<2>({{{0, 10}, {-5, 5}}}, in_key_columns, "test_req");
+}
+
+TEST(answer_reader, records_are_read_whole_each_key_once_in_answer_order) {
+    EXPECT_EQ(pairs_of("0|3|1|1|-2|3|1"), (pairs{{3, 1}, {1, -2}})) << "the same row twice is one";
+    EXPECT_EQ(pairs_of("0"), pairs{});
+    EXPECT_EQ(pairs_of("|4|5"), (pairs{{4, 5}})) << "element 0 is not read";
+    EXPECT_EQ(pairs_of("0|3|1|3|2", 2), (pairs{{3, 1}, {3, 2}})) << "keyed by both columns";
+    // An unreadable body, a row cut short, a value out of its column or no
+    // number, a key twice with other figures: no record at all.
+    for (const char* refused : {"", "0|3", "0|3|1|4", "0|11|1", "0|3|6", "0|-1|1", "0|3|x", "0|3|1|3|2", "0|3|1|3|1|3|2"})
+        EXPECT_EQ(pairs_of(refused), std::nullopt) << refused;
+    EXPECT_EQ(answer_reader::split("0|a|b").whole_group_count(1, 2, "test_req"), 1u);
+    EXPECT_EQ(answer_reader::split("0|a|b|c").whole_group_count(1, 2, "test_req"), std::nullopt);
+    EXPECT_EQ(answer_reader::split("").whole_group_count(1, 2, "test_req"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace answer_reader_records

@@ -10,17 +10,12 @@
 
 #include "common_lib/owner/owners.h"
 #include "logic/game/offline_changes.h"
+#include "logic/network/PacketIDManager.h"
 #include "logic/stage_data/save_data.h"
 #include "logic/util/answer_reader.h"
 #include "logic/util/server_bounds.h"
 
 namespace logic::stage_data::info {
-
-namespace {
-
-constexpr std::size_t SERVER_GROUP_SIZE = 4;
-
-}  // namespace
 
 stage_info_manager& stage_info_manager::getInstance() {
     return common_lib::owner::account().get<stage_info_manager>(
@@ -54,37 +49,19 @@ bool stage_info_manager::set_my_best_score(std::uint32_t in_level, std::uint32_t
     return true;
 }
 
-// The groups follow element 0; an incomplete last group reads its missing
-// elements as 0.
+// Groups (stage level, depth, score, stars) after element 0, read whole: a
+// group cut short, a value that is no number or out of range, a stage twice
+// with other figures or a body that could not be read leaves the results as
+// they are.
 bool stage_info_manager::load_by_server(const std::vector<std::string>& in_answer) {
-    struct server_result {
-        std::int64_t level, depth, score, star;
-    };
-    const util::answer_reader answer(in_answer);
-    // An answer that could not be read at all arrives as one empty element:
-    // it says nothing about the player's results.
-    if (answer.is_unreadable()) {
-        util::answer_reader::trace_refused("get_stage_brief_info_req");
-        return false;
-    }
     using util::server_bounds::MAX_COUNT;
-    // Read whole first: an answer with one value out of range changes nothing.
-    std::vector<server_result> results;
-    for (std::size_t last = 0; last + 1 < answer.size(); last += SERVER_GROUP_SIZE) {
-        const auto read = [&answer](std::size_t in_index, std::int64_t in_max) -> std::optional<std::int64_t> {
-            if (in_index >= answer.size()) return 0;
-            return answer.to_int_in(in_index, 0, in_max);
-        };
-        const auto level = read(last + 1, std::numeric_limits<std::int32_t>::max());
-        const auto depth = read(last + 2, std::numeric_limits<std::uint32_t>::max());
-        const auto score = read(last + 3, MAX_COUNT);
-        const auto star = read(last + 4, util::server_bounds::MAX_STAGE_STARS);
-        if (!level || !depth || !score || !star) {
-            util::answer_reader::trace_refused("get_stage_brief_info_req");
-            return false;
-        }
-        results.push_back({*level, *depth, *score, *star});
-    }
+    const auto results = util::answer_reader(in_answer).records<4>(
+        {{{0, std::numeric_limits<std::int32_t>::max()},
+          {0, std::numeric_limits<std::uint32_t>::max()},
+          {0, MAX_COUNT},
+          {0, util::server_bounds::MAX_STAGE_STARS}}},
+        2, network::PacketIDManager::PACKET_GET_STAGE_BRIEF_INFO_REQ);
+    if (!results) return false;
     // The device's best scores and stars outlive the copy: a read-back never
     // lowers one (a clear the server has not booked yet is still a clear).
     struct kept {
@@ -93,12 +70,16 @@ bool stage_info_manager::load_by_server(const std::vector<std::string>& in_answe
     std::map<std::uint32_t, kept> best;
     for (const auto& [index, record] : data_)
         best[index] = {record->best_score(), record->my_best_score(), record->star()};
+    // The records by level and depth, found once: a group naming no stage
+    // of the map is left out, however many the answer holds.
+    std::map<std::pair<std::int64_t, std::int64_t>, stage_info_data*> numbered;
+    for (const auto& [index, record] : data_)
+        if (0 <= record->level()) numbered.try_emplace({record->level(), record->depth()}, record.get());
     game::offline_changes::took(game::record_family::stage);
     reset(false);
-    for (const server_result& result : results)
-        if (stage_info_data* record = get_data_using_level(static_cast<std::uint32_t>(result.level),
-                                                           static_cast<std::uint32_t>(result.depth)))
-            record->set_info(static_cast<std::int32_t>(result.score), static_cast<std::uint32_t>(result.star));
+    for (const auto& [level, depth, score, star] : *results)
+        if (const auto found = numbered.find({level, depth}); found != numbered.end())
+            found->second->set_info(static_cast<std::int32_t>(score), static_cast<std::uint32_t>(star));
     for (const auto& [index, before] : best) {
         stage_info_data& record = *data_[index];
         record.set_best_score(before.best_score);

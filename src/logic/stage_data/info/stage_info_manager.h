@@ -35,9 +35,10 @@ public:
     bool set_my_best_score(std::uint32_t in_level, std::uint32_t in_depth, std::uint32_t in_score);
     // Replaces every result by the server's groups of (level, depth, score,
     // stars) and saves; a group naming no numbered stage is skipped, and a
-    // best score is never lowered. An answer with a value that is no number
-    // or out of range (stars 0 to 3, scores and levels not negative) is
-    // refused whole: false, and nothing changes.
+    // best score is never lowered. An answer not read whole (a group cut
+    // short, a value that is no number or out of range: stars 0 to 3,
+    // scores and levels not negative; a stage twice with other figures; an
+    // unreadable body) is refused: false, and nothing changes.
     bool load_by_server(const std::vector<std::string>& in_answer);
     // The stages played, by record index: the own best score and the stars
     // (bests).

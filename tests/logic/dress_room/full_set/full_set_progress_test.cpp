@@ -103,17 +103,21 @@ TEST_F(full_set_progress_test, the_servers_list_replaces_the_records_whole_or_no
     EXPECT_EQ(R"({"1":{"exp":300,"buy":true},"3":{"exp":50,"buy":true}})",
               stored(save_data::KEY_FULL_SET_INFO).dump());
 
+    // Unreadable, cut short, no number, out of range, a set twice with
+    // other figures: refused whole.
     const std::vector<std::vector<std::string>> refused{
-        {""}, {"", "2", "10", "7", "5"}, {"", "2", "ten"}, {"", "-1", "4"}};
+        {""}, {"", "2", "10", "4"}, {"", "2", "ten"}, {"", "-1", "4"}, {"", "2", "-1"}, {"", "2", "2147483648"},
+        {"", "2", "10", "2", "20"}};
     for (const auto& answer : refused) {
         EXPECT_FALSE(progress().load_by_server(answer)) << answer.size();
         EXPECT_TRUE(progress().is_bought(1));
         EXPECT_FALSE(progress().is_bought(2));
         EXPECT_EQ(300, progress().get_exp(1));
     }
-    EXPECT_TRUE(progress().load_by_server({"", "2", "10", "4"})) << "an odd tail is dropped";
+    EXPECT_TRUE(progress().load_by_server({"", "2", "10", "7", "5", "2", "10"})) << "set 7 is none of the game's";
     EXPECT_TRUE(progress().is_bought(2));
     EXPECT_FALSE(progress().is_bought(1));
+    EXPECT_FALSE(progress().is_bought(4));
 }
 
 }  // namespace

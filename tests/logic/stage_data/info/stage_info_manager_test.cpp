@@ -86,7 +86,7 @@ TEST_F(stage_info_test, the_server_copy_takes_every_result_by_level_but_never_lo
     ASSERT_TRUE(kolu_test::load_world_tables(dirs.cache()));
     records.get_data(101)->set_info(50, 1);
     records.get_data(103)->set_info(999, 3);
-    const std::vector<std::string> answer{"0", "2", "0", "450", "2", "77", "0", "1", "1", "5", "0", "300"};
+    const std::vector<std::string> answer{"0", "2", "0", "450", "2", "77", "0", "1", "1", "5", "0", "300", "0"};
     for (int twice = 0; twice < 2; ++twice) {
         ASSERT_TRUE(records.load_by_server(answer));
         EXPECT_EQ(records.get_star(101), 1u) << "the device's clear stays, not in the copy";
@@ -95,7 +95,7 @@ TEST_F(stage_info_test, the_server_copy_takes_every_result_by_level_but_never_lo
         EXPECT_EQ(records.get_data(102)->best_score(), 450u);
         EXPECT_EQ(records.get_star(103), 3u) << "in the copy with none";
         EXPECT_EQ(records.get_data(103)->my_best_score(), 999u);
-        EXPECT_EQ(records.get_star(201), 0u) << "an incomplete last group reads its stars as 0";
+        EXPECT_EQ(records.get_star(201), 0u) << "a score without stars";
         EXPECT_EQ(records.get_data(201)->best_score(), 300u);
     }
     EXPECT_EQ(stored()[save_data::KEY_INFO].size(), 4u) << "saved, the stages with a best score included";
@@ -132,6 +132,8 @@ TEST_F(stage_info_test, a_server_copy_with_a_value_out_of_range_is_refused_whole
         {"0", "2", "-1", "450", "1"},               // a negative depth
         {"0", "2", "0", "x", "1"},                  // no number
         {""},                                       // an answer that could not be read
+        {"0", "2", "0", "450", "3", "5", "0"},      // a group cut short
+        {"0", "2", "0", "450", "3", "2", "0", "9", "1"},  // a stage twice with other figures
     };
     for (const auto& answer : hostile) {
         EXPECT_FALSE(records.load_by_server(answer)) << answer.size();

@@ -8,6 +8,7 @@
 #include "common_lib/owner/owners.h"
 #include "logic/dress_room/save_data.h"
 #include "logic/game/offline_changes.h"
+#include "logic/network/PacketIDManager.h"
 #include "logic/util/answer_reader.h"
 #include "logic/util/decimal_key.h"
 #include "logic/util/server_bounds.h"
@@ -19,8 +20,6 @@ full_set_info_manager::level_up_fn& listener_slot() {
     return common_lib::owner::value_in<full_set_info_manager::level_up_fn, full_set_info_manager>(
         common_lib::owner::application());
 }
-// An experience the server answers, held to the counts' range.
-std::int64_t exp_of(std::int64_t in_exp) { return std::clamp<std::int64_t>(in_exp, 0, util::server_bounds::MAX_COUNT); }
 }  // namespace
 
 full_set_info_manager& full_set_info_manager::getInstance() {
@@ -96,26 +95,18 @@ bool full_set_info_manager::load(const json& in_data) {
     return true;
 }
 
-// Pairs (set index, experience) after the unread element 0; an odd tail is
-// dropped.
+// Pairs (set index, experience) after the unread element 0, read whole: a
+// pair cut short, a value that is no number or out of range, a set twice
+// with other figures or a body that could not be read leaves the owned
+// sets as they are. A set the game does not know is left out.
 bool full_set_info_manager::load_by_server(const std::vector<std::string>& in_answer) {
-    const util::answer_reader answer(in_answer);
-    // An answer that could not be read is no list: the owned sets stay.
-    if (answer.is_unreadable()) return false;
-    std::vector<std::pair<std::uint32_t, std::int64_t>> listed;
-    const std::size_t pairs = answer.group_count(1, 2);
-    for (std::size_t pair = 0; pair < pairs; ++pair) {
-        const auto index = answer.to_int_in(1 + pair * 2, 0, SET_COUNT - 1);
-        const auto exp = answer.to_int(2 + pair * 2);
-        if (!index || !exp) {
-            util::answer_reader::trace_refused("get_dressroom_have_req");
-            return false;
-        }
-        listed.emplace_back(static_cast<std::uint32_t>(*index), *exp);
-    }
+    const auto listed = util::answer_reader(in_answer).records<2>({{{0, UINT32_MAX}, {0, util::server_bounds::MAX_COUNT}}},
+                                                                  1, network::PacketIDManager::PACKET_GET_DRESSROOM_HAVE_REQ);
+    if (!listed) return false;
     game::offline_changes::took(game::record_family::dress);
     data_.clear();
-    for (const auto& [index, exp] : listed) get_data(index)->load_by_server(exp_of(exp));
+    for (const auto& [index, exp] : *listed)
+        if (full_set_info* set = get_data(static_cast<std::uint32_t>(index))) set->load_by_server(exp);
     save_data::getInstance().save();
     return true;
 }

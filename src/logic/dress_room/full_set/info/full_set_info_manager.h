@@ -50,9 +50,10 @@ public:
     // Loads a stored "full_set_info"; a member naming no set stops there (false).
     bool load(const json& in_data);
     // Applies the owned-set answer: every listed set owned with its
-    // experience, every other record back to its start. Read whole first: an
-    // answer with a malformed pair or a set of 5 or more changes nothing
-    // (false). The dress store is saved.
+    // experience, every other record back to its start; a set of 5 or more
+    // is left out. Read whole first: an answer with a pair cut short or
+    // malformed, an experience out of range or a set twice with other
+    // figures changes nothing (false). The dress store is saved.
     bool load_by_server(const std::vector<std::string>& in_answer);
     // The owned sets, as an offline change names them: owned (a best) and
     // the experience (a count).
