@@ -165,7 +165,13 @@ bool http_connect::queue_request(std::string in_packet, std::string in_url, std:
     packet_vec_.push_back(std::make_unique<packet_data>(id, std::move(in_packet), std::move(in_url), std::move(loader),
                                                         std::move(in_fields), std::move(in_callback)));
     packet_vec_.back()->set_give_up(std::move(in_on_give_up));
-    packet_vec_.back()->set_account(user::user_data::getInstance().uid());
+    // A request for a player (one that names a uid) belongs to the account
+    // logged in as it is queued; one that names none (the version, the
+    // game-wide tables) is anybody's.
+    bool names_a_player = false;
+    if (const std::optional<rt::http_form>& fields = packet_vec_.back()->origin_data())
+        for (const auto& [name, value] : fields->fields()) names_a_player = names_a_player || "uid" == name;
+    if (names_a_player) packet_vec_.back()->set_account(user::user_data::getInstance().uid());
     if (in_after_writes) {
         packet_vec_.back()->set_waits_for_disk(true);
         rt::local_store::when_written([alive = alive_.watch(), this, id] {

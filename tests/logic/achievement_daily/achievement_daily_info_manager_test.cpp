@@ -6,12 +6,16 @@
 #include <vector>
 
 #include "common_lib/owner/owners.h"
+#include "logic/Session.h"
 #include "logic/achievement/achievement_fixture.h"
+#include "logic/achievement_daily/achievement_daily_entries.h"
 #include "logic/achievement_daily/achievement_daily_enum.h"
 #include "logic/achievement_daily/achievement_daily_manager.h"
 #include "logic/achievement_daily/connect_manager.h"
 #include "logic/achievement_daily/day_change.h"
 #include "logic/game/game_connect_manager.h"
+#include "logic/game/offline_changes.h"
+#include "logic/game/save_data.h"
 #include "logic/heart/heart_manager.h"
 #include "logic/heart/save_data.h"
 #include "runtime/core/clock.h"
@@ -159,6 +163,46 @@ TEST_F(achievement_daily_online_test, the_days_turn_sets_the_refresh_time_and_re
     achievement_daily_manager::getInstance().check_expire_time();
     ASSERT_TRUE(pump([] { return 3 == day().get_current_value(0); }));
     EXPECT_EQ(5, achievement_daily_manager::getInstance().refresh_time());
+}
+
+// A day's goals stay in their day: progress made without the server on
+// the day the server still counts adds to what another device made that
+// day; progress of a day the server has left behind is not laid onto the
+// new day's goals (a goal done and taken yesterday is not done today).
+TEST_F(achievement_daily_online_test, offline_progress_adds_up_within_its_day_and_stays_out_of_the_next) {
+    namespace day_change = logic::achievement_daily::day_change;
+    logic::achievement_daily::achievement_daily_entries::install();
+    logic::game::save_data::getInstance().load();
+    achievement_daily_manager& days = achievement_daily_manager::getInstance();
+    days.set_new_time();
+    const std::string today = day_change::day_of(days.refresh_time());
+    players_.achievements().set_goal_day(today);
+    players_.achievements().set_dailies("u1", {{0, {1, false}}});
+    const auto sync_offline_play = [&](int in_stage_plays) {
+        logic::Session::getInstance().reset();
+        logic::game::offline_changes::start_offline();
+        for (int play = 0; play < in_stage_plays; ++play) day().add_value(0, 21, 1);
+        log_in("u1");
+        logic::game::offline_changes::take_change("u1");
+        server_->queue_answer("login_count_get_req", kolu_test::game_server_answer::enciphered("0|1"));
+        auto& batches = logic::game::game_connect_manager::getInstance();
+        batches.reset();
+        ASSERT_TRUE(batches.send_sync_req());
+        ASSERT_TRUE(pump([&] { return batches.is_received_sync_ans_packet(); }));
+    };
+
+    // Today: the device played three stages, another device one.
+    ASSERT_NO_FATAL_FAILURE(sync_offline_play(3));
+    EXPECT_EQ(4, players_.achievements().dailies("u1").at(0).value) << "both devices' plays count";
+    EXPECT_EQ(4, day().get_current_value(0)) << "read back";
+
+    // The server's day turns while the device plays on offline on the old one.
+    players_.achievements().set_goal_day("2099-01-01");
+    players_.achievements().set_dailies("u1", {});
+    ASSERT_NO_FATAL_FAILURE(sync_offline_play(2));
+    EXPECT_TRUE(players_.achievements().dailies("u1").empty() ||
+                0 == players_.achievements().dailies("u1").at(0).value)
+        << "yesterday's plays are not today's";
 }
 
 // An offline change names the day its goals run on: within the day the
