@@ -30,10 +30,6 @@ std::vector<std::int64_t> keys_of(const A& in_a, const B& in_b) {
     return keys;
 }
 
-bool any_value(const change& in_change) {
-    return std::any_of(in_change.begin(), in_change.end(), [](const auto& in_value) { return in_value.has_value(); });
-}
-
 std::optional<std::int64_t> key_of(const std::string& in_text) {
     std::int64_t key = 0;
     const auto [end, error] = std::from_chars(in_text.data(), in_text.data() + in_text.size(), key);
@@ -104,24 +100,6 @@ json to_json(const changes& in_changes) {
         stored[std::to_string(key)] = std::move(row_json);
     }
     return stored;
-}
-
-changes changes_of(const json& in_value, const rules& in_rules) {
-    changes read;
-    if (!in_value.is_object()) return read;
-    for (const auto& [text, values] : in_value.items()) {
-        const std::optional<std::int64_t> key = key_of(text);
-        if (!key || !values.is_array() || values.size() != in_rules.size()) continue;
-        change row_change;
-        bool well_formed = true;
-        for (const json& value : values) {
-            if (value.is_null()) row_change.emplace_back();
-            else if (is_figure(value)) row_change.emplace_back(value.get<double>());
-            else well_formed = false;
-        }
-        if (well_formed && any_value(row_change)) read.emplace(*key, std::move(row_change));
-    }
-    return read;
 }
 
 }  // namespace logic::game::record_merge

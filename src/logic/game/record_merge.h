@@ -38,11 +38,11 @@ using json = rt::local_store::value;
 // best that rose, a choice that differs; a companion only beside another
 // change of its row. Rows without a change are left out.
 changes diff(const table& in_now, const table& in_baseline, const rules& in_rules);
-// The stored forms: {"key": [value, ...]}, a change's missing values null.
-// Reading takes what has the family's shape and drops the rest.
+// The stored forms: {"key": [value, ...]}, a change's missing values null
+// (as the server reads it). Reading a table takes what has the family's
+// shape and drops the rest.
 json to_json(const table& in_table);
 table table_of(const json& in_value, const rules& in_rules);
 json to_json(const changes& in_changes);
-changes changes_of(const json& in_value, const rules& in_rules);
 
 }  // namespace logic::game::record_merge

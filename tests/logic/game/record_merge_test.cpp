@@ -43,8 +43,8 @@ TEST_P(record_merge_rules_test, names_what_the_device_did_never_its_figure) {
     }
     ASSERT_EQ(1u, change.count(0));
     EXPECT_EQ(c.change, change.at(0)[0]);
-    // Through its stored form it stays the same change.
-    EXPECT_EQ(change, merge::changes_of(merge::to_json(change), kind));
+    // Its stored form, as the server reads it: the figure, or null.
+    EXPECT_EQ(merge::json::parse("{\"0\": [" + std::to_string(*c.change) + "]}"), merge::to_json(change));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,7 +79,6 @@ TEST(record_merge_test, a_stored_form_of_another_shape_is_dropped) {
     const rules two{rule::count, rule::best};
     const merge::json stored = merge::json::parse(R"({"1": [5, 2], "2": [5], "x": [1, 1], "3": ["a", 1], "4": [null, null]})");
     EXPECT_EQ((table{{1, {5, 2}}}), merge::table_of(stored, two));
-    EXPECT_EQ((changes{{1, {5.0, 2.0}}}), merge::changes_of(stored, two));
     EXPECT_TRUE(merge::table_of(merge::json::array(), two).empty());
 }
 
