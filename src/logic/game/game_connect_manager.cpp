@@ -225,14 +225,7 @@ bool game_connect_manager::send_game_end(std::uint32_t in_world, std::int32_t in
         update_current_stage_info(score_of(result.total_score()), stars);
     }
 
-    // Offline play has booked it all already and goes up with the device's
-    // offline change: the end goes to a server only for a player logged in,
-    // or a server that was set but not logged in to would book its gold a
-    // second time.
-    if (!is_online) {
-        booking.commit();
-        return true;
-    }
+    // Sent offline too: the request layer drops it while server use is off.
     rt::http_form fields;
     fields.add("uid", user.uid());
     fields.add("world", std::to_string(in_world));
@@ -248,13 +241,17 @@ bool game_connect_manager::send_game_end(std::uint32_t in_world, std::int32_t in
     fields.add("additional_info", in_additional_info);
     fields.add("duration", std::to_string(in_duration));
     fields.add("db_idx", db_idx_text());
-    // What only the server books (the gold, the heart) waits on the device
-    // from the first send until the answer, and the end goes once it is on
-    // disk. The result form stays and leads back to the map itself.
-    kept_run_ends::getInstance().keep_and_send(
-        PacketIDManager::PACKET_GAME_END_REQ, std::move(fields),
-        {static_cast<double>(result.total_gold()), earns_heart ? std::int64_t{1} : std::int64_t{0}},
-        [] { tell_run_not_sent(false); });
+    // Online, what only the server books (the gold, the heart) waits on the
+    // device from the first send until the answer, and the end goes once
+    // it is on disk; offline play has booked it all already.
+    kept_run_ends& ends = kept_run_ends::getInstance();
+    if (is_online)
+        // The result form stays and leads back to the map itself.
+        ends.keep_and_send(PacketIDManager::PACKET_GAME_END_REQ, std::move(fields),
+                           {static_cast<double>(result.total_gold()), earns_heart ? std::int64_t{1} : std::int64_t{0}},
+                           [] { tell_run_not_sent(false); });
+    else
+        ends.send(PacketIDManager::PACKET_GAME_END_REQ, std::move(fields), {});
     booking.commit();
     return true;
 }
