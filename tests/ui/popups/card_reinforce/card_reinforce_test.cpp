@@ -181,6 +181,7 @@ TEST_F(card_reinforce_test, a_material_above_the_card_asks_before_the_confirmati
     tap_on(*popup->action_button()->btn());
     ASSERT_TRUE(message_shown());
     EXPECT_EQ(text(lang_enum::TXT_CARD_REINFORCE_CONFIRM2), message_popup()->message()->text());
+    expect_no_left_yes_right();
     EXPECT_FALSE(confirm_popup());
 }
 

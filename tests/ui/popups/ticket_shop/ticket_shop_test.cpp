@@ -22,6 +22,7 @@
 #include "logic/help/help_manager.h"
 #include "logic/help/save_data.h"
 #include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_format.h"
 #include "logic/message/message_manager.h"
 #include "logic/reward/reward_enum.h"
 #include "logic/reward/reward_info_manager.h"
@@ -206,6 +207,18 @@ TEST_F(ticket_shop_test, a_spin_turns_the_wheel_to_the_prize_and_opens_the_prize
     tap(*prize()->confirm_button());
     frames(30);
     EXPECT_FALSE(prize());
+}
+
+// A gold prize reads as the shop's gold lines do: the count, a space, the
+// word ("1,000 골드를", never "1,000골드를").
+TEST_F(ticket_shop_test, a_gold_prize_names_its_count_and_the_word_apart) {
+    constexpr std::int32_t THOUSAND_GOLD = 4;
+    ASSERT_TRUE(popups().show(popup_enums::POPUP_TICKET_SHOP_REWARD, rt::payload(THOUSAND_GOLD)));
+    ASSERT_TRUE(until_shown<ticket_shop_reward>([this] { return prize(); }));
+    EXPECT_EQ(logic::lang::lang_format::fill(text(lang_enum::TXT_TICKET_SHOP_REWARD),
+                                             {"1,000 " + text(lang_enum::TXT_GOLD)}),
+              prize()->text()->text());
+    EXPECT_EQ(0u, prize()->text()->text().rfind("1,000 골드를", 0)) << prize()->text()->text();
 }
 
 TEST_F(ticket_shop_test, short_of_tickets_the_spin_asks_for_rubies) {
