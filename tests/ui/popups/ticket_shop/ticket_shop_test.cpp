@@ -115,6 +115,16 @@ TEST_F(ticket_shop_test, the_first_visit_gives_30_tickets_and_fills_the_eight_sl
     EXPECT_EQ("500\n" + logic::reward::reward_info_manager::getInstance().get_name_ticket_shop(0), slots[0]->label()->text());
     frames(5);
     for (const auto& slot : slots) EXPECT_TRUE(slot->picture()) << "every shipped prize has its picture";
+    // Each name keeps within its slice where it stands, towards the middle:
+    // a long one ("일반 뽑기권") breaks onto two lines instead.
+    constexpr double SLICE_WIDTH = 92;
+    for (const auto& slot : slots) {
+        const auto& label = slot->label();
+        EXPECT_LE(label->lines_box().width, SLICE_WIDTH + 1) << label->text();
+        if (std::string::npos != label->text().find("뽑기권")) {
+            EXPECT_LT(label->font_size() * 1.5, label->lines_box().height) << "two lines";
+        }
+    }
     EXPECT_FALSE(roulette->is_free_mode()) << "offline there is never a free pick";
     dismiss_message();
     kolu_test::save_screenshot(phone_.app().screenshot(), "roulette_wheel.png");
