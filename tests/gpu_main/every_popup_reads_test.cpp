@@ -26,6 +26,7 @@
 #include "logic/help/help_enum.h"
 #include "logic/help/help_request.h"
 #include "logic/message/data/message_data.h"
+#include "logic/message/message_enum.h"
 #include "logic/message/message_manager.h"
 #include "logic/notice/notice_data.h"
 #include "logic/notice/notice_enum.h"
@@ -52,6 +53,7 @@
 #include "ui/popups/common/common_popup_data.h"
 #include "ui/popups/common/common_popup_desc_data.h"
 #include "ui/popups/help/help.h"
+#include "ui/popups/message/message.h"
 #include "ui/popups/noti_msg/noti_enum.h"
 #include "ui/popups/survival_new_level/survival_new_level.h"
 #include "ui/popups/survival_set_league/survival_set_league.h"
@@ -75,6 +77,8 @@ struct opened_popup {
     int settle_frames = 90;
     // What its opener has at hand first (the server's notices, say).
     std::function<void()> before;
+    // What the player does first once it is up (another tab, say).
+    std::function<void(ui::popup::gpu::popup&)> once_up;
 };
 
 rt::payload none() { return {}; }
@@ -121,19 +125,26 @@ std::vector<opened_popup> map_popups() {
          }},
         {"message", popup_enums::POPUP_MESSAGE, none, 90,
          [] {
-             // Rows of each kind: gifts of gold and of a pick, a heart.
+             // Rows as the game's own senders write them: a heart, gifts of
+             // gold and of a pick, two lines each.
              auto& box = logic::message::message_manager::getInstance();
              using logic::message::data::message_data;
+             using logic::message::message_enum;
              using logic::reward::reward_enum;
-             box.push_data(message_data(0, "콜루", reward_enum::TYPE_GOLD, 300, 86400));
-             box.push_data(message_data(1, "포포", reward_enum::TYPE_PICK_CARD_NORMAL, 1, 3600));
-             box.push_data(message_data(2, "토리", reward_enum::TYPE_HEART, 1, 600));
+             box.push_data(message_data(0, message_enum::SENDER_ADMIN_HEART, reward_enum::TYPE_HEART, 1, 600));
+             box.push_data(message_data(1, message_enum::SENDER_ADMIN_ATTENDANCE, reward_enum::TYPE_GOLD, 300, 86400));
+             box.push_data(message_data(2, message_enum::SENDER_ADMIN_GIFT, reward_enum::TYPE_PICK_CARD_NORMAL, 1, 3600));
+             box.push_data(message_data(3, message_enum::SENDER_ADMIN_SORRY, reward_enum::TYPE_RUBY, 5, 3600));
          }},
         {"noti_msg", popup_enums::POPUP_NOTI_MSG,
          value(record({{ui::popups::noti_msg::noti_enum::KEY_TYPE, 0},
                        {ui::popups::noti_msg::noti_enum::KEY_RECEIVER, "친구"},
                        {ui::popups::noti_msg::noti_enum::KEY_MSG, "하트를 보냈어요."}})),
          20},
+        {"message_items", popup_enums::POPUP_MESSAGE, none, 90, nullptr,
+         [](ui::popup::gpu::popup& in_box) {
+             dynamic_cast<ui::popups::message::message&>(in_box).select_tab(ui::popups::message::message::TAB_ITEM);
+         }},
         {"option", popup_enums::POPUP_OPTION, none},
         {"attendance_book", popup_enums::POPUP_ATTENDANCE_BOOK, value(rt::payload_list{"1", "1", "0", "0", "0", "0", "0"})},
         {"achievement", popup_enums::POPUP_ACHIEVEMENT, none},
@@ -308,6 +319,7 @@ protected:
             });
             EXPECT_TRUE(popped_in) << each.name << " popped in";
             if (!popped_in) continue;
+            if (each.once_up) each.once_up(*shown);
             // Its own pop-ins and counters settle; what its opening brought
             // along over it (a first-visit tip, an offer) is read on its own.
             program_->frames(each.settle_frames);
