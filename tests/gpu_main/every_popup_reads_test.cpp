@@ -1,14 +1,15 @@
-// Every popup the game opens, read as a player reads it: a table of the
-// kinds (with the argument their openers give them), each opened in the
-// whole program over the calm world map of a player past stage 30 (every
-// feature open), at the README's 384 x 683, popped in and settled, and
-// every text it shows drawn at least 18 design units high with contrast to
-// its face (tests/support/readable_text.h). A picture of each is left in
-// the build's screenshots folder as popup_<name>.png. The kinds nothing in
-// the game opens are not in the table, nor are the ones only a run or its
-// stage opens, which their road tests read there: the pause and the stage
-// pass (the run's), the survival start information, the result forms and
-// the revival offers.
+// Every popup the game opens, read as a player reads it, and the world
+// map they open over: a table of the kinds (with the argument their
+// openers give them), each opened in the whole program over the calm world
+// map of a player past stage 30 (every feature open), at the README's
+// 384 x 683, popped in and settled, and every text it shows drawn at least
+// 18 design units high with contrast to its face
+// (tests/support/readable_text.h). A picture of each is left in the build's
+// screenshots folder as popup_<name>.png. The kinds nothing in the game
+// opens are not in the table, nor are the ones only a run or its stage
+// opens, which their tests read there: the pause and the stage pass (the
+// run's), the survival start information, the result forms and the
+// revival offers. The screens before the map: every_screen_reads_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,13 +37,18 @@
 #include "logic/user/user_data.h"
 #include "runtime/display/container.h"
 #include "runtime/io/file_roots.h"
+#include "stages/game/game_ui/hud/top/hud_top.h"
+#include "stages/game/stage_field.h"
+#include "stages/world/stage_world.h"
+#include "stages/world/worldmap/stage_btn/stage_btn.h"
+#include "support/app/first_start_road.h"
 #include "support/app/package_offer.h"
 #include "support/app/past_stage_30.h"
 #include "support/app/program_restart.h"
 #include "support/app/run_hands.h"
-#include "support/app/first_start_road.h"
 #include "support/app/seen_helps.h"
 #include "support/readable_text.h"
+#include "support/screen_layout.h"
 #include "support/screenshot_file.h"
 #include "ui/popup/gpu/popup.h"
 #include "ui/popup/gpu/popup_enums.h"
@@ -337,6 +343,42 @@ protected:
         }
     }
 };
+
+// The calm world map itself, every feature's icon on it. A stage's number
+// that the map's scroll has put under one of its buttons along the edge
+// is not read there.
+TEST_F(every_popup_reads_test, the_world_map_reads) {
+    auto map = whole_program::screen<stages::world::stage_world>(stage_enum::ID_WORLD);
+    ASSERT_TRUE(map);
+    auto& app = program_->app();
+    rt::stage& phone = *app.get_stage();
+    const auto under_a_button = [&](const rt::text_field& in_text) {
+        const rt::display_object* stage_button = in_text.parent();
+        while (stage_button && !dynamic_cast<const stages::world::worldmap::stage_btn::stage_btn*>(stage_button))
+            stage_button = stage_button->parent();
+        if (!stage_button) return false;
+        const rt::rect box = in_text.bounds_in(nullptr);
+        const rt::display_object* hit = phone.hit_test({box.x + box.width / 2, box.y + box.height / 2});
+        return hit && !kolu_test::screen_layout_detail::within(hit, stage_button);
+    };
+    kolu_test::save_screenshot(app.capture_stage(), "screen_world_map.png");
+    kolu_test::expect_readable_texts(phone, *map, [&] { return app.capture_stage(); }, "world map", under_a_button);
+}
+
+// A run on the board of the next stage (no lesson's), once its opening
+// has handed over to the top bar.
+TEST_F(every_popup_reads_test, the_run_reads) {
+    kolu_test::first_start_road road(*program_);
+    ASSERT_TRUE(road.map_shown());
+    ASSERT_EQ(1, road.start_current_stage());
+    auto field = [] { return whole_program::screen<stages::game::stage_field>(stage_enum::ID_FIELD); };
+    ASSERT_TRUE(program_->run_until(
+        [&] { return field() && field()->visible() && field()->hud_top() && field()->hud_top()->visible(); }, 60 * 60));
+    program_->frames(60);
+    auto& app = program_->app();
+    kolu_test::save_screenshot(app.capture_stage(), "screen_run.png");
+    kolu_test::expect_readable_texts(*app.get_stage(), *field(), [&] { return app.capture_stage(); }, "run");
+}
 
 TEST_F(every_popup_reads_test, the_map_and_its_icons_popups_read) { read_each(map_popups()); }
 TEST_F(every_popup_reads_test, the_card_popups_read) { read_each(card_popups()); }
