@@ -134,7 +134,6 @@ void loading_gauge::clear() {
     bar_.reset();
     lower_.reset();
     loading_count_ = 0;
-    dot_count_ = 0;
     loading_percent_ = 0;
     current_level_ = 0;
     current_level_data_ = nullptr;
@@ -205,13 +204,14 @@ void loading_gauge::redraw_upper() {
 
 void loading_gauge::step_frame() {
     const std::int64_t now = rt::loop::current().time().timer_ms();
-    if (now - prev_dot_tick_ >= DOT_PERIOD_MS) {
-        prev_dot_tick_ = now;
-        std::string line = str_ + std::string(static_cast<std::size_t>(dot_count_), '.');
+    if (now - prev_line_tick_ >= LINE_PERIOD_MS) {
+        prev_line_tick_ = now;
+        // A whole ellipsis: a line caught between running dots ("로그인하고
+        // 있어요..") read as a slip, above all while the gauge stands paused
+        // under the name popup. The bar and its percent show the progress.
+        std::string line = str_ + ELLIPSIS;
         if (loading_percent_ > 0) line += "(" + std::to_string(loading_percent_) + "%)";
         if (lower_) lower_->set_text(std::move(line));
-        // Runs 1, 2, 3, 4 and round again: four dots do show.
-        dot_count_ = dot_count_ > MAX_DOT_COUNT ? 1 : dot_count_ + 1;
     }
     if (loading_count_ <= MAX_WAIT_COUNT && now - prev_count_tick_ >= COUNT_PERIOD_MS) {
         prev_count_tick_ = now;

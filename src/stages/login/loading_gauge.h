@@ -1,7 +1,7 @@
 #pragma once
 // The login screen's progress bar with a line above (the word and the
-// percent of the bar) and a line below (what is happening, running dots and
-// the progress of the current step). Between start()/resume() and
+// percent of the bar) and a line below (what is happening, with an ellipsis,
+// and the progress of the current step). Between start()/resume() and
 // pause()/hide()/complete()/clear() it ticks: the bar creeps towards the
 // cap of the current level, and it follows the loading level and percent
 // of the game bus and the file loader's download progress. While not
@@ -38,8 +38,8 @@ public:
 
     static constexpr double WIDTH = 412;
     static constexpr int MAX_WAIT_COUNT = 95;
-    static constexpr int MAX_DOT_COUNT = 3;
-    static constexpr std::int64_t DOT_PERIOD_MS = 200;
+    static constexpr const char* ELLIPSIS = "...";
+    static constexpr std::int64_t LINE_PERIOD_MS = 200;
     static constexpr std::int64_t COUNT_PERIOD_MS = 400;
 
     // The frame, the fill and the plate under the lines come from the login
@@ -83,8 +83,7 @@ private:
     int current_level_ = 0;
     int loading_count_ = 0;
     int loading_percent_ = 0;
-    int dot_count_ = 0;
-    std::int64_t prev_dot_tick_ = 0;
+    std::int64_t prev_line_tick_ = 0;
     std::int64_t prev_count_tick_ = 0;
     std::string str_;
     std::string str_loading_;

@@ -45,10 +45,11 @@ void skip_popup::init() {
 
     const std::shared_ptr<rt::texture> btn = screen_atlas_->get_texture(TEXTURE_BTN);
     if (btn) {
-        // Yes and No share the bottom row, each centred in its half.
+        // No and Yes share the bottom row, each centred in its half, in the
+        // order of every question of the game: No left, Yes right.
         const double y = height - BUTTON_BOTTOM_MARGIN - btn->height();
-        btn_yes_ = make_button(width / 4 - btn->width() / 2, y, lang_enum::TXT_YES, &skip_popup::press_yes);
-        btn_no_ = make_button(width * 3 / 4 - btn->width() / 2, y, lang_enum::TXT_NO, &skip_popup::press_no);
+        btn_no_ = make_button(width / 4 - btn->width() / 2, y, lang_enum::TXT_NO, &skip_popup::press_no);
+        btn_yes_ = make_button(width * 3 / 4 - btn->width() / 2, y, lang_enum::TXT_YES, &skip_popup::press_yes);
     }
     complete_init();
 }

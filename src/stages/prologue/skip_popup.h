@@ -1,6 +1,6 @@
 #pragma once
 // The question before the story is skipped: a panel with its ribbon, title
-// and description, Yes on the left and No on the right, over a dark
+// and description, No on the left and Yes on the right, over a dark
 // overlay. The prologue screen holds it as its own child on the screen's
 // atlas and shows and hides it itself; it is not one of the popup
 // manager's kinds, so it starts hidden instead of showing once built. Yes

@@ -39,7 +39,9 @@ using ::ui::util::gpu::util;
 using E = logic::tutorial_enum;
 
 constexpr double NEXT_PEN_X = 600;
-constexpr double NEXT_PEN_FROM_BOTTOM = 220;
+// The next hint stands above the map's row of buttons (the options' gear
+// at the bottom right) and above the lessons' message panel.
+constexpr double NEXT_PEN_FROM_BOTTOM = 360;
 constexpr double CIRCLE_ABOVE_START = 170;
 // The heroine's start height above the foot of the screen.
 constexpr double START_FROM_BOTTOM = 372;

@@ -5,6 +5,7 @@
 #include "common_lib/image/image_manager.h"
 #include "logic/card/card_enum.h"
 #include "logic/card/card_info_manager.h"
+#include "ui/util/gpu/caption_rim.h"
 
 namespace ui::card_frame {
 
@@ -13,11 +14,13 @@ std::optional<card_grade_look> card_grade_look::of(std::uint32_t in_grade, const
         const char* name;
         std::uint32_t color;
     };
+    // White letters, each wearing its badge's deepened rim (show_badge):
+    // the badge's colour tells the grade, the rim keeps the letter read.
     static const std::array<row, logic::card::card_enum::GRADE_COUNT> ROWS{{
         {"grade_c", 0xFFFFFF},
         {"grade_b", 0xFFFFFF},
-        {"grade_a", 0xB534BA},
-        {"grade_s", 0x2FFFB3},
+        {"grade_a", 0xFFFFFF},
+        {"grade_s", 0xFFFFFF},
         {"grade_ss", 0xFFFFFF},
     }};
     if (ROWS.size() <= in_grade) return std::nullopt;
@@ -42,6 +45,7 @@ bool card_grade_look::show_badge(std::uint32_t in_grade, const std::string& in_p
     io_badge->set_visible(true);
     io_letter->set_text(look->letter);
     io_letter->set_color(look->color);
+    ui::util::gpu::caption_rim::apply(*io_letter, ui::util::gpu::caption_rim::face_of(io_badge->get_texture()));
     io_letter->set_font_size(look->is_small_font ? in_size.font_small : in_size.font);
     io_letter->set_visible(true);
     return true;

@@ -24,6 +24,7 @@
 #include "sound/sound_enum.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 #include "ui/util/gpu/text_button.h"
 
@@ -149,6 +150,8 @@ void card_shop::init_layer() {
     txt_title_ = gpu_util::init_text(layer_, 220, TITLE_Y, 328, 70, 46, 0xFFF3D6, fonts.title_font_gpu(),
                                      rt::h_align::center, rt::v_align::center);
     txt_title_->set_text(logic::lang::text_of(lang_enum::TXT_CARD_SHOP_TITLE));
+    // Light on the wood: the wood's deepened rim keeps the title read.
+    ui::util::gpu::caption_rim::apply(*txt_title_, ui::util::gpu::caption_rim::face_of(top ? top->get_texture() : nullptr));
 
     equip_ = std::make_shared<equip::equip>([] {
         ui::popup::gpu::popup_manager::getInstance().show(popup_enums::POPUP_CARD_EQUIP);

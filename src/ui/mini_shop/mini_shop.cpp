@@ -6,6 +6,7 @@
 #include "logic/item/item_info_manager.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::mini_shop {
@@ -59,6 +60,8 @@ void mini_shop::init_contents() {
     const auto& fonts = common_lib::font::font_finder::getInstance();
     txt_title_ = gpu_util::init_text(group_, title_x, TITLE_Y, title_width, title_height * 0.8, TITLE_TEXT_SIZE,
                                      TITLE_COLOR, fonts.title_font_gpu(), rt::h_align::center, rt::v_align::center);
+    // White on the lit ribbon: its deepened rim keeps the title read.
+    ui::util::gpu::caption_rim::apply(*txt_title_, ui::util::gpu::caption_rim::face_of(img_title_ ? img_title_->get_texture() : nullptr));
     std::weak_ptr<mini_shop> me = self<mini_shop>();
     btn_close_ = gpu_util::init_btn_using_texture(
         group_, gpu_util::common_texture("btn/btn_close"), nullptr,

@@ -2,6 +2,7 @@
 
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::ranking_survival {
@@ -41,6 +42,8 @@ tab_btn::tab_btn(const std::shared_ptr<rt::texture>& in_texture, const std::stri
                                  rt::v_align::center);
     txt_label_->set_text(in_label);
     txt_label_->set_touchable(false);
+    // White on the lit tab: the tab's deepened rim keeps it read.
+    if (btn_) ui::util::gpu::caption_rim::apply(*txt_label_, ui::util::gpu::caption_rim::face_of(btn_->up_texture()));
     add_child(txt_label_);
     img_check_ = util::init_img_using_texture(
         nullptr, common_lib::image::image_manager::getInstance().get_texture_from_atlas(

@@ -1,5 +1,6 @@
 #include "ui/shop/cost_btn.h"
 
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::shop {
@@ -16,6 +17,8 @@ cost_btn::cost_btn(const std::shared_ptr<rt::texture>& in_face, ui::util::gpu::b
     btn_ = gpu_util::init_btn_using_texture(nullptr, in_face, nullptr, std::move(in_click), 0, 0, true);
     if (btn_) add_child(btn_);
     price_ = std::make_shared<price_view>(LOOK);
+    // White on the lit face: its deepened rim keeps the price read.
+    ui::util::gpu::caption_rim::apply(*price_->price_text(), ui::util::gpu::caption_rim::face_of(in_face));
     add_child(price_);
 }
 

@@ -42,9 +42,9 @@ TEST_F(korean_texts_test, every_particle_pair_follows_a_word_the_text_layer_puts
 }
 
 TEST_F(korean_texts_test, words_of_other_languages_and_odd_names_stay_out) {
-    // Latin words the game keeps: card grades, units and badges, and the
-    // gold purchase's message, whose wording is kept as the shop has it.
-    const std::set<std::string> kept{"Gold", "MAX", "NEW", "VIP", "SS", "S", "A", "B", "C", "m"};
+    // Latin words the game keeps: card grades, units and badges (gold is
+    // 골드 everywhere, the purchase's message as its question).
+    const std::set<std::string> kept{"MAX", "NEW", "VIP", "SS", "S", "A", "B", "C", "m"};
     for (const lang_enum::text_id& id : lang_enum::all()) {
         const std::string line = text(*id.value);
         std::string word;
@@ -95,6 +95,14 @@ TEST_F(korean_texts_test, texts_say_what_happens) {
         {lang_enum::TXT_BEST_SCORE_SURPASS2, "점수", "기록"},
         // The friend question names the player by id: it says so.
         {lang_enum::TXT_FRIEND_REQUEST_SEND, "아이디", ""},
+        // Gold is 골드 in the purchase's message as in its question.
+        {lang_enum::TXT_BOUGHT_GOLD, "골드를", "Gold"},
+        // The id panel heads the player's own id and shares it through the
+        // phone's share menu, not one messenger.
+        {lang_enum::TXT_REGISTER_ID, "내 아이디", "등록"},
+        {lang_enum::TXT_WECHAT_SHARE, "아이디", "위챗"},
+        // Six copies or more: the card's level is already the highest, not new.
+        {lang_enum::TXT_PICK_CARD_RESULT_DESC2, "강화", "새로운"},
     };
     for (const claim& c : claims) {
         const std::string line = text(c.id);

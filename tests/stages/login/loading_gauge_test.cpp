@@ -90,7 +90,7 @@ TEST_F(loading_gauge_test, levels_outside_the_table_and_events_while_not_ticking
     EXPECT_EQ(loading_gauge::LEVEL_LOGIN, gauge_->current_level());
 }
 
-TEST_F(loading_gauge_test, the_lower_line_shows_dots_and_the_step_percent_until_the_next_level) {
+TEST_F(loading_gauge_test, the_lower_line_shows_a_whole_ellipsis_and_the_step_percent_until_the_next_level) {
     gauge_->start();
     level(loading_gauge::LEVEL_FILE_UNZIP);
     app_.step_ms(250);
@@ -98,14 +98,19 @@ TEST_F(loading_gauge_test, the_lower_line_shows_dots_and_the_step_percent_until_
     EXPECT_EQ(100, gauge_->loading_percent()) << "clamped";
     percent(42);
     app_.step_ms(210);
-    const std::string line = gauge_->lower_text();
-    EXPECT_EQ(0u, line.rfind(text(lang_enum::TXT_LOADING_STR3), 0)) << line;
-    EXPECT_NE(std::string::npos, line.find(".(42%)")) << line;
+    EXPECT_EQ(text(lang_enum::TXT_LOADING_STR3) + "...(42%)", gauge_->lower_text());
 
     level(loading_gauge::LEVEL_LOGIN);
     EXPECT_EQ(0, gauge_->loading_percent());
-    app_.step_ms(210);
-    EXPECT_EQ(std::string::npos, gauge_->lower_text().find('%'));
+    // Whenever it is read, running or paused under the name popup, the
+    // line never stands with two dots ("로그인하고 있어요..").
+    for (int tick = 0; tick < 6; ++tick) {
+        app_.step_ms(210);
+        EXPECT_EQ(text(lang_enum::TXT_LOADING_STR5) + "...", gauge_->lower_text());
+    }
+    gauge_->pause();
+    app_.step_ms(1000);
+    EXPECT_EQ(text(lang_enum::TXT_LOADING_STR5) + "...", gauge_->lower_text());
 }
 
 TEST_F(loading_gauge_test, download_progress_counts_only_while_the_archive_loads) {

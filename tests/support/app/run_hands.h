@@ -31,7 +31,9 @@
 #include "ui/gpu/decoration.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/chapter_clear/chapter_clear.h"
+#include "ui/popups/dress_challenge_complete/dress_challenge_complete.h"
 #include "ui/popups/help/help.h"
+#include "ui/popups/levelup/levelup_character.h"
 #include "ui/popups/new_item/new_item_gpu.h"
 #include "ui/util/gpu/text_button.h"
 #include "ui/util/scale9_btn.h"
@@ -68,8 +70,9 @@ public:
     // the map shown and loaded.
     bool close_to_the_map() { return close_the_form() && map_loaded(); }
 
-    // The success form's close, its chapter page and the notices the queue
-    // lets out read first; false without a form.
+    // The success form's close, its chapter page, the level-ups and met
+    // costume challenges and the notices the queue lets out read first;
+    // false without a form.
     bool close_the_form() {
         if (!form_) return false;
         // A world's first clear shows its chapter's page over the form.
@@ -78,6 +81,18 @@ public:
             program_.frames(30);
             program_.tap(*top_popup<chapter_clear>()->close_button());
             if (!program_.run_until([] { return !top_popup<chapter_clear>(); })) return false;
+        }
+        // The heroine's level-up, and the costume whose challenge it met.
+        using ui::popups::levelup::levelup_character;
+        using ui::popups::dress_challenge_complete::dress_challenge_complete;
+        for (int told = 0; told < 4; ++told) {
+            if (!program_.run_until([] { return popped_top<levelup_character>() || popped_top<dress_challenge_complete>(); },
+                                    60))
+                break;
+            program_.frames(30);
+            if (auto level_up = top_popup<levelup_character>()) program_.tap(*level_up->confirm_button());
+            else if (auto challenge = top_popup<dress_challenge_complete>()) program_.tap(*challenge->close_button());
+            program_.frames(40);
         }
         for (std::string told; !(told = confirm_common_notice(program_, 120)).empty();) notices_.push_back(told);
         program_.tap(*form_->close_button());

@@ -6,7 +6,9 @@
 // first waits for the answers real servers still owe (answer_wait.h).
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "common_lib/layer/gpu/layer_manager.h"
 #include "common_lib/layer/layer_enum.h"
@@ -21,11 +23,23 @@ namespace kolu_test {
 
 class whole_program {
 public:
+    // On the headless phone's usual 768 x 1366, or in_width x in_height
+    // pixels (the README's pictures are taken at 384 x 683); a start after
+    // a stop keeps the size of the one before.
+    void start(int in_width, int in_height) {
+        width_px_ = in_width;
+        height_px_ = in_height;
+        start();
+    }
     void start() {
-        char name[] = "kolu";
-        char headless[] = "--headless";
-        char* args[] = {name, headless};
-        program_ = std::make_unique<rt::app>(rt::app_options::from_args(2, args));
+        std::vector<std::string> words{"kolu", "--headless"};
+        if (0 < width_px_ && 0 < height_px_) {
+            words.push_back("--size");
+            words.push_back(std::to_string(width_px_) + "x" + std::to_string(height_px_));
+        }
+        std::vector<char*> args;
+        for (auto& word : words) args.push_back(word.data());
+        program_ = std::make_unique<rt::app>(rt::app_options::from_args(static_cast<int>(args.size()), args.data()));
         program_->get_stage()->classic_root()->add_child(main::create());
     }
     // The program ended as its process would end it; start() begins anew.
@@ -91,6 +105,8 @@ private:
 
     std::unique_ptr<rt::app> program_;
     std::function<void(rt::app&)> frame_runner_;
+    int width_px_ = 0;
+    int height_px_ = 0;
 };
 
 }  // namespace kolu_test

@@ -8,7 +8,9 @@
 
 #include "common_lib/layer/layer_enum.h"
 #include "loading/loading_manager.h"
+#include "logic/enums.h"
 #include "logic/lang/lang_manager.h"
+#include "runtime/render/bitmap.h"
 #include "table_script_fixture.h"
 #include "tutorial/logic/tile_swap_guide_data.h"
 #include "tutorial/ui/gpu_mask.h"
@@ -59,6 +61,47 @@ TEST_F(tutorial_overlay_test, waits_for_its_atlas_then_shows_the_current_step_an
     EXPECT_TRUE(overlay()->img_circle()->visible());
     EXPECT_TRUE(overlay()->btn_next()->visible());
     EXPECT_FALSE(mgr().gpu_mask()->rect(gpu_mask::TOP)->visible()) << "no mask: the screen below plays";
+}
+
+// The lesson's message panel at the screen's foot is a whole panel: its
+// rim runs round its foot, which stands above the screen's; its lines keep
+// the room of the rounded rim. The next hint stands above it and above the
+// map's row of buttons along the foot (the options' gear at the right),
+// and its caption reads over the meadow.
+TEST_F(tutorial_overlay_test, the_message_panel_stands_whole_above_the_foot_and_the_next_hint_clear_of_it) {
+    ASSERT_TRUE(mgr().start(TEST_TYPE));
+    ASSERT_TRUE(loaded());
+    frames(20);
+    const auto& msg = overlay()->msg();
+    ASSERT_TRUE(msg && msg->visible() && msg->panel());
+    const auto* layer = phone_.gpu()->get_layer(layer_enum::LAYER_TUTORIAL).get();
+    const double height = logic::enums::HEIGHT;
+    // The panel's art: its lowest drawn row is its rim, some way above the
+    // picture's foot, which lies on the screen's.
+    const auto& panel = msg->panel()->get_texture();
+    ASSERT_TRUE(panel && panel->source());
+    const rt::bitmap& pixels = panel->source()->pixels();
+    const rt::rect region = panel->region();
+    int drawn_foot = -1;
+    for (int y = 0; y < static_cast<int>(region.height); ++y)
+        for (int x = 0; x < static_cast<int>(region.width); ++x)
+            if (0 < (pixels.pixel(static_cast<int>(region.x) + x, static_cast<int>(region.y) + y) & 0xFF)) drawn_foot = y;
+    // A trimmed picture's frame places its pixels: frame y is 0 or less.
+    const double pixels_top = panel->frame() ? -panel->frame()->y : 0;
+    EXPECT_LE(pixels_top + drawn_foot + 8, panel->height()) << "the rim ends above the picture's foot";
+    EXPECT_NEAR(height, msg->panel()->bounds_in(layer).bottom(), 1) << "the picture sits on the screen's foot";
+    // The lines inside the rounded rim.
+    const rt::rect panel_box = msg->panel()->bounds_in(layer);
+    const rt::rect lines = msg->text()->bounds_in(layer);
+    EXPECT_LE(panel_box.x + 36, lines.x) << "room to the left rim";
+    EXPECT_LE(lines.right(), panel_box.right() - 36) << "room to the right rim";
+    // The next hint: above the panel and the map's bottom row.
+    const auto& pen = overlay()->btn_next_pen();
+    ASSERT_TRUE(pen && pen->caption());
+    const double pen_foot = pen->caption()->bounds_in(layer).bottom();
+    EXPECT_LE(pen_foot, panel_box.y) << "above the message panel";
+    EXPECT_LE(pen_foot, height - 170) << "above the map's row of buttons";
+    EXPECT_LT(0, pen->caption()->outline_width()) << "the white caption wears a rim over the meadow";
 }
 
 TEST_F(tutorial_overlay_test, a_tap_on_the_mask_goes_on_once_and_the_next_button_goes_on) {

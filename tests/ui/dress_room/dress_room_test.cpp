@@ -22,6 +22,8 @@
 #include "logic/user/user_data.h"
 #include "runtime/render/bitmap.h"
 #include "runtime/skeleton/skeleton_clock.h"
+#include "support/readable_text.h"
+#include "support/screen_layout.h"
 #include "support/screenshot_file.h"
 #include "ui/dress_room/bubble.h"
 #include "ui/popups/dress_bought/dress_bought.h"
@@ -270,6 +272,39 @@ TEST_F(dress_room_test, every_card_of_the_strip_ends_inside_the_screen_with_room
 TEST_F(dress_room_small_phone_test, every_card_of_the_strip_ends_inside_the_screen_with_room) {
     expect_the_strip_inside_the_screen_with_room(*this);
     kolu_test::save_screenshot(phone_.app().screenshot(), "dress_room_384.png");
+}
+
+// A raised card's challenge bubble stands over its card and inside the
+// screen with room, even for the card at the strip's right end (the green
+// bear's "무한모드 총 점수 30만 도전 중"), and its lines read.
+void expect_challenge_bubbles_inside_and_read(dress_room_test& in_test, const std::string& in_phone) {
+    auto shown = in_test.open_room();
+    ASSERT_TRUE(shown);
+    auto& phone = in_test.phone_.app();
+    const double room = kolu_test::TEXT_ROOM_UNITS * phone.app().width_px() / 768.0;
+    for (const std::int64_t set : {1, 3}) {
+        SCOPED_TRACE("set " + std::to_string(set));
+        auto card = in_test.card_of(set);
+        ASSERT_TRUE(card);
+        in_test.tap_on(*card->card_button());
+        in_test.frames(40);
+        const auto& bubble = card->challenge_bubble();
+        ASSERT_TRUE(bubble->visible());
+        const rt::rect box = bubble->bounds_in(&phone.stage());
+        EXPECT_LE(room - 0.5, box.x);
+        EXPECT_LE(box.right(), phone.app().width_px() - room + 0.5) << "not cut at the right edge";
+        const std::string picture = "dress_room_challenge_" + std::to_string(set) + in_phone + ".png";
+        kolu_test::save_screenshot(phone.screenshot(), picture);
+        kolu_test::expect_readable_texts(phone.stage(), *bubble, [&] { return phone.screenshot(); }, picture);
+    }
+}
+
+TEST_F(dress_room_test, a_challenge_bubble_stands_inside_the_screen_and_reads) {
+    expect_challenge_bubbles_inside_and_read(*this, "");
+}
+
+TEST_F(dress_room_small_phone_test, a_challenge_bubble_stands_inside_the_screen_and_reads) {
+    expect_challenge_bubbles_inside_and_read(*this, "_384");
 }
 
 // Offline and before a nickname (the server's "undefined") the plate names

@@ -35,14 +35,21 @@ void draw_chaser_body(cairo_t* in_cr, recipe_params& /*in_params*/, double in_w,
                 cairo_close_path(cr);
             },
             palette("butter"), look);
-    // The hunched body rising to the head at the top right.
+    // The hunched body rising to the head at the top right, ending below
+    // in a ghostly hem of three round lobes: a whole figure wherever it
+    // shows (behind the opening's mission card it rises wholly into view),
+    // never a body cut off or fading out into a pale slab.
     paint_soft_shape(
         in_cr,
         [](cairo_t* cr) {
-            cairo_move_to(cr, 8, 158);
+            cairo_move_to(cr, 10, 136);
             cairo_curve_to(cr, 4, 100, 40, 50, 84, 26);
             cairo_curve_to(cr, 110, 8, 150, 10, 156, 40);
-            cairo_curve_to(cr, 160, 70, 150, 100, 146, 158);
+            cairo_curve_to(cr, 160, 70, 152, 104, 150, 136);
+            cairo_curve_to(cr, 150, 150, 128, 155, 118, 146);
+            cairo_curve_to(cr, 108, 156, 88, 156, 80, 146);
+            cairo_curve_to(cr, 72, 156, 50, 156, 42, 146);
+            cairo_curve_to(cr, 30, 155, 10, 150, 10, 136);
             cairo_close_path(cr);
         },
         fur, look);
@@ -56,8 +63,8 @@ void draw_chaser_body(cairo_t* in_cr, recipe_params& /*in_params*/, double in_w,
         in_cr,
         [](cairo_t* cr) {
             cairo_save(cr);
-            cairo_translate(cr, 86, 120);
-            cairo_scale(cr, 44, 34);
+            cairo_translate(cr, 86, 110);
+            cairo_scale(cr, 40, 28);
             cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
             cairo_restore(cr);
         },
@@ -97,19 +104,6 @@ void draw_chaser_body(cairo_t* in_cr, recipe_params& /*in_params*/, double in_w,
             },
             fur.darker(0.12), look);
     }
-    // It has no legs: its body runs on below the board's foot. So its lower
-    // part fades out, and where it rises into view (behind the opening's
-    // see-through mission card) no hard edge cuts it off.
-    constexpr double FADE_FROM = 112, FADE_TO = 158;
-    cairo_pattern_t* fade = cairo_pattern_create_linear(0, FADE_FROM, 0, FADE_TO);
-    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0);
-    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 1);
-    cairo_set_operator(in_cr, CAIRO_OPERATOR_DEST_OUT);
-    cairo_set_source(in_cr, fade);
-    cairo_rectangle(in_cr, 0, FADE_FROM, 160, 160 - FADE_FROM);
-    cairo_fill(in_cr);
-    cairo_set_operator(in_cr, CAIRO_OPERATOR_OVER);
-    cairo_pattern_destroy(fade);
     cairo_restore(in_cr);
 }
 

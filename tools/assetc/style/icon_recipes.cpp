@@ -427,13 +427,29 @@ void draw_question(cairo_t* in_cr, const colour& in_colour) {
     draw_outlined_text(in_cr, "?", -30, -32, 60, 64, 70, look);
 }
 
+// The share mark: three dots, the two on the right linked to the one on
+// the left, read without a word.
+void draw_share(cairo_t* in_cr, const colour& in_colour) {
+    outlined_stroke(
+        in_cr,
+        [](cairo_t* cr) {
+            cairo_move_to(cr, 24, -26);
+            cairo_line_to(cr, -22, 0);
+            cairo_line_to(cr, 24, 26);
+        },
+        in_colour, 10);
+    const double dots[][2] = {{-24, 0}, {26, -28}, {26, 28}};
+    for (const auto& dot : dots)
+        shape(in_cr, in_colour, [&](cairo_t* cr) { cairo_arc(cr, dot[0], dot[1], 15, 0, 2 * M_PI); });
+}
+
 struct glyph {
     std::string_view name;
     const char* default_colour;
     void (*draw)(cairo_t*, const colour&);
 };
 
-constexpr std::array<glyph, 25> GLYPHS{{
+constexpr std::array<glyph, 26> GLYPHS{{
     {"heart", "red", draw_heart},
     {"coin", "gold", draw_coin},
     {"gold", "gold", draw_coin},
@@ -459,6 +475,7 @@ constexpr std::array<glyph, 25> GLYPHS{{
     {"shop", "coral", draw_shop},
     {"card", "blue", draw_card},
     {"question", "blue", draw_question},
+    {"share", "white", draw_share},
 }};
 
 }

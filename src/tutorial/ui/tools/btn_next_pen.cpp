@@ -4,6 +4,7 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "tutorial/ui/tools/animation.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 
 namespace tutorial::ui::tools {
@@ -18,7 +19,11 @@ void btn_next_pen::init() {
     txt_ = util::init_text(self<rt::container>(), 34, 125, 64, 32, 24, TEXT_COLOR,
                            common_lib::font::font_finder::getInstance().string_font_gpu(), rt::h_align::center,
                            rt::v_align::center);
-    if (txt_) txt_->set_text(logic::lang::text_of(logic::lang::lang_enum::TXT_NEXT2));
+    if (txt_) {
+        txt_->set_text(logic::lang::text_of(logic::lang::lang_enum::TXT_NEXT2));
+        // White over the lit meadow and board: the game's warm rim keeps it read.
+        ::ui::util::gpu::caption_rim::apply(*txt_, ::ui::util::gpu::caption_rim::OVER_PICTURE);
+    }
     set_touchable(false);
 }
 

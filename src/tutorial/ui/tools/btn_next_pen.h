@@ -23,6 +23,7 @@ public:
     void clear();
 
     const std::shared_ptr<::ui::gpu::decoration>& animation() const { return deco_; }
+    const std::shared_ptr<rt::text_field>& caption() const { return txt_; }
 
 private:
     std::shared_ptr<::ui::gpu::decoration> deco_;

@@ -10,6 +10,8 @@ namespace tutorial::ui::tools {
 namespace {
 using ::ui::util::gpu::util;
 constexpr double PANEL_Y = 250;
+// The lines keep the room of the panel's rounded rim on both sides.
+constexpr double TEXT_X = 44, TEXT_Y = 290, TEXT_WIDTH = 680, TEXT_HEIGHT = 128;
 constexpr std::uint32_t TEXT_COLOR = 0x643410;
 }  // namespace
 
@@ -17,7 +19,7 @@ void msg::init(const std::shared_ptr<rt::texture_atlas>& in_atlas) {
     auto me = self<rt::container>();
     img_character_ = util::init_img(me, in_atlas, "msg/roni", 4, 0);
     img_bg_ = util::init_img(me, in_atlas, "msg/msg", 0, PANEL_Y);
-    txt_ = util::init_text(me, 15, 295, 730, 120, 26, TEXT_COLOR,
+    txt_ = util::init_text(me, TEXT_X, TEXT_Y, TEXT_WIDTH, TEXT_HEIGHT, 26, TEXT_COLOR,
                            common_lib::font::font_finder::getInstance().title_font_gpu(), rt::h_align::left,
                            rt::v_align::top);
     set_touchable(false);

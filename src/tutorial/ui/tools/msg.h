@@ -32,6 +32,7 @@ public:
 
     const std::shared_ptr<rt::text_field>& text() const { return txt_; }
     const std::shared_ptr<rt::image>& portrait() const { return img_character_; }
+    const std::shared_ptr<rt::image>& panel() const { return img_bg_; }
 
 private:
     std::shared_ptr<rt::image> img_character_;

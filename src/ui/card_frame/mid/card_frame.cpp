@@ -8,6 +8,7 @@
 #include "logic/util/util_image.h"
 #include "runtime/display/touch.h"
 #include "ui/card_frame/card_grade_look.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::card_frame::mid {
@@ -58,8 +59,11 @@ void card_frame::init() {
     }
     txt_grade_ = gpu_util::init_text(me, -6, -6, BADGE_SIZE, BADGE_SIZE, GRADE_FONT, 0xFFFFFF, fonts.title_font_gpu(),
                                      rt::h_align::center, rt::v_align::center);
-    txt_count_ = gpu_util::init_text(me, 60, 4, 62, 28, 22, 0xFFFFFF, fonts.title_font_gpu(), rt::h_align::right,
+    // Over the card's picture, with the warm rim the big frame's count wears;
+    // 24 units reads still where a frame is shown at 0.8.
+    txt_count_ = gpu_util::init_text(me, 60, 4, 62, 30, 24, 0xFFFFFF, fonts.title_font_gpu(), rt::h_align::right,
                                      rt::v_align::top);
+    ui::util::gpu::caption_rim::apply(*txt_count_, ui::util::gpu::caption_rim::OVER_PICTURE);
     txt_label_ = gpu_util::init_text(me, LABEL_X, LABEL_Y, LABEL_WIDTH, LABEL_HEIGHT, 18, LABEL_COLOR, fonts.string_font_gpu(),
                                      rt::h_align::center, rt::v_align::center);
     for (const auto& text : {txt_grade_, txt_count_, txt_label_}) {

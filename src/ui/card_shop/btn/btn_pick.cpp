@@ -12,6 +12,7 @@
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/tween/tween_button_manager.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::card_shop::btn {
@@ -55,6 +56,10 @@ void btn_pick::init(const std::shared_ptr<rt::texture>& in_face) {
     txt_label_->set_touchable(false);
     price_ = std::make_shared<shop::price_view>(LOOK);
     add_child(price_);
+    // White on the lit face: the face's deepened rim keeps both read.
+    const auto rim = ui::util::gpu::caption_rim::face_of(in_face);
+    ui::util::gpu::caption_rim::apply(*txt_label_, rim);
+    ui::util::gpu::caption_rim::apply(*price_->price_text(), rim);
     tag_ = std::make_shared<sale_frame::sale_tag>();
     tag_->set_position(-3, -1);
     tag_->set_touchable(false);

@@ -7,6 +7,7 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/util/util.h"
+#include "runtime/display/stage.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::dress_room::card {
@@ -16,6 +17,10 @@ using logic::lang::lang_enum;
 using logic::lang::text_of;
 using ui::util::gpu::util;
 constexpr double PAD = 10;
+// The plate's body above its tail, the state's line and the text size.
+constexpr double BODY_SHARE = 0.84, SECOND_HEIGHT = 28, TEXT_SIZE = 18;
+// Room, in the plate's units, it keeps to the phone's edges.
+constexpr double EDGE_ROOM = 8;
 constexpr std::uint32_t FIRST_COLOR = 0x4A2C1A;
 constexpr std::uint32_t SECOND_COLOR = 0xE8436B;
 }  // namespace
@@ -32,12 +37,37 @@ challenge_msg::challenge_msg() {
     const double width = img_bg_ ? img_bg_->width() : 180;
     const double height = img_bg_ ? img_bg_->height() : 100;
     const std::string font = common_lib::font::font_finder::getInstance().string_font_gpu();
-    txt_first_ = util::init_text(nullptr, PAD, PAD, width - 2 * PAD, height * 0.55 - PAD, 17, FIRST_COLOR, font,
-                                 rt::h_align::center, rt::v_align::center);
+    // Two lines of the challenge over one of its state, in the plate's body
+    // above its tail.
+    const double body = height * BODY_SHARE;
+    txt_first_ = util::init_text(nullptr, PAD, PAD, width - 2 * PAD, body - SECOND_HEIGHT - PAD, TEXT_SIZE, FIRST_COLOR,
+                                 font, rt::h_align::center, rt::v_align::center);
     add_child(txt_first_);
-    txt_second_ = util::init_text(nullptr, PAD, height * 0.55, width - 2 * PAD, height * 0.25, 16, SECOND_COLOR, font,
-                                  rt::h_align::center, rt::v_align::center);
+    txt_second_ = util::init_text(nullptr, PAD, body - SECOND_HEIGHT, width - 2 * PAD, SECOND_HEIGHT, TEXT_SIZE,
+                                  SECOND_COLOR, font, rt::h_align::center, rt::v_align::center);
     add_child(txt_second_);
+}
+
+void challenge_msg::place(double in_card_width, double in_y) {
+    home_x_ = (in_card_width - (img_bg_ ? img_bg_->width() : 0)) / 2;
+    set_position(home_x_, in_y);
+}
+
+void challenge_msg::show() {
+    set_visible(true);
+    set_x(home_x_);
+    const rt::stage* phone = get_stage();
+    if (!phone) return;
+    const rt::rect box = bounds_in(nullptr);
+    const double shown_width = img_bg_ ? img_bg_->width() : 0;
+    if (box.width <= 0 || shown_width <= 0) return;
+    // Stage pixels to the plate's own units, and the phone's edges with room.
+    const double units_per_px = shown_width / box.width;
+    const double room_px = EDGE_ROOM / units_per_px;
+    const double over_right = box.right() - (phone->stage_width() - room_px);
+    const double over_left = room_px - box.x;
+    if (over_right > 0) set_x(home_x_ - over_right * units_per_px);
+    else if (over_left > 0) set_x(home_x_ + over_left * units_per_px);
 }
 
 bool challenge_msg::set_info(std::uint32_t in_type, std::uint32_t in_value, std::int64_t in_current) {

@@ -98,7 +98,7 @@ void item::init() {
     sale_tag_->set_touchable(false);
     layer_->add_child(sale_tag_);
     challenge_msg_ = std::make_shared<challenge_msg>();
-    challenge_msg_->set_position(0, MSG_Y);
+    challenge_msg_->place(WIDTH, MSG_Y);
     challenge_msg_->hide();
     layer_->add_child(challenge_msg_);
 }

@@ -36,7 +36,7 @@ std::string reward_text_of(const logic::attendance::attendance_data& in_day) {
     if (reward_enum::TYPE_RUBY == type)
         return logic::lang::lang_format::fill(logic::lang::text_of(lang_enum::TXT_UNIT), {count});
     if (reward_enum::TYPE_PICK_CARD_NORMAL == type || reward_enum::TYPE_PICK_CARD_RARE == type)
-        return name + "x" + count;
+        return name + " x" + count;
     return count;
 }
 

@@ -18,7 +18,8 @@ namespace ui::popups::attendance_book {
 class item : public rt::container {
 public:
     static constexpr double PICTURE_SIZE = 60;
-    static constexpr std::uint32_t CHECKED_LABEL_COLOR = 0x00CCCC;
+    // Deep teal: a checked day reads on its pale teal card.
+    static constexpr std::uint32_t CHECKED_LABEL_COLOR = 0x00706E;
     static constexpr double TOAST_DELAY_MS = 500;
     static constexpr int TOAST_TYPE = 5;
 

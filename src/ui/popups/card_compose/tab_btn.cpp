@@ -21,6 +21,7 @@ tab_btn::tab_btn(std::uint32_t in_grade, tap_fn in_tap) : grade_(in_grade), tap_
 void tab_btn::init(const std::shared_ptr<rt::texture>& in_tab, const std::shared_ptr<rt::texture>& in_check,
                    double in_width, double in_height) {
     auto me = self<rt::container>();
+    face_ = util::gpu::caption_rim::face_of(in_tab);
     const auto& fonts = common_lib::font::font_finder::getInstance();
     label_ = std::make_shared<rt::text_field>(in_width, in_height, logic::card::card_enum::get_grade_name(grade_),
                                               fonts.title_font_gpu(), TEXT_SIZE, TXT_COLOR_NORMAL);
@@ -53,14 +54,20 @@ void tab_btn::init(const std::shared_ptr<rt::texture>& in_tab, const std::shared
 void tab_btn::select() {
     selected_ = true;
     if (btn_) btn_->set_enabled(false);
-    if (label_) label_->set_color(TXT_COLOR_SELECT);
+    if (label_) {
+        label_->set_color(TXT_COLOR_SELECT);
+        util::gpu::caption_rim::apply(*label_, face_);
+    }
     if (check_) check_->set_visible(true);
 }
 
 void tab_btn::unselect() {
     selected_ = false;
     if (btn_) btn_->set_enabled(true);
-    if (label_) label_->set_color(TXT_COLOR_NORMAL);
+    if (label_) {
+        label_->set_color(TXT_COLOR_NORMAL);
+        util::gpu::caption_rim::apply(*label_, face_);
+    }
     if (check_) check_->set_visible(false);
 }
 

@@ -9,13 +9,15 @@
 #include "runtime/display/container.h"
 #include "runtime/display/image.h"
 #include "runtime/display/texture.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/scale9_btn.h"
 
 namespace ui::popups::card_compose {
 
 class tab_btn : public rt::container {
 public:
-    static constexpr std::uint32_t TXT_COLOR_SELECT = 653250;
+    // The chosen tab's letter: white wearing the tab's deepened rim.
+    static constexpr std::uint32_t TXT_COLOR_SELECT = 0xFFFFFF;
     static constexpr std::uint32_t TXT_COLOR_NORMAL = 3351331;
     static constexpr double TEXT_SIZE = 28;
     using tap_fn = std::function<void(tab_btn&)>;
@@ -38,6 +40,7 @@ private:
     std::uint32_t grade_;
     tap_fn tap_;
     bool selected_ = false;
+    util::gpu::caption_rim::face face_;
     std::shared_ptr<util::scale9_btn> btn_;
     std::shared_ptr<rt::text_field> label_;
     std::shared_ptr<rt::image> check_;

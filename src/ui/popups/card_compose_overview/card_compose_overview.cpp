@@ -33,7 +33,7 @@ using ui::popup::gpu::popup_enums;
 constexpr std::uint32_t COMPOSE_LESSON = 47;
 constexpr double TITLE_Y = 0, DESC_Y = 58;
 constexpr double CARD_Y = 110;
-constexpr double CARD_GAP = 40;
+constexpr double CARD_GAP = 30;
 constexpr double GUIDE_Y = CARD_Y + big_frame::HEIGHT * card_compose_overview::CARD_SCALE + 12;
 constexpr double BUTTON_Y = GUIDE_Y + 44;
 

@@ -20,8 +20,9 @@ namespace ui::popups::card_compose_overview {
 class card_compose_overview : public popup::gpu::popup {
 public:
     static constexpr double WIDTH = 768;
-    static constexpr double HEIGHT = 625;
-    static constexpr double CARD_SCALE = 0.6;
+    static constexpr double HEIGHT = 700;
+    // Large enough that the cards' smallest lines (24 units) read at 18.
+    static constexpr double CARD_SCALE = 0.75;
     static constexpr std::int64_t COMPOSE_COUNT = 5;
     static constexpr std::uint32_t STATE_DO_ACTION = 59;
     static constexpr std::uint32_t STEP_CLICK_COMPOSE = 16;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "common_lib/font/font_finder.h"
 #include "logic/card/card_connect_manager.h"
@@ -41,16 +42,16 @@ constexpr double TITLE_Y = 10;
 constexpr double FRAME_Y = 78;
 constexpr double DESC_Y = FRAME_Y + card_frame::big::card_frame::HEIGHT + 12;
 constexpr double BUTTON_Y = DESC_Y + 96;
+// The row's buttons, one face and one size each (the doubled type-4
+// button), stand this far apart, the row centred.
 constexpr double BUTTON_GAP = 24;
-// The height of the doubled type-4 buttons of the row.
-constexpr double ROW_HEIGHT = 82;
-// The sale badge stands beside the pick-again button, on its right rim and
-// level with its middle, clear of the caption and the struck price (on
-// the button's top edge it sat on the caption); the row is centred with it.
-constexpr double PICK_AGAIN_BADGE_X = 140;
-constexpr double PICK_AGAIN_BADGE_Y = 60;
-// The share button stands centred under the row.
-constexpr double SHARE_Y = BUTTON_Y + ROW_HEIGHT + 14;
+constexpr double BUTTON_WIDTH = 150;
+// The pick-again button's sale price hangs centred under its face, clear
+// of its caption and its struck price and of the buttons beside it.
+// (The plate is 130 wide, drawn at the price button's 0.8.)
+constexpr double PICK_AGAIN_BADGE_X = (BUTTON_WIDTH - 130 * 0.8) / 2;
+constexpr double PICK_AGAIN_BADGE_Y = 126;
+constexpr std::uint32_t CAPTION_COLOR = 0xFFFFFF;
 
 logic::help::itutorial_manager* lesson() { return logic::help::itutorial_manager::get(); }
 
@@ -95,10 +96,9 @@ void card_pick::init_contents() {
             if (auto self = me.lock()) ((*self).*in_action)();
         };
     };
-    btn_equip_ = gpu_util::init_btn_type8(group_, 0, BUTTON_Y, logic::lang::text_of(lang_enum::TXT_DO_EQUIP),
-                                          on(&card_pick::set_equip), 0x6B3A1E);
-    // The lower equip button stands level with the middle of the one beside it.
-    if (btn_equip_) btn_equip_->set_y(BUTTON_Y + (ROW_HEIGHT - btn_equip_->height()) / 2);
+    btn_equip_ = gpu_util::init_btn_type4(group_, 0, BUTTON_Y, logic::lang::text_of(lang_enum::TXT_DO_EQUIP),
+                                          on(&card_pick::set_equip));
+    if (btn_equip_) btn_equip_->set_text_color(CAPTION_COLOR);
     btn_pick_again_ = std::make_shared<dress_challenge_complete::btn_buy>(
         logic::lang::text_of(lang_enum::TXT_PICK_CARD_CONTINUE), on(&card_pick::pick_again), PICK_AGAIN_BADGE_X,
         PICK_AGAIN_BADGE_Y);
@@ -117,8 +117,10 @@ void card_pick::init_contents() {
     };
     btn_reinforce_ = gpu_util::init_btn_type4(group_, 0, BUTTON_Y, logic::lang::text_of(lang_enum::TXT_REINFORCE_CONTINUE),
                                               continue_to(false));
+    if (btn_reinforce_) btn_reinforce_->set_text_color(CAPTION_COLOR);
     btn_compose_ = gpu_util::init_btn_type4(group_, 0, BUTTON_Y, logic::lang::text_of(lang_enum::TXT_CARD_COMPOSE),
                                             continue_to(true));
+    if (btn_compose_) btn_compose_->set_text_color(CAPTION_COLOR);
     btn_close_ = gpu_util::init_btn_using_texture(group_, gpu_util::common_texture("btn/btn_close"), nullptr,
                                                   on(&card_pick::on_close), 0, 0, true);
     if (btn_close_) btn_close_->set_position(WIDTH - btn_close_->width(), TITLE_Y);
@@ -126,7 +128,7 @@ void card_pick::init_contents() {
     btn_share_ = std::make_shared<levelup::share_btn>([me] {
         if (auto self = me.lock()) self->on_share();
     });
-    btn_share_->set_position((WIDTH - btn_share_->width()) / 2, SHARE_Y);
+    btn_share_->set_y(BUTTON_Y);
     group_->add_child(btn_share_);
     complete_init();
 }
@@ -207,16 +209,20 @@ std::shared_ptr<rt::display_object> card_pick::second_object() const {
     return nullptr;
 }
 
+// Equip, the second button and, for a card new to the collection, share:
+// side by side in that order, evenly apart, the row centred.
 void card_pick::place_buttons() {
-    const auto other = second_object();
-    if (!other) {
-        btn_equip_->set_x((WIDTH - btn_equip_->width()) / 2);
-        return;
+    std::vector<std::shared_ptr<rt::display_object>> row;
+    if (btn_equip_) row.push_back(btn_equip_);
+    if (auto other = second_object()) row.push_back(other);
+    if (btn_share_ && 1 == copies(pick_index_)) row.push_back(btn_share_);
+    if (row.empty()) return;
+    const double total = static_cast<double>(row.size()) * BUTTON_WIDTH + static_cast<double>(row.size() - 1) * BUTTON_GAP;
+    double x = (WIDTH - total) / 2;
+    for (const auto& button : row) {
+        button->set_position(x, BUTTON_Y);
+        x += BUTTON_WIDTH + BUTTON_GAP;
     }
-    const double other_width = other == btn_pick_again_ ? btn_pick_again_->shown_width() : other->width();
-    const double total = btn_equip_->width() + BUTTON_GAP + other_width;
-    btn_equip_->set_x((WIDTH - total) / 2);
-    other->set_position(btn_equip_->x() + btn_equip_->width() + BUTTON_GAP, BUTTON_Y);
 }
 
 void card_pick::start_reveal() {
@@ -261,22 +267,29 @@ void card_pick::show_result() {
         txt_desc_->set_text("");
         txt_desc_->set_visible(false);
     } else {
-        std::string second_line;
-        if (5 < n) {
-            second_line = logic::lang::text_of(lang_enum::TXT_PICK_CARD_RESULT_DESC2);
-        } else {
-            const auto* now = card_->get_reinforcement_data(static_cast<std::int64_t>(n));
-            const auto* one = card_->get_reinforcement_data(1);
-            const std::int64_t gained = (now ? now->score : 0) - static_cast<std::int64_t>(one ? one->score : 0);
-            second_line = logic::lang::lang_format::fill(logic::lang::text_of(lang_enum::TXT_PICK_CARD_RESULT_DESC3),
-                                                         {std::to_string(gained)});
-        }
+        const std::string second_line = gain_line(n);
         txt_desc_->set_text(logic::lang::lang_format::fill(logic::lang::text_of(lang_enum::TXT_PICK_CARD_RESULT_DESC1),
                                                            {card_->name(), std::to_string(n)}) +
-                            "\n" + second_line);
+                            (second_line.empty() ? "" : "\n" + second_line));
         txt_desc_->set_visible(true);
     }
     pop_in(0);
+}
+
+std::string card_pick::gain_line(std::uint64_t in_copies) const {
+    if (logic::card::card_data::LEVEL_ROW_COUNT < in_copies) return logic::lang::text_of(lang_enum::TXT_PICK_CARD_RESULT_DESC2);
+    const auto* now = card_->get_reinforcement_data(static_cast<std::int64_t>(in_copies));
+    const auto* one = card_->get_reinforcement_data(1);
+    if (!now || !one) return "";
+    const auto gained = [](std::uint32_t in_now, std::uint32_t in_one) {
+        return static_cast<std::int64_t>(in_now) - static_cast<std::int64_t>(in_one);
+    };
+    using logic::lang::lang_format;
+    if (const std::int64_t score = gained(now->score, one->score); 0 < score)
+        return lang_format::fill(logic::lang::text_of(lang_enum::TXT_PICK_CARD_RESULT_DESC3), {std::to_string(score)});
+    if (const std::int64_t gold = gained(now->gold, one->gold); 0 < gold)
+        return lang_format::fill(logic::lang::text_of(lang_enum::TXT_PICK_CARD_RESULT_GOLD), {std::to_string(gold)});
+    return "";
 }
 
 // Title, equip, the second button, the share button for a card new to the

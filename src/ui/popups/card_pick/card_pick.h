@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "logic/card/card_data.h"
 #include "runtime/core/timers.h"
@@ -85,6 +86,10 @@ private:
     void start_reveal();
     void flip();
     void show_result();
+    // What n copies add over one: the score bonus gained, else the gold
+    // bonus gained, else nothing (a level that raises neither); at the
+    // highest level, that it is reached.
+    std::string gain_line(std::uint64_t in_copies) const;
     void pop_in(std::size_t in_index);
     void on_popped_in();
     void run_tutorial_hooks();

@@ -17,7 +17,7 @@
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_manager.h"
-#include "ui/popups/common/common_popup_btn_data.h"
+#include "ui/popups/common/question.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::card_reinforce {
@@ -29,9 +29,7 @@ using logic::lang::lang_enum;
 using ui::popup::gpu::popup_enums;
 
 // Under the one line of the guide, over the action button.
-constexpr double PROBABILITY_X = 404, PROBABILITY_Y = 642, PROBABILITY_WIDTH = 336;
-constexpr unsigned BTN_YES = 0;
-constexpr unsigned BTN_NO = 1;
+constexpr double PROBABILITY_X = 388, PROBABILITY_Y = 642, PROBABILITY_WIDTH = 340;
 // A card of five copies cannot be raised further.
 constexpr std::int64_t MAX_RAISED_COPIES = 4;
 
@@ -126,14 +124,9 @@ void card_reinforce::on_action() {
     }
     if (card->grade() < material->grade()) {
         std::weak_ptr<card_reinforce> me = self<card_reinforce>();
-        using ui::popups::common::common_popup_btn_data;
-        ui::popup::gpu::popup_manager::getInstance().show_common_popup(
-            logic::lang::text_of(lang_enum::TXT_CARD_REINFORCE_CONFIRM2),
-            {std::make_shared<common_popup_btn_data>(BTN_YES,
-                                                     [me] {
-                                                         if (auto self = me.lock()) self->confirm_reinforce();
-                                                     }),
-             std::make_shared<common_popup_btn_data>(BTN_NO, nullptr)});
+        ui::popups::common::show_question(logic::lang::text_of(lang_enum::TXT_CARD_REINFORCE_CONFIRM2), [me] {
+            if (auto self = me.lock()) self->confirm_reinforce();
+        });
         return;
     }
     confirm_reinforce();

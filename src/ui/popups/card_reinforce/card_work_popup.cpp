@@ -13,12 +13,14 @@
 #include "ui/card_shop/lesson_rect.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::card_reinforce {
 
 namespace {
 using gpu_util = ui::util::gpu::util;
+namespace caption_rim = ui::util::gpu::caption_rim;
 using logic::card::card_manager;
 
 constexpr double TITLE_Y = 18;
@@ -29,7 +31,8 @@ constexpr double TAB_Y = 84, TAB_HEIGHT = 59;
 constexpr double LIST_X = 55, LIST_Y = 148;
 constexpr double BOTTOM_Y = 598;
 constexpr double OVERVIEW_X = 48, OVERVIEW_Y = 602, OVERVIEW_SCALE = 0.8;
-constexpr double TEXT_X = 404, TEXT_WIDTH = 336;
+// The guide's lines keep the room of the wooden panel's rim on the right.
+constexpr double TEXT_X = 388, TEXT_WIDTH = 340;
 constexpr double GUIDE_Y = 612;
 // The action button stands under the guide, its right edge with the
 // guide's, its foot on the wooden panel's.
@@ -60,16 +63,19 @@ bool card_work_popup::set_group_rect() {
 
 void card_work_popup::init_contents() {
     init_group();
-    gpu_util::init_img(group_, atlas_, "bg", 0, 0);
+    auto bg = gpu_util::init_img(group_, atlas_, "bg", 0, 0);
     if (auto popo = gpu_util::init_img(group_, atlas_, "popo", 22, 4)) popo->set_scale(0.6);
     const auto& fonts = common_lib::font::font_finder::getInstance();
     txt_title_ = gpu_util::init_text(group_, 0, TITLE_Y, WIDTH, 56, 40, 0xFFF3D6, fonts.title_font_gpu(),
                                      rt::h_align::center, rt::v_align::center);
     txt_title_->set_text(logic::lang::text_of(config_.title));
+    // Light on the lit frame: the frame's deepened rim keeps the title read.
+    caption_rim::apply(*txt_title_, caption_rim::face_of(bg ? bg->get_texture() : nullptr));
     gpu_util::init_scale9_img(group_, atlas_ ? atlas_->get_texture("card_bg") : nullptr, LIST_X - 12, LIST_Y - 8,
                               list::AREA_WIDTH + 24, list::AREA_HEIGHT + 16, 30, 30, 66, 66);
     for (double bar_y : {LIST_Y - 22, LIST_Y + list::AREA_HEIGHT + 6}) gpu_util::init_img(group_, atlas_, "bar", 44, bar_y);
-    if (auto wood = gpu_util::init_img(group_, atlas_, "wood_bg", 16, BOTTOM_Y)) {
+    auto wood = gpu_util::init_img(group_, atlas_, "wood_bg", 16, BOTTOM_Y);
+    if (wood) {
         wood->set_width(WIDTH - 32);
         wood->set_height(HEIGHT - BOTTOM_Y - 12);
     }
@@ -115,6 +121,7 @@ void card_work_popup::init_contents() {
     txt_guide_ = gpu_util::init_text(group_, TEXT_X, GUIDE_Y, TEXT_WIDTH, 60, 22, 0xFFF3D6, fonts.string_font_gpu(),
                                      rt::h_align::center, rt::v_align::top);
     txt_guide_->set_word_wrap(true);
+    caption_rim::apply(*txt_guide_, caption_rim::face_of(wood ? wood->get_texture() : nullptr));
 
     list_ = std::make_shared<list>(
         atlas_, config_.tag_label,

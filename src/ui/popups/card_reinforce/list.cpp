@@ -1,5 +1,7 @@
 #include "ui/popups/card_reinforce/list.h"
 
+#include <algorithm>
+
 #include "common_lib/file_loader/file_loader_one_by_one.h"
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
@@ -130,15 +132,20 @@ void list::make(std::uint32_t in_grade) {
             made->init(atlas_, label_);
             items_.push_back(made);
         }
-        const auto& tile = items_[shown_];
-        tile->set_position(FIRST_X + static_cast<double>(shown_ / ROWS) * item::WIDTH,
-                           FIRST_Y + static_cast<double>(shown_ % ROWS) * ROW_PITCH);
-        tile->set_visible(true);
-        tile->set_info(card);
+        items_[shown_]->set_visible(true);
+        items_[shown_]->set_info(card);
         ++shown_;
     }
+    // The columns stand centred in the area: the few of a grade with one
+    // or two columns of cards, else the three in view.
+    const std::size_t columns = (shown_ + ROWS - 1) / ROWS;
+    const double first_x =
+        (AREA_WIDTH - static_cast<double>(std::min<std::size_t>(columns, COLUMNS_IN_VIEW)) * item::WIDTH) / 2;
+    for (std::size_t i = 0; i < shown_; ++i)
+        items_[i]->set_position(first_x + static_cast<double>(i / ROWS) * item::WIDTH,
+                                FIRST_Y + static_cast<double>(i % ROWS) * ROW_PITCH);
     for (std::size_t i = shown_; i < items_.size(); ++i) items_[i]->set_visible(false);
-    set_extent(FIRST_X * 2 + static_cast<double>((shown_ + ROWS - 1) / ROWS) * item::WIDTH);
+    set_extent(first_x * 2 + static_cast<double>(columns) * item::WIDTH);
     set_scroll(0);
 }
 

@@ -70,10 +70,12 @@ class list : public util::gpu::drag_strip {
 public:
     static constexpr double AREA_WIDTH = 657;
     static constexpr double AREA_HEIGHT = 440;
-    static constexpr double FIRST_X = 53;
-    static constexpr double FIRST_Y = 15;
-    static constexpr double ROW_PITCH = item::HEIGHT - 32;
+    static constexpr double FIRST_Y = 6;
+    // A name keeps clear of the grade badge of the card in the row below.
+    static constexpr double ROW_PITCH = item::HEIGHT - 20;
     static constexpr std::uint32_t ROWS = 2;
+    // Columns in view at once; fewer stand centred in the area.
+    static constexpr std::uint32_t COLUMNS_IN_VIEW = 3;
     // A touch that moved this far, in design units, is a drag and no tap.
     static constexpr double DRAG_SLOP = 30;
 

@@ -4,6 +4,7 @@
 #include "logic/card/local_data.h"
 #include "sound/SoundManager.h"
 #include "sound/sound_enum.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::card_reinforce {
@@ -32,6 +33,8 @@ void overview_item::init(const std::shared_ptr<rt::texture>& in_blank, const std
                                        fonts.string_font_gpu(), rt::h_align::center, rt::v_align::center);
     txt_caption_->set_text(in_caption);
     txt_caption_->set_touchable(false);
+    // White on the wood under the slot: the game's warm rim keeps it read.
+    ui::util::gpu::caption_rim::apply(*txt_caption_, ui::util::gpu::caption_rim::OVER_PICTURE);
     std::weak_ptr<overview_item> weak = self<overview_item>();
     face_ = std::make_shared<face_t>([weak] {
         auto slot = weak.lock();

@@ -37,7 +37,8 @@ constexpr double BUTTON_HEIGHT = 80;
 constexpr double BUTTON_GAP = 20;
 constexpr double CLOSE_MARGIN = 18;
 constexpr std::uint32_t TEXT_COLOR = 0x6B4226;
-constexpr std::uint32_t VALUE_COLOR = 0xE0563F;
+// Deep enough to read on the cream page.
+constexpr std::uint32_t VALUE_COLOR = 0xC23A26;
 
 logic::world::info::world_info_manager& worlds() { return logic::world::info::world_info_manager::getInstance(); }
 

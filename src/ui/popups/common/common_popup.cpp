@@ -1,5 +1,7 @@
 #include "ui/popups/common/common_popup.h"
 
+#include <utility>
+
 #include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 #include "logic/lang/lang_enum.h"
@@ -94,11 +96,14 @@ bool common_popup::show(const rt::payload& in_obj) {
 }
 
 // One entry stands in the middle; with two, the first stands left and the
-// second right. Every caller passes one or two; entries past the second
+// second right, except that a question's No always stands left of its Yes,
+// the one order every question of the game keeps, whichever its caller
+// named first. Every caller passes one or two; entries past the second
 // are not shown.
 void common_popup::lay_out_buttons() {
-    const auto first = data_->get_btn_data(0);
-    const auto second = data_->get_btn_data(1);
+    auto first = data_->get_btn_data(0);
+    auto second = data_->get_btn_data(1);
+    if (second && BTN_OK == first->index() && BTN_CANCEL == second->index()) std::swap(first, second);
     left_btn_ = button_of(first->index());
     left_callback_ = first->callback();
     if (left_btn_) {

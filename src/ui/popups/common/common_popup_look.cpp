@@ -1,6 +1,7 @@
 #include "ui/popups/common/common_popup_look.h"
 
 #include "common_lib/font/font_finder.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::common {
@@ -42,6 +43,8 @@ std::shared_ptr<rt::text_field> common_popup_look::make_label(const std::shared_
     auto label = gpu_util::init_text(in_button, 0, 0, in_button->width(), in_button->height(), TEXT_SIZE, LABEL_COLOR,
                                  body_font(), rt::h_align::center, rt::v_align::center);
     label->set_text(in_text);
+    // A light caption on a lit face wears the face's deepened rim.
+    ::ui::util::gpu::caption_rim::apply(*label, ::ui::util::gpu::caption_rim::face_of(in_button->up_texture()));
     return label;
 }
 

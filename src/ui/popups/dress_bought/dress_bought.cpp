@@ -14,6 +14,7 @@
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popup/popup_queue_drain.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::dress_bought {
@@ -32,7 +33,8 @@ constexpr double TITLE_CLOSE_GAP = 4, TITLE_MIN_INSET = 12;
 constexpr double CARD_Y = 78, CARD_SCALE = 0.7;
 // Midway between the card's panel and the buttons.
 constexpr double DESC_Y = 350, DESC_HEIGHT = 40;
-constexpr double BUTTON_Y = 434;
+// Confirm and share, one size side by side, inside the card's rim.
+constexpr double BUTTON_Y = 416, BUTTON_WIDTH = 150, BUTTON_HEIGHT = 82, BUTTON_GAP = 16;
 }  // namespace
 
 dress_bought::dress_bought() : set_popup(PATH) {}
@@ -52,6 +54,10 @@ void dress_bought::init_contents() {
                                  fonts.title_font_gpu(), rt::h_align::center, rt::v_align::center);
     txt_desc_ = util::init_text(group_, 12, DESC_Y, width - 24, DESC_HEIGHT, 22, 0xFFF4DC, fonts.string_font_gpu(),
                                 rt::h_align::center, rt::v_align::center);
+    // Light lines on the lit card: the card's deepened rim keeps them read.
+    const auto rim = ui::util::gpu::caption_rim::face_of(img_bg_ ? img_bg_->get_texture() : nullptr);
+    ui::util::gpu::caption_rim::apply(*txt_title_, rim);
+    ui::util::gpu::caption_rim::apply(*txt_desc_, rim);
     std::weak_ptr<dress_bought> me = self<dress_bought>();
     if (auto texture = util::common_texture("btn/btn_type5")) {
         btn_ok_ = util::init_text_btn(
@@ -62,14 +68,18 @@ void dress_bought::init_contents() {
                 press(nullptr);
                 popup->hide();
             },
-            text_of(lang_enum::TXT_CONFIRM2), width / 2 - texture->width() - 6, BUTTON_Y, 0, 0, texture->width(),
-            texture->height() - 6, 28, 0xFFFFFF);
-        if (btn_ok_) btn_ok_->set_v_align(rt::v_align::center);
+            text_of(lang_enum::TXT_CONFIRM2), width / 2 - BUTTON_GAP / 2 - BUTTON_WIDTH, BUTTON_Y, 0, 0, BUTTON_WIDTH,
+            BUTTON_HEIGHT - 6, 28, 0xFFFFFF);
+        if (btn_ok_) {
+            btn_ok_->set_btn_width(BUTTON_WIDTH);
+            btn_ok_->set_btn_height(BUTTON_HEIGHT);
+            btn_ok_->set_v_align(rt::v_align::center);
+        }
     }
     btn_share_ = std::make_shared<ui::popups::levelup::share_btn>([me] {
         if (auto popup = me.lock()) popup->onClickShare();
     });
-    btn_share_->set_position(width / 2 + 6, BUTTON_Y);
+    btn_share_->set_position(width / 2 + BUTTON_GAP / 2, BUTTON_Y);
     group_->add_child(btn_share_);
     complete_init();
 }

@@ -28,6 +28,8 @@ public:
     const std::shared_ptr<rt::text_field>& txt_desc() const { return txt_desc_; }
     const std::shared_ptr<ui::util::gpu::text_button>& ok_button() const { return btn_ok_; }
     const std::shared_ptr<ui::popups::levelup::share_btn>& share_button() const { return btn_share_; }
+    // The blue card the popup stands on.
+    const std::shared_ptr<rt::image>& card_back() const { return img_bg_; }
 
 protected:
     void init_contents() override;

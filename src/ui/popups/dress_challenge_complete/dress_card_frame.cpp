@@ -1,6 +1,7 @@
 #include "ui/popups/dress_challenge_complete/dress_card_frame.h"
 
 #include "common_lib/font/font_finder.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::dress_challenge_complete {
@@ -22,6 +23,8 @@ dress_card_frame::dress_card_frame() {
     txt_name_ = util::init_text(nullptr, 0, NAME_Y, width, NAME_HEIGHT, 26, 0xFFFFFF,
                                 common_lib::font::font_finder::getInstance().title_font_gpu(), rt::h_align::center,
                                 rt::v_align::center);
+    // White on the lit card: the card's deepened rim keeps the name read.
+    ui::util::gpu::caption_rim::apply(*txt_name_, ui::util::gpu::caption_rim::face_of(img_bg_ ? img_bg_->get_texture() : nullptr));
     add_child(txt_name_);
     holder_ = std::make_shared<rt::container>();
     holder_->set_touchable(false);

@@ -12,6 +12,7 @@
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popup/popup_queue_drain.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::dress_challenge_complete {
@@ -25,7 +26,7 @@ using ui::util::gpu::util;
 
 constexpr double DESC_Y = 14, DESC_HEIGHT = 44;
 constexpr double CARD_Y = 62;
-constexpr double TEXT_Y = 300, TEXT_HEIGHT = 110;
+constexpr double TEXT_Y = 296, TEXT_HEIGHT = 116;
 constexpr double BUTTON_Y = 420;
 }  // namespace
 
@@ -47,12 +48,14 @@ void dress_challenge_complete::init_contents() {
     const std::string font = fonts.string_font_gpu();
     txt_desc_ = util::init_text(group_, 16, DESC_Y, width - 32, DESC_HEIGHT, 28, 0xFFFFFF, fonts.title_font_gpu(),
                                 rt::h_align::center, rt::v_align::center);
-    txt_fixed_ = util::init_text(group_, 30, TEXT_Y + 6, width - 60, 52, 18, 0x8A5A36, font, rt::h_align::center,
+    // White on the lit card: the card's deepened rim keeps the title read.
+    ui::util::gpu::caption_rim::apply(*txt_desc_, ui::util::gpu::caption_rim::face_of(img_bg_ ? img_bg_->get_texture() : nullptr));
+    txt_fixed_ = util::init_text(group_, 30, TEXT_Y + 4, width - 60, 52, 18, 0x7A4A28, font, rt::h_align::center,
                                  rt::v_align::center);
     txt_fixed_->set_text(text_of(lang_enum::TXT_DRESS_COMPLETE_CHALLENGE_DESC));
-    txt_challenge_ = util::init_text(group_, 30, TEXT_Y + 56, width - 60, 26, 20, 0xE8436B, font, rt::h_align::center,
+    txt_challenge_ = util::init_text(group_, 30, TEXT_Y + 56, width - 60, 26, 20, 0xC8284F, font, rt::h_align::center,
                                      rt::v_align::center);
-    txt_hint_ = util::init_text(group_, 30, TEXT_Y + 82, width - 60, 24, 17, 0x4A2C1A, font, rt::h_align::center,
+    txt_hint_ = util::init_text(group_, 30, TEXT_Y + 84, width - 60, 28, 18, 0x4A2C1A, font, rt::h_align::center,
                                 rt::v_align::center);
     txt_hint_->set_text(text_of(lang_enum::TXT_DRESS_COMPLETE_CHALLENGE_GOLD));
     add_close_button(width);

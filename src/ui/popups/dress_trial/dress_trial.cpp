@@ -11,6 +11,7 @@
 #include "logic/shop/shop_enum.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::dress_trial {
@@ -48,6 +49,9 @@ void dress_trial::init_contents() {
     const auto& fonts = common_lib::font::font_finder::getInstance();
     txt_title_ = util::init_text(group_, 40, TITLE_Y, width - 80, TITLE_HEIGHT, 32, 0xFFFFFF, fonts.title_font_gpu(),
                                  rt::h_align::center, rt::v_align::center);
+    // White on the lit plate: the plate's deepened rim keeps the title read.
+    ui::util::gpu::caption_rim::apply(*txt_title_, ui::util::gpu::caption_rim::face_of(
+                                                       img_title_bg_ ? img_title_bg_->get_texture() : nullptr));
     txt_name_ = util::init_text(group_, 40, NAME_Y, width - 80, NAME_HEIGHT, 26, 0x4A2C1A, fonts.string_font_gpu(),
                                 rt::h_align::center, rt::v_align::center);
     txt_desc_ = util::init_text(group_, 40, DESC_Y, width - 80, DESC_HEIGHT, 20, 0x8A5A36, fonts.string_font_gpu(),

@@ -17,6 +17,7 @@
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 #include "ui/util/scale9_image.h"
 
@@ -88,6 +89,8 @@ void help::init_contents() {
     const auto& fonts = common_lib::font::font_finder::getInstance();
     txt_title_ = util::init_text(group_, 0, 7, WIDTH, 45, 30, TITLE_COLOR, fonts.title_font_gpu(), rt::h_align::center,
                                  rt::v_align::center);
+    // White on the lit title plate: its deepened rim keeps it read.
+    ui::util::gpu::caption_rim::apply(*txt_title_, ui::util::gpu::caption_rim::face_of(img_title_ ? img_title_->get_texture() : nullptr));
     txt_desc_ = util::init_text(group_, 185, 376, 356, 130, 24, DESC_COLOR, fonts.string_font_gpu(), rt::h_align::left,
                                 rt::v_align::center);
     if (auto btn = atlas_ ? atlas_->get_texture("btn") : nullptr) {

@@ -10,6 +10,7 @@
 #include "sound/sound_enum.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::item_suggest {
@@ -38,6 +39,8 @@ btn_confirm::btn_confirm(const std::shared_ptr<rt::texture>& in_up, const std::s
                            common_lib::font::font_finder::getInstance().title_font_gpu(), rt::h_align::right,
                            rt::v_align::center);
     txt_->set_touchable(false);
+    // White on the lit face: its deepened rim keeps the caption read.
+    ui::util::gpu::caption_rim::apply(*txt_, ui::util::gpu::caption_rim::face_of(in_up));
     add_child(txt_);
 }
 

@@ -14,6 +14,7 @@
 #include "ui/popup/gpu/popup_factory.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popup/popup_queue_drain.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::levelup {
@@ -88,6 +89,10 @@ void levelup_character::init_contents() {
                                          TEXT_COLOR, fonts.number_font_gpu(), rt::h_align::right, rt::v_align::center);
     txt_score_next_ = util::init_text(group_, width / 2 + 36, SCORE_Y, SCORE_WIDTH, SCORE_HEIGHT, 36, SCORE_COLOR,
                                       fonts.number_font_gpu(), rt::h_align::left, rt::v_align::center);
+    // Light lines on the lit card: the card's deepened rim keeps them read.
+    const auto rim = ui::util::gpu::caption_rim::face_of(img_bg_ ? img_bg_->get_texture() : nullptr);
+    for (const auto& line : {txt_level_, txt_score_title_, txt_score_current_, txt_score_next_})
+        ui::util::gpu::caption_rim::apply(*line, rim);
     img_score_arrow_ = util::init_img(group_, atlas_, "arrow");
     if (img_score_arrow_)
         img_score_arrow_->set_position((width - img_score_arrow_->width()) / 2,

@@ -14,7 +14,7 @@ using ui::util::gpu::util;
 // The share badge sits on the button's top-right corner, above the
 // caption's line: past the right edge by this much, and this high.
 constexpr double IMG_PAST_RIGHT = 12;
-constexpr double IMG_Y = -18;
+constexpr double IMG_Y = -30;
 constexpr std::uint32_t TEXT_COLOR = 0xFFFFFF;
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include "ui/popups/common/question.h"
 #include "ui/tween/tween_button_manager.h"
 #include "ui/user_pic/user_pic.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::message {
@@ -99,6 +100,8 @@ void item::init() {
         reward_pic_->set_touchable(false);
         btn_take_->add_child(reward_pic_);
         txt_count_ = gpu_util::init_text(btn_take_, 50, 38, btn_take_->width() - 56, 30, 22, COUNT_COLOR, font);
+        // Light on the lit take button: its deepened rim keeps the count read.
+        ui::util::gpu::caption_rim::apply(*txt_count_, ui::util::gpu::caption_rim::face_of(btn_take_->btn() ? btn_take_->btn()->up_texture() : nullptr));
     }
     btn_accept_ = make_button(layer_, atlas_, "btn_accept", text_of(lang_enum::TXT_ACCEPT), ANSWER_LABEL_Y, ANSWER_LABEL_HEIGHT, ANSWER_LABEL_SIZE,
                               [me](rt::event&) {

@@ -72,14 +72,11 @@ bool nickname_popup::hide(bool in_use_tween) {
 
 void nickname_popup::on_network_result(bool in_is_connected) {
     if (!form_nickname_) return;
-    if (!in_is_connected) {
-        refuse("");
-        return;
-    }
-    // In client mode the request queue sends nothing, so the name would
-    // wait for an answer that never comes.
-    if (!conf::use_server()) {
-        refuse(text_of(lang_enum::TXT_NETWORK_ERROR));
+    // Without a network, or in client mode (where the request queue sends
+    // nothing, so the name would wait for ever), the name cannot be set:
+    // the player is told that it needs the network.
+    if (!in_is_connected || !conf::use_server()) {
+        refuse(text_of(lang_enum::TXT_NEED_NETWORK));
         return;
     }
     const std::string name = form_nickname_->text();

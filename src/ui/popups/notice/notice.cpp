@@ -15,6 +15,7 @@
 #include "runtime/device/url_opener.h"
 #include "runtime/display/texture.h"
 #include "runtime/display/touch.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::notice {
@@ -114,6 +115,8 @@ void notice::init_footer() {
     txt_counter_ = gpu_util::init_text(group_, (WIDTH - COUNTER_WIDTH) / 2, ROW_Y, COUNTER_WIDTH, ROW_HEIGHT,
                                        COUNTER_SIZE, LABEL_COLOR, fonts.title_font_gpu(), rt::h_align::center,
                                        rt::v_align::center);
+    // Light on the notice's lit frame: the game's warm rim keeps it read.
+    ui::util::gpu::caption_rim::apply(*txt_counter_, ui::util::gpu::caption_rim::OVER_PICTURE);
 
     // Not today: the box, and its label that flips it too.
     check_box_ = std::make_shared<check_box>(std::static_pointer_cast<ui::popup::gpu::popup>(self<notice>()),

@@ -2,6 +2,7 @@
 
 #include "common_lib/font/font_finder.h"
 #include "logic/game/UserCurrency.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::package_first {
@@ -43,6 +44,8 @@ void btn_buy::init() {
     }
     txt_cost_->set_position(left + mark_width + GAP, 0);
     txt_cost_->set_touchable(false);
+    // White on the lit grey face: its deepened rim keeps the price read.
+    ui::util::gpu::caption_rim::apply(*txt_cost_, ui::util::gpu::caption_rim::face_of(btn_->up_texture()));
 }
 
 bool btn_buy::set_cost(double in_value) {

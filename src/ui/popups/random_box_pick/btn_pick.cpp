@@ -7,6 +7,7 @@
 #include "logic/lang/lang_manager.h"
 #include "logic/random_box/random_box_manager.h"
 #include "logic/shop/shop_manager.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::random_box_pick {
@@ -44,6 +45,12 @@ void btn_pick::init(const std::shared_ptr<rt::texture_atlas>& in_atlas, std::fun
     txt_price_ = gpu_util::init_text(me, PRICE_X, PRICE_Y, width - PRICE_X - 16, PRICE_HEIGHT, PRICE_SIZE, TEXT_COLOR,
                                      fonts.title_font_gpu(), rt::h_align::left, rt::v_align::center);
     txt_price_->set_touchable(false);
+    // White on the lit button: its deepened rim keeps both read.
+    if (btn_) {
+        const auto rim = ui::util::gpu::caption_rim::face_of(btn_->up_texture());
+        ui::util::gpu::caption_rim::apply(*txt_label_, rim);
+        ui::util::gpu::caption_rim::apply(*txt_price_, rim);
+    }
     img_sale_ = gpu_util::init_img_using_texture(
         me, common_lib::image::image_manager::getInstance().get_texture_from_atlas("outgame", "item_sale/sale"),
         PRICE_X - 8, PRICE_Y + (PRICE_HEIGHT - SALE_HEIGHT) / 2);

@@ -16,6 +16,7 @@
 #include "ui/popups/common/common_popup.h"
 #include "ui/popups/common/common_popup_btn_data.h"
 #include "ui/popups/survival_common/survival_common.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 #include "ui/util/skeleton/util.h"
 
@@ -74,6 +75,7 @@ void random_box_pick::init_contents() {
     txt_title_ = gpu_util::init_text(group_, 0, NAME_Y, width, name_height, TITLE_SIZE, TITLE_COLOR,
                                      fonts.title_font_gpu(), rt::h_align::center, rt::v_align::center);
     txt_title_->set_text(logic::lang::text_of(lang_enum::TXT_RANDOM_BOX));
+    ui::util::gpu::caption_rim::apply(*txt_title_, ui::util::gpu::caption_rim::face_of(img_name_ ? img_name_->get_texture() : nullptr));
     img_devu_ = gpu_util::init_img(group_, atlas_, "devu", DEVU_X, DEVU_Y);
     std::weak_ptr<random_box_pick> me = self<random_box_pick>();
     box_deco_ = std::make_shared<box_deco>([me] {

@@ -12,11 +12,13 @@
 #include "logic/survival/survival_ranking_manager.h"
 #include "logic/world/world_manager.h"
 #include "ui/popups/ranking_worldmap/ranking_worldmap_lists.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::ranking_worldmap {
 
 namespace {
+namespace gpu_util_rim = ui::util::gpu::caption_rim;
 using gpu_util = ui::util::gpu::util;
 using logic::lang::lang_enum;
 using logic::lang::text_of;
@@ -67,6 +69,8 @@ void ranking_worldmap::init_contents() {
     txt_title_ = gpu_util::init_text(group_, 0, TITLE_Y, width, TITLE_HEIGHT, TITLE_SIZE, TITLE_COLOR,
                                      fonts.title_font_gpu(), rt::h_align::center, rt::v_align::center);
     txt_title_->set_text(text_of(lang_enum::TXT_RANKING));
+    // Light on the lit top plate: the plate's deepened rim keeps it read.
+    gpu_util_rim::apply(*txt_title_, gpu_util_rim::face_of(img_top_ ? img_top_->get_texture() : nullptr));
     btn_close_ = gpu_util::init_btn_using_texture(
         group_, gpu_util::common_texture("btn/btn_close"), nullptr,
         [me](rt::event&) {

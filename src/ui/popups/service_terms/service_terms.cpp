@@ -107,9 +107,11 @@ void service_terms::init_contents() {
             button->set_v_align(rt::v_align::center);
             return button;
         };
-        btn_agree_ = make(LAYER_WIDTH / 2 - agree->width() - BUTTON_GAP / 2, lang_enum::TXT_AGREE2,
-                          &service_terms::on_agree);
-        btn_cancel_ = make(LAYER_WIDTH / 2 + BUTTON_GAP / 2, lang_enum::TXT_NOT_AGREE, &service_terms::on_cancel);
+        // Not agreeing on the left, agreeing on the right: the order of No
+        // and Yes on every question of the game.
+        btn_cancel_ = make(LAYER_WIDTH / 2 - agree->width() - BUTTON_GAP / 2, lang_enum::TXT_NOT_AGREE,
+                           &service_terms::on_cancel);
+        btn_agree_ = make(LAYER_WIDTH / 2 + BUTTON_GAP / 2, lang_enum::TXT_AGREE2, &service_terms::on_agree);
     }
     complete_init();
 }

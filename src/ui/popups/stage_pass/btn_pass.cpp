@@ -5,6 +5,7 @@
 #include "common_lib/font/font_finder.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::stage_pass {
@@ -38,6 +39,10 @@ btn_pass::btn_pass(std::function<void()> in_on_click) : on_click_(std::move(in_o
     }
     txt_cost_ = util::init_text(nullptr, RUBY_X + RUBY_SIZE + 6, 0, WIDTH - RUBY_X - RUBY_SIZE - 30, HEIGHT - 6, 32,
                                 TEXT_COLOR, fonts.number_font_gpu(), rt::h_align::left, rt::v_align::center);
+    // White on the lit purple face: its deepened rim keeps both read.
+    const auto rim = ui::util::gpu::caption_rim::face_of(util::common_texture("btn/btn_type6"));
+    ui::util::gpu::caption_rim::apply(*txt_, rim);
+    ui::util::gpu::caption_rim::apply(*txt_cost_, rim);
     for (const std::shared_ptr<rt::display_object>& part :
          std::initializer_list<std::shared_ptr<rt::display_object>>{txt_, img_ruby_, txt_cost_}) {
         if (!part) continue;

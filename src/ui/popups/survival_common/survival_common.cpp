@@ -4,6 +4,7 @@
 #include "conf.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::survival_common {
@@ -63,6 +64,7 @@ void survival_common::init_contents() {
         txt_btn_ = gpu_util::init_text(btn_confirm_, 0, 0, btn_confirm_->width(), btn_confirm_->height(), LABEL_SIZE,
                                        TEXT_COLOR, fonts.title_font_gpu(), rt::h_align::center, rt::v_align::center);
         txt_btn_->set_text(logic::lang::text_of(logic::lang::lang_enum::TXT_CONFIRM2));
+        ui::util::gpu::caption_rim::apply(*txt_btn_, ui::util::gpu::caption_rim::face_of(btn_confirm_->up_texture()));
     }
     if (look_.is_confirm) {
         btn_close_ = gpu_util::init_btn_using_texture(

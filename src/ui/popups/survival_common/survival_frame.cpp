@@ -3,6 +3,7 @@
 #include "common_lib/font/font_finder.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::survival_common {
@@ -43,6 +44,8 @@ survival_frame survival_frame::build(const std::shared_ptr<rt::container>& in_gr
             frame.confirm, 0, 0, frame.confirm->width(), frame.confirm->height(), LABEL_SIZE, LABEL_COLOR,
             common_lib::font::font_finder::getInstance().title_font_gpu(), rt::h_align::center, rt::v_align::center);
         frame.confirm_label->set_text(logic::lang::text_of(logic::lang::lang_enum::TXT_CONFIRM2));
+        ui::util::gpu::caption_rim::apply(*frame.confirm_label,
+                                          ui::util::gpu::caption_rim::face_of(frame.confirm->up_texture()));
     }
     return frame;
 }

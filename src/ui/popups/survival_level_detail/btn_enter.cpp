@@ -4,6 +4,7 @@
 #include "logic/game/UserCurrency.h"
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::survival_level_detail {
@@ -42,6 +43,10 @@ void btn_enter::init(std::function<void()> in_on_click) {
     txt_price_ = gpu_util::init_text(me, PRICE_X, PRICE_Y, width - PRICE_X - 10, PRICE_HEIGHT, PRICE_SIZE, TEXT_COLOR,
                                      fonts.title_font_gpu(), rt::h_align::left, rt::v_align::center);
     txt_price_->set_touchable(false);
+    // White on the lit button: its deepened rim keeps both read.
+    const auto rim = ui::util::gpu::caption_rim::face_of(btn_->up_texture());
+    ui::util::gpu::caption_rim::apply(*txt_caption_, rim);
+    ui::util::gpu::caption_rim::apply(*txt_price_, rim);
 }
 
 bool btn_enter::set_cost(const std::optional<logic::shop::cost_data>& in_cost) {

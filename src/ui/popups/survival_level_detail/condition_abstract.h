@@ -15,7 +15,8 @@ namespace ui::popups::survival_level_detail {
 class condition_abstract : public rt::container {
 public:
     static constexpr std::uint32_t COLOR_MET = 0x00FFD8;
-    static constexpr std::uint32_t COLOR_UNMET = 0x9B181E;
+    // A soft coral that reads on the panel's navy as the met teal does.
+    static constexpr std::uint32_t COLOR_UNMET = 0xFF8F86;
     static constexpr double TEXT_SIZE = 26, TEXT_WIDTH = 345;
 
     explicit condition_abstract(std::uint32_t in_type) : type_(in_type) {}

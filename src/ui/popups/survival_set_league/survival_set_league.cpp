@@ -15,6 +15,7 @@
 #include "sound/sound_enum.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::survival_set_league {
@@ -82,6 +83,7 @@ void survival_set_league::init_contents() {
         txt_btn_ = util::init_text(btn_confirm_, 0, 0, btn_confirm_->width(), btn_confirm_->height(), LABEL_SIZE,
                                    TEXT_COLOR, fonts.title_font_gpu(), rt::h_align::center, rt::v_align::center);
         txt_btn_->set_text(text_of(lang_enum::TXT_CONFIRM2));
+        ui::util::gpu::caption_rim::apply(*txt_btn_, ui::util::gpu::caption_rim::face_of(btn_confirm_->up_texture()));
     }
     txt_league_ = util::init_text(group_, 0, LEAGUE_Y, width, LEAGUE_HEIGHT, LEAGUE_SIZE, TEXT_COLOR,
                                   fonts.title_font_gpu(), rt::h_align::center, rt::v_align::center);

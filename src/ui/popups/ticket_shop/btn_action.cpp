@@ -6,6 +6,7 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
 #include "logic/ticket_shop/ticket_shop_enum.h"
+#include "ui/util/gpu/caption_rim.h"
 
 namespace ui::popups::ticket_shop {
 
@@ -41,6 +42,10 @@ btn_action::btn_action(const std::shared_ptr<rt::texture>& in_button, const std:
     txt_label_->set_v_align(rt::v_align::center);
     txt_label_->set_touchable(false);
     add_child(txt_label_);
+    // White on the lit button: its deepened rim keeps both read.
+    const auto rim = ui::util::gpu::caption_rim::face_of(in_button);
+    ui::util::gpu::caption_rim::apply(*txt_cost_, rim);
+    ui::util::gpu::caption_rim::apply(*txt_label_, rim);
     set_click_callback([fn = std::move(in_callback)](rt::event&) {
         if (fn) fn();
     });

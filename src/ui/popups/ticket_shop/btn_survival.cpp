@@ -9,6 +9,7 @@
 #include "logic/reward/local_data.h"
 #include "logic/reward/reward_enum.h"
 #include "logic/stage_data/info/stage_info_manager.h"
+#include "ui/util/gpu/caption_rim.h"
 
 namespace ui::popups::ticket_shop {
 
@@ -27,6 +28,7 @@ btn_survival::btn_survival(const std::shared_ptr<rt::texture>& in_texture, std::
     txt_label_->set_h_align(rt::h_align::center);
     txt_label_->set_v_align(rt::v_align::center);
     txt_label_->set_touchable(false);
+    ui::util::gpu::caption_rim::apply(*txt_label_, ui::util::gpu::caption_rim::face_of(in_texture));
     button_->add_child(txt_label_);
     if (const auto* row = logic::reward::local_data::getInstance().get_data_using_type(
             logic::reward::reward_enum::TYPE_OPEN_SURVIVAL_MODE)) {

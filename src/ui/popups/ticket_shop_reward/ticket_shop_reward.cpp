@@ -79,8 +79,9 @@ bool ticket_shop_reward::show(const rt::payload& in_obj) {
     const std::uint32_t type = prize->reward_index();
     // A prize without a picture shows neither picture nor text.
     if (picture_.load_file(rewards.get_file_path(type), picture_holder_, 0, 0, PICTURE_SIZE)) {
+        // "500 골드", spaced as the shop's gold lines are.
         const std::string what = logic::reward::reward_enum::TYPE_GOLD == type
-                                     ? logic::game::UserCurrency::thousandsSeperate(prize->reward_count()) +
+                                     ? logic::game::UserCurrency::thousandsSeperate(prize->reward_count()) + " " +
                                            rewards.get_name(type)
                                      : rewards.get_name(type);
         txt_reward_->set_text(logic::lang::lang_format::fill(logic::lang::text_of(lang_enum::TXT_TICKET_SHOP_REWARD), {what}));

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common_lib/font/font_finder.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::util::gpu {
@@ -21,6 +22,8 @@ std::shared_ptr<button> init_labelled_btn(const std::shared_ptr<rt::container>& 
     out_label->set_h_align(rt::h_align::center);
     out_label->set_v_align(rt::v_align::center);
     out_label->set_touchable(false);
+    // A light caption on a lit face wears the face's deepened rim.
+    caption_rim::apply(*out_label, caption_rim::face_of(btn->up_texture()));
     btn->add_child(out_label);
     return btn;
 }

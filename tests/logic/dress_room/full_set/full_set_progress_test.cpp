@@ -42,17 +42,17 @@ TEST_F(full_set_progress_test, a_rise_over_levels_queues_one_level_up_and_pays_i
     progress().reset();
     user().set_gold(0);
     user().set_ruby(0);
-    ASSERT_TRUE(progress().set_exp(0, 150));  // level 1 to 2
-    ASSERT_TRUE(progress().set_exp(0, 700));  // level 2 to 5
+    ASSERT_TRUE(progress().set_exp(0, 15));  // level 1 to 2
+    ASSERT_TRUE(progress().set_exp(0, 70));  // level 2 to 5
     EXPECT_EQ(5u, progress().get_level(0));
     EXPECT_EQ((std::vector<std::uint32_t>{0, 0}), level_ups_);
     EXPECT_EQ(600, user().gold()) << "300 gold a rise, as the level-up popup says";
     EXPECT_EQ(4, user().ruby());
-    EXPECT_EQ(150, progress().get_prev_exp(0));
+    EXPECT_EQ(15, progress().get_prev_exp(0));
 
     log_in("u1");
     const double gold = user().gold();
-    ASSERT_TRUE(progress().set_exp(0, 1000));
+    ASSERT_TRUE(progress().set_exp(0, 100));
     EXPECT_EQ(3u, level_ups_.size());
     EXPECT_EQ(gold, user().gold()) << "logged in, the server pays";
 }

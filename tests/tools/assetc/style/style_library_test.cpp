@@ -238,19 +238,22 @@ TEST(style_library, an_upright_story_figure_leaves_every_edge_of_its_box_clear) 
     }
 }
 
-// The run's chaser rises from below the board's foot: wherever its body
-// shows whole (the opening puts it behind the mission card), its lower part
-// fades out rather than ending on a hard edge.
-TEST(style_library, the_chasers_body_fades_out_towards_its_foot_without_a_hard_edge) {
+// The run's chaser rises from below the board's foot, and at a run's
+// opening wholly into view behind the mission card: it is a whole figure,
+// its body ending in a rounded hem above its cell's foot, opaque through
+// and through: no band of it fades to a see-through slab.
+TEST(style_library, the_chasers_body_is_a_whole_opaque_figure_with_a_rounded_hem) {
     const picture body = must_draw({{"recipe", "chaser_body"}}, 160, 160);
-    int strongest_foot = 0, sharpest_step = 0;
-    for (int x = 0; x < 160; ++x) {
-        strongest_foot = std::max({strongest_foot, body.alpha(x, 157), body.alpha(x, 158), body.alpha(x, 159)});
-        for (int y = 120; y < 159; ++y) sharpest_step = std::max(sharpest_step, body.alpha(x, y) - body.alpha(x, y + 1));
-    }
-    EXPECT_LE(strongest_foot, 26) << "the foot all but gone";
-    EXPECT_LE(sharpest_step, 64) << "no row where the body stops short";
+    int foot = 0, see_through = 0;
+    for (int x = 0; x < 160; ++x) foot = std::max({foot, body.alpha(x, 158), body.alpha(x, 159)});
+    // Inside the body (away from its outline's soft edge), between the
+    // claws and the hem: every pixel fully drawn.
+    for (int y = 100; y < 140; ++y)
+        for (int x = 40; x < 130; ++x) see_through += body.alpha(x, y) < 250;
+    EXPECT_EQ(0, foot) << "the hem ends above the cell's foot";
+    EXPECT_EQ(0, see_through) << "no see-through band";
     EXPECT_EQ(255, body.alpha(120, 40)) << "the head drawn whole";
+    EXPECT_EQ(0, body.alpha(80, 154)) << "between two lobes of the hem";
 }
 
 TEST(style_library, nine_slice_corners_stay_the_same_at_any_size) {

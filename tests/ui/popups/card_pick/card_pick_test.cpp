@@ -146,14 +146,22 @@ TEST_F(card_pick_test, the_pick_popup_flips_the_card_then_offers_equip_and_pick_
     // The pick-again price: the single price struck, the continued one to pay.
     const auto& price = popup->pick_again_button()->price_view();
     EXPECT_TRUE(price->strike()->visible());
-    // The sale badge stands beside the button, within the popup, and the
-    // row is centred with it.
+    // One row of one face and one size: equip, pick again and (for a card
+    // new to the collection) share, evenly apart and centred; the sale
+    // price hangs under the pick-again face, not beside it.
+    const auto& again = popup->pick_again_button();
     const auto& badge = price->sale_badge();
-    EXPECT_LE(popup->pick_again_button()->button()->width() - 10, badge->x()) << "at most on the rim";
-    const double row_left = popup->equip_button()->x();
-    const double row_right = popup->pick_again_button()->x() + popup->pick_again_button()->shown_width();
-    EXPECT_LE(row_right, card_pick::WIDTH);
-    EXPECT_NEAR(card_pick::WIDTH - row_right, row_left, 1) << "centred";
+    EXPECT_LE(again->button()->height(), price->y() + badge->y()) << "under the face";
+    const std::vector<rt::rect> row{popup->equip_button()->bounds_in(popup->group().get()),
+                                    again->button()->bounds_in(popup->group().get()),
+                                    popup->share_button()->btn()->bounds_in(popup->group().get())};
+    for (const auto& box : row) {
+        EXPECT_NEAR(row[0].width, box.width, 1) << "one size";
+        EXPECT_NEAR(row[0].height, box.height, 1);
+        EXPECT_NEAR(row[0].y, box.y, 1) << "one row";
+    }
+    EXPECT_NEAR(row[1].x - row[0].right(), row[2].x - row[1].right(), 1) << "evenly apart";
+    EXPECT_NEAR(card_pick::WIDTH - row[2].right(), row[0].x, 1) << "centred";
     EXPECT_EQ(logic::shop::shop_manager::getInstance().calc_product_cost_info(logic::shop::shop_enum::TYPE_PICK_CARD_NORMAL_CONTINUITY)->cost(),
               popup->pick_again_button()->price());
     // The currency bar's stand-in would cover the card in the picture.
@@ -189,8 +197,8 @@ TEST_F(card_pick_test, a_card_new_to_the_collection_is_shared_once_and_a_second_
     const auto& share = popup->share_button();
     ASSERT_TRUE(share->visible());
     EXPECT_DOUBLE_EQ(1, share->scale_x()) << "popped in";
-    EXPECT_GE(share->y(), popup->equip_button()->y() + popup->equip_button()->height()) << "under the row";
-    EXPECT_LE(share->y() + share->height(), card_pick::HEIGHT);
+    EXPECT_DOUBLE_EQ(popup->equip_button()->y(), share->y()) << "in the row";
+    EXPECT_LT(popup->pick_again_button()->x(), share->x()) << "after the second button";
 
     tap_on(*share->btn());
     EXPECT_FALSE(share->visible()) << "one share a popup";
@@ -296,6 +304,43 @@ TEST_F(card_pick_test, equip_takes_the_empty_second_slot_or_asks_which_card_to_r
     EXPECT_EQ(1, made_count_[popup_enums::POPUP_CARD_SELECT_TO_EQUIP]);
     EXPECT_EQ(10, instance(popup_enums::POPUP_CARD_SELECT_TO_EQUIP)->kept().as_int());
     EXPECT_EQ(3, cards().get_equip_index(0)) << "both slots keep their cards until the choice";
+}
+
+// The description under a card drawn again says what the copies gained:
+// the score bonus where it rose, else the gold bonus (the purse raises
+// only that), no second line where a level raises neither (the snail's
+// second copy), and from six copies that the highest level is reached.
+TEST_F(card_pick_test, the_description_names_what_the_copies_gained_and_never_a_rise_of_nothing) {
+    constexpr std::int32_t PURSE = 0, STUDY_HAT = 1, SNAIL = 5;
+    struct drawn {
+        std::int32_t card;
+        std::uint64_t copies;
+        std::string second_line;
+    };
+    using logic::lang::lang_format;
+    const drawn cases[] = {
+        {STUDY_HAT, 3, lang_format::fill(text(lang_enum::TXT_PICK_CARD_RESULT_DESC3), {"2"})},
+        {PURSE, 2, lang_format::fill(text(lang_enum::TXT_PICK_CARD_RESULT_GOLD), {"1"})},
+        {SNAIL, 2, ""},
+        {LOCK_KILLER, 6, text(lang_enum::TXT_PICK_CARD_RESULT_DESC2)},
+    };
+    auto shop = open();
+    for (const drawn& each : cases) {
+        SCOPED_TRACE(std::to_string(each.card) + " x" + std::to_string(each.copies));
+        owned().reset();
+        for (std::uint64_t copy = 0; copy < each.copies; ++copy) ASSERT_TRUE(owned().add_count(each.card));
+        cards().dispatch_pick(each.card, card_enum::PICK_TYPE_NORMAL);
+        auto popup = until_result();
+        ASSERT_TRUE(popup);
+        const auto* card = logic::card::local_data::getInstance().get_data_using_index(each.card);
+        const std::string first_line = lang_format::fill(text(lang_enum::TXT_PICK_CARD_RESULT_DESC1),
+                                                         {card->name(), std::to_string(each.copies)});
+        EXPECT_EQ(each.second_line.empty() ? first_line : first_line + "\n" + each.second_line,
+                  popup->description()->text());
+        EXPECT_EQ(std::string::npos, popup->description()->text().find(" 0%"));
+        tap_on(*popup->close_button());
+        frames_until([&] { return !pick_popup(); });
+    }
 }
 
 TEST_F(card_pick_test, a_worn_card_cannot_be_equipped_again_and_a_card_for_the_closed_shop_offers_no_second_action) {

@@ -5,6 +5,8 @@
 // of it is left beside the build.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -181,6 +183,7 @@ TEST_F(card_reinforce_test, a_material_above_the_card_asks_before_the_confirmati
     tap_on(*popup->action_button()->btn());
     ASSERT_TRUE(message_shown());
     EXPECT_EQ(text(lang_enum::TXT_CARD_REINFORCE_CONFIRM2), message_popup()->message()->text());
+    expect_no_left_yes_right();
     EXPECT_FALSE(confirm_popup());
 }
 
@@ -298,6 +301,23 @@ TEST_F(card_reinforce_test, leaves_a_picture_over_the_card_shop_with_every_contr
     EXPECT_FALSE(shop->card_list()->visible()) << "the shop's list steps aside";
     kolu_test::save_screenshot(phone_.app().screenshot(), "card_reinforce.png");
     kolu_test::expect_clear_screen(phone_.app().stage(), *popup, "card reinforce");
+    // The grade's few cards stand centred in the grid (not in its left two
+    // thirds), and a name keeps clear of the card under it.
+    const auto& list = popup->card_list();
+    double left = list::AREA_WIDTH, right = 0;
+    for (const auto& tile : list->items()) {
+        if (!tile->visible()) continue;
+        left = std::min(left, tile->x());
+        right = std::max(right, tile->x() + item::WIDTH);
+    }
+    ASSERT_LT(left, right);
+    EXPECT_NEAR(left, list::AREA_WIDTH - right, 1) << "centred";
+    for (const auto& upper : list->items())
+        for (const auto& lower : list->items())
+            if (upper->visible() && lower->visible() && upper->x() == lower->x() && lower->y() > upper->y()) {
+                const rt::rect name = upper->name()->bounds_in(list.get());
+                EXPECT_LE(name.bottom(), lower->frame()->bounds_in(list.get()).y) << "a name clear of the card below";
+            }
 }
 
 }  // namespace

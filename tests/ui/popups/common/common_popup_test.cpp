@@ -42,19 +42,23 @@ TEST_F(common_popup_test, one_button_stands_in_the_middle_and_a_tap_outside_choo
     EXPECT_EQ(std::vector<std::string>{"confirm"}, calls);
 }
 
-TEST_F(common_popup_test, two_buttons_stand_in_the_order_given_and_only_they_close_the_popup) {
+// Two buttons stand in the order given, except that a No always stands
+// left of its Yes, whichever the caller named first.
+TEST_F(common_popup_test, two_buttons_stand_in_the_order_given_no_left_of_yes_and_only_they_close_the_popup) {
     struct order {
-        unsigned first, second;
+        unsigned first, second, left, right;
     };
-    for (const order& o : {order{common_popup::BTN_CANCEL, common_popup::BTN_OK},
-                           order{common_popup::BTN_OK, common_popup::BTN_CANCEL}}) {
+    for (const order& o : {order{common_popup::BTN_CANCEL, common_popup::BTN_OK, common_popup::BTN_CANCEL, common_popup::BTN_OK},
+                           order{common_popup::BTN_OK, common_popup::BTN_CANCEL, common_popup::BTN_CANCEL, common_popup::BTN_OK},
+                           order{common_popup::BTN_CONFIRM, common_popup::BTN_CANCEL, common_popup::BTN_CONFIRM,
+                                 common_popup::BTN_CANCEL}}) {
         std::vector<unsigned> chosen;
         popups().show_common_popup("sure?", {btn(o.first, [&] { chosen.push_back(o.first); }),
                                              btn(o.second, [&] { chosen.push_back(o.second); })});
         ASSERT_TRUE(message_shown());
         auto popup = message_popup();
-        const auto& left = popup->button_of(o.first);
-        const auto& right = popup->button_of(o.second);
+        const auto& left = popup->button_of(o.left);
+        const auto& right = popup->button_of(o.right);
         const double middle = popup->group()->width() / 2;
         EXPECT_DOUBLE_EQ(middle - left->width() - 5, left->x()) << o.first;
         EXPECT_DOUBLE_EQ(middle + 5, right->x()) << o.first;
@@ -65,11 +69,11 @@ TEST_F(common_popup_test, two_buttons_stand_in_the_order_given_and_only_they_clo
         EXPECT_TRUE(popups().is_show(popup_enums::POPUP_COMMON));
         EXPECT_TRUE(chosen.empty());
 
-        // A double tap chooses once.
+        // A double tap chooses once, the callback of the button tapped.
         tap_on(*right);
         tap_on(*right);
         tap_on(*left);
-        EXPECT_EQ(std::vector<unsigned>{o.second}, chosen);
+        EXPECT_EQ(std::vector<unsigned>{o.right}, chosen);
         ASSERT_TRUE(frames_until([&] { return !message_popup(); }));
     }
 }

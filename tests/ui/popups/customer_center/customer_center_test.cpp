@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "../account_info/account_fixture.h"
+#include "runtime/text/code_points.h"
 #include "ui/popups/customer_center/customer_contacts.h"
 #include "ui/popups/option/option.h"
 
@@ -48,6 +50,14 @@ TEST_F(customer_center_test, opens_from_the_option_popup_with_the_contacts_and_a
     EXPECT_TRUE(popup->message()->multiline());
     EXPECT_EQ(popup->message()->text(), "");
     EXPECT_EQ(popup->help_lines()[3]->text(), customer_contacts::LINES[3]);
+    // The contacts read in Korean: Hangul on each line, no Chinese characters.
+    for (const auto& line : popup->help_lines()) {
+        const std::u32string chars = rt::code_points::decode(line->text());
+        EXPECT_TRUE(std::any_of(chars.begin(), chars.end(), rt::code_points::is_hangul))
+            << line->text();
+        EXPECT_TRUE(std::none_of(chars.begin(), chars.end(), [](char32_t c) { return c >= 0x4E00 && c <= 0x9FFF; }))
+            << line->text();
+    }
     // A touch on the panel gives the entry the keyboard.
     tap_on(*popup->top_panel());
     EXPECT_TRUE(popup->message()->focused());

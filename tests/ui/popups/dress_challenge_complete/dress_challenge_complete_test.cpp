@@ -14,6 +14,8 @@
 #include "logic/lang/lang_enum.h"
 #include "logic/shop/shop_connect_manager.h"
 #include "support/app/stand_in_login.h"
+#include "support/readable_text.h"
+#include "support/screen_layout.h"
 #include "support/screenshot_file.h"
 #include "ui/popups/dress_bought/dress_bought.h"
 
@@ -76,6 +78,25 @@ TEST_F(dress_challenge_complete_test, buying_with_enough_gold_closes_it_and_the_
         EXPECT_LE(card.y() + card_height, panel.y() + panel.height()) << "the card stands inside its panel";
         EXPECT_GE(card.x(), panel.x());
         EXPECT_LE(card.x() + card_width, panel.x() + panel.width());
+        // Confirm and share: one size, side by side, inside the blue card
+        // with the room of its rim (they once spilt over it).
+        ASSERT_TRUE(popup->card_back() && popup->ok_button() && popup->share_button());
+        const rt::display_object* group = popup->group().get();
+        const rt::rect face = popup->card_back()->bounds_in(group);
+        const rt::rect ok = popup->ok_button()->btn()->bounds_in(group);
+        const rt::rect share = popup->share_button()->btn()->bounds_in(group);
+        constexpr double RIM = 12;
+        for (const rt::rect& button : {ok, share}) {
+            EXPECT_LE(face.x + RIM, button.x);
+            EXPECT_LE(button.right(), face.right() - RIM);
+            EXPECT_LE(button.bottom(), face.bottom() - RIM);
+        }
+        EXPECT_NEAR(ok.width, share.width, 1) << "one size";
+        EXPECT_NEAR(ok.height, share.height, 1);
+        EXPECT_NEAR(ok.y, share.y, 1) << "one row";
+        kolu_test::expect_clear_screen(phone_.app().stage(), *popup, "dress bought");
+        kolu_test::expect_readable_texts(phone_.app().stage(), *popup, [&] { return phone_.app().screenshot(); },
+                                         "dress bought");
     }
     EXPECT_FALSE(notice());
     EXPECT_EQ(0, user().gold());

@@ -43,7 +43,7 @@ public:
 };
 
 TEST_F(levelup_character_test, shows_the_level_reached_and_the_bonus_of_the_level_below_it) {
-    // Thresholds of set 0: 0, 100, 243, 435, 682, 990, 1365, 1813, 2340 ...;
+    // Thresholds of set 0: 0, 10, 24, 44, 68, 99, 137, 181, 234 ...;
     // score bonus of rows 3 to 8: 0, 1, 1, 1, 1, 2.
     struct row {
         std::int64_t exp;
@@ -51,10 +51,10 @@ TEST_F(levelup_character_test, shows_the_level_reached_and_the_bonus_of_the_leve
         std::string title, current, next;
     };
     const row rows[] = {
-        {500, 4, level_text("4"), "0%", "1%"},
+        {50, 4, level_text("4"), "0%", "1%"},
         // From level 1 to level 8 in one run: the left bonus is level 7's.
-        {2000, 8, level_text("8"), "1%", "2%"},
-        {100000, 39, level_text(text(lang_enum::TXT_MAX2)), "9%", "9%"},
+        {200, 8, level_text("8"), "1%", "2%"},
+        {10000, 39, level_text(text(lang_enum::TXT_MAX2)), "9%", "9%"},
     };
     for (const row& r : rows) {
         progress().reset();
@@ -79,26 +79,26 @@ TEST_F(levelup_character_test, the_reward_panel_groups_a_raised_count_by_thousan
     using logic::reward::action_reward::action_reward_enum;
     auto& actions = logic::reward::action_reward::action_reward_data_manager::getInstance();
     actions.get_data(action_reward_enum::TYPE_LEVEL_UP_GOLD)->set_reward_count(12000);
-    auto shown = earn_and_pop(500);
+    auto shown = earn_and_pop(50);
     ASSERT_TRUE(shown);
     EXPECT_EQ("12,000", shown->reward_panel()->txt_gold()->text());
     EXPECT_EQ("2", shown->reward_panel()->txt_ruby()->text());
 }
 
 TEST_F(levelup_character_test, experience_within_a_level_queues_nothing) {
-    EXPECT_TRUE(progress().set_exp(0, 50));
+    EXPECT_TRUE(progress().set_exp(0, 5));
     EXPECT_EQ(1u, progress().get_level(0)) << "a set starts at level 1";
     EXPECT_EQ(0, progress().get_prev_exp(0));
     EXPECT_FALSE(popup_queue_drain::pop());
-    EXPECT_FALSE(progress().get_data(0)->set_exp(50)) << "unchanged";
-    EXPECT_FALSE(progress().set_exp(5, 50));
+    EXPECT_FALSE(progress().get_data(0)->set_exp(5)) << "unchanged";
+    EXPECT_FALSE(progress().set_exp(5, 5));
 }
 
 TEST_F(levelup_character_test, only_confirm_closes_it_and_its_close_opens_the_next_entry) {
     use_kind(popup_enums::POPUP_CHAPTER_CLEAR);
-    ASSERT_TRUE(progress().set_exp(0, 500));
+    ASSERT_TRUE(progress().set_exp(0, 50));
     popup_queue::getInstance().push(popup_queue::TYPE_CHAPTER_CLEAR, rt::payload(2));
-    auto shown = earn_and_pop(600);
+    auto shown = earn_and_pop(60);
     ASSERT_TRUE(shown) << "the level-up came first";
     EXPECT_FALSE(popups().is_show(popup_enums::POPUP_CHAPTER_CLEAR));
     tap_outside();
@@ -115,7 +115,7 @@ TEST_F(levelup_character_test, only_confirm_closes_it_and_its_close_opens_the_ne
 }
 
 TEST_F(levelup_character_test, as_a_player_sees_it) {
-    auto shown = earn_and_pop(2000);
+    auto shown = earn_and_pop(200);
     ASSERT_TRUE(shown);
     frames(30);
     kolu_test::save_screenshot(phone_.app().screenshot(), "levelup_character.png");
@@ -125,7 +125,7 @@ TEST_F(levelup_character_test, a_level_up_whose_art_cannot_load_lets_the_queue_g
     for (const char* file : {"level_up.xml", "level_up.png"})
         ASSERT_TRUE(std::filesystem::remove(root_ / "images/popups/level_up" / file)) << file;
     use_kind(popup_enums::POPUP_CHAPTER_CLEAR);
-    ASSERT_TRUE(progress().set_exp(0, 500)) << "a level-up entry waits";
+    ASSERT_TRUE(progress().set_exp(0, 50)) << "a level-up entry waits";
     popup_queue::getInstance().push(popup_queue::TYPE_CHAPTER_CLEAR, rt::payload(2));
     ASSERT_TRUE(popup_queue_drain::pop());
     frames(40);

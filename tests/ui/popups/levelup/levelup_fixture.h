@@ -24,6 +24,7 @@ namespace ui_test {
 
 class levelup_fixture : public register_art_fixture {
 public:
+    using register_art_fixture::register_art_fixture;
     void SetUp() override {
         register_art_fixture::SetUp();
         art_.unpack(root_, {"images/popups/level_up/level_up.xml", "images/popups/level_up/level_up.png",

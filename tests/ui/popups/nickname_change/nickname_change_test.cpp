@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "../nickname_make/nickname_fixture.h"
+#include "conf.h"
 #include "logic/lang/lang_enum.h"
 #include "runtime/app/app.h"
 #include "support/typed_text.h"
@@ -89,6 +90,21 @@ TEST_F(nickname_change_test, it_can_be_closed_while_its_name_waits_for_an_answer
     EXPECT_EQ(1u, server_->received(PACKET).size());
     frames(5);
     EXPECT_EQ(nullptr, message_popup()) << "nobody is left to tell";
+}
+
+// Offline the change cannot be made, and the player is told why: the name
+// needs the network (not a bare error), the popup and the name stay.
+TEST_F(nickname_change_test, offline_the_player_is_told_the_change_needs_the_network) {
+    auto popup = open_from_options();
+    ASSERT_TRUE(popup);
+    conf::set_use_server(false);
+    type("새이름");
+    press_confirm();
+    ASSERT_TRUE(message_says(lang_enum::TXT_NEED_NETWORK));
+    confirm_message();
+    EXPECT_EQ("새이름", popup->form()->text());
+    EXPECT_FALSE(popup->is_busy());
+    EXPECT_EQ(0u, server_->received(PACKET).size());
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(nickname_make_test, without_a_network_the_player_is_told_nothing_is_sent_
     ASSERT_TRUE(popup);
     type("구름");
     press_confirm();
-    ASSERT_TRUE(message_says(lang_enum::TXT_ERROR));
+    ASSERT_TRUE(message_says(lang_enum::TXT_NEED_NETWORK)) << "not a bare error: the name needs the network";
     EXPECT_FALSE(popup->form()->text_write()->shown()) << "the message is not covered by the entry";
     confirm_message();
     EXPECT_TRUE(popup->form()->text_write()->shown());
@@ -100,7 +100,7 @@ TEST_F(nickname_make_test, in_client_mode_a_connected_phone_is_told_instead_of_w
     ASSERT_TRUE(popup);
     type("구름");
     press_confirm();
-    EXPECT_TRUE(message_says(lang_enum::TXT_NETWORK_ERROR));
+    EXPECT_TRUE(message_says(lang_enum::TXT_NEED_NETWORK));
     confirm_message();
     EXPECT_FALSE(popup->is_busy());
     EXPECT_EQ(0u, server_->received_count());

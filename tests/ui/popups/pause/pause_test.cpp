@@ -21,6 +21,7 @@
 #include "runtime/io/file_roots.h"
 #include "runtime/text/fonts.h"
 #include "support/built_archive.h"
+#include "support/readable_text.h"
 #include "support/screenshot_file.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
@@ -113,6 +114,7 @@ TEST_F(pause_test, resume_calls_the_bars_resume_once_and_hides) {
     ASSERT_TRUE(popup);
     EXPECT_TRUE(popup->visible());
     kolu_test::save_screenshot(phone_.app().screenshot(), "pause_popup.png");
+    kolu_test::expect_readable_texts(phone_.app().stage(), *popup, [&] { return phone_.app().screenshot(); }, "pause");
     tap_on(*popup->btn_resume());
     tap_on(*popup->btn_resume());
     EXPECT_EQ(1, resumed_) << "a second press in one showing does nothing";

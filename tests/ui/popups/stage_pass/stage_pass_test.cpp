@@ -32,6 +32,7 @@
 #include "logic/world/save_data.h"
 #include "logic/world/world_manager.h"
 #include "support/kill_after_steps.h"
+#include "support/readable_text.h"
 #include "support/screenshot_file.h"
 #include "ui/popup/gpu/popup_enums.h"
 
@@ -257,6 +258,9 @@ TEST_F(stage_pass_test, as_a_player_sees_it) {
     ASSERT_TRUE(open(3));
     frames(2);
     kolu_test::save_screenshot(phone_.app().screenshot(), "stage_pass.png");
+    auto shown = pass();
+    ASSERT_TRUE(shown);
+    kolu_test::expect_readable_texts(phone_.app().stage(), *shown, [&] { return phone_.app().screenshot(); }, "stage pass");
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "logic/help/help_manager.h"
 #include "logic/help/save_data.h"
 #include "logic/lang/lang_enum.h"
+#include "logic/lang/lang_format.h"
 #include "logic/message/message_manager.h"
 #include "logic/reward/reward_enum.h"
 #include "logic/reward/reward_info_manager.h"
@@ -114,6 +115,16 @@ TEST_F(ticket_shop_test, the_first_visit_gives_30_tickets_and_fills_the_eight_sl
     EXPECT_EQ("500\n" + logic::reward::reward_info_manager::getInstance().get_name_ticket_shop(0), slots[0]->label()->text());
     frames(5);
     for (const auto& slot : slots) EXPECT_TRUE(slot->picture()) << "every shipped prize has its picture";
+    // Each name keeps within its slice where it stands, towards the middle:
+    // a long one ("일반 뽑기권") breaks onto two lines instead.
+    constexpr double SLICE_WIDTH = 92;
+    for (const auto& slot : slots) {
+        const auto& label = slot->label();
+        EXPECT_LE(label->lines_box().width, SLICE_WIDTH + 1) << label->text();
+        if (std::string::npos != label->text().find("뽑기권")) {
+            EXPECT_LT(label->font_size() * 1.5, label->lines_box().height) << "two lines";
+        }
+    }
     EXPECT_FALSE(roulette->is_free_mode()) << "offline there is never a free pick";
     dismiss_message();
     kolu_test::save_screenshot(phone_.app().screenshot(), "roulette_wheel.png");
@@ -206,6 +217,18 @@ TEST_F(ticket_shop_test, a_spin_turns_the_wheel_to_the_prize_and_opens_the_prize
     tap(*prize()->confirm_button());
     frames(30);
     EXPECT_FALSE(prize());
+}
+
+// A gold prize reads as the shop's gold lines do: the count, a space, the
+// word ("1,000 골드를", never "1,000골드를").
+TEST_F(ticket_shop_test, a_gold_prize_names_its_count_and_the_word_apart) {
+    constexpr std::int32_t THOUSAND_GOLD = 4;
+    ASSERT_TRUE(popups().show(popup_enums::POPUP_TICKET_SHOP_REWARD, rt::payload(THOUSAND_GOLD)));
+    ASSERT_TRUE(until_shown<ticket_shop_reward>([this] { return prize(); }));
+    EXPECT_EQ(logic::lang::lang_format::fill(text(lang_enum::TXT_TICKET_SHOP_REWARD),
+                                             {"1,000 " + text(lang_enum::TXT_GOLD)}),
+              prize()->text()->text());
+    EXPECT_EQ(0u, prize()->text()->text().rfind("1,000 골드를", 0)) << prize()->text()->text();
 }
 
 TEST_F(ticket_shop_test, short_of_tickets_the_spin_asks_for_rubies) {

@@ -20,9 +20,12 @@ std::shared_ptr<ui::dress_room::equip_card::card_group> panel_cards(double in_la
     return group;
 }
 
+// The slots show once the player has cards to wear (the card shop is
+// open): before that, two padlocks on the mission card tell nothing.
 void refresh_panel_cards(ui::dress_room::equip_card::card_group& in_group) {
     const auto& cards = logic::card::card_manager::getInstance();
     in_group.refresh(cards.get_equip_index(0), cards.get_equip_index(1), true);
+    in_group.set_visible(cards.is_enable_use_card_shop());
 }
 
 }  // namespace stages::game::game_ui::start_mission

@@ -36,7 +36,8 @@ constexpr double TITLE_Y = 24;
 constexpr double CHARACTER_X = 330, CHARACTER_Y = 330, CHARACTER_SCALE = 1.6;
 constexpr double PANEL_Y = 390, BEST_X = (CONTENT_WIDTH - my_best::WIDTH) / 2, SURPASS_X = 34;
 constexpr double ITEM_Y = 600;
-constexpr double ADVICE_Y = 780, ADVICE_HEIGHT = 44;
+// High enough for the free revival's bubble between it and the button.
+constexpr double ADVICE_Y = 766, ADVICE_HEIGHT = 44;
 constexpr std::uint32_t ADVICE_COLOR = 0x6B4226;
 constexpr double ESCAPE_Y = 872;
 constexpr double CLOSE_INSET = 10;

@@ -5,6 +5,7 @@
 #include "common_lib/font/font_finder.h"
 #include "runtime/display/display_object.h"
 #include "stages/world/worldmap/stage_btn/btn_obj.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 
 namespace stages::world::worldmap::stage_btn {
@@ -12,6 +13,8 @@ namespace stages::world::worldmap::stage_btn {
 namespace {
 constexpr double FONT_SIZE = 33;
 constexpr std::uint32_t FONT_COLOR = 0xFFFFFF;
+constexpr std::uint32_t MARKER_RIM = 0x7A221A;
+constexpr double MARKER_LUMINANCE = 0.25;
 }  // namespace
 
 play_stage::play_stage() {
@@ -36,6 +39,8 @@ void play_stage::build() {
                                                 rt::h_align::center, rt::v_align::center);
     txt_level_->set_bold(true);
     txt_level_->set_touchable(false);
+    // White on the bright red marker: a deep red rim keeps the number read.
+    ui::util::gpu::caption_rim::apply(*txt_level_, ui::util::gpu::caption_rim::face{MARKER_RIM, MARKER_LUMINANCE});
 }
 
 bool play_stage::show(std::function<void()> in_click_callback) {

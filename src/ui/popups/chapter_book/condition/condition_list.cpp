@@ -6,6 +6,7 @@
 #include "logic/user/user_data.h"
 #include "logic/world/info/world_info_manager.h"
 #include "ui/popups/chapter_book/condition/condition_enum.h"
+#include "ui/util/gpu/caption_rim.h"
 #include "ui/util/gpu/util.h"
 
 namespace ui::popups::chapter_book::condition {
@@ -22,12 +23,16 @@ condition_list::condition_list() = default;
 condition_list::~condition_list() = default;
 
 void condition_list::init(const std::shared_ptr<rt::texture_atlas>& in_atlas) {
-    if (auto plate = in_atlas ? in_atlas->get_texture("title_layer") : nullptr)
-        img_title_ = util::init_scale9_img(self<rt::container>(), plate, 0, 0, WIDTH, TITLE_HEIGHT, 20, 16, 40, 36);
+    const auto plate = in_atlas ? in_atlas->get_texture("title_layer") : nullptr;
+    if (plate) img_title_ = util::init_scale9_img(self<rt::container>(), plate, 0, 0, WIDTH, TITLE_HEIGHT, 20, 16, 40, 36);
     txt_title_ = util::init_text(self<rt::container>(), 0, 0, WIDTH, TITLE_HEIGHT, 30, TITLE_COLOR,
                                  common_lib::font::font_finder::getInstance().title_font_gpu(), rt::h_align::center,
                                  rt::v_align::center);
-    if (txt_title_) txt_title_->set_text(logic::lang::text_of(logic::lang::lang_enum::TXT_ENTER_CONDITION));
+    if (txt_title_) {
+        txt_title_->set_text(logic::lang::text_of(logic::lang::lang_enum::TXT_ENTER_CONDITION));
+        // White on the lit plate: the plate's deepened rim keeps it read.
+        ui::util::gpu::caption_rim::apply(*txt_title_, ui::util::gpu::caption_rim::face_of(plate));
+    }
     double y = FIRST_ROW_Y;
     for (unsigned type = condition_enum::TYPE_START; condition_enum::TYPE_END > type; ++type) {
         auto made = factory_.make(type, in_atlas);

@@ -9,7 +9,8 @@ namespace ui::popups::ranking_worldmap::tab {
 namespace {
 using gpu_util = ui::util::gpu::util;
 
-constexpr std::uint32_t LABEL_COLOR_NORMAL = 0x8A7A6A;
+// A tab not chosen reads softer than the chosen one, yet still reads.
+constexpr std::uint32_t LABEL_COLOR_NORMAL = 0x6A5646;
 constexpr std::uint32_t LABEL_COLOR_SELECT = 0x4A2C1A;
 constexpr double CHECK_MARGIN = 6;
 }  // namespace

@@ -12,7 +12,10 @@ namespace ui::popups::ticket_shop::roulette {
 
 namespace {
 using logic::reward::reward_enum;
-constexpr double LABEL_WIDTH = 130, LABEL_HEIGHT = 56;
+// Narrow enough for the slice towards the wheel's middle: a longer name
+// ("일반 뽑기권") breaks onto a second line instead of running into the
+// next slice.
+constexpr double LABEL_WIDTH = 92, LABEL_HEIGHT = 56;
 constexpr std::uint32_t LABEL_COLOR = 0x5A3418;
 }  // namespace
 
@@ -25,6 +28,7 @@ item::item() : picture_holder_(std::make_shared<rt::container>()) {
     txt_label_->set_position(-LABEL_WIDTH / 2, PICTURE_SIZE / 2 - 6);
     txt_label_->set_h_align(rt::h_align::center);
     txt_label_->set_v_align(rt::v_align::top);
+    txt_label_->set_word_wrap(true);
     add_child(txt_label_);
     set_touchable(false);
 }

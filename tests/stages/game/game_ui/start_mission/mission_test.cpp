@@ -241,18 +241,30 @@ protected:
         std::filesystem::temp_directory_path() / ("kolu_mission_" + std::to_string(rt::random::entropy_u64()));
 };
 
-TEST_F(mission_cards_test, both_layouts_show_both_slots_locked_untouchable_and_without_shop_button) {
+// Before the card shop opens the player has no cards: neither layout shows
+// the slots (two padlocks on the card would tell nothing). Once it is
+// open, both show them, the second slot locked until it opens too,
+// untouchable and without the shop button.
+TEST_F(mission_cards_test, the_slots_show_once_the_card_shop_is_open_untouchable_and_without_shop_button) {
     phone_.stage().add_child_at(kolu_test::busy_board(), 0);
+    ASSERT_TRUE(panel_->set_stage_info(&row_, nullptr, 20, false, stage_data_enum::CLEAR_TYPE_DISTANCE));
+    ASSERT_TRUE(panel_->set_survival_info(1));
+    for (const auto* group : {stage_cards(), survival_cards()}) {
+        ASSERT_TRUE(group);
+        EXPECT_FALSE(group->visible()) << "no padlocks before cards";
+    }
+    card_tables::clear_stage(0, 1);
     ASSERT_TRUE(panel_->set_stage_info(&row_, nullptr, 20, false, stage_data_enum::CLEAR_TYPE_DISTANCE));
     ASSERT_TRUE(panel_->set_survival_info(1));
     panel_->show();
     phone_.step_ms(1100);
     for (const auto* group : {stage_cards(), survival_cards()}) {
-        ASSERT_TRUE(group);
+        EXPECT_TRUE(group->visible());
         EXPECT_FALSE(group->need_show_shop_btn());
         EXPECT_DOUBLE_EQ(85, group->slot2()->x() - group->slot1()->x());
+        EXPECT_FALSE(group->slot1()->lock()->visible()) << "the first slot is open";
+        EXPECT_TRUE(group->slot2()->lock()->visible()) << "the second not yet";
         for (const auto& slot : {group->slot1(), group->slot2()}) {
-            EXPECT_TRUE(slot->lock()->visible()) << "slot " << slot->card_index();
             EXPECT_EQ(-1, slot->card_index());
             EXPECT_FALSE(slot->card()->pic()->is_picture_shown()) << "the card back";
         }

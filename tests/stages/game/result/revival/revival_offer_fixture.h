@@ -36,6 +36,7 @@ namespace ui_test {
 
 class revival_offer_fixture : public levelup_fixture {
 public:
+    using levelup_fixture::levelup_fixture;
     using item_enum = logic::item::item_enum;
 
     void SetUp() override {

@@ -12,12 +12,18 @@
 #include "logic/survival/survival_my_info.h"
 #include "logic/survival/survival_ranking_manager.h"
 #include "stages/game/result/revival_survival/survival_offer_fixture.h"
+#include "support/readable_text.h"
+#include "support/screen_layout.h"
+#include "support/screenshot_file.h"
 
 namespace {
 
 using logic::game::UserCurrency;
 
 class revival_survival_test : public ui_test::survival_offer_fixture {
+public:
+    using survival_offer_fixture::survival_offer_fixture;
+
 protected:
     static logic::survival::survival_my_info& mine() { return logic::survival::survival_my_info::getInstance(); }
     void close_now_survival() {
@@ -88,6 +94,31 @@ TEST_F(revival_survival_test, it_escapes_with_the_survival_goods_no_moves_and_it
     frames(5);
     EXPECT_EQ(1, fails_) << "the survival result, once";
     EXPECT_TRUE(revivals_.empty());
+}
+
+// The day's free revival, on the usual phone and on the README's 384 x 683:
+// its "매일 한 번 무료!" bubble stands clear of the revival button's caption,
+// and every control stands clear and every text reads.
+class revival_survival_small_phone_test : public revival_survival_test {
+public:
+    revival_survival_small_phone_test() : revival_survival_test(384, 683) {}
+};
+
+void expect_free_offer_clear(revival_survival_test& in_test, const std::string& in_picture) {
+    ASSERT_NO_FATAL_FAILURE(in_test.open_survival());
+    ASSERT_EQ(0u, in_test.survival_->escape_button()->total_cost()) << "the day's first revival is free";
+    auto& phone = in_test.phone_.app();
+    kolu_test::save_screenshot(phone.screenshot(), in_picture);
+    kolu_test::expect_clear_screen(phone.stage(), *in_test.survival_, in_picture);
+    kolu_test::expect_readable_texts(phone.stage(), *in_test.survival_, [&] { return phone.screenshot(); }, in_picture);
+}
+
+TEST_F(revival_survival_test, the_free_revival_bubble_and_every_control_stand_clear_and_read) {
+    expect_free_offer_clear(*this, "revival_survival_free.png");
+}
+
+TEST_F(revival_survival_small_phone_test, the_free_revival_bubble_and_every_control_stand_clear_and_read) {
+    expect_free_offer_clear(*this, "revival_survival_free_384.png");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ namespace ui_test {
 
 class survival_offer_fixture : public revival_offer_fixture {
 public:
+    using revival_offer_fixture::revival_offer_fixture;
     void SetUp() override {
         revival_offer_fixture::SetUp();
         art_.unpack(root_, {"images/field/survival_result/survival_result.xml",

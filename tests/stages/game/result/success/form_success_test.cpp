@@ -136,8 +136,8 @@ TEST_F(form_success_test, a_first_clear_says_it_is_the_best_beside_no_difference
 }
 
 TEST_F(form_success_test, the_gauge_over_a_level_up_holds_the_buttons_and_the_level_up_popup_comes_first) {
-    ASSERT_TRUE(progress().set_exp(0, 300));
-    ASSERT_TRUE(progress().set_exp(0, 500)) << "level 3 to 4: a level-up entry waits";
+    ASSERT_TRUE(progress().set_exp(0, 30));
+    ASSERT_TRUE(progress().set_exp(0, 50)) << "level 3 to 4: a level-up entry waits";
     open(record(1));
     EXPECT_FALSE(form_->share_button()->visible());
     EXPECT_EQ(text(lang_enum::TXT_BUBBLE_MSG_BEST), form_->room_character()->bubble()->txt()->text());

@@ -138,9 +138,9 @@ TEST_F(panels_test, the_level_panel_counts_the_levels_up_to_max) {
     auto& progress = full_set_info_manager::getInstance();
     const std::string level_word = logic::lang::text_of(logic::lang::lang_enum::TXT_LEVEL) + " ";
     auto result = record(100, 0);
-    // From level 3 (243 of 435) to level 5 (700, between 682 and 990).
-    progress.set_exp(0, 300);
-    progress.set_exp(0, 700);
+    // From level 3 (30, between 24 and 44) to level 5 (70, between 68 and 99).
+    progress.set_exp(0, 30);
+    progress.set_exp(0, 70);
     auto panel = std::make_shared<success::level>(common("etc/level_gauge"), common("etc/level_gauge_bg"));
     phone_.stage().add_child(panel);
     ASSERT_TRUE(panel->set_info(&result));
@@ -151,8 +151,8 @@ TEST_F(panels_test, the_level_panel_counts_the_levels_up_to_max) {
     EXPECT_FALSE(panel->gauge()->is_playing());
     EXPECT_FALSE(panel->play_ani(nullptr));
     // The last level (39) reads Max from the level-up that reaches it.
-    progress.set_exp(0, 80000);
-    progress.set_exp(0, 85000);
+    progress.set_exp(0, 8000);
+    progress.set_exp(0, 8500);
     ASSERT_TRUE(panel->set_info(&result));
     EXPECT_EQ(level_word + "38", panel->txt_level()->text());
     ASSERT_TRUE(panel->play_ani(&result));

@@ -18,6 +18,7 @@ constexpr std::uint32_t COST_COLOR = 0xFFFFFF;
 constexpr double LABEL_X = 24;
 constexpr double RUBY_SIZE = 32;
 constexpr double PULSE_LOW = 0.98, PULSE_HIGH = 1.03, PULSE_HALF_PERIOD = 1;
+constexpr double BUBBLE_GAP = 4;
 }  // namespace
 
 btn_escape::btn_escape(std::shared_ptr<rt::texture> in_texture, std::shared_ptr<rt::texture> in_bubble,
@@ -60,8 +61,9 @@ btn_escape::btn_escape(std::shared_ptr<rt::texture> in_texture, std::shared_ptr<
     }
     if (in_bubble) {
         bubble_free_ = std::make_shared<ui::popups::shop::bubble_free>(in_bubble);
-        // Above the button's right end, its tail on the rim, clear of the caption.
-        bubble_free_->set_position(width - bubble_free_->width() * 0.7, -bubble_free_->height() * 0.9);
+        // Wholly above the button, over its right end: it never lies on the
+        // button or its caption.
+        bubble_free_->set_position(width - bubble_free_->width(), -bubble_free_->height() - BUBBLE_GAP);
         add_child(bubble_free_);
         bubble_free_->hide();
     }

@@ -146,9 +146,10 @@ bool revival_item::refresh(std::uint32_t in_use_type) {
     if (txt_desc_) {
         txt_desc_->set_font_size(20);
         txt_desc_->set_color(PRICE_COLOR);
+        // Centred beside the ruby, clear of the card's rounded rim.
         txt_desc_->set_position(CARD_X + 8 + RUBY_SIZE, PRICE_Y);
-        txt_desc_->set_box_width(100 - 16 - RUBY_SIZE);
-        txt_desc_->set_h_align(rt::h_align::right);
+        txt_desc_->set_box_width(100 - 20 - RUBY_SIZE);
+        txt_desc_->set_h_align(rt::h_align::center);
     }
     refresh_cost();
     return true;

@@ -6,8 +6,13 @@
 #include "common_lib/font/font_finder.h"
 #include "common_lib/image/image_manager.h"
 #include "stages/game/game_ui/hud/top/distance/current_distance.h"
+#include "ui/util/gpu/caption_rim.h"
 
 namespace stages::game::game_ui::hud::top::distance {
+
+namespace {
+constexpr std::uint32_t TOTAL_COLOR = 0xFFF3D6;
+}  // namespace
 
 gauge::gauge() {
     set_touchable(false);
@@ -23,9 +28,13 @@ gauge::gauge() {
         add_child(fill_);
     }
     const double bar_width = background_ ? background_->width() : 0;
+    // Light over the bar's dark trough, with the trough's deepened rim: the
+    // marker's dark brown read 1.7:1 there.
     total_ = std::make_shared<rt::text_field>(TOTAL_WIDTH, 30, "0",
                                               common_lib::font::font_finder::getInstance().title_font_gpu(), 20,
-                                              current_distance::TEXT_COLOR, true);
+                                              TOTAL_COLOR, true);
+    ui::util::gpu::caption_rim::apply(*total_, ui::util::gpu::caption_rim::face_of(
+                                                   background_ ? background_->get_texture() : nullptr));
     total_->set_h_align(rt::h_align::right);
     total_->set_v_align(rt::v_align::center);
     total_->set_position(bar_width - TOTAL_WIDTH - 8, 0);

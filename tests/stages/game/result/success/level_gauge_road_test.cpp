@@ -1,0 +1,93 @@
+// The success form's level gauge after a new player's first wins, in the
+// whole program offline: each run's experience reaches the worn set, and
+// the gauge ends filled to that experience's share of the level, up from
+// where the run before left it. A win gives a few points of experience
+// (a thousandth of its score): the heroine's first levels ask for few
+// enough that a win fills a share one sees (with a level 2 at 100, a first
+// win filled 2 % of the bar: it stayed empty).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "common_lib/stage/stage_enum.h"
+#include "logic/dress_room/full_set/full_set_manager.h"
+#include "logic/dress_room/full_set/info/full_set_info_manager.h"
+#include "runtime/io/file_roots.h"
+#include "stages/game/result/success/form_success.h"
+#include "stages/game/result/success/gauge.h"
+#include "stages/game/result/success/level.h"
+#include "stages/game/stage_field.h"
+#include "support/app/first_start_road.h"
+#include "support/app/run_hands.h"
+#include "support/app/whole_program.h"
+#include "support/game_settings.h"
+#include "support/resource_dirs.h"
+
+namespace level_gauge_road_cases {
+namespace {
+
+using common_lib::stage::stage_enum;
+using kolu_test::whole_program;
+using logic::dress_room::full_set::full_set_manager;
+using logic::dress_room::full_set::info::full_set_info_manager;
+
+class level_gauge_road_test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::file_roots::current().set_application_dir(KOLU_APP_DIR);
+        program_.start(384, 683);
+    }
+    void TearDown() override {
+        whole_program::screens()->change_stage(stage_enum::ID_IDLE);
+        program_.frames(2);
+    }
+    // The worn set's experience and the share of its level that gives.
+    static std::int64_t exp() {
+        return full_set_info_manager::getInstance().get_exp(full_set_manager::getInstance().current_full_set_index());
+    }
+    static std::int32_t level_of(std::int64_t in_exp) {
+        const auto& sets = full_set_manager::getInstance();
+        return sets.calc_level(static_cast<std::int64_t>(sets.current_full_set_index()), in_exp);
+    }
+    static double share_of(std::int64_t in_exp) {
+        const auto& sets = full_set_manager::getInstance();
+        const auto set = static_cast<std::int64_t>(sets.current_full_set_index());
+        return sets.calc_levelup_ratio(set, sets.calc_level(set, in_exp), in_exp);
+    }
+
+    kolu_test::resource_dirs dirs_;
+    kolu_test::game_settings shipped_;
+    whole_program program_;
+};
+
+TEST_F(level_gauge_road_test, after_each_win_the_gauge_is_filled_to_the_experience_the_runs_gave) {
+    kolu_test::first_start_road road(program_);
+    ASSERT_TRUE(road.to_world_map());
+    kolu_test::run_hands hands(program_);
+    std::int32_t left_level = 0;
+    double left_at = 0;
+    for (int win = 1; win <= 2; ++win) {
+        SCOPED_TRACE("win " + std::to_string(win));
+        const std::int64_t before = exp();
+        ASSERT_EQ(1, road.start_current_stage());
+        // The first lesson played through, the next stage won at once.
+        ASSERT_LE(1u, 1 == win ? hands.play_to_the_success_form() : hands.win_this_run());
+        auto field = whole_program::screen<stages::game::stage_field>(stage_enum::ID_FIELD);
+        const std::uint32_t gained = field->game_data().game_end_data().exp();
+        EXPECT_LT(0u, gained) << "a won run gives experience";
+        EXPECT_EQ(before + gained, exp()) << "all of it to the worn set";
+        const auto& gauge = hands.form()->level_panel()->gauge();
+        EXPECT_FALSE(gauge->is_playing());
+        EXPECT_NEAR(share_of(exp()), gauge->current_ratio(), 1e-9);
+        EXPECT_LE(0.1, gauge->current_ratio()) << "a bar one can see filled";
+        const std::int32_t level = level_of(exp());
+        EXPECT_TRUE(level > left_level || gauge->current_ratio() > left_at) << "further on than the last win left it";
+        left_level = level;
+        left_at = gauge->current_ratio();
+        ASSERT_TRUE(hands.close_to_the_map());
+    }
+}
+
+}  // namespace
+}  // namespace level_gauge_road_cases
