@@ -82,9 +82,9 @@ struct opened_popup {
     // before it goes by itself).
     int settle_frames = 90;
     // What its opener has at hand first (the server's notices, say).
-    std::function<void()> before;
+    std::function<void()> before = {};
     // What the player does first once it is up (another tab, say).
-    std::function<void(ui::popup::gpu::popup&)> once_up;
+    std::function<void(ui::popup::gpu::popup&)> once_up = {};
 };
 
 rt::payload none() { return {}; }
