@@ -372,6 +372,8 @@ private:
     void on_revival(const rt::event& in_event);
     void on_show_fail_popup();
     void on_touch_back();
+    // The back key on the revival offer or a result form: as its close; false with none shown.
+    bool close_own_popup_by_back();
     void on_deactivate();
     void on_hide_chance_popup();
     void on_clear_chance_popup();
