@@ -31,7 +31,9 @@
 #include "support/readable_text.h"
 #include "support/screenshot_file.h"
 #include "ui/popup/gpu/popup_enums.h"
+#include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/popup/gpu/popup_factory.h"
+#include "ui/popup/gpu/popup_manager.h"
 #include "ui/ranking/btn_add_friend.h"
 #include "ui/ranking/btn_heart.h"
 #include "ui/ranking/btn_home.h"
@@ -297,6 +299,57 @@ TEST_F(ranking_no_card_design_size_test, without_cards_the_strip_says_why) {
 
 TEST_F(ranking_no_card_small_phone_test, without_cards_the_strip_says_why) {
     expect_the_strip_says_why_it_has_no_card("ranking_strip_384");
+}
+
+// A heart given from a friend's card: once the server took it, the button
+// shows the wait to the next one, read off the pill, without the card
+// being drawn again. On the README's phone and at the design size.
+class ranking_heart_test : public ranking_test {
+protected:
+    using ranking_test::ranking_test;
+
+    void expect_a_heart_given_shows_the_wait(const std::string& in_shot) {
+        // The question opens through the game's popup hooks, as at start-up.
+        ui::popup::gpu::popup_manager::install_hooks();
+        go_online({"me"});
+        befriend("f1", "토끼", 300);
+        friends().refresh_received_heart_packet_time();
+        friends().set_heart_cooltime("f1", -1);
+        auto shown = open();
+        ASSERT_TRUE(pump([&] { return 1u == cards(*shown).size(); }));
+        frames(2);
+        auto button = cards(*shown)[0]->heart_button();
+        ASSERT_TRUE(button->enabled());
+        tap_on(*button->button());
+        ASSERT_TRUE(confirm_shown());
+        tap_on(*confirm_popup()->action_button());
+        ASSERT_TRUE(pump([&] { return 1u == online_->server().received("heart_send_req").size(); }));
+        ASSERT_TRUE(pump([&] { return button->text()->visible(); })) << "the wait once the server took the heart";
+        EXPECT_FALSE(button->enabled());
+        EXPECT_TRUE(button->disabled_image()->visible());
+        EXPECT_EQ("24:0", button->text()->text()) << "a whole day to the next heart";
+        frames(40);  // the question gone
+        kolu_test::expect_readable_texts(phone_.app().stage(), *button, [&] { return phone_.app().screenshot(); },
+                                         "the wait on the heart button");
+        kolu_test::save_screenshot(phone_.app().screenshot(), in_shot);
+    }
+};
+
+class ranking_heart_design_size_test : public ranking_heart_test {
+protected:
+    ranking_heart_design_size_test() : ranking_heart_test(768, 1366) {}
+};
+class ranking_heart_small_phone_test : public ranking_heart_test {
+protected:
+    ranking_heart_small_phone_test() : ranking_heart_test(384, 683) {}
+};
+
+TEST_F(ranking_heart_design_size_test, a_heart_given_shows_the_wait_to_the_next) {
+    expect_a_heart_given_shows_the_wait("ranking_strip_heart_sent_768.png");
+}
+
+TEST_F(ranking_heart_small_phone_test, a_heart_given_shows_the_wait_to_the_next) {
+    expect_a_heart_given_shows_the_wait("ranking_strip_heart_sent_384.png");
 }
 
 // An answer filed under another stage makes the strip ask once more, and
