@@ -4,8 +4,10 @@
 // holding it (a message, a question and its mascot, a visited room, a
 // toast) would lie under it. The entry shows while its host wants it and
 // no popup drawn above the host covers the entry's place; checked at every
-// frame, it comes back when they go. Owned by the entry's host; its frame
-// listener ends with it.
+// frame, it comes back when they go. A common message, confirm or
+// network-error popup hides it from the moment it says it shows, before
+// its pop-in has covered anything, until it says it hides. Owned by the
+// entry's host; its listeners end with it.
 #include <memory>
 
 #include "runtime/display/display_object.h"
@@ -34,7 +36,11 @@ private:
     rt::display_object& host_;
     bool wanted_ = false;
     bool covered_ = false;
+    // Between a common popup's show and hide events.
+    bool common_popup_up_ = false;
     rt::subscription frame_listener_;
+    rt::subscription popup_show_listener_;
+    rt::subscription popup_hide_listener_;
 };
 
 }  // namespace ui::popups::register_

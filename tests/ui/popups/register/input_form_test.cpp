@@ -8,6 +8,8 @@
 
 #include "../../popup/popup_fixture.h"
 #include "logic/enums.h"
+#include "logic/game/game_bus.h"
+#include "logic/game/game_enum.h"
 
 namespace ui::popups::register_ {
 namespace {
@@ -24,6 +26,7 @@ public:
         form_->clear();
         popup_fixture::TearDown();
     }
+    static void raise(const char* in_event) { logic::game::game_bus::dispatch_event(in_event); }
 
     std::shared_ptr<input_form> form_;
 };
@@ -83,9 +86,10 @@ TEST_F(input_form_test, the_entry_takes_twelve_units_unless_told_and_every_edit_
     EXPECT_TRUE(form_->help_line()->visible());
 }
 
-// What covers it is the popups' business (the add-friend popup's tests
-// open real ones over it); here nothing does.
-TEST_F(input_form_test, the_entry_shows_as_its_host_asks_once_it_is_made) {
+// The popups drawn over it are the popup manager's business (the
+// add-friend popup's tests open real ones); here nothing is drawn over it,
+// and a common popup's show and hide events alone hide it and bring it back.
+TEST_F(input_form_test, the_entry_shows_as_its_host_asks_and_steps_aside_between_a_common_popups_events) {
     EXPECT_FALSE(form_->reset());
     EXPECT_FALSE(form_->set_visible_text_write(true));
     ASSERT_TRUE(form_->init_text_write(false));
@@ -94,7 +98,18 @@ TEST_F(input_form_test, the_entry_shows_as_its_host_asks_once_it_is_made) {
     EXPECT_TRUE(form_->text_write()->shown());
     phone_.frame();
     EXPECT_TRUE(form_->text_write()->shown()) << "nothing covers it";
+
+    raise(logic::game::game_enum::EVENT_COMMON_POPUP_SHOW);
+    EXPECT_FALSE(form_->text_write()->shown()) << "at once";
+    phone_.frame();
+    EXPECT_FALSE(form_->text_write()->shown());
+    raise(logic::game::game_enum::EVENT_COMMON_POPUP_HIDE);
+    EXPECT_TRUE(form_->text_write()->shown());
+
+    // Hidden by its host, it stays hidden.
     form_->set_visible_text_write(false);
+    raise(logic::game::game_enum::EVENT_COMMON_POPUP_SHOW);
+    raise(logic::game::game_enum::EVENT_COMMON_POPUP_HIDE);
     phone_.frame();
     EXPECT_FALSE(form_->text_write()->shown());
 }
