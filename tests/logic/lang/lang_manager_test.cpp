@@ -53,9 +53,10 @@ TEST_F(lang_manager_test, ids_take_the_positions_of_a_table_in_declaration_order
     // store's login again, the finish's last stretch, the invitations' five,
     // the survival lobby's unknown season end, the ruby card's word in a
     // build that takes no real money, the word for a player without a
-    // nickname, the free revival the server's day has used and the line
-    // that says what a bonus added.
-    EXPECT_EQ(1495u, lang_enum::TEXT_ID_COUNT);
+    // nickname, the free revival the server's day has used, the line
+    // that says what a bonus added and the ranking strip's line for friends
+    // without a score.
+    EXPECT_EQ(1496u, lang_enum::TEXT_ID_COUNT);
     EXPECT_EQ(0, lang_enum::TXT_TUTO_INTRO);
     EXPECT_EQ(1481, lang_enum::TXT_NICKNAME_MAKE_OK);
     EXPECT_EQ(1482, lang_enum::TXT_FILE_WRITE_FAIL);
@@ -67,10 +68,11 @@ TEST_F(lang_manager_test, ids_take_the_positions_of_a_table_in_declaration_order
     EXPECT_EQ(1492, lang_enum::TXT_NO_NICKNAME);
     EXPECT_EQ(1493, lang_enum::TXT_REVIVAL_FREE_USED);
     EXPECT_EQ(1494, lang_enum::TXT_BONUS_ADDED);
+    EXPECT_EQ(1495, lang_enum::TXT_RANKING_NO_SCORE);
     EXPECT_EQ("text of TXT_CONFIRM", text_of(lang_enum::TXT_CONFIRM));
     // Names are kept exactly as declared, lower-case letters included.
     EXPECT_EQ("text of TXT_HELP_TITLE_TILE_BOXx2", text_of(lang_enum::TXT_HELP_TITLE_TILE_BOXx2));
-    EXPECT_EQ("", lang_manager::getInstance().get_text(1495));
+    EXPECT_EQ("", lang_manager::getInstance().get_text(1496));
 }
 
 TEST_F(lang_manager_test, rows_keep_their_positions_through_gaps_repeats_and_unknown_names) {
