@@ -17,8 +17,6 @@
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/profile/profile.h"
-#include "support/screenshot_file.h"
-#include "support/app/program_restart.h"
 
 namespace {
 
@@ -67,26 +65,4 @@ TEST_F(friends_road_test, a_request_accepted_in_the_message_box_makes_friends_wh
     EXPECT_FALSE(room->stat_panel()->txt_name()->text().empty()) << "filled from the server's record of her";
 }
 
-}  // namespace
-namespace {
-TEST_F(friends_road_test, zz_explore_badge) {
-    const std::string uid = log_in_to_the_map(players_);
-    ASSERT_FALSE(uid.empty());
-    ASSERT_EQ("", road_.befriend(players_, SENDER, uid));
-    kolu_test::game_server_request send;
-    send.packet = "heart_send_req";
-    send.fields = {{"uid", SENDER}, {"receiver", uid}};
-    players_.answer(send);
-    kolu_test::game_server_request ask;
-    ask.packet = "friend_request_add_req";
-    ask.fields = {{"uid", uid}, {"sender_uid", "u9"}};
-    players_.answer(ask);
-    kolu_test::restart_program(program);
-    program.frames(2);
-    ASSERT_TRUE(program.run_until([] { return login() && login()->start_button() && login()->start_button()->visible(); }, 2400));
-    program.tap(*login()->start_button());
-    ASSERT_TRUE(map_shown());
-    program.frames(240);
-    kolu_test::save_screenshot(program.app().capture_stage(), "zz_map_badge.png");
-}
 }  // namespace
