@@ -92,6 +92,7 @@ bool friend_manager::set_heart_given_now(const std::string& in_uid) {
     // -1 means "no heart within a day".
     if (-1 == ago) ago = std::nextafter(-1.0, 0.0);
     found->set_heart_cooltime(ago);
+    raise(heart_given_event{in_uid});
     return true;
 }
 

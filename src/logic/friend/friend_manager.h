@@ -4,7 +4,8 @@
 // it after each login. Its events are raised on the instance, each a value
 // of its own type: challenge_stage_event after the friends' stages or
 // heart waits were applied, request_refresh_event after the request list
-// changed.
+// changed, heart_given_event after a heart went to one friend (the
+// friend's wait starts).
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -28,6 +29,9 @@ public:
 
     struct challenge_stage_event {};
     struct request_refresh_event {};
+    struct heart_given_event {
+        std::string uid;
+    };
 
     using request = message::data::message_friend_request_data;
 
@@ -55,7 +59,7 @@ public:
     bool set_heart_cooltime(const std::string& in_uid, double in_seconds);
     // A heart was just given to the friend: the full wait starts now (a
     // wait of 0 seconds as of the last heart answer would start it at that
-    // answer). False for a uid in neither list.
+    // answer), and heart_given_event is raised. False for a uid in neither list.
     bool set_heart_given_now(const std::string& in_uid);
     // 0 for a uid in neither list.
     double get_heart_cooltime(const std::string& in_uid);

@@ -59,6 +59,9 @@ class finish_line;
 namespace stages::game::intro {
 class intro_list;
 }
+namespace stages::game::tile::help_tile {
+class blocking_tile_front;
+}
 namespace stages::game::bg {
 class bg_list;
 class bg_fever;
@@ -265,6 +268,8 @@ public:
     ui::figure::friend_::friend_list* friend_list() const { return friend_list_.get(); }
     game_end::obj::gate* gate() const { return gate_.get(); }
     intro::intro_list* intro_list() const { return intro_list_.get(); }
+    // What blocks her while she struggles, drawn in front of her.
+    tile::help_tile::blocking_tile_front* blocking_tile_front() const { return blocking_tile_front_.get(); }
     scene::scene* get_scene() const { return scene_.get(); }
     scene::bg_scene* bg_scene() override { return bg_scene_.get(); }
     scene::ui_scene* ui_scene() override { return ui_scene_.get(); }
@@ -367,6 +372,8 @@ private:
     void on_revival(const rt::event& in_event);
     void on_show_fail_popup();
     void on_touch_back();
+    // The back key on the revival offer or a result form: as its close; false with none shown.
+    bool close_own_popup_by_back();
     void on_deactivate();
     void on_hide_chance_popup();
     void on_clear_chance_popup();
@@ -401,6 +408,7 @@ private:
 
     std::shared_ptr<game_end::obj::gate> gate_;
     std::shared_ptr<intro::intro_list> intro_list_;
+    std::shared_ptr<tile::help_tile::blocking_tile_front> blocking_tile_front_;
     std::shared_ptr<obj::character::hero::hero> hero_;
     std::shared_ptr<obj::character::chaser::chaser> chaser_;
     std::shared_ptr<rt::image> img_zerizov_;

@@ -54,6 +54,7 @@
 #include "stages/game/stage_field.h"
 #include "stages/game/state/tutorial/after_lesson.h"
 #include "stages/game/state/tutorial/tutorial_state_table.h"
+#include "stages/game/tile/help_tile/blocking_tile_front.h"
 #include "tutorial/logic/tutorial_manager.h"
 #include "ui/figure/friend/friend_list.h"
 #include "ui/popup/gpu/popup_enums.h"
@@ -159,6 +160,9 @@ void stage_field::build_contents() {
     scene_->add_child(scene_enum::SCENE_CHASER, chaser_);
     intro_list_ = std::make_shared<intro::intro_list>(this);
     scene_->add_child(scene_enum::SCENE_DECORATION, intro_list_);
+    // Over her, her pets and the chaser alike.
+    blocking_tile_front_ = std::make_shared<tile::help_tile::blocking_tile_front>();
+    scene_->add_child(scene_enum::SCENE_DECORATION, blocking_tile_front_);
     build_debug_text();
     build_particle();
 
@@ -320,6 +324,7 @@ void stage_field::clear() {
 
     scene::clear_child(gate_);
     scene::clear_child(intro_list_);
+    scene::detach_child(blocking_tile_front_);
     scene::clear_child(hero_);
     scene::clear_child(chaser_);
     if (img_zerizov_) rt::juggler::main().remove_tweens(img_zerizov_.get());

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "common_lib/stage/stage_enum.h"
 #include "common_lib/stage/stage_manager.h"
@@ -32,6 +33,10 @@
 #include "stages/game/game_ui/combo/combo.h"
 #include "stages/game/game_ui/hud/btm/hud_btm.h"
 #include "stages/game/game_ui/item/item_group.h"
+#include "stages/game/result/fail/form_fail_gpu.h"
+#include "stages/game/result/revival/chance_abstract.h"
+#include "stages/game/result/success/form_success.h"
+#include "stages/game/result/survival/form_survival.h"
 #include "stages/game/scene/chance_scene.h"
 #include "stages/game/scene/result_scene.h"
 #include "stages/game/scene/ui_scene.h"
@@ -51,6 +56,7 @@
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/stage_pass/stage_pass.h"
+#include "ui/popups/survival_ready/survival_ready.h"
 
 namespace stages::game {
 
@@ -193,13 +199,35 @@ bool stage_field::pause_by_hud() {
 
 // The back key gives the popup on top its close (or cancel) first, as on
 // every screen: the survival start screen, its random box, the lobby's
-// league notices, a tip. On the survival lobby itself, and with nothing
-// open, it pauses the run (the lobby leaves the key to the game screen); a
-// pause already open stays, as it closes only by resume or exit.
+// league notices, a tip; under the popups, the run's revival offer and
+// its result forms, which the screen holds itself. On the survival lobby
+// it closes the reward table or the grade guide, as the lobby's close
+// does; on the lobby's page itself, and with nothing open, it pauses the
+// run (the lobby leaves the key to the game screen); a pause already open
+// stays, as it closes only by resume or exit.
 void stage_field::on_touch_back() {
     auto top = ui::popup::gpu::popup_manager::getInstance().top_open_popup();
-    if (top && ui::popup::gpu::popup_enums::POPUP_SURVIVAL_READY != top->kind() && top->close_by_back()) return;
+    if (top && ui::popup::gpu::popup_enums::POPUP_SURVIVAL_READY == top->kind()) {
+        const auto lobby = std::dynamic_pointer_cast<ui::popups::survival_ready::survival_ready>(top);
+        if (lobby && lobby->is_panel_open() && lobby->close_by_back()) return;
+    } else if (top ? top->close_by_back() : close_own_popup_by_back()) {
+        return;
+    }
     pause_by_hud();
+}
+
+// The result form above the revival offer, each only while shown, and
+// only in the result state, which shows them.
+bool stage_field::close_own_popup_by_back() {
+    auto* machine = state_machine();
+    if (!machine || machine->current_state() != &state::game_end::state_result::getInstance()) return false;
+    std::vector<ui::popup::gpu::popup*> own;
+    if (result_scene_ && result_scene_->visible())
+        own = {result_scene_->result_success(), result_scene_->result_fail(), result_scene_->result_survival()};
+    if (chance_scene_ && chance_scene_->visible()) own.push_back(chance_scene_->revival().get());
+    for (auto* form : own)
+        if (form && form->close_by_back()) return true;
+    return false;
 }
 
 void stage_field::on_deactivate() {

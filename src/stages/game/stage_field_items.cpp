@@ -36,7 +36,9 @@
 #include "stages/game/state/state_stop_near_guide.h"
 #include "stages/game/state/state_struggle.h"
 #include "stages/game/state/time_stop/state_time_stop.h"
+#include "stages/game/tile/container/container_tiles.h"
 #include "stages/game/tile/container/special_tiles.h"
+#include "stages/game/tile/help_tile/blocking_tile_front.h"
 
 namespace stages::game {
 
@@ -221,9 +223,16 @@ bool stage_field::set_struggle(obj::tile::tile* in_tile) {
     if (!in_tile) return false;
     // A box overlay on the blocking cell is what blocks her.
     std::uint32_t index = logic::tile::to_number(in_tile->index());
-    if (auto* boxes = tile_list_ ? tile_list_->container_special_tiles() : nullptr)
-        if (const auto box = boxes->get_tile(in_tile->array_pos_x(), in_tile->array_pos_y()))
-            index = logic::tile::to_number(box->index());
+    const int col = in_tile->array_pos_x(), row = in_tile->array_pos_y();
+    std::shared_ptr<obj::tile::tile> box;
+    if (auto* boxes = tile_list_ ? tile_list_->container_special_tiles() : nullptr) box = boxes->get_tile(col, row);
+    if (box) index = logic::tile::to_number(box->index());
+    // Her body stands over the cell: the cell's tile and its box are drawn
+    // again in front of her, so the player sees what to move.
+    if (blocking_tile_front_) {
+        auto* cells = tile_list_ ? tile_list_->container_tiles() : nullptr;
+        blocking_tile_front_->show({cells ? cells->get_tile(col, row) : nullptr, box});
+    }
     auto& struggle = state::state_struggle::getInstance();
     if (struggle.set_collision_tile_index(static_cast<std::int32_t>(index))) struggle.check_show_btn_break_tile(*this);
     if (auto* machine = state_machine()) machine->change_state(&struggle);

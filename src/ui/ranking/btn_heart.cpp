@@ -24,10 +24,11 @@ using ui::util::gpu::util;
 constexpr double HEART_X = 14, HEART_Y = 10;
 constexpr double ARROW_X = 70, ARROW_Y = 14;
 constexpr double BTN_W = 120;
-// The wait stands across the whole button; ON and OFF beside the heart.
+// The wait stands across the whole button, dark and large enough to read
+// on the pale disabled picture; ON and OFF beside the heart, in white.
 constexpr double WAIT_X = 0, OWN_X = 56;
-constexpr double TEXT_Y = 10, TEXT_H = 40, TEXT_SIZE = 24;
-constexpr std::uint32_t TEXT_COLOR = 0xFFFFFF;
+constexpr double TEXT_Y = 10, TEXT_H = 40, TEXT_SIZE = 24, WAIT_SIZE = 30;
+constexpr std::uint32_t TEXT_COLOR = 0xFFFFFF, WAIT_COLOR = 0x4A3526;
 
 logic::user::user_data& me() { return logic::user::user_data::getInstance(); }
 }  // namespace
@@ -55,6 +56,12 @@ btn_heart::btn_heart() {
         add_child(txt_);
     }
     show_disabled();
+    // The answer to a heart given from this row or another showing the
+    // same friend starts the wait this button then shows.
+    given_sub_ = logic::friend_::friend_manager::getInstance().on<logic::friend_::friend_manager::heart_given_event>(
+        [this](const logic::friend_::friend_manager::heart_given_event& in_event) {
+            if (!uid_.empty() && in_event.uid == uid_) refresh(uid_);
+        });
 }
 
 void btn_heart::refresh(const std::string& in_uid) {
@@ -87,6 +94,8 @@ void btn_heart::refresh(const std::string& in_uid) {
     if (txt_) {
         txt_->set_x(WAIT_X);
         txt_->set_width(BTN_W);
+        txt_->set_font_size(WAIT_SIZE);
+        txt_->set_color(WAIT_COLOR);
         txt_->set_text(std::to_string(hours) + ":" + std::to_string(wait->min()));
         txt_->set_visible(true);
     }
@@ -115,12 +124,15 @@ void btn_heart::show_own() {
     if (txt_) {
         txt_->set_x(OWN_X);
         txt_->set_width(BTN_W - OWN_X);
+        txt_->set_font_size(TEXT_SIZE);
+        txt_->set_color(TEXT_COLOR);
         txt_->set_text(text_of(me().is_enable_message() ? lang_enum::TXT_ON : lang_enum::TXT_OFF));
         txt_->set_visible(true);
     }
 }
 
 void btn_heart::clear() {
+    given_sub_.reset();
     uid_.clear();
     friend_name_.clear();
     btn_ = util::clear_btn(btn_);
@@ -155,7 +167,8 @@ void btn_heart::set_accept_hearts(bool in_on) {
     if (uid_ == me().uid()) show_own();
 }
 
-// The button turns disabled, without a text, only when the heart went.
+// The button turns disabled, without a text, only when the heart went;
+// the server's answer brings the wait.
 void btn_heart::send_heart() {
     logic::Session::getInstance().send_platform_heart(uid_);
     if (!logic::heart::heart_connector_manager::getInstance().send_heart_req(uid_)) return;

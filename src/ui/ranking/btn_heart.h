@@ -1,14 +1,15 @@
 #pragma once
 // The heart button of a ranking row. On a friend's row it gives a heart
 // once the 24-hour wait since the last one is over (until then it shows
-// the hours and minutes left); on the player's own row it switches
-// whether the player accepts hearts, showing ON or OFF; any other row
-// shows it disabled.
+// the hours and minutes left, also as soon as the server took the heart
+// just given); on the player's own row it switches whether the player
+// accepts hearts, showing ON or OFF; any other row shows it disabled.
 #include <memory>
 #include <string>
 
 #include "runtime/display/container.h"
 #include "runtime/display/image.h"
+#include "runtime/events/event_dispatcher.h"
 #include "runtime/text/text_field.h"
 #include "ui/util/gpu/button.h"
 
@@ -51,6 +52,7 @@ private:
     std::shared_ptr<rt::image> img_arrow_;
     std::shared_ptr<rt::image> img_disable_;
     std::shared_ptr<rt::text_field> txt_;
+    rt::subscription given_sub_;
 };
 
 }  // namespace ui::ranking

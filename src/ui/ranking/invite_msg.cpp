@@ -25,7 +25,6 @@ invite_msg::invite_msg() {
                            common_lib::font::font_finder::getInstance().string_font_gpu(), rt::h_align::center,
                            rt::v_align::center);
     if (txt_) {
-        txt_->set_text(logic::lang::text_of(logic::lang::lang_enum::TXT_INVITE_DESC));
         txt_->set_touchable(false);
         add_child(txt_);
     }
@@ -33,6 +32,18 @@ invite_msg::invite_msg() {
         nullptr, common_lib::image::image_manager::getInstance().get_texture_from_atlas(BTN_ATLAS, BTN_TEXTURE), nullptr,
         [this](rt::event&) { onClick(); }, BTN_X, BTN_Y);
     if (btn_) add_child(btn_);
+}
+
+// The button adds friends: it stands only while there are none, and the
+// text takes its place too when it goes.
+void invite_msg::show_text(bool in_no_friends) {
+    using logic::lang::lang_enum;
+    if (btn_) btn_->set_visible(in_no_friends);
+    if (txt_) {
+        txt_->set_text(logic::lang::text_of(in_no_friends ? lang_enum::TXT_INVITE_DESC : lang_enum::TXT_RANKING_NO_SCORE));
+        txt_->set_width(in_no_friends || !btn_ ? TEXT_W : btn_->x() + btn_->width() - TEXT_X);
+    }
+    set_visible(true);
 }
 
 void invite_msg::clear() {

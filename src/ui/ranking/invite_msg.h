@@ -1,6 +1,8 @@
 #pragma once
-// What the ranking strip shows when the player has nobody to compare with:
-// an invitation text and a button that opens the friend request popup.
+// What the ranking strip shows in place of cards: with no friend to compare
+// with, that adding friends brings their scores here, and a button that
+// opens the friend request popup, where friends are added; with friends
+// and no score on the stage yet, that none of them has one.
 #include <memory>
 
 #include "runtime/display/container.h"
@@ -16,13 +18,17 @@ public:
 
     invite_msg();
 
-    void show() { set_visible(true); }
+    void show_no_friends() { show_text(true); }
+    void show_no_scores() { show_text(false); }
     void hide() { set_visible(false); }
     void clear();
     void onClick();
     const std::shared_ptr<ui::util::gpu::button>& button() const { return btn_; }
+    const std::shared_ptr<rt::text_field>& text() const { return txt_; }
 
 private:
+    void show_text(bool in_no_friends);
+
     std::shared_ptr<rt::text_field> txt_;
     std::shared_ptr<ui::util::gpu::button> btn_;
 };

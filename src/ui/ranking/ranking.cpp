@@ -161,9 +161,17 @@ void ranking::fill() {
     }
     scroll_->stop();
     fling_.forget();
+    // No card: nobody to compare with, or friends without a score on the
+    // stage yet; the strip says which instead of standing empty.
     const bool made = list_->make(entries);
-    invite_msg_->set_visible(!made);
-    if (made)
+    const bool cards = made && !list_->rows().empty();
+    if (!made)
+        invite_msg_->show_no_friends();
+    else if (!cards)
+        invite_msg_->show_no_scores();
+    else
+        invite_msg_->hide();
+    if (cards)
         list_->show();
     else
         list_->hide();

@@ -55,9 +55,10 @@ TEST_F(lang_manager_test, ids_take_the_positions_of_a_table_in_declaration_order
     // build that takes no real money, the word for a player without a
     // nickname, the free revival the server's day has used, the line
     // that says what a bonus added, the two lines a login's sync tells
-    // (what an offline change could not pay for, what waits for later) and
-    // the card pick's gold bonus gained.
-    EXPECT_EQ(1498u, lang_enum::TEXT_ID_COUNT);
+    // (what an offline change could not pay for, what waits for later), the
+    // card pick's gold bonus gained and the ranking strip's line for friends
+    // without a score.
+    EXPECT_EQ(1499u, lang_enum::TEXT_ID_COUNT);
     EXPECT_EQ(0, lang_enum::TXT_TUTO_INTRO);
     EXPECT_EQ(1481, lang_enum::TXT_NICKNAME_MAKE_OK);
     EXPECT_EQ(1482, lang_enum::TXT_FILE_WRITE_FAIL);
@@ -72,10 +73,11 @@ TEST_F(lang_manager_test, ids_take_the_positions_of_a_table_in_declaration_order
     EXPECT_EQ(1495, lang_enum::TXT_SYNC_SHORTFALL);
     EXPECT_EQ(1496, lang_enum::TXT_SYNC_HELD_BACK);
     EXPECT_EQ(1497, lang_enum::TXT_PICK_CARD_RESULT_GOLD);
+    EXPECT_EQ(1498, lang_enum::TXT_RANKING_NO_SCORE);
     EXPECT_EQ("text of TXT_CONFIRM", text_of(lang_enum::TXT_CONFIRM));
     // Names are kept exactly as declared, lower-case letters included.
     EXPECT_EQ("text of TXT_HELP_TITLE_TILE_BOXx2", text_of(lang_enum::TXT_HELP_TITLE_TILE_BOXx2));
-    EXPECT_EQ("", lang_manager::getInstance().get_text(1498));
+    EXPECT_EQ("", lang_manager::getInstance().get_text(1499));
 }
 
 TEST_F(lang_manager_test, rows_keep_their_positions_through_gaps_repeats_and_unknown_names) {

@@ -2,8 +2,10 @@
 // program offline: over the random box the start screen opened it closes
 // the box as its close does; on the survival start screen it closes the
 // screen and the lobby comes back; over a tip or a league notice on the
-// lobby it closes them as their button does; never with a pause. On the
-// lobby itself it opens the pause, which it does not close.
+// lobby it closes them as their button does; never with a pause. Over the
+// lobby's reward table and its grade guide it closes them as the lobby's
+// close does, and the lobby's page comes back. On the lobby itself it
+// opens the pause, which it does not close.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -23,6 +25,8 @@
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/help/help.h"
 #include "ui/popups/random_box_pick/random_box_pick.h"
+#include "ui/popups/survival_ready/grade.h"
+#include "ui/popups/survival_ready/lobby_panel.h"
 #include "ui/popups/survival_ready/survival_ready.h"
 #include "ui/popups/survival_set_league/survival_set_league.h"
 #include "ui/popups/survival_start_info/random_box/random_box.h"
@@ -75,7 +79,7 @@ protected:
     }
 };
 
-TEST_F(survival_back_key_road_test, popups_over_the_lobby_close_by_their_buttons_and_the_lobby_itself_pauses) {
+TEST_F(survival_back_key_road_test, popups_and_panels_over_the_lobby_close_by_their_buttons_and_the_lobby_itself_pauses) {
     auto lobby = to_the_lobby();
     ASSERT_TRUE(lobby) << "the lobby over the survival stage";
     program_->tap(*lobby->ready_button()->btn());
@@ -121,6 +125,23 @@ TEST_F(survival_back_key_road_test, popups_over_the_lobby_close_by_their_buttons
         << "the league notice";
     back_closes(popup_enums::POPUP_SURVIVAL_SET_LEAGUE, "the notice, as its confirm does");
     ASSERT_TRUE(whole_program::popped_in<survival_ready>(layer_enum::LAYER_POPUP));
+
+    // The reward table and the grade guide, each closed by back as by the lobby's close.
+    const auto panel_closes = [&](const ui::popups::survival_ready::lobby_panel& in_panel, const char* in_what) {
+        SCOPED_TRACE(in_what);
+        ASSERT_TRUE(program_->run_until([&] { return in_panel.visible(); }, 60)) << "open";
+        program_->frames(10);
+        back();
+        ASSERT_TRUE(program_->run_until([&] { return !in_panel.visible(); }, 120)) << "closed by back";
+        program_->frames(30);
+        EXPECT_FALSE(popups().is_show(popup_enums::POPUP_PAUSE)) << "no pause over the lobby";
+        EXPECT_TRUE(lobby->tab(1)->visible()) << "the lobby's page and tabs come back";
+        EXPECT_TRUE(whole_program::popped_in<survival_ready>(layer_enum::LAYER_POPUP));
+    };
+    program_->tap(*lobby->reward_button());
+    panel_closes(*lobby->reward_panel(), "the reward table");
+    program_->tap(*lobby->grade_widget()->info_button());
+    panel_closes(*lobby->guide_panel(), "the grade guide");
 
     // The lobby leaves the key to the game screen: the pause, which back does not close.
     back();

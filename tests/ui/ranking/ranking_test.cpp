@@ -18,6 +18,7 @@
 #include "logic/friend/friend_manager.h"
 #include "logic/game/game_manager.h"
 #include "logic/game/save_data.h"
+#include "logic/lang/lang_enum.h"
 #include "logic/heart/save_data.h"
 #include "logic/score/score_manager.h"
 #include "logic/stage_data/info/stage_info_manager.h"
@@ -30,7 +31,9 @@
 #include "support/readable_text.h"
 #include "support/screenshot_file.h"
 #include "ui/popup/gpu/popup_enums.h"
+#include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/popup/gpu/popup_factory.h"
+#include "ui/popup/gpu/popup_manager.h"
 #include "ui/ranking/btn_add_friend.h"
 #include "ui/ranking/btn_heart.h"
 #include "ui/ranking/btn_home.h"
@@ -229,22 +232,124 @@ TEST_F(ranking_test, friends_without_a_nickname_show_one_word_not_their_id) {
     kolu_test::save_screenshot(phone_.app().screenshot(), "ranking_strip_no_nickname.png");
 }
 
-TEST_F(ranking_test, the_player_alone_gets_the_invitation_and_everyone_at_zero_an_empty_strip) {
-    go_online({"me"});
-    auto shown = open();
-    ASSERT_TRUE(pump([] { return nullptr != logic::score::score_manager::getInstance().get_ranking_vec(5, 0); }));
-    frames(2);
-    EXPECT_TRUE(shown->invite()->visible());
-    EXPECT_FALSE(shown->card_list()->sprite()->visible());
-    tap_on(*shown->invite()->button());
-    frames(2);
+// Alone, the strip says that adding friends brings their scores here, and
+// its button opens the friend-request popup, where friends are added;
+// with a friend and no score on the stage yet, that none has one, without
+// the button; it never stands empty. On the README's phone and at the
+// design size.
+class ranking_no_card_test : public ranking_test {
+protected:
+    using ranking_test::ranking_test;
 
-    befriend("f1", "토끼", 0);
-    logic::score::score_manager::getInstance().set_data(5, 0, {{"me", 0}, {"f1", 0}});
-    logic::score::score_manager::getInstance().dispatch_refresh();
-    frames(2);
-    EXPECT_FALSE(shown->invite()->visible());
-    EXPECT_TRUE(cards(*shown).empty());
+    void expect_the_strip_says_why_it_has_no_card(const std::string& in_shot) {
+        ui::popup::gpu::popup_factory::getInstance().add_kind(popup_enums::POPUP_FRIEND_REQUEST, [this] {
+            opened_.push_back(popup_enums::POPUP_FRIEND_REQUEST);
+            return std::shared_ptr<ui::popup::gpu::popup>();
+        });
+        go_online({"me"});
+        auto shown = open();
+        ASSERT_TRUE(pump([] { return nullptr != logic::score::score_manager::getInstance().get_ranking_vec(5, 0); }));
+        frames(2);
+        const auto reads = [&](const char* in_what) {
+            kolu_test::expect_readable_texts(phone_.app().stage(), *shown, [&] { return phone_.app().screenshot(); },
+                                             in_what);
+        };
+        ASSERT_TRUE(shown->invite()->visible());
+        EXPECT_FALSE(shown->card_list()->sprite()->visible());
+        EXPECT_EQ(text(logic::lang::lang_enum::TXT_INVITE_DESC), shown->invite()->text()->text());
+        ASSERT_TRUE(shown->invite()->button()->visible());
+        reads("alone");
+        kolu_test::save_screenshot(phone_.app().screenshot(), in_shot + "_alone.png");
+        tap_on(*shown->invite()->button());
+        frames(2);
+        EXPECT_EQ((std::vector<unsigned>{popup_enums::POPUP_FRIEND_REQUEST}), opened_) << "where friends are added";
+
+        befriend("f1", "토끼", 0);
+        logic::score::score_manager::getInstance().set_data(5, 0, {{"me", 0}, {"f1", 0}});
+        logic::score::score_manager::getInstance().dispatch_refresh();
+        frames(2);
+        EXPECT_TRUE(cards(*shown).empty());
+        ASSERT_TRUE(shown->invite()->visible()) << "not an empty strip";
+        EXPECT_EQ(text(logic::lang::lang_enum::TXT_RANKING_NO_SCORE), shown->invite()->text()->text());
+        EXPECT_FALSE(shown->invite()->button()->visible());
+        reads("a friend, no score");
+        kolu_test::save_screenshot(phone_.app().screenshot(), in_shot + "_no_score.png");
+
+        // A score hides the message.
+        logic::score::score_manager::getInstance().set_data(5, 0, {{"me", 0}, {"f1", 120}});
+        logic::score::score_manager::getInstance().dispatch_refresh();
+        frames(2);
+        EXPECT_EQ(1u, cards(*shown).size());
+        EXPECT_FALSE(shown->invite()->visible());
+    }
+};
+
+class ranking_no_card_design_size_test : public ranking_no_card_test {
+protected:
+    ranking_no_card_design_size_test() : ranking_no_card_test(768, 1366) {}
+};
+class ranking_no_card_small_phone_test : public ranking_no_card_test {
+protected:
+    ranking_no_card_small_phone_test() : ranking_no_card_test(384, 683) {}
+};
+
+TEST_F(ranking_no_card_design_size_test, without_cards_the_strip_says_why) {
+    expect_the_strip_says_why_it_has_no_card("ranking_strip_768");
+}
+
+TEST_F(ranking_no_card_small_phone_test, without_cards_the_strip_says_why) {
+    expect_the_strip_says_why_it_has_no_card("ranking_strip_384");
+}
+
+// A heart given from a friend's card: once the server took it, the button
+// shows the wait to the next one, read off the pill, without the card
+// being drawn again. On the README's phone and at the design size.
+class ranking_heart_test : public ranking_test {
+protected:
+    using ranking_test::ranking_test;
+
+    void expect_a_heart_given_shows_the_wait(const std::string& in_shot) {
+        // The question opens through the game's popup hooks, as at start-up.
+        ui::popup::gpu::popup_manager::install_hooks();
+        go_online({"me"});
+        befriend("f1", "토끼", 300);
+        friends().refresh_received_heart_packet_time();
+        friends().set_heart_cooltime("f1", -1);
+        auto shown = open();
+        ASSERT_TRUE(pump([&] { return 1u == cards(*shown).size(); }));
+        frames(2);
+        auto button = cards(*shown)[0]->heart_button();
+        ASSERT_TRUE(button->enabled());
+        tap_on(*button->button());
+        ASSERT_TRUE(confirm_shown());
+        tap_on(*confirm_popup()->action_button());
+        ASSERT_TRUE(pump([&] { return 1u == online_->server().received("heart_send_req").size(); }));
+        ASSERT_TRUE(pump([&] { return button->text()->visible(); })) << "the wait once the server took the heart";
+        EXPECT_FALSE(button->enabled());
+        EXPECT_TRUE(button->disabled_image()->visible());
+        EXPECT_EQ("24:0", button->text()->text()) << "a whole day to the next heart";
+        frames(40);  // the question gone
+        kolu_test::expect_readable_texts(phone_.app().stage(), *button, [&] { return phone_.app().screenshot(); },
+                                         "the wait on the heart button");
+        kolu_test::save_screenshot(phone_.app().screenshot(), in_shot);
+    }
+};
+
+class ranking_heart_design_size_test : public ranking_heart_test {
+protected:
+    ranking_heart_design_size_test() : ranking_heart_test(768, 1366) {}
+};
+class ranking_heart_small_phone_test : public ranking_heart_test {
+protected:
+    ranking_heart_small_phone_test() : ranking_heart_test(384, 683) {}
+};
+
+TEST_F(ranking_heart_design_size_test, a_heart_given_shows_the_wait_to_the_next) {
+    expect_a_heart_given_shows_the_wait("ranking_strip_heart_sent_768.png");
+}
+
+TEST_F(ranking_heart_small_phone_test, a_heart_given_shows_the_wait_to_the_next) {
+    expect_a_heart_given_shows_the_wait("ranking_strip_heart_sent_384.png");
 }
 
 // An answer filed under another stage makes the strip ask once more, and

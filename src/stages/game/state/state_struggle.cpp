@@ -27,6 +27,7 @@
 #include "stages/game/state/state_play.h"
 #include "stages/game/state/state_shield.h"
 #include "stages/game/state/util/util_state.h"
+#include "stages/game/tile/help_tile/blocking_tile_front.h"
 #include "stages/game/tile/tile_list.h"
 #include "tutorial/logic/tutorial_enum.h"
 #include "tutorial/logic/tutorial_manager.h"
@@ -181,6 +182,7 @@ bool state_struggle::start_item_guide(stage_field& in_stage) {
 
 void state_struggle::exit(stages::game::stage_field& in_owner) {
     if (auto* count = in_owner.help()) count->hide();
+    if (auto* front = in_owner.blocking_tile_front()) front->hide();
     if (auto* scene = in_owner.bg_scene(); scene && scene->help_bg()) scene->help_bg()->hide();
     if (auto* items = in_owner.item_group()) items->stop_ani();
     in_owner.set_runaway_vel(RUNAWAY_SPEED_NORMAL);

@@ -11,7 +11,7 @@ namespace stages::world::hud {
 
 void msg_box_icon::init() {
     init_deco(FILE, ARMATURE);
-    init_alarm(ALARM_X, ALARM_Y, true);
+    init_alarm(ALARM_X, ALARM_Y);
     set_visible_alarm(false);
 }
 

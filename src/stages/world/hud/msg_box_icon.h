@@ -14,7 +14,9 @@ public:
     static constexpr const char* ARMATURE = "msg_box_icon";
     static constexpr double WIDTH = 132;
     static constexpr double HEIGHT = 108;
-    static constexpr double ALARM_X = -30;
+    // On the icon's upper right: its upper left lies on stage 1's button,
+    // which stands just above the icon at the map's foot.
+    static constexpr double ALARM_X = 80;
     static constexpr double ALARM_Y = -55;
     static constexpr unsigned POPUP_MESSAGE = 35;
 

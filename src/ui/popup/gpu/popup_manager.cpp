@@ -99,16 +99,34 @@ bool popup_manager::show_exit_confirm() {
     });
 }
 
+namespace {
+// Where a popup draws among the others: its kind's layer, then its place on it.
+std::pair<int, int> draw_order(const popup& in_popup) {
+    const rt::container* layer = in_popup.parent();
+    return {static_cast<int>(common_lib::layer::to_index(popup_kinds::layer_of(in_popup.kind()))),
+            layer ? layer->child_index(&in_popup) : -1};
+}
+
+bool shows(const rt::display_object* in_node) { return in_node && in_node->visible() && in_node->alpha() > 0; }
+}  // namespace
+
 std::shared_ptr<popup> popup_manager::top_open_popup() const {
     std::shared_ptr<popup> top;
-    auto order = [](const popup& in_popup) {
-        const rt::container* layer = in_popup.parent();
-        return std::pair(common_lib::layer::to_index(popup_kinds::layer_of(in_popup.kind())),
-                         layer ? layer->child_index(&in_popup) : -1);
-    };
     for (const auto& [kind, candidate] : popups_)
-        if (candidate->is_modal_on_screen() && (!top || order(*top) < order(*candidate))) top = candidate;
+        if (candidate->is_modal_on_screen() && (!top || draw_order(*top) < draw_order(*candidate))) top = candidate;
     return top;
+}
+
+bool popup_manager::is_covered(const popup& in_host, const rt::rect& in_place) const {
+    const auto host = draw_order(in_host);
+    for (const auto& [kind, candidate] : popups_) {
+        if (candidate.get() == &in_host || !shows(candidate.get()) || !candidate->parent()) continue;
+        if (!(host < draw_order(*candidate))) continue;
+        if (shows(candidate->dark().get())) return true;
+        const auto& contents = candidate->group();
+        if (shows(contents.get()) && !contents->bounds_in(nullptr).intersection(in_place).empty()) return true;
+    }
+    return false;
 }
 
 bool popup_manager::answer_back_key() {

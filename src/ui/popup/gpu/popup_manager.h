@@ -59,6 +59,10 @@ public:
     bool answer_back_key();
     // The popup holding the screen that draws above every other, or null.
     std::shared_ptr<popup> top_open_popup() const;
+    // Whether a popup drawn above in_host covers that place of the screen
+    // (in pixels): one with its dark overlay shown covers all of it, any
+    // other where its contents stand.
+    bool is_covered(const popup& in_host, const rt::rect& in_place) const;
     // False when the kind is not open; otherwise asks it to hide, animated.
     bool hide(unsigned in_kind);
     // False when the kind is not open; otherwise tells its hidden popup

@@ -139,7 +139,7 @@ void customer_center::on_top_panel_touch(rt::event& in_event) {
 bool customer_center::show(const rt::payload& in_obj) {
     if (!popup::show(in_obj)) return false;
     remove_click_event();
-    cover_ = std::make_unique<register_::text_input_cover>(txt_write_);
+    if (group_) cover_ = std::make_unique<register_::text_input_cover>(txt_write_, *group_);
     std::weak_ptr<customer_center> me = self<customer_center>();
     network_.listen([me](bool in_is_connected) {
         if (auto self = me.lock()) self->on_network_result(in_is_connected);
@@ -149,7 +149,7 @@ bool customer_center::show(const rt::payload& in_obj) {
 
 // The entry does not follow the pop-in, so it appears once the pop-in ends.
 void customer_center::onShow() {
-    if (txt_write_) txt_write_->show();
+    if (cover_) cover_->set_wanted(true);
 }
 
 bool customer_center::hide(bool in_use_tween) {

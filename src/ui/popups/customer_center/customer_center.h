@@ -3,8 +3,8 @@
 // contacts and a multi-line entry whose text goes to the game server, also
 // in client mode, once the network is there. The confirm and the close
 // button share one guard, so a message is sent once and the popup cannot
-// be closed while it is on its way. The entry steps aside while a message,
-// confirm or network-error popup covers it. Removed once hidden, so the
+// be closed while it is on its way. The entry steps aside while a popup
+// opened over this one covers it. Removed once hidden, so the
 // next opening starts with an empty entry.
 #include <array>
 #include <memory>

@@ -2,9 +2,6 @@
 
 #include "logic/lang/lang_enum.h"
 #include "logic/lang/lang_manager.h"
-#include "runtime/display/display_object.h"
-#include "ui/popup/gpu/popup_enums.h"
-#include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/friend_request/panel_text.h"
 #include "ui/util/gpu/util.h"
 
@@ -15,7 +12,6 @@ using gpu_util = ui::util::gpu::util;
 using logic::lang::lang_enum;
 using logic::lang::text_of;
 using ui::popups::friend_request::panel_text;
-using ui::popup::gpu::popup_enums;
 
 constexpr double WIDTH = 640;
 constexpr double CLOSE_MARGIN = 12;
@@ -71,32 +67,20 @@ bool friend_add::show(const rt::payload& in_obj) {
     return true;
 }
 
+// The rooms a found row opens, its question and the notices stand over
+// this popup: the entry keeps out of them and comes back when they close.
 void friend_add::onShow() {
-    text_write_wanted_ = true;
-    place_text_write();
-    frame_listener_ = add_listener(rt::display_events::ENTER_FRAME, [this](rt::event&) { place_text_write(); });
-}
-
-// The rooms a found row opens stand over this popup: the entry keeps out
-// of them and comes back when they close.
-void friend_add::place_text_write() {
-    if (!layer_find_) return;
-    const auto& popups = ui::popup::gpu::popup_manager::getInstance();
-    const bool in_a_room = popups.is_show(popup_enums::POPUP_PROFILE) || popups.is_show(popup_enums::POPUP_DRESS_ROOM);
-    layer_find_->set_visible_text_write(text_write_wanted_ && !in_a_room);
+    if (layer_find_) layer_find_->set_visible_text_write(true);
 }
 
 bool friend_add::hide(bool in_use_tween) {
     if (!popup::hide(in_use_tween)) return false;
-    text_write_wanted_ = false;
-    frame_listener_.reset();
     if (layer_find_) layer_find_->set_visible_text_write(false);
     if (layer_list_) layer_list_->remove_event();
     return true;
 }
 
 bool friend_add::clear() {
-    frame_listener_.reset();
     txt_title_ = gpu_util::clear_text(txt_title_);
     btn_close_ = gpu_util::clear_btn(btn_close_);
     if (layer_find_) {

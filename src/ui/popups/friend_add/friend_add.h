@@ -2,8 +2,9 @@
 // Where the player finds other players to befriend: a search by id above,
 // and below the recommended players, or the one player found, each with a
 // visit to that player's room and a friend request. The native id entry
-// shows only once the popup has popped in, and not while a room visited
-// from a row stands above it: the entry is drawn over every screen. Removed once hidden, so each
+// shows only once the popup has popped in, and not while a popup opened
+// over this one (a room visited from a row, a question, a notice) covers
+// it: the entry is drawn over every screen. Removed once hidden, so each
 // opening builds it anew and fills the list again.
 #include <memory>
 
@@ -37,11 +38,6 @@ protected:
     void onShow() override;
 
 private:
-    // Shows the native entry while it is wanted and no visited room is up.
-    void place_text_write();
-
-    bool text_write_wanted_ = false;
-    rt::subscription frame_listener_;
     std::shared_ptr<rt::text_field> txt_title_;
     std::shared_ptr<layer_find> layer_find_;
     std::shared_ptr<layer_list> layer_list_;

@@ -25,6 +25,8 @@ constexpr double FIND_X = 516;
 constexpr double STRIP_PAD = 10, STRIP_WIDTH = 620;
 constexpr unsigned FIND_TEXT_SIZE = 26;
 constexpr unsigned FIND_TEXT_COLOR = 0xFFFFFF;
+// The ids the game issues are the store's user ids: 15 to 19 digits.
+constexpr std::size_t ID_MAX_CHARS = 19;
 
 void tell(std::int32_t in_text) {
     ui::popup::gpu::popup_manager::getInstance().show_common_popup(
@@ -44,7 +46,8 @@ void layer_find::build(const std::shared_ptr<rt::texture_atlas>& in_atlas) {
     img_strip_ = util::init_scale9_img_type3(me_ptr, -STRIP_PAD, -STRIP_PAD, STRIP_WIDTH, HEIGHT + 2 * STRIP_PAD);
     form_ = ui::popups::register_::input_form::create(text_of(lang_enum::TXT_FRIEND_FIND),
                                                       text_of(lang_enum::TXT_INPUT_ID),
-                                                      in_atlas ? in_atlas->get_texture("find") : nullptr);
+                                                      in_atlas ? in_atlas->get_texture("find") : nullptr,
+                                                      ID_MAX_CHARS);
     add_child(form_);
     const auto texture = in_atlas ? in_atlas->get_texture("btn_find") : nullptr;
     if (!texture) return;

@@ -1,6 +1,6 @@
 #pragma once
 // The add-friend popup's id panel: the labelled id box with its prompt and
-// the native entry laid over it (twelve characters at most), and the search
+// the native entry laid over it (an id the game issues at most), and the search
 // button. A search for the player's own id or a friend's id is answered
 // on the spot; any other id goes to the server.
 #include <memory>

@@ -162,6 +162,13 @@ bool message::show(const rt::payload& in_obj) {
         [me](const friend_manager::request_refresh_event&) {
             if (auto self = me.lock()) self->on_requests_refreshed();
         });
+    // A tab is lit from the first frame; the box's messages choose it anew.
+    select_tab(TAB_HEART, false);
+    // Every opening reads the box again: a friend's heart may have come
+    // while the player stayed on the map. The answer rebuilds the list with
+    // the tab chosen anew; meanwhile the box shows what it held, or the
+    // empty state before its first read.
+    logic::message::connect_manager::getInstance().send_get_message_req();
     build_list(true, true);
     if (!did_hide_worldmap_) {
         logic::world::world_manager::getInstance().hide_worldmap_obj();
@@ -190,9 +197,8 @@ bool message::select_tab(int in_tab, bool in_need_refresh_list) {
 
 void message::build_list(bool in_find_tab, bool in_init_pos) {
     if (!list_) return;
-    auto& link = logic::message::connect_manager::getInstance();
-    // The answer raises the box's refresh, which builds the list again.
-    if (!link.is_received_get_packet() && link.send_get_message_req()) {
+    // The first read's answer raises the box's refresh, which builds the list again.
+    if (!logic::message::connect_manager::getInstance().is_received_get_packet()) {
         show_empty();
         return;
     }

@@ -2,9 +2,11 @@
 // The message box (popup 35): the player's messages in a heart tab and an
 // item tab, the friend requests waiting in a third. Each message row has a
 // take button, each request row accept and deny. The "new" badges compare
-// a tab's messages with the count it held when last shown. Follows the box
-// and the request list through their events while shown, hides the world
-// map's scene objects meanwhile, and is removed once hidden.
+// a tab's messages with the count it held when last shown. Each opening
+// reads the box from the server again, the heart tab lit until the box's
+// messages choose the tab. Follows the box and the request list through
+// their events while shown, hides the world map's scene objects meanwhile,
+// and is removed once hidden.
 #include <array>
 #include <memory>
 #include <vector>

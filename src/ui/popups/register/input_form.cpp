@@ -17,7 +17,9 @@ using ui::util::gpu::util;
 
 constexpr double BG_X = 189;
 constexpr double ENTRY_X = 198, ENTRY_Y = 18;
-constexpr double ENTRY_WIDTH_PX = 300;
+// Design units, as the strip it lies in: in pixels it would run past the
+// strip and over the button beside it on a small phone.
+constexpr double ENTRY_WIDTH = 300;
 constexpr double ENTRY_FONT_SIZE = 32;
 constexpr double TITLE_FONT_SIZE = 30;
 constexpr double HELP_FONT_SIZE = 20;
@@ -37,8 +39,9 @@ double pixels_per_unit(const rt::display_object* in_node) {
 input_form::input_form(guard) {}
 
 std::shared_ptr<input_form> input_form::create(const std::string& in_title, const std::string& in_help,
-                                               const std::shared_ptr<rt::texture>& in_bg) {
+                                               const std::shared_ptr<rt::texture>& in_bg, std::size_t in_max_chars) {
     auto form = std::make_shared<input_form>(guard{});
+    form->max_chars_ = in_max_chars;
     form->build(in_title, in_help, in_bg);
     return form;
 }
@@ -64,14 +67,14 @@ bool input_form::init_text_write(bool in_is_password) {
     if (txt_write_) return false;
     const double ratio = logic::enums::RESOLUTION_RATIO;
     const double font_px = std::floor(ENTRY_FONT_SIZE * ratio);
-    txt_write_ = std::make_shared<rt::text_input>(ENTRY_WIDTH_PX, font_px * 1.4);
+    txt_write_ = std::make_shared<rt::text_input>(ENTRY_WIDTH * ratio, font_px * 1.4);
     txt_write_->set_font_name(body_font());
     txt_write_->set_color(WHITE);
-    txt_write_->set_max_chars(MAX_CHARS);
+    txt_write_->set_max_chars(max_chars_);
     txt_write_->set_password(in_is_password);
     txt_write_->hide();
     common_lib::layer::layer_manager::getInstance()->add_obj(common_lib::layer::layer_enum::LAYER_POPUP, txt_write_);
-    cover_ = std::make_unique<text_input_cover>(txt_write_);
+    cover_ = std::make_unique<text_input_cover>(txt_write_, *this);
     // The entry lies outside the GPU tree: place it once from the summed
     // design positions of the form and its parents, in screen pixels.
     double x = ENTRY_X;
@@ -84,7 +87,7 @@ bool input_form::init_text_write(bool in_is_password) {
     // pixels are given in their units; else the entry would be scaled twice.
     const double layer_scale = pixels_per_unit(txt_write_->parent());
     txt_write_->set_position(x * ratio / layer_scale, y * ratio / layer_scale);
-    txt_write_->set_width(ENTRY_WIDTH_PX / layer_scale);
+    txt_write_->set_width(ENTRY_WIDTH * ratio / layer_scale);
     txt_write_->set_height(font_px * 1.4 / layer_scale);
     txt_write_->set_font_size(font_px / layer_scale);
 
@@ -129,12 +132,8 @@ bool input_form::reset() {
 }
 
 bool input_form::set_visible_text_write(bool in_visible) {
-    if (!txt_write_) return false;
-    if (in_visible) {
-        txt_write_->show();
-    } else {
-        txt_write_->hide();
-    }
+    if (!txt_write_ || !cover_) return false;
+    cover_->set_wanted(in_visible);
     return true;
 }
 

@@ -4,7 +4,7 @@
 // hint and the platform's text entry laid over the background on the
 // classic layers; a touch on the background starts the typing. It raises "input_text" on itself after every edit, tells
 // its host whether the text obeys the field's rules, and steps aside while
-// a common message, confirm or network-error popup covers it.
+// a popup opened over its own covers it.
 #include <memory>
 #include <string>
 
@@ -27,13 +27,17 @@ public:
     static constexpr std::size_t MIN_CHECKED_LENGTH = 4;
 
     input_form(guard);
+    // The entry takes in_max_chars at most; the length rules of
+    // is_proper_input stay MAX_CHARS.
     static std::shared_ptr<input_form> create(const std::string& in_title, const std::string& in_help,
-                                              const std::shared_ptr<rt::texture>& in_bg);
+                                              const std::shared_ptr<rt::texture>& in_bg,
+                                              std::size_t in_max_chars = MAX_CHARS);
 
     // Makes the entry, hidden, where the form now stands on screen.
     bool init_text_write(bool in_is_password);
     // Empties the text and shows the hint again; false without an entry.
     bool reset();
+    // Shows or hides the entry; shown, it stays hidden while a popup covers it.
     bool set_visible_text_write(bool in_visible);
     bool is_proper_input(bool in_is_enable_other_lang, bool in_need_check_length) const;
     void set_title(const std::string& in_title);
@@ -54,6 +58,7 @@ private:
     void refresh_help();
     void on_bg_touch(rt::event& in_event);
 
+    std::size_t max_chars_ = MAX_CHARS;
     std::shared_ptr<rt::image> img_bg_;
     std::shared_ptr<rt::text_field> txt_title_;
     std::shared_ptr<rt::text_input> txt_write_;

@@ -1,12 +1,16 @@
 #pragma once
-// Keeps a platform text entry out of the way of the popups that cover it.
-// The entry is drawn above the whole GPU tree, so a common message, a
-// common confirm or the network-error popup shown over its popup would lie
-// under it. While one of them shows, an entry that was showing is hidden;
-// when it goes, the entry comes back. An entry its host had hidden stays
-// hidden. Owned by the entry's host; the subscriptions end with it.
+// Keeps a platform text entry out of the way of the popups drawn over it.
+// The entry lies above the whole GPU tree, so a popup opened over the one
+// holding it (a message, a question and its mascot, a visited room, a
+// toast) would lie under it. The entry shows while its host wants it and
+// no popup drawn above the host covers the entry's place; checked at every
+// frame, it comes back when they go. A common message, confirm or
+// network-error popup hides it from the moment it says it shows, before
+// its pop-in has covered anything, until it says it hides. Owned by the
+// entry's host; its listeners end with it.
 #include <memory>
 
+#include "runtime/display/display_object.h"
 #include "runtime/events/event_dispatcher.h"
 #include "runtime/text/text_input.h"
 
@@ -14,19 +18,27 @@ namespace ui::popups::register_ {
 
 class text_input_cover {
 public:
-    explicit text_input_cover(std::weak_ptr<rt::text_input> in_entry);
+    // in_host: the node the entry is laid over, inside the popup holding it.
+    text_input_cover(std::weak_ptr<rt::text_input> in_entry, rt::display_object& in_host);
     text_input_cover(const text_input_cover&) = delete;
     text_input_cover& operator=(const text_input_cover&) = delete;
 
-    // True while the entry is hidden only because a popup covers it.
-    bool is_covered() const { return prev_show_txt_write_; }
+    // What the host asks; applied at once where nothing covers the entry.
+    void set_wanted(bool in_shown);
+    bool is_wanted() const { return wanted_; }
+    // True while a popup above the host covers the entry's place.
+    bool is_covered() const { return covered_; }
 
 private:
-    void on_common_popup_show();
-    void on_common_popup_hide();
+    void refresh();
 
     std::weak_ptr<rt::text_input> entry_;
-    bool prev_show_txt_write_ = false;
+    rt::display_object& host_;
+    bool wanted_ = false;
+    bool covered_ = false;
+    // Between a common popup's show and hide events.
+    bool common_popup_up_ = false;
+    rt::subscription frame_listener_;
     rt::subscription popup_show_listener_;
     rt::subscription popup_hide_listener_;
 };

@@ -403,7 +403,7 @@ void survival_ready::set_info() {
 // another tab or opened the reward table or the grade guide: what she
 // opened stays and only the standing is drawn anew.
 void survival_ready::on_info_again() {
-    const bool opened = TAB_LEAGUE != current_tab_ || reward_->visible() || grade_guide_->visible();
+    const bool opened = TAB_LEAGUE != current_tab_ || is_panel_open();
     if (opened) refresh_standing();
     else set_info();
 }
@@ -496,10 +496,14 @@ void survival_ready::set_remain_time_text(const std::string& in_text) {
     txt_remain_time_->set_visible(!in_text.empty());
 }
 
+bool survival_ready::is_panel_open() const {
+    return (reward_ && reward_->visible()) || (grade_guide_ && grade_guide_->visible());
+}
+
 void survival_ready::on_click_close() {
     if (did_click_) return;
     press(btn_close_);
-    if (reward_->visible() || grade_guide_->visible()) {
+    if (is_panel_open()) {
         refresh_step();
         return;
     }

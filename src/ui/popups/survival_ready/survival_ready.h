@@ -66,6 +66,9 @@ public:
     bool hide_step();
     void set_remain_time_text(const std::string& in_text) override;
     bool is_lobby_visible() const override { return visible(); }
+    // The reward table or the grade guide covers the page; its close
+    // (and the back key) shuts that first.
+    bool is_panel_open() const;
 
     void on_click_tab(std::uint32_t in_tab);
     void on_click_reward();

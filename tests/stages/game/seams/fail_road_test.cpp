@@ -3,13 +3,16 @@
 // and the result; the revival offer's free escape back into play through
 // the charge and the retry's time stop, and the second loss straight to the
 // fail form; the offer closed; the stage pass bought instead; a run left
-// through the pause popup, which uploads nothing; and the offer, the stage
-// pass and the fail form without their art, each leading on as its close
-// would.
+// through the pause popup, which uploads nothing; the back key on the offer
+// and on the fail form, as their close (on the README's phone as well);
+// and the offer, the stage pass and the fail form without their art, each
+// leading on as its close would.
 #include <gtest/gtest.h>
 
 #include "common_lib/stage/stage_enum.h"
 #include "logic/game/game_end_data.h"
+#include "logic/game/game_bus.h"
+#include "logic/game/game_enum.h"
 #include "logic/help/help_enum.h"
 #include "logic/help/help_manager.h"
 #include "logic/stage_buy/local_data.h"
@@ -34,6 +37,8 @@
 #include "support/readable_text.h"
 #include "support/screen_layout.h"
 #include "support/screenshot_file.h"
+#include "ui/popup/gpu/popup_enums.h"
+#include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common_confirm/common_confirm.h"
 #include "ui/popups/pause/pause.h"
 #include "ui/popups/stage_pass/btn_pass.h"
@@ -48,6 +53,8 @@ namespace end_state = stages::game::state::game_end;
 
 class fail_road_test : public seam_test::seam_fixture {
 protected:
+    using seam_fixture::seam_fixture;
+
     void SetUp() override {
         seam_fixture::SetUp();
         if (HasFatalFailure()) return;
@@ -84,7 +91,45 @@ protected:
     }
     // The offer's plain escape: free on the day's first revival.
     void press_escape() { tap_on(*offer()->escape_button()->btn()); }
+    static void back() { logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_TOUCH_BACK_BTN); }
+    static bool paused() { return ui::popup::gpu::popup_manager::getInstance().is_show(ui::popup::gpu::popup_enums::POPUP_PAUSE); }
+
+    // Back on the offer takes the fail road as its close does, once however
+    // often it is pressed; back on the fail form leaves for the map as its
+    // close does. Neither pauses.
+    void expect_back_closes_the_offer_and_the_fail_form() {
+        lose_to_offer(road_row(ONE_KIND));
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(offer_ready());
+        for (int press = 0; press < 3; ++press) back();
+        ASSERT_TRUE(frames_until(fail_form_shown, 600)) << "the offer closed by back";
+        EXPECT_EQ(0u, run().revival_count());
+        EXPECT_EQ((strings{"result"}), states_at(logic::EventIDManager::SHOW_FAIL_POPUP));
+        EXPECT_EQ((strings{"result"}), uploads_);
+        EXPECT_FALSE(paused());
+        ASSERT_TRUE(frames_until([] { return fail_form()->close_button() && fail_form()->close_button()->visible(); }));
+        frames(60);
+        for (int press = 0; press < 2; ++press) back();
+        ASSERT_TRUE(frames_until([] { return stage_enum::ID_WORLD == screens()->current_stage_id(); }, 600))
+            << "the fail form closed by back";
+        EXPECT_EQ((strings{"result"}), states_at(logic::EventIDManager::BACK)) << "one way back";
+        EXPECT_FALSE(paused());
+        EXPECT_EQ(1u, ends_received(1).size());
+    }
 };
+
+class fail_road_small_phone_test : public fail_road_test {
+protected:
+    fail_road_small_phone_test() : fail_road_test(384, 683) {}
+};
+
+TEST_F(fail_road_test, the_back_key_closes_the_offer_and_then_the_fail_form_as_their_close_does) {
+    expect_back_closes_the_offer_and_the_fail_form();
+}
+
+TEST_F(fail_road_small_phone_test, the_back_key_closes_the_offer_and_then_the_fail_form_as_their_close_does) {
+    expect_back_closes_the_offer_and_the_fail_form();
+}
 
 TEST_F(fail_road_test, a_blocked_run_is_revived_once_for_free_and_its_second_loss_goes_straight_to_the_fail_form) {
     const strings first_loss = lose_to_offer(road_row(ONE_KIND));

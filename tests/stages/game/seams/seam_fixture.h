@@ -73,6 +73,8 @@ struct local_server {
 
 class seam_fixture : public end_test::end_fixture {
 public:
+    using end_fixture::end_fixture;
+
     // A road of empty cells twelve rows long: a run reaches its goal in seconds.
     static constexpr std::uint32_t SHORT_ROAD = 911;
     static constexpr std::uint32_t SHORT_ROAD_ROWS = 12;

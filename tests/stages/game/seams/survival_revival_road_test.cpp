@@ -4,7 +4,8 @@
 // into play, and the second loss goes straight on to the survival result
 // (the fail road) without a second offer. Bought with rubies once the
 // day's free revival is used, the price is charged once and reaches the
-// disk with the day's revival.
+// disk with the day's revival. The back key closes the offer and then the
+// survival result as their close does.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -24,10 +25,13 @@
 #include "stages/game/game_data.h"
 #include "stages/game/result/revival/btn/btn_escape.h"
 #include "stages/game/result/revival_survival/revival_survival.h"
+#include "stages/game/result/survival/form_survival.h"
 #include "stages/game/scene/chance_scene.h"
+#include "stages/game/scene/result_scene.h"
 #include "stages/game/seams/seam_fixture.h"
 #include "support/screenshot_file.h"
 #include "ui/popups/common_confirm/common_confirm.h"
+#include "ui/util/tap_reach.h"
 
 namespace {
 
@@ -69,7 +73,33 @@ protected:
     }
     void press_escape() { tap_on(*offer()->escape_button()->btn()); }
     static logic::user::user_data& user() { return logic::user::user_data::getInstance(); }
+    static void back() { logic::game::game_bus::dispatch_event(logic::game::game_enum::EVENT_TOUCH_BACK_BTN); }
 };
+
+TEST_F(survival_revival_road_test, the_back_key_closes_the_offer_and_then_the_survival_result_as_their_close_does) {
+    logic::survival::survival_my_info::getInstance().set_league(0);
+    lose_to_offer();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(offer_ready());
+    for (int press = 0; press < 3; ++press) back();
+    auto* results = screen()->result_scene();
+    const auto form_ready = [&] {
+        auto* form = results->result_survival();
+        return form && form->visible() && form->close_button() && ui::util::takes_tap_now(*form->close_button());
+    };
+    ASSERT_TRUE(frames_until(form_ready, 900)) << "the offer closed by back";
+    EXPECT_EQ(0u, run().revival_count());
+    EXPECT_EQ((strings{"result"}), states_at(logic::EventIDManager::SHOW_FAIL_POPUP));
+    frames(60);
+    EXPECT_TRUE(states_at(logic::EventIDManager::BACK).empty());
+    const std::size_t starts = states_at("event_start").size();
+    for (int press = 0; press < 2; ++press) back();
+    ASSERT_TRUE(frames_until([&] { return !states_at(logic::EventIDManager::BACK).empty(); }, 600))
+        << "the survival result closed by back";
+    frames(30);
+    EXPECT_EQ((strings{"result"}), states_at(logic::EventIDManager::BACK)) << "to the map, once";
+    EXPECT_EQ(starts, states_at("event_start").size()) << "not another run";
+}
 
 TEST_F(survival_revival_road_test, a_lost_survival_run_is_revived_once_for_free_and_its_second_loss_takes_the_fail_road) {
     logic::survival::survival_my_info::getInstance().set_league(0);

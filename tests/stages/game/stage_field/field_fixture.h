@@ -51,8 +51,8 @@ public:
     static constexpr double FRAME_MS = 1000.0 / 60;
     static constexpr std::int32_t FIRST_STAGE = 101;
 
-    // The 768-unit design on a phone of 768 x 1366 pixels.
-    field_fixture() : world_fixture(768, 1366) {}
+    // The 768-unit design on a phone of 768 x 1366 pixels, or on another phone.
+    explicit field_fixture(int in_width_px = 768, int in_height_px = 1366) : world_fixture(in_width_px, in_height_px) {}
 
     void SetUp() override {
         world_fixture::SetUp();

@@ -38,6 +38,8 @@ namespace field_test {
 
 class run_fixture : public field_fixture {
 public:
+    using field_fixture::field_fixture;
+
     void SetUp() override {
         // Made before the screen's first build, as start-up makes it, so it
         // outlives the screen's clearing at the end of the process.

@@ -35,6 +35,7 @@
 #include "stages/game/effect/tile_effect.h"
 #include "stages/game/scene/scene.h"
 #include "stages/game/stage_field/field_fixture.h"
+#include "stages/game/tile/help_tile/blocking_tile_front.h"
 #include "stages/game/tile/tile_list.h"
 #include "ui/popups/built_art.h"
 #include "ui/popups/common/common_popup.h"
@@ -91,8 +92,9 @@ TEST_F(stage_field_build_test, the_first_show_builds_everything_behind_three_sec
     EXPECT_EQ(layer(scene_enum::SCENE_PET),
               (std::vector<const rt::display_object*>{s->pet_list(), s->friend_list()}));
     EXPECT_EQ(layer(scene_enum::SCENE_CHASER), (std::vector<const rt::display_object*>{screen->chaser()}));
+    // Over everything she stands among: what blocks her while she struggles.
     EXPECT_EQ(layer(scene_enum::SCENE_DECORATION),
-              (std::vector<const rt::display_object*>{s->gate(), s->intro_list()}));
+              (std::vector<const rt::display_object*>{s->gate(), s->intro_list(), s->blocking_tile_front()}));
     ASSERT_NE(nullptr, s->particle()) << "the particle files were read at the build";
     EXPECT_EQ(layer(scene_enum::SCENE_EFFECT),
               (std::vector<const rt::display_object*>{s->effect_scene(), s->particle()}));

@@ -82,6 +82,8 @@ inline std::string name_of(const play_state* in_state) {
 
 class play_fixture : public field_test::run_fixture {
 public:
+    using run_fixture::run_fixture;
+
     // Empty cells only: nothing ever stands in her way.
     static constexpr std::uint32_t OPEN_ROAD = 901;
     // Every cell holds the first creature kind: she is blocked at once.

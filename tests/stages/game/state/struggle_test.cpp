@@ -1,9 +1,12 @@
 // The struggle on the real game screen: a road of one creature kind blocks
 // the heroine, the countdown runs with her bubbles and the vibration
 // requests, a move that frees her sends the run back to play, and the
-// break-tile button and the thunder shield break her way open.
+// break-tile button and the thunder shield break her way open. What
+// blocks her is drawn in front of her, on the README's phone and at the
+// design size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +26,8 @@
 #include "obj/character/hero/hero.h"
 #include "obj/tile/logic/tile_generator.h"
 #include "obj/tile/tile.h"
+#include "runtime/render/headless_renderer.h"
+#include "runtime/render/painter.h"
 #include "runtime/text/text_field.h"
 #include "stages/game/game_data.h"
 #include "stages/game/game_ui/break_tile/btn_break_tile.h"
@@ -35,6 +40,7 @@
 #include "stages/game/state/time_stop/state_time_stop.h"
 #include "stages/game/state/util/util_state.h"
 #include "stages/game/tile/container/container_tiles.h"
+#include "stages/game/tile/help_tile/blocking_tile_front.h"
 #include "stages/game/tile/tile_list.h"
 #include "stages/game/tile/util/util_physics.h"
 #include "support/random_box_in_use.h"
@@ -53,6 +59,8 @@ using stages::game::state::util::util_state;
 
 class struggle_test : public play_test::play_fixture {
 protected:
+    using play_fixture::play_fixture;
+
     void SetUp() override {
         play_fixture::SetUp();
         if (HasFatalFailure()) return;
@@ -103,9 +111,123 @@ protected:
         app.pointer_up(box.x + box.width / 2, box.y + box.height / 2);
     }
 
+    // The pixels a node covers wholly on the screen: drawn alone on black
+    // and on white, where both pictures agree.
+    static std::vector<bool> opaque_pixels(rt::display_object& io_node, int in_width, int in_height) {
+        const auto alone = [&](std::uint32_t in_ground) {
+            rt::headless_renderer target(in_width, in_height);
+            rt::painter painter(target);
+            painter.begin_frame(in_ground);
+            io_node.render(painter, io_node.transformation_to(nullptr), 1);
+            painter.end_frame();
+            return target.pixels();
+        };
+        const rt::bitmap on_black = alone(0x000000), on_white = alone(0xFFFFFF);
+        std::vector<bool> opaque(static_cast<std::size_t>(in_width * in_height));
+        for (int y = 0; y < in_height; ++y)
+            for (int x = 0; x < in_width; ++x)
+                opaque[static_cast<std::size_t>(y * in_width + x)] = on_black.pixel(x, y) == on_white.pixel(x, y);
+        return opaque;
+    }
+    // Her body stands over the cell that blocks her: the tile there is
+    // drawn in front of her, so each pixel of its picture looks the same
+    // with her as without her (her bubble, which speaks beside it, left out).
+    void expect_blocker_in_front(const std::string& in_what) {
+        obj::tile::tile* block = screen()->find_collision_tile();
+        ASSERT_TRUE(block) << "something blocks her";
+        const rt::rect cell = block->bounds_in(nullptr);
+        const rt::rect her = heroine().bounds_in(nullptr);
+        ASSERT_GT(std::min(cell.bottom(), her.bottom()) - std::max(cell.y, her.y), cell.height / 3)
+            << "she stands over the cell";
+        auto* bubble = heroine().bubble_help();
+        bubble->set_visible(false);
+        const rt::bitmap with_her = phone_.app().screenshot();
+        heroine().set_visible(false);
+        const rt::bitmap without_her = phone_.app().screenshot();
+        heroine().set_visible(true);
+        bubble->set_visible(true);
+        const std::vector<bool> tile = opaque_pixels(*block, with_her.width(), with_her.height());
+        int hidden = 0, pixels = 0;
+        for (int y = 0; y < with_her.height(); ++y)
+            for (int x = 0; x < with_her.width(); ++x) {
+                if (!tile[static_cast<std::size_t>(y * with_her.width() + x)]) continue;
+                ++pixels;
+                if (with_her.pixel(x, y) != without_her.pixel(x, y)) ++hidden;
+            }
+        ASSERT_LT(cell.width * cell.height / 4, pixels) << "the tile has a picture";
+        EXPECT_EQ(0, hidden) << "of the tile's " << pixels << " pixels, hidden by her";
+        shoot("struggle_blocker_" + std::to_string(with_her.width()) + "_" + in_what + ".png");
+    }
+    // A creature in her column of an open road, one row ahead: she cannot
+    // turn aside while it touches her.
+    void blocked_ahead_in_her_column() {
+        ASSERT_NO_FATAL_FAILURE(open_in_play(OPEN_ROAD));
+        lay_ahead(heroine().current_tile_x(), 3);
+        ASSERT_EQ("struggle", states_until(&state_struggle::getInstance(), 600).back());
+        frames(20);
+    }
+    // Creatures along the board's last row, the stage's end reserved: the
+    // board runs down to them and stops there.
+    void blocked_on_the_last_row() {
+        ASSERT_NO_FATAL_FAILURE(open_in_play(OPEN_ROAD));
+        run().set_is_reserved_stage_end(true);
+        const int last = static_cast<int>(grid().length()) - 1;
+        for (int col = 0; col < static_cast<int>(tile_enum::TILE_MAX_COL); ++col) {
+            if (auto old = grid().get_tile(col, last)) grid().remove_tile_totally(old, false);
+            grid().make_tile(col, last, logic::tile::to_tile_index(3));
+        }
+        const auto seen = states_until(&state_struggle::getInstance(), 1200);
+        ASSERT_EQ("struggle", seen.back()) << testing::PrintToString(seen);
+        // (Rows dropped at the bottom meanwhile renumber the rest.)
+        ASSERT_EQ(static_cast<int>(grid().length()) - 1, screen()->find_collision_tile()->array_pos_y())
+            << "the last row blocks her";
+        frames(20);
+    }
+
     std::vector<std::int64_t> vibrated_;
     rt::subscription vibrations_;
 };
+
+class struggle_small_phone_test : public struggle_test {
+protected:
+    struggle_small_phone_test() : struggle_test(384, 683) {}
+};
+
+TEST_F(struggle_test, what_blocks_her_ahead_is_drawn_in_front_of_her) {
+    ASSERT_NO_FATAL_FAILURE(blocked_ahead_in_her_column());
+    expect_blocker_in_front("ahead");
+}
+
+TEST_F(struggle_test, what_blocks_her_on_the_boards_last_row_is_drawn_in_front_of_her) {
+    ASSERT_NO_FATAL_FAILURE(blocked_on_the_last_row());
+    expect_blocker_in_front("last_row");
+}
+
+TEST_F(struggle_small_phone_test, what_blocks_her_ahead_is_drawn_in_front_of_her) {
+    ASSERT_NO_FATAL_FAILURE(blocked_ahead_in_her_column());
+    expect_blocker_in_front("ahead");
+}
+
+TEST_F(struggle_small_phone_test, what_blocks_her_on_the_boards_last_row_is_drawn_in_front_of_her) {
+    ASSERT_NO_FATAL_FAILURE(blocked_on_the_last_row());
+    expect_blocker_in_front("last_row");
+}
+
+TEST_F(struggle_test, the_front_copy_follows_the_tile_that_blocks_her_and_goes_with_the_struggle) {
+    ASSERT_NO_FATAL_FAILURE(blocked_ahead_in_her_column());
+    auto* front = screen()->blocking_tile_front();
+    ASSERT_TRUE(front);
+    const auto shown = front->shown();
+    ASSERT_EQ(1u, shown.size());
+    EXPECT_EQ(screen()->find_collision_tile(), shown[0].get());
+    EXPECT_EQ(nullptr, front->hit_test({0, 0})) << "touches go to the board";
+    // Cleared away, the tile frees her and the copy goes.
+    grid().remove_tile_totally(grid().get_tile(shown[0]->self<obj::tile::tile>()->array_pos_x(),
+                                               shown[0]->self<obj::tile::tile>()->array_pos_y()),
+                               false);
+    ASSERT_EQ("play", states_until(&state_play::getInstance(), 5).back());
+    EXPECT_TRUE(front->shown().empty());
+}
 
 TEST_F(struggle_test, an_add_time_card_worn_lengthens_the_struggle_by_its_seconds) {
     logic::card::local_data::getInstance().process_after_load(

@@ -26,6 +26,10 @@
 #include "stages/world/hud/survival_mode_icon.h"
 #include "stages/world/reward_rows.h"
 #include "stages/world/world_fixture.h"
+#include "stages/world/worldmap/map/map_abstract.h"
+#include "stages/world/worldmap/stage_btn/btn_list.h"
+#include "stages/world/worldmap/stage_btn/stage_btn.h"
+#include "stages/world/worldmap/worldmap.h"
 #include "ui/gpu/decoration.h"
 #include "ui/hud_icon/alarm.h"
 #include "ui/hud_icon/card_icon.h"
@@ -49,6 +53,8 @@ constexpr std::uint32_t SURVIVAL_LEVEL = 30;
 constexpr std::uint32_t CARD_SLOT_LEVEL = 40;
 
 struct hud_test : world_fixture {
+    using world_fixture::world_fixture;
+
     void SetUp() override {
         world_fixture::SetUp();
         help_manager::getInstance().reset();
@@ -185,6 +191,39 @@ TEST_F(hud_test, the_mail_badge_counts_the_box_and_follows_it) {
     box.dispatch_count(0);
     EXPECT_FALSE(badge(mail));
 }
+
+// The mail badge, a friend's request waiting, stands on the mail icon and
+// off the map's stage buttons (the first of them stands just above the
+// icon, a friend's face beside it), on the README's phone and at the
+// design size.
+struct hud_look_test : hud_test, ::testing::WithParamInterface<std::pair<int, int>> {
+    hud_look_test() : hud_test(GetParam().first, GetParam().second) {}
+};
+
+TEST_P(hud_look_test, the_mail_badge_stands_on_its_icon_clear_of_the_stage_buttons) {
+    ASSERT_TRUE(load_tables());
+    open_and_settle();
+    auto* mail = screen()->icon_msg_box();
+    mail->set_count(1);
+    ASSERT_TRUE(badge(mail));
+    ASSERT_TRUE(frames_until([] { return 0 == map()->bg_loading_count(); }));
+    frames(30);
+    const rt::display_object* root = &phone_.app().stage();
+    const rt::rect plate = mail->get_alarm()->bounds_in(root);
+    const rt::rect icon = mail->deco()->bounds_in(root);
+    EXPECT_FALSE(plate.intersection(icon).empty()) << "on the mail icon";
+    int seen = 0;
+    for (const auto& button : map()->get_map_using_world_level(1)->stage_btns()->buttons()) {
+        const rt::rect place = button->bounds_in(root);
+        if (place.intersection({0, 0, double(phone_.app().stage().stage_width()), double(phone_.app().stage().stage_height())}).empty()) continue;
+        ++seen;
+        EXPECT_TRUE(place.intersection(plate).empty()) << "over stage " << button->level() << "'s button";
+    }
+    EXPECT_LT(0, seen) << "stage buttons in view";
+    save_shot("worldmap_mail_badge_" + std::to_string(GetParam().first) + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(phones, hud_look_test, ::testing::Values(std::pair(768, 1366), std::pair(384, 683)));
 
 TEST_F(hud_test, a_padlock_names_its_stage_and_without_an_unlock_row_there_is_none) {
     ASSERT_TRUE(load_tables());

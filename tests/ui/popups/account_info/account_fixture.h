@@ -32,6 +32,7 @@ namespace ui_test {
 
 class account_fixture : public register_art_fixture {
 public:
+    using register_art_fixture::register_art_fixture;
     void SetUp() override {
         register_art_fixture::SetUp();
         ASSERT_TRUE(rt::fonts::current().register_pack_file(std::filesystem::path(KOLU_APP_DIR) / "font/mingliu.pack"));

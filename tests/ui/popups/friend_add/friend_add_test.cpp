@@ -5,7 +5,10 @@
 // not "ok" or malformed, shows the not-found panel; the player's own id,
 // a friend's id, nothing or the prompt's own text send nothing. Offline a
 // search sends nothing. The recommended rows skip the player and her
-// friends and stop at ten. The picture it leaves beside the build is for
+// friends and stop at ten. On the README's phone and at the design size,
+// an id the game issues is typed whole and searched by a tap on the
+// search button, and the typed id keeps out of the popups opened over the
+// search until they go. The pictures it leaves beside the build are for
 // looking at the look.
 #include "ui/popups/friend_add/friend_add.h"
 
@@ -22,6 +25,7 @@
 #include "logic/lang/lang_format.h"
 #include "logic/stage_world_ranking/stage_world_ranking_manager.h"
 #include "logic/util/util.h"
+#include "support/readable_text.h"
 #include "support/screenshot_file.h"
 #include "support/typed_text.h"
 #include "ui/popups/common/common_popup.h"
@@ -35,6 +39,7 @@ using logic::lang::lang_enum;
 
 class friend_add_test : public ui_test::friend_popups_fixture {
 public:
+    using friend_popups_fixture::friend_popups_fixture;
     // Logged in as u1 among u1, u2 and u3, the add-friend popup opened from
     // the friend-request popup.
     std::shared_ptr<friend_add> open_online() {
@@ -79,7 +84,91 @@ public:
     }
     std::size_t user_lists() { return server_->received("stage_get_world_users_req").size(); }
     std::size_t finds() { return server_->received("find_user_req").size(); }
+
+    // What the entry draws on the screen now, over the ground it lies on.
+    rt::rect entry_drawn(const friend_add& in_popup) {
+        auto& entry = *in_popup.find_panel()->form()->text_write();
+        const auto seen = kolu_test::typed_text_detail::look(phone_.app(), entry);
+        return kolu_test::typed_text_detail::drawn_bounds(seen, kolu_test::typed_text_detail::box_of(entry));
+    }
+
+    // An id as the game issues them, typed into the field with the
+    // player's taps and keys, and searched with a tap on the button.
+    void expect_a_whole_id_is_searched_and_nobody_found_is_told(const std::string& in_shot) {
+        auto popup = open_online();
+        ASSERT_TRUE(popup);
+        const std::string id = "830665761043705208";
+        auto& entry = *popup->find_panel()->form()->text_write();
+        kolu_test::expect_typing_shows(phone_.app(), entry, id, "an id of 18 digits");
+        EXPECT_EQ(id, popup->find_panel()->form()->text()) << "the field takes the whole id";
+        const rt::rect field = kolu_test::typed_text_detail::box_of(entry);
+        const rt::rect button = popup->find_panel()->search_button()->bounds_in(nullptr);
+        EXPECT_LE(field.right(), button.x) << "the entry keeps off the search button";
+        entry.blur();
+        tap_on(*popup->find_panel()->search_button());
+        ASSERT_TRUE(pump([&] { return 1u == finds(); })) << "the tap on the button searches";
+        EXPECT_EQ(id, server_->received("find_user_req")[0].field("uid").value_or(""));
+        ASSERT_TRUE(pump([&] { return popup->list_panel()->not_found()->visible(); }));
+        frames(60);
+        EXPECT_EQ(text(lang_enum::TXT_NOT_EXIST_ID), popup->list_panel()->not_found()->message()->text());
+        kolu_test::expect_readable_texts(phone_.app().stage(), *popup->list_panel()->not_found(),
+                                         [&] { return phone_.app().screenshot(); }, "the not-found panel");
+        kolu_test::save_screenshot(phone_.app().screenshot(), in_shot);
+        // The same id found once the server knows her.
+        add_player(id);
+        tap_on(*popup->find_panel()->search_button());
+        ASSERT_TRUE(pump([&] { return 1u == shown_rows(*popup).size(); }));
+        EXPECT_FALSE(popup->list_panel()->not_found()->visible());
+        EXPECT_EQ(logic::util::util::set_reduce_str(id), shown_rows(*popup)[0]->name_text()->text());
+    }
+
+    // The question a found row asks, with its mascot, stands over the
+    // field: the typed id is not drawn over it, and comes back after.
+    void expect_the_typed_id_keeps_out_of_the_question(const std::string& in_shot) {
+        auto popup = open_online();
+        ASSERT_TRUE(popup);
+        search(*popup, "u3");
+        ASSERT_TRUE(pump([&] { return 1u == shown_rows(*popup).size(); }));
+        frames(5);
+        ASSERT_FALSE(entry_drawn(*popup).empty()) << "the typed id shows";
+        tap_on(*shown_rows(*popup)[0]->add_friend_button());
+        ASSERT_TRUE(message_shown());
+        frames(2);
+        EXPECT_FALSE(popup->find_panel()->form()->text_write()->shown());
+        EXPECT_TRUE(entry_drawn(*popup).empty()) << "nothing of the entry over the question";
+        kolu_test::save_screenshot(phone_.app().screenshot(), in_shot);
+        tap_on(*message_popup()->button_of(ui::popups::common::common_popup::BTN_OK));
+        ASSERT_TRUE(frames_until([&] { return !message_popup() || !message_popup()->visible(); }));
+        ASSERT_TRUE(pump([&] { return popup->find_panel()->form()->text_write()->shown(); }))
+            << "back once nothing covers it";
+        EXPECT_EQ("u3", popup->find_panel()->form()->text()) << "what was typed stays";
+    }
 };
+
+class friend_add_design_size_test : public friend_add_test {
+protected:
+    friend_add_design_size_test() : friend_add_test(768, 1366) {}
+};
+class friend_add_small_phone_test : public friend_add_test {
+protected:
+    friend_add_small_phone_test() : friend_add_test(384, 683) {}
+};
+
+TEST_F(friend_add_design_size_test, an_id_the_game_issues_is_searched_whole_and_nobody_found_is_told) {
+    expect_a_whole_id_is_searched_and_nobody_found_is_told("friend_add_not_found_768.png");
+}
+
+TEST_F(friend_add_small_phone_test, an_id_the_game_issues_is_searched_whole_and_nobody_found_is_told) {
+    expect_a_whole_id_is_searched_and_nobody_found_is_told("friend_add_not_found_384.png");
+}
+
+TEST_F(friend_add_design_size_test, the_typed_id_keeps_out_of_the_question_over_the_search) {
+    expect_the_typed_id_keeps_out_of_the_question("friend_add_question_768.png");
+}
+
+TEST_F(friend_add_small_phone_test, the_typed_id_keeps_out_of_the_question_over_the_search) {
+    expect_the_typed_id_keeps_out_of_the_question("friend_add_question_384.png");
+}
 
 TEST_F(friend_add_test, the_id_typed_into_the_search_shows_in_its_field) {
     auto popup = open_online();

@@ -22,6 +22,7 @@ namespace ui_test {
 
 class friend_popups_fixture : public account_fixture {
 public:
+    using account_fixture::account_fixture;
     using kinds = ui::popup::gpu::popup_enums;
 
     void SetUp() override {

@@ -1,8 +1,11 @@
 // The message box drawn from the atlases the asset build made and opened
 // through the popup manager as the map's mail badge opens it: takes, the
 // "new" badges, friend requests, and, with a second player on the stand-in
-// game server, a friend's heart read back from the server. The pictures it
-// leaves beside the build are for looking at the look.
+// game server, a friend's heart read back from the server, also one sent
+// while the box was closed and the player stayed on the map (each opening
+// reads the box again), with a tab lit from the opening, on the README's
+// phone and at the design size. The pictures it leaves beside the build
+// are for looking at the look.
 #include "ui/popups/message/message.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +40,7 @@
 #include "runtime/io/file_roots.h"
 #include "runtime/text/fonts.h"
 #include "support/app/stand_in_login.h"
+#include "support/readable_text.h"
 #include "support/screenshot_file.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_factory.h"
@@ -56,6 +60,8 @@ using request = logic::message::data::message_friend_request_data;
 
 class message_test : public ui_test::common_popup_fixture {
 public:
+    using common_popup_fixture::common_popup_fixture;
+
     void SetUp() override {
         common_popup_fixture::SetUp();
         rt::file_roots::current().set_storage_dir(root_ / "storage");
@@ -291,6 +297,8 @@ TEST_F(message_test, the_heart_and_request_tabs_as_the_player_sees_them) {
 // Two players on one stand-in game server; the box belongs to u1.
 class message_online_test : public message_test {
 public:
+    using message_test::message_test;
+
     void SetUp() override {
         message_test::SetUp();
         online_ = std::make_unique<kolu_test::stand_in_login>(std::initializer_list<const char*>{"u1", "u2"});
@@ -304,9 +312,68 @@ public:
     void log_in(const std::string& in_uid) { ASSERT_TRUE(online_->log_in(in_uid)); }
     static bool pump(const std::function<bool()>& in_done) { return kolu_test::stand_in_login::pump(in_done); }
     kolu_test::player_answers& players() { return online_->players(); }
+    // A heart from u2 to u1, as u2's own game sends it.
+    void heart_from_u2() {
+        kolu_test::game_server_request send;
+        send.packet = "heart_send_req";
+        send.fields = {{"uid", "u2"}, {"receiver", "u1"}};
+        ASSERT_EQ("0|2|u1", players().answer(send).value_or(""));
+    }
+    static std::vector<int> lit_tabs(const message& in_box) {
+        std::vector<int> lit;
+        for (int tab = 0; tab < message::TAB_COUNT; ++tab)
+            if (in_box.tab(tab)->is_selected()) lit.push_back(tab);
+        return lit;
+    }
+
+    // The box opened empty, closed, and opened again after u2 sent a heart
+    // meanwhile: the heart shows, and a tab is lit every time.
+    void expect_a_heart_sent_meanwhile_shows_at_the_next_opening(const std::string& in_shot) {
+        log_in("u1");
+        auto popup = open();
+        ASSERT_TRUE(popup);
+        ASSERT_TRUE(pump([&] { return 1u == online_->server().received("get_message_req").size(); }));
+        frames(10);
+        EXPECT_TRUE(popup->is_empty_shown());
+        EXPECT_EQ((std::vector<int>{message::TAB_HEART}), lit_tabs(*popup)) << "an empty box lights its heart tab";
+        kolu_test::expect_readable_texts(phone_.app().stage(), *popup, [&] { return phone_.app().screenshot(); },
+                                         "the empty box");
+        tap(*popup->close_button());
+        ASSERT_TRUE(frames_until([&] { return !popups().is_show(popup_enums::POPUP_MESSAGE); }));
+        frames(40);
+        popup.reset();
+
+        heart_from_u2();
+        popup = open();
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(1u, lit_tabs(*popup).size()) << "lit while the box is read";
+        ASSERT_TRUE(pump([&] { return 1u == shown_rows(*popup).size(); })) << "the box read again at this opening";
+        EXPECT_EQ(2u, online_->server().received("get_message_req").size());
+        EXPECT_EQ((std::vector<int>{message::TAB_HEART}), lit_tabs(*popup));
+        EXPECT_EQ("u2", shown_rows(*popup)[0]->record().message->sender());
+        frames(10);
+        kolu_test::save_screenshot(phone_.app().screenshot(), in_shot);
+    }
 
     std::unique_ptr<kolu_test::stand_in_login> online_;
 };
+
+class message_online_design_size_test : public message_online_test {
+protected:
+    message_online_design_size_test() : message_online_test(768, 1366) {}
+};
+class message_online_small_phone_test : public message_online_test {
+protected:
+    message_online_small_phone_test() : message_online_test(384, 683) {}
+};
+
+TEST_F(message_online_design_size_test, a_heart_sent_while_the_box_was_closed_shows_at_its_next_opening) {
+    expect_a_heart_sent_meanwhile_shows_at_the_next_opening("message_box_heart_sent_meanwhile_768.png");
+}
+
+TEST_F(message_online_small_phone_test, a_heart_sent_while_the_box_was_closed_shows_at_its_next_opening) {
+    expect_a_heart_sent_meanwhile_shows_at_the_next_opening("message_box_heart_sent_meanwhile_384.png");
+}
 
 TEST_F(message_online_test, a_heart_sent_by_another_player_is_taken_and_the_server_counts_it) {
     log_in("u1");

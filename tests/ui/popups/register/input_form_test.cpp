@@ -7,8 +7,8 @@
 #include <string>
 
 #include "../../popup/popup_fixture.h"
-#include "logic/game/game_bus.h"
 #include "logic/enums.h"
+#include "logic/game/game_bus.h"
 #include "logic/game/game_enum.h"
 
 namespace ui::popups::register_ {
@@ -59,11 +59,17 @@ TEST_F(input_form_test, lengths_count_utf16_units) {
     EXPECT_EQ(input_form::utf16_length("한국어"), 3u);
 }
 
-TEST_F(input_form_test, the_entry_takes_twelve_units_and_every_edit_is_told) {
+TEST_F(input_form_test, the_entry_takes_twelve_units_unless_told_and_every_edit_is_told) {
     int notices = 0;
     auto sub = form_->add_listener(input_form::EVENT_INPUT_TEXT, [&](rt::event&) { ++notices; });
     ASSERT_TRUE(form_->init_text_write(false));
     EXPECT_EQ(form_->text_write()->max_chars(), 12u);
+    auto ids = input_form::create("", "", nullptr, 19);
+    screen()->add_child(ids);
+    ASSERT_TRUE(ids->init_text_write(false));
+    EXPECT_EQ(19u, ids->text_write()->max_chars());
+    ids->clear();
+    ids->remove_from_parent();
     EXPECT_FALSE(form_->text_write()->password());
     form_->text_write()->dispatch_event(rt::text_input_events::CHANGE);
     form_->text_write()->dispatch_event(rt::text_input_events::KEY_UP,
@@ -80,23 +86,31 @@ TEST_F(input_form_test, the_entry_takes_twelve_units_and_every_edit_is_told) {
     EXPECT_TRUE(form_->help_line()->visible());
 }
 
-TEST_F(input_form_test, a_covering_popup_hides_the_entry_only_while_it_was_shown) {
+// The popups drawn over it are the popup manager's business (the
+// add-friend popup's tests open real ones); here nothing is drawn over it,
+// and a common popup's show and hide events alone hide it and bring it back.
+TEST_F(input_form_test, the_entry_shows_as_its_host_asks_and_steps_aside_between_a_common_popups_events) {
     EXPECT_FALSE(form_->reset());
     EXPECT_FALSE(form_->set_visible_text_write(true));
-    raise(logic::game::game_enum::EVENT_COMMON_POPUP_SHOW);
     ASSERT_TRUE(form_->init_text_write(false));
-    EXPECT_FALSE(form_->text_write()->shown());
-
+    EXPECT_FALSE(form_->text_write()->shown()) << "made hidden";
     form_->set_visible_text_write(true);
+    EXPECT_TRUE(form_->text_write()->shown());
+    phone_.frame();
+    EXPECT_TRUE(form_->text_write()->shown()) << "nothing covers it";
+
     raise(logic::game::game_enum::EVENT_COMMON_POPUP_SHOW);
+    EXPECT_FALSE(form_->text_write()->shown()) << "at once";
+    phone_.frame();
     EXPECT_FALSE(form_->text_write()->shown());
     raise(logic::game::game_enum::EVENT_COMMON_POPUP_HIDE);
     EXPECT_TRUE(form_->text_write()->shown());
 
-    // Hidden by its host first, it stays hidden.
+    // Hidden by its host, it stays hidden.
     form_->set_visible_text_write(false);
     raise(logic::game::game_enum::EVENT_COMMON_POPUP_SHOW);
     raise(logic::game::game_enum::EVENT_COMMON_POPUP_HIDE);
+    phone_.frame();
     EXPECT_FALSE(form_->text_write()->shown());
 }
 
@@ -106,7 +120,7 @@ TEST_F(input_form_test, the_entry_lies_where_the_form_stands_in_screen_pixels_th
     const rt::rect entry = form_->text_write()->bounds_in(&phone_.app().stage());
     EXPECT_NEAR(entry.x, (100 + 198) * ratio, 0.01);
     EXPECT_NEAR(entry.y, (400 + 18) * ratio, 0.01);
-    EXPECT_NEAR(entry.width, 300, 0.01);
+    EXPECT_NEAR(entry.width, 300 * ratio, 0.01) << "300 units, as the strip it lies in";
     EXPECT_NEAR(form_->text_write()->font_size() * ratio, std::floor(32 * ratio), 0.01) << "32 units, in whole pixels";
 }
 

@@ -161,6 +161,7 @@ void form_fail_gpu::init_buttons() {
         },
         0, 0, true);
     if (btn_close_) btn_close_->set_position(CONTENT_WIDTH - btn_close_->width() + 10, -10);
+    set_back_button(btn_close_);
     btn_retry_ = std::make_shared<success::btn_retry>(atlas_ ? atlas_->get_texture("btn_retry") : nullptr, [me] {
         if (auto form = me.lock()) form->onClickRetry();
     });

@@ -160,6 +160,7 @@ void chance_abstract::init_btn_close(double in_x, double in_y) {
             if (auto offer = me.lock()) offer->onClickClose();
         },
         in_x, in_y, true);
+    set_back_button(btn_close_);
 }
 
 void chance_abstract::init_btn_escape(const std::string& in_label, double in_x, double in_y) {

@@ -141,6 +141,7 @@ void form_survival::init_buttons() {
         },
         0, 0, true);
     if (btn_close_) btn_close_->set_position(CONTENT_WIDTH - btn_close_->width() + 10, -10);
+    set_back_button(btn_close_);
     const auto text_btn = [&](const char* in_texture, std::int32_t in_text, std::uint32_t in_action) {
         auto texture = atlas_ ? atlas_->get_texture(in_texture) : nullptr;
         if (!texture) return std::shared_ptr<ui::util::gpu::text_button>();

@@ -34,6 +34,8 @@ inline std::string name_of(const play_test::play_state* in_state) {
 
 class end_fixture : public play_test::play_fixture {
 public:
+    using play_fixture::play_fixture;
+
     // A stage of the test's own over the open road, in play.
     void open_in_play(std::uint32_t in_base_type = 0) {
         ASSERT_NO_FATAL_FAILURE(open_own_stage(stage_row(in_base_type, OPEN_ROAD)));
