@@ -139,10 +139,10 @@ bool survival_lobby_and_back(kolu_test::whole_program& io_program) {
 // What the road showed when every screen was built in the turn it was asked for.
 const std::vector<arrival> BUILT_IN_ONE_TURN = {
     {"login at the first start", 373, 0xb22444317ee125caull, 0xb22444317ee125caull},
-    {"map at the first start", 763, 0xa666389e08f42852ull, 0x522513d041a984adull},
-    {"map after the lesson", 10451, 0x7dbad76872578e08ull, 0x91b5197430226ad7ull},
-    {"map after the fail form", 13090, 0x422f24388f491858ull, 0x2a284749ebd3f577ull},
-    {"map after the survival lobby", 14111, 0x486c38752b508a1bull, 0x572438847064b7dbull},
+    {"map at the first start", 763, 0x3c67cfd0dabb8390ull, 0x674ccce323849beaull},
+    {"map after the lesson", 10451, 0xd0f6b252276657fbull, 0xe64930a97dd401bcull},
+    {"map after the fail form", 13090, 0x89e28e261227809full, 0x52d34e9d15218d68ull},
+    {"map after the survival lobby", 14111, 0x7a3f50804ff846a0ull, 0xf31e26afc6724a4cull},
 };
 
 TEST(map_arrival_pictures_test, each_screen_built_behind_a_loading_screen_shows_as_when_built_in_one_turn) {
