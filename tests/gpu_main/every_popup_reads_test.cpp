@@ -42,10 +42,7 @@
 #include "stages/world/stage_world.h"
 #include "stages/world/worldmap/stage_btn/stage_btn.h"
 #include "support/app/first_start_road.h"
-#include "support/app/package_offer.h"
 #include "support/app/past_stage_30.h"
-#include "support/app/program_restart.h"
-#include "support/app/run_hands.h"
 #include "support/app/seen_helps.h"
 #include "support/readable_text.h"
 #include "support/screen_layout.h"
@@ -301,13 +298,7 @@ protected:
         rt::file_roots::current().set_application_dir(KOLU_APP_DIR);
         kolu_test::store_map_lessons_seen();
         program_->start(384, 683);
-        kolu_test::first_start_road road(*program_);
-        ASSERT_TRUE(road.to_world_map());
-        seed_past_stage_30();
-        kolu_test::restart_program(program_);
-        ASSERT_TRUE(kolu_test::run_hands(*program_).log_in_again());
-        kolu_test::close_package_offer(*program_);
-        ASSERT_TRUE(program_->run_until([] { return !kolu_test::run_hands::top_popup<ui::popup::gpu::popup>(); }));
+        ASSERT_TRUE(to_calm_map_past_stage_30());
     }
 
     // Opens each kind of the group as its opener does, reads it, leaves its

@@ -10,13 +10,11 @@
 #include <string>
 
 #include "common_lib/stage/stage_enum.h"
-#include "runtime/io/file_roots.h"
 #include "stages/login/stage_login.h"
 #include "stages/prologue/stage_prologue.h"
+#include "support/app/phone_program_test.h"
 #include "support/app/whole_program.h"
-#include "support/game_settings.h"
 #include "support/readable_text.h"
-#include "support/resource_dirs.h"
 #include "support/screenshot_file.h"
 
 namespace every_screen_cases {
@@ -25,25 +23,13 @@ namespace {
 using common_lib::stage::stage_enum;
 using kolu_test::whole_program;
 
-class every_screen_reads_test : public ::testing::Test {
+class every_screen_reads_test : public kolu_test::phone_program_test {
 protected:
-    void SetUp() override {
-        rt::file_roots::current().set_application_dir(KOLU_APP_DIR);
-        program_.start(384, 683);
-    }
-    void TearDown() override {
-        whole_program::screens()->change_stage(stage_enum::ID_IDLE);
-        program_.frames(2);
-    }
     void read(const rt::display_object& in_screen, const std::string& in_name) {
         auto& app = program_.app();
         kolu_test::save_screenshot(app.capture_stage(), "screen_" + in_name + ".png");
         kolu_test::expect_readable_texts(*app.get_stage(), in_screen, [&] { return app.capture_stage(); }, in_name);
     }
-
-    kolu_test::resource_dirs dirs_;
-    kolu_test::game_settings shipped_;
-    whole_program program_;
 };
 
 TEST_F(every_screen_reads_test, the_login_and_the_prologue_read) {

@@ -15,11 +15,7 @@
 #include "runtime/app/app.h"
 #include "stages/world/hud/survival_mode_icon.h"
 #include "stages/world/stage_world.h"
-#include "support/app/first_start_road.h"
-#include "support/app/package_offer.h"
 #include "support/app/past_stage_30.h"
-#include "support/app/program_restart.h"
-#include "support/app/run_hands.h"
 #include "support/app/whole_program.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
@@ -58,13 +54,7 @@ protected:
 
     // From a first start to the survival lobby, ready to be tapped.
     std::shared_ptr<survival_ready> to_the_lobby() {
-        kolu_test::first_start_road road(*program_);
-        if (!road.to_world_map()) return nullptr;
-        seed_past_stage_30();
-        kolu_test::restart_program(program_);
-        if (!kolu_test::run_hands(*program_).log_in_again()) return nullptr;
-        kolu_test::close_package_offer(*program_);
-        if (!program_->run_until([] { return !kolu_test::run_hands::top_popup<ui::popup::gpu::popup>(); })) return nullptr;
+        if (!to_calm_map_past_stage_30()) return nullptr;
         auto map = whole_program::screen<stages::world::stage_world>(stage_enum::ID_WORLD);
         program_->tap(*map->icon_survival_mode());
         std::shared_ptr<survival_ready> lobby;

@@ -23,8 +23,10 @@
 #include "logic/world/info/world_info_manager.h"
 #include "runtime/io/file_roots.h"
 #include "runtime/io/local_store.h"
+#include "support/app/first_start_road.h"
 #include "support/app/online_program.h"
 #include "support/app/package_offer.h"
+#include "support/app/program_restart.h"
 #include "support/app/run_hands.h"
 #include "support/app/seen_helps.h"
 #include "support/app/whole_program.h"
@@ -68,6 +70,17 @@ protected:
         helps.push_data(logic::help::help_enum::TYPE_TUTORIAL_COMPLETE, true, false);
         for (const auto type : in_more_helps) helps.push_data(type, true, false);
         seed.commit();
+    }
+    // From a first start to the calm map past stage 30: the road to the map,
+    // the progress booked, the program started again on it, the package
+    // offer closed and no popup left over it.
+    bool to_calm_map_past_stage_30() {
+        if (!first_start_road(*program_).to_world_map()) return false;
+        seed_past_stage_30();
+        restart_program(program_);
+        if (!run_hands(*program_).log_in_again()) return false;
+        close_package_offer(*program_);
+        return program_->run_until([] { return !run_hands::top_popup<ui::popup::gpu::popup>(); });
     }
 
     resource_dirs dirs_;

@@ -15,14 +15,12 @@
 #include "common_lib/stage/stage_enum.h"
 #include "logic/event/event_manager.h"
 #include "runtime/display/display_object.h"
-#include "runtime/io/file_roots.h"
 #include "stages/login/stage_login.h"
 #include "stages/prologue/skip.h"
 #include "stages/prologue/skip_popup.h"
 #include "stages/prologue/stage_prologue.h"
+#include "support/app/phone_program_test.h"
 #include "support/app/whole_program.h"
-#include "support/game_settings.h"
-#include "support/resource_dirs.h"
 #include "ui/popup/gpu/popup_enums.h"
 #include "ui/popup/gpu/popup_manager.h"
 #include "ui/popups/common/common_popup.h"
@@ -40,16 +38,8 @@ using common_lib::stage::stage_enum;
 using kolu_test::whole_program;
 using ui::popups::common::common_popup;
 
-class question_order_road_test : public ::testing::Test {
+class question_order_road_test : public kolu_test::phone_program_test {
 protected:
-    void SetUp() override {
-        rt::file_roots::current().set_application_dir(KOLU_APP_DIR);
-        program_.start(384, 683);
-    }
-    void TearDown() override {
-        whole_program::screens()->change_stage(stage_enum::ID_IDLE);
-        program_.frames(2);
-    }
     // Where the two answers stand on the screen.
     static double left_of(const rt::display_object& in_button) { return in_button.bounds_in(nullptr).x; }
     static void expect_no_left_of_yes(const rt::display_object& in_no, const rt::display_object& in_yes,
@@ -59,9 +49,6 @@ protected:
     }
     static std::shared_ptr<common_popup> message() { return whole_program::shown_on<common_popup>(layer_enum::LAYER_COMMON_POPUP); }
 
-    kolu_test::resource_dirs dirs_;
-    kolu_test::game_settings shipped_;
-    whole_program program_;
 };
 
 TEST_F(question_order_road_test, every_question_puts_no_on_the_left_and_yes_on_the_right) {

@@ -22,11 +22,7 @@
 #include "logic/world/info/world_info_manager.h"
 #include "stages/world/hud/survival_mode_icon.h"
 #include "stages/world/stage_world.h"
-#include "support/app/first_start_road.h"
-#include "support/app/program_restart.h"
-#include "support/app/package_offer.h"
 #include "support/app/past_stage_30.h"
-#include "support/app/run_hands.h"
 #include "support/app/whole_program.h"
 #include "support/game_server/player_answers.h"
 #include "ui/popup/gpu/popup_enums.h"
@@ -137,13 +133,7 @@ TEST_F(survival_ready_road_test, online_a_season_being_settled_keeps_the_player_
 class survival_ready_offline_road_test : public kolu_test::past_stage_30_offline_test {};
 
 TEST_F(survival_ready_offline_road_test, offline_the_survival_icon_enters_at_once_and_the_lobby_asks_to_connect) {
-    kolu_test::first_start_road road(*program_);
-    ASSERT_TRUE(road.to_world_map());
-    seed_past_stage_30();
-    kolu_test::restart_program(program_);
-    ASSERT_TRUE(kolu_test::run_hands(*program_).log_in_again());
-    kolu_test::close_package_offer(*program_);
-    ASSERT_TRUE(program_->run_until([] { return !kolu_test::run_hands::top_popup<ui::popup::gpu::popup>(); }));
+    ASSERT_TRUE(to_calm_map_past_stage_30());
     auto* icon = the_map()->icon_survival_mode();
     ASSERT_TRUE(icon && icon->visible());
     program_->tap(*icon);

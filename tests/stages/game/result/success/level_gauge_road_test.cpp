@@ -13,16 +13,14 @@
 #include "common_lib/stage/stage_enum.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/dress_room/full_set/info/full_set_info_manager.h"
-#include "runtime/io/file_roots.h"
 #include "stages/game/result/success/form_success.h"
 #include "stages/game/result/success/gauge.h"
 #include "stages/game/result/success/level.h"
 #include "stages/game/stage_field.h"
 #include "support/app/first_start_road.h"
 #include "support/app/run_hands.h"
+#include "support/app/phone_program_test.h"
 #include "support/app/whole_program.h"
-#include "support/game_settings.h"
-#include "support/resource_dirs.h"
 
 namespace level_gauge_road_cases {
 namespace {
@@ -32,16 +30,8 @@ using kolu_test::whole_program;
 using logic::dress_room::full_set::full_set_manager;
 using logic::dress_room::full_set::info::full_set_info_manager;
 
-class level_gauge_road_test : public ::testing::Test {
+class level_gauge_road_test : public kolu_test::phone_program_test {
 protected:
-    void SetUp() override {
-        rt::file_roots::current().set_application_dir(KOLU_APP_DIR);
-        program_.start(384, 683);
-    }
-    void TearDown() override {
-        whole_program::screens()->change_stage(stage_enum::ID_IDLE);
-        program_.frames(2);
-    }
     // The worn set's experience and the share of its level that gives.
     static std::int64_t exp() {
         return full_set_info_manager::getInstance().get_exp(full_set_manager::getInstance().current_full_set_index());
@@ -55,10 +45,6 @@ protected:
         const auto set = static_cast<std::int64_t>(sets.current_full_set_index());
         return sets.calc_levelup_ratio(set, sets.calc_level(set, in_exp), in_exp);
     }
-
-    kolu_test::resource_dirs dirs_;
-    kolu_test::game_settings shipped_;
-    whole_program program_;
 };
 
 TEST_F(level_gauge_road_test, after_each_win_the_gauge_is_filled_to_the_experience_the_runs_gave) {
