@@ -21,7 +21,10 @@
 #include "conf.h"
 #include "logic/Session.h"
 #include "logic/game/game_manager.h"
+#include "logic/help/help_manager.h"
+#include "logic/help/save_data.h"
 #include "logic/user/user_data.h"
+#include "logic/util/util_crypt.h"
 #include "runtime/codec/json_codec.h"
 #include "runtime/core/loop.h"
 #include "support/game/read_back_families.h"
@@ -126,6 +129,36 @@ BENCHMARK(read_back_100000_rows)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// A help store of 100,000 entries, as the unbounded read-back of older
+// builds could leave on a device: loaded as a start loads it, its keys
+// parsed into a sorted map rather than looked up one by one in order.
+void help_store_of_100000_entries_loaded(benchmark::State& in_state) {
+    if (!session().ready()) {
+        in_state.SkipWithError("the session did not log in");
+        return;
+    }
+    std::string text = "{";
+    for (int i = 0; i < 100000; ++i) text += (i ? ",\"" : "\"") + std::to_string(i) + "\":" + std::to_string(i % 99);
+    text += "}";
+    const std::string sealed = logic::util::util_crypt::getInstance().encrypt(text);
+    logic::help::help_manager& helps = logic::help::help_manager::getInstance();
+    for (auto _ : in_state) {
+        in_state.PauseTiming();
+        rt::local_store record(logic::help::save_data::DATA_NAME);
+        record.set("e", sealed);
+        helps.reset();
+        record.flush();
+        rt::local_store::wait_for_writes();
+        in_state.ResumeTiming();
+        if (!logic::help::save_data::getInstance().load()) {
+            in_state.SkipWithError("the store did not load");
+            return;
+        }
+    }
+    in_state.counters["types_held"] = static_cast<double>(helps.data().size());
+}
+BENCHMARK(help_store_of_100000_entries_loaded)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -23,9 +23,11 @@ bool save_data::save() {
 }
 
 bool save_data::load() {
-    const std::optional<json> object = read_object();
+    // Taken in list order whatever the keys' order, so the list comes back
+    // as it was saved: a store of many keys (one an old hostile answer left)
+    // parses into a sorted map in a blink, not key by key in stored order.
+    const std::optional<nlohmann::json> object = read_object_as<nlohmann::json>();
     if (!object) return false;
-    // Taken in list order, so the list comes back as it was saved.
     std::vector<std::pair<std::uint64_t, std::uint32_t>> stored;
     for (const auto& [name, value] : object->items()) {
         const std::optional<std::uint64_t> position = util::decimal_key<std::uint64_t>(name);

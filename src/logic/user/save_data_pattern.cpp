@@ -27,7 +27,8 @@ void save_data_pattern::keep_unreadable_record(const std::string& in_reason) {
     if (!rt::write_file(bad, bytes.str())) trace(data_name() + " : could not keep " + bad.string());
 }
 
-std::optional<save_data_pattern::json> save_data_pattern::read_object() {
+template <class Json>
+std::optional<Json> save_data_pattern::read_object_as() {
     rt::local_store& store = record();
     if (!store.load()) {
         if (store.state() == rt::store_state::corrupt) trace(data_name() + " : record is no JSON object, kept as .bad");
@@ -43,13 +44,16 @@ std::optional<save_data_pattern::json> save_data_pattern::read_object() {
         keep_unreadable_record("field e does not decipher");
         return std::nullopt;
     }
-    json object = json::parse(*text, nullptr, false);
+    Json object = Json::parse(*text, nullptr, false);
     if (object.is_discarded() || !object.is_object()) {
         keep_unreadable_record("field e holds no JSON object");
         return std::nullopt;
     }
     return object;
 }
+
+template std::optional<save_data_pattern::json> save_data_pattern::read_object_as<save_data_pattern::json>();
+template std::optional<nlohmann::json> save_data_pattern::read_object_as<nlohmann::json>();
 
 std::optional<save_data_pattern::json> save_data_pattern::read_nested(const char* in_key) {
     std::optional<json> object = read_object();

@@ -30,7 +30,12 @@ public:
 protected:
     // The deciphered JSON object of the record, or none when the record,
     // its field "e" or a readable object in it is missing.
-    std::optional<json> read_object();
+    std::optional<json> read_object() { return read_object_as<json>(); }
+    // The same, parsed as Json: json keeps the keys' order, which costs a
+    // look among the keys before at each key; a store of many keys whose
+    // order does not matter parses into nlohmann::json's sorted map.
+    template <class Json>
+    std::optional<Json> read_object_as();
     // The object the record nests under in_key, or none as for read_object
     // and also when that member is missing or no object (the record is then
     // kept as .bad).
