@@ -26,16 +26,37 @@ constexpr double MIN_RIM_PX = 1.5;
 
 // The glyphs (white, their coverage in alpha) in their fill colour over a
 // rim of the outline colour in_radius pixels wide: the rim's coverage at a
-// pixel is the most any glyph pixel within the radius has.
+// pixel is the most any glyph pixel within the radius has. The disc is
+// taken a row at a time: each row of it is a span of some half width k,
+// and the most over every span of width k of a row is made once for the
+// whole picture, so a pixel looks at one value per row of the disc.
 bitmap outlined(const bitmap& in_glyphs, std::uint32_t in_fill, std::uint32_t in_outline, double in_radius) {
     const int w = in_glyphs.width(), h = in_glyphs.height();
+    const std::size_t n = static_cast<std::size_t>(w) * h;
     const int reach = static_cast<int>(std::ceil(in_radius));
-    std::vector<std::pair<int, int>> disc;
+    const double inside = in_radius * in_radius + 0.5;
+    // The half width of the disc's row dy + reach (-1 when the row is empty).
+    std::vector<int> half(2 * reach + 1, -1);
     for (int dy = -reach; dy <= reach; ++dy)
-        for (int dx = -reach; dx <= reach; ++dx)
-            if (dx * dx + dy * dy <= in_radius * in_radius + 0.5) disc.emplace_back(dx, dy);
+        for (int dx = 0; dx <= reach && dx * dx + dy * dy <= inside; ++dx) half[dy + reach] = dx;
     const std::uint8_t* src = in_glyphs.data();
-    auto alpha_at = [&](int in_x, int in_y) { return src[(static_cast<std::size_t>(in_y) * w + in_x) * 4 + 3]; };
+    // spans[k][i]: the most coverage within k pixels of pixel i on its row.
+    std::vector<std::vector<std::uint8_t>> spans(reach + 1, std::vector<std::uint8_t>(n));
+    for (std::size_t i = 0; i < n; ++i) spans[0][i] = src[i * 4 + 3];
+    for (int k = 1; k <= reach; ++k) {
+        const std::uint8_t* a = spans[0].data();
+        const std::uint8_t* before = spans[k - 1].data();
+        std::uint8_t* now = spans[k].data();
+        for (int y = 0; y < h; ++y) {
+            const std::size_t row = static_cast<std::size_t>(y) * w;
+            for (int x = 0; x < w; ++x) {
+                std::uint8_t most = before[row + x];
+                if (x - k >= 0) most = std::max(most, a[row + x - k]);
+                if (x + k < w) most = std::max(most, a[row + x + k]);
+                now[row + x] = most;
+            }
+        }
+    }
     const double fill[3] = {double(in_fill >> 16 & 0xFF), double(in_fill >> 8 & 0xFF), double(in_fill & 0xFF)};
     const double rim[3] = {double(in_outline >> 16 & 0xFF), double(in_outline >> 8 & 0xFF), double(in_outline & 0xFF)};
     bitmap out(w, h, 0);
@@ -43,16 +64,16 @@ bitmap outlined(const bitmap& in_glyphs, std::uint32_t in_fill, std::uint32_t in
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             int most = 0;
-            for (const auto& [dx, dy] : disc) {
-                const int sx = x + dx, sy = y + dy;
-                if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
-                most = std::max<int>(most, alpha_at(sx, sy));
-                if (255 == most) break;
+            for (int dy = -reach; dy <= reach && most < 255; ++dy) {
+                const int sy = y + dy, k = half[dy + reach];
+                if (sy < 0 || sy >= h || k < 0) continue;
+                most = std::max<int>(most, spans[k][static_cast<std::size_t>(sy) * w + x]);
             }
             if (0 == most) continue;
-            const double a_fill = alpha_at(x, y) / 255.0, a_rim = most / 255.0;
+            const std::size_t i = static_cast<std::size_t>(y) * w + x;
+            const double a_fill = spans[0][i] / 255.0, a_rim = most / 255.0;
             const double a = a_fill + a_rim * (1 - a_fill);
-            std::uint8_t* d = dst + (static_cast<std::size_t>(y) * w + x) * 4;
+            std::uint8_t* d = dst + i * 4;
             for (int c = 0; c < 3; ++c)
                 d[c] = static_cast<std::uint8_t>(std::lround((fill[c] * a_fill + rim[c] * a_rim * (1 - a_fill)) / a));
             d[3] = static_cast<std::uint8_t>(std::lround(a * 255));
