@@ -10,6 +10,8 @@
 #include "logic/item/item_enum.h"
 #include "logic/util/number_text.h"
 #include "support/app/common_notice.h"
+#include "support/readable_text.h"
+#include "support/screenshot_file.h"
 #include "support/sent_changes.h"
 #include "ui/popups/common/common_popup.h"
 
@@ -123,6 +125,13 @@ TEST_F(two_devices_changes_test, gold_spent_twice_offline_is_owed_and_the_player
     EXPECT_EQ(0, user().gold()) << "no figure below nothing";
     const std::string told = notice_text();
     EXPECT_NE(std::string::npos, told.find(logic::util::number_text(owed))) << told;
+    // As the player reads it, once the popup has settled.
+    program.frames(30);
+    const auto notice = whole_program::on_layer<ui::popups::common::common_popup>(common_lib::layer::layer_enum::LAYER_COMMON_POPUP);
+    ASSERT_TRUE(notice);
+    kolu_test::save_screenshot(program.app().capture_stage(), "sync_shortfall_notice.png");
+    kolu_test::expect_readable_texts(*program.app().get_stage(), *notice, [&] { return program.app().capture_stage(); },
+                                     "the shortfall notice");
     EXPECT_FALSE(kolu_test::confirm_common_notice(program).empty());
     const auto items = players_.shop().items(UID);
     const auto thunder = items.find(logic::item::item_enum::ITEM_THUNDER);
