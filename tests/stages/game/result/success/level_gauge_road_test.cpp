@@ -13,11 +13,18 @@
 #include "common_lib/stage/stage_enum.h"
 #include "logic/dress_room/full_set/full_set_manager.h"
 #include "logic/dress_room/full_set/info/full_set_info_manager.h"
+#include "logic/help/help_enum.h"
+#include "logic/help/help_manager.h"
+#include "logic/stage_data/info/stage_info_manager.h"
+#include "logic/stage_data/save_data.h"
+#include "runtime/io/local_store.h"
 #include "stages/game/result/success/form_success.h"
 #include "stages/game/result/success/gauge.h"
 #include "stages/game/result/success/level.h"
 #include "stages/game/stage_field.h"
 #include "support/app/first_start_road.h"
+#include "support/app/package_offer.h"
+#include "support/app/program_restart.h"
 #include "support/app/run_hands.h"
 #include "support/app/phone_program_test.h"
 #include "support/app/whole_program.h"
@@ -50,15 +57,30 @@ protected:
 TEST_F(level_gauge_road_test, after_each_win_the_gauge_is_filled_to_the_experience_the_runs_gave) {
     kolu_test::first_start_road road(program_);
     ASSERT_TRUE(road.to_world_map());
+    // The opening lesson counted as played (it gives no experience of the
+    // worn set's own), so the first wins are stages 2 and 3, from none.
+    {
+        rt::local_store::group seed;
+        auto& stages = logic::stage_data::info::stage_info_manager::getInstance();
+        stages.get_data_using_level(1, 0)->set_info(1000, 3);
+        stages.set_last_level(1);
+        logic::stage_data::save_data::getInstance().save();
+        logic::help::help_manager::getInstance().push_data(logic::help::help_enum::TYPE_TUTORIAL_COMPLETE, true, false);
+        seed.commit();
+    }
+    kolu_test::restart_program(program_);
     kolu_test::run_hands hands(program_);
+    ASSERT_TRUE(hands.log_in_again());
+    kolu_test::close_package_offer(program_);
+    ASSERT_TRUE(road.map_shown());
+    ASSERT_EQ(0, exp()) << "no experience yet";
     std::int32_t left_level = 0;
     double left_at = 0;
     for (int win = 1; win <= 2; ++win) {
         SCOPED_TRACE("win " + std::to_string(win));
         const std::int64_t before = exp();
         ASSERT_EQ(1, road.start_current_stage());
-        // The first lesson played through, the next stage won at once.
-        ASSERT_LE(1u, 1 == win ? hands.play_to_the_success_form() : hands.win_this_run());
+        ASSERT_LE(1u, hands.win_this_run());
         auto field = whole_program::screen<stages::game::stage_field>(stage_enum::ID_FIELD);
         const std::uint32_t gained = field->game_data().game_end_data().exp();
         EXPECT_LT(0u, gained) << "a won run gives experience";
