@@ -57,7 +57,10 @@ std::string sync_shortfall::named(const std::vector<sync_shortfall>& in_shortfal
         const std::optional<std::string> name = name_of(each);
         if (!name) continue;
         if (!amounts.count(*name)) order.push_back(*name);
-        amounts[*name] += each.amount;
+        // Held at the largest figure: an answer may name amounts that add past it.
+        std::int64_t& sum = amounts[*name];
+        sum = each.amount > std::numeric_limits<std::int64_t>::max() - sum ? std::numeric_limits<std::int64_t>::max()
+                                                                          : sum + each.amount;
     }
     std::string line;
     for (const std::string& name : order) {
